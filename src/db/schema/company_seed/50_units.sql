@@ -1,0 +1,15 @@
+INSERT INTO munit (u_code, u_name, prn_name) VALUES
+    (1, 'PIECE', 'PCS'),
+    (2, 'STRIP', 'STRIP'),
+    (3, 'BOX', 'BOX'),
+    (4, 'CASE', 'CASE'),
+    (5, 'BOTTLE', 'BTL'),
+    (6, 'TUBE', 'TUBE'),
+    (7, 'VIAL', 'VIAL'),
+    (8, 'AMPOULE', 'AMP'),
+    (9, 'PACKET', 'PKT'),
+    (10, 'DOZEN', 'DOZ'),
+    (11, 'KILOGRAM', 'KG'),
+    (12, 'GRAM', 'GM'),
+    (13, 'LITRE', 'LTR'),
+    (14, 'METRE', 'MTR');
