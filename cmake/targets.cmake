@@ -1,0 +1,95 @@
+# How a folder declares its library and its tests. A folder's sources are all the files below it, down to
+# the sub-folders that have a CMakeLists.txt of their own.
+
+# What every target is compiled with. The flags must be the same everywhere to share the precompiled header.
+add_library(compile_settings INTERFACE)
+target_include_directories(compile_settings INTERFACE
+    ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated ${PROJECT_SOURCE_DIR})
+target_link_libraries(compile_settings INTERFACE Qt6::Widgets)
+add_compile_options(-fPIC)
+
+add_library(test_settings INTERFACE)
+target_include_directories(test_settings INTERFACE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_definitions(test_settings INTERFACE DUNMARROW_TESTS)
+target_link_libraries(test_settings INTERFACE compile_settings GTest::gmock Qt6::Test)
+
+# The precompiled header, once as it is and once with the test framework.
+file(CONFIGURE OUTPUT generated/empty.cpp CONTENT "")
+foreach(settings compile_settings test_settings)
+    add_library(${settings}_header OBJECT ${PROJECT_BINARY_DIR}/generated/empty.cpp)
+    target_link_libraries(${settings}_header PRIVATE ${settings})
+    target_precompile_headers(${settings}_header PRIVATE <cmake/precompiled.h>)
+    set_target_properties(${settings}_header PROPERTIES AUTOMOC OFF)
+endforeach()
+
+# Adds every folder below the given ones that has a CMakeLists.txt.
+function(dunmarrow_add_folders)
+    foreach(root ${ARGN})
+        file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt)
+        foreach(list ${lists})
+            get_filename_component(folder ${list} DIRECTORY)
+            add_subdirectory(${folder})
+        endforeach()
+    endforeach()
+endfunction()
+
+function(_dunmarrow_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp ${folder}/*.h)
+    file(GLOB_RECURSE lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/CMakeLists.txt)
+    foreach(list ${lists})
+        get_filename_component(own_folder ${list} DIRECTORY)
+        if(own_folder)
+            list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+        endif()
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(_dunmarrow_use target settings)
+    target_link_libraries(${target} PUBLIC ${settings} ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM ${settings}_header)
+endfunction()
+
+# dunmarrow_library(posting session): the folder's files but for ui/, and the libraries that they use.
+function(dunmarrow_library name)
+    _dunmarrow_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    list(FILTER sources EXCLUDE REGEX "^ui/")
+    add_library(${name} STATIC ${sources})
+    _dunmarrow_use(${name} compile_settings ${ARGN})
+endfunction()
+
+# dunmarrow_ui_library(posting_ui posting framework): the files of the folder's ui/.
+function(dunmarrow_ui_library name)
+    _dunmarrow_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+    add_library(${name} STATIC ${sources})
+    _dunmarrow_use(${name} compile_settings ${ARGN})
+endfunction()
+
+# dunmarrow_program(dunmarrow shell_ui): a program of the folder's files.
+function(dunmarrow_program name)
+    _dunmarrow_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_executable(${name} ${sources})
+    _dunmarrow_use(${name} compile_settings ${ARGN})
+endfunction()
+
+# dunmarrow_test_library(test_support db): what test programs share.
+function(dunmarrow_test_library name)
+    _dunmarrow_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_library(${name} STATIC ${sources})
+    _dunmarrow_use(${name} test_settings ${ARGN})
+endfunction()
+
+# dunmarrow_tests(posting_tests posting_ui): a test program of the folder's files, run by CTest.
+function(dunmarrow_tests name)
+    _dunmarrow_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+    add_executable(${name} ${sources})
+    _dunmarrow_use(${name} test_settings test_main ${ARGN})
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endfunction()
+
+# dunmarrow_embed(db schema/*.sql): builds the matching files into the target, as ":/schema/...".
+function(dunmarrow_embed target)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    qt_add_resources(${target} ${target}_files PREFIX / FILES ${files})
+endfunction()

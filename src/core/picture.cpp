@@ -1,0 +1,29 @@
+#include "core/picture.h"
+
+QString Picture::format(Decimal number) const {
+    const Decimal rounded = number.round(decimals());
+    QString digits = rounded.abs().text(decimals());
+    bool sign_due = rounded < 0;
+    // Below one, the zero before the point gives way where the picture has no room for it.
+    if (digits.startsWith(u"0.") && digits.size() + sign_due > width())
+        digits.remove(0, 1);
+
+    QString result(width(), u' ');
+    qsizetype left = digits.size();
+    for (int place = width() - 1; place >= 0; --place) {
+        if (left > 0) {
+            result[place] = pattern_[place] == ',' ? QChar(u',') : digits[--left];
+        } else if (sign_due) {
+            result[place] = u'-';
+            sign_due = false;
+        }
+    }
+    return left > 0 || sign_due ? QString(width(), u'*') : result;
+}
+
+QString fixed_width(Decimal number, int width, int decimals) {
+    for (; decimals >= 0; --decimals)
+        if (const QString digits = number.text(decimals); digits.size() <= width)
+            return digits.rightJustified(width);
+    return QString(width, u'*');
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QString>
+
+#include <string_view>
+
+/// A number picture such as "99,99,999.99": a 9 for each digit, with commas and a point where they stand.
+class Picture {
+public:
+    /// The pattern must outlive the picture, as a literal does.
+    constexpr explicit Picture(std::string_view pattern) : pattern_(pattern) {}
+
+    /// The number rounded to the picture's decimals and right-aligned in its width. A minus sign takes the
+    /// place before the first digit. A number that does not fit gives asterisks.
+    QString format(Decimal number) const;
+
+    /// The same without the leading blanks.
+    QString trimmed(Decimal number) const { return format(number).trimmed(); }
+
+    constexpr int width() const { return static_cast<int>(pattern_.size()); }
+    constexpr int decimals() const {
+        const std::size_t point = pattern_.find('.');
+        return point == std::string_view::npos ? 0 : static_cast<int>(pattern_.size() - point - 1);
+    }
+    constexpr std::string_view pattern() const { return pattern_; }
+
+private:
+    std::string_view pattern_;
+};
+
+/// The number without commas, right-aligned in `width` characters. Decimals are given up when the whole part
+/// needs their room; a whole part that still does not fit gives asterisks.
+QString fixed_width(Decimal number, int width, int decimals = 0);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QString>
+
+#include <string_view>
+
+/// The number at the start of a text, after any blanks: "10+1" is 10, "2.5kg" is 2.5, "" and "x" are 0.
+/// A number too long for a Decimal is 0 too.
+Decimal leading_number(const QString& text);
+Decimal leading_number_utf8(std::string_view text);
+
+/// Prefix equality: whether `text`, taken as padded with blanks, begins with `prefix`.
+/// So "SALE   " finds "SALE" but not "SALES RETURN", and an empty prefix finds everything.
+bool begins_with(QStringView text, QStringView prefix, Qt::CaseSensitivity letter_case = Qt::CaseSensitive);
+
+/// Whether a text holds nothing but white space.
+bool is_blank(QStringView text);
+
+/// The text without its trailing blanks.
+QString trim_right(QString text);
+
+/// At most the first `width` characters; a character is never cut in half.
+QString cut(const QString& text, int width);
+
+/// Exactly `width` characters: filled on the right, on the left or on both sides, or else cut.
+QString pad_right(const QString& text, int width, QChar fill = u' ');
+QString pad_left(const QString& text, int width, QChar fill = u' ');
+QString pad_centre(const QString& text, int width, QChar fill = u' ');
+
+/// Every word with a capital first letter and the rest small.
+QString proper_case(const QString& text);

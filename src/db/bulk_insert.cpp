@@ -1,0 +1,38 @@
+#include "db/bulk_insert.h"
+
+#include "db/statement.h"
+
+namespace db {
+
+namespace {
+
+constexpr std::size_t values_per_statement = 20'000;
+
+} // namespace
+
+BulkInsert::BulkInsert(Connection& db, std::string_view table, const std::vector<std::string>& columns,
+                       std::string tail)
+    : db_(db), tail_(std::move(tail)), width_(columns.size()) {
+    std::string names;
+    for (const std::string& column : columns)
+        names += (names.empty() ? "" : ",") + db::quoted(column);
+    head_ = "INSERT INTO " + db::quoted(table) + " (" + names + ") VALUES ";
+}
+
+void BulkInsert::add(Values row) {
+    if (row.size() != width_)
+        throw std::logic_error("A row does not match the columns of " + head_);
+    std::ranges::move(row, std::back_inserter(pending_));
+    if (pending_.size() >= values_per_statement)
+        finish();
+}
+
+void BulkInsert::finish() {
+    if (pending_.empty())
+        return;
+    const std::string row = '(' + comma_separated("?", width_) + ')';
+    db_.exec(head_ + comma_separated(row, pending_.size() / width_) + ' ' + tail_, pending_);
+    pending_.clear();
+}
+
+} // namespace db

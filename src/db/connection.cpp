@@ -1,0 +1,249 @@
+#include "db/connection.h"
+
+#include "db/statement.h"
+
+#include <errmsg.h>
+#include <mysql.h>
+#include <poll.h>
+
+#include <csignal>
+
+namespace db {
+
+namespace {
+
+constexpr unsigned connect_timeout_seconds = 5;
+
+/// The rules that our statements rely on, whatever a shared server's own defaults are.
+constexpr const char* session_setup[] = {
+    "SET NAMES utf8mb4 COLLATE utf8mb4_general_ci",
+    "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION', autocommit = 1",
+    "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ",
+};
+
+Error last_error(MYSQL* handle) { return error_for(mysql_errno(handle), mysql_error(handle)); }
+
+const Field* field_for(const std::string& column, const Layout& layout) {
+    if (layout.kind == Layout::Kind::Single)
+        return layout.fields.data();
+    for (const Field& field : layout.fields)
+        if (field.name == column)
+            return &field;
+    if (layout.kind == Layout::Kind::Declared)
+        throw Error(0, "No member takes the column " + QString::fromStdString(column));
+    return nullptr;
+}
+
+std::string_view without_outer_space(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(space);
+    return first == std::string_view::npos ? ""
+                                           : text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+std::string_view take_line(std::string_view& text) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    return line;
+}
+
+/// The line without a closing comment; `--` inside a quoted text is none.
+std::string_view code_of(std::string_view line) {
+    bool in_text = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        in_text ^= line[i] == '\'';
+        if (!in_text && (line.substr(i, 3) == "-- " || line.substr(i) == "--"))
+            return without_outer_space(line.substr(0, i));
+    }
+    return without_outer_space(line);
+}
+
+/// `a = ?, b = ?`, with the values added to `values`.
+std::string set_clause(const Assignments& columns, Values& values) {
+    std::string sql;
+    for (const auto& [column, value] : columns) {
+        sql += (sql.empty() ? "" : ", ") + db::quoted(column) + " = ?";
+        values.push_back(value);
+    }
+    return sql;
+}
+
+} // namespace
+
+Rows::Rows(std::unique_ptr<Statement> statement, const Layout& layout) : statement_(std::move(statement)) {
+    for (const std::string& column : statement_->column_names())
+        fields_.push_back(field_for(column, layout));
+    if (layout.kind == Layout::Kind::Single && fields_.size() > 1)
+        throw Error(0, "A query for one value has several columns");
+}
+
+Rows::~Rows() = default;
+
+bool Rows::next(void* row) {
+    if (!statement_->fetch())
+        return false;
+    for (std::size_t column = 0, count = fields_.size(); column < count; ++column)
+        if (const Field* field = fields_[column])
+            field->read(statement_->cell(column), field->in(row));
+    return true;
+}
+
+Connection::Connection(Endpoint endpoint, QString database)
+    : endpoint_(std::move(endpoint)), database_(std::move(database)), handle_(nullptr, mysql_close) {
+    // Writing to a server that has gone must be an error, not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    connect();
+}
+
+Connection::~Connection() = default;
+
+void Connection::connect() {
+    decltype(handle_) handle(mysql_init(nullptr), mysql_close);
+    if (!handle)
+        throw std::bad_alloc();
+    const bool is_private = !endpoint_.socket.isEmpty();
+    const unsigned protocol = is_private ? MYSQL_PROTOCOL_SOCKET : MYSQL_PROTOCOL_TCP;
+    const unsigned no_local_files = 0;
+    mysql_options(handle.get(), MYSQL_OPT_PROTOCOL, &protocol);
+    mysql_options(handle.get(), MYSQL_OPT_CONNECT_TIMEOUT, &connect_timeout_seconds);
+    mysql_options(handle.get(), MYSQL_OPT_LOCAL_INFILE, &no_local_files);
+    mysql_options(handle.get(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    for (const char* statement : session_setup)
+        mysql_options(handle.get(), MYSQL_INIT_COMMAND, statement);
+
+    if (!mysql_real_connect(handle.get(), is_private ? "localhost" : qUtf8Printable(endpoint_.host),
+                            qUtf8Printable(endpoint_.user), qUtf8Printable(endpoint_.password),
+                            database_.isEmpty() ? nullptr : qUtf8Printable(database_), endpoint_.port,
+                            is_private ? qUtf8Printable(endpoint_.socket) : nullptr,
+                            CLIENT_FOUND_ROWS | CLIENT_MULTI_RESULTS))
+        throw last_error(handle.get());
+    handle_ = std::move(handle);
+}
+
+bool Connection::is_dropped() const {
+    if (!handle_)
+        return true;
+    pollfd socket{mysql_get_socket(handle_.get()), POLLIN, 0};
+    // An idle connection has nothing to read, unless it is the server's farewell.
+    return socket.fd < 0 || poll(&socket, 1, 0) > 0;
+}
+
+bool Connection::server_is_in_transaction() const {
+    return handle_ && (handle_->server_status & SERVER_STATUS_IN_TRANS) != 0;
+}
+
+void Connection::make_ready(std::string_view sql) {
+    if (before_statement)
+        before_statement(sql);
+    if (handle_ && handle_->status != MYSQL_STATUS_READY)
+        throw Error(CR_COMMANDS_OUT_OF_SYNC, "The connection is still reading the rows of another query");
+    if (in_transaction()) {
+        // Going on would save the rest of the work without its beginning.
+        if (!server_is_in_transaction())
+            throw Error(0, "The data server has ended the transaction");
+    } else if (is_dropped()) {
+        connect();
+        if (after_reconnect)
+            after_reconnect();
+    }
+}
+
+void Connection::undo(const std::string& sql) noexcept {
+    if (handle_ && mysql_real_query(handle_.get(), sql.data(), sql.size()) != 0)
+        handle_.reset();
+}
+
+std::int64_t Connection::exec(std::string_view sql, const Values& values) {
+    make_ready(sql);
+    MYSQL* const handle = handle_.get();
+    try {
+        if (!values.empty()) {
+            const Statement statement(handle, sql, values);
+            last_insert_id_ = statement.insert_id();
+            return statement.affected_rows();
+        }
+        // Sent as plain text, because not every kind of statement can be prepared.
+        int status = mysql_real_query(handle, sql.data(), sql.size());
+        for (; status == 0; status = mysql_next_result(handle))
+            mysql_free_result(mysql_store_result(handle));
+        if (mysql_errno(handle) != 0)
+            throw last_error(handle);
+        last_insert_id_ = static_cast<std::int64_t>(mysql_insert_id(handle));
+        return static_cast<std::int64_t>(mysql_affected_rows(handle));
+    } catch (const Error&) {
+        // A deadlock rolls everything back, but only the next good reply says that the transaction is over.
+        if (in_transaction())
+            undo("DO 0");
+        throw;
+    }
+}
+
+void Connection::exec_script(std::string_view script) {
+    constexpr std::string_view delimiter_command = "DELIMITER ";
+    std::string_view delimiter = ";";
+    std::string statement;
+    while (!script.empty()) {
+        std::string_view line = code_of(take_line(script));
+        if (line.starts_with(delimiter_command)) {
+            delimiter = without_outer_space(line.substr(delimiter_command.size()));
+        } else if (line.ends_with(delimiter)) {
+            line.remove_suffix(delimiter.size());
+            exec(std::exchange(statement, {}).append(line));
+        } else if (!line.empty()) {
+            statement.append(line).push_back('\n');
+        }
+    }
+    if (!statement.empty())
+        exec(statement);
+}
+
+Rows Connection::query(std::string_view sql, const Values& values, const Layout& layout) {
+    make_ready(sql);
+    return {std::make_unique<Statement>(handle_.get(), sql, values), layout};
+}
+
+bool Connection::exists(std::string_view sql, const Values& values) {
+    return value<bool>("SELECT EXISTS (" + std::string(sql) + ')', values);
+}
+
+int Connection::insert(std::string_view table, const Assignments& columns) {
+    Values values;
+    const std::string row = columns.empty() ? " () VALUES ()" : " SET " + set_clause(columns, values);
+    exec("INSERT INTO " + db::quoted(table) + row, values);
+    return static_cast<int>(last_insert_id_);
+}
+
+std::int64_t Connection::update(std::string_view table, const Assignments& columns, std::string_view where,
+                                const Values& values) {
+    Values bound;
+    const std::string sql = "UPDATE " + db::quoted(table) + " SET " + set_clause(columns, bound);
+    bound.insert(bound.end(), values.begin(), values.end());
+    return exec(sql + " WHERE " + std::string(where), bound);
+}
+
+void Connection::update_changed(const Layout& layout, const void* stored, const void* row) {
+    Assignments changed = assignments(layout, row);
+    std::erase_if(changed, [&](const Assignment& assignment) {
+        const Field& field = *field_for(assignment.column, layout);
+        return field.value(field.in(stored)) == field.value(field.in(row));
+    });
+    if (changed.empty())
+        return;
+
+    std::string where;
+    Values key;
+    for (const Field& field : layout.fields) {
+        if (field.is_key) {
+            where += (where.empty() ? "" : " AND ") + db::quoted(field.name) + " = ?";
+            key.push_back(field.value(field.in(stored)));
+        }
+    }
+    if (update(layout.table, changed, where, key) == 0)
+        throw Error(0, "The record no longer exists");
+}
+
+std::int64_t Connection::id() const {
+    return handle_ ? static_cast<std::int64_t>(mysql_thread_id(handle_.get())) : 0;
+}
+
+} // namespace db

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/endpoint.h"
+
+#include <memory>
+
+class QFile;
+class QProcess;
+
+namespace db {
+
+/// The program's own database server, for an installation that shares none.
+///
+/// It listens on a socket that only its owner can reach and on no port. It ends with this object, and also
+/// when the program dies; after a crash or a power cut the next start recovers every committed save.
+class PrivateServer {
+public:
+    enum class Durability {
+        /// A commit is on the disk before it returns.
+        Full,
+        /// Nothing waits for the disk, and the server is killed at the end: for data that is thrown away.
+        None,
+    };
+    struct Options {
+        int buffer_pool_mb = 512;
+        Durability durability = Durability::Full;
+    };
+
+    /// Starts the server on `folder`, making it first when it is new. Throws Error when it cannot.
+    explicit PrivateServer(const QString& folder);
+    PrivateServer(const QString& folder, Options options);
+    ~PrivateServer();
+
+    const Endpoint& endpoint() const { return endpoint_; }
+    qint64 process_id() const;
+
+private:
+    QString path(const QString& name) const;
+    void wait_for_last_server();
+    void install();
+    void start();
+    void wait_until_ready();
+
+    QString folder_;
+    Options options_;
+    Endpoint endpoint_;
+    std::unique_ptr<QFile> lock_;
+    std::unique_ptr<QProcess> process_;
+};
+
+} // namespace db

@@ -1,0 +1,74 @@
+#include "db/schema.h"
+
+#include "db/transaction.h"
+
+#include <QDir>
+
+namespace db {
+
+namespace {
+
+/// Creates a database and has `fill` fill it; when that fails the database is dropped again.
+void create_database(const Endpoint& server, const QString& name,
+                     const std::function<void(Connection&)>& fill) {
+    Connection admin(server);
+    admin.exec("CREATE DATABASE " + quoted_name(name) + " CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
+    try {
+        Connection db(server, name);
+        fill(db);
+    } catch (const Error&) {
+        admin.exec("DROP DATABASE " + quoted_name(name));
+        throw;
+    }
+}
+
+Assignments identity_of(const NewCompany& company) {
+    return {{"ccode", company.ccode},       {"cname", company.name},     {"prn_cname", company.name},
+            {"finyr", company.year.from},   {"finyr1", company.year.to}, {"currdate", company.year.from},
+            {"lastdate", company.year.from}};
+}
+
+} // namespace
+
+QString company_database(const QString& base_name, int ccode) { return base_name + QString::number(ccode); }
+
+bool database_exists(const Endpoint& server, const QString& name) {
+    return Connection(server).exists(
+        "SELECT 1 FROM information_schema.schemata WHERE LOWER(schema_name) = LOWER(?)", {name});
+}
+
+void create_master(const Endpoint& server, const QString& base_name) {
+    create_database(server, base_name, [](Connection& master) {
+        run_scripts(master, ":/schema/master");
+        run_scripts(master, ":/schema/master_seed");
+    });
+}
+
+void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company) {
+    create_database(server, company_database(base_name, company.ccode), [&](Connection& db) {
+        run_scripts(db, ":/schema/company");
+
+        Transaction seeding(db);
+        run_scripts(db, ":/schema/company_seed");
+        Assignments identity = identity_of(company);
+        if (db.update("compinfo", identity, "TRUE") == 0)
+            db.insert("compinfo", identity);
+        for (const char* table : {"ac_dbf", "ask_field"})
+            db.update(table, {{"ccode", company.ccode}}, "TRUE");
+        seeding.commit();
+
+        identity.push_back({"current", true});
+        Connection(server, base_name).insert("compinfo", identity);
+    });
+}
+
+void run_scripts(Connection& db, const QString& folder) {
+    for (const QFileInfo& script : QDir(folder).entryInfoList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile file(script.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            throw Error(0, file.errorString());
+        db.exec_script(file.readAll().toStdString());
+    }
+}
+
+} // namespace db

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/dates.h"
+#include "db/endpoint.h"
+
+namespace db {
+
+class Connection;
+
+/// What a new company starts with; everything else comes from the seed rows.
+struct NewCompany {
+    int ccode = 1;
+    QString name;
+    Period year;
+};
+
+/// The database of a company and year: the base name followed by the company's code.
+QString company_database(const QString& base_name, int ccode);
+
+/// Whether the server has a database of this name, in any letter case.
+bool database_exists(const Endpoint& server, const QString& name);
+
+/// Creates the master database, which bears the base name. A failure leaves no database behind.
+void create_master(const Endpoint& server, const QString& base_name);
+
+/// Creates an empty company's database with its seed rows, and lists it in the master database. A failure
+/// leaves neither behind. Its triggers and secondary indexes are installed by `dbupkeep`.
+void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company);
+
+/// Runs the SQL files of a resource folder, such as ":/schema/company", in the order of their names.
+void run_scripts(Connection& db, const QString& folder);
+
+} // namespace db

@@ -1,0 +1,179 @@
+#include "db/statement.h"
+
+#include <errmsg.h>
+#include <mysql.h>
+#include <mysqld_error.h>
+
+namespace db {
+
+namespace {
+
+constexpr std::size_t first_buffer_size = 128;
+
+bool is_list(const Value& value) { return value.kind() == Value::Kind::List; }
+
+/// The statement with each list's `?` turned into one for each of its items.
+std::string with_lists_spread(std::string_view sql, const Values& values) {
+    std::string result;
+    auto value = values.begin();
+    char open_quote = 0;
+    for (const char letter : sql) {
+        if (letter == open_quote) {
+            open_quote = 0;
+        } else if (open_quote == 0 && (letter == '\'' || letter == '"' || letter == '`')) {
+            open_quote = letter;
+        } else if (open_quote == 0 && letter == '?' && value != values.end()) {
+            if (const Value& current = *value++; is_list(current)) {
+                const std::size_t count = current.items().size();
+                result += count == 0 ? "SELECT NULL FROM DUAL WHERE FALSE" : comma_separated("?", count);
+                continue;
+            }
+        }
+        result += letter;
+    }
+    return result;
+}
+
+void add_bindings(const Values& values, std::vector<MYSQL_BIND>& bindings) {
+    for (const Value& value : values) {
+        MYSQL_BIND binding{};
+        // The client library only reads what is bound, but takes it as writable.
+        binding.buffer = const_cast<char*>(value.bytes().data());
+        binding.buffer_length = value.bytes().size();
+        switch (value.kind()) {
+        case Value::Kind::Null: binding.buffer_type = MYSQL_TYPE_NULL; break;
+        case Value::Kind::Number: binding.buffer_type = MYSQL_TYPE_NEWDECIMAL; break;
+        case Value::Kind::Text: binding.buffer_type = MYSQL_TYPE_STRING; break;
+        case Value::Kind::Bytes: binding.buffer_type = MYSQL_TYPE_BLOB; break;
+        case Value::Kind::Integer:
+            binding.buffer_type = MYSQL_TYPE_LONGLONG;
+            binding.buffer = const_cast<long long*>(&value.integer());
+            break;
+        case Value::Kind::List: add_bindings(value.items(), bindings); continue;
+        }
+        bindings.push_back(binding);
+    }
+}
+
+} // namespace
+
+struct Statement::Buffers {
+    struct Column {
+        std::string bytes = std::string(first_buffer_size, '\0');
+        unsigned long length = 0;
+        my_bool is_null = 0;
+    };
+    std::vector<Column> columns;
+    std::vector<MYSQL_BIND> bindings;
+};
+
+Statement::Statement(st_mysql* connection, std::string_view sql, const Values& values)
+    : handle_(mysql_stmt_init(connection), [](MYSQL_STMT* handle) { mysql_stmt_close(handle); }),
+      buffers_(std::make_unique<Buffers>()) {
+    if (!handle_)
+        throw error_for(mysql_errno(connection), mysql_error(connection));
+    execute(std::ranges::any_of(values, is_list) ? with_lists_spread(sql, values) : std::string(sql), values);
+    describe_result();
+}
+
+Statement::~Statement() { handle_.reset(); }
+
+void Statement::execute(std::string_view sql, const Values& values) {
+    check(mysql_stmt_prepare(handle_.get(), sql.data(), sql.size()));
+    std::vector<MYSQL_BIND> bindings;
+    add_bindings(values, bindings);
+    if (bindings.size() != mysql_stmt_param_count(handle_.get()))
+        throw Error(0, "The values do not match the statement " + QString::fromUtf8(sql).left(200));
+    if (!bindings.empty())
+        check(mysql_stmt_bind_param(handle_.get(), bindings.data()));
+    check(mysql_stmt_execute(handle_.get()));
+}
+
+void Statement::describe_result() {
+    const std::unique_ptr<MYSQL_RES, decltype(&mysql_free_result)> description(
+        mysql_stmt_result_metadata(handle_.get()), mysql_free_result);
+    if (!description)
+        return;
+    while (const MYSQL_FIELD* column = mysql_fetch_field(description.get()))
+        names_.push_back(QByteArray(column->name).toLower().toStdString());
+    buffers_->columns.resize(names_.size());
+    bind_result();
+}
+
+void Statement::bind_result() {
+    buffers_->bindings.clear();
+    for (Buffers::Column& column : buffers_->columns) {
+        MYSQL_BIND& binding = buffers_->bindings.emplace_back();
+        binding.buffer_type = MYSQL_TYPE_STRING;
+        binding.buffer = column.bytes.data();
+        binding.buffer_length = column.bytes.size();
+        binding.length = &column.length;
+        binding.is_null = &column.is_null;
+    }
+    check(mysql_stmt_bind_result(handle_.get(), buffers_->bindings.data()));
+}
+
+bool Statement::fetch() {
+    const int status = names_.empty() ? MYSQL_NO_DATA : mysql_stmt_fetch(handle_.get());
+    if (status == MYSQL_NO_DATA)
+        return false;
+    if (status == MYSQL_DATA_TRUNCATED)
+        fetch_long_cells();
+    else
+        check(status);
+    return true;
+}
+
+void Statement::fetch_long_cells() {
+    for (unsigned index = 0; index < names_.size(); ++index) {
+        Buffers::Column& column = buffers_->columns[index];
+        if (column.is_null || column.length <= column.bytes.size())
+            continue;
+        column.bytes.resize(column.length);
+        MYSQL_BIND longer = buffers_->bindings[index];
+        longer.buffer = column.bytes.data();
+        longer.buffer_length = column.bytes.size();
+        check(mysql_stmt_fetch_column(handle_.get(), &longer, index, 0));
+    }
+    bind_result();
+}
+
+Cell Statement::cell(std::size_t column) const {
+    const Buffers::Column& buffer = buffers_->columns[column];
+    return {{buffer.bytes.data(), buffer.is_null ? 0 : buffer.length}, buffer.is_null != 0};
+}
+
+std::int64_t Statement::affected_rows() const {
+    return static_cast<std::int64_t>(mysql_stmt_affected_rows(handle_.get()));
+}
+
+std::int64_t Statement::insert_id() const {
+    return static_cast<std::int64_t>(mysql_stmt_insert_id(handle_.get()));
+}
+
+void Statement::check(int status) const {
+    if (status != 0)
+        throw error_for(mysql_stmt_errno(handle_.get()), mysql_stmt_error(handle_.get()));
+}
+
+Error error_for(unsigned code, const char* text) {
+    const QString detail = QString::fromUtf8(text);
+    switch (code) {
+    case CR_SERVER_GONE_ERROR:
+    case CR_SERVER_LOST:
+    case ER_CONNECTION_KILLED:
+    case ER_SERVER_SHUTDOWN: return {code, "The connection to the data server was lost.\n" + detail};
+    case ER_DISK_FULL:
+    case ER_RECORD_FILE_FULL: return {code, "The data server's disk is full.\n" + detail};
+    default: return {code, detail};
+    }
+}
+
+std::string comma_separated(std::string_view item, std::size_t count) {
+    std::string result;
+    for (std::size_t i = 0; i < count; ++i)
+        result.append(i == 0 ? "" : ",").append(item);
+    return result;
+}
+
+} // namespace db

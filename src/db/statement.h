@@ -1,0 +1,47 @@
+#pragma once
+
+#include "db/error.h"
+#include "db/row.h"
+
+#include <memory>
+
+struct st_mysql;
+struct st_mysql_stmt;
+
+namespace db {
+
+/// A prepared statement that has been run, and its result. Only this folder uses it.
+class Statement {
+public:
+    Statement(st_mysql* connection, std::string_view sql, const Values& values);
+    ~Statement();
+
+    std::int64_t affected_rows() const;
+    std::int64_t insert_id() const;
+
+    const std::vector<std::string>& column_names() const { return names_; }
+    /// Moves to the next row; false after the last.
+    bool fetch();
+    Cell cell(std::size_t column) const;
+
+private:
+    struct Buffers;
+
+    void execute(std::string_view sql, const Values& values);
+    void describe_result();
+    void bind_result();
+    void fetch_long_cells();
+    void check(int status) const;
+
+    std::unique_ptr<st_mysql_stmt, void (*)(st_mysql_stmt*)> handle_;
+    std::vector<std::string> names_;
+    std::unique_ptr<Buffers> buffers_;
+};
+
+/// The error to throw for what the client library reports, in plain words where its own are not.
+Error error_for(unsigned code, const char* text);
+
+/// `count` times `item`, with commas between.
+std::string comma_separated(std::string_view item, std::size_t count);
+
+} // namespace db

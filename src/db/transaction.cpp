@@ -1,0 +1,38 @@
+#include "db/transaction.h"
+
+namespace db {
+
+Transaction::Transaction(Connection& db)
+    : db_(db), savepoint_(db.in_transaction() ? "level_" + std::to_string(db.open_transactions_) : "") {
+    db_.exec(savepoint_.empty() ? "START TRANSACTION" : "SAVEPOINT " + savepoint_);
+    ++db_.open_transactions_;
+}
+
+Transaction::~Transaction() {
+    if (!is_open_)
+        return;
+    db_.undo(savepoint_.empty() ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT " + savepoint_);
+    --db_.open_transactions_;
+}
+
+void Transaction::commit() {
+    db_.exec(savepoint_.empty() ? "COMMIT" : "RELEASE SAVEPOINT " + savepoint_);
+    --db_.open_transactions_;
+    is_open_ = false;
+}
+
+Snapshot::Snapshot(Connection& db) : db_(db), is_outermost_(!db.in_transaction()) {
+    if (!is_outermost_)
+        return;
+    db_.exec("START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY");
+    ++db_.open_transactions_;
+}
+
+Snapshot::~Snapshot() {
+    if (!is_outermost_)
+        return;
+    db_.undo("ROLLBACK");
+    --db_.open_transactions_;
+}
+
+} // namespace db

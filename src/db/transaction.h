@@ -1,0 +1,37 @@
+#pragma once
+
+#include "db/connection.h"
+
+namespace db {
+
+/// Work that is undone unless it is committed. Inside another transaction it is a savepoint.
+class [[nodiscard]] Transaction {
+public:
+    explicit Transaction(Connection& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Connection& db_;
+    std::string savepoint_; ///< empty for the outermost transaction
+    bool is_open_ = true;
+};
+
+/// While it lives, all reads see the database as of one moment, and nothing can be written.
+/// Inside a transaction it does nothing, so that a report can see its caller's unsaved work.
+class [[nodiscard]] Snapshot {
+public:
+    explicit Snapshot(Connection& db);
+    ~Snapshot();
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+private:
+    Connection& db_;
+    bool is_outermost_;
+};
+
+} // namespace db

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "session/command.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class Session;
+
+namespace dispatch {
+
+/// What the dispatcher hands to a screen that it opens.
+struct Opening {
+    Session& session;
+    /// The number of the window's new registry row; 0 for a screen that is not registered.
+    int ses_no = 0;
+    /// The screen's name in the command table, such as "frmAcc_Ledger".
+    QString screen = {};
+    /// The name by which other windows know this one.
+    QString window_name = {};
+    /// The window to show again when this one closes; may be empty.
+    QString called_by = {};
+    /// The screen's arguments, in the order of its row of the command table.
+    std::vector<Argument> arguments = {};
+
+    /// The argument at `index`, counted from 0; empty when the row passes fewer.
+    Argument argument(std::size_t index) const {
+        return index < arguments.size() ? arguments[index] : Argument();
+    }
+};
+
+/// The screens that the program has. Each folder adds its own; the dispatcher opens them by name.
+class Screens {
+public:
+    /// Makes and shows a window. When it throws, the dispatcher shows the error and frees the registry row.
+    using Open = std::function<void(const Opening&)>;
+
+    /// Screen names compare without regard to letter case.
+    void add(const QString& screen, Open open) { screens_[screen.toUpper()] = std::move(open); }
+    /// Sets what opens in place of a screen that nobody added.
+    void set_stand_in(Open open) { stand_in_ = std::move(open); }
+
+    bool has(const QString& screen) const { return screens_.contains(screen.toUpper()); }
+    void open(const Opening& opening) const;
+
+private:
+    std::map<QString, Open> screens_;
+    Open stand_in_;
+};
+
+} // namespace dispatch

@@ -1,0 +1,186 @@
+#include "db/bulk_insert.h"
+#include "db/rows/led_dbf.h"
+#include "db/transaction.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+namespace {
+
+enum class Nature : char { Debit = 'D', Credit = 'C' };
+
+struct Entry {
+    int id = 0;
+    QString name;
+    Decimal amount;
+    QDate date;
+    Nature nature = Nature::Debit;
+    bool billed = false;
+    std::optional<int> mark;
+};
+DB_ROW(Entry, id, name, amount, date, nature, billed, mark)
+
+class Database : public testing::Test {
+protected:
+    Database() {
+        db.exec_script("CREATE TABLE entry ( -- a test's own; not in the schema\n"
+                       "  id INT AUTO_INCREMENT PRIMARY KEY, name TEXT DEFAULT '', amount DECIMAL(30,12),\n"
+                       "  date CHAR(8), nature CHAR(1), billed CHAR(1), mark INT);\n");
+    }
+
+    static QString empty_database() {
+        db::Connection(test_server()).exec("CREATE OR REPLACE DATABASE client");
+        return "client";
+    }
+
+    void add(int id) { db.insert("entry", {{"id", id}}); }
+    std::vector<int> ids() { return db.all<int>("SELECT id FROM entry ORDER BY id"); }
+
+    void drop_connection() {
+        other.exec("KILL " + std::to_string(db.id()));
+        while (other.exists("SELECT 1 FROM information_schema.processlist WHERE id = ?", {db.id()}))
+            std::this_thread::yield();
+    }
+
+    db::Connection db{test_server(), empty_database()};
+    db::Connection other{test_server(), db.database()};
+};
+
+TEST_F(Database, ValuesComeBackAsTheyWent) {
+    const Entry written{7,
+                        "O'Neil \\ 100% ? \"दवा\"; DROP TABLE entry" + QString(1000, u'x'),
+                        -123456789012345.000000000001_d,
+                        day("2025-04-10"),
+                        Nature::Credit,
+                        true,
+                        std::nullopt};
+    EXPECT_EQ(db.insert("entry", db::assignments(written)), 7);
+
+    const auto read = db.value<Entry>("SELECT * FROM entry WHERE name = ?", {written.name});
+    EXPECT_EQ(read.name, written.name);
+    EXPECT_EQ(read.amount, written.amount);
+    EXPECT_EQ(read.date, written.date);
+    EXPECT_EQ(read.nature, Nature::Credit);
+    EXPECT_TRUE(read.billed);
+    EXPECT_FALSE(read.mark);
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, nature, billed) FROM entry"), "20250410CY");
+}
+
+TEST_F(Database, ListsAndBulkInserts) {
+    db::BulkInsert bulk(db, "entry", {"id", "amount"});
+    for (int id = 1; id <= 25'000; ++id)
+        bulk.add({id, 0.01_d});
+    bulk.finish();
+
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(amount) FROM entry"), 250);
+    EXPECT_THAT(db.all<int>("SELECT id FROM entry WHERE name <> '?' AND id IN (?) AND id > ?",
+                            {db::list(std::vector{1, 2, 3}), 1}),
+                ElementsAre(2, 3));
+    const auto none = db::list(std::vector<int>{});
+    EXPECT_FALSE(db.exists("SELECT 1 FROM entry WHERE id IN (?)", {none}));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM entry WHERE id NOT IN (?)", {none}), 25'000);
+}
+
+TEST_F(Database, MistakesThrowAndLeaveTheConnectionUsable) {
+    add(1);
+    add(2);
+    EXPECT_THROW(add(1), db::Error);
+    EXPECT_THROW(db.insert("entry", {{"amount", "10+1"}}), db::Error);
+    EXPECT_THROW(db.all<Entry>("SELECT id AS misspelt FROM entry"), db::Error);
+    EXPECT_THROW(db.all<int>("SELECT id FROM entry WHERE id = ?"), db::Error);
+    EXPECT_THROW(db.each<int>("SELECT id FROM entry", {}, [&](int) { add(3); }), db::Error);
+    EXPECT_EQ(db.first<int>("SELECT id FROM entry ORDER BY id"), 1);
+    EXPECT_THAT(ids(), ElementsAre(1, 2));
+}
+
+TEST_F(Database, OnlyCommittedWorkStays) {
+    {
+        db::Transaction outer(db);
+        add(1);
+        {
+            const db::Transaction abandoned(db);
+            add(2);
+        }
+        db::Transaction inner(db);
+        add(3);
+        inner.commit();
+        outer.commit();
+    }
+    {
+        const db::Transaction abandoned(db);
+        db::Transaction inner(db);
+        add(4);
+        inner.commit();
+    }
+    EXPECT_THAT(ids(), ElementsAre(1, 3));
+}
+
+TEST_F(Database, ASnapshotSeesOneMoment) {
+    {
+        const db::Snapshot snapshot(db);
+        other.insert("entry", {{"id", 1}});
+        EXPECT_THAT(ids(), IsEmpty());
+        EXPECT_THROW(add(2), db::Error);
+    }
+    EXPECT_THAT(ids(), ElementsAre(1));
+}
+
+TEST_F(Database, AConnectionDroppedWhileIdleIsMadeAgain) {
+    int reconnects = 0;
+    db.after_reconnect = [&] { ++reconnects; };
+    drop_connection();
+    add(1);
+    EXPECT_THAT(ids(), ElementsAre(1));
+    EXPECT_EQ(reconnects, 1);
+}
+
+TEST_F(Database, AConnectionLostInATransactionSavesNothing) {
+    {
+        db::Transaction save(db);
+        add(1);
+        drop_connection();
+        EXPECT_THAT([&] { add(2); },
+                    ThrowsMessage<db::Error>(HasSubstr("connection to the data server was lost")));
+        EXPECT_THROW(add(3), db::Error);
+        EXPECT_THROW(save.commit(), db::Error);
+    }
+    EXPECT_THAT(ids(), IsEmpty());
+}
+
+TEST_F(Database, AFullDiskIsSaidPlainly) {
+    db.exec("SET max_heap_table_size = 16384");
+    db.exec("CREATE TABLE tiny (n INT) ENGINE=MEMORY");
+    EXPECT_THAT([&] { db.exec("INSERT INTO tiny SELECT seq FROM seq_1_to_100000"); },
+                ThrowsMessage<db::Error>(HasSubstr("disk is full")));
+}
+
+TEST(Records, AnUpdateWritesOnlyWhatChanged) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    const int code = db.insert(rows::LedDbf{.ledname = "Asha Medicals"});
+    const auto load = [&] {
+        return db.value<rows::LedDbf>("SELECT * FROM led_dbf WHERE ledcode = ?", {code});
+    };
+
+    const rows::LedDbf stored = load();
+    rows::LedDbf edited = stored;
+    edited.ledname = "Asha Agencies";
+    db.update("led_dbf", {{"cldr", 500}}, "ledcode = ?", {code});
+    db.update(stored, edited);
+
+    EXPECT_EQ(load().ledname, "Asha Agencies");
+    EXPECT_EQ(load().cldr, 500);
+
+    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {code});
+    EXPECT_THROW(db.update(stored, edited), db::Error);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "support/test_company.h"
+
+#include "db/schema.h"
+#include "support/test_server.h"
+
+namespace {
+
+/// Makes a master database under a name that no other test's databases begin with.
+QString new_master() {
+    static int count = 0;
+    const QString base_name = QString("test%1_").arg(++count);
+    db::create_master(test_server(), base_name);
+    return base_name;
+}
+
+} // namespace
+
+QDate day(std::string_view text) { return date_from_ymd(text); }
+
+TestCompany::TestCompany() : base_name_(new_master()), master_(test_server(), base_name_) {
+    add_company(ccode, financial_year_of(day("2025-04-01")));
+}
+
+TestCompany::~TestCompany() {
+    connections_.clear();
+    db::Connection server(test_server());
+    for (const QString& name :
+         server.all<QString>("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?",
+                             {db::like_literal(base_name_) + '%'}))
+        server.exec("DROP DATABASE " + db::quoted_name(name));
+}
+
+Year TestCompany::year(Side side) { return {db(), settings_.emplace_back(YearSettings::read(db())), side}; }
+
+db::Connection& TestCompany::add_company(int code, Period year, const QString& name) {
+    db::create_company(test_server(), base_name_, {code, name, year});
+    return connections_.emplace_back(test_server(), db::company_database(base_name_, code));
+}

@@ -1,0 +1,64 @@
+#include "support/test_server.h"
+
+#include "db/private_server.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr qint64 room_needed = qint64{2} << 30;
+
+/// Memory is much quicker than a disk at making a hundred tables for each test.
+QString quickest_place() {
+    const QString memory = "/dev/shm";
+    return QFileInfo(memory).isWritable() && QStorageInfo(memory).bytesAvailable() > room_needed
+               ? memory
+               : QDir::tempPath();
+}
+
+/// The folder that holds all that this test program writes. Its lock tells that the program still runs.
+class ProgramFolder {
+public:
+    ProgramFolder()
+        : folder_(quickest_place() + "/dunmarrow-test-XXXXXX"), lock_(folder_.filePath("running")) {
+        lock_.lock();
+        remove_leftovers();
+    }
+
+    QString new_folder() {
+        const QString path = folder_.filePath(QString::number(++count_));
+        QDir().mkpath(path);
+        return path;
+    }
+
+private:
+    void remove_leftovers() const {
+        const QDir place = QFileInfo(folder_.path()).dir();
+        for (const QFileInfo& other : place.entryInfoList({"dunmarrow-test-*"}, QDir::Dirs)) {
+            QLockFile running(other.filePath() + "/running");
+            running.setStaleLockTime(0);
+            if (QFileInfo::exists(running.fileName()) && running.tryLock(0))
+                QDir(other.filePath()).removeRecursively();
+        }
+    }
+
+    QTemporaryDir folder_;
+    QLockFile lock_;
+    int count_ = 0;
+};
+
+} // namespace
+
+QString scratch_folder() {
+    static ProgramFolder folder;
+    return folder.new_folder();
+}
+
+const db::Endpoint& test_server() {
+    static const db::PrivateServer server(
+        scratch_folder(), {.buffer_pool_mb = 64, .durability = db::PrivateServer::Durability::None});
+    return server.endpoint();
+}
