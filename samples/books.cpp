@@ -1,0 +1,300 @@
+#include "samples/books.h"
+
+#include "db/groups.h"
+#include "samples/writer.h"
+
+#include <stdexcept>
+
+namespace samples {
+namespace {
+
+struct GroupPlace {
+    QString org_group;
+    int depth = 0;
+};
+DB_ROW(GroupPlace, org_group, depth)
+
+Fields party_columns(const Fields& columns) {
+    return Fields{{"balmthd", 'B'}, {"gstn_type", columns.text("gstin").isEmpty() ? 'U' : 'G'}}.set_all(
+        columns);
+}
+
+Fields product_columns(const QString& name, char grp_prod) {
+    return {{"item_name", name},
+            {"item_w_spc", name.toUpper().remove(' ')},
+            {"grp_prod", grp_prod},
+            {"hidden", 'N'}};
+}
+
+/// Moves an account's opening balance by a debit, or when negative by a credit.
+void move_opening(db::Connection& db, int account, Decimal amount) {
+    amount += db.value<Decimal>("SELECT IF(opbalnat = 'D', opbal, -opbal) FROM led_dbf WHERE ledcode = ?",
+                                {account});
+    db.update("led_dbf", {{"opbal", amount.abs()}, {"opbalnat", amount < 0 ? 'C' : 'D'}}, "ledcode = ?",
+              {account});
+}
+
+Saved write(Writer& writer, Kind kind) {
+    switch (kind) {
+    case Kind::Sale: return writer.sale();
+    case Kind::Purchase: return writer.purchase();
+    case Kind::OpeningStock: return writer.opening_stock();
+    case Kind::CompanyNote:
+    case Kind::PartyNote: return writer.note();
+    case Kind::Payment:
+    case Kind::Receipt: return writer.draft();
+    case Kind::Voucher: return writer.voucher();
+    case Kind::Transfer: return writer.transfer();
+    case Kind::Conversion: return writer.conversion();
+    default: return writer.goods_return();
+    }
+}
+
+/// Turns what other documents had set against these open items into advances.
+void release_splits(db::Connection& db, char sorc_type, const std::vector<int>& items) {
+    db.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = ? AND sorc_rec IN (?)",
+            {sorc_type, db::list(items)});
+}
+
+void remove_voucher_lines(Store& store, const std::vector<int>& lines) {
+    for (const int line : lines)
+        undo_splits(store, 'V', line);
+    release_splits(store.db(), 'V', lines);
+    store.db().exec("DELETE FROM vouchar WHERE v_rec_no IN (?)", {db::list(lines)});
+}
+
+void remove_document(Store& store, const Saved& document) {
+    db::Connection& db = store.db();
+    const int key = document.key;
+    switch (document.kind) {
+    case Kind::Sale:
+        remove_returns_inside(store, 'J', key, false);
+        release_splits(db, 'S', {key});
+        db.exec("DELETE FROM c_order WHERE order_no = ?", {key});
+        break;
+    case Kind::Purchase:
+        remove_returns_inside(store, 'K', key, false);
+        release_splits(db, 'P', {key});
+        db.exec("DELETE FROM purchase WHERE pno = ?", {key});
+        break;
+    case Kind::OpeningStock:
+        db.exec("DELETE FROM purch1 WHERE p_rec_no IN (?)", {db::list(document.lines)});
+        break;
+    case Kind::Payment:
+    case Kind::Receipt:
+        undo_splits(store, 'D', key);
+        db.exec("DELETE FROM draft WHERE d_rec_no = ?", {key});
+        break;
+    case Kind::Voucher: remove_voucher_lines(store, document.lines); break;
+    case Kind::VoucherLine: remove_voucher_lines(store, {key}); break;
+    case Kind::Transfer:
+        db.exec("DELETE FROM gud_tran WHERE t_rec_no IN (?)", {db::list(document.lines)});
+        break;
+    case Kind::Conversion:
+        db.exec("DELETE FROM conv_stk WHERE c_rec_no IN (?)", {db::list(document.lines)});
+        break;
+    case Kind::OpeningBill:
+    case Kind::OpeningBalance:
+        throw std::logic_error("An opening is changed in the account master, not deleted");
+    default:
+        undo_splits(store, 'R', key);
+        undo_broken_stock(store, key);
+        release_splits(db, 'R', {key});
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {key});
+    }
+}
+
+void cancel_document(Store& store, const Saved& document) {
+    db::Connection& db = store.db();
+    const int key = document.key;
+    if (!can_be_cancelled(document.kind))
+        throw std::logic_error("This kind of document cannot be cancelled");
+    switch (document.kind) {
+    case Kind::Sale: db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {key}); break;
+    case Kind::Purchase:
+        db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
+        db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
+        db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
+        db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
+        break;
+    case Kind::Payment:
+    case Kind::Receipt:
+        undo_splits(store, 'D', key);
+        db.exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {key});
+        break;
+    default:
+        undo_splits(store, 'R', key);
+        db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {key});
+    }
+}
+
+} // namespace
+
+Books::Books(db::Connection& db) : own_store_(std::make_unique<Store>(db)), store_(*own_store_) {}
+
+Books::Books(Store& store) : store_(store) {}
+
+Books::~Books() = default;
+
+int Books::customer(const QString& name, const Fields& columns) {
+    return account(name, db::group::customers, party_columns(columns));
+}
+
+int Books::supplier(const QString& name, const Fields& columns) {
+    return account(name, db::group::suppliers, party_columns(columns));
+}
+
+int Books::account(const QString& name, const QString& group, const Fields& columns) {
+    const GroupPlace place =
+        store_.db()
+            .first<GroupPlace>("SELECT org_group, depth FROM t_group WHERE group_code = ?", {group})
+            .value_or(GroupPlace{group});
+    return insert("led_dbf", Fields{{"ledname", name},
+                                    {"tallyname", name},
+                                    {"group_code", group},
+                                    {"org_group", place.org_group},
+                                    {"depth", place.depth},
+                                    {"opbalnat", 'D'},
+                                    {"hidden", 'N'}}
+                                 .set_all(columns));
+}
+
+int Books::bank(const QString& name, const Fields& columns) {
+    return account(name, db::group::bank, columns);
+}
+
+int Books::expense(const QString& name, const Fields& columns) {
+    return account(name, db::group::indirect_expenses, columns);
+}
+
+int Books::card(const QString& name, int bank) {
+    return account(name, db::group::bank, {{"address1", bank != 0 ? QString::number(bank) : QString()}});
+}
+
+int Books::salesman(const QString& name, const Fields& columns) {
+    return account(name, db::group::salesmen, columns);
+}
+
+int Books::city(const QString& name, const Fields& columns) {
+    return insert("city",
+                  Fields{{"city_name", name}, {"city_type", "City"}, {"out_state", 'N'}}.set_all(columns));
+}
+
+int Books::company(const QString& name, const Fields& columns) {
+    return insert("product1", product_columns(name, 'G').set_all(columns));
+}
+
+int Books::item(const QString& name, const Fields& columns) {
+    const Fields usual{{"boxsize", 1}, {"stock", 'Y'}, {"batch", 'Y'}, {"expiry", 'Y'}, {"exp_type", 'M'}};
+    return insert("product1", product_columns(name, 'P').set_all(usual).set_all(columns));
+}
+
+int Books::godown(const QString& name) {
+    return insert("godown", {{"godown_nm", name.toUpper()}, {"alow_sale", 'Y'}});
+}
+
+int Books::insert(const std::string& table, const Fields& columns) {
+    return store_.db().insert(table, columns.columns());
+}
+
+int Books::item_code(const ItemRef& wanted) {
+    if (wanted.name.isEmpty())
+        return wanted.code;
+    const int code = store_.db().value<int>(
+        "SELECT item_code FROM product1 WHERE item_name = ? AND grp_prod <> 'G' ORDER BY item_code",
+        {wanted.name});
+    return code != 0 ? code : item(wanted.name);
+}
+
+int Books::control_account(const std::string& column) { return store_.control_account(column); }
+
+Saved Books::opening_balance(int account, Number amount) {
+    store_.db().exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode = ?", {account});
+    move_opening(store_.db(), account, amount);
+    return {.kind = Kind::OpeningBalance, .key = account, .total = amount.abs()};
+}
+
+Saved Books::opening_bill(int party, const QString& number, Day date, Number amount, const Fields& columns) {
+    move_opening(store_.db(), party, amount);
+    Fields row{{"ledcode", party},       {"bill_no", number},
+               {"inv_date", date},       {"due_date", date.addDays(store_.party(party).cr_days)},
+               {"amount", amount.abs()}, {"nature", amount < 0 ? 'C' : 'D'}};
+    return {.kind = Kind::OpeningBill, .key = insert("op_date", row.set_all(columns)), .total = amount.abs()};
+}
+
+Entry Books::opening_stock() { return entry({.kind = Kind::OpeningStock}); }
+
+Entry Books::sale(int party, Day date) { return entry({Kind::Sale, party, date}); }
+
+Entry Books::purchase(int supplier, Day date) { return entry({Kind::Purchase, supplier, date}); }
+
+Entry Books::sale_return(int party, Day date) { return entry({Kind::SaleReturn, party, date}); }
+
+Entry Books::customer_breakage(int party, Day date) { return entry({Kind::CustomerBreakage, party, date}); }
+
+Entry Books::return_beside(const Saved& sale, int party, Day date) {
+    return entry({.kind = Kind::ReturnInSale, .party = party, .date = date, .other = sale.key});
+}
+
+Entry Books::purchase_return(int supplier, Day date) { return entry({Kind::PurchaseReturn, supplier, date}); }
+
+Entry Books::damage_return(int supplier, Day date) { return entry({Kind::DamageReturn, supplier, date}); }
+
+Entry Books::self_breakage(Day date) { return entry({.kind = Kind::SelfBreakage, .date = date}); }
+
+Entry Books::transfer(int to_godown, Day date) {
+    return entry({.kind = Kind::Transfer, .date = date, .other = to_godown});
+}
+
+Entry Books::conversion(Day date) { return entry({.kind = Kind::Conversion, .date = date}); }
+
+Entry Books::note(Kind kind, bool credit, int party, Day date, int against) {
+    return entry({.kind = kind, .party = party, .date = date, .credit_note = credit, .other = against});
+}
+
+Entry Books::credit_note_from(int supplier, Day date, int against) {
+    return note(Kind::CompanyNote, true, supplier, date, against);
+}
+
+Entry Books::debit_note_from(int supplier, Day date, int against) {
+    return note(Kind::CompanyNote, false, supplier, date, against);
+}
+
+Entry Books::credit_note_to(int party, Day date, int against) {
+    return note(Kind::PartyNote, true, party, date, against);
+}
+
+Entry Books::debit_note_to(int party, Day date, int against) {
+    return note(Kind::PartyNote, false, party, date, against);
+}
+
+Entry Books::payment(int party, Day date, Number amount) {
+    return entry({.kind = Kind::Payment, .party = party, .date = date, .amount = amount});
+}
+
+Entry Books::receipt(int party, Day date, Number amount) {
+    return entry({.kind = Kind::Receipt, .party = party, .date = date, .amount = amount});
+}
+
+Entry Books::voucher(Day date, Nature nature) {
+    return entry({.kind = Kind::Voucher, .date = date, .nature = nature});
+}
+
+Saved Books::save(const Document& document, const Saved* old) {
+    Saved saved;
+    store_.atomically([&] {
+        Writer writer(store_, document, old);
+        saved = write(writer, document.kind);
+    });
+    return saved;
+}
+
+void Books::cancel(const Saved& document) {
+    store_.atomically([&] { cancel_document(store_, document); });
+}
+
+void Books::remove(const Saved& document) {
+    store_.atomically([&] { remove_document(store_, document); });
+}
+
+} // namespace samples

@@ -1,0 +1,127 @@
+#include "samples/entry.h"
+
+#include "samples/books.h"
+
+#include <stdexcept>
+
+namespace samples {
+namespace {
+
+/// The SORC_TYPE of a document that can be settled.
+char open_item_type(Kind kind) {
+    switch (kind) {
+    case Kind::Sale: return 'S';
+    case Kind::Purchase: return 'P';
+    case Kind::CompanyNote:
+    case Kind::PartyNote: return 'R';
+    case Kind::OpeningBill: return 'O';
+    case Kind::OpeningBalance: return 'L';
+    case Kind::VoucherLine: return 'V';
+    default: throw std::logic_error("Only a bill, a note, an opening or a voucher's line can be settled");
+    }
+}
+
+} // namespace
+
+Saved Saved::line(int position) const {
+    return {.kind = Kind::VoucherLine, .key = lines.at(position), .total = total};
+}
+
+Saved Entry::save() const { return books_->save(document_); }
+
+Saved Entry::save_over(const Saved& old) const { return books_->save(document_, &old); }
+
+Line& Entry::last_line() {
+    if (document_.lines.empty())
+        throw std::logic_error("The document has no line yet");
+    return document_.lines.back();
+}
+
+Entry& Entry::set(std::string_view column, db::Value value) {
+    document_.overrides.set(column, std::move(value));
+    return *this;
+}
+
+Entry& Entry::set_line(std::string_view column, db::Value value) {
+    Fields& overrides =
+        document_.postings.empty() ? last_line().overrides : document_.postings.back().overrides;
+    overrides.set(column, std::move(value));
+    return *this;
+}
+
+Entry& Entry::line(ItemRef item, Number quantity, Number rate, Gst tax) {
+    document_.lines.push_back(
+        {.item = books_->item_code(item), .quantity = quantity, .rate = rate, .tax_percent = tax.percent});
+    return *this;
+}
+
+Entry& Entry::line(ItemRef item, Number quantity, Number rate, Vat tax) {
+    document_.gst = false;
+    return line(std::move(item), quantity, rate, Gst{tax.percent});
+}
+
+Entry& Entry::deal(int paid, int free) {
+    last_line().free = paid;
+    return with(last_line().deal, free);
+}
+
+Entry& Entry::discount(Number percent, Number second) {
+    last_line().discount = percent;
+    return with(last_line().second_discount, second);
+}
+
+Entry& Entry::batch(const QString& text, const QString& expiry, Number mrp) {
+    return with(last_line().label, Fields{{"batch", text}, {"exp_dt", expiry}, {"mrp", Decimal(mrp)}});
+}
+
+Entry& Entry::from(int batch, Number quantity) {
+    last_line().draws.push_back({batch, Decimal(quantity)});
+    return *this;
+}
+
+Entry& Entry::from(int batch) {
+    last_line().draws.push_back({batch});
+    return *this;
+}
+
+Entry& Entry::charge(int account, Number amount, Gst tax, const Fields& columns) {
+    document_.charges.push_back({account, amount, tax.percent, columns});
+    return *this;
+}
+
+Entry& Entry::card(int account, Number amount, const Fields& columns) {
+    document_.cards.push_back(Fields{{"ledcode", account}, {"amount", Decimal(amount)}}.set_all(columns));
+    return *this;
+}
+
+Entry& Entry::amount(Number value, Gst tax) { return line(0, 1, value, tax); }
+
+Entry& Entry::amount(Number value, Vat tax) { return line(0, 1, value, tax); }
+
+Entry& Entry::cheque(int bank, const QString& number) {
+    document_.other = bank;
+    return with(document_.cheque, number);
+}
+
+Entry& Entry::debit(int account, Number amount) {
+    document_.postings.push_back({account, 'D', amount});
+    return *this;
+}
+
+Entry& Entry::credit(int account, Number amount) {
+    document_.postings.push_back({account, 'C', amount});
+    return *this;
+}
+
+Entry& Entry::settles(const Saved& item, Number amount) {
+    return split({open_item_type(item.kind), item.key, amount});
+}
+
+Entry& Entry::advance(Number amount) { return split({.amount = amount}); }
+
+Entry& Entry::split(const Split& split) {
+    (document_.postings.empty() ? document_.splits : document_.postings.back().splits).push_back(split);
+    return *this;
+}
+
+} // namespace samples

@@ -1,0 +1,43 @@
+#include "samples/valuation.h"
+
+namespace samples {
+namespace {
+
+Decimal paid_value(const Document& document, const Line& line, int units_per_pack) {
+    const Decimal whole = (line.quantity * line.rate / (document.retail ? units_per_pack : 1)).round(2);
+    return line.deal.is_zero() ? whole : (whole * line.free / (line.free + line.deal)).round(2);
+}
+
+Decimal deducted_before_tax(char calcode, Decimal percent_discount, Decimal amounts) {
+    return (calcode == 'B' || calcode == 'C' ? percent_discount : 0) +
+           (calcode == 'B' || calcode == 'D' ? amounts : 0);
+}
+
+} // namespace
+
+Tax tax_on(const Document& document, Decimal taxable, Decimal percent) {
+    const Decimal whole = percent_of(taxable, percent);
+    if (!document.gst)
+        return {.sgst = whole.round(2)};
+    if (document.out_of_state.value_or(false))
+        return {.igst = whole.round(2)};
+    const Decimal half = (whole / 2).round(2);
+    return {.sgst = half, .cgst = half};
+}
+
+LineValue value_of(const Document& document, const Line& line, int units_per_pack) {
+    const Decimal paid = paid_value(document, line, units_per_pack);
+    const Decimal first = percent_of(paid, line.discount).round(2);
+    const Decimal percent_discount = first + percent_of(paid - first, line.second_discount).round(2);
+    const Decimal amounts = line.discount_amount + line.scheme;
+
+    Decimal taxable = paid - deducted_before_tax(document.calcode, percent_discount, amounts);
+    if (document.tax_in_rate)
+        taxable = taxable * 100 / (100 + line.tax_percent);
+    const Tax tax = tax_on(document, taxable, line.tax_percent);
+    return {paid - (document.tax_in_rate ? tax.sum() : 0), percent_discount, percent_discount + amounts, tax};
+}
+
+Decimal quantity_with_free(const Line& line) { return line.quantity + (line.deal.is_zero() ? line.free : 0); }
+
+} // namespace samples

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "samples/document.h"
+
+/// The arithmetic of the entry screens. It is kept apart from the program's own calculators, so that tests
+/// which compare the two can fail.
+namespace samples {
+
+/// The tax on one taxable value. VAT stands where SGST does.
+struct Tax {
+    Decimal sgst{};
+    Decimal cgst{};
+    Decimal igst{};
+
+    Decimal sum() const { return sgst + cgst + igst; }
+};
+
+/// What one line comes to.
+struct LineValue {
+    /// The paid share of the goods, without tax and before discounts.
+    Decimal goods;
+    Decimal percent_discount;
+    /// All discounts and the scheme.
+    Decimal deductions;
+    Tax tax;
+
+    Decimal total() const { return goods - deductions + tax.sum(); }
+};
+
+Tax tax_on(const Document& document, Decimal taxable, Decimal percent);
+
+LineValue value_of(const Document& document, const Line& line, int units_per_pack);
+
+/// The quantity that moves: free packs count, unless they are those of a deal.
+Decimal quantity_with_free(const Line& line);
+
+} // namespace samples

@@ -1,0 +1,238 @@
+#include "samples/writer.h"
+
+namespace samples {
+namespace {
+
+/// A free or deal number as it is stored: empty for none.
+QString count_text(Decimal count) { return count.is_zero() ? QString() : count.text(); }
+
+/// What a batch row brought in, in loose units.
+Decimal units_received(const Fields& row, Decimal box) {
+    const Decimal free = row.text("deal").isEmpty() ? row.number("free") : 0;
+    return (row.number("quantity") + free - row.number("short_qnt")) * box + row.number("l_qnt");
+}
+
+/// What draws have taken from a stored batch.
+struct Drawn {
+    Decimal packs;
+    Decimal units;
+};
+DB_ROW(Drawn, packs, units)
+
+Drawn drawn_from(db::Connection& db, int batch) {
+    return db.value<Drawn>(
+        "SELECT ROUND(received / box, 4) - stock AS packs, received - stock1 AS units FROM ("
+        "SELECT stock, stock1, GREATEST(boxsize, 1) AS box, l_qnt + GREATEST(boxsize, 1) * "
+        "(quantity + CAST(IF(deal = '', free, 0) AS DECIMAL(15,3)) "
+        "- CAST(short_qnt AS DECIMAL(15,3))) AS received FROM purch1 WHERE p_rec_no = ?) b",
+        {batch});
+}
+
+} // namespace
+
+Writer::Writer(Store& store, Document document, const Saved* old)
+    : store_(store), document_(std::move(document)), old_(old), party_(store.party(document_.party)) {
+    document_.out_of_state = document_.out_of_state.value_or(party_.out_state);
+    for (const Line& line : document_.lines) {
+        const ItemTerms item = store_.item(line.item);
+        lines_.push_back({line, item, value_of(document_, line, item.units_per_pack())});
+    }
+    saved_.kind = document_.kind;
+}
+
+int Writer::write_header(const Table& table, Fields row) {
+    row.set("br_code", document_.branch).set_all(document_.overrides);
+    const bool billed = table.twin && document_.billed;
+    if (!old_)
+        return saved_.key = store_.add(table, row, billed);
+    store_.rewrite(table, old_->key, row, billed);
+    return saved_.key = old_->key;
+}
+
+void Writer::write_narration(const char* ent_type) {
+    if (old_)
+        store_.db().exec("DELETE FROM narration WHERE ent_type = ? AND s_no = ?", {ent_type, saved_.key});
+    if (!document_.narration.isEmpty())
+        store_.add(tables::narrations,
+                   {{"ent_type", ent_type}, {"s_no", saved_.key}, {"narration", document_.narration}});
+}
+
+void Writer::write_charges(char src_type) {
+    if (old_)
+        store_.db().exec(
+            "DELETE FROM oth_info WHERE src_type = ? AND src_rec_no = ? AND ent_type IN ('+', '-')",
+            {src_type, saved_.key});
+    for (const Charge& charge : document_.charges) {
+        const Tax tax = tax_on(document_, charge.amount.abs(), charge.gst);
+        store_.add(tables::links, Fields{{"ent_type", charge.amount < 0 ? '-' : '+'},
+                                         {"src_type", src_type},
+                                         {"src_rec_no", saved_.key},
+                                         {"data_code", charge.account},
+                                         {"amount", charge.amount.abs()},
+                                         {"gst", charge.gst},
+                                         {"sgst_amt", tax.sgst},
+                                         {"cgst_amt", tax.cgst},
+                                         {"igst_amt", tax.igst},
+                                         {"br_code", document_.branch}}
+                                      .set_all(charge.overrides));
+    }
+}
+
+void Writer::write_scheme(char src_type, int line, Decimal amount) {
+    if (!amount.is_zero())
+        store_.add(tables::links,
+                   {{"ent_type", "SLSC"}, {"src_type", src_type}, {"src_rec_no", line}, {"on_amt", amount}});
+}
+
+Decimal Writer::charges_total() const {
+    Decimal total;
+    for (const Charge& charge : document_.charges) {
+        if (charge.overrides.text("not_ef_vl") != "Y")
+            total += charge.amount + tax_on(document_, charge.amount, charge.gst).sum();
+    }
+    return total;
+}
+
+Decimal Writer::bill_total() const {
+    Decimal total = charges_total() + document_.tcs;
+    for (const Valued& valued : lines_)
+        total += valued.line.returned ? -valued.value.total() : valued.value.total();
+    return total;
+}
+
+Decimal Writer::cash_paid() const {
+    if (document_.cash && document_.party > 0)
+        return *document_.cash;
+    Decimal rest = saved_.total;
+    for (const Fields& card : document_.cards)
+        rest -= card.number("amount");
+    return rest;
+}
+
+std::vector<Writer::Valued> Writer::valued_lines(bool returned) const {
+    std::vector<Valued> chosen;
+    for (const Valued& valued : lines_) {
+        if (valued.line.returned == returned)
+            chosen.push_back(valued);
+    }
+    return chosen;
+}
+
+Fields Writer::goods_columns(const Valued& valued) const {
+    const Line& line = valued.line;
+    return {{"item_code", line.item},
+            {"quantity", line.quantity},
+            {"free", count_text(line.free)},
+            {"deal", count_text(line.deal)},
+            {"boxsize", valued.item.units_per_pack()},
+            {"casesize", valued.item.casesize},
+            {"discount", line.discount},
+            {"disc_amt", line.discount_amount},
+            {"gst", document_.gst ? line.tax_percent : 0},
+            {"vat_amt", valued.value.tax.sgst},
+            {"cst_amt", valued.value.tax.cgst.text(2)},
+            {"igst_amt", valued.value.tax.igst},
+            {"tax_in_rt", document_.tax_in_rate},
+            {"vat_on", 'R'},
+            {"not_ef_stk", !line.moves_stock},
+            {"godown_no", store_.main_godown()}};
+}
+
+int Writer::old_line() const {
+    const std::size_t position = saved_.lines.size();
+    return old_ && position < old_->lines.size() ? old_->lines[position] : 0;
+}
+
+int Writer::write_line(const Table& table, const Fields& row) {
+    const bool billed = table.twin && document_.billed;
+    const int key = old_line();
+    if (key == 0)
+        return store_.add(table, row, billed);
+    store_.rewrite(table, key, row, billed);
+    return key;
+}
+
+void Writer::drop_leftover_lines(const Table& table) {
+    if (!old_ || old_->lines.size() <= saved_.lines.size())
+        return;
+    const std::vector leftover(old_->lines.begin() + std::ssize(saved_.lines), old_->lines.end());
+    store_.db().exec(std::string("DELETE FROM ") + table.name + " WHERE " + table.key + " IN (?)",
+                     {db::list(leftover)});
+}
+
+Writer::Allocation Writer::allocate(const Valued& valued) {
+    Decimal wanted = quantity_with_free(valued.line);
+    Allocation allocation{valued.line.draws, {}};
+    if (!allocation.draws.empty()) {
+        allocation.first = store_.batch(allocation.draws.front().batch);
+        return allocation;
+    }
+    for (const Batch& batch : store_.batches_in_stock(valued.line.item)) {
+        const Decimal taken = std::min(wanted, document_.retail ? batch.stock1 : batch.stock.trunc(3));
+        if (taken <= 0)
+            continue;
+        if (allocation.draws.empty())
+            allocation.first = batch;
+        allocation.draws.push_back({batch.p_rec_no, taken});
+        wanted -= taken;
+    }
+    if (wanted > 0)
+        allocation.draws.push_back({0, wanted});
+    return allocation;
+}
+
+Fields Writer::label_of(const Line& line, const Batch& batch) {
+    Fields label{{"batch", batch.batch}, {"exp_dt", batch.exp_dt}, {"mrp", batch.mrp}};
+    if (batch.p_rec_no != 0)
+        label.set("godown_no", batch.godown_no);
+    return label.set_all(line.label);
+}
+
+void Writer::write_draws(char rec_type, int line_key, const Valued& valued, const Allocation& allocation) {
+    const int box = rec_type == 'T' || rec_type == 'J' ? 1 : valued.item.units_per_pack();
+    for (const Draw& draw : allocation.draws) {
+        const Decimal quantity = draw.quantity.value_or(quantity_with_free(valued.line));
+        store_.draw({rec_type, line_key, draw.batch, quantity,
+                     document_.retail ? (quantity / box).round(3) : quantity,
+                     document_.retail ? quantity : quantity * box});
+    }
+}
+
+Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const {
+    const Line& line = valued.line;
+    const Decimal per_pack = document_.retail ? valued.item.units_per_pack() : 1;
+    const Decimal received = quantity_with_free(line);
+    const Decimal cost = (valued.value.goods - valued.value.deductions) * per_pack;
+    Fields row = goods_columns(valued);
+    row.set_all({{"pno", pno},
+                 {"rec_type", rec_type},
+                 {"pur_price", line.quantity * line.rate / per_pack},
+                 {"discount1", line.second_discount},
+                 {"disc_mth", 2},
+                 {"dis_pr_mth", 1},
+                 {"bst", document_.gst ? 0 : line.tax_percent},
+                 {"calcode", document_.calcode},
+                 {"out_state", *document_.out_of_state},
+                 {"br_code", document_.branch},
+                 {"flat_rate", (received.is_zero() ? 0 : cost / received).text(7)},
+                 {"short_qnt", ""},
+                 {"l_qnt", 0}});
+    if (document_.retail)
+        row.set("quantity", 0).set("free", "").set("l_qnt", received);
+    return row.set_all(line.label);
+}
+
+int Writer::write_batch(Fields row, int key) {
+    const Decimal box = std::max(row.number("boxsize"), Decimal(1));
+    const Decimal units = units_received(row, box);
+    const Drawn drawn = key != 0 ? drawn_from(store_.db(), key) : Drawn{};
+    row.set("stock", (units / box).round(4) - drawn.packs).set("stock1", units - drawn.units);
+    if (key != 0)
+        store_.rewrite(tables::batches, key, row, document_.billed);
+    else
+        key = store_.add(tables::batches, row, document_.billed);
+    saved_.batches.push_back(key);
+    return key;
+}
+
+} // namespace samples

@@ -1,0 +1,124 @@
+#include "samples/writer.h"
+
+namespace samples {
+
+DB_ROW(Split, item_type, item, amount)
+
+namespace {
+
+/// A voucher's TRANSACT.
+char transact_letter(Nature nature) {
+    switch (nature) {
+    case Nature::Contra: return 'N';
+    case Nature::Payment: return 'P';
+    case Nature::Receipt: return 'R';
+    case Nature::CreditNote: return 'C';
+    case Nature::DebitNote: return 'D';
+    case Nature::Journal: break;
+    }
+    return 'J';
+}
+
+/// Moves the figure that says how much of an open item is paid.
+void raise_paid(Store& store, const Split& split, Decimal amount) {
+    switch (split.item_type) {
+    case 'S': return store.raise(tables::sales, split.item, "paid_amt", amount);
+    case 'P': return store.raise(tables::purchases, split.item, "paid_amt", amount);
+    case 'L': return store.raise(tables::accounts, split.item, "ob_paid", amount);
+    case 'O':
+        return store.raise(
+            tables::accounts,
+            store.db().value<int>("SELECT ledcode FROM op_date WHERE o_rec_no = ?", {split.item}), "ob_paid",
+            amount);
+    case 'R':
+        if (store.is_company_note(split.item))
+            store.raise(tables::returns, split.item, "adj_amt", amount);
+    }
+}
+
+} // namespace
+
+void undo_splits(Store& store, char vrec_type, int key) {
+    const std::string rows = "FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?";
+    for (const Split& split : store.db().all<Split>(
+             "SELECT sorc_type AS item_type, sorc_rec AS item, amount " + rows, {vrec_type, key}))
+        raise_paid(store, split, -split.amount);
+    store.db().exec("DELETE " + rows, {vrec_type, key});
+}
+
+void Writer::write_splits(char vrec_type, int key, const std::vector<Split>& splits) {
+    for (const Split& split : splits) {
+        raise_paid(store_, split, split.amount);
+        store_.add(tables::splits, {{"vrec_type", vrec_type},
+                                    {"v_rec_no", key},
+                                    {"sorc_type", split.item_type},
+                                    {"sorc_rec", split.item},
+                                    {"amount", split.amount}});
+    }
+}
+
+Saved Writer::draft() {
+    const bool payment = document_.kind == Kind::Payment;
+    const bool by_cheque = document_.other != 0;
+    const int own_account = by_cheque ? document_.other : store_.control_account("cash_ac");
+    saved_.total = document_.amount;
+    Fields header{{"dd_nature", payment ? 'O' : 'I'},
+                  {"dd_status", ""},
+                  {"date", document_.date},
+                  {"paid_by", payment ? own_account : document_.party},
+                  {"paid_to", payment ? document_.party : own_account},
+                  {"amount", document_.amount},
+                  {"commission", document_.commission},
+                  {"cash_bank", by_cheque ? 'Q' : 'C'},
+                  {payment ? "cheque" : "dd_no", document_.cheque}};
+    if (!payment)
+        header.set_all({{"cash_bank1", by_cheque ? '1' : '2'},
+                        {"dd_date", by_cheque ? document_.date : QDate()},
+                        {"mr_code", document_.salesman}});
+    if (old_)
+        undo_splits(store_, 'D', old_->key);
+    else
+        header.set("sno", store_.next_number("sno", payment ? "draft WHERE dd_nature = 'O'"
+                                                            : "draft WHERE dd_nature = 'I'"));
+    write_header(tables::drafts, header);
+    write_narration("DR");
+
+    Decimal rest = document_.amount;
+    for (const Split& split : document_.splits)
+        rest -= split.amount;
+    if (party_.balmthd == 'B' && rest > 0)
+        document_.splits.push_back({.amount = rest});
+    write_splits('D', saved_.key, document_.splits);
+    return saved_;
+}
+
+Saved Writer::voucher() {
+    const int nature = static_cast<int>(document_.nature);
+    saved_.key = old_ ? old_->key : store_.next_number("vno", "vouchar");
+    Fields shared{
+        {"vno", saved_.key},
+        {"date", document_.date},
+        {"nature", nature},
+        {"transact", transact_letter(document_.nature)},
+        {"br_code", document_.branch},
+        {"s_no", old_ ? store_.db().value<int>("SELECT s_no FROM vouchar WHERE vno = ?", {old_->key})
+                      : store_.next_number("s_no", "vouchar WHERE nature = " + std::to_string(nature))}};
+    shared.set_all(document_.overrides);
+    if (old_) {
+        for (const int line : old_->lines)
+            undo_splits(store_, 'V', line);
+    }
+    for (const Posting& posting : document_.postings) {
+        Fields row = shared;
+        row.set_all({{"ledcode", posting.account}, {"cr_dr", posting.side}, {"amount", posting.amount}});
+        saved_.lines.push_back(write_line(tables::voucher_lines, row.set_all(posting.overrides)));
+        write_splits('V', saved_.lines.back(), posting.splits);
+        if (posting.side == 'D')
+            saved_.total += posting.amount;
+    }
+    drop_leftover_lines(tables::voucher_lines);
+    write_narration("VO");
+    return saved_;
+}
+
+} // namespace samples

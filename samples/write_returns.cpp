@@ -1,0 +1,217 @@
+#include "samples/writer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace samples {
+namespace {
+
+/// What a return does with its sound goods.
+enum class Goods { Stay, ComeBack, GoOut };
+
+struct ReturnRule {
+    Kind kind;
+    char salepur;
+    /// The column of AC_DBF that names the account on the other side.
+    const char* against = nullptr;
+    Goods goods = Goods::Stay;
+    /// Which way broken goods move the broken stock.
+    int broken_sign = 0;
+    bool always_broken = false;
+};
+
+constexpr std::array return_rules{
+    ReturnRule{Kind::SaleReturn, 'S', "sl_ret_ac", Goods::ComeBack, 1},
+    ReturnRule{Kind::ReturnInSale, 'J', "sl_ret_ac", Goods::ComeBack, 1},
+    ReturnRule{Kind::CustomerBreakage, 'C', "brk_exp_cd", Goods::Stay, 1, true},
+    ReturnRule{Kind::PurchaseReturn, 'P', "pur_ret_ac", Goods::GoOut, -1},
+    ReturnRule{Kind::ReturnInPurchase, 'K', nullptr, Goods::GoOut, -1},
+    ReturnRule{Kind::DamageReturn, 'M', "brk_exp_cd", Goods::Stay, -1, true},
+    ReturnRule{Kind::SelfBreakage, 'G', nullptr, Goods::GoOut, 1, true},
+    ReturnRule{Kind::CompanyNote, 'L'},
+    ReturnRule{Kind::PartyNote, 'X'},
+};
+
+const ReturnRule& rule_of(Kind kind) { return *std::ranges::find(return_rules, kind, &ReturnRule::kind); }
+
+Decimal broken_packs(Decimal quantity, bool retail, int units_per_pack) {
+    return retail ? (quantity / units_per_pack).round(2) : quantity;
+}
+
+struct BrokenLine {
+    char salepur = ' ';
+    bool retail = false;
+    int item_code = 0;
+    int boxsize = 0;
+    Decimal quantity;
+    Decimal free;
+};
+DB_ROW(BrokenLine, salepur, retail, item_code, boxsize, quantity, free)
+
+} // namespace
+
+void undo_broken_stock(Store& store, int return_no) {
+    for (
+        const BrokenLine& line : store.db().all<BrokenLine>(
+            "SELECT r.salepur, r.retail, l.item_code, l.boxsize, l.quantity, IF(l.deal = '', l.free, '') AS free "
+            "FROM return1 r JOIN return2 l USING (return_no) "
+            "WHERE return_no = ? AND l.salepur = 'B' AND l.not_ef_stk <> 'Y'",
+            {return_no})) {
+        const auto rule = std::ranges::find(return_rules, line.salepur, &ReturnRule::salepur);
+        const Decimal packs = broken_packs(line.quantity + line.free, line.retail, std::max(line.boxsize, 1));
+        if (rule != return_rules.end())
+            store.raise(tables::items, line.item_code, "brk_stock", -packs * rule->broken_sign);
+    }
+}
+
+void remove_returns_inside(Store& store, char salepur, int bill, bool only_kept) {
+    const auto returns = store.db().all<int>(
+        "SELECT return_no FROM return1 WHERE salepur = ? AND order_no = ? AND (with_bill = 'Y' OR ? = 'N')",
+        {salepur, bill, only_kept});
+    for (const int return_no : returns) {
+        undo_splits(store, 'R', return_no);
+        undo_broken_stock(store, return_no);
+    }
+    if (only_kept)
+        store.db().exec("DELETE FROM return1 WHERE return_no IN (?)", {db::list(returns)});
+}
+
+Fields Writer::return_header() {
+    const char salepur = rule_of(document_.kind).salepur;
+    Fields header{{"salepur", salepur},
+                  {"date", document_.date},
+                  {"ledcode", document_.party},
+                  {"status", ""},
+                  {"is_gst", document_.gst},
+                  {"out_state", *document_.out_of_state},
+                  {"reg_unreg", party_.gstin.isEmpty() ? 'U' : 'R'},
+                  {"tcs_amt", document_.tcs}};
+    if (old_) {
+        undo_splits(store_, 'R', old_->key);
+        undo_broken_stock(store_, old_->key);
+        store_.db().exec("DELETE FROM return2 WHERE return_no = ?", {old_->key});
+    } else {
+        const int number =
+            store_.next_number("sno", std::string("return1 WHERE salepur = '") + salepur + "'");
+        const bool numbered_by_us = salepur == 'S' || salepur == 'C' || salepur == 'X';
+        header.set_all({{"sno", number}, {"ref_no", number}, {"cn_no", numbered_by_us ? number : 0}});
+    }
+    return header;
+}
+
+Saved Writer::goods_return() {
+    const ReturnRule& rule = rule_of(document_.kind);
+    const bool inside_bill = rule.salepur == 'J' || rule.salepur == 'K';
+    const bool has_note = !inside_bill && rule.salepur != 'G';
+    const Decimal exact = bill_total();
+    saved_.total = rounded(exact);
+    // A purchase's invoice value is net of its return, which the triggers would take off the supplier again.
+    const Decimal amount = rule.salepur == 'K' ? 0 : saved_.total;
+    write_header(tables::returns, return_header().set_all(
+                                      {{"amount", amount},
+                                       {"against", rule.against ? store_.control_account(rule.against) : 0},
+                                       {"credit_nt", has_note ? 1 : 0},
+                                       {"cn_date", has_note ? document_.date : QDate()},
+                                       {"eff_ac", 'Y'},
+                                       {"order_no", document_.other},
+                                       {"with_bill", inside_bill ? db::Value(kept_on_bill_) : ""},
+                                       {"retail", document_.retail},
+                                       {"rounded", document_.rounded},
+                                       {"rnd_amt", saved_.total - exact},
+                                       {"mr_code", party_.mr_code},
+                                       {"vat_on", 'R'}}));
+    for (const Valued& valued : lines_)
+        write_return_line(valued);
+    write_narration("RT");
+    write_splits('R', saved_.key, document_.splits);
+    return saved_;
+}
+
+void Writer::write_kept_return(Kind kind) {
+    Document kept{.kind = kind,
+                  .party = document_.party,
+                  .date = document_.date,
+                  .branch = document_.branch,
+                  .calcode = document_.calcode,
+                  .gst = document_.gst,
+                  .billed = document_.billed,
+                  .retail = document_.retail,
+                  .tax_in_rate = document_.tax_in_rate,
+                  .out_of_state = document_.out_of_state,
+                  .other = saved_.key};
+    for (const Valued& valued : valued_lines(true))
+        kept.lines.emplace_back(valued.line).returned = false;
+    if (kept.lines.empty())
+        return;
+    Writer writer(store_, std::move(kept), nullptr);
+    writer.kept_on_bill_ = true;
+    saved_.kept_return = writer.goods_return().key;
+}
+
+Fields Writer::return_line_columns(const Valued& valued) const {
+    const Line& line = valued.line;
+    return goods_columns(valued).set_all({{"return_no", saved_.key},
+                                          {"rate", line.rate.text(line.rate == line.rate.round(2) ? 2 : 4)},
+                                          {"prd_amt", valued.value.goods.text(2)},
+                                          {"disc_per_amt", valued.value.percent_discount.text(2)},
+                                          {"scm_amt", line.scheme.text(2)},
+                                          {"discount1", line.second_discount},
+                                          {"disc_mth", 2},
+                                          {"ic", document_.gst ? 0 : line.tax_percent},
+                                          {"is_gst", document_.gst},
+                                          {"calcode", document_.calcode}});
+}
+
+void Writer::write_return_line(const Valued& valued) {
+    const ReturnRule& rule = rule_of(document_.kind);
+    const Line& line = valued.line;
+    const bool broken = line.broken || rule.always_broken;
+    const Goods goods = line.moves_stock && (!broken || rule.always_broken) ? rule.goods : Goods::Stay;
+    const Allocation allocation = goods == Goods::GoOut ? allocate(valued) : Allocation{};
+
+    Fields row = return_line_columns(valued);
+    row.set_all({{"salepur", broken ? 'B' : 'R'},
+                 {"sell_rate", broken ? 0 : line.rate},
+                 {"sp_rec_no", allocation.first.p_rec_no},
+                 {"p_rec_no", goods == Goods::ComeBack ? take_back(valued) : 0}});
+    const int key = store_.add(tables::return_lines,
+                               row.set_all(label_of(line, allocation.first)).set_all(line.overrides));
+    saved_.lines.push_back(key);
+
+    write_draws('R', key, valued, allocation);
+    write_scheme('R', key, line.scheme);
+    if (broken && line.moves_stock)
+        store_.raise(tables::items, line.item, "brk_stock",
+                     broken_packs(quantity_with_free(line), document_.retail, valued.item.units_per_pack()) *
+                         rule.broken_sign);
+}
+
+int Writer::take_back(const Valued& valued) {
+    const int pno = store_.add(tables::purchases,
+                               {{"ledcode", document_.party},
+                                {"invsedt", document_.date},
+                                {"invrcvdt", document_.date},
+                                {"inv_type", 'G'},
+                                {"br_code", document_.branch}},
+                               document_.billed);
+    return write_batch(batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate));
+}
+
+Saved Writer::note() {
+    saved_.total = document_.amount + bill_total() + document_.add_less;
+    write_header(tables::returns, return_header().set_all({{"amount", document_.amount},
+                                                           {"add_less", document_.add_less},
+                                                           {"against", document_.other},
+                                                           {"credit_nt", document_.credit_note ? 1 : 0},
+                                                           {"cn_date", document_.date},
+                                                           {"eff_amount", 'Y'},
+                                                           {"eff_tax_ac", 'Y'}}));
+    for (const Valued& valued : lines_)
+        saved_.lines.push_back(
+            store_.add(tables::return_lines, return_line_columns(valued).set_all(valued.line.overrides)));
+    write_narration("CN");
+    write_splits('R', saved_.key, document_.splits);
+    return saved_;
+}
+
+} // namespace samples

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "samples/store.h"
+#include "samples/valuation.h"
+
+namespace samples {
+
+/// Saves one document, new or in place of an old one. Its steps lie in the `write_*.cpp` files.
+class Writer {
+public:
+    Writer(Store& store, Document document, const Saved* old);
+
+    Saved sale();
+    Saved purchase();
+    Saved opening_stock();
+    Saved goods_return();
+    Saved note();
+    Saved transfer();
+    Saved conversion();
+    Saved draft();
+    Saved voucher();
+
+private:
+    /// A line with what its item and the arithmetic add to it.
+    struct Valued {
+        const Line& line;
+        ItemTerms item;
+        LineValue value;
+    };
+    /// The batches that an outgoing line takes from, and the first of them.
+    struct Allocation {
+        std::vector<Draw> draws;
+        Batch first;
+    };
+
+    // Headers and what hangs on them
+    int write_header(const Table& table, Fields row);
+    void write_narration(const char* ent_type);
+    void write_charges(char src_type);
+    void write_kept_return(Kind kind);
+    void write_splits(char vrec_type, int key, const std::vector<Split>& splits);
+    void write_scheme(char src_type, int line, Decimal amount);
+    Decimal charges_total() const;
+    Decimal bill_total() const;
+    Decimal rounded(Decimal amount) const { return amount.round(document_.rounded ? 0 : 2); }
+    Decimal cash_paid() const;
+
+    // Lines
+    std::vector<Valued> valued_lines(bool returned = false) const;
+    Fields goods_columns(const Valued& valued) const;
+    int old_line() const;
+    int write_line(const Table& table, const Fields& row);
+    void drop_leftover_lines(const Table& table);
+
+    // Stock
+    Allocation allocate(const Valued& valued);
+    static Fields label_of(const Line& line, const Batch& batch);
+    void write_draws(char rec_type, int line_key, const Valued& valued, const Allocation& allocation);
+    Fields batch_columns(const Valued& valued, int pno, char rec_type) const;
+    int write_batch(Fields row, int key = 0);
+    void write_batch_lines(int pno, char rec_type);
+
+    // Sales and returns
+    Fields sale_numbers();
+    void write_sale_line(const Valued& valued);
+    void clear_sale_details();
+    Fields return_header();
+    Fields return_line_columns(const Valued& valued) const;
+    void write_return_line(const Valued& valued);
+    int take_back(const Valued& valued);
+
+    Store& store_;
+    Document document_;
+    const Saved* old_;
+    PartyTerms party_;
+    std::vector<Valued> lines_;
+    Saved saved_;
+    /// This is the return that its bill deducts.
+    bool kept_on_bill_ = false;
+};
+
+/// Gives back what a document's splits settled, and deletes them.
+void undo_splits(Store& store, char vrec_type, int key);
+
+/// Takes a return's broken goods out of the broken stock again, or puts them back.
+void undo_broken_stock(Store& store, int return_no);
+
+/// Undoes the splits and the broken stock of the returns of one SALEPUR inside a bill. With `only_kept` it
+/// takes just the return that the bill deducts, and deletes it; the others go with the bill.
+void remove_returns_inside(Store& store, char salepur, int bill, bool only_kept);
+
+} // namespace samples
