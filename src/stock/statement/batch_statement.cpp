@@ -1,0 +1,196 @@
+#include "stock/statement/expiry.h"
+#include "stock/statement/run.h"
+#include "stock/valuation/line_terms.h"
+
+#include <algorithm>
+
+namespace stock {
+namespace {
+
+// Loose units are thirds and sevenths of a pack. Rounding a batch, and a sum of batches more coarsely, keeps
+// a batch that was sold out tablet by tablet from showing a speck of stock.
+constexpr int batch_decimals = 9;
+constexpr int summed_decimals = 7;
+
+Decimal closing_rate(const BatchRow& batch, const StatementOptions& options) {
+    switch (options.valuation) {
+    case ValuationBasis::Wholesale: return batch.wh_sl_rate;
+    case ValuationBasis::Mrp: return batch.mrp;
+    case ValuationBasis::Cost: break;
+    }
+    return batch.flat_rate + percent_of(batch.flat_rate, options.change_percent).round(9);
+}
+
+Decimal receipts_and_returns(const Figures& row) {
+    return row.pur_qnt + row.rcvd_qnt + row.trnsit_qnt + row.s_ret_qnt + row.p_ret_qnt;
+}
+
+bool matters(const Run& run, const BatchRow& batch) {
+    const Decimal movement = receipts_and_returns(batch);
+    if (!run.is_cumulative()) {
+        const Decimal everything = batch.op_qnt + batch.cl_qnt + batch.sl_qnt + batch.iss_qnt + movement;
+        if (everything <= 0 || (batch.expired && run.options.exclude_expired))
+            return false;
+    }
+    if (run.options.received_before.isValid())
+        return movement > 0 && batch.invrcvdt < run.options.received_before;
+    return batch.cl_qnt > 0 || batch.sl_qnt + batch.sl_befo > 0 || batch.op_qnt > 0 || movement > 0;
+}
+
+auto identity(const BatchRow& row) {
+    return std::tie(row.item_code, row.batch, row.exp_dt, row.mrp, row.incl_tax, row.casesize, row.barcode);
+}
+
+void add_batch(StatementRow& row, const BatchRow& batch) {
+    row += batch;
+    row.last_sale = std::max(row.last_sale, batch.last_sale);
+    row.invrcvdt = std::max(row.invrcvdt, batch.invrcvdt);
+    row.flat_rate = std::max(row.flat_rate, batch.flat_rate);
+}
+
+/// The remainder has the sign of the case size. Less than one unit is shown in parts of a case size.
+CaseSplit split(Decimal quantity, Decimal casesize) {
+    if (quantity == 0)
+        return {};
+    const Decimal size = or_one(casesize);
+    const Decimal loose = quantity - size * (quantity / size).floor();
+    return {(quantity / size).trunc(), loose < 1 ? loose * casesize : loose, {}};
+}
+
+/// A shortage keeps its sign in both parts.
+CaseSplit split_closing(Decimal quantity, Decimal casesize) {
+    if (quantity >= 0)
+        return split(quantity, casesize);
+    return {(quantity / or_one(casesize)).trunc(), quantity % or_one(casesize), {}};
+}
+
+void finish(StatementRow& row, int loose_digits) {
+    row.round(summed_decimals);
+    row.in_cases = {.op = split(row.op_qnt, row.casesize),
+                    .cl = split_closing(row.cl_qnt, row.casesize),
+                    .pur = split(row.pur_qnt, row.casesize),
+                    .rcvd = split(row.rcvd_qnt, row.casesize),
+                    .trnsit = split(row.trnsit_qnt, row.casesize),
+                    .sl = split(row.sl_qnt, row.casesize),
+                    .iss = split(row.iss_qnt, row.casesize)};
+    write_case_texts(row.in_cases, loose_digits);
+    row.exp_dt = blank_without_month(row.exp_dt);
+}
+
+void take_estimate(const Figures& estimate, Figures& row) {
+    row.sl_qnt += estimate.sl_qnt;
+    row.sl_befo += estimate.sl_befo;
+    row.sl_qnt2 += estimate.sl_qnt2;
+    row.sl_befo2 += estimate.sl_befo2;
+    row.cl_qnt -= estimate.sl_befo + estimate.sl_qnt;
+    row.cl_qnt2 -= estimate.sl_befo2 + estimate.sl_qnt2;
+    row.round(summed_decimals);
+}
+
+} // namespace
+
+void stk1(const Run& run, std::vector<BatchRow>& batches) {
+    for (BatchRow& batch : batches) {
+        const Decimal out_before = batch.sl_befo + batch.p_ret_befo + batch.b_ret_befo;
+        const Decimal out_before2 = batch.sl_befo2 + batch.p_ret_befo2 + batch.b_ret_befo2;
+        batch.op_qnt += batch.s_ret_befo - out_before;
+        batch.op_qnt2 += batch.s_ret_befo2 - out_before2;
+        batch.cl_qnt -= out_before + batch.sl_qnt + batch.iss_qnt + batch.p_ret_qnt + batch.s_brk_qnt;
+        batch.cl_qnt2 -= out_before2 + batch.sl_qnt2 + batch.iss_qnt2 + batch.p_ret_qnt2 + batch.s_brk_qnt2;
+        batch.round(batch_decimals);
+        batch.expired = is_expired(batch.exp_dt, run.options.period.from);
+    }
+}
+
+void rpl_value(const Run& run, std::vector<BatchRow>& batches) {
+    for (BatchRow& batch : batches) {
+        batch.op_value = std::max((batch.flat_rate * batch.op_qnt).round(7), Decimal{});
+        batch.cl_value = std::max((closing_rate(batch, run.options) * batch.cl_qnt).round(7), Decimal{});
+        batch.pur_value = (batch.flat_rate * batch.pur_qnt).round(7);
+        batch.trnsit_val = (batch.flat_rate * batch.trnsit_qnt).round(7);
+        batch.s_brk_val = batch.flat_rate * batch.s_brk_qnt;
+        for (const Figure figure : {&Figures::sl_value, &Figures::s_ret_val, &Figures::p_ret_val,
+                                    &Figures::s_brk_val, &Figures::free_qnt})
+            batch.*figure = (batch.*figure).round(2);
+    }
+}
+
+std::vector<StatementRow> sum_value(const Run& run, const std::vector<BatchRow>& batches) {
+    std::vector<const BatchRow*> kept;
+    for (const BatchRow& batch : batches)
+        if (matters(run, batch))
+            kept.push_back(&batch);
+    std::ranges::sort(kept, {}, [](const BatchRow* batch) { return identity(*batch); });
+
+    std::vector<StatementRow> rows;
+    // With room for the rows that later steps add, so that the largest list is never copied as it grows.
+    rows.reserve(kept.size() + run.items.all().size() + 2 * run.options.companies.size());
+    const BatchRow* previous = nullptr;
+    for (const BatchRow* batch : kept) {
+        if (!previous || identity(*previous) != identity(*batch)) {
+            static_cast<ItemInfo&>(rows.emplace_back()) = *batch;
+            static_cast<BatchInfo&>(rows.back()) = *batch;
+        }
+        add_batch(rows.back(), *batch);
+        previous = batch;
+    }
+    for (StatementRow& row : rows)
+        finish(row, run.year.settings.inf.pc_decimal);
+    return rows;
+}
+
+void add_estimates(const Run& run, const Estimates& estimates, std::vector<StatementRow>& rows) {
+    Estimates waiting = estimates;
+    for (StatementRow& row : rows)
+        if (const auto estimate = waiting.extract({row.item_code, row.batch, row.exp_dt, row.mrp}))
+            take_estimate(estimate.mapped(), row);
+
+    for (const auto& [key, estimate] : waiting) {
+        StatementRow& row = rows.emplace_back();
+        static_cast<ItemInfo&>(row) = *run.items.find(std::get<int>(key));
+        std::tie(row.item_code, row.batch, row.exp_dt, row.mrp) = key;
+        row.barcode = run.barcode_of(row);
+        take_estimate(estimate, row);
+    }
+}
+
+template <class Row>
+std::vector<ImmovableRow> chk_last_sale(const Run& run, const std::vector<Row>& rows) {
+    const QDate day = run.options.period.from;
+    const QDate eve_of_year = run.year.settings.inf.finyr.addDays(-1);
+    const auto is_long_ago = [&](QDate date) {
+        return !date.isValid() || date.daysTo(day) > run.options.imm_perd;
+    };
+
+    std::vector<ImmovableRow> immovable;
+    for (const Row& row : rows) {
+        const QDate last_sale = row.last_sale.isValid() ? row.last_sale : eve_of_year;
+        if (row.cl_qnt > 0 && is_long_ago(last_sale) && is_long_ago(row.invrcvdt))
+            immovable.push_back({static_cast<const ItemInfo&>(row), row.batch, row.exp_dt, row.mrp,
+                                 row.cl_qnt.round(2), (row.flat_rate * row.cl_qnt).round(2), last_sale,
+                                 row.invrcvdt, is_expired(row.exp_dt, day),
+                                 static_cast<int>(last_sale.daysTo(day))});
+    }
+    std::ranges::stable_sort(immovable, {},
+                             [](const ImmovableRow& row) { return std::tie(row.compname, row.item_name); });
+    return immovable;
+}
+
+template std::vector<ImmovableRow> chk_last_sale(const Run&, const std::vector<BatchRow>&);
+template std::vector<ImmovableRow> chk_last_sale(const Run&, const std::vector<StatementRow>&);
+
+void write_case_texts(CaseSplits& splits, int loose_digits) {
+    constexpr int case_digits = 7;
+    const auto loose = [&](const CaseSplit& split) -> QString {
+        return '.' + split.loose.abs().text(0).rightJustified(loose_digits, '0');
+    };
+    for (CaseSplit* split : {&splits.op, &splits.pur, &splits.rcvd, &splits.trnsit, &splits.sl})
+        split->text = split->cases.text(0).rightJustified(case_digits) + loose(*split);
+
+    CaseSplit& closing = splits.cl;
+    const QString sign = closing.cases < 0 || closing.loose < 0 ? "-" : " ";
+    closing.text =
+        QString(sign + closing.cases.abs().text(0)).rightJustified(case_digits + 1) + loose(closing);
+}
+
+} // namespace stock

@@ -1,0 +1,133 @@
+#include "core/text.h"
+#include "stock/statement/expiry.h"
+#include "stock/statement/run.h"
+#include "stock/valuation/line_terms.h"
+
+namespace stock {
+namespace {
+
+constexpr char stock_issue = 'I';
+
+/// A sale bill, as far as stock cares.
+struct Bill {
+    int order_no = 0;
+    QDate date;
+    char sale_type = ' ', calcode = ' ';
+    bool is_left_out = false; ///< the party's purchases of the period are not counted as sold
+
+    bool counts_loose_units() const { return sale_type == 'R' || sale_type == 'J'; }
+};
+DB_ROW(Bill, order_no, date, sale_type, calcode, is_left_out)
+
+/// What a sale line drew from one batch, with the line's own figures, which all its draws share.
+struct Draw : Bill {
+    int p_rec_no = 0, item_code = 0;
+    Decimal quantity, boxsize, case_qnt, tot_qnt;
+    Decimal free;
+    QString deal;
+    Decimal prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt;
+    QString batch, exp_dt;
+    Decimal mrp;
+
+    Decimal in_packs(Decimal units) const { return counts_loose_units() ? units / or_one(boxsize) : units; }
+    /// This draw's part of one of the line's figures.
+    Decimal share_of(Decimal figure) const {
+        if (tot_qnt == 0)
+            return 0;
+        return figure == 0 || quantity == tot_qnt ? figure : figure * quantity / tot_qnt;
+    }
+};
+DB_ROW(Draw, date, sale_type, calcode, is_left_out, p_rec_no, item_code, quantity, boxsize, case_qnt, tot_qnt,
+       free, deal, prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt, batch, exp_dt, mrp)
+
+Query draws_query(const Run& run, bool billed_side, const std::string& columns) {
+    Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.tot_qnt, c.date, "
+                "c.sale_type, " +
+                    columns + " FROM " + (billed_side ? "bsales1" : "c_order1") + " c1 JOIN " +
+                    (billed_side ? "bsales" : "c_order") + R"( c ON c.order_no = c1.order_no
+                JOIN c_order3 c3 ON c3.s_rec_no = c1.s_rec_no AND c3.rec_type = 'S'
+                WHERE c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y')",
+                {}};
+    return query.where("c.date <= ?", run.options.period.to)
+        .only("c.br_code", run.options.br_code)
+        .only("c1.godown_no", run.options.godown_no)
+        .narrow_to(run.items, "c1.item_code");
+}
+
+void count_quantity(const Run& run, const Draw& draw, Figures& figures) {
+    const Decimal cases = draw.tot_qnt == 0 ? draw.case_qnt : draw.share_of(draw.case_qnt);
+    if (run.is_before(draw.date)) {
+        figures.sl_befo += draw.in_packs(draw.quantity);
+        figures.sl_befo2 += cases;
+    } else if (draw.sale_type == stock_issue) {
+        figures.iss_qnt += draw.quantity;
+        figures.iss_qnt2 += cases;
+    } else if (!draw.is_left_out) {
+        figures.sl_qnt += draw.in_packs(draw.quantity);
+        figures.sl_qnt2 += cases;
+    }
+}
+
+Decimal free_units(const Draw& draw) {
+    if (is_blank(draw.deal))
+        return draw.share_of(draw.free);
+    const Decimal given = leading_number(draw.deal);
+    return divided_or_zero(draw.quantity * given, draw.free + given);
+}
+
+Decimal billed_value(const Draw& draw, bool with_tax) {
+    Decimal value = draw.prd_amt.round(3) - draw.disc_per_amt.round(3) - draw.scm_amt.round(3);
+    if (draw.calcode == 'B')
+        value -= draw.disc_amt;
+    if (with_tax)
+        value += draw.vat_amt + draw.cst_amt + draw.igst_amt;
+    return draw.share_of(value);
+}
+
+void count_sale(const Run& run, const Draw& draw, BatchRow& batch) {
+    count_quantity(run, draw, batch);
+    const bool is_sale = draw.sale_type != stock_issue;
+    if (is_sale)
+        batch.last_sale = std::max(batch.last_sale, draw.date);
+    if (run.is_before(draw.date))
+        return;
+    batch.free_qnt += draw.in_packs(free_units(draw));
+    if (is_sale)
+        batch.sl_value += billed_value(draw, run.options.with_tax);
+}
+
+} // namespace
+
+void chk_sale(const Run& run, Batches& batches) {
+    const bool billed_side =
+        run.year.side == Side::B && run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y';
+    const Query query = draws_query(run, billed_side, R"(
+        c.calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
+        c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt, c1.vat_amt, c1.cst_amt,
+        c1.igst_amt)");
+    query.each<Draw>(run, [&](const Draw& draw) {
+        BatchRow* batch = batches.find(draw.p_rec_no);
+        if (batch && run.items.find(draw.item_code))
+            count_sale(run, draw, *batch);
+    });
+
+    const SaleValueBasis basis = run.options.sl_val_on;
+    if (basis != SaleValueBasis::Billed)
+        for (BatchRow& batch : batches.rows())
+            batch.sl_value = batch.sl_qnt * (basis == SaleValueBasis::Cost ? batch.flat_rate : batch.mrp);
+}
+
+Estimates chk_est_sale(const Run& run) {
+    Estimates estimates;
+    Query query = draws_query(run, run.year.side == Side::B, "c1.batch, c1.exp_dt, c1.mrp");
+    query.where("c3.p_rec_no = ?", 0).each<Draw>(run, [&](const Draw& draw) {
+        const ChosenItem* item = run.items.find(draw.item_code);
+        if (!item)
+            return;
+        const QString exp_dt = blank_without_month(expiry_text(draw.exp_dt, item->expires_by_day));
+        count_quantity(run, draw, estimates[{draw.item_code, trim_right(draw.batch), exp_dt, draw.mrp}]);
+    });
+    return estimates;
+}
+
+} // namespace stock

@@ -1,0 +1,96 @@
+#include "stock/statement/run.h"
+#include "stock/valuation/line_terms.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace stock {
+namespace {
+
+constexpr int usual_loose_digits = 3;
+
+/// A godown's statement shows only what has been there.
+void add_items_without_stock(const Run& run, std::vector<StatementRow>& batches) {
+    if (run.options.godown_no != 0 ||
+        (run.options.group_type != GroupType::Company && !run.by_second_group()))
+        return;
+    std::unordered_set<int> present;
+    for (const StatementRow& row : batches)
+        present.insert(row.item_code);
+
+    for (const auto& [code, item] : run.items.all()) {
+        if (!item.is_product || item.is_listed_itself || present.contains(code))
+            continue;
+        StatementRow& row = batches.emplace_back();
+        static_cast<ItemInfo&>(row) = item;
+        if (run.by_second_group()) {
+            row.compcode = item.under2;
+            row.compname = item.group_name;
+            row.barcode.clear();
+        }
+    }
+}
+
+QString group_name(const Run& run, const ItemInfo& row) {
+    return run.options.group_type == GroupType::CompanyAsGroup ? row.compname
+                                                               : run.items.find(row.item_code)->group_name;
+}
+
+/// An item adds up its batches as they are shown, but for the values at cost, which keep their decimals.
+void add_batch(StatementRow& item, const StatementRow& batch) {
+    Figures shown = batch;
+    shown.round(2);
+    for (const Figure exact :
+         {&Figures::op_value, &Figures::cl_value, &Figures::pur_value, &Figures::trnsit_val})
+        shown.*exact = batch.*exact;
+    item += shown;
+
+    for (const auto part : {&CaseSplits::op, &CaseSplits::cl, &CaseSplits::pur, &CaseSplits::rcvd,
+                            &CaseSplits::trnsit, &CaseSplits::sl, &CaseSplits::iss}) {
+        (item.in_cases.*part).cases += (batch.in_cases.*part).cases;
+        (item.in_cases.*part).loose += (batch.in_cases.*part).loose.round(2);
+    }
+    ++item.prd_cnt;
+}
+
+void find_over_stock(StatementRow& item) {
+    const Decimal net_sales = item.sl_qnt - item.s_ret_qnt;
+    if (item.cl_qnt > net_sales)
+        item.over_stock = std::min(item.cl_qnt - net_sales, item.cl_qnt);
+    item.ov_st_val = divided_or_zero(item.over_stock * item.cl_value, item.cl_qnt).round(2);
+}
+
+std::vector<StatementRow> sum_by_item(const std::vector<StatementRow>& batches) {
+    std::vector<StatementRow> items;
+    std::map<std::pair<int, QString>, std::size_t> positions;
+    for (const StatementRow& batch : batches) {
+        const auto [entry, is_new] = positions.try_emplace({batch.item_code, batch.barcode}, items.size());
+        if (is_new)
+            static_cast<ItemInfo&>(items.emplace_back()) = batch;
+        add_batch(items[entry->second], batch);
+    }
+    return items;
+}
+
+} // namespace
+
+std::vector<StatementRow> stk2(const Run& run, std::vector<StatementRow>& batches) {
+    add_items_without_stock(run, batches);
+    if (run.options.group_type != GroupType::Company)
+        for (StatementRow& batch : batches)
+            batch.first_com = group_name(run, batch);
+
+    const int pc_decimal = run.year.settings.inf.pc_decimal;
+    std::vector<StatementRow> items = sum_by_item(batches);
+    for (StatementRow& item : items) {
+        item.prd_type = PrdType::Item;
+        item.first_com = group_name(run, item);
+        item.location = run.items.find(item.item_code)->location;
+        write_case_texts(item.in_cases, pc_decimal == 0 ? usual_loose_digits : pc_decimal);
+        find_over_stock(item);
+    }
+    sort_rows(run, items, {.by_group_name = run.by_second_group()});
+    return items;
+}
+
+} // namespace stock

@@ -1,0 +1,153 @@
+#include "stock/statement/run.h"
+#include "stock/valuation/line_terms.h"
+
+namespace stock {
+namespace {
+
+/// What a transfer or a conversion drew from a batch.
+struct Draw {
+    int p_rec_no = 0;
+    Decimal quantity;
+    QDate date;
+};
+DB_ROW(Draw, p_rec_no, quantity, date)
+
+/// A return or breakage line, once for each batch that it touches.
+struct ReturnDraw {
+    int p_rec_no = 0;
+    QDate date;
+    Decimal drawn;     ///< from this batch, by the line itself or by the sale that it returns
+    Decimal all_drawn; ///< the same from all batches
+    bool retail = false;
+    Decimal quantity, case_qnt, boxsize;
+    QString free, deal;
+    Decimal prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst;
+
+    /// This batch's part of one of the line's figures.
+    Decimal share_of(Decimal figure) const { return divided_or_zero(figure * drawn, all_drawn); }
+    Decimal in_packs(Decimal units) const { return retail ? units / or_one(boxsize) : units; }
+    Decimal value() const {
+        const Decimal goods = prd_amt.round(2);
+        return share_of(goods - disc_per_amt.round(2) - disc_amt - scm_amt.round(2) + vat_amt + cst_amt +
+                        igst_amt + percent_of(goods, cst).round(2));
+    }
+};
+DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, quantity, case_qnt, boxsize, free, deal, prd_amt,
+       disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
+
+/// Where one kind of return is counted.
+struct Counters {
+    Figure before, cases_before, within, cases_within;
+};
+
+/// The draws `c3`, picked by `link`, of the year's return lines `r2` whose headers `r1` pass `kind`.
+Query returns_query(const Run& run, const std::string& link, const std::string& kind) {
+    Query query{R"(
+        SELECT c3.p_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
+               r2.free, r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
+               r2.igst_amt, r2.cst,
+               (SELECT SUM(quantity) FROM c_order3 other
+                WHERE other.s_rec_no = c3.s_rec_no AND other.rec_type = c3.rec_type) AS all_drawn
+        FROM return1 r1
+        JOIN return2 r2 ON r2.return_no = r1.return_no
+        STRAIGHT_JOIN c_order3 c3 ON )" +
+                    link + " WHERE (" + kind + ")",
+                {}};
+    return query.where("r1.date >= ?", run.year.settings.inf.finyr)
+        .where("r1.date <= ?", run.options.period.to)
+        .only("r1.br_code", run.options.br_code)
+        .narrow_to(run.items, "r2.item_code");
+}
+
+const std::string own_draws = "c3.rec_type = 'R' AND c3.s_rec_no = r2.rt_rec_no";
+const std::string draws_of_the_sale = "c3.rec_type = 'S' AND c3.s_rec_no = r2.sp_rec_no";
+
+void count(const Run& run, const ReturnDraw& draw, Decimal units, const Counters& counters, Figures& batch) {
+    const bool is_before = run.is_before(draw.date);
+    batch.*(is_before ? counters.before : counters.within) += draw.in_packs(units);
+    batch.*(is_before ? counters.cases_before : counters.cases_within) += draw.share_of(draw.case_qnt);
+}
+
+/// Visits each row of the query whose batch is in the statement.
+template <class Row, class Visit>
+void each_on_batch(const Run& run, Batches& batches, const Query& query, Visit&& visit) {
+    query.each<Row>(run, [&](const Row& row) {
+        if (BatchRow* batch = batches.find(row.p_rec_no))
+            visit(row, *batch);
+    });
+}
+
+/// A return that made a batch of its own is a receipt, and one of another year's sale names no line of ours.
+void add_sale_returns(const Run& run, Batches& batches) {
+    constexpr Counters counters{&Figures::s_ret_befo, &Figures::s_ret_befo2, &Figures::s_ret_qnt,
+                                &Figures::s_ret_qnt2};
+    Query query = returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0");
+    query.where("r2.ccode = ?", run.year.settings.inf.ccode);
+    each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
+        const Decimal units = draw.share_of(draw.quantity + free_on_top(draw.free, draw.deal));
+        count(run, draw, units, counters, batch);
+        batch.s_ret_val += draw.value();
+        // Goods taken back as batches share `s_ret_qnt` and are in the closing stock already.
+        batch.cl_qnt += draw.in_packs(units);
+        batch.cl_qnt2 += draw.share_of(draw.case_qnt);
+    });
+}
+
+void add_purchase_returns(const Run& run, Batches& batches) {
+    constexpr Counters counters{&Figures::p_ret_befo, &Figures::p_ret_befo2, &Figures::p_ret_qnt,
+                                &Figures::p_ret_qnt2};
+    const Query query =
+        returns_query(run, own_draws, "r1.salepur = 'P' OR (r1.salepur = 'K' AND r2.salepur = 'R')");
+    each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
+        count(run, draw, draw.drawn, counters, batch);
+        batch.p_ret_val += draw.value();
+    });
+}
+
+} // namespace
+
+void proc_purch1(const Run& run, Batches& batches) {
+    const Query query{R"(
+        SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date
+        FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no
+        WHERE gt.tran_date <= ?)",
+                      {run.options.period.to}};
+    each_on_batch<Draw>(run, batches, query, [&](const Draw& draw, BatchRow& batch) {
+        batch.cl_qnt -= draw.quantity;
+        if (run.is_before(draw.date))
+            batch.op_qnt -= draw.quantity;
+        else
+            batch.stk_out += draw.quantity;
+    });
+}
+
+void chk_otransfer(const Run& run, Batches& batches) {
+    // A conversion made for a sale line moves the stock on the day of the sale.
+    Query query{R"(
+        SELECT c3.p_rec_no, c3.quantity, IF(cv.s_rec_no = 0, cv.date, c.date) AS date
+        FROM conv_stk cv
+        STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'J' AND c3.s_rec_no = cv.c_rec_no
+        LEFT JOIN c_order1 c1 ON c1.s_rec_no = cv.s_rec_no
+        LEFT JOIN c_order c ON c.order_no = c1.order_no
+        WHERE cv.nature = 'O' AND (cv.s_rec_no = 0 OR c.order_no IS NOT NULL) AND cv.date <= ?)",
+                {run.options.period.to}};
+    query.only("cv.br_code", run.options.br_code);
+    each_on_batch<Draw>(run, batches, query, [&](const Draw& draw, BatchRow& batch) {
+        (run.is_before(draw.date) ? batch.sl_befo : batch.sl_qnt) += draw.quantity;
+    });
+}
+
+void chk_return(const Run& run, Batches& batches) {
+    add_sale_returns(run, batches);
+    add_purchase_returns(run, batches);
+}
+
+void chk_brek(const Run& run, Batches& batches) {
+    constexpr Counters counters{&Figures::b_ret_befo, &Figures::b_ret_befo2, &Figures::s_brk_qnt,
+                                &Figures::s_brk_qnt2};
+    each_on_batch<ReturnDraw>(
+        run, batches, returns_query(run, own_draws, "r1.salepur = 'G'"),
+        [&](const ReturnDraw& draw, BatchRow& batch) { count(run, draw, draw.drawn, counters, batch); });
+}
+
+} // namespace stock

@@ -1,0 +1,198 @@
+#include "core/text.h"
+#include "stock/statement/expiry.h"
+#include "stock/statement/run.h"
+#include "stock/valuation/line_terms.h"
+
+namespace stock {
+namespace {
+
+constexpr char goods_taken_back = 'G';
+constexpr char stock_receipt = 'R';
+constexpr char on_mrp = 'M';
+constexpr char on_rate = 'R';
+
+/// A purchase line, with what the document that brought it in says of it.
+struct Receipt {
+    int p_rec_no = 0, item_code = 0;
+    char rec_type = ' ', inv_type = ' ', vat_on = ' ', header_vat_on = ' ';
+    bool in_transit = false, incl_tax = false;
+    QString batch, exp_dt, barcode, free, deal, casesize;
+    Decimal quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate, tax;
+    QDate date;
+    /// Of a carried batch: the purchase that first brought it.
+    std::optional<Decimal> first_tax;
+    Decimal first_quantity;
+    QString first_free, first_deal;
+
+    Decimal full_quantity() const { return quantity + free_on_top(free, deal); }
+    Decimal with_loose() const { return full_quantity() + l_qnt / or_one(boxsize); }
+};
+DB_ROW(Receipt, p_rec_no, item_code, rec_type, inv_type, vat_on, header_vat_on, in_transit, incl_tax, batch,
+       exp_dt, barcode, free, deal, casesize, quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate,
+       tax, date, first_tax, first_quantity, first_free, first_deal)
+
+void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figures& batch) {
+    batch.op_qnt = quantity;
+    batch.op_qnt2 = line.case_qnt;
+    if (!in_transit) {
+        batch.pur_befo = quantity;
+        batch.pur_befo2 = line.case_qnt;
+    }
+}
+
+void count_purchase(const Receipt& line, bool is_before, Figures& batch) {
+    const bool taken_back = line.rec_type == goods_taken_back;
+    if (line.in_transit && !taken_back)
+        batch.trnsit_qnt = line.full_quantity();
+    if (is_before)
+        return count_earlier(line, line.with_loose(), line.in_transit, batch);
+    if (taken_back) {
+        batch.s_ret_qnt = line.with_loose();
+        batch.s_ret_qnt2 = line.case_qnt;
+    }
+    if (line.in_transit)
+        return;
+    if (line.inv_type == stock_receipt) {
+        batch.rcvd_qnt = line.with_loose();
+        batch.rcvd_qnt2 = line.case_qnt;
+    } else if (!taken_back) {
+        batch.pur_qnt = line.with_loose();
+        batch.pur_qnt2 = line.case_qnt;
+    }
+}
+
+void count_transfer(const Receipt& line, bool is_before, Figures& batch) {
+    if (line.in_transit)
+        batch.trnsit_qnt = line.full_quantity();
+    else if (is_before)
+        batch.op_qnt = batch.stk_in_bef = line.full_quantity();
+    else
+        batch.stk_in = line.full_quantity();
+}
+
+void count_opening(const Receipt& line, bool, Figures& batch) {
+    count_earlier(line, line.full_quantity(), line.in_transit, batch);
+    if (line.in_transit)
+        batch.trnsit_qnt = line.full_quantity();
+}
+
+void count_conversion(const Receipt& line, bool is_before, Figures& batch) {
+    if (is_before)
+        return count_earlier(line, line.full_quantity(), false, batch);
+    batch.pur_qnt = line.full_quantity();
+    batch.pur_qnt2 = line.case_qnt;
+}
+
+/// One of the ways in which a batch `p1` arrives.
+struct Kind {
+    std::string columns;
+    std::string joins_and_tests;
+    std::string date;
+    bool is_limited_by_date;
+    std::string branch;
+    void (*count)(const Receipt& line, bool is_before, Figures& batch);
+};
+
+std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
+    const std::string dated = options.date_type == DateType::Received ? "invrcvdt" : "invsedt";
+    const std::string of_header = ", p.inv_type, p.vat_on AS header_vat_on";
+    const std::string of_first_purchase =
+        ", ly.vat_amt + ly.cst_amt + ly.igst_amt AS first_tax, "
+        "ly.quantity AS first_quantity, ly.free AS first_free, ly.deal AS first_deal";
+    const std::string header = " JOIN purchase p ON p.pno = p1.pno AND p.inv_stat = ''";
+    const std::string transfer = " JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no";
+    const std::string carried = " LEFT JOIN l_y_stk ly ON ly.t_p_rec_no = p1.p_rec_no";
+    const std::string bought = " WHERE p1.not_ef_stk <> 'Y' AND p1.pno <> 0";
+    const std::string opening = " WHERE p1.not_ef_stk <> 'Y' AND p1.pno = 0";
+    const std::string moved = " AND p1.rec_type = 'T'";
+    const std::string not_moved = " AND p1.rec_type NOT IN ('J', 'T')";
+
+    std::vector<Kind> kinds = {
+        {of_header, header + bought + not_moved, "p." + dated, true, "p.br_code", count_purchase},
+        {of_header, header + transfer + bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
+        {of_first_purchase, transfer + carried + opening + moved, "gt.tran_date", true, "gt.br_code",
+         count_transfer},
+        {of_first_purchase, carried + opening + not_moved, "ly." + dated, false, "ly.br_code", count_opening},
+    };
+    if (options.group_type != GroupType::CompanyAsGroup)
+        kinds.push_back({"", " JOIN conv_stk cv ON cv.p_rec_no = p1.p_rec_no WHERE cv.nature = 'I'",
+                         "cv.date", true, "cv.br_code", count_conversion});
+    return kinds;
+}
+
+Query receipts_query(const Run& run, const Kind& kind) {
+    const StatementOptions& options = run.options;
+    const std::string casesize = options.unit == QuantityUnit::Third ? "p1.casesize3" : "p1.casesize";
+    Query query{
+        R"(SELECT p1.p_rec_no, p1.item_code, p1.rec_type, p1.vat_on, p1.in_transit, p1.incl_tax, p1.batch,
+                          p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
+                          p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, )" +
+            casesize + " AS casesize, " + kind.date + " AS date" + kind.columns + " FROM purch1 p1" +
+            kind.joins_and_tests,
+        {}};
+    if (kind.is_limited_by_date)
+        query.where(kind.date + " <= ?", options.period.to);
+    if (options.tax_per)
+        query.where("p1.bst = ?", *options.tax_per);
+    if (options.gst_per)
+        query.where("p1.gst = ?", *options.gst_per);
+    if (run.year.side != Side::A)
+        query.sql += " AND EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)";
+    return query.only(kind.branch, options.br_code)
+        .only("p1.godown_no", options.godown_no)
+        .narrow_to(run.items, "p1.item_code");
+}
+
+bool is_of_type(const Receipt& line, InvoiceType type) {
+    const char vat_on = line.vat_on == ' ' ? line.header_vat_on : line.vat_on;
+    if (type == InvoiceType::OnRate)
+        return vat_on == ' ' || vat_on == on_rate;
+    return type == InvoiceType::All || vat_on == on_mrp;
+}
+
+/// VAT on MRP is in the stored cost already.
+Decimal cost_per_unit(const Receipt& line, bool with_tax) {
+    if (!with_tax || line.vat_on == on_mrp)
+        return line.flat_rate.round(7);
+    const Decimal units = line.first_tax ? line.first_quantity + free_on_top(line.first_free, line.first_deal)
+                                         : line.full_quantity();
+    return (line.flat_rate + divided_or_zero(line.first_tax.value_or(line.tax), units)).round(7);
+}
+
+BatchRow new_batch(const Run& run, const ChosenItem& item, const Receipt& line) {
+    const bool counts_cases = run.options.unit != QuantityUnit::Primary && !is_blank(line.casesize);
+    BatchRow batch;
+    static_cast<ItemInfo&>(batch) = item;
+    batch.barcode = run.barcodes_are_per_line() ? line.barcode : run.barcode_of(item);
+    batch.p_rec_no = line.p_rec_no;
+    batch.batch = trim_right(line.batch);
+    batch.exp_dt = expiry_text(line.exp_dt, item.expires_by_day);
+    batch.mrp = line.mrp;
+    batch.incl_tax = line.incl_tax;
+    batch.casesize = counts_cases ? leading_number(line.casesize) : Decimal{1};
+    batch.invrcvdt = line.date;
+    batch.flat_rate = cost_per_unit(line, run.options.with_tax);
+    batch.wh_sl_rate = line.wh_sl_rate;
+    batch.cl_qnt = line.with_loose();
+    batch.cl_qnt2 = line.case_qnt;
+    return batch;
+}
+
+} // namespace
+
+Batches chk_pur(const Run& run) {
+    Batches batches;
+    for (const Kind& kind : kinds_of_receipt(run.options)) {
+        receipts_query(run, kind).each<Receipt>(run, [&](const Receipt& line) {
+            const ChosenItem* item = run.items.find(line.item_code);
+            if (!item || !is_of_type(line, run.options.inv_type))
+                return;
+            BatchRow batch = new_batch(run, *item, line);
+            kind.count(line, run.is_before(line.date), batch);
+            batches.add(std::move(batch));
+        });
+    }
+    return batches;
+}
+
+} // namespace stock

@@ -1,0 +1,99 @@
+#include "stock/statement/statement.h"
+
+#include "db/transaction.h"
+#include "stock/statement/run.h"
+
+namespace stock {
+namespace {
+
+/// Does `work`, and puts the step's number, by which the help desk knows it, after a failure's text.
+template <class Work>
+auto step(const char* number, Work&& work) {
+    try {
+        return work();
+    } catch (const db::Error& error) {
+        throw db::Error(error.code(), error.message() + number);
+    }
+}
+
+ChosenItems choose_items(const Year& year, const StatementOptions& options) {
+    return step("31", [&] { return ChosenItems(year.db, options); });
+}
+
+struct Gatherer {
+    const char* doing;
+    const char* step;
+    void (*gather)(const Run&, Batches&);
+};
+
+constexpr Gatherer gatherers[] = {
+    {"Reading godown transfers", "5", proc_purch1}, {"Reading sales", " 7", chk_sale},
+    {"Reading conversions", "13", chk_otransfer},   {"Reading returns", "16", chk_return},
+    {"Reading breakage", "23", chk_brek},
+};
+
+std::vector<BatchRow> gather_batches(const Run& run) {
+    run.progress("Reading purchases");
+    Batches batches = step("1", [&] { return chk_pur(run); });
+    for (const Gatherer& gatherer : gatherers) {
+        run.progress(gatherer.doing);
+        step(gatherer.step, [&] { gatherer.gather(run, batches); });
+    }
+    stk1(run, batches.rows());
+    return std::move(batches.rows());
+}
+
+Statement sum_batches(const Run& run) {
+    std::vector<BatchRow> batches = gather_batches(run);
+    run.progress("Valuing the stock");
+    rpl_value(run, batches);
+
+    Statement statement;
+    statement.batches = sum_value(run, batches);
+    statement.immovable =
+        run.is_cumulative() ? chk_last_sale(run, statement.batches) : chk_last_sale(run, batches);
+    return statement;
+}
+
+Statement build_items(const Run& run) {
+    Statement statement = sum_batches(run);
+    // A sale without a batch has no purchase whose tax rate could be tested.
+    if (!run.options.tax_per && !run.options.gst_per)
+        add_estimates(run, step(" 7", [&] { return chk_est_sale(run); }), statement.batches);
+    run.progress("Summing the items");
+    statement.items = stk2(run, statement.batches);
+    return statement;
+}
+
+Statement build_all(const Run& run) {
+    Statement statement = build_items(run);
+    run.progress("Summing the companies");
+    statement.companies = take_comp(run, statement.batches, statement.items);
+    color_set(run, statement.batches);
+    return statement;
+}
+
+template <class Result>
+Result on_snapshot(const Year& year, const StatementOptions& options, const Progress& progress,
+                   Result (*build)(const Run&)) {
+    const db::Snapshot snapshot(year.db);
+    const ChosenItems items = choose_items(year, options);
+    return build({year, options, items, progress});
+}
+
+} // namespace
+
+std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& options,
+                                  const Progress& progress) {
+    return on_snapshot(year, options, progress, gather_batches);
+}
+
+Statement item_statement(const Year& year, const StatementOptions& options, const Progress& progress) {
+    return on_snapshot(year, options, progress, build_items);
+}
+
+Statement stock_statement(const Year& year, const StatementOptions& options, const Progress& progress) {
+    return on_snapshot(year, options, progress, build_all);
+}
+
+} // namespace stock

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "session/progress.h"
+#include "stock/statement/options.h"
+#include "stock/statement/rows.h"
+
+struct Year;
+
+/// The stock statement: opening stock, the movements of a period and closing stock, by batch and by item.
+///
+/// It reads one snapshot, writes nothing, and can run inside a caller's transaction. When the server refuses
+/// a step it throws a Failure with the server's text and the step's number, and there is no statement.
+namespace stock {
+
+struct Statement {
+    /// A row for each batch as the reader knows it, and one for each item without any.
+    std::vector<StatementRow> batches;
+    /// A row for each item.
+    std::vector<StatementRow> items;
+    /// Each main company followed by its divisions.
+    std::vector<CompanyTotal> companies;
+    std::vector<ImmovableRow> immovable;
+};
+
+/// Every purchase line with its quantities and cost, and nothing summed: what a new year carries forward.
+std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& options,
+                                  const Progress& progress = {});
+
+/// The batches, items and immovable stock, without header and total rows: for the exception reports.
+Statement item_statement(const Year& year, const StatementOptions& options, const Progress& progress = {});
+
+/// The whole statement in display order, with its header and total rows and the company summary.
+Statement stock_statement(const Year& year, const StatementOptions& options, const Progress& progress = {});
+
+} // namespace stock
