@@ -1,0 +1,18 @@
+#pragma once
+
+#include "db/private_server.h"
+
+class Settings;
+
+/// The server that the settings name: a shared one, or with no host the program's own.
+class DatabaseServer {
+public:
+    explicit DatabaseServer(const Settings& settings) : settings_(settings) {}
+
+    /// Starts the private server when it is first needed. Throws when it cannot.
+    db::Endpoint endpoint();
+
+private:
+    const Settings& settings_;
+    std::unique_ptr<db::PrivateServer> private_server_;
+};
