@@ -1,0 +1,87 @@
+#include "platform/listing.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int text_foot_lines = 6;
+constexpr int drawn_foot_lines = 3;
+constexpr int text_top_margin = 3;
+
+void continue_on_next_page(Printout& out, const Listing& listing) {
+    const int width = static_cast<int>(listing.heading.size());
+    out.rule(width);
+    out.line(PrintLine{}.ending_at(width, "Contd."));
+    out.new_page();
+    for (int line = 0; line < text_top_margin; ++line)
+        out.text_only();
+    listing.later_heading(out);
+    column_heading(out, listing.heading);
+}
+
+QString captioned(const char* caption, const QString& value) {
+    return value.isEmpty() ? QString() : caption + value;
+}
+
+} // namespace
+
+QString heading_line(const PrintColumns& columns) {
+    return row_line(
+        columns, [](const PrintColumn& column) { return column.caption.trimmed(); }, false);
+}
+
+QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,
+                 bool line_between) {
+    QString line;
+    for (const PrintColumn& column : columns) {
+        line += line_between && !line.isEmpty() ? '|' : ' ';
+        line += cell(text_of(column), column.width, column.align);
+    }
+    return line;
+}
+
+void firm_heading(Printout& out) {
+    const HeadingOptions& ticked = out.setup().heading;
+    const Firm& firm = out.setup().firm;
+    if (ticked.firm_name)
+        out.centred(Code::Normal + bold(firm.name), times(14, true));
+
+    QStringList details = ticked.with_address ? firm.address : QStringList();
+    if (ticked.with_tin)
+        details << (captioned("TIN(CST) : ", firm.tin_cst) + " " + captioned("TIN(VAT) : ", firm.tin_vat))
+                       .trimmed();
+    if (ticked.with_dl_no)
+        details << captioned("D.L.No.: ", firm.dl_no);
+    details.removeAll(QString());
+    for (const QString& detail : details)
+        out.centred(detail, times(10, true));
+}
+
+void title_line(Printout& out, const QString& title) {
+    out.centred(double_width(more_condensed(title)), times(10, true), title_pitch);
+}
+
+void column_heading(Printout& out, const QString& heading) {
+    PrintLine codes = Code::Normal;
+    if (out.setup().style != PrintStyle::Normal)
+        codes += code_of(out.setup().style);
+    if (out.setup().font.bold)
+        codes += Code::BoldOn;
+    const int width = static_cast<int>(heading.size());
+    out.rule(width, codes);
+    out.line(heading);
+    out.rule(width);
+}
+
+void print_listing(Printout& out, const Listing& listing) {
+    listing.first_heading(out);
+    column_heading(out, listing.heading);
+    const int foot_lines = out.is_text() ? text_foot_lines : drawn_foot_lines;
+    for (const PrintLine& line : listing.lines) {
+        out.line(line);
+        if (&line != &listing.lines.back() && out.lines_left() <= foot_lines)
+            continue_on_next_page(out, listing);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/printout.h"
+
+namespace platform {
+
+/// A column of a printed list.
+struct PrintColumn {
+    QString key;     ///< what it shows (`FLDNAME`), in capitals
+    QString caption; ///< its printed heading
+    int width = 0;   ///< in characters
+    Align align = Align::Left;
+};
+using PrintColumns = std::vector<PrintColumn>;
+
+/// The captions, each behind one blank and fitted to its column.
+QString heading_line(const PrintColumns& columns);
+
+/// The cells that `text_of` gives, each behind one blank, or behind a bar between columns, and fitted.
+QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,
+                 bool line_between);
+
+/// The firm's name, address, tax numbers and drug licence, centred, as far as the heading options tick them.
+void firm_heading(Printout& out);
+
+/// A centred title: double width and more condensed on a text printer, bold when drawn.
+void title_line(Printout& out, const QString& title);
+
+/// `heading` between two rules. It sets a text printer to the chosen style, and to bold when that is ticked.
+void column_heading(Printout& out, const QString& heading);
+
+/// A plain list: headings, then lines that run on from page to page.
+struct Listing {
+    std::function<void(Printout&)> first_heading; ///< above the column heading of the first page
+    std::function<void(Printout&)> later_heading; ///< of the other pages
+    QString heading;                              ///< the column heading
+    std::vector<PrintLine> lines = {};
+};
+
+/// Lays a list out. A page that is continued ends with a rule and "Contd.".
+void print_listing(Printout& out, const Listing& listing);
+
+} // namespace platform

@@ -1,0 +1,305 @@
+#include "platform/workbook.h"
+
+#include "platform/files.h"
+#include "platform/workbook_encryption.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <xlsxwriter.h>
+
+namespace platform {
+
+namespace {
+
+constexpr lxw_color_t title_blue = 0x3C3CFF;
+constexpr double usual_points = 11;
+constexpr double widest_column = 100;
+
+/// The look of a cell.
+struct Style {
+    QString font = {};
+    int points = 0;
+    bool bold = false;
+    bool centred = false;
+    bool column_title = false;
+    QString format = {};
+    bool rule_above = false;
+    bool rule_below = false;
+    bool rule_right = false;
+
+    auto fields() const {
+        return std::tie(font, points, bold, centred, column_title, format, rule_above, rule_below,
+                        rule_right);
+    }
+    bool operator<(const Style& other) const { return fields() < other.fields(); }
+};
+
+void set_style(lxw_format* format, const Style& style) {
+    if (!style.font.isEmpty())
+        format_set_font_name(format, style.font.toUtf8());
+    if (style.points > 0)
+        format_set_font_size(format, style.points);
+    if (style.bold)
+        format_set_bold(format);
+    if (style.centred)
+        format_set_align(format, LXW_ALIGN_CENTER);
+    if (!style.format.isEmpty())
+        format_set_num_format(format, style.format.toUtf8());
+    if (style.rule_above)
+        format_set_top(format, LXW_BORDER_THIN);
+    if (style.rule_below)
+        format_set_bottom(format, style.column_title ? LXW_BORDER_DOUBLE : LXW_BORDER_THIN);
+    if (style.rule_right)
+        format_set_right(format, LXW_BORDER_THIN);
+    if (style.column_title) {
+        format_set_text_wrap(format);
+        format_set_font_color(format, title_blue);
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        if (style.format != text_format)
+            format_set_align(format, LXW_ALIGN_RIGHT);
+    }
+}
+
+std::optional<Decimal> number_in(const CellValue& value) {
+    if (const auto* amount = std::get_if<Decimal>(&value))
+        return *amount;
+    if (const auto* count = std::get_if<int>(&value))
+        return *count;
+    return std::nullopt;
+}
+
+QString column_letters(lxw_col_t column) {
+    char letters[LXW_MAX_COL_NAME_LENGTH];
+    lxw_col_to_name(letters, column, 0);
+    return letters;
+}
+
+/// A sheet's name has at most 31 characters, and some are barred.
+QByteArray fit_sheet_name(QString name) {
+    static const QRegularExpression barred(R"([\[\]:*?/\\'])");
+    return name.replace(barred, " ").left(31).trimmed().toUtf8();
+}
+
+/// Writes the one sheet from top to bottom, so that no row stays in memory.
+class SheetWriter {
+public:
+    SheetWriter(const Workbook& book, lxw_workbook* file)
+        : book_(book), file_(file),
+          sheet_(workbook_add_worksheet(file, fit_sheet_name(book.sheet_name).isEmpty()
+                                                  ? nullptr
+                                                  : fit_sheet_name(book.sheet_name).constData())),
+          columns_(static_cast<lxw_col_t>(book.columns.size())), widths_(columns_), sums_(columns_) {}
+
+    /// The first thing that went wrong, if any.
+    lxw_error write() {
+        if (!sheet_)
+            return LXW_ERROR_CREATING_TMPFILE;
+        excel_header();
+        write_rows();
+        write_total_row();
+        for (const SheetLine& note : book_.notes)
+            write_line(note, false);
+        fit_columns();
+        excel_setting();
+        return error_;
+    }
+
+private:
+    void excel_header() {
+        write_line({book_.firm_name.trimmed(), true, "Georgia", 16}, true);
+        write_line({book_.title, true}, true);
+        for (const SheetLine& line : book_.headings) {
+            if (!line.text.trimmed().isEmpty())
+                write_line(line, true);
+        }
+        title_row_ = row_++;
+        if (book_.title_row_height > 0)
+            check(worksheet_set_row(sheet_, title_row_, book_.title_row_height, nullptr));
+        for (lxw_col_t column = 0; column < columns_; ++column) {
+            const SheetColumn& declared = book_.columns[column];
+            const Style style{.font = "MS Sans Serif",
+                              .points = 10,
+                              .bold = true,
+                              .column_title = true,
+                              .format = declared.format,
+                              .rule_above = true,
+                              .rule_below = true,
+                              .rule_right = !is_last(column)};
+            check(worksheet_write_string(sheet_, title_row_, column, declared.title.toUtf8(),
+                                         format_of(style)));
+            widths_[column] = static_cast<double>(declared.title.size());
+        }
+    }
+
+    void write_line(const SheetLine& line, bool centred) {
+        lxw_format* format = format_of({line.font, line.points, line.bold, centred});
+        const int across = book_.merge_width > 0 ? book_.merge_width : columns_;
+        if (line.points > usual_points)
+            check(worksheet_set_row(sheet_, row_, line.points * 1.4, nullptr));
+        if (across > 1)
+            check(worksheet_merge_range(sheet_, row_, 0, row_, static_cast<lxw_col_t>(across - 1),
+                                        line.text.toUtf8(), format));
+        else
+            check(worksheet_write_string(sheet_, row_, 0, line.text.toUtf8(), format));
+        ++row_;
+    }
+
+    void write_rows() {
+        std::vector<lxw_format*> plain, bold;
+        for (lxw_col_t column = 0; column < columns_; ++column) {
+            Style style = data_style(column);
+            style.rule_right = !is_last(column);
+            plain.push_back(format_of(style));
+            style.bold = true;
+            bold.push_back(format_of(style));
+        }
+        for (const SheetRow& row : book_.rows) {
+            for (lxw_col_t column = 0; column < columns_; ++column) {
+                const CellValue& value = value_at(row.cells, column);
+                write_cell(column, value, (row.bold ? bold : plain)[column]);
+                if (book_.columns[column].total == Total::Sum)
+                    sums_[column] += number_in(value).value_or(0);
+            }
+            ++row_;
+        }
+    }
+
+    void write_total_row() {
+        for (lxw_col_t column = 0; column < columns_; ++column) {
+            Style style = data_style(column);
+            style.bold = book_.bold_totals;
+            style.rule_above = true;
+            style.rule_below = book_.columns[column].total == Total::Sum;
+            if (style.rule_below && !book_.rows.empty())
+                write_sum(column, format_of(style));
+            else
+                write_cell(column, value_at(book_.total_row, column), format_of(style));
+        }
+        ++row_;
+    }
+
+    /// The formula carries its result, for readers that do not calculate.
+    void write_sum(lxw_col_t column, lxw_format* format) {
+        const QString formula =
+            QString("=SUM(%1%2:%1%3)").arg(column_letters(column)).arg(title_row_ + 2).arg(row_);
+        check(worksheet_write_formula_num(sheet_, row_, column, formula.toUtf8(), format,
+                                          sums_[column].to_double()));
+        make_room(column, sums_[column]);
+    }
+
+    void write_cell(lxw_col_t column, const CellValue& value, lxw_format* format) {
+        if (const auto* text = std::get_if<QString>(&value)) {
+            check(worksheet_write_string(sheet_, row_, column, text->toUtf8(), format));
+            make_room(column, text->size());
+        } else if (const auto number = number_in(value)) {
+            check(worksheet_write_number(sheet_, row_, column, number->to_double(), format));
+            make_room(column, *number);
+        } else {
+            check(worksheet_write_blank(sheet_, row_, column, format));
+        }
+    }
+
+    void make_room(lxw_col_t column, qsizetype characters) {
+        const double scale = book_.points > 0 ? book_.points / usual_points : 1;
+        widths_[column] = std::max(widths_[column], static_cast<double>(characters) * scale);
+    }
+
+    void make_room(lxw_col_t column, Decimal number) {
+        const QString& format = book_.columns[column].format;
+        make_room(column,
+                  format == count_format ? number.text(0).size() : number.text(3).size() + format.count(','));
+    }
+
+    void fit_columns() {
+        // The unit is the width of a digit; capitals and fixed-pitch letters are wider.
+        constexpr double letter_width = 1.25;
+        for (lxw_col_t column = 0; column < columns_; ++column) {
+            const double width = std::min(widths_[column] * letter_width + 1, widest_column);
+            check(worksheet_set_column(sheet_, column, column, width, nullptr));
+        }
+    }
+
+    void excel_setting() {
+        worksheet_freeze_panes(sheet_, title_row_ + 1, 0);
+        check(worksheet_repeat_rows(sheet_, title_row_, title_row_));
+        worksheet_hide_zero(sheet_);
+        if (book_.landscape)
+            worksheet_set_landscape(sheet_);
+        worksheet_set_margins(sheet_, 0.15, 0.15, 0.40, 0.30);
+        // "&" begins a code in a page header, and the whole may have 255 characters.
+        const QString header = "&L" + book_.page_header.left(110).replace('&', "&&") + "&RPage &P of &N";
+        lxw_header_footer_options options{};
+        options.margin = 0.20;
+        check(worksheet_set_header_opt(sheet_, header.toUtf8(), &options));
+    }
+
+    Style data_style(lxw_col_t column) const {
+        return {.font = book_.font, .points = book_.points, .format = book_.columns[column].format};
+    }
+
+    lxw_format* format_of(const Style& style) {
+        lxw_format*& format = formats_[style];
+        if (!format)
+            set_style(format = workbook_add_format(file_), style);
+        return format;
+    }
+
+    static const CellValue& value_at(const std::vector<CellValue>& cells, lxw_col_t column) {
+        static const CellValue nothing;
+        return column < cells.size() ? cells[column] : nothing;
+    }
+
+    bool is_last(lxw_col_t column) const { return column + 1 == columns_; }
+
+    void check(lxw_error result) {
+        if (error_ == LXW_NO_ERROR)
+            error_ = result;
+    }
+
+    const Workbook& book_;
+    lxw_workbook* file_;
+    lxw_worksheet* sheet_;
+    lxw_col_t columns_;
+    std::vector<double> widths_; ///< of each column's longest content, in characters
+    std::vector<Decimal> sums_;
+    std::map<Style, lxw_format*> formats_;
+    lxw_row_t row_ = 0;
+    lxw_row_t title_row_ = 0;
+    lxw_error error_ = LXW_NO_ERROR;
+};
+
+/// The .xlsx package. It is put together in a folder that only its owner can enter, as it may be secret.
+QByteArray package_of(const Workbook& book, const QString& path) {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw FileError("write", path, scratch.errorString());
+    const QString package = scratch.filePath("package");
+    QByteArray scratch_path = QFile::encodeName(scratch.path());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = scratch_path.data();
+
+    lxw_workbook* file = workbook_new_opt(QFile::encodeName(package), &options);
+    if (!file)
+        throw std::bad_alloc();
+    const lxw_error written = SheetWriter(book, file).write();
+    const lxw_error closed = workbook_close(file);
+    if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR)
+        throw FileError("write", path, lxw_strerror(written != LXW_NO_ERROR ? written : closed));
+    return read_file(package);
+}
+
+} // namespace
+
+void write_workbook(const Workbook& book, const QString& path, const QString& password) {
+    const QByteArray package = package_of(book, path);
+    replace_file(path, password.isEmpty() ? package : encrypt_package(package, password));
+}
+
+} // namespace platform

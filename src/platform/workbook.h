@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QString>
+
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+/// What a cell holds. A text stays a text whatever it looks like; a Decimal or an int is a number.
+using CellValue = std::variant<std::monostate, QString, Decimal, int>;
+
+/// Number formats of columns.
+inline constexpr char text_format[] = "@";
+inline constexpr char amount_format[] = "0.00";
+inline constexpr char count_format[] = "0";
+
+/// What stands under a column in the total row.
+enum class Total { None, Sum };
+
+/// A column of a sheet. Its width is fitted to its contents.
+struct SheetColumn {
+    QString title;
+    QString format = text_format;
+    Total total = Total::None;
+};
+
+/// A column together with its source: a member of `Row`, or a function of it.
+template <class Row>
+struct SheetField {
+    QString title;
+    std::function<CellValue(const Row&)> value;
+    QString format = text_format;
+    Total total = Total::None;
+};
+
+/// A row of data. It may be shorter than the columns.
+struct SheetRow {
+    std::vector<CellValue> cells;
+    bool bold = false;
+};
+
+/// A line of text above or below the table, merged across the first columns.
+struct SheetLine {
+    QString text;
+    bool bold = false;
+    QString font = "Arial";
+    int points = 12;
+};
+
+/// A report as a workbook of one sheet: the firm's name, heading lines, column titles, the rows and a total
+/// row, ruled, with the titles frozen and repeated on every printed page, and zeros hidden.
+///
+///     Workbook book{.sheet_name = "AC BOOK", .title = address, .headings = {{name, true}}, .merge_width =
+///     4}; book.fill<Entry>(entries, {{"Particular", &Entry::particular},
+///                                {"Debit Amount", &Entry::db_amt, amount_format, Total::Sum}});
+struct Workbook {
+    QString sheet_name = "STATEMENT";
+    QString firm_name = {};               ///< the first row
+    QString title = {};                   ///< the second row
+    std::vector<SheetLine> headings = {}; ///< further rows; an empty one is skipped
+    int merge_width = 0;                  ///< the columns that a line is merged across; 0 for all
+    QString page_header = {};             ///< top left of the printed pages
+    bool landscape = true;
+    double title_row_height = 0; ///< of the column titles, in points; 0 for the usual
+    QString font = {};           ///< of the rows; empty for the reader's own
+    int points = 0;
+    std::vector<SheetColumn> columns = {};
+    std::vector<SheetRow> rows = {};
+    std::vector<CellValue> total_row = {}; ///< labels or figures for the columns without a sum
+    bool bold_totals = false;
+    std::vector<SheetLine> notes = {}; ///< lines under the total row
+
+    /// Sets the columns, and adds a row for each of `records`.
+    template <class Row, class Records>
+    void fill(const Records& records, const std::vector<SheetField<Row>>& fields) {
+        columns.clear();
+        for (const auto& field : fields)
+            columns.push_back({field.title, field.format, field.total});
+        for (const Row& record : records) {
+            auto& cells = rows.emplace_back().cells;
+            cells.reserve(fields.size());
+            for (const auto& field : fields)
+                cells.push_back(field.value(record));
+        }
+    }
+};
+
+/// Writes an .xlsx file, encrypted unless `password` is empty. Throws FileError, and leaves no half-written
+/// file.
+void write_workbook(const Workbook& book, const QString& path, const QString& password = {});
+
+} // namespace platform

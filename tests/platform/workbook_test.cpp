@@ -1,0 +1,81 @@
+#include "platform/workbook.h"
+
+#include "output_support.h"
+#include "platform/files.h"
+
+using namespace platform;
+
+namespace {
+
+struct Entry {
+    QString particular;
+    int bills;
+    Decimal amount;
+};
+
+class WorkbookFile : public testing::Test {
+protected:
+    WorkbookFile() {
+        book.fill<Entry>(std::vector<Entry>{{"=1+1", 2, 10.10_d}, {"007", 3, 20.25_d}},
+                         {{"Particular", &Entry::particular},
+                          {"Bills", &Entry::bills, count_format},
+                          {"Amount", &Entry::amount, amount_format, Total::Sum}});
+    }
+
+    /// What another reader makes of `expression`. `s` is the sheet, `v` the same with results for formulas.
+    std::string read(const QString& expression, const QString& password = {}) const {
+        const char* script = R"(
+import io, sys, msoffcrypto, openpyxl
+path, password, expression = sys.argv[1:]
+data = open(path, 'rb')
+if password:
+    locked, data = msoffcrypto.OfficeFile(data), io.BytesIO()
+    locked.load_key(password=password, verify_password=True)
+    locked.decrypt(data, verify_integrity=True)
+s, v = (openpyxl.load_workbook(data, data_only=results).active for results in (False, True))
+print(*eval(expression), sep='|', end='')
+)";
+        return output_of("/usr/bin/python3", {"-c", script, path, password, expression}).toStdString();
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("ACBOOK.xlsx");
+    Workbook book{.sheet_name = "A/c BOOK",
+                  .firm_name = " Asha Medicals ",
+                  .title = "Ledger",
+                  .headings = {{""}, {"April", true}},
+                  .merge_width = 2,
+                  .page_header = "Shah & Sons",
+                  .total_row = {"Total"},
+                  .notes = {{"SUMMARY"}}};
+};
+
+} // namespace
+
+TEST_F(WorkbookFile, TextsStayTextsAndAmountsAreSummed) {
+    write_workbook(book, path);
+    EXPECT_EQ(read("[c.value for row in s['A5:C7'] for c in row] + [s['A5'].data_type, s['C5'].data_type, "
+                   "s['C5'].number_format, v['C7'].value, s['A8'].value]"),
+              "=1+1|2|10.1|007|3|20.25|Total|None|=SUM(C5:C6)|s|n|0.00|30.35|SUMMARY");
+}
+
+TEST_F(WorkbookFile, HasTheCommonHeadingRulesAndPageSetUp) {
+    write_workbook(book, path);
+    EXPECT_EQ(
+        read("s.title, s['A1'].value, s['A1'].font.name, s['A3'].value, s['A3'].font.b, s.merged_cells, "
+             "s['A4'].value, s['A4'].font.color.rgb, s['B6'].border.right.style, "
+             "s['C6'].border.right.style, s['A7'].border.top.style"),
+        "A c BOOK|Asha Medicals|Georgia|April|True|A1:B1 A2:B2 A3:B3 A8:B8|Particular|FF3C3CFF|thin|None|thin");
+    EXPECT_EQ(read("s.freeze_panes, s.print_title_rows, s.page_setup.orientation, s.sheet_view.showZeros, "
+                   "s.oddHeader.left.text, s.oddHeader.right.text, s.page_margins.left"),
+              "A5|$4:$4|landscape|False|Shah && Sons|Page &P of &N|0.15");
+}
+
+TEST_F(WorkbookFile, WithAPasswordItIsReallyEncrypted) {
+    for (int row = 0; row < 2000; ++row)
+        book.rows.push_back({{QString::number(row * 7919), 1, Decimal(1)}});
+    write_workbook(book, path, "gupt\u0101 9");
+
+    EXPECT_FALSE(read_file(path).contains("xl/worksheets"));
+    EXPECT_EQ(read("s['A1'].value, v['C2007'].value", "gupt\u0101 9"), "Asha Medicals|2030.35");
+}
