@@ -1,0 +1,132 @@
+#include "platform/archive.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <array>
+#include <memory>
+
+namespace platform {
+namespace {
+
+using Archive = std::unique_ptr<archive, decltype(&archive_free)>;
+using Block = std::array<char, 1 << 16>;
+
+/// Archives hold the books and the settings, so their files are for the owner alone.
+constexpr mode_t owner_only_mode = 0600;
+constexpr auto owner_only = QFile::ReadOwner | QFile::WriteOwner;
+
+[[noreturn]] void fail(const QString& subject, const QString& reason) {
+    throw ArchiveError(QString(subject + ": " + reason).toStdString());
+}
+
+/// Passes on a libarchive result that is not a failure.
+la_ssize_t checked(archive* handle, la_ssize_t result) {
+    if (result < ARCHIVE_OK) {
+        const char* reason = archive_error_string(handle);
+        throw ArchiveError(reason ? reason : "The archive is damaged");
+    }
+    return result;
+}
+
+void pack(archive* zip, const ArchiveEntry& entry) {
+    QFile source(entry.file);
+    if (!source.open(QIODevice::ReadOnly))
+        fail(entry.file, source.errorString());
+
+    const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> header(archive_entry_new(),
+                                                                               archive_entry_free);
+    archive_entry_set_pathname(header.get(), QFile::encodeName(entry.name).constData());
+    archive_entry_set_mode(header.get(), AE_IFREG | owner_only_mode);
+    archive_entry_set_size(header.get(), source.size());
+    archive_entry_set_mtime(header.get(), QFileInfo(source).lastModified().toSecsSinceEpoch(), 0);
+    checked(zip, archive_write_header(zip, header.get()));
+
+    Block block;
+    while (const qint64 count = source.read(block.data(), block.size())) {
+        if (count < 0)
+            fail(entry.file, source.errorString());
+        checked(zip, archive_write_data(zip, block.data(), static_cast<size_t>(count)));
+    }
+}
+
+/// Where the entry belongs below the folder.
+QString target_of(archive_entry* entry, const QString& folder) {
+    static const QRegularExpression drive("^[A-Za-z]:");
+    const QString name = QFile::decodeName(archive_entry_pathname(entry));
+    const auto type = archive_entry_filetype(entry);
+    if ((type != AE_IFREG && type != AE_IFDIR) || archive_entry_hardlink(entry))
+        fail(name, "not a plain file or folder");
+
+    QString target = folder;
+    for (const QString& step : QString(name).remove(drive).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
+        target += '/' + step;
+        if (step == ".." || QFileInfo(target).isSymLink())
+            fail(name, "the path leads out of the folder");
+    }
+    return target;
+}
+
+void make_folder(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        fail(folder, "the folder cannot be made");
+}
+
+void unpack(archive* source, const QString& target) {
+    make_folder(QFileInfo(target).path());
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(owner_only))
+        fail(target, file.errorString());
+    Block block;
+    while (const la_ssize_t count = checked(source, archive_read_data(source, block.data(), block.size())))
+        file.write(block.data(), count);
+    if (!file.commit())
+        fail(target, file.errorString());
+}
+
+} // namespace
+
+void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries) {
+    QSaveFile file(archive);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(owner_only))
+        fail(archive, file.errorString());
+
+    const Archive zip(archive_write_new(), archive_free);
+    checked(zip.get(), archive_write_set_format_zip(zip.get()));
+    checked(zip.get(), archive_write_open_fd(zip.get(), file.handle()));
+    for (const ArchiveEntry& entry : entries)
+        pack(zip.get(), entry);
+    checked(zip.get(), archive_write_close(zip.get()));
+    if (!file.commit())
+        fail(archive, file.errorString());
+}
+
+int extract_archive(const QString& archive, const QString& folder) {
+    const Archive source(archive_read_new(), archive_free);
+    archive_read_support_format_zip(source.get());
+    archive_read_support_format_rar(source.get());
+    archive_read_support_format_rar5(source.get());
+    checked(source.get(),
+            archive_read_open_filename(source.get(), QFile::encodeName(archive).constData(), sizeof(Block)));
+
+    int files = 0;
+    archive_entry* entry = nullptr;
+    while (checked(source.get(), archive_read_next_header(source.get(), &entry)) != ARCHIVE_EOF) {
+        const QString target = target_of(entry, folder);
+        if (archive_entry_filetype(entry) == AE_IFDIR) {
+            make_folder(target);
+        } else {
+            unpack(source.get(), target);
+            ++files;
+        }
+    }
+    return files;
+}
+
+} // namespace platform

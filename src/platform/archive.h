@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+/// An archive could not be read or written, or holds an entry that is not safe to unpack.
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A file to pack, and its path inside the archive.
+struct ArchiveEntry {
+    QString name;
+    QString file;
+};
+
+/// Packs the files into a ZIP archive, which replaces `archive` only when it is complete.
+void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries);
+
+/// Unpacks a ZIP or RAR archive below `folder`, which should be fresh, and gives the number of files.
+/// A path loses its drive and its leading slash. An entry that climbs out of the folder, or is anything but a
+/// plain file or a folder, throws ArchiveError, as damage does; what was unpacked before it stays.
+int extract_archive(const QString& archive, const QString& folder);
+
+} // namespace platform
