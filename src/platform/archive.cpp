@@ -65,7 +65,8 @@ QString target_of(archive_entry* entry, const QString& folder) {
         fail(name, "not a plain file or folder");
 
     QString target = folder;
-    for (const QString& step : QString(name).remove(drive).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
+    for (const QString& step :
+         QString(name).remove(drive).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
         target += '/' + step;
         if (step == ".." || QFileInfo(target).isSymLink())
             fail(name, "the path leads out of the folder");

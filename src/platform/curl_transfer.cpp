@@ -20,16 +20,13 @@ CURL* new_handle() {
 
 NetworkError::Stage stage_of(CURLcode result) {
     switch (result) {
-    case CURLE_FAILED_INIT:
-        return NetworkError::Stage::Setup;
+    case CURLE_FAILED_INIT: return NetworkError::Stage::Setup;
     case CURLE_URL_MALFORMAT:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_LOGIN_DENIED:
-        return NetworkError::Stage::Connect;
-    default:
-        return NetworkError::Stage::Transfer;
+    case CURLE_LOGIN_DENIED: return NetworkError::Stage::Connect;
+    default: return NetworkError::Stage::Transfer;
     }
 }
 

@@ -42,7 +42,8 @@ QByteArray https_post(const QString& address, const QByteArray& form, const Netw
     return successful_reply(transfer);
 }
 
-void ftp_put(const FtpServer& server, const QString& file, const QString& name, const NetworkOptions& options) {
+void ftp_put(const FtpServer& server, const QString& file, const QString& name,
+             const NetworkOptions& options) {
     QFile source(file);
     CurlTransfer::check(source.open(QIODevice::ReadOnly) ? CURLE_OK : CURLE_READ_ERROR);
 

@@ -33,10 +33,10 @@ public:
 
 /// The bounds of one transfer.
 struct NetworkOptions {
-    QString ca_file{};                                           ///< trusted certificates; empty: the system's
+    QString ca_file{}; ///< trusted certificates; empty: the system's
     std::chrono::milliseconds timeout{std::chrono::seconds(60)}; ///< to connect, and for any silence later
     qsizetype max_reply = 16 << 20;                              ///< a longer reply is a failure
-    std::stop_token stop{};                                      ///< lets another thread call the transfer off
+    std::stop_token stop{}; ///< lets another thread call the transfer off
 };
 
 /// The body of a complete 2xx reply to an HTTPS GET.
@@ -90,6 +90,7 @@ struct FtpServer {
 };
 
 /// Stores a file, bytes unchanged, under `name` in the root folder of the account.
-void ftp_put(const FtpServer& server, const QString& file, const QString& name, const NetworkOptions& options);
+void ftp_put(const FtpServer& server, const QString& file, const QString& name,
+             const NetworkOptions& options);
 
 } // namespace platform

@@ -16,7 +16,9 @@ constexpr int repaint_interval_ms = 30;
 constexpr int kept_name_length = 15;
 
 void prepare(QProcess& process, const Command& command) {
-    const auto or_nothing = [](const QString& file) { return file.isEmpty() ? QProcess::nullDevice() : file; };
+    const auto or_nothing = [](const QString& file) {
+        return file.isEmpty() ? QProcess::nullDevice() : file;
+    };
     process.setProgram(command.program);
     process.setArguments(command.arguments);
     process.setWorkingDirectory(command.folder);

@@ -13,8 +13,10 @@ const unsigned char* bytes_of(const QByteArray& data) {
 
 bool is_signed(const QByteArray& content, const QByteArray& signature, const QString& public_key) {
     const QByteArray key = QByteArray::fromBase64(public_key.toLatin1());
-    const QByteArray raw = signature.size() == crypto_sign_BYTES ? signature : QByteArray::fromBase64(signature);
-    return sodium_init() >= 0 && key.size() == crypto_sign_PUBLICKEYBYTES && raw.size() == crypto_sign_BYTES &&
+    const QByteArray raw =
+        signature.size() == crypto_sign_BYTES ? signature : QByteArray::fromBase64(signature);
+    return sodium_init() >= 0 && key.size() == crypto_sign_PUBLICKEYBYTES &&
+           raw.size() == crypto_sign_BYTES &&
            crypto_sign_verify_detached(bytes_of(raw), bytes_of(content), static_cast<size_t>(content.size()),
                                        bytes_of(key)) == 0;
 }

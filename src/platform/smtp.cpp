@@ -85,7 +85,8 @@ void set_headers(curl_mimepart* part, std::initializer_list<QByteArray> lines) {
 void add_attachment(curl_mime* mime, const QString& path) {
     curl_mimepart* part = add_file(mime, path);
     if (const QString name = QFileInfo(path).fileName(); !is_plain(name))
-        set_headers(part, {"Content-Disposition: attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(name)});
+        set_headers(part,
+                    {"Content-Disposition: attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(name)});
 }
 
 void add_html(curl_mime* mime, const QString& html) {
@@ -142,7 +143,8 @@ void smtp_send(const MailServer& server, const Mail& mail, const NetworkOptions&
     headers.add("Subject: " + subject_text(mail.subject));
 
     const QString scheme = server.security == MailSecurity::Tls ? "smtps" : "smtp";
-    CurlTransfer transfer(scheme + "://" + server.host + ':' + QString::number(server.port), "smtp,smtps", options);
+    CurlTransfer transfer(scheme + "://" + server.host + ':' + QString::number(server.port), "smtp,smtps",
+                          options);
     const Mime content = compose(transfer.handle(), mail);
     if (server.security == MailSecurity::StartTls)
         transfer.set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));

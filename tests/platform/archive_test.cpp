@@ -1,0 +1,66 @@
+#include "platform/archive.h"
+
+#include "platform/files.h"
+#include "platform/programs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct Archives : testing::Test {
+    /// Makes the archive with another ZIP writer, from one entry with this name and file mode.
+    void foreign_zip(const QString& name, const QString& mode = "100644") {
+        const QString script =
+            "import sys, zipfile\n"
+            "entry = zipfile.ZipInfo(sys.argv[2])\n"
+            "entry.external_attr = int(sys.argv[3], 8) << 16\n"
+            "with zipfile.ZipFile(sys.argv[1], 'w') as zip: zip.writestr(entry, 'content')";
+        ASSERT_TRUE(run_program({"/usr/bin/python3", {"-c", script, zip, name, mode}}).succeeded);
+    }
+
+    QTemporaryDir folder;
+    QString zip = folder.filePath("my backup.zip");
+    QString out = folder.filePath("out");
+};
+
+} // namespace
+
+TEST_F(Archives, FilesComeBackUnderTheirPathsAndAFailedWriteKeepsTheOldArchive) {
+    const QByteArray dump = QByteArray("INSERT\0\xff", 8).repeated(20'000);
+    const QString source = folder.filePath("dump");
+    replace_file(source, dump);
+    write_archive(zip, {{"data/खाता.sql", source}, {"top", source}});
+    EXPECT_THROW(write_archive(zip, {{"top", source}, {"gone", source + "x"}}), ArchiveError);
+
+    EXPECT_EQ(extract_archive(zip, out), 2);
+    EXPECT_TRUE(read_file(out + "/data/खाता.sql") == dump);
+}
+
+TEST_F(Archives, RootedPathsLandBelowTheFolder) {
+    for (const auto& [name, path] : {std::pair{"/DATA/a", "/DATA/a"}, {"C:\\DATA\\b", "/DATA/b"}}) {
+        foreign_zip(name);
+        extract_archive(zip, out);
+        EXPECT_EQ(read_file(out + path), "content");
+    }
+}
+
+TEST_F(Archives, ClimbingPathsLinksAndDamageFail) {
+    for (const auto& [name, mode] :
+         {std::pair{"../escaped", "100644"}, {"a\\..\\..\\escaped", "100644"}, {"link", "120777"}}) {
+        foreign_zip(name, mode);
+        EXPECT_THROW(extract_archive(zip, out), ArchiveError) << name;
+    }
+    foreign_zip("plain");
+    for (const QByteArray& damaged :
+         {read_file(zip).replace("content", "changed"), QByteArray("no archive")}) {
+        replace_file(zip, damaged);
+        EXPECT_THROW(extract_archive(zip, out), ArchiveError);
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("escaped")));
+    EXPECT_TRUE(QDir(out).isEmpty());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <vector>
+
+/// A real HTTPS, SMTP or FTP server on loopback, which lives as long as this object.
+class Peer {
+public:
+    /// The password of every mail and FTP login. The FTP users are "backups", "bills" and, read-only,
+    /// "reader".
+    static constexpr auto password = "s3cret&=";
+
+    /// `kind` is "web", "smtp", "smtps", "starttls" or "ftp".
+    explicit Peer(const QString& kind);
+    ~Peer();
+
+    int port() const { return port_; }
+    /// As in "127.0.0.1:40001".
+    QString host() const { return "127.0.0.1:" + QString::number(port_); }
+    /// The web server's address of a path.
+    QString address(const QString& path = {}) const { return "https://" + host() + '/' + path; }
+    /// The certificate that a client must trust.
+    QString ca_file() const { return file("cert.pem"); }
+    /// A file of the server's folder; an FTP user's home is the folder of that name.
+    QString file(const QString& name) const { return folder_.filePath(name); }
+
+    /// Sets the web server's answer for a path, by default a 404. In place of a status, "drop" closes the
+    /// connection before the body is complete, and "stall" never answers.
+    void reply(const QString& path, const QByteArray& body, const QByteArray& status = "200");
+    /// The web requests so far, each as "METHOD /path?query body".
+    QStringList requests() const;
+    /// The mails so far: their headers by name, and "login", "recipients", "html" and "files".
+    std::vector<QJsonObject> received() const;
+
+private:
+    QTemporaryDir folder_;
+    QProcess server_;
+    int port_ = 0;
+};
