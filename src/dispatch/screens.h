@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+class RegistryRow;
 class Session;
 
 namespace dispatch {
@@ -13,12 +15,13 @@ namespace dispatch {
 /// What the dispatcher hands to a screen that it opens.
 struct Opening {
     Session& session;
-    /// The number of the window's new registry row; 0 for a screen that is not registered.
-    int ses_no = 0;
+    /// The window's registry row, which lives as long as the window keeps it. Null for an unregistered
+    /// screen.
+    std::shared_ptr<RegistryRow> row = {};
     /// The screen's name in the command table, such as "frmAcc_Ledger".
     QString screen = {};
-    /// The name by which other windows know this one.
-    QString window_name = {};
+    /// The command code as the table spells it.
+    QString code = {};
     /// The window to show again when this one closes; may be empty.
     QString called_by = {};
     /// The screen's arguments, in the order of its row of the command table.
@@ -42,7 +45,9 @@ public:
     void set_stand_in(Open open) { stand_in_ = std::move(open); }
 
     bool has(const QString& screen) const { return screens_.contains(screen.toUpper()); }
-    void open(const Opening& opening) const;
+    void open(const Opening& opening) const {
+        (has(opening.screen) ? screens_.at(opening.screen.toUpper()) : stand_in_)(opening);
+    }
 
 private:
     std::map<QString, Open> screens_;
