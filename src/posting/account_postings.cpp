@@ -1,0 +1,155 @@
+// The accounts with their openings, and the documents that name their accounts themselves: vouchers,
+// payments and receipts.
+
+#include "core/picture.h"
+#include "core/text.h"
+#include "posting/engine.h"
+#include "posting/money.h"
+#include "posting/steps.h"
+
+namespace posting {
+
+DB_ROW(Group, group_code, group_name, under, depth, has_row)
+
+namespace {
+
+constexpr int stock_group = 30;
+constexpr int missing_commission_account = 6;
+constexpr int missing_charge_account = 7;
+
+struct Account {
+    int ledcode = 0;
+    QString ledname, address1, city_name;
+    int group_code = 0;
+    int org_group = 0;
+    int depth = 0;
+    Decimal opbal;
+    char opbalnat = ' ';
+};
+DB_ROW(Account, ledcode, ledname, address1, city_name, group_code, org_group, depth, opbal, opbalnat)
+
+struct VoucherLine {
+    int ledcode = 0;
+    QDate date;
+    DrCr cr_dr = DrCr::Dr;
+    char transact = ' ';
+    Decimal amount;
+};
+DB_ROW(VoucherLine, ledcode, date, cr_dr, transact, amount)
+
+TrialRow row_of(const Account& account) {
+    TrialRow row;
+    row.ledcode = account.ledcode;
+    row.ledname = account.ledname;
+    row.address1 = account.address1;
+    row.city_name = account.city_name;
+    row.under = account.group_code;
+    row.org_group = account.org_group;
+    row.depth = account.depth;
+    if (account.opbalnat == static_cast<char>(DrCr::Dr))
+        row.op_dr = row.final_dr = account.opbal;
+    if (account.opbalnat == static_cast<char>(DrCr::Cr))
+        row.op_cr = row.final_cr = account.opbal;
+    return row;
+}
+
+void note_missing_commission_account(const Run& run, int account, DraftNature nature, int type,
+                                     const char* text) {
+    if (account == 0 &&
+        run.year.db.value<Decimal>(
+            "SELECT SUM(commission) FROM draft WHERE dd_nature = ? AND dd_status <> 'X'", {nature}) != 0)
+        run.trb.addtonotfoundac(type, text);
+}
+
+QString blank_account_text(const VoucherLine& line) {
+    static const QHash<char, QString> kinds{{'H', "Purchase"}, {'R', "Receipt"}, {'P', "Payment"}};
+    const QString text = "Blank A/c Code found in Vouchar file Amount " +
+                         Picture("99,99,999.99").format(line.amount) + " date " + dmy_short(line.date);
+    return kinds.contains(line.transact) ? text + " for " + kinds[line.transact] : text;
+}
+
+} // namespace
+
+std::vector<Group> read_groups(const Year& year) {
+    std::vector<Group> groups;
+    step("11", [&] {
+        groups = year.db.all<Group>(
+            "SELECT group_code, group_name, under, depth, ent_type IN ('', 'A') AS has_row "
+            "FROM t_group ORDER BY auto_id");
+    });
+    // The groups of doctors and salesmen have letters for a code, and no accounts in the books.
+    std::erase_if(groups, [](const Group& group) { return group.group_code == 0; });
+    return groups;
+}
+
+void prepare_tb1(const Year& year, TrialBalance& trb) {
+    step("12", [&] {
+        year.db.each<Account>(
+            "SELECT a.ledcode, a.ledname, a.address1, c.city_name, a.group_code, a.org_group, "
+            "a.depth, a.opbal, a.opbalnat FROM led_dbf a "
+            "LEFT JOIN city c ON c.city_code = a.city_code",
+            {}, [&](const Account& account) {
+                if (account.org_group > 0)
+                    trb.add(row_of(account));
+            });
+    });
+}
+
+void chk_vch(const Run& run) {
+    const Where where = posted_voucher_lines(run.scope);
+    step("13", [&] {
+        run.year.db.each<VoucherLine>(
+            "SELECT ledcode, date, cr_dr, amount FROM vouchar v WHERE " + where.sql, where.values,
+            [&](const VoucherLine& line) { run.trb.post(line.ledcode, line.cr_dr, line.date, line.amount); });
+    });
+}
+
+void chk_draft(const Run& run) {
+    const rows::AcDbf& ac = run.year.settings.ac;
+    Where where;
+    where.within("date", run.scope.year_so_far()).only("br_code", run.scope.branch);
+    step("14", [&] {
+        run.year.db.each<Draft>(
+            "SELECT date, paid_by, paid_to, amount, commission, dd_nature, dd_status FROM draft WHERE " +
+                where.sql,
+            where.values, [&](const Draft& draft) {
+                run.trb.post(draft.paid_by, DrCr::Cr, draft.date, draft.counted_amount() + draft.commission);
+                run.trb.post(draft.paid_to, DrCr::Dr, draft.date, draft.counted_amount());
+                run.trb.post(draft.commission_account(ac), DrCr::Dr, draft.date, draft.commission);
+            });
+        note_missing_commission_account(run, ac.bnk_com_ac, DraftNature::Payment, missing_commission_account,
+                                        "Bank Commission A/c");
+        note_missing_commission_account(run, ac.bnk_chr_ac, DraftNature::Receipt, missing_charge_account,
+                                        "Bank Charge A/c");
+    });
+}
+
+void chk_stk_ac(TrialBalance& trb) {
+    for (TrialRow& row : trb.rows()) {
+        if (row.org_group != stock_group)
+            continue;
+        if (const Decimal closing = leading_number(row.address1); closing != 0)
+            row.final_dr = closing;
+    }
+}
+
+std::vector<Warning> account_warnings(const Year& year, const Scope& scope) {
+    std::vector<Warning> warnings;
+    step("13", [&] {
+        if (const auto line = year.db.first<VoucherLine>(
+                "SELECT date, transact, amount FROM vouchar WHERE ledcode = 0 AND date BETWEEN ? AND ? "
+                "ORDER BY v_rec_no LIMIT 1",
+                {scope.year_start, scope.period.to}))
+            warnings.push_back({Warning::Level::Information, blank_account_text(*line)});
+    });
+    step("14", [&] {
+        for (const std::string account : {"paid_by", "paid_to"})
+            for (const int key : year.db.all<int>("SELECT d_rec_no FROM draft WHERE " + account +
+                                                  " NOT IN (SELECT ledcode FROM led_dbf) ORDER BY d_rec_no"))
+                warnings.push_back({Warning::Level::Exclamation,
+                                    "Party Code in Payment file is false " + QString::number(key)});
+    });
+    return warnings;
+}
+
+} // namespace posting

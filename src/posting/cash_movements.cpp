@@ -1,0 +1,284 @@
+#include "posting/cash_movements.h"
+
+#include "posting/amounts.h"
+#include "posting/job_cards.h"
+#include "posting/money.h"
+#include "posting/purchases.h"
+#include "posting/return_postings.h"
+#include "posting/sales.h"
+
+#include <map>
+
+namespace posting {
+namespace {
+
+struct Sale {
+    int order_no = 0;
+    QDate date;
+    int ledcode = 0;
+    SaleType sale_type = SaleType::Ordinary;
+    SaleTerms cs_cr = SaleTerms::Credit;
+    QString bill_no;
+    int s_no = 0;
+    int bank = 0;
+    int ac_eff = 0; ///< the account that a counter sale is booked to
+    Decimal total, cash, cards;
+};
+DB_ROW(Sale, order_no, date, ledcode, sale_type, cs_cr, bill_no, s_no, bank, ac_eff, total, cash, cards)
+
+/// Cash paid on a purchase, or for a charge beside it.
+struct PurchaseCash {
+    int pno = 0;
+    QDate invrcvdt;
+    QString invno;
+    int ledcode = 0;
+    Decimal amount;
+};
+DB_ROW(PurchaseCash, pno, invrcvdt, invno, ledcode, amount)
+
+struct VoucherLine {
+    int vno = 0;
+    int v_rec_no = 0;
+    QDate date;
+    int ledcode = 0;
+    DrCr cr_dr = DrCr::Dr;
+    Decimal amount;
+    QString remark;
+    int pno = 0; ///< the purchase that wrote the voucher
+};
+DB_ROW(VoucherLine, vno, v_rec_no, date, ledcode, cr_dr, amount, remark, pno)
+
+struct Narration {
+    int s_no = 0;
+    QString narration;
+};
+DB_ROW(Narration, s_no, narration)
+
+QString key(char letter, int number) { return letter + QString::number(number); }
+
+QString labelled(const char* label, const QString& number) {
+    return number.trimmed().isEmpty() ? QString() : label + number.trimmed();
+}
+
+QString joined(const QString& first, const QString& second) {
+    return first.isEmpty() || second.isEmpty() ? first + second : first + ", " + second;
+}
+
+/// What a sale bill put into the till.
+Decimal cash_taken(const Sale& sale, int cash_ac) {
+    if (sale.ledcode == cash_ac) {
+        if (sale.sale_type == SaleType::Replacement)
+            return 0;
+        return sale.bank != 0 ? sale.cash : sale.total - sale.cards;
+    }
+    if (sale.sale_type == SaleType::CashOnCredit || sale.sale_type == SaleType::Transfer ||
+        (sale.ac_eff != 0 && sale.ac_eff != cash_ac))
+        return 0;
+    return is_walk_in(sale.ledcode) && sale.cards == 0 ? sale.total : sale.cash;
+}
+
+class MovementReader {
+public:
+    MovementReader(const Year& year, QDate up_to)
+        : year_(year), cash_ac_(year.settings.ac.cash_ac), scope_(Scope::whole(year)) {
+        scope_.period.to = up_to;
+    }
+
+    std::vector<CashMovement> read() {
+        step("3", [&] { read_sales(); });
+        step("2", [&] { read_purchases(); });
+        step("4", [&] {
+            read_drafts();
+            read_vouchers();
+            read_returns_and_notes();
+            read_labour_bills();
+        });
+        return std::move(movements_);
+    }
+
+private:
+    /// A negative amount is a movement the other way, except under a heading, whose total it lowers.
+    void add(CashMovement movement) {
+        if (movement.amount < 0 && !movement.heading) {
+            movement.side = opposite(movement.side);
+            movement.amount = -movement.amount;
+        }
+        if (movement.amount != 0)
+            movements_.push_back(std::move(movement));
+    }
+
+    void read_sales() {
+        year_.db.each<Sale>(
+            "SELECT o.order_no, o.date, o.ledcode, o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
+            "r.ac_eff, m.cards FROM " +
+                sale_table(year_) +
+                " o LEFT JOIN rtl_sale r ON r.order_no = o.order_no "
+                "LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
+                "ON m.order_no = o.order_no "
+                "WHERE o.bil_status <> 'X' AND o.sale_type <> 'I' AND o.date <= ? ORDER BY o.order_no",
+            {scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });
+    }
+
+    void add_sale(const Sale& sale) {
+        const auto add_part = [&](DrCr side, Decimal amount, std::optional<CashSection> heading = {}) {
+            if (amount == 0)
+                return;
+            const QString number =
+                sale.bill_no.isEmpty() ? "S.No. " + QString::number(sale.s_no) : "Bill No. " + sale.bill_no;
+            add({sale.date, side, amount, sale.ledcode, key('S', sale.order_no), number, {}, heading});
+        };
+        const Decimal taken = cash_taken(sale, cash_ac_);
+        if (sale.sale_type == SaleType::CashOnCredit) {
+            add_part(DrCr::Cr, sale.total - taken);
+        } else if (sale.cs_cr == SaleTerms::Cash || sale.ledcode <= 0 || sale.ledcode == cash_ac_) {
+            add_part(DrCr::Dr, taken, CashSection::CashSales);
+        } else if (year_.settings.inf.cb_only_cs == 'Y' || sale.sale_type == SaleType::Replacement) {
+            add_part(DrCr::Dr, taken);
+        } else {
+            add_part(DrCr::Dr, sale.total, CashSection::CreditSales);
+            add_part(DrCr::Cr, sale.total - taken);
+        }
+    }
+
+    void read_purchases() {
+        const Where where = booked_purchases(year_, scope_);
+        const auto pay = [&](const PurchaseCash& paid) {
+            add({paid.invrcvdt, DrCr::Cr, paise(paid.amount), paid.ledcode, key('P', paid.pno),
+                 labelled("Inv.No.", paid.invno)});
+        };
+        db::Values values = where.values;
+        values.insert(values.begin(), cash_ac_);
+        year_.db.each<PurchaseCash>(
+            "SELECT pno, invrcvdt, invno, ledcode, IF(ledcode = ?, invval, cash) AS amount FROM purchase p WHERE " +
+                where.sql + " ORDER BY pno",
+            values, pay);
+        year_.db.each<PurchaseCash>(
+            "SELECT p.pno, p.invrcvdt, p.invno, c.data_code AS ledcode, "
+            "IF(c.ent_type = '+', c.amount, -c.amount) AS amount "
+            "FROM purchase p JOIN oth_info c ON c.src_rec_no = p.pno WHERE c.src_type = 'P' "
+            "AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 AND " +
+                where.sql + " ORDER BY c.auto_id",
+            where.values, pay);
+    }
+
+    std::unordered_map<int, QString> narrations(const char* ent_type) const {
+        std::unordered_map<int, QString> texts;
+        year_.db.each<Narration>("SELECT s_no, narration FROM narration WHERE ent_type = ?", {ent_type},
+                                 [&](const Narration& row) { texts[row.s_no] = row.narration.simplified(); });
+        return texts;
+    }
+
+    void read_drafts() {
+        auto texts = narrations("DR");
+        Where where;
+        where.within("date", scope_.year_so_far()).add("? IN (paid_by, paid_to)", {cash_ac_});
+        year_.db.each<Draft>(
+            "SELECT d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, dd_status, "
+            "dd_no, cheque FROM draft WHERE " +
+                where.sql + " ORDER BY d_rec_no",
+            where.values, [&](const Draft& draft) { add_draft(draft, texts[draft.d_rec_no]); });
+    }
+
+    void add_draft(const Draft& draft, const QString& narration) {
+        const QString src_rec = key('D', draft.d_rec_no);
+        const QString numbers = joined(labelled("Draft No.", draft.dd_no), labelled("Ch.No.", draft.cheque));
+        if (draft.paid_to == cash_ac_)
+            add({draft.date, DrCr::Dr, draft.counted_amount(), draft.paid_by, src_rec, numbers, narration});
+        if (draft.paid_by != cash_ac_)
+            return;
+        add({draft.date, DrCr::Cr, draft.counted_amount(), draft.paid_to, src_rec, numbers, narration});
+        add({.date = draft.date,
+             .side = DrCr::Cr,
+             .amount = draft.commission,
+             .ledcode = draft.commission_account(year_.settings.ac),
+             .src_rec = src_rec,
+             .is_commission = true});
+    }
+
+    void read_vouchers() {
+        auto texts = narrations("VO");
+        Where where = posted_voucher_lines(scope_);
+        where.add("v.vno IN (SELECT vno FROM vouchar WHERE ledcode = ?)", {cash_ac_});
+        std::map<int, std::vector<VoucherLine>> vouchers;
+        year_.db.each<VoucherLine>(
+            "SELECT v.vno, v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.remark, "
+            "IF(v.from_other = 'P', (SELECT MIN(pno) FROM purchase p WHERE p.vno = v.vno), 0) AS pno "
+            "FROM vouchar v WHERE " +
+                where.sql + " ORDER BY v.v_rec_no",
+            where.values, [&](const VoucherLine& line) { vouchers[line.vno].push_back(line); });
+        for (auto& [vno, lines] : vouchers)
+            for (const VoucherLine& line : lines)
+                if (line.ledcode == cash_ac_)
+                    add_voucher_line(line, lines, texts[vno]);
+    }
+
+    /// Shows a line of the cash account as the accounts on the other side, each with the part that it takes.
+    void add_voucher_line(const VoucherLine& own, std::vector<VoucherLine>& lines, const QString& narration) {
+        Decimal rest = own.amount;
+        const auto add_part = [&](const VoucherLine& other, Decimal amount) {
+            const QString& remark = other.remark.isEmpty() ? own.remark : other.remark;
+            add({own.date,
+                 own.cr_dr,
+                 amount,
+                 other.ledcode,
+                 own.pno != 0 ? key('P', own.pno) : key('V', other.v_rec_no),
+                 {},
+                 joined(remark.simplified(), narration)});
+            rest -= amount;
+        };
+        for (VoucherLine& other : lines) {
+            if (rest <= 0 || other.cr_dr == own.cr_dr || other.ledcode == cash_ac_)
+                continue;
+            const Decimal part = std::min(rest, other.amount);
+            add_part(other, part);
+            other.amount -= part;
+        }
+        add_part(own, rest);
+    }
+
+    void read_returns_and_notes() {
+        const auto documents = read_returns(
+            year_, Where().add("r.ledcode IN (?, -1, -2) OR r.against = ?", {cash_ac_, cash_ac_}));
+        const TaxSlabs slabs(year_.db);
+        // A return to a supplier is booked on its own date, even when its credit note came later in the year.
+        for (const ReturnDocument& document : documents)
+            if (const auto date = posting_date(document, Scope::whole(year_));
+                date && *date <= scope_.period.to)
+                add_return(document, *date, return_postings(document, year_, slabs));
+    }
+
+    void add_return(const ReturnDocument& document, QDate date, const Postings& postings) {
+        const QString number = document.cn_no != 0 ? "C.N.No. " + QString::number(document.cn_no)
+                                                   : labelled("Ref.No. ", document.ref_no);
+        const auto add_part = [&](const Posting& cash, const Posting& other) {
+            add({date, cash.side, cash.amount, other.ledcode, key('R', document.return_no), number});
+        };
+        const Posting& party = postings[0];
+        const Posting& goods = postings[1];
+        const bool refunded_at_counter = is_walk_in(party.ledcode) && document.salepur != ReturnKind::InSale;
+        if (party.ledcode == cash_ac_ || refunded_at_counter)
+            add_part(party, goods);
+        if (goods.ledcode == cash_ac_)
+            add_part(goods, party);
+    }
+
+    void read_labour_bills() {
+        for (const JobCard& card : read_job_cards(year_))
+            if ((card.is_cash() || card.party() == cash_ac_) && card.del_date <= scope_.period.to)
+                add({card.del_date, DrCr::Dr, jcard_amt(card).mtotamt, year_.settings.ac.ser_bil_ac,
+                     key('J', card.jcno), labelled("Labour Bill No.", card.lab_blno)});
+    }
+
+    const Year& year_;
+    const int cash_ac_;
+    Scope scope_;
+    std::vector<CashMovement> movements_;
+};
+
+} // namespace
+
+std::vector<CashMovement> cash_movements(const Year& year, QDate up_to) {
+    return year.settings.ac.cash_ac == 0 ? std::vector<CashMovement>() : MovementReader(year, up_to).read();
+}
+
+} // namespace posting

@@ -1,0 +1,96 @@
+// What bills and service jobs post besides their goods: other charges and labour.
+
+#include "posting/amounts.h"
+#include "posting/job_cards.h"
+#include "posting/steps.h"
+
+namespace posting {
+namespace {
+
+struct Charge {
+    int data_code = 0; ///< its account
+    char ent_type = '+';
+    bool not_ef_vl = false; ///< paid in cash, beside the bill
+    Decimal amount;
+
+    /// The side of its account, given the side that an added charge takes.
+    DrCr side(DrCr when_added) const { return ent_type == '+' ? when_added : opposite(when_added); }
+};
+DB_ROW(Charge, data_code, ent_type, not_ef_vl, amount)
+
+const std::string charges = "SELECT c.data_code, c.ent_type, c.not_ef_vl, c.amount FROM oth_info c ";
+
+Where charges_with_own_account(char src_type) {
+    return Where().add("c.src_type = ? AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y'", {src_type});
+}
+
+void post_purchase_charges(const Run& run) {
+    Where where = charges_with_own_account('P');
+    where.add("c.gst = 0 AND p.vno NOT IN (SELECT vno FROM vouchar)")
+        .within("p.invrcvdt", run.scope.period)
+        .only("p.br_code", run.scope.branch);
+    if (book_side(run.year) == Side::B)
+        where.add("p.pno IN (SELECT pno FROM bpurchase)");
+    run.year.db.each<Charge>(charges + "JOIN purchase p ON p.pno = c.src_rec_no WHERE " + where.sql,
+                             where.values, [&](const Charge& charge) {
+                                 run.trb.post_in_period(charge.data_code, charge.side(DrCr::Dr),
+                                                        paise(charge.amount));
+                                 if (charge.not_ef_vl)
+                                     run.trb.post_in_period(run.year.settings.ac.cash_ac,
+                                                            charge.side(DrCr::Cr), paise(charge.amount));
+                             });
+}
+
+void post_sale_charges(const Run& run) {
+    Where where = charges_with_own_account('S');
+    where.add("o.bil_status <> 'X'").within("o.date", run.scope.period).only("o.br_code", run.scope.branch);
+    if (book_side(run.year) == Side::B)
+        where.add("o.order_no IN (SELECT order_no FROM bsales)");
+    if (run.year.settings.oth.oth_charge_in_sl_aceff == '1')
+        where.add("c.gst = 0");
+    run.year.db.each<Charge>(charges + "JOIN c_order o ON o.order_no = c.src_rec_no WHERE " + where.sql,
+                             where.values, [&](const Charge& charge) {
+                                 run.trb.post_in_period(charge.data_code, charge.side(DrCr::Cr),
+                                                        paise(charge.amount));
+                             });
+}
+
+/// All that a job card posts but its round-off.
+Postings labour_postings(const Run& run, const JobCard& card, const JobCardValue& value) {
+    const rows::AcDbf& ac = run.year.settings.ac;
+    Postings postings{{card.is_cash() ? ac.cash_ac : card.party(), DrCr::Dr, value.mtotamt},
+                      {ac.ser_bil_ac, DrCr::Cr, value.xamt}};
+    if (card.is_gst) {
+        const rows::TaxSlab& slab = run.slabs.gst(card.gst);
+        postings.push_back({slab.o_sgst, DrCr::Cr, value.xtax_amt - value.cgst_amt});
+        postings.push_back({slab.o_cgst, DrCr::Cr, value.cgst_amt});
+    } else {
+        postings.push_back({ac.ser_tax_ac, DrCr::Cr, value.xtax_amt});
+    }
+    return postings;
+}
+
+} // namespace
+
+void poth_info(const Run& run) {
+    step("43", [&] { post_purchase_charges(run); });
+    step("46", [&] { post_sale_charges(run); });
+}
+
+void job_card(const Run& run) {
+    const Period period = run.scope.period;
+    Decimal rounded_before;
+    Decimal rounded_within;
+    for (const JobCard& card : read_job_cards(run.year)) {
+        if (card.del_date > period.to)
+            continue;
+        const JobCardValue value = jcard_amt(card);
+        run.trb.post(labour_postings(run, card, value), card.del_date);
+        (card.del_date < period.from ? rounded_before : rounded_within) += value.mrnd_amt;
+    }
+    const int round_off_ac = run.year.settings.ac.sl_rnd_ac;
+    run.trb.post({by_sign(round_off_ac, DrCr::Cr, rounded_before)}, period.from.addDays(-1));
+    run.trb.post({by_sign(round_off_ac, DrCr::Cr, rounded_within)}, period.from);
+}
+
+} // namespace posting

@@ -1,0 +1,41 @@
+#include "posting/job_cards.h"
+
+#include "core/text.h"
+#include "posting/amounts.h"
+
+#include <unordered_map>
+
+namespace posting {
+
+int JobCard::party() const {
+    constexpr int code_width = 6;
+    return leading_number(cname.mid(1, code_width)).to_int();
+}
+
+std::vector<JobCard> read_job_cards(const Year& year) {
+    auto cards =
+        year.db.all<JobCard>("SELECT jcid, jcno, jdate, del_date, lab_blno, cname, rounded, is_gst, gst "
+                             "FROM jcard WHERE lab_blno <> '' ORDER BY del_date, jcid");
+    if (cards.empty())
+        return cards;
+    std::unordered_map<int, std::vector<JobLine>> lines;
+    year.db.each<JobLine>("SELECT jcid, amt, tax_amt, cgst_amt, discount FROM jcard_det", {},
+                          [&](const JobLine& line) { lines[line.jcid].push_back(line); });
+    for (JobCard& card : cards)
+        card.lines = std::move(lines[card.jcid]);
+    return cards;
+}
+
+JobCardValue jcard_amt(const JobCard& card) {
+    JobCardValue value;
+    for (const JobLine& line : card.lines) {
+        value.xamt += line.amt - line.tax_amt - line.cgst_amt - percent_in_paise(line.amt, line.discount);
+        value.xtax_amt += line.tax_amt + line.cgst_amt;
+        value.cgst_amt += line.cgst_amt;
+    }
+    value.mrnd_amt = round_off(value.xamt + value.xtax_amt, card.rounded);
+    value.mtotamt = value.xamt + value.xtax_amt + value.mrnd_amt;
+    return value;
+}
+
+} // namespace posting

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "posting/scope.h"
+
+namespace posting {
+
+/// A line of a job card.
+struct JobLine {
+    int jcid = 0;
+    Decimal amt{};     ///< with tax
+    Decimal tax_amt{}; ///< SGST, or service tax
+    Decimal cgst_amt{};
+    Decimal discount{}; ///< per cent of `amt`
+};
+DB_ROW(JobLine, jcid, amt, tax_amt, cgst_amt, discount)
+
+/// A service job that has its labour bill.
+struct JobCard {
+    int jcid = 0;
+    int jcno = 0;
+    QDate jdate{};
+    QDate del_date{}; ///< day of delivery, on which it is posted
+    QString lab_blno{};
+    QString cname{}; ///< a cash customer's name, or a blank and a party's code
+    bool rounded = false;
+    bool is_gst = false;
+    Decimal gst{};
+    std::vector<JobLine> lines{};
+
+    /// Whether the customer pays cash and has no account.
+    bool is_cash() const { return !cname.isEmpty() && cname.front() != ' '; }
+    /// The account that `cname` names.
+    int party() const;
+};
+DB_ROW(JobCard, jcid, jcno, jdate, del_date, lab_blno, cname, rounded, is_gst, gst)
+
+/// The value of a job card.
+struct JobCardValue {
+    Decimal xamt;     ///< labour, without tax and after discount
+    Decimal xtax_amt; ///< all tax
+    Decimal cgst_amt; ///< the CGST in it
+    Decimal mrnd_amt; ///< round-off
+    Decimal mtotamt;  ///< bill total
+};
+
+/// The billed job cards with their lines, by day of delivery.
+std::vector<JobCard> read_job_cards(const Year& year);
+
+/// Values a job card.
+JobCardValue jcard_amt(const JobCard& card);
+
+} // namespace posting

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the trial balance and the cash book both need to know of vouchers, payments and receipts.
+
+#include "posting/scope.h"
+
+namespace posting {
+
+/// Which way a draft goes (`DD_NATURE`).
+enum class DraftNature : char { Payment = 'O', Receipt = 'I' };
+
+/// A payment or receipt: `paid_by` is credited and `paid_to` debited.
+struct Draft {
+    int d_rec_no = 0;
+    QDate date;
+    int paid_by = 0;
+    int paid_to = 0;
+    Decimal amount;
+    Decimal commission; ///< borne by `paid_by`, even when the draft is cancelled
+    DraftNature dd_nature = DraftNature::Payment;
+    char dd_status = ' ';
+    QString dd_no;
+    QString cheque;
+
+    /// The amount, or nothing when the draft is cancelled.
+    Decimal counted_amount() const { return dd_status == ' ' ? amount : 0; }
+    /// The account that is debited with the commission.
+    int commission_account(const rows::AcDbf& ac) const {
+        return dd_nature == DraftNature::Payment ? ac.bnk_com_ac : ac.bnk_chr_ac;
+    }
+};
+DB_ROW(Draft, d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, dd_status, dd_no, cheque)
+
+/// The voucher lines `v` that reach an account in the year so far. Item lines do not: theirs is an item's
+/// code.
+inline Where posted_voucher_lines(const Scope& scope) {
+    Where where;
+    where.within("v.date", scope.year_so_far())
+        .add("v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E')")
+        .only("v.br_code", scope.branch);
+    return where;
+}
+
+} // namespace posting

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <vector>
+
+namespace posting {
+
+/// The two sides of an account, by their stored letters.
+enum class DrCr : char { Dr = 'D', Cr = 'C' };
+
+/// The other side.
+constexpr DrCr opposite(DrCr side) { return side == DrCr::Dr ? DrCr::Cr : DrCr::Dr; }
+
+/// An amount that a document puts on one side of an account.
+struct Posting {
+    int ledcode = 0;
+    DrCr side = DrCr::Dr;
+    Decimal amount{};
+
+    bool operator==(const Posting&) const = default;
+};
+
+/// The postings of one document.
+using Postings = std::vector<Posting>;
+
+/// A positive amount on `side`; the magnitude of any other on the opposite side.
+inline Posting by_sign(int ledcode, DrCr side, Decimal amount) {
+    return amount > 0 ? Posting{ledcode, side, amount} : Posting{ledcode, opposite(side), -amount};
+}
+
+/// The root group of the cash accounts.
+constexpr int cash_group = 14;
+
+} // namespace posting

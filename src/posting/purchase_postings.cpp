@@ -1,0 +1,106 @@
+#include "posting/amounts.h"
+#include "posting/gst_postings.h"
+#include "posting/purchases.h"
+#include "posting/tax_slabs.h"
+
+namespace posting {
+namespace {
+
+using Row = PurchaseRow;
+
+/// The invoice as its parts add up.
+Decimal recomputed_total(const PurchaseBill& bill) {
+    const Decimal added = bill.round_off() + bill.untaxed_charges;
+    if (bill.cntrl_box)
+        return bill.control_total - bill.cs_dis_amt + added;
+    Decimal total = added - bill.cash_discount() + (bill.is_gst ? bill.tcs_amt : 0);
+    for (const Row& row : bill.rows) {
+        total += row.kbas_amt - row.kdisc_amt;
+        if (bill.is_gst)
+            total += row.ksgst_amt + row.kcgst_amt + row.kigst_amt + row.oth_charge + row.pr_eql_amt +
+                     row.cess_amt;
+        else
+            total += row.kcst_amt + row.kvat_amt + row.kic_amt + row.keff_exc;
+    }
+    return total;
+}
+
+void add_gst_row(Postings& postings, const Row& row, bool out_state, const TaxSlabs& slabs) {
+    const rows::TaxSlab& slab = slabs.gst(row.gst);
+    postings.push_back({out_state ? slab.igst_pur : slab.scgst_pur, DrCr::Dr, row.purchase_amount()});
+    add_gst(postings, slab, GstFlow::Input, out_state, DrCr::Dr,
+            {row.ksgst_amt, row.kcgst_amt, row.kigst_amt});
+}
+
+void add_vat_row(Postings& postings, const Row& row, bool out_state, const TaxSlabs& slabs, int vat_ac) {
+    const rows::TaxSlab& slab = slabs.vat(row.bst, [&](const rows::TaxSlab& candidate) {
+        return (candidate.tax_on == on_rate) == (row.kvat_on == on_rate) &&
+               (candidate.out_state == 'Y') == out_state;
+    });
+    postings.push_back({slab.purchase_ac, DrCr::Dr, row.purchase_amount()});
+    postings.push_back({vat_account(slab, vat_ac), DrCr::Dr, row.kvat_amt});
+}
+
+Postings merged(const Postings& postings) {
+    Postings sums;
+    for (const Posting& posting : postings) {
+        const auto same = std::ranges::find_if(sums, [&](const Posting& sum) {
+            return sum.ledcode == posting.ledcode && sum.side == posting.side;
+        });
+        if (same == sums.end())
+            sums.push_back(posting);
+        else
+            same->amount += posting.amount;
+    }
+    std::erase_if(sums, [](const Posting& sum) { return sum.amount.is_zero(); });
+    return sums;
+}
+
+} // namespace
+
+Decimal PurchaseBill::sum(Decimal PurchaseRow::*amount) const {
+    Decimal total;
+    for (const Row& row : rows)
+        total += row.*amount;
+    return total;
+}
+
+Decimal PurchaseBill::cash_discount() const {
+    if (cs_dis_amt != 0)
+        return cs_dis_amt;
+    if (cs_dis_on != 0)
+        return percent_in_paise(cs_dis_on, cash_dis);
+    const bool excise_on_top = !rows.empty() && rows.front().calcode == 'D';
+    return percent_in_paise(sum(&Row::kbas_amt) - (excise_on_top ? 0 : sum(&Row::kexc_amt)), cash_dis);
+}
+
+Decimal PurchaseBill::discount_in_account() const {
+    return sum(&Row::kdisc_amt) - sum(&Row::keff_dis) + cash_discount();
+}
+
+Decimal PurchaseBill::round_off() const { return is_any_of(inv_type, "OC") ? 0 : rnd_amt; }
+
+Decimal PurchaseBill::difference() const { return invval - recomputed_total(*this); }
+
+Postings purchase_postings(const PurchaseBill& bill, const YearSettings& settings, const TaxSlabs& slabs) {
+    Postings postings{{bill.ledcode, DrCr::Cr, bill.invval}};
+    for (const Row& row : bill.rows) {
+        if (bill.is_gst)
+            add_gst_row(postings, row, bill.out_state, slabs);
+        else
+            add_vat_row(postings, row, bill.out_state, slabs, settings.ac.vat_ac);
+    }
+    postings.insert(postings.end(), {{settings.oth.cess_ac, DrCr::Dr, bill.sum(&Row::cess_amt)},
+                                     {settings.oth.othchr_pur_ac, DrCr::Dr, bill.sum(&Row::oth_charge)},
+                                     {settings.oth.tcs_out_ac, DrCr::Dr, bill.tcs_amt},
+                                     {settings.ac.pur_dis_ac, DrCr::Cr, bill.discount_in_account()},
+                                     by_sign(settings.ac.sl_rnd_ac, DrCr::Dr, bill.round_off()),
+                                     by_sign(settings.ac.pur_dif_ac, DrCr::Dr, bill.difference())});
+    if (bill.org_group != cash_group) {
+        postings.push_back({bill.ledcode, DrCr::Dr, bill.cash});
+        postings.push_back({settings.ac.cash_ac, DrCr::Cr, bill.cash});
+    }
+    return merged(postings);
+}
+
+} // namespace posting

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "posting/posting.h"
+#include "posting/scope.h"
+
+namespace posting {
+
+class TaxSlabs;
+
+/// What a row of a purchase stands for (`ETYPE`).
+enum class PurchaseRowKind : char { Line = 'P', Return = 'R', Charge = 'O' };
+
+/// A purchase line, a line returned inside the purchase (all amounts negative) or a taxed charge, valued.
+struct PurchaseRow {
+    PurchaseRowKind etype = PurchaseRowKind::Line;
+    int p_rec_no = 0; ///< key of the line, returned line or charge
+    char calcode = ' ';
+    Decimal gst{};
+    Decimal bst{};      ///< VAT rate
+    char kvat_on = 'R'; ///< VAT basis: R rate, M retail price
+
+    Decimal kbas_amt{};  ///< the charged goods without tax, before discounts
+    Decimal kbas_eff{};  ///< its share of the bill's charges that are spread into the goods
+    Decimal kexc_amt{};  ///< excise
+    Decimal keff_exc{};  ///< excise that comes on top of the goods
+    Decimal kdisc_amt{}; ///< all discounts
+    Decimal keff_dis{};  ///< those of them that are taken off the purchase account
+    Decimal kcst_amt{};  ///< CST
+    Decimal kic_amt{};   ///< VAT on the retail price that is part of the cost
+    Decimal kvat_amt{};  ///< input VAT
+    Decimal ksgst_amt{};
+    Decimal kcgst_amt{};
+    Decimal kigst_amt{};
+    Decimal pr_eql_amt{}; ///< item-wise charge that is part of the goods
+    Decimal cess_amt{};   ///< item-wise charge that is not
+    Decimal oth_charge{}; ///< further charge of the line
+
+    /// What the row puts on the purchase account of its rate.
+    Decimal purchase_amount() const {
+        return kbas_amt + kbas_eff + kcst_amt - keff_dis + kic_amt + keff_exc + pr_eql_amt;
+    }
+};
+
+/// The header of a purchase, with its supplier.
+struct PurchaseHeader {
+    int pno = 0;
+    int ledcode = 0;
+    QString ledname{};
+    int org_group = 0;      ///< the supplier's root group
+    bool out_state = false; ///< the supplier's place lies outside the state
+    QString invno{};
+    QDate invsedt{};  ///< invoice date
+    QDate invrcvdt{}; ///< date of receipt, on which it is booked
+    char inv_type = ' ';
+    bool is_gst = false;
+    bool tax_in_rt = false;
+    char vat_on = ' ';
+    Decimal invval{}; ///< the value that the invoice states
+    Decimal cash{};
+    Decimal rnd_amt{};
+    Decimal tcs_amt{};
+    Decimal cash_dis{};      ///< cash discount in per cent
+    Decimal cs_dis_on{};     ///< the amount that it is taken on, if not the goods
+    Decimal cs_dis_amt{};    ///< cash discount as an amount
+    bool cntrl_box = false;  ///< entered by control totals
+    Decimal control_total{}; ///< their values and taxes, less their deduction
+};
+DB_ROW(PurchaseHeader, pno, ledcode, ledname, org_group, out_state, invno, invsedt, invrcvdt, inv_type,
+       is_gst, tax_in_rt, vat_on, invval, cash, rnd_amt, tcs_amt, cash_dis, cs_dis_on, cs_dis_amt, cntrl_box,
+       control_total)
+
+/// A purchase, valued once for the trial balance and the ledgers.
+struct PurchaseBill : PurchaseHeader {
+    std::vector<PurchaseRow> rows{};
+    Decimal untaxed_charges{}; ///< the charges without GST that are part of the invoice
+
+    /// One amount summed over the rows: `sum(&PurchaseRow::kbas_amt)`.
+    Decimal sum(Decimal PurchaseRow::*amount) const;
+    /// The cash discount in rupees.
+    Decimal cash_discount() const;
+    /// The credit of the purchase discount account: the cash discount and the discounts that are not taken
+    /// off the purchase accounts.
+    Decimal discount_in_account() const;
+    /// The debit of the round-off account. On opening stock and conversions the round-off stays in the
+    /// difference.
+    Decimal round_off() const;
+    /// The debit of the purchase difference account: the stated value less what the parts add up to.
+    Decimal difference() const;
+};
+
+/// The conditions under which a purchase `p` reaches the accounts by itself: received in the year so far, on
+/// the books' side, not cancelled, no stock receipt or goods taken back, and not posted by a voucher.
+Where booked_purchases(const Year& year, const Scope& scope);
+
+/// Values the booked purchases, of one supplier or with 0 of all, in order of `pno`.
+std::vector<PurchaseBill> chk_purch(const Year& year, const Scope& scope, int supplier = 0);
+
+/// What a purchase posts, with one posting for each account and side and none for nothing.
+Postings purchase_postings(const PurchaseBill& bill, const YearSettings& settings, const TaxSlabs& slabs);
+
+} // namespace posting

@@ -1,0 +1,269 @@
+#include "posting/return_postings.h"
+
+#include "db/transaction.h"
+#include "posting/amounts.h"
+#include "posting/gst_postings.h"
+#include "posting/steps.h"
+
+namespace posting {
+namespace {
+
+constexpr int missing_add_less_account = 12;
+constexpr int missing_breakage_account = 14;
+constexpr int missing_sale_return_account = 15;
+
+bool goes_to_supplier(const ReturnHeader& header) {
+    return header.salepur == ReturnKind::Purchase || header.salepur == ReturnKind::Damage;
+}
+
+/// The account that takes the value of the returned goods.
+int goods_account(const ReturnHeader& header, const rows::AcDbf& ac) {
+    if (header.salepur == ReturnKind::Damage || header.salepur == ReturnKind::CustomerBreakage)
+        return ac.brk_exp_cd;
+    return header.salepur == ReturnKind::Purchase ? ac.pur_ret_ac : ac.sl_ret_ac;
+}
+
+void note_missing_accounts(const ReturnDocument& document, const rows::AcDbf& ac, TrialBalance& trb) {
+    if (ac.brk_exp_cd == 0 &&
+        (goes_to_supplier(document) || document.salepur == ReturnKind::CustomerBreakage))
+        trb.addtonotfoundac(missing_breakage_account, "Brk.Exp A/c");
+    if (ac.sl_ret_ac == 0 && document.salepur == ReturnKind::Sale)
+        trb.addtonotfoundac(missing_sale_return_account, "Sale Return A/c");
+    if (ac.ret_ad_ls == 0 && is_note(document) && !document.is_gst && !document.lines.empty() &&
+        document.add_less != 0)
+        trb.addtonotfoundac(missing_add_less_account, "Add/Less in C.N./D.N. From Supplier");
+}
+
+Postings purchase_return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
+    const rows::AcDbf& ac = year.settings.ac;
+    const PurchaseReturnTotals totals = chk_pr_retu(document);
+    const Decimal rounding = round_off(totals.gtotal, document.rounded);
+    const Decimal taxes_in_cost = document.is_gst ? 0 : totals.gic_amt + totals.gcst_amt;
+    Postings postings{
+        {document.ledcode, DrCr::Dr, paise(totals.gtotal + rounding)},
+        {goods_account(document, ac), DrCr::Cr, paise(totals.gprd_amt + taxes_in_cost - totals.geff_dis)},
+        {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac},
+        {year.settings.oth.cess_ac, DrCr::Cr, totals.gcess},
+        by_sign(ac.sl_rnd_ac, DrCr::Cr, paise(totals.gtotal + rounding) - paise(totals.gtotal))};
+    if (document.is_gst) {
+        for (const ReturnLine& line : document.lines)
+            add_gst(postings, slabs.gst(line.gst), GstFlow::Input, document.out_state, DrCr::Cr,
+                    {line.vat_amt, line.cst_amt, line.igst_amt});
+    } else {
+        postings.push_back({ac.vat_ac, DrCr::Cr, totals.gvat_amt});
+    }
+    return postings;
+}
+
+void add_returned_tax(Postings& postings, const ReturnHeader& header, const ReturnedTax& tax,
+                      const Year& year, const TaxSlabs& slabs) {
+    if (header.is_gst) {
+        add_gst(postings, slabs.gst(tax.gst), GstFlow::Output, header.out_state, DrCr::Dr,
+                {tax.vat_amt, tax.cst_amt, tax.igst_amt});
+        return;
+    }
+    const rows::TaxSlab& slab = slabs.vat(tax.vat, [](const rows::TaxSlab& candidate) {
+        return candidate.tax_on == on_rate && candidate.out_state != 'Y';
+    });
+    postings.push_back({slabs.exists(slab) ? slab.tax_ac : year.settings.ac.vat_ac, DrCr::Dr, tax.vat_amt});
+}
+
+Postings sale_return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
+    const rows::AcDbf& ac = year.settings.ac;
+    const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
+    const Decimal total = totals.totamt + document.tcs_amt;
+    const Decimal rounding = round_off(total, document.rounded);
+    const Decimal taxes_in_sale = document.is_gst ? 0 : totals.g_cst_amt + totals.gic_amt;
+    Postings postings{{document.ledcode, DrCr::Cr, total + rounding},
+                      {goods_account(document, ac), DrCr::Dr,
+                       totals.gprd_amt + taxes_in_sale - totals.geff_dis - totals.geff_scm},
+                      {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac},
+                      {ac.scheme_ac, DrCr::Cr, totals.gscm_amt_in_ac},
+                      by_sign(ac.sl_rnd_ac, DrCr::Dr, rounding)};
+    if (totals.g_vat_amt + totals.g_igst_amt != 0)
+        for (const ReturnedTax& tax : totals.taxes)
+            add_returned_tax(postings, document, tax, year, slabs);
+    if (document.tcs_amt > 0)
+        postings.push_back({year.settings.oth.tcs_in_sale_ac, DrCr::Dr, document.tcs_amt});
+    return postings;
+}
+
+Decimal note_value(const ReturnDocument& note) {
+    Decimal value;
+    for (const ReturnLine& line : note.lines)
+        value += line.prd_amt;
+    return note.lines.empty() ? note.amount : value;
+}
+
+Decimal note_total(const ReturnDocument& note) {
+    Decimal total = note_value(note) + note.add_less + note.tcs_amt;
+    for (const ReturnLine& line : note.lines)
+        total += line.vat_amt + line.cst_amt + line.igst_amt;
+    return total;
+}
+
+int note_vat_account(Decimal rate, const Year& year, const TaxSlabs& slabs) {
+    return vat_account(slabs.vat(rate, [](const rows::TaxSlab& slab) { return slab.out_state != 'Y'; }),
+                       year.settings.ac.vat_ac);
+}
+
+Postings note_postings(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
+    const bool from_company = note.salepur == ReturnKind::CompanyNote;
+    const DrCr party_side = from_company == note.is_credit_note() ? DrCr::Dr : DrCr::Cr;
+    const DrCr other_side = opposite(party_side);
+    Postings postings{{note.ledcode, party_side, note_total(note)},
+                      {note.against, other_side, note_value(note)},
+                      by_sign(year.settings.ac.ret_ad_ls, other_side, note.add_less)};
+    for (const ReturnLine& line : note.lines) {
+        if (note.is_gst)
+            add_gst(postings, slabs.gst(line.gst), from_company ? GstFlow::Input : GstFlow::Output,
+                    note.out_state, other_side, {line.vat_amt, line.cst_amt, line.igst_amt});
+        else
+            postings.push_back({note_vat_account(line.ic, year, slabs), other_side, line.vat_amt});
+    }
+    const rows::OthSetting& oth = year.settings.oth;
+    if (note.tcs_amt > 0)
+        postings.push_back({from_company ? oth.tcs_out_ac : oth.tcs_in_sale_ac, other_side, note.tcs_amt});
+    return postings;
+}
+
+void post_documents(const Run& run, const std::vector<ReturnDocument>& documents, bool notes) {
+    for (const ReturnDocument& document : documents) {
+        const auto date = posting_date(document, run.scope);
+        if (!date || is_note(document) != notes)
+            continue;
+        note_missing_accounts(document, run.year.settings.ac, run.trb);
+        run.trb.post(return_postings(document, run.year, run.slabs), *date);
+    }
+}
+
+// An export voucher has fixed positions, and all of a document's tax in one of them.
+
+Postings purchase_return_voucher(const ReturnDocument& document, const rows::AcDbf& ac) {
+    const PurchaseReturnTotals totals = chk_pr_retu(document);
+    const Decimal rounding = round_off(totals.gtotal, document.rounded);
+    return {{document.ledcode, DrCr::Dr, totals.gtotal + rounding},
+            {goods_account(document, ac), DrCr::Cr,
+             totals.gprd_amt + totals.gic_amt + totals.gcst_amt - totals.geff_dis},
+            {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac},
+            {ac.vat_ac, DrCr::Cr, totals.gvat_amt},
+            by_sign(ac.sl_rnd_ac, DrCr::Cr, rounding)};
+}
+
+Postings sale_return_voucher(const ReturnDocument& document, const Year& year) {
+    const rows::AcDbf& ac = year.settings.ac;
+    const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
+    const Decimal total = totals.totamt + document.tcs_amt;
+    const Decimal rounding = round_off(total, document.rounded);
+    return {{document.ledcode, DrCr::Cr, total + rounding},
+            {goods_account(document, ac), DrCr::Dr,
+             totals.gprd_amt + totals.g_cst_amt + totals.gic_amt - totals.geff_dis - totals.geff_scm},
+            {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac},
+            {ac.scheme_ac, DrCr::Cr, totals.gscm_amt},
+            {ac.vat_ac, DrCr::Dr, totals.g_vat_amt},
+            by_sign(ac.sl_rnd_ac, DrCr::Dr, rounding)};
+}
+
+Postings note_voucher(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
+    const int vat_ac =
+        note.lines.empty() ? year.settings.ac.vat_ac : note_vat_account(note.lines.front().ic, year, slabs);
+    return {{note.ledcode, DrCr::Dr, note_total(note)},
+            {note.against, DrCr::Cr, note.eff_amount ? note.amount : 0},
+            {note.eff_tax_ac ? vat_ac : note.against, DrCr::Cr, note.tax_amt},
+            by_sign(year.settings.ac.ret_ad_ls, DrCr::Cr, note.add_less)};
+}
+
+Postings export_voucher(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
+    if (is_note(document))
+        return note_voucher(document, year, slabs);
+    return goes_to_supplier(document) ? purchase_return_voucher(document, year.settings.ac)
+                                      : sale_return_voucher(document, year);
+}
+
+void add_to_tvch(std::vector<ExportRow>& tvch, const ReturnHeader& header, QDate date, const Posting& posting,
+                 int pos) {
+    const Decimal amount = paise(posting.amount);
+    if (amount == 0)
+        return;
+    ExportRow& row = tvch.emplace_back();
+    row.ledcode = posting.ledcode;
+    row.vdate = row.edate = date;
+    row.invno = header.cn_no != 0 ? "C.N." + QString::number(header.cn_no) : "Ref." + header.ref_no.trimmed();
+    row.order_no = header.return_no;
+    (posting.side == DrCr::Dr ? row.dr_amt : row.cr_amt) = amount;
+    row.dr_cr = posting.side;
+    row.pos = pos;
+}
+
+struct ExportName {
+    int ledcode = 0;
+    QString tallyname;
+};
+DB_ROW(ExportName, ledcode, tallyname)
+
+void name_accounts(const Year& year, std::vector<ExportRow>& tvch) {
+    std::unordered_map<int, QString> names;
+    year.db.each<ExportName>("SELECT ledcode, tallyname FROM led_dbf", {},
+                             [&](const ExportName& account) { names[account.ledcode] = account.tallyname; });
+    for (ExportRow& row : tvch)
+        row.ledname = names[row.ledcode];
+}
+
+} // namespace
+
+bool is_note(const ReturnHeader& header) {
+    return header.salepur == ReturnKind::CompanyNote || header.salepur == ReturnKind::PartyNote;
+}
+
+std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope) {
+    const auto when = [](bool taken, QDate date) { return taken ? std::optional(date) : std::nullopt; };
+    const bool credited = header.is_credit_note() && scope.period.contains(header.cn_date);
+    switch (header.salepur) {
+    case ReturnKind::Purchase:
+    case ReturnKind::Damage: return when(credited, header.date);
+    case ReturnKind::Sale:
+    case ReturnKind::CustomerBreakage: return when(credited && header.eff_ac, header.cn_date);
+    case ReturnKind::InSale:
+        return when(header.with_bill == 'N' && scope.period.contains(header.date), header.date);
+    case ReturnKind::CompanyNote:
+    case ReturnKind::PartyNote: return when(scope.year_so_far().contains(header.date), header.date);
+    default: return std::nullopt;
+    }
+}
+
+Postings return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
+    if (is_note(document))
+        return note_postings(document, year, slabs);
+    return (goes_to_supplier(document) ? purchase_return_postings : sale_return_postings)(document, year,
+                                                                                          slabs);
+}
+
+void chk_return(const Run& run, const std::vector<ReturnDocument>& documents) {
+    post_documents(run, documents, false);
+}
+
+void chk_breakage(const Run& run, const std::vector<ReturnDocument>& documents) {
+    post_documents(run, documents, true);
+}
+
+ReturnExport export_returns(const Year& year, const Scope& scope) {
+    const db::Snapshot snapshot(year.db);
+    const TaxSlabs slabs(year.db);
+    auto documents = read_returns(year);
+    std::ranges::stable_partition(documents, std::not_fn(is_note));
+
+    std::vector<ExportRow> tvch;
+    TrialBalance missing;
+    for (const ReturnDocument& document : documents) {
+        const auto date = posting_date(document, scope);
+        if (!date)
+            continue;
+        note_missing_accounts(document, year.settings.ac, missing);
+        for (int pos = 0; const Posting& posting : export_voucher(document, year, slabs))
+            add_to_tvch(tvch, document, *date, posting, ++pos);
+    }
+    name_accounts(year, tvch);
+    return {std::move(tvch), missing.notfoundac()};
+}
+
+} // namespace posting

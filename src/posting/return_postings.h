@@ -1,0 +1,43 @@
+#pragma once
+
+#include "posting/return_value.h"
+#include "posting/tax_slabs.h"
+#include "posting/trial_balance.h"
+
+namespace posting {
+
+/// Whether it is a credit or debit note rather than a return of goods.
+bool is_note(const ReturnHeader& header);
+
+/// The day on which a return or note is posted; nothing when it does not reach the accounts of this scope.
+/// A return is taken by the date of its credit note, so one settled before the period is not.
+std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope);
+
+/// What a return or note posts: first to the party, second to the account of its goods or the one that a
+/// note is raised against, then to the others.
+Postings return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs);
+
+/// One row of a voucher for export to other accounting programs.
+struct ExportRow {
+    int ledcode = 0;
+    QString ledname; ///< the account's export name
+    QDate vdate;
+    QDate edate;
+    QString invno;
+    int order_no = 0; ///< the return's number
+    Decimal dr_amt;
+    Decimal cr_amt;
+    DrCr dr_cr = DrCr::Dr;
+    int pos = 0; ///< position within the voucher, from 1
+};
+
+/// The returns and notes of a scope as export vouchers.
+struct ReturnExport {
+    std::vector<ExportRow> tvch;
+    std::vector<MissingAccount> notfoundac;
+};
+
+/// Writes the returns and then the notes that the trial balance would post as voucher rows.
+ReturnExport export_returns(const Year& year, const Scope& scope);
+
+} // namespace posting

@@ -1,0 +1,172 @@
+#include "posting/return_value.h"
+
+#include "posting/amounts.h"
+#include "session/year.h"
+
+namespace posting {
+namespace {
+
+constexpr int rate_places = 9;
+
+Decimal taxes_of(const ReturnLine& line) { return line.vat_amt + line.cst_amt + line.igst_amt; }
+
+Decimal box_size(const ReturnLine& line) { return line.boxsize == 0 ? 1 : line.boxsize; }
+
+Decimal units_returned(const ReturnHeader& header, const ReturnLine& line) {
+    if (header.retail)
+        return line.case_qnt * box_size(line) + line.quantity;
+    return line.qnt_unit == 'C' && line.casesize != 0 ? line.quantity * line.casesize : line.quantity;
+}
+
+/// The packs that the line's rate is the price of.
+Decimal packs_per_rate(const ReturnHeader& header, const ReturnLine& line) {
+    return !header.retail && line.rate_of == 'C' && line.casesize != 0 ? line.casesize : 1;
+}
+
+Decimal excise_of(const ReturnLine& line, const DealShare& deal) {
+    const Decimal units = deal.first == deal.third ? line.quantity : paise(deal.charged(line.quantity));
+    return paise(units * line.exc_rate);
+}
+
+/// The rate without the tax that it may include; that of one loose unit on a retail return.
+Decimal base_rate(const ReturnHeader& header, const ReturnLine& line, const DealShare& deal, Decimal units) {
+    const Decimal rate = header.retail ? line.rate / box_size(line) : line.rate;
+    if (!line.tax_in_rt)
+        return rate;
+    if (units == 0)
+        return line.rate;
+    const Decimal tax = header.is_gst ? taxes_of(line) : line.vat_amt;
+    if (header.retail)
+        return rate - (tax / units).round(rate_places);
+    return rate - (tax * deal.third * packs_per_rate(header, line) / (deal.first * units)).round(rate_places);
+}
+
+struct GoodsValue {
+    Decimal gross;   ///< at the rate as entered
+    Decimal taxable; ///< at the rate without tax
+};
+
+GoodsValue goods_value(const ReturnHeader& header, const ReturnLine& line, const DealShare& deal,
+                       RateMeaning meaning) {
+    if (meaning == RateMeaning::LineAmount)
+        return {line.rate, line.tax_in_rt ? line.rate - taxes_of(line) : line.rate};
+    const Decimal units = units_returned(header, line);
+    const Decimal packs = packs_per_rate(header, line);
+    const auto value = [&](Decimal rate, Decimal per) {
+        return paise(deal.charged(paise(units * rate / per)));
+    };
+    return {value(line.rate, header.retail ? box_size(line) : packs),
+            value(base_rate(header, line, deal, units).round(rate_places), packs)};
+}
+
+bool sale_discount_goes_to_account(const ReturnHeader& header, const ReturnLine& line) {
+    if (line.calcode != 'A')
+        return false;
+    return header.is_gst ? line.gst != 0 : line.vat_on != on_mrp && line.ic != 0;
+}
+
+void add_sale_taxes(const ReturnHeader& header, const ReturnLine& line, SaleReturnTotals& totals) {
+    totals.g_cst_amt += line.cst_amt;
+    if (line.vat_on == on_mrp && !header.is_gst) {
+        totals.gic_amt += line.vat_amt;
+        return;
+    }
+    totals.g_vat_amt += line.vat_amt;
+    totals.g_igst_amt += line.igst_amt;
+    totals.taxes.push_back({line.vat_amt, line.cst_amt, line.igst_amt, line.ic, line.gst});
+}
+
+void value_gst_line(const ReturnHeader& header, const ReturnLine& line, PurchaseReturnLineValue& value,
+                    PurchaseReturnTotals& totals) {
+    const Decimal first = percent_in_paise(value.kprd_amt, line.discount);
+    const Decimal second = percent_in_paise(
+        line.disc_mth == second_on_gross ? value.kprd_amt : value.kprd_amt - first, line.discount1);
+    (line.ic == 0 || line.calcode == 'B' ? value.keff_dis : value.kdisc_in_ac) = first + second;
+
+    if (header.out_state) {
+        totals.gigst_amt += line.igst_amt;
+        totals.gtotal += line.igst_amt;
+    } else {
+        totals.gvat_amt += line.vat_amt;
+        totals.gcst_amt += line.cst_amt;
+        totals.gtotal += line.vat_amt + line.cst_amt;
+    }
+    totals.gcess += line.oth_chr_am;
+    totals.gtotal += line.oth_chr_am;
+}
+
+void value_vat_line(const ReturnLine& line, PurchaseReturnLineValue& value, PurchaseReturnTotals& totals) {
+    const Decimal excise = paise(line.quantity * line.exc_rate);
+    const Decimal base = line.calcode == 'D' ? value.kprd_amt : value.kprd_amt - excise;
+    const bool effective = line.ic == 0 || line.vat_on == on_mrp || is_any_of(line.calcode, "BCD");
+    (effective ? value.keff_dis : value.kdisc_in_ac) = percent_in_paise(base, line.discount);
+    value.kdisc_in_ac += percent_in_paise(base, line.discount1);
+
+    (line.vat_on == on_mrp ? totals.gic_amt : totals.gvat_amt) += line.vat_amt;
+    totals.gcst_amt += line.cst_amt;
+    totals.gtotal += line.cst_amt + line.vat_amt + (line.calcode == 'B' ? excise : 0);
+}
+
+} // namespace
+
+RateMeaning rate_meaning(const Year& year) {
+    return year.settings.ask.maintain_stock == 'Y' ? RateMeaning::PerUnit : RateMeaning::LineAmount;
+}
+
+SaleReturnLineValue chk_sr_val(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning,
+                               SaleReturnTotals& totals) {
+    const DealShare deal = DealShare::of(line.free, line.deal);
+    const GoodsValue goods = goods_value(header, line, deal, meaning);
+
+    SaleReturnLineValue value;
+    value.mprd_amt = goods.taxable;
+    value.mdis_amt = percent_in_paise(goods.gross - excise_of(line, deal), line.discount);
+    if (line.calcode != 'A')
+        value.mdis_amt += line.disc_amt;
+    (sale_discount_goes_to_account(header, line) ? value.mdisc_in_ac : value.meff_dis) = value.mdis_amt;
+    value.mon_amt = line.scheme;
+    value.mcalc1 = value.mprd_amt - value.mdis_amt + taxes_of(line) - value.mon_amt;
+
+    totals.gprd_amt += value.mprd_amt;
+    totals.gdis_amt += value.mdis_amt;
+    totals.geff_dis += value.meff_dis;
+    totals.gdisc_in_ac += value.mdisc_in_ac;
+    totals.gscm_amt += value.mon_amt;
+    (is_any_of(line.calcode, "BD") ? totals.geff_scm : totals.gscm_amt_in_ac) += value.mon_amt;
+    add_sale_taxes(header, line, totals);
+    return value;
+}
+
+SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning) {
+    SaleReturnTotals totals;
+    for (const ReturnLine& line : document.lines) {
+        const Decimal net = chk_sr_val(document, line, meaning, totals).mcalc1;
+        totals.totamt += net;
+    }
+    return totals;
+}
+
+PurchaseReturnLineValue chk_pr_val(const ReturnHeader& header, const ReturnLine& line,
+                                   PurchaseReturnTotals& totals) {
+    PurchaseReturnLineValue value;
+    value.kprd_amt = DealShare::of(line.free, line.deal).charged(line.quantity * line.rate);
+    if (header.is_gst)
+        value_gst_line(header, line, value, totals);
+    else
+        value_vat_line(line, value, totals);
+
+    totals.gprd_amt += value.kprd_amt;
+    totals.geff_dis += value.keff_dis;
+    totals.gdisc_in_ac += value.kdisc_in_ac;
+    totals.gtotal += value.kprd_amt - value.keff_dis - value.kdisc_in_ac;
+    return value;
+}
+
+PurchaseReturnTotals chk_pr_retu(const ReturnDocument& document) {
+    PurchaseReturnTotals totals;
+    for (const ReturnLine& line : document.lines)
+        chk_pr_val(document, line, totals);
+    return totals;
+}
+
+} // namespace posting

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "posting/returns.h"
+
+#include <vector>
+
+namespace posting {
+
+/// What the `RATE` of a sale-return line holds.
+enum class RateMeaning {
+    PerUnit,
+    LineAmount, ///< in a company that keeps no stock
+};
+
+/// What `RATE` holds in the books of this year.
+RateMeaning rate_meaning(const Year& year);
+
+/// One line of a sale return, valued.
+struct SaleReturnLineValue {
+    Decimal mprd_amt;    ///< taxable value
+    Decimal mdis_amt;    ///< discount, which is one of the next two
+    Decimal meff_dis;    ///< discount taken off the value in the books
+    Decimal mdisc_in_ac; ///< discount carried to the discount account
+    Decimal mon_amt;     ///< scheme
+    Decimal mcalc1;      ///< net value: taxable value less discount and scheme, with taxes
+};
+
+/// The taxes of one returned line, which go back to the accounts of its rate.
+struct ReturnedTax {
+    Decimal vat_amt; ///< VAT or SGST
+    Decimal cst_amt; ///< CST or CGST
+    Decimal igst_amt;
+    Decimal vat; ///< VAT rate
+    Decimal gst; ///< GST rate
+};
+
+/// The sums over the lines of a sale return.
+struct SaleReturnTotals {
+    Decimal totamt;         ///< net value, before TCS and rounding
+    Decimal gprd_amt;       ///< taxable value
+    Decimal gdis_amt;       ///< all discounts
+    Decimal geff_dis;       ///< discounts taken off the value in the books
+    Decimal gdisc_in_ac;    ///< discounts carried to the discount account
+    Decimal gscm_amt;       ///< all schemes
+    Decimal geff_scm;       ///< schemes taken off the value in the books
+    Decimal gscm_amt_in_ac; ///< schemes carried to the scheme account
+    Decimal g_cst_amt;      ///< CST or CGST
+    Decimal gic_amt;        ///< VAT charged on the retail price
+    Decimal g_vat_amt;      ///< other VAT, or SGST
+    Decimal g_igst_amt;
+    std::vector<ReturnedTax> taxes; ///< of every line but those taxed on the retail price
+};
+
+/// Values a line of a sale return, customer breakage or return inside a bill, and adds it to every total
+/// but `totamt`.
+SaleReturnLineValue chk_sr_val(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning,
+                               SaleReturnTotals& totals);
+
+/// Values a whole sale return.
+SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning);
+
+/// One line of a purchase return, valued.
+struct PurchaseReturnLineValue {
+    Decimal kprd_amt;    ///< gross value, not rounded
+    Decimal keff_dis;    ///< discount taken off the value in the books
+    Decimal kdisc_in_ac; ///< discount carried to the discount account
+};
+
+/// The sums over the lines of a purchase return.
+struct PurchaseReturnTotals {
+    Decimal gtotal;   ///< net value, before rounding
+    Decimal gprd_amt; ///< gross value
+    Decimal gvat_amt; ///< VAT or SGST
+    Decimal gcst_amt; ///< CST or CGST
+    Decimal gigst_amt;
+    Decimal gic_amt;     ///< VAT charged on the retail price
+    Decimal geff_dis;    ///< discounts taken off the value in the books
+    Decimal gdisc_in_ac; ///< discounts carried to the discount account
+    Decimal gcess;
+};
+
+/// Values a line of a purchase return or damage return and adds it to the totals. A calculation code that
+/// is none of A to D counts as A.
+PurchaseReturnLineValue chk_pr_val(const ReturnHeader& header, const ReturnLine& line,
+                                   PurchaseReturnTotals& totals);
+
+/// Values a whole purchase return.
+PurchaseReturnTotals chk_pr_retu(const ReturnDocument& document);
+
+} // namespace posting

@@ -1,0 +1,62 @@
+#include "posting/returns.h"
+
+#include <unordered_map>
+
+namespace posting {
+namespace {
+
+struct LineScheme {
+    int rt_rec_no = 0;
+    Decimal on_amt;
+};
+DB_ROW(LineScheme, rt_rec_no, on_amt)
+
+const std::string headers_with_lines = " FROM return1 r JOIN return2 l ON l.return_no = r.return_no ";
+
+std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const Where& where) {
+    std::unordered_map<int, Decimal> schemes;
+    year.db.each<LineScheme>(
+        "SELECT l.rt_rec_no, s.on_amt" + headers_with_lines +
+            "JOIN oth_info s ON s.src_rec_no = l.rt_rec_no AND s.src_type = 'R' AND s.ent_type = 'SLSC' "
+            "WHERE " +
+            where.sql + " ORDER BY s.auto_id",
+        where.values, [&](const LineScheme& row) { schemes.try_emplace(row.rt_rec_no, row.on_amt); });
+    return schemes;
+}
+
+} // namespace
+
+std::vector<ReturnDocument> read_returns(const Year& year, Where where, ReturnLines lines) {
+    where.add("r.status <> 'X'");
+    std::vector<ReturnDocument> documents;
+    std::unordered_map<int, std::size_t> positions;
+    year.db.each<ReturnHeader>(
+        "SELECT return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
+        "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
+        "tcs_amt, tax_amt, eff_amount, eff_tax_ac FROM return1 r WHERE " +
+            where.sql + " ORDER BY return_no",
+        where.values, [&](const ReturnHeader& header) {
+            positions.emplace(header.return_no, documents.size());
+            documents.push_back({header});
+        });
+    if (documents.empty())
+        return documents;
+
+    if (lines == ReturnLines::ToSettle)
+        where.add("l.not_to_stl <> 'Y'");
+    auto schemes = schemes_by_line(year, where);
+    year.db.each<ReturnLine>(
+        "SELECT l.rt_rec_no, l.return_no, l.quantity, l.case_qnt, l.boxsize, l.qnt_unit, l.casesize, l.free, "
+        "l.deal, l.rate, l.tax_in_rt, l.rate_of, l.exc_rate, l.vat_amt, l.cst_amt, l.igst_amt, l.gst, l.ic, "
+        "l.vat_on, l.calcode, l.discount, l.discount1, l.disc_mth, l.disc_amt, l.oth_chr_am, l.prd_amt, "
+        "l.not_to_stl" +
+            headers_with_lines + "WHERE " + where.sql + " ORDER BY l.rt_rec_no",
+        where.values, [&](ReturnLine& line) {
+            line.scheme = schemes[line.rt_rec_no];
+            if (const auto found = positions.find(line.return_no); found != positions.end())
+                documents[found->second].lines.push_back(line);
+        });
+    return documents;
+}
+
+} // namespace posting

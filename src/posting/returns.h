@@ -1,0 +1,103 @@
+#pragma once
+
+#include "posting/scope.h"
+
+namespace posting {
+
+/// The kinds of return and note (`SALEPUR`).
+enum class ReturnKind : char {
+    Purchase = 'P',
+    Damage = 'M', ///< broken goods sent back to a company
+    InPurchase = 'K',
+    Sale = 'S',
+    CustomerBreakage = 'C',
+    InSale = 'J',
+    SelfBreakage = 'G',
+    CompanyNote = 'L',
+    PartyNote = 'X',
+};
+
+/// The header of a return or note.
+struct ReturnHeader {
+    int return_no = 0;
+    ReturnKind salepur = ReturnKind::Sale;
+    QDate date{};
+    int ledcode = 0;  ///< the party
+    int against = 0;  ///< the other account of a note
+    int claim_ac = 0; ///< the account that a return is claimed to
+    int order_no = 0; ///< the sale or purchase that holds it
+    int br_code = 0;
+    int credit_nt = 0; ///< 1 for a credit note
+    QDate cn_date{};   ///< date of the credit note, if there is one
+    int cn_no = 0;
+    QString ref_no{};
+    bool eff_ac = false;  ///< a sale return that affects the accounts
+    char with_bill = ' '; ///< inside a sale: 'Y' deducted on the bill, 'N' posted by itself
+    bool retail = false;  ///< counted in loose units
+    bool rounded = false;
+    bool is_gst = false;
+    bool out_state = false;
+    Decimal amount{}; ///< the stored total; the value of a note without lines
+    Decimal rnd_amt{};
+    Decimal add_less{};
+    Decimal tcs_amt{};
+    Decimal tax_amt{};
+    bool eff_amount = false; ///< a note's `amount` is exported
+    bool eff_tax_ac = false; ///< a note's `tax_amt` is exported on the VAT account
+
+    /// Whether it is, or was settled by, a credit note.
+    bool is_credit_note() const { return credit_nt == 1; }
+};
+DB_ROW(ReturnHeader, return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt,
+       cn_date, cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt,
+       add_less, tcs_amt, tax_amt, eff_amount, eff_tax_ac)
+
+/// A line of a return or note, with its numbers read.
+struct ReturnLine {
+    int rt_rec_no = 0;
+    int return_no = 0;
+    Decimal quantity{};
+    Decimal case_qnt{}; ///< whole boxes of a retail return
+    int boxsize = 0;
+    char qnt_unit = ' '; ///< 'C': the quantity is in cases
+    Decimal casesize{};
+    Decimal free{};
+    Decimal deal{};
+    Decimal rate{};
+    bool tax_in_rt = false;
+    char rate_of = ' '; ///< 'C': the rate is that of a case
+    Decimal exc_rate{};
+    Decimal vat_amt{}; ///< VAT or SGST
+    Decimal cst_amt{}; ///< CST or CGST
+    Decimal igst_amt{};
+    Decimal gst{};
+    Decimal ic{}; ///< VAT rate
+    char vat_on = ' ';
+    char calcode = ' ';
+    Decimal discount{};
+    Decimal discount1{};
+    int disc_mth = 0;
+    Decimal disc_amt{};
+    Decimal oth_chr_am{};    ///< cess
+    Decimal prd_amt{};       ///< the stored value, which is what counts on a note
+    bool not_to_stl = false; ///< the line is not to be settled
+    Decimal scheme{};        ///< `ON_AMT` of the line's scheme row
+};
+DB_ROW(ReturnLine, rt_rec_no, return_no, quantity, case_qnt, boxsize, qnt_unit, casesize, free, deal, rate,
+       tax_in_rt, rate_of, exc_rate, vat_amt, cst_amt, igst_amt, gst, ic, vat_on, calcode, discount,
+       discount1, disc_mth, disc_amt, oth_chr_am, prd_amt, not_to_stl)
+
+/// A return or note with its lines.
+struct ReturnDocument : ReturnHeader {
+    std::vector<ReturnLine> lines{};
+};
+
+/// Which lines of a return are read.
+enum class ReturnLines { All, ToSettle };
+
+/// The returns and notes that meet `where`, in which the header is `r`, by number. Cancelled ones are left
+/// out. Three queries, however many there are: `read_returns(year, Where().only("r.ledcode", party))`.
+std::vector<ReturnDocument> read_returns(const Year& year, Where where = {},
+                                         ReturnLines lines = ReturnLines::All);
+
+} // namespace posting

@@ -1,0 +1,206 @@
+// The sale, tax, scheme and discount accounts. They take the bills of the period only, never an opening.
+
+#include "core/picture.h"
+#include "posting/amounts.h"
+#include "posting/gst_postings.h"
+#include "posting/steps.h"
+
+#include <map>
+
+namespace posting {
+namespace {
+
+// The type numbers of missing accounts. The last three are added to a rate or a code.
+constexpr int missing_scheme_account = 1;
+constexpr int missing_cess_or_discount_account = 2;
+constexpr int missing_vat_account = 600;
+constexpr int missing_sale_account = 700;
+constexpr int missing_mrp_sale_account = 800;
+
+constexpr char out_of_state_invoice = 'N';
+constexpr char mrp_invoice = 'M';
+constexpr char as_out_of_state = 'O';
+
+/// The sale rows that share their sale and tax accounts.
+struct TaxGroup {
+    Decimal ic;
+    char pr_vat_on;
+    char inv_type;
+    bool out_state;
+    Decimal gst;
+    bool is_gst;
+
+    auto operator<=>(const TaxGroup&) const = default;
+};
+
+/// The period's sale rows, summed for each account that takes a part of them.
+struct SaleSums {
+    Decimal line_charges;
+    std::map<int, Decimal> services; ///< by item
+    std::map<TaxGroup, SaleRow> goods;
+    std::map<TaxGroup, SaleRow> taxed; ///< goods and services
+    Decimal transfers;
+    Decimal scheme;
+    Decimal discount;
+};
+
+bool scheme_goes_to_account(const SaleBill& bill, const SaleRow& row, const YearSettings& settings) {
+    return !is_any_of(row.calcode, "BD") || settings.oth.show_sep_schm == 'Y' || bill.sep_scm == 1 ||
+           (bill.inv_type == mrp_invoice && settings.ac.mrp_sale_scm_eff == 'Y');
+}
+
+void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const YearSettings& settings) {
+    sums.discount += row.eff_disc;
+    if (scheme_goes_to_account(bill, row, settings))
+        sums.scheme += row.scm_amt;
+    if (bill.sale_type == SaleType::Transfer)
+        sums.transfers += row.basic_amt + row.ic_amt;
+    if (bill.sale_type == SaleType::Transfer || bill.sale_type == SaleType::CashOnCredit)
+        return;
+
+    const TaxGroup group{row.ic, row.pr_vat_on, bill.inv_type, row.out_state, row.gst, row.is_gst};
+    sums.taxed[group] += row;
+    if (row.is_gst)
+        sums.line_charges += row.oth_chr_am + row.ad_chr;
+    if (bill.sale_type == SaleType::Service)
+        sums.services[row.item_code] += row.basic_amt;
+    else
+        sums.goods[group] += row;
+}
+
+SaleSums sum_period(const Run& run, const std::vector<SaleBill>& bills) {
+    SaleSums sums;
+    for (const SaleBill& bill : bills)
+        if (run.scope.period.contains(bill.date))
+            for (const SaleRow& row : bill.rows)
+                add_row(sums, bill, row, run.year.settings);
+    return sums;
+}
+
+/// Posts to an account of the settings, which is listed as missing when it is not set.
+void post_or_note(const Run& run, const Posting& posting, int type, const QString& text) {
+    run.trb.post_in_period(posting.ledcode, posting.side, posting.amount);
+    if (posting.ledcode == 0 && posting.amount != 0)
+        run.trb.addtonotfoundac(type, text);
+}
+
+int type_number(int base, Decimal rate) { return base + rate.round().to_int(); }
+
+QString rate_text(Decimal rate) { return Picture("99.99").format(rate) + '%'; }
+
+QString place_text(const TaxGroup& group) {
+    return group.inv_type == out_of_state_invoice ? " Outstate " : "Inside State";
+}
+
+void post_line_charges(const Run& run, Decimal amount) {
+    if (amount == 0)
+        return;
+    std::optional<ItemWiseHead> head;
+    step("36A", [&] { head = sale_item_wise_head(run.year); });
+    if (head)
+        run.trb.post_in_period(head->ledcode, DrCr::Cr, amount);
+    else
+        post_or_note(run, {run.year.settings.oth.cess_ac, DrCr::Cr, amount}, missing_cess_or_discount_account,
+                     "Cess A/c");
+}
+
+struct ItemAccount {
+    int item_code = 0;
+    int under = 0;
+};
+DB_ROW(ItemAccount, item_code, under)
+
+void post_services(const Run& run, const std::map<int, Decimal>& services) {
+    if (services.empty())
+        return;
+    std::map<int, int> accounts;
+    step("36", [&] {
+        run.year.db.each<ItemAccount>("SELECT item_code, under FROM product1 WHERE item_code IN (?)",
+                                      {db::list(std::views::keys(services))}, [&](const ItemAccount& item) {
+                                          accounts[item.item_code] = item.under;
+                                      });
+    });
+    for (const auto& [item, amount] : services) {
+        const int account = accounts[item];
+        if (run.trb.account(account))
+            run.trb.post_in_period(account, DrCr::Cr, amount);
+        else
+            run.trb.addtonotfoundac(missing_sale_account + account, "GST-In " + fixed_width(account, 6));
+    }
+}
+
+void post_tcs(const Run& run) {
+    step("35A", [&] {
+        const auto tcs = run.year.db.value<Decimal>(
+            "SELECT SUM(tcs_amt) FROM " + sale_table(run.year) +
+                " WHERE sale_type NOT IN ('S', 'C', 'F') AND bil_status <> 'X' AND date BETWEEN ? AND ?",
+            {run.scope.period.from, run.scope.period.to});
+        run.trb.post_in_period(run.year.settings.oth.tcs_in_sale_ac, DrCr::Cr, tcs);
+    });
+}
+
+bool fits_vat_group(const rows::TaxSlab& slab, const TaxGroup& group) {
+    if (group.out_state)
+        return slab.sout_state == 'Y';
+    if (group.pr_vat_on == as_out_of_state)
+        return slab.out_state == 'Y';
+    return slab.tax_on == group.pr_vat_on &&
+           (slab.out_state == 'Y') == (group.inv_type == out_of_state_invoice);
+}
+
+void post_gst_sale(const Run& run, const TaxGroup& group, const SaleRow& sum) {
+    const rows::TaxSlab& slab = run.slabs.gst(group.gst);
+    post_or_note(run, {group.out_state ? slab.igst_sl : slab.scgst_sl, DrCr::Cr, sum.basic_amt},
+                 type_number(missing_sale_account, group.gst),
+                 "Gst Sale " + rate_text(group.gst) + (group.out_state ? " Outstate Sale" : " Within Sale"));
+}
+
+void post_vat_sale(const Run& run, const TaxGroup& group, const SaleRow& sum) {
+    const bool needs_sale_account = !group.out_state && group.pr_vat_on == as_out_of_state;
+    const rows::TaxSlab& slab = run.slabs.vat(group.ic, [&](const rows::TaxSlab& candidate) {
+        return fits_vat_group(candidate, group) && (!needs_sale_account || candidate.sale_ac != 0);
+    });
+    const Decimal value = sum.basic_amt + sum.ic_amt;
+    const bool less_scheme = group.inv_type == mrp_invoice && run.year.settings.ac.mrp_sale_scm_eff != 'Y';
+    run.trb.post_in_period(slab.sale_ac, DrCr::Cr, less_scheme ? value - sum.scm_amt : value);
+    if (slab.sale_ac == 0 && value != 0)
+        run.trb.addtonotfoundac(
+            type_number(group.pr_vat_on == on_mrp ? missing_mrp_sale_account : missing_sale_account,
+                        group.ic),
+            QString("Sale") + (group.out_state ? 'Y' : 'N') + rate_text(group.ic) + ' ' + group.pr_vat_on +
+                ' ' + place_text(group));
+}
+
+void post_output_gst(const Run& run, const TaxGroup& group, const SaleRow& sum) {
+    Postings postings;
+    add_gst(postings, run.slabs.gst(group.gst), GstFlow::Output, group.out_state, DrCr::Cr,
+            {sum.vat_amt, sum.cst_amt, sum.igst_amt});
+    run.trb.post(postings, run.scope.period.from);
+}
+
+void post_output_vat(const Run& run, const TaxGroup& group, const SaleRow& sum) {
+    const rows::TaxSlab& slab = run.slabs.vat(
+        group.ic, [&](const rows::TaxSlab& candidate) { return fits_vat_group(candidate, group); });
+    post_or_note(run, {vat_account(slab, run.year.settings.ac.vat_ac), DrCr::Cr, sum.vat_amt},
+                 type_number(missing_vat_account, group.ic), rate_text(group.ic) + ' ' + place_text(group));
+}
+
+} // namespace
+
+void calc_sale2(const Run& run, const std::vector<SaleBill>& bills) {
+    const rows::AcDbf& ac = run.year.settings.ac;
+    const SaleSums sums = sum_period(run, bills);
+    post_line_charges(run, sums.line_charges);
+    post_services(run, sums.services);
+    post_tcs(run);
+    for (const auto& [group, sum] : sums.goods)
+        (group.is_gst ? post_gst_sale : post_vat_sale)(run, group, sum);
+    run.trb.post_in_period(ac.trnf_sl_ac, DrCr::Cr, sums.transfers);
+    post_or_note(run, {ac.scheme_ac, DrCr::Dr, sums.scheme}, missing_scheme_account, "Scheme A/c for Sale");
+    post_or_note(run, {ac.disc_ac, DrCr::Dr, sums.discount}, missing_cess_or_discount_account,
+                 "Discount A/c for Sale");
+    for (const auto& [group, sum] : sums.taxed)
+        (group.is_gst ? post_output_gst : post_output_vat)(run, group, sum);
+}
+
+} // namespace posting

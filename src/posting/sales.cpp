@@ -1,0 +1,310 @@
+#include "posting/sales.h"
+
+#include "core/text.h"
+#include "posting/amounts.h"
+
+#include <algorithm>
+
+namespace posting {
+namespace {
+
+constexpr char out_of_state_invoice = 'N';
+
+/// A sale line, a line returned on the bill or a taxed charge, as stored.
+struct Line {
+    int order_no = 0;
+    int item_code = 0;
+    bool is_return = false;
+    bool is_gst = false;
+    bool out_state = false;
+    char calcode = ' ';
+    char vat_on = ' ';
+    char pr_vat_on = ' ';
+    Decimal gst, ic;
+    Decimal prd_amt, oth_chr_am, vat_eff;
+    Decimal disc_per_amt, disc_amt, scm_amt;
+    Decimal vat_amt, cst_amt, igst_amt;
+    Decimal ad_chr_per_u, tot_qnt;
+};
+DB_ROW(Line, order_no, item_code, is_gst, out_state, calcode, vat_on, pr_vat_on, gst, ic, prd_amt, oth_chr_am,
+       vat_eff, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, tot_qnt)
+
+const std::string line_columns = "l.item_code, l.vat_on, l.gst, l.ic, l.prd_amt, l.oth_chr_am, l.vat_eff, "
+                                 "l.disc_per_amt, l.disc_amt, l.scm_amt, l.vat_amt, l.cst_amt, l.igst_amt";
+
+struct Charge {
+    int order_no = 0;
+    char ent_type = '+';
+    bool eff_vat = false;
+    Decimal amount, gst, sgst_amt, cgst_amt, igst_amt;
+};
+DB_ROW(Charge, order_no, ent_type, eff_vat, amount, gst, sgst_amt, cgst_amt, igst_amt)
+
+/// The company's settings that bear on a line's value.
+struct Rules {
+    bool charge_in_value; ///< an item-wise charge is part of the line's value
+    bool separate_mrp_vat;
+    bool separate_schemes;
+    bool taxed_charges_are_sales;
+    QDate period_start;
+};
+
+/// Brings a line's amounts to the paisa and its item-wise charge to where the company wants it.
+void prepare(Line& line, const Rules& rules) {
+    if (rules.charge_in_value)
+        line.prd_amt += std::exchange(line.oth_chr_am, 0);
+    for (Decimal* amount : {&line.prd_amt, &line.oth_chr_am, &line.vat_eff, &line.disc_per_amt,
+                            &line.disc_amt, &line.scm_amt, &line.vat_amt, &line.cst_amt})
+        *amount = paise(*amount);
+    if (line.is_gst)
+        line.vat_on = line.pr_vat_on = on_rate;
+}
+
+bool discount_is_in_value(const Line& line) {
+    if (line.vat_on == on_mrp || is_any_of(line.calcode, "BC"))
+        return true;
+    return line.calcode == 'A' && (line.ic == 0 || line.pr_vat_on == on_mrp);
+}
+
+Decimal sale_account_amount(const Line& line, bool schemes_apart) {
+    Decimal amount = line.prd_amt;
+    if (discount_is_in_value(line))
+        amount -= line.disc_per_amt;
+    if (line.out_state)
+        amount -= line.cst_amt;
+    if (line.is_return)
+        return amount;
+    if (is_any_of(line.calcode, "BD") && line.vat_on != on_mrp && !schemes_apart)
+        amount -= line.scm_amt + line.disc_amt;
+    return amount + line.vat_eff;
+}
+
+Decimal share_of_total(const Line& line) {
+    const auto part = [&](Decimal amount) { return line.is_return ? amount.abs() : amount; };
+    Decimal total = part(line.prd_amt) + part(line.vat_amt) + part(line.oth_chr_am) -
+                    part(line.disc_per_amt) - part(line.scm_amt) - part(line.disc_amt);
+    if (line.is_gst)
+        total += part(line.cst_amt) + part(line.igst_amt);
+    return line.is_return ? total : total + line.vat_eff;
+}
+
+SaleRate rate_of(const Line& line, const SaleHeader& bill) {
+    return {.is_return = line.is_return,
+            .is_gst = line.is_gst,
+            .out_state = line.out_state,
+            .calcode = line.calcode,
+            .pr_vat_on = is_any_of(line.pr_vat_on, " S") ? on_rate : line.pr_vat_on,
+            .item_code = bill.sale_type == SaleType::Service ? line.item_code : 0,
+            .gst = line.gst,
+            .ic = line.ic};
+}
+
+SaleRow value_line(const Line& line, const SaleHeader& bill, const Rules& rules) {
+    const auto signed_amount = [&](Decimal amount) { return line.is_return ? -amount : amount; };
+    const bool schemes_apart = rules.separate_schemes || bill.sep_scm != 0;
+    const bool amount_discount_in_value =
+        line.calcode == 'B' && !schemes_apart && (line.is_return || line.vat_on != on_mrp);
+    const bool vat_goes_with_sale =
+        line.pr_vat_on == on_mrp && !rules.separate_mrp_vat && bill.inv_type != out_of_state_invoice;
+
+    SaleRow row{rate_of(line, bill)};
+    row.basic_amt = signed_amount(sale_account_amount(line, schemes_apart));
+    Decimal& vat = vat_goes_with_sale               ? row.ic_amt
+                   : bill.date < rules.period_start ? row.pvat_amt
+                                                    : row.vat_amt;
+    vat = signed_amount(line.vat_amt);
+    row.cst_amt = signed_amount(line.cst_amt);
+    row.igst_amt = signed_amount(line.igst_amt);
+    if (!discount_is_in_value(line))
+        row.eff_disc = signed_amount(line.disc_per_amt);
+    row.scm_amt = signed_amount(amount_discount_in_value ? line.scm_amt : line.scm_amt + line.disc_amt);
+    row.oth_chr_am = line.oth_chr_am;
+    if (!line.ad_chr_per_u.is_zero())
+        row.ad_chr = paise(line.ad_chr_per_u * line.tot_qnt);
+    row.tot_amt = signed_amount(share_of_total(line)) + row.ad_chr;
+    return row;
+}
+
+/// Reads the bills of a filter and adds their lines, kept returns and charges to them.
+class SaleReader {
+public:
+    SaleReader(const Year& year, const SaleFilter& filter)
+        : year_(year), filter_(filter), table_(sale_table(year)) {
+        where_.add("o.bil_status <> 'X' AND o.date <= ?", {filter.period.to}).only("o.ledcode", filter.party);
+        if (filter.date_filter)
+            where_.add("o.date >= ?", {filter.period.from});
+        if (filter.only)
+            where_.add("o.cs_cr = ?", {*filter.only});
+    }
+
+    std::vector<SaleBill> read() {
+        step("26", [&] {
+            read_rules();
+            read_headers();
+            if (bills_.empty())
+                return;
+            read_lines();
+            read_kept_returns();
+        });
+        if (!bills_.empty())
+            step("35", [&] { read_charges(); });
+        std::erase_if(bills_, [](const SaleBill& bill) { return bill.rows.empty(); });
+        for (SaleBill& bill : bills_)
+            round_total(bill);
+        return std::move(bills_);
+    }
+
+private:
+    void read_rules() {
+        const YearSettings& settings = year_.settings;
+        rules_ = {.charge_in_value = sale_item_wise_head(year_).value_or(ItemWiseHead{}).eff_vat,
+                  .separate_mrp_vat = settings.ac.sl_sep_vat == 'Y',
+                  .separate_schemes = settings.oth.show_sep_schm == 'Y',
+                  .taxed_charges_are_sales = settings.oth.oth_charge_in_sl_aceff == '1',
+                  .period_start = filter_.period.from};
+    }
+
+    void read_headers() {
+        const std::string serial = book_side(year_) == Side::A ? "s_no" : "total AS s_no";
+        year_.db.each<SaleHeader>(
+            "SELECT order_no, date, ledcode, sale_type, bill_no, rounded, cash, tcs_amt, calcode, inv_type, "
+            "out_state, is_gst, bank, sep_scm, br_code, " +
+                serial + " FROM " + table_ + " o WHERE " + where_.sql,
+            where_.values, [&](const SaleHeader& header) { bills_.push_back({header}); });
+        std::ranges::sort(bills_, {}, &SaleBill::order_no);
+    }
+
+    void read_lines() {
+        // When nearly every bill is wanted, the server reads the lines faster without their headers.
+        const bool few_bills = filter_.party != 0 || filter_.date_filter;
+        std::string sql = "SELECT l.order_no, l.pr_vat_on, l.ad_chr_per_u, l.tot_qnt, " + line_columns +
+                          " FROM " + table_ + "1 l";
+        if (few_bills)
+            sql += " JOIN " + table_ + " o ON o.order_no = l.order_no WHERE " + where_.sql;
+        year_.db.each<Line>(sql, few_bills ? where_.values : db::Values{}, [&](Line& line) {
+            if (SaleBill* bill = find(line.order_no); bill && has_own_rows(*bill))
+                add_own_line(line, *bill);
+        });
+    }
+
+    void read_kept_returns() {
+        Where where = where_;
+        where.add("r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X'")
+            .only("r.br_code", filter_.branch);
+        year_.db.each<Line>("SELECT r.order_no, r.is_gst, r.out_state, l.calcode, " + line_columns +
+                                " FROM return1 r JOIN return2 l ON l.return_no = r.return_no JOIN " + table_ +
+                                " o ON o.order_no = r.order_no WHERE " + where.sql,
+                            where.values, [&](Line& line) {
+                                if (SaleBill* bill = find(line.order_no))
+                                    add_returned_line(line, *bill);
+                            });
+    }
+
+    void read_charges() {
+        year_.db.each<Charge>(
+            "SELECT o.order_no, c.ent_type, c.eff_vat, c.amount, c.gst, c.sgst_amt, c.cgst_amt, c.igst_amt "
+            "FROM oth_info c JOIN " +
+                table_ +
+                " o ON o.order_no = c.src_rec_no "
+                "WHERE c.src_type = 'S' AND c.ent_type IN ('+', '-') AND " +
+                where_.sql,
+            where_.values, [&](const Charge& charge) {
+                if (SaleBill* bill = find(charge.order_no))
+                    add_charge(charge, *bill);
+            });
+    }
+
+    /// The lines of a bill come one after the other, so the last bill found is tried first.
+    SaleBill* find(int order_no) {
+        if (!last_ || last_->order_no != order_no) {
+            const auto found = std::ranges::lower_bound(bills_, order_no, {}, &SaleBill::order_no);
+            last_ = found != bills_.end() && found->order_no == order_no ? &*found : nullptr;
+        }
+        return last_;
+    }
+
+    bool has_own_rows(const SaleBill& bill) const {
+        return bill.sale_type != SaleType::StockIssue && bill.sale_type != SaleType::Replacement &&
+               (filter_.branch == 0 || bill.br_code == filter_.branch);
+    }
+
+    void add_own_line(Line& line, SaleBill& bill) const {
+        line.is_gst = bill.is_gst;
+        line.out_state = bill.out_state;
+        line.calcode = bill.calcode;
+        add_line(line, bill);
+    }
+
+    void add_returned_line(Line& line, SaleBill& bill) const {
+        line.is_return = true;
+        line.pr_vat_on = bill.inv_type == out_of_state_invoice ? on_rate : line.vat_on;
+        add_line(line, bill);
+    }
+
+    void add_charge(const Charge& charge, SaleBill& bill) const {
+        const Decimal sign = charge.ent_type == '-' ? -1 : 1;
+        const bool is_sale_value = charge.gst != 0 && rules_.taxed_charges_are_sales;
+        if (!is_sale_value && !charge.eff_vat)
+            bill.oth_char += sign * paise(charge.amount);
+        if (charge.gst == 0 || !has_own_rows(bill))
+            return;
+        Line line;
+        line.gst = charge.gst;
+        line.prd_amt = is_sale_value ? sign * charge.amount : 0;
+        line.vat_amt = sign * charge.sgst_amt;
+        line.cst_amt = sign * charge.cgst_amt;
+        line.igst_amt = sign * charge.igst_amt;
+        add_own_line(line, bill);
+    }
+
+    void add_line(Line& line, SaleBill& bill) const {
+        prepare(line, rules_);
+        const SaleRow row = value_line(line, bill, rules_);
+        bill.gtot_amt += row.tot_amt;
+        const auto same_rate = std::ranges::find_if(
+            bill.rows, [&](const SaleRate& rate) { return rate == static_cast<const SaleRate&>(row); });
+        if (same_rate == bill.rows.end())
+            bill.rows.push_back(row);
+        else
+            *same_rate += row;
+    }
+
+    void round_total(SaleBill& bill) const {
+        const Decimal total = bill.gtot_amt + bill.oth_char + bill.tcs_amt;
+        const bool upwards = bill.rounded && year_.settings.ask.round_style == 'U';
+        bill.rnd_amt = upwards ? total.ceil() - total : round_off(total, bill.rounded);
+    }
+
+    const Year& year_;
+    const SaleFilter& filter_;
+    const std::string table_;
+    Where where_;
+    Rules rules_{};
+    std::vector<SaleBill> bills_;
+    SaleBill* last_ = nullptr;
+};
+
+} // namespace
+
+SaleRow& SaleRow::operator+=(const SaleRow& other) {
+    for (const auto amount : {&SaleRow::basic_amt, &SaleRow::ic_amt, &SaleRow::vat_amt, &SaleRow::pvat_amt,
+                              &SaleRow::cst_amt, &SaleRow::igst_amt, &SaleRow::eff_disc, &SaleRow::scm_amt,
+                              &SaleRow::oth_chr_am, &SaleRow::ad_chr, &SaleRow::tot_amt})
+        this->*amount += other.*amount;
+    return *this;
+}
+
+int SaleHeader::bill_val() const {
+    constexpr int highest = 999'999;
+    return std::clamp<Decimal>(leading_number(bill_no.section('/', -1)), -highest, highest).to_int();
+}
+
+QString SaleHeader::ser_name() const {
+    return bill_no.count('/') >= 2 ? bill_no.section('/', 0, 0) : QString();
+}
+
+std::vector<SaleBill> chk_sale4(const Year& year, const SaleFilter& filter) {
+    return SaleReader(year, filter).read();
+}
+
+} // namespace posting

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "posting/scope.h"
+
+namespace posting {
+
+/// The sale types that the books treat apart (`SALE_TYPE`); a bill may carry other letters.
+enum class SaleType : char {
+    Ordinary = ' ',
+    Retail = 'R',
+    Service = 'S',      ///< each item names its own income account
+    CashOnCredit = 'C', ///< paid out of cash and debited to the party; no sale
+    Transfer = 'F',
+    StockIssue = 'I',
+    Replacement = 'P',
+};
+
+/// What decides the accounts of a sale line.
+struct SaleRate {
+    bool is_return = false; ///< goods returned on the bill; all amounts are negative
+    bool is_gst = false;
+    bool out_state = false;
+    char calcode = ' ';
+    char pr_vat_on = 'R'; ///< VAT basis of the sale account: R rate, M retail price, O as out of state
+    int item_code = 0;    ///< on service bills only; 0 for a charge
+    Decimal gst{};
+    Decimal ic{}; ///< VAT rate
+
+    bool operator==(const SaleRate&) const = default;
+};
+
+/// The lines, kept returns or taxed charges of one bill at one rate: each valued alone, then summed.
+struct SaleRow : SaleRate {
+    Decimal basic_amt{}; ///< for the sale account
+    Decimal ic_amt{};    ///< VAT on the retail price, which goes with the sale account
+    Decimal vat_amt{};   ///< VAT or SGST of a bill of the period
+    Decimal pvat_amt{};  ///< the same of a bill before the period
+    Decimal cst_amt{};   ///< CST or CGST
+    Decimal igst_amt{};
+    Decimal eff_disc{};   ///< for the discount account
+    Decimal scm_amt{};    ///< scheme, with the amount discount where that is shown apart
+    Decimal oth_chr_am{}; ///< item-wise charge outside the taxable value; not negated on a return
+    Decimal ad_chr{};     ///< additional charge per unit
+    Decimal tot_amt{};    ///< the share of the bill total
+
+    /// Adds the amounts of another row.
+    SaleRow& operator+=(const SaleRow& other);
+};
+
+/// The header of a sale bill.
+struct SaleHeader {
+    int order_no = 0;
+    QDate date{};
+    int ledcode = 0; ///< the party; 0, -1 and -2 are cash customers
+    SaleType sale_type = SaleType::Ordinary;
+    Decimal s_no{}; ///< the serial on side A; side B has none and carries the bill's total here
+    QString bill_no{};
+    bool rounded = false;
+    Decimal cash{};
+    Decimal tcs_amt{};
+    char calcode = ' ';
+    char inv_type = ' '; ///< N out-of-state invoice, M invoice at retail prices
+    bool out_state = false;
+    bool is_gst = false;
+    int bank = 0;
+    int sep_scm = 0; ///< 1 when the bill shows its scheme apart
+    int br_code = 0;
+
+    /// The number after the last '/' of the bill number.
+    int bill_val() const;
+    /// The text before the first '/' of a bill number that has two or more.
+    QString ser_name() const;
+};
+DB_ROW(SaleHeader, order_no, date, ledcode, sale_type, s_no, bill_no, rounded, cash, tcs_amt, calcode,
+       inv_type, out_state, is_gst, bank, sep_scm, br_code)
+
+/// A sale bill valued by tax rate. A return kept on it counts under the bill's date and party.
+struct SaleBill : SaleHeader {
+    std::vector<SaleRow> rows{};
+    Decimal gtot_amt{}; ///< the sum of the rows' `tot_amt`
+    Decimal oth_char{}; ///< the charges that are not among the rows
+    Decimal rnd_amt{};  ///< round-off
+
+    /// The bill's value without TCS.
+    Decimal value() const { return gtot_amt + oth_char + rnd_amt; }
+    /// What the party owes for it.
+    Decimal total() const { return value() + tcs_amt; }
+};
+
+/// Whether a party code stands for a walk-in customer of the counter.
+constexpr bool is_walk_in(int ledcode) { return ledcode == -1 || ledcode == -2; }
+
+/// Cash sales and credit sales (`CS_CR`).
+enum class SaleTerms : char { Cash = 'S', Credit = 'C' };
+
+/// Which sale bills are valued.
+struct SaleFilter {
+    Period period{};
+    int branch = 0;           ///< 0 for all
+    int party = 0;            ///< 0 for all
+    bool date_filter = false; ///< leaves out the bills before the period
+    std::optional<SaleTerms> only{};
+};
+
+/// Values the sale bills of the books' side up to the period's end, in order of `order_no`. Cancelled bills
+/// are left out, and so are the lines and charges of stock issues and replacements, and bills without rows.
+std::vector<SaleBill> chk_sale4(const Year& year, const SaleFilter& filter);
+
+} // namespace posting

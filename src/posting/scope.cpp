@@ -1,0 +1,49 @@
+#include "posting/scope.h"
+
+namespace posting {
+namespace {
+
+std::optional<ItemWiseHead> item_wise_head(const Year& year, const char* ent_type) {
+    return year.db.first<ItemWiseHead>(
+        "SELECT ledcode, eff_vat FROM oth_charge WHERE ent_type = ? AND itemwise = 'Y' ORDER BY oth_id LIMIT 1",
+        {ent_type});
+}
+
+} // namespace
+
+Side book_side(const Year& year) {
+    const char fixed = year.settings.ask.ledger_bill_chal;
+    if (fixed == ' ')
+        return year.side;
+    return fixed == static_cast<char>(Side::A) ? Side::A : Side::B;
+}
+
+std::string sale_table(const Year& year) { return book_side(year) == Side::A ? "c_order" : "bsales"; }
+
+Where& Where::add(std::string_view condition, const db::Values& bound) {
+    sql.append(" AND (").append(condition).append(")");
+    values.insert(values.end(), bound.begin(), bound.end());
+    return *this;
+}
+
+Where& Where::only(const std::string& column, int code) {
+    return code == 0 ? *this : add(column + " = ?", {code});
+}
+
+Where& Where::within(const std::string& column, Period period) {
+    return add(column + " BETWEEN ? AND ?", {period.from, period.to});
+}
+
+std::optional<ItemWiseHead> sale_item_wise_head(const Year& year) { return item_wise_head(year, "SLE"); }
+
+std::optional<ItemWiseHead> purchase_item_wise_head(const Year& year) { return item_wise_head(year, "PUE"); }
+
+void step(const char* code, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const db::Error& error) {
+        throw db::Error(error.code(), error.message() + " /" + code);
+    }
+}
+
+} // namespace posting
