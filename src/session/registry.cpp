@@ -53,10 +53,10 @@ std::unique_ptr<RegistryRow> Registry::add(WindowKind kind, const QString& prog_
     return row;
 }
 
-RegistryRow* Registry::find(WindowKind kind, const QString& searched) const {
+RegistryRow* Registry::find(WindowKind kind, const QString& searched, Qt::CaseSensitivity letter_case) const {
     const auto found = std::ranges::find_if(rows_, [&](const RegistryRow* row) {
         return row->kind_ == kind &&
-               row->prog_name_.leftJustified(prog_name_width(kind)).startsWith(searched, Qt::CaseInsensitive);
+               row->prog_name_.leftJustified(prog_name_width(kind)).startsWith(searched, letter_case);
     });
     return found == rows_.end() ? nullptr : *found;
 }

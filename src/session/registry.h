@@ -72,9 +72,10 @@ public:
     /// The live rows, oldest first.
     const std::vector<RegistryRow*>& rows() const { return rows_; }
     bool is_empty() const { return rows_.empty(); }
-    /// The first window of that kind whose display name, padded with blanks, begins with `searched`; letter
-    /// case does not count. Null when there is none.
-    RegistryRow* find(WindowKind kind, const QString& searched) const;
+    /// The first window of that kind whose display name, padded with blanks, begins with `searched`.
+    /// Null when there is none.
+    RegistryRow* find(WindowKind kind, const QString& searched,
+                      Qt::CaseSensitivity letter_case = Qt::CaseInsensitive) const;
     /// The window of that name, whatever the letter case; null when it has closed.
     RegistryRow* find_window(const QString& form_name) const;
 
