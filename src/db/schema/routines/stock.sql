@@ -1,0 +1,129 @@
+DELIMITER //
+
+-- The number that a text begins with, or 0. In strict mode the server itself refuses '' and '10+1'.
+CREATE FUNCTION leading_number(typed VARCHAR(255)) RETURNS DECIMAL(30,4) DETERMINISTIC NO SQL
+BEGIN
+    IF typed IS NULL OR typed = '' THEN
+        RETURN 0;
+    END IF;
+    RETURN COALESCE(NULLIF(REGEXP_SUBSTR(LTRIM(typed), '^[-+]?[0-9]*[.]?[0-9]+'), ''), '0');
+END//
+
+-- The free packs of a line. They count only where the line has no deal.
+CREATE FUNCTION free_packs(free VARCHAR(255), deal VARCHAR(255)) RETURNS DECIMAL(30,4) DETERMINISTIC NO SQL
+    RETURN IF(COALESCE(deal, '') = '', leading_number(free), 0)//
+
+-- The packs that a purchase line brings in, to the four places that a batch keeps.
+CREATE FUNCTION cal_purch1_qnt(quantity DECIMAL(20,7), free VARCHAR(255), deal VARCHAR(255), boxsize INT,
+                               casesize VARCHAR(255), short_qnt VARCHAR(255), l_qnt DECIMAL(20,7))
+    RETURNS DECIMAL(20,4) DETERMINISTIC NO SQL
+    RETURN ROUND(quantity + free_packs(free, deal) - leading_number(short_qnt)
+                 + l_qnt / IF(boxsize = 0, 1, boxsize), 4)//
+
+-- Moves an item's totals on side 'A' or 'B', up for the sign '+' and down for '-'. The amount is one of:
+--   a batch's remainder: qnt packs and `remainder1` loose units (flag 'Z', or remainder1 given);
+--   a draw in loose units: qnt, on a sale of type R or J;
+--   a whole line: qnt packs, with its free, short and loose quantities.
+CREATE PROCEDURE update_stock(item INT, qnt DECIMAL(20,7), free VARCHAR(255), deal VARCHAR(255), box INT,
+                              case_text VARCHAR(255), short_qnt VARCHAR(255), l_qnt DECIMAL(20,7),
+                              sale_type CHAR(1), sign CHAR(1), side CHAR(1), remainder1 DECIMAL(20,7),
+                              flag CHAR(1))
+BEGIN
+    DECLARE direction INT DEFAULT IF(sign = '-', -1, 1);
+    DECLARE per_pack INT DEFAULT IF(box = 0, 1, box);
+    DECLARE per_case DECIMAL(30,4) DEFAULT COALESCE(NULLIF(leading_number(case_text), 0), 1);
+    DECLARE packs, loose, cases DECIMAL(20,7);
+
+    IF flag = 'Z' OR remainder1 <> 0 THEN
+        SET packs = qnt, loose = remainder1;
+    ELSEIF sale_type IN ('R', 'J') THEN
+        SET packs = ROUND(qnt / per_pack, 3), loose = qnt;
+    ELSE
+        SET packs = cal_purch1_qnt(qnt, free, deal, box, case_text, short_qnt, l_qnt),
+            loose = (qnt + free_packs(free, deal) - leading_number(short_qnt)) * per_pack + l_qnt;
+    END IF;
+    SET packs = direction * packs, loose = direction * loose, cases = ROUND(packs / per_case, 7);
+
+    IF side = 'A' THEN
+        UPDATE product1 SET stock_qnt = stock_qnt + packs, stock1_qnt = stock1_qnt + loose,
+                            case_stk = case_stk + cases
+        WHERE item_code = item;
+    ELSE
+        UPDATE product1 SET bstock_qnt = bstock_qnt + packs, bstock1_qn = bstock1_qn + loose,
+                            bcase_stk = bcase_stk + cases
+        WHERE item_code = item;
+    END IF;
+END//
+
+-- Puts what is left of a batch into its item's totals, or takes it out.
+CREATE PROCEDURE post_remainder(sign CHAR(1), side CHAR(1), item INT, packs DECIMAL(20,7),
+                                loose DECIMAL(20,7), case_text VARCHAR(255))
+    IF packs <> 0 OR loose <> 0 THEN
+        CALL update_stock(item, packs, '', '', 0, case_text, '', 0, '', sign, side, loose, 'Z');
+    END IF//
+
+-- Takes a draw from its batch ('-') or gives it back ('+'). A draw without a batch is an estimate, which
+-- moves the item's totals only where the company wants that.
+CREATE PROCEDURE post_draw(sign CHAR(1), kind CHAR(1), line INT, batch_key INT, drawn DECIMAL(20,7))
+BEGIN
+    DECLARE signed_qnt DECIMAL(20,7) DEFAULT IF(sign = '-', -drawn, drawn);
+    -- Transfers and conversions keep these defaults: they count whole packs, and only against a batch.
+    DECLARE item INT DEFAULT 0;
+    DECLARE box INT DEFAULT 1;
+    DECLARE case_text VARCHAR(255) DEFAULT '';
+    DECLARE in_loose_units BOOL DEFAULT FALSE;
+
+    IF kind = 'S' THEN
+        SELECT l.item_code, IF(l.boxsize = 0, 1, l.boxsize), l.casesize, o.sale_type IN ('R', 'J')
+        INTO item, box, case_text, in_loose_units
+        FROM c_order1 l LEFT JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = line;
+    ELSEIF kind = 'R' THEN
+        SELECT l.item_code, IF(l.boxsize = 0, 1, l.boxsize), l.casesize, r.retail = 'Y'
+        INTO item, box, case_text, in_loose_units
+        FROM return2 l LEFT JOIN return1 r ON r.return_no = l.return_no WHERE l.rt_rec_no = line;
+    END IF;
+
+    IF batch_key > 0 THEN
+        -- While a batch is being deleted the server refuses any update of purch1, even of no row.
+        IF EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no = batch_key FOR UPDATE) THEN
+            UPDATE purch1 SET stock = stock + IF(in_loose_units, ROUND(signed_qnt / box, 3), signed_qnt),
+                              stock1 = stock1 + IF(in_loose_units, signed_qnt, signed_qnt * box)
+            WHERE p_rec_no = batch_key;
+        END IF;
+    ELSEIF item <> 0 AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
+        CALL update_stock(item, drawn, '', '', box, case_text, '', 0, IF(in_loose_units, 'R', ''), sign, 'A',
+                          0, '');
+    END IF;
+END//
+
+-- Moves the stock of a pack by what a sale line gives back (or takes, when negative), in all and in the
+-- first of the line's batches that came in that pack.
+CREATE PROCEDURE post_sold_pack(line INT, pack INT, given_back DECIMAL(20,7))
+BEGIN
+    DECLARE bought INT DEFAULT (
+        SELECT p.idpurch4 FROM c_order3 d JOIN purch4 p ON p.p_rec_no = d.p_rec_no
+        WHERE d.rec_type = 'S' AND d.s_rec_no = line AND d.p_rec_no > 0 AND p.idprod_pack = pack
+        ORDER BY d.auto_id, p.idpurch4 LIMIT 1);
+
+    UPDATE prod_pack SET stock = stock + given_back WHERE idprod_pack = pack;
+    UPDATE purch4 SET stock = stock + given_back WHERE idpurch4 = bought;
+END//
+
+-- Whether a serial row is the marker that an outgoing line left: '*$' and the line's key, after whose
+-- eighth character other text may follow.
+CREATE FUNCTION is_marker_of(serial_no VARCHAR(255), line INT) RETURNS BOOL DETERMINISTIC NO SQL
+    RETURN serial_no = CONCAT('*$', line)
+        OR LEFT(serial_no, 8) = CONCAT('*$', line) AND SUBSTRING(serial_no, 9, 1) NOT BETWEEN '0' AND '9'//
+
+-- Deletes a line's serial markers of one kind. The serials that sale and return markers point at go back
+-- in stock.
+CREATE PROCEDURE release_serials(kind CHAR(1), line INT)
+BEGIN
+    IF kind IN ('S', 'R') THEN
+        UPDATE purch2 marker JOIN purch2 bought ON bought.pp_rec_no = marker.p_rec_no SET bought.stock = 'Y'
+        WHERE marker.ent_type = kind AND marker.serial_no LIKE CONCAT('*$', line, '%')
+          AND is_marker_of(marker.serial_no, line);
+    END IF;
+    DELETE FROM purch2
+    WHERE ent_type = kind AND serial_no LIKE CONCAT('*$', line, '%') AND is_marker_of(serial_no, line);
+END//

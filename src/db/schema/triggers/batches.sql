@@ -1,0 +1,120 @@
+-- Stock flows one way: a draw lowers its batch, the batch is copied to its side B twin, and each of the two
+-- moves the item's totals of its side.
+--
+-- Here and in the other files, an update trigger stays out of an update that sets online_status to anything
+-- but 'E': that is the online copy marking a row, not a change of the books.
+DELIMITER //
+
+-- The item's totals follow what is left of the batch. An update that changes the quantities and leaves the
+-- remainder alone moves them by the difference of the quantities.
+CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
+BEGIN
+    DECLARE restocked BOOL DEFAULT NOT (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1);
+    DECLARE resized BOOL DEFAULT NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
+                                 <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
+
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        IF restocked OR NOT (NEW.item_code, NEW.casesize, NEW.not_ef_stk)
+                        <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
+            IF OLD.not_ef_stk <> 'Y' THEN
+                CALL post_remainder('-', 'A', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+            END IF;
+            IF NEW.not_ef_stk <> 'Y' THEN
+                CALL post_remainder('+', 'A', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+            END IF;
+        END IF;
+
+        IF resized AND restocked THEN
+            -- The quantities go along, or the twin's own update would count the change a second time.
+            UPDATE bpurch1 SET stock = NEW.stock, stock1 = NEW.stock1, quantity = NEW.quantity, free = NEW.free,
+                               deal = NEW.deal, boxsize = NEW.boxsize, short_qnt = NEW.short_qnt,
+                               l_qnt = NEW.l_qnt
+            WHERE p_rec_no = NEW.p_rec_no;
+        ELSEIF restocked THEN
+            UPDATE bpurch1 SET stock = NEW.stock, stock1 = NEW.stock1 WHERE p_rec_no = NEW.p_rec_no;
+        ELSEIF resized AND NEW.not_ef_stk <> 'Y' THEN
+            CALL update_stock(NEW.item_code, OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, NEW.casesize,
+                              OLD.short_qnt, OLD.l_qnt, '', '-', 'A', 0, '');
+            CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
+                              NEW.short_qnt, NEW.l_qnt, '', '+', 'A', 0, '');
+        END IF;
+    END IF;
+END//
+
+CREATE TRIGGER del_purch1 AFTER DELETE ON purch1 FOR EACH ROW
+BEGIN
+    IF OLD.not_ef_stk <> 'Y' THEN
+        CALL post_remainder('-', 'A', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+    END IF;
+    DELETE FROM narration WHERE s_no = OLD.p_rec_no AND ent_type IN ('P3', 'P1');
+    DELETE FROM purch2 WHERE p_rec_no = OLD.p_rec_no AND ent_type IN ('P', '2', 'K');
+    DELETE FROM bpurch1 WHERE p_rec_no = OLD.p_rec_no;
+    DELETE FROM vat_eff WHERE sorc_rec = OLD.p_rec_no AND data_type = 'P';
+    DELETE FROM stk_eff WHERE p_rec_no = OLD.p_rec_no;
+    UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no;
+    DELETE FROM purch4 WHERE p_rec_no = OLD.p_rec_no;
+    DELETE FROM purch_jewel WHERE p_rec_no = OLD.p_rec_no AND rec_type = 'P';
+    DELETE FROM bilty WHERE p_rec_no = OLD.p_rec_no;
+END//
+
+-- As on side A, but not_ef_stk plays no part.
+CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
+BEGIN
+    DECLARE restocked BOOL DEFAULT NOT (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1);
+    DECLARE resized BOOL DEFAULT NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
+                                 <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
+
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        IF restocked OR NOT (NEW.item_code, NEW.casesize) <=> (OLD.item_code, OLD.casesize) THEN
+            CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+            CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+        END IF;
+        IF resized AND NOT restocked THEN
+            CALL update_stock(NEW.item_code, OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, NEW.casesize,
+                              OLD.short_qnt, OLD.l_qnt, '', '-', 'B', 0, '');
+            CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
+                              NEW.short_qnt, NEW.l_qnt, '', '+', 'B', 0, '');
+        END IF;
+    END IF;
+END//
+
+CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
+    CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize)//
+
+CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
+    CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity)//
+
+CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity);
+        CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
+    END IF//
+
+CREATE TRIGGER del_c_order3 AFTER DELETE ON c_order3 FOR EACH ROW
+    CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity)//
+
+CREATE TRIGGER del_conv_stk AFTER DELETE ON conv_stk FOR EACH ROW
+    IF OLD.nature = 'I' THEN
+        DELETE FROM purch1 WHERE p_rec_no = OLD.p_rec_no;
+        DELETE FROM bpurch1 WHERE p_rec_no = OLD.p_rec_no;
+    ELSE
+        DELETE FROM c_order3 WHERE s_rec_no = OLD.c_rec_no AND rec_type = 'J';
+    END IF//
+
+CREATE TRIGGER del_gud_tran AFTER DELETE ON gud_tran FOR EACH ROW
+BEGIN
+    DELETE FROM purch1 WHERE p_rec_no = OLD.n_p_rec_no;
+    DELETE FROM bpurch1 WHERE p_rec_no = OLD.n_p_rec_no;
+    DELETE FROM c_order3 WHERE s_rec_no = OLD.t_rec_no AND rec_type = OLD.tran_type;
+END//
+
+-- Stock was added as a batch of its own, and taken out as a sale line.
+CREATE TRIGGER stockedit_AFTER_DELETE AFTER DELETE ON stockedit FOR EACH ROW
+    IF OLD.change_by > 0 THEN
+        UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.sp_rec_no;
+        DELETE FROM purch1 WHERE p_rec_no = OLD.sp_rec_no;
+        DELETE FROM bpurch1 WHERE p_rec_no = OLD.sp_rec_no;
+    ELSE
+        DELETE FROM c_order1 WHERE s_rec_no = OLD.sp_rec_no;
+        DELETE FROM bsales1 WHERE s_rec_no = OLD.sp_rec_no;
+    END IF//

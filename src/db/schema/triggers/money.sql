@@ -1,0 +1,39 @@
+DELIMITER //
+
+CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        CALL post_draft(-1, OLD.dd_status, OLD.dd_nature, OLD.paid_by, OLD.paid_to, OLD.amount,
+                        OLD.commission);
+        CALL post_draft(1, NEW.dd_status, NEW.dd_nature, NEW.paid_by, NEW.paid_to, NEW.amount,
+                        NEW.commission);
+        IF NEW.dd_status = 'X' THEN
+            DELETE FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D';
+        END IF;
+    END IF//
+
+CREATE TRIGGER del_draft AFTER DELETE ON draft FOR EACH ROW
+BEGIN
+    CALL post_draft(-1, OLD.dd_status, OLD.dd_nature, OLD.paid_by, OLD.paid_to, OLD.amount,
+                    OLD.commission);
+    DELETE FROM narration WHERE s_no = OLD.d_rec_no AND ent_type = 'DR';
+    DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D';
+END//
+
+CREATE TRIGGER insert_vouchar AFTER INSERT ON vouchar FOR EACH ROW
+    CALL post_to_side(NEW.ledcode, NEW.cr_dr <> 'C', NEW.amount)//
+
+CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        CALL post_to_side(OLD.ledcode, OLD.cr_dr <> 'C', -OLD.amount);
+        CALL post_to_side(NEW.ledcode, NEW.cr_dr <> 'C', NEW.amount);
+    END IF//
+
+-- The narrations of the whole voucher go with any one of its lines.
+CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW
+BEGIN
+    CALL post_to_side(OLD.ledcode, OLD.cr_dr <> 'C', -OLD.amount);
+    DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
+    DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
+    DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';
+    DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'SO';
+END//

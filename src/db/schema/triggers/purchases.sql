@@ -1,0 +1,40 @@
+DELIMITER //
+
+CREATE TRIGGER insert_purchase AFTER INSERT ON purchase FOR EACH ROW
+    CALL post_purchase(1, NEW.inv_stat, NEW.ledcode, NEW.invval, NEW.cash)//
+
+CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        CALL post_purchase(-1, OLD.inv_stat, OLD.ledcode, OLD.invval, OLD.cash);
+        CALL post_purchase(1, NEW.inv_stat, NEW.ledcode, NEW.invval, NEW.cash);
+    END IF//
+
+CREATE TRIGGER del_purchase AFTER DELETE ON purchase FOR EACH ROW
+BEGIN
+    DECLARE second_voucher INT DEFAULT (SELECT vno1 FROM rev_charge WHERE pno = OLD.pno ORDER BY idrc LIMIT 1);
+
+    CALL post_purchase(-1, OLD.inv_stat, OLD.ledcode, OLD.invval, OLD.cash);
+    DELETE FROM vouchar WHERE vno = OLD.vno AND from_other = 'P';
+    IF second_voucher <> 0 THEN
+        DELETE FROM vouchar WHERE vno = second_voucher AND from_other = 'P';
+    END IF;
+    DELETE FROM bpurchase WHERE pno = OLD.pno;
+    DELETE FROM return1 WHERE order_no = OLD.pno AND salepur = 'K';
+    DELETE FROM purch1 WHERE pno = OLD.pno;
+    DELETE FROM bpurch1 WHERE pno = OLD.pno;
+    DELETE FROM rev_charge WHERE pno = OLD.pno;
+    DELETE FROM oth_info WHERE src_rec_no = OLD.pno AND src_type = 'P';
+    DELETE FROM narration WHERE s_no = OLD.pno AND ent_type = 'PU';
+END//
+
+CREATE TRIGGER del_bpurchase AFTER DELETE ON bpurchase FOR EACH ROW
+    DELETE FROM bpurch1 WHERE pno = OLD.pno//
+
+CREATE TRIGGER del_rev_charge AFTER DELETE ON rev_charge FOR EACH ROW
+BEGIN
+    DELETE FROM vouchar WHERE vno = OLD.vno AND from_other = 'R';
+    IF OLD.vno1 <> 0 THEN
+        DELETE FROM vouchar WHERE vno = OLD.vno1 AND from_other = 'R';
+    END IF;
+    DELETE FROM rev_charge1 WHERE idrc = OLD.idrc;
+END//

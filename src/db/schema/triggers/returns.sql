@@ -1,0 +1,46 @@
+-- Like a sale, a return and its lines clear up before they are deleted, while their draws can still see them.
+DELIMITER //
+
+CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
+                         OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac);
+        CALL post_return(1, NEW.status, NEW.salepur, NEW.credit_nt, NEW.with_bill, NEW.ledcode, NEW.against,
+                         NEW.amount, NEW.tax_amt, NEW.add_less, NEW.eff_amount, NEW.eff_tax_ac);
+    END IF//
+
+CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW
+BEGIN
+    CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
+                     OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac);
+    DELETE FROM tcs_dn WHERE return_no = OLD.return_no;
+    DELETE FROM return2 WHERE return_no = OLD.return_no;
+    DELETE FROM narration WHERE s_no = OLD.return_no AND ent_type IN ('RT', 'CN');
+    -- The four kinds left out hang on lines, whose keys can equal this return's.
+    DELETE FROM oth_info WHERE src_rec_no = OLD.return_no AND src_type = 'R'
+        AND ent_type NOT IN ('SLSC', 'SLSR', 'SLOT', 'VEHI');
+    INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('return1', 'RETURN_NO', OLD.return_no);
+END//
+
+CREATE TRIGGER del_return2 BEFORE DELETE ON return2 FOR EACH ROW
+BEGIN
+    DECLARE taken_back DECIMAL(20,4) DEFAULT (
+        SELECT quantity + free_packs(free, deal) FROM purch1 WHERE p_rec_no = OLD.p_rec_no);
+
+    DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
+    IF OLD.p_rec_no > 0 THEN
+        UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no;
+        UPDATE batch_stock SET rcvd_qnt = rcvd_qnt - COALESCE(taken_back, 0)
+        WHERE item_code = OLD.item_code AND batch = OLD.batch AND mrp = OLD.mrp;
+    END IF;
+    DELETE FROM narration WHERE s_no = OLD.rt_rec_no AND ent_type = 'BS';
+    DELETE FROM purch1 WHERE p_rec_no = OLD.p_rec_no;
+    DELETE FROM oth_info WHERE src_rec_no = OLD.rt_rec_no AND src_type = 'R' AND ent_type = 'SLSC';
+    -- In a marker row p_rec_no is the key of a serial, not of a line.
+    DELETE FROM purch2 WHERE p_rec_no = OLD.rt_rec_no AND ent_type = 'R' AND serial_no NOT LIKE '*$%';
+    CALL release_serials('R', OLD.rt_rec_no);
+    INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('return2', 'RT_REC_NO', OLD.rt_rec_no);
+END//
+
+CREATE TRIGGER del_claim1 BEFORE DELETE ON claim1 FOR EACH ROW
+    DELETE FROM claim2 WHERE claim_no = OLD.claim_no//

@@ -1,0 +1,84 @@
+-- A sale and its lines clear up before they are deleted, because a draw needs its line and its sale to know
+-- what to give back.
+DELIMITER //
+
+CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        IF NOT NEW.bil_status <=> OLD.bil_status THEN
+            UPDATE bsales SET bil_status = NEW.bil_status WHERE order_no = NEW.order_no;
+            UPDATE c_order1 SET not_ef_stk = IF(NEW.bil_status = 'X', 'Y', 'N') WHERE order_no = NEW.order_no;
+        END IF;
+        CALL post_sale(-1, OLD.bil_status, OLD.ledcode, OLD.total, OLD.cash);
+        CALL post_sale(1, NEW.bil_status, NEW.ledcode, NEW.total, NEW.cash);
+    END IF//
+
+CREATE TRIGGER del_c_order BEFORE DELETE ON c_order FOR EACH ROW
+BEGIN
+    CALL post_sale(-1, OLD.bil_status, OLD.ledcode, OLD.total, OLD.cash);
+    DELETE FROM narration WHERE s_no = OLD.order_no AND ent_type IN ('SP', 'SL');
+    DELETE FROM ship_adr WHERE sorc_rec = OLD.order_no AND sorc_type = 'S';
+    -- The four kinds left out hang on lines, whose keys can equal this sale's.
+    DELETE FROM oth_info WHERE src_rec_no = OLD.order_no
+        AND (src_type = 'S' AND ent_type NOT IN ('SLSC', 'SLSR', 'SLOT', 'VEHI')
+             OR ent_type IN ('SLTR', 'SLRF', 'SLDR', 'SLMR', 'SLD1', 'SLD2', 'RSDT'));
+    UPDATE oth_info SET eff_vat = 'N' WHERE trgt_ord = OLD.order_no AND ent_type = 'CUPN';
+    DELETE FROM oth_info WHERE src_rec_no = OLD.order_no AND ent_type = 'CUPN';
+    DELETE FROM bsales WHERE order_no = OLD.order_no;
+    DELETE FROM c_order1 WHERE order_no = OLD.order_no;
+    DELETE FROM c_order2 WHERE order_no = OLD.order_no;
+    DELETE FROM return1 WHERE order_no = OLD.order_no AND salepur = 'J';
+    DELETE FROM sl_cert WHERE order_no = OLD.order_no;
+    DELETE FROM rtl_sale WHERE order_no = OLD.order_no;
+    DELETE FROM pymt_mode WHERE order_no = OLD.order_no;
+    UPDATE jcard SET order_no = 0 WHERE order_no = OLD.order_no;
+    INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('c_order', 'ORDER_NO', OLD.order_no);
+END//
+
+-- A line that gets its stock effect back stays without draws until its writer draws again.
+CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
+        DELETE FROM c_order3 WHERE s_rec_no = NEW.s_rec_no AND rec_type = 'S';
+    END IF//
+
+CREATE TRIGGER del_c_order1 BEFORE DELETE ON c_order1 FOR EACH ROW
+BEGIN
+    -- The pack rows go first, while the draws still lead to their batches.
+    DELETE FROM c_order4 WHERE s_rec_no = OLD.s_rec_no;
+    DELETE FROM c_order3 WHERE s_rec_no = OLD.s_rec_no AND rec_type = 'S';
+    DELETE FROM bsales1 WHERE s_rec_no = OLD.s_rec_no;
+
+    -- In a marker row p_rec_no is the key of a serial, not of a line.
+    DELETE FROM purch2 WHERE p_rec_no = OLD.s_rec_no AND ent_type = 'S' AND serial_no NOT LIKE '*$%';
+    DELETE FROM purch2 WHERE p_rec_no = OLD.s_rec_no AND ent_type = '4' AND serial_no NOT LIKE '*$%';
+    CALL release_serials('S', OLD.s_rec_no);
+    CALL release_serials('4', OLD.s_rec_no);
+    UPDATE oth_info link JOIN purch2 bought ON bought.pp_rec_no = link.data_code SET bought.stock = 'Y'
+    WHERE link.src_rec_no = OLD.s_rec_no AND link.ent_type = 'SLSR';
+
+    DELETE FROM vat_eff WHERE sorc_rec = OLD.s_rec_no AND data_type = 'S';
+    DELETE FROM oth_info WHERE src_rec_no = OLD.s_rec_no
+        AND (ent_type IN ('SLSR', 'SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'));
+    DELETE FROM narration WHERE s_no = OLD.s_rec_no AND ent_type IN ('RS', 'SV');
+    DELETE FROM oth_info WHERE data_code = OLD.s_rec_no AND ent_type = 'VAN';
+
+    -- The order line that this line filled is pending again, without the rows that were split off it.
+    DELETE split FROM order2 filled JOIN order2 split ON split.required = CONCAT('O', filled.o_rec_no)
+    WHERE filled.s_rec_no = OLD.s_rec_no;
+    DELETE FROM order2 WHERE s_rec_no = OLD.s_rec_no AND required <> '';
+    UPDATE order2 SET s_rec_no = 0 WHERE s_rec_no = OLD.s_rec_no;
+
+    DELETE FROM purch_jewel WHERE p_rec_no = OLD.s_rec_no AND rec_type = 'S';
+    DELETE FROM than_detail WHERE s_rec_no = OLD.s_rec_no;
+    DELETE FROM conv_stk WHERE s_rec_no = OLD.s_rec_no AND s_rec_no <> 0 AND etype <> 'R';
+    INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('c_order1', 'S_REC_NO', OLD.s_rec_no);
+END//
+
+CREATE TRIGGER update_bsales AFTER UPDATE ON bsales FOR EACH ROW
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT NEW.bil_status <=> OLD.bil_status THEN
+        UPDATE bsales1 SET not_ef_stk = IF(NEW.bil_status = 'X', 'Y', 'N') WHERE order_no = NEW.order_no;
+    END IF//
+
+CREATE TRIGGER del_bsales AFTER DELETE ON bsales FOR EACH ROW
+    DELETE FROM bsales1 WHERE order_no = OLD.order_no//
