@@ -1,5 +1,6 @@
 #include "db/connection.h"
 
+#include "db/script.h"
 #include "db/statement.h"
 
 #include <errmsg.h>
@@ -32,30 +33,6 @@ const Field* field_for(const std::string& column, const Layout& layout) {
     if (layout.kind == Layout::Kind::Declared)
         throw Error(0, "No member takes the column " + QString::fromStdString(column));
     return nullptr;
-}
-
-std::string_view without_outer_space(std::string_view text) {
-    constexpr std::string_view space = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(space);
-    return first == std::string_view::npos ? ""
-                                           : text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-std::string_view take_line(std::string_view& text) {
-    const std::string_view line = text.substr(0, text.find('\n'));
-    text.remove_prefix(std::min(line.size() + 1, text.size()));
-    return line;
-}
-
-/// The line without a closing comment; `--` inside a quoted text is none.
-std::string_view code_of(std::string_view line) {
-    bool in_text = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        in_text ^= line[i] == '\'';
-        if (!in_text && (line.substr(i, 3) == "-- " || line.substr(i) == "--"))
-            return without_outer_space(line.substr(0, i));
-    }
-    return without_outer_space(line);
 }
 
 /// `a = ?, b = ?`, with the values added to `values`.
@@ -179,21 +156,7 @@ std::int64_t Connection::exec(std::string_view sql, const Values& values) {
 }
 
 void Connection::exec_script(std::string_view script) {
-    constexpr std::string_view delimiter_command = "DELIMITER ";
-    std::string_view delimiter = ";";
-    std::string statement;
-    while (!script.empty()) {
-        std::string_view line = code_of(take_line(script));
-        if (line.starts_with(delimiter_command)) {
-            delimiter = without_outer_space(line.substr(delimiter_command.size()));
-        } else if (line.ends_with(delimiter)) {
-            line.remove_suffix(delimiter.size());
-            exec(std::exchange(statement, {}).append(line));
-        } else if (!line.empty()) {
-            statement.append(line).push_back('\n');
-        }
-    }
-    if (!statement.empty())
+    for (const std::string& statement : statements_of(script))
         exec(statement);
 }
 

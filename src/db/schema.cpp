@@ -1,8 +1,7 @@
 #include "db/schema.h"
 
+#include "db/script.h"
 #include "db/transaction.h"
-
-#include <QDir>
 
 namespace db {
 
@@ -63,12 +62,8 @@ void create_company(const Endpoint& server, const QString& base_name, const NewC
 }
 
 void run_scripts(Connection& db, const QString& folder) {
-    for (const QFileInfo& script : QDir(folder).entryInfoList({"*.sql"}, QDir::Files, QDir::Name)) {
-        QFile file(script.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(0, file.errorString());
-        db.exec_script(file.readAll().toStdString());
-    }
+    for (const std::string& statement : statements_in(folder))
+        db.exec(statement);
 }
 
 } // namespace db

@@ -1,6 +1,7 @@
 #include "support/test_company.h"
 
 #include "db/schema.h"
+#include "dbupkeep/triggers.h"
 #include "support/test_server.h"
 
 namespace {
@@ -34,5 +35,7 @@ Year TestCompany::year(Side side) { return {db(), settings_.emplace_back(YearSet
 
 db::Connection& TestCompany::add_company(int code, Period year, const QString& name) {
     db::create_company(test_server(), base_name_, {code, name, year});
-    return connections_.emplace_back(test_server(), db::company_database(base_name_, code));
+    db::Connection& db = connections_.emplace_back(test_server(), db::company_database(base_name_, code));
+    dbupkeep::equip_company(db);
+    return db;
 }

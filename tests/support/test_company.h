@@ -7,7 +7,7 @@
 /// "2025-04-10" as a date.
 QDate day(std::string_view text);
 
-/// A master database and a fresh, seeded company for the year 2025-26 on the test server.
+/// A master database and a fresh, seeded company for the year 2025-26, with its indexes and triggers.
 class TestCompany {
 public:
     static constexpr int ccode = 1;

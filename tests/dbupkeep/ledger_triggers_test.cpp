@@ -1,0 +1,91 @@
+#include "upkeep_test.h"
+
+namespace {
+
+constexpr int party = 501;
+constexpr int other = 502;
+
+class LedgerTriggers : public UpkeepTest {
+protected:
+    LedgerTriggers() {
+        run(R"(
+            DELETE FROM led_dbf;
+            INSERT INTO led_dbf (ledcode, ledname) VALUES
+                (501, 'party'), (502, 'other'), (503, 'cash'), (504, 'tax'), (505, 'addless'), (506, 'commission');
+            UPDATE ac_dbf SET cash_ac = 503, vat_ac = 504, pur_dis_ac = 505, bnk_com_ac = 506;)");
+    }
+
+    /// The accounts that hold anything, as in "party 300/0, cash 200/0": debits, then credits.
+    QString totals() {
+        return texts("CONCAT(ledname, ' ', cldr + 0e0, '/', clcr + 0e0)",
+                     "led_dbf WHERE cldr <> 0 OR clcr <> 0 ORDER BY ledcode")
+            .join(", ");
+    }
+
+    /// Saves a document, then cancels, revives and deletes it.
+    void expect_posting(const std::string& table, const std::string& status, const std::string& values,
+                        const QString& posting) {
+        SCOPED_TRACE(table + ": " + values);
+        db.exec("INSERT INTO " + table + " () VALUES ()");
+        db.exec("UPDATE " + table + " SET " + values);
+        EXPECT_EQ(totals(), posting);
+        db.exec("UPDATE " + table + " SET " + status + " = 'X'");
+        EXPECT_EQ(totals(), "");
+        db.exec("UPDATE " + table + " SET " + status + " = ''");
+        db.exec("UPDATE " + table + " SET online_status = 'I'");
+        EXPECT_EQ(totals(), posting);
+        db.exec("DELETE FROM " + table);
+        EXPECT_EQ(totals(), "");
+    }
+};
+
+TEST_F(LedgerTriggers, BillsPaymentsAndReceipts) {
+    expect_posting("purchase", "inv_stat", "ledcode = 501, invval = 1000, cash = 200", "party 200/1000, cash 0/200");
+    expect_posting("c_order", "bil_status", "ledcode = 501, total = 500, cash = 200", "party 300/0, cash 200/0");
+    expect_posting("c_order", "bil_status", "ledcode = -1, total = 500, cash = 400", "cash 400/0");
+    expect_posting("draft", "dd_status", "dd_nature = 'O', paid_by = 502, paid_to = 501, amount = 1000, commission = 20",
+                   "party 1000/0, other 0/1020, commission 20/0");
+    expect_posting("draft", "dd_status", "dd_nature = 'I', paid_by = 501, paid_to = 503, amount = 500, commission = 20",
+                   "party 0/500, cash 500/0");
+}
+
+TEST_F(LedgerTriggers, ReturnsPostByTheirKind) {
+    const char* const from_customer = "party 0/100, other 100/0";
+    const char* const to_supplier = "party 100/0, other 0/100";
+    const std::pair<std::string, const char*> cases[] = {
+        {"'J', with_bill = 'N'", from_customer}, {"'J', with_bill = 'Y'", ""}, {"'S', credit_nt = 1", from_customer},
+        {"'C', credit_nt = 1", from_customer},   {"'S', credit_nt = 0", ""},   {"'K'", to_supplier},
+        {"'P', credit_nt = 1", to_supplier},     {"'M', credit_nt = 1", to_supplier},
+        {"'M', credit_nt = 0", ""},              {"'G', credit_nt = 1", ""},
+    };
+    for (const auto& [kind, posting] : cases)
+        expect_posting("return1", "status", "ledcode = 501, against = 502, amount = 100, tax_amt = 18, salepur = " + kind,
+                       posting);
+}
+
+TEST_F(LedgerTriggers, ANotesDebitsEqualItsCredits) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"'L', credit_nt = 1, add_less = 2", "party 120/0, other 0/100, tax 0/18, addless 0/2"},
+        {"'X', credit_nt = 0, add_less = -2", "party 116/0, other 0/100, tax 0/18, addless 2/0"},
+        {"'L', credit_nt = 0, add_less = 2", "party 0/120, other 100/0, tax 18/0, addless 2/0"},
+        {"'X', credit_nt = 1, add_less = -2", "party 0/116, other 100/0, tax 18/0, addless 0/2"},
+    };
+    const std::string note = "ledcode = 501, against = 502, amount = 100, tax_amt = 18, salepur = ";
+    for (const auto& [kind, posting] : cases)
+        expect_posting("return1", "status", note + kind + ", eff_amount = 'Y', eff_tax_ac = 'Y'", posting);
+    expect_posting("return1", "status", note + cases[0].first, "party 20/0, other 0/18, addless 0/2");
+}
+
+TEST_F(LedgerTriggers, PurchasesAndVoucherLinesPostWhenInsertedAndMoveWhenEdited) {
+    db.insert("purchase", {{"ledcode", party}, {"invval", 70}});
+    db.insert("purchase", {{"ledcode", party}, {"invval", 5}, {"inv_stat", 'X'}});
+    db.insert("vouchar", {{"ledcode", other}, {"amount", 30}, {"cr_dr", 'D'}, {"online_status", 'I'}});
+    EXPECT_EQ(totals(), "party 0/70, other 30/0");
+    db.exec("UPDATE purchase SET ledcode = ?", {other});
+    db.exec("UPDATE vouchar SET ledcode = ?, cr_dr = 'C', amount = 31", {party});
+    EXPECT_EQ(totals(), "party 0/31, other 0/70");
+    run("DELETE FROM vouchar;\nDELETE FROM purchase;");
+    EXPECT_EQ(totals(), "");
+}
+
+} // namespace
