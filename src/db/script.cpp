@@ -77,7 +77,8 @@ std::string creation_of(const std::string& object, const std::vector<std::string
 
 std::string creation_if_missing(const QString& database, const std::string& table) {
     const std::string creation = creation_of("TABLE " + table, statements_in(":/schema/company"));
-    return "CREATE TABLE IF NOT EXISTS " + quoted_name(database) + '.' + creation.substr(creation.find(table));
+    return "CREATE TABLE IF NOT EXISTS " + quoted_name(database) + '.' +
+           creation.substr(creation.find(table));
 }
 
 } // namespace db

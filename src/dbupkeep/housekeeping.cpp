@@ -18,8 +18,8 @@ struct Listed {
 DB_ROW(Listed, name, is_view)
 
 bool is_of_numbered_family(const QString& name) {
-    static const QRegularExpression family(
-        QRegularExpression::anchoredPattern("(?:VPUR|MSLPRD|PRG_PT|GRP_TBL|VTORD|FK|DRAFT_NARR|L_DISP)([1-9][0-9]{0,3})"));
+    static const QRegularExpression family(QRegularExpression::anchoredPattern(
+        "(?:VPUR|MSLPRD|PRG_PT|GRP_TBL|VTORD|FK|DRAFT_NARR|L_DISP)([1-9][0-9]{0,3})"));
     const QRegularExpressionMatch match = family.match(name);
     return match.hasMatch() && match.captured(1).toInt() <= last_scratch_number;
 }

@@ -100,7 +100,8 @@ QString index_name(const QString& table, const QString& column) {
 /// Three names begin those of other tables, so they are asked for with a blank after them.
 bool is_selected(const QString& table, const QString& asked) {
     static const QStringList ending_in_blank{"BSALES", "C_ORDER", "JCARD"};
-    return asked.trimmed().isEmpty() || asked.startsWith(ending_in_blank.contains(table) ? table + ' ' : table);
+    return asked.trimmed().isEmpty() ||
+           asked.startsWith(ending_in_blank.contains(table) ? table + ' ' : table);
 }
 
 std::string alter(const QString& table) { return "ALTER TABLE " + db::quoted_name(table.toLower()) + ' '; }
@@ -134,8 +135,9 @@ void sql_index(db::Connection& db, Prompter& prompter, const QString& table, Ask
 }
 
 void add_missing_indexes(db::Connection& db) {
-    const auto listed = db.all<QString>("SELECT UPPER(CONCAT(table_name, '.', index_name))"
-                                        " FROM information_schema.statistics WHERE table_schema = DATABASE()");
+    const auto listed =
+        db.all<QString>("SELECT UPPER(CONCAT(table_name, '.', index_name))"
+                        " FROM information_schema.statistics WHERE table_schema = DATABASE()");
     const std::set<QString> present(listed.begin(), listed.end());
     std::map<QString, std::string> additions;
     for (const auto* set : {&rebuilt, &added})

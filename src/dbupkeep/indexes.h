@@ -10,7 +10,8 @@ enum class AskFirst { yes, no };
 
 /// Makes the secondary indexes afresh: those of every table, or of the one whose upper-case name begins
 /// `table`. BSALES, C_ORDER and JCARD are named with a blank after them. A failure does not stop the run.
-void sql_index(db::Connection& db, Prompter& prompter, const QString& table = {}, AskFirst ask = AskFirst::yes);
+void sql_index(db::Connection& db, Prompter& prompter, const QString& table = {},
+               AskFirst ask = AskFirst::yes);
 
 /// Drops the index `name` and makes it again on `column`, with a notice before and a message if that fails.
 void index_columns(db::Connection& db, Prompter& prompter, const QString& table, const QString& column,

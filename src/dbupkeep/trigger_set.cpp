@@ -111,7 +111,8 @@ std::vector<Trigger> make_delete_journal() {
         triggers.push_back({name, table,
                             "CREATE TRIGGER " + name + " BEFORE DELETE ON " + table +
                                 " FOR EACH ROW INSERT INTO delete_log (table_name, p_key, key_value)"
-                                " VALUES ('" + table + "', '" + key + "', OLD." + key + ')'});
+                                " VALUES ('" +
+                                table + "', '" + key + "', OLD." + key + ')'});
     }
     return triggers;
 }

@@ -14,7 +14,8 @@ struct Trigger {
     std::string table;
     /// The statement that creates it.
     std::string sql;
-    /// Follows the server's reason in the message for a refused creation; the online copy's triggers have none.
+    /// Follows the server's reason in the message for a refused creation; the online copy's triggers have
+    /// none.
     QString step_mark = {};
 };
 

@@ -28,7 +28,8 @@ void sql_triger(db::Connection& db, Prompter& prompter, const QString& table, ch
 void delete_triger(db::Connection& db, const QString& table);
 void create_triger(db::Connection& db, Prompter& prompter, const QString& table);
 
-/// Create and remove the change marks and the delete journal's triggers, passing over what the server refuses.
+/// Create and remove the change marks and the delete journal's triggers, passing over what the server
+/// refuses.
 void before_update_create(db::Connection& db);
 void before_update_del(db::Connection& db);
 void before_delete_create(db::Connection& db);

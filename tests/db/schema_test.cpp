@@ -12,15 +12,18 @@ class Schema : public testing::Test {
 protected:
     std::vector<QString> columns_where(const std::string& condition) {
         return db.all<QString>("SELECT CONCAT(table_name, '.', column_name) FROM information_schema.columns"
-                               " WHERE table_schema IN (DATABASE(), ?) AND " + condition + " ORDER BY 1",
+                               " WHERE table_schema IN (DATABASE(), ?) AND " +
+                                   condition + " ORDER BY 1",
                                {company.base_name()});
     }
 
     /// The value of each integer setting that meets `condition`, by "table.column".
     std::map<QString, int> settings_where(const std::string& condition) {
         std::map<QString, int> values;
-        for (const QString& column : columns_where("data_type = 'int' AND column_key <> 'PRI' AND " + condition))
-            values[column] = db.value<int>(("SELECT " + column + " FROM " + column.section('.', 0, 0)).toStdString());
+        for (const QString& column :
+             columns_where("data_type = 'int' AND column_key <> 'PRI' AND " + condition))
+            values[column] =
+                db.value<int>(("SELECT " + column + " FROM " + column.section('.', 0, 0)).toStdString());
         return values;
     }
 
@@ -30,13 +33,16 @@ protected:
 
 /// Relative luminance as the web's accessibility guidelines define it.
 double luminance(int colour) {
-    const auto linear = [&](int shift) { return std::pow((((colour >> shift) & 255) / 255.0 + 0.055) / 1.055, 2.4); };
+    const auto linear = [&](int shift) {
+        return std::pow((((colour >> shift) & 255) / 255.0 + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(0) + 0.7152 * linear(8) + 0.0722 * linear(16);
 }
 
 TEST_F(Schema, APlaceholderRowCanBeInsertedAnywhereAndHoldsNoNeedlessNull) {
     EXPECT_THAT(columns_where("column_default IS NULL AND extra <> 'auto_increment'"), IsEmpty());
-    EXPECT_THAT(columns_where("is_nullable = 'YES' AND column_name <> 'online_status' AND data_type NOT LIKE 'date%'"),
+    EXPECT_THAT(columns_where(
+                    "is_nullable = 'YES' AND column_name <> 'online_status' AND data_type NOT LIKE 'date%'"),
                 ElementsAre("bil_form.bcolor", "definedformat.bcolor"));
     EXPECT_THAT(db.all<QString>("SELECT table_name FROM information_schema.tables"
                                 " WHERE table_schema = DATABASE() AND engine <> 'InnoDB' ORDER BY 1"),
@@ -44,28 +50,33 @@ TEST_F(Schema, APlaceholderRowCanBeInsertedAnywhereAndHoldsNoNeedlessNull) {
 }
 
 TEST_F(Schema, ANewCompanyHasOneRowOfEachSettingAndAccountsInTheRightGroups) {
-    for (const std::string table : {"compinfo", "ask_field", "ac_dbf", "oth_setting", "back_color", "fore_color",
-                                    "rpt_back_color", "rpt_fore_color"})
+    for (const std::string table : {"compinfo", "ask_field", "ac_dbf", "oth_setting", "back_color",
+                                    "fore_color", "rpt_back_color", "rpt_fore_color"})
         EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM " + table), 1) << table;
 
     const auto group_of = [&](int account) {
-        return db.value<QString>("SELECT g.group_code FROM led_dbf a JOIN t_group g ON g.group_code = a.org_group"
-                                 " WHERE a.ledcode = ?", {account});
+        return db.value<QString>(
+            "SELECT g.group_code FROM led_dbf a JOIN t_group g ON g.group_code = a.org_group"
+            " WHERE a.ledcode = ?",
+            {account});
     };
-    const auto control = settings_where("table_name IN ('ac_dbf', 'oth_setting') AND column_name REGEXP '_ac$'"
-                                        " AND column_name NOT IN ('ioc_ac', 'sr_eff_ac')");
+    const auto control =
+        settings_where("table_name IN ('ac_dbf', 'oth_setting') AND column_name REGEXP '_ac$'"
+                       " AND column_name NOT IN ('ioc_ac', 'sr_eff_ac')");
     EXPECT_EQ(group_of(control.at("ac_dbf.cash_ac")), db::group::cash);
     for (const auto& [setting, account] : control)
         EXPECT_NE(group_of(account), "") << setting.toStdString();
 
     const std::pair<std::string, const char*> slab_accounts[] = {
-        {"scgst_sl", db::group::sales},      {"igst_sl", db::group::sales}, {"scgst_pur", db::group::purchases},
-        {"igst_pur", db::group::purchases}, {"o_cgst", db::group::taxes},  {"i_igst", db::group::taxes}};
+        {"scgst_sl", db::group::sales},      {"igst_sl", db::group::sales},
+        {"scgst_pur", db::group::purchases}, {"igst_pur", db::group::purchases},
+        {"o_cgst", db::group::taxes},        {"i_igst", db::group::taxes}};
     for (const auto& [column, group] : slab_accounts)
         for (const int account : db.all<int>("SELECT " + column + " FROM tax_slab"))
             EXPECT_EQ(group_of(account), group) << column;
-    EXPECT_EQ(db.value<QString>("SELECT ledname FROM led_dbf JOIN tax_slab ON ledcode = o_sgst WHERE tax_per = 5"),
-              "OUTPUT SGST 2.5%");
+    EXPECT_EQ(
+        db.value<QString>("SELECT ledname FROM led_dbf JOIN tax_slab ON ledcode = o_sgst WHERE tax_per = 5"),
+        "OUTPUT SGST 2.5%");
     EXPECT_EQ(db.value<int>("SELECT tax_cd FROM state WHERE statename = 'Bihar'"), 10);
 }
 

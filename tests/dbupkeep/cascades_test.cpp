@@ -25,7 +25,9 @@ protected:
             EXPECT_EQ(count(table), expected) << table.toStdString();
     }
 
-    QStringList journal() { return texts("CONCAT_WS(' ', table_name, p_key, key_value)", "delete_log ORDER BY auto_id"); }
+    QStringList journal() {
+        return texts("CONCAT_WS(' ', table_name, p_key, key_value)", "delete_log ORDER BY auto_id");
+    }
 };
 
 TEST_F(Cascades, APurchaseTakesAllThatHangsOnIt) {
@@ -63,8 +65,8 @@ TEST_F(Cascades, APurchaseTakesAllThatHangsOnIt) {
                     {"narration", "s_no = %6, ent_type = 'CN'"},
                     {"narration", "s_no = %7, ent_type = 'BS'"}});
     EXPECT_EQ(journal().first(), "purchase PNO 1");
-    EXPECT_THAT(journal(), testing::IsSupersetOf({"purch1 P_REC_NO 10", "rev_charge idrc 15", "return1 RETURN_NO 16",
-                                                  "return2 RT_REC_NO 17"}));
+    EXPECT_THAT(journal(), testing::IsSupersetOf({"purch1 P_REC_NO 10", "rev_charge idrc 15",
+                                                  "return1 RETURN_NO 16", "return2 RT_REC_NO 17"}));
 }
 
 TEST_F(Cascades, ASaleTakesAllThatHangsOnIt) {
@@ -117,7 +119,8 @@ TEST_F(Cascades, ASaleReleasesItsJobCardCouponOrderAndSerials) {
     EXPECT_EQ(numbers("order_no", "jcard ORDER BY jcid"), "0 | 2");
     EXPECT_EQ(texts("eff_vat", "oth_info"), QStringList{"N"});
     EXPECT_EQ(numbers("o_rec_no, s_rec_no", "order2 ORDER BY o_rec_no"), "1 0 | 4 77");
-    EXPECT_EQ(texts("CONCAT(stock, serial_no)", "purch2 ORDER BY pp_rec_no"), (QStringList{"Y", "Y", "N", "*$1234567"}));
+    EXPECT_EQ(texts("CONCAT(stock, serial_no)", "purch2 ORDER BY pp_rec_no"),
+              (QStringList{"Y", "Y", "N", "*$1234567"}));
 }
 
 TEST_F(Cascades, RowsOfOtherDocumentsWithTheSameNumbersSurvive) {
@@ -160,7 +163,8 @@ TEST_F(Cascades, PaymentsAndVoucherLinesLoseTheirAdjustmentsAndNarrations) {
 }
 
 TEST_F(Cascades, ClaimsAndProfilesLoseTheirContents) {
-    expect_cascade("DELETE FROM claim1 WHERE claim_no = 1", {{"claim1", "claim_no = %"}, {"claim2", "claim_no = %"}});
+    expect_cascade("DELETE FROM claim1 WHERE claim_no = 1",
+                   {{"claim1", "claim_no = %"}, {"claim2", "claim_no = %"}});
     run(R"(INSERT INTO mfg (mfg_code, ent_type) VALUES (1, 'F'), (2, 'G');
            INSERT INTO prod_prof (profid) VALUES (1), (2);
            DELETE FROM mfg;)");

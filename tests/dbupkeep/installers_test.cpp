@@ -15,16 +15,21 @@ namespace {
 class Installers : public UpkeepTest {
 protected:
     int triggers_like(const QString& pattern) {
-        return count("information_schema.triggers WHERE trigger_schema = DATABASE() AND trigger_name LIKE '" + pattern + "'");
+        return count("information_schema.triggers WHERE trigger_schema = DATABASE() AND trigger_name LIKE '" +
+                     pattern + "'");
     }
 
     QStringList indexes(const QString& table = "%") {
-        return texts("CONCAT(index_name, ':', column_name)",
-                     "information_schema.statistics WHERE table_schema = DATABASE() AND index_name <> 'PRIMARY'"
-                     " AND table_name LIKE '" + table + "' ORDER BY table_name, 1");
+        return texts(
+            "CONCAT(index_name, ':', column_name)",
+            "information_schema.statistics WHERE table_schema = DATABASE() AND index_name <> 'PRIMARY'"
+            " AND table_name LIKE '" +
+                table + "' ORDER BY table_name, 1");
     }
 
-    QStringList tables() { return texts("table_name", "information_schema.tables WHERE table_schema = DATABASE() ORDER BY 1"); }
+    QStringList tables() {
+        return texts("table_name", "information_schema.tables WHERE table_schema = DATABASE() ORDER BY 1");
+    }
 
     ScriptedPrompter user;
 };
@@ -48,7 +53,8 @@ TEST_F(Installers, ARefusedTriggerIsReportedWithItsMarkAndTheRunGoesOn) {
     sql_triger(db, user);
     ASSERT_EQ(user.messages().size(), 1);
     EXPECT_TRUE(user.messages()[0].endsWith("CLAIM/12"));
-    EXPECT_THAT(missing_triggers(db), ElementsAre("del_claim1", "before_upd_booking", "before_delete_booking"));
+    EXPECT_THAT(missing_triggers(db),
+                ElementsAre("del_claim1", "before_upd_booking", "before_delete_booking"));
 }
 
 TEST_F(Installers, ASingleTableRunTouchesOnlyThatTablesPostingTriggers) {
@@ -68,8 +74,9 @@ TEST_F(Installers, ASingleTableRunTouchesOnlyThatTablesPostingTriggers) {
 TEST_F(Installers, LiftedTriggersComeBackAlsoWhenTheRebuildFails) {
     try {
         const LiftedTriggers lifted(db, {"BPURCH1", "C_ORDER3"}, {"C_ORDER3"});
-        EXPECT_THAT(missing_triggers(db), ElementsAre("update_bpurch1", "del_bpurch1", "add_c_order3", "upd_c_order3",
-                                                      "del_c_order3", "before_upd_c_order3", "before_delete_c_order3"));
+        EXPECT_THAT(missing_triggers(db),
+                    ElementsAre("update_bpurch1", "del_bpurch1", "add_c_order3", "upd_c_order3",
+                                "del_c_order3", "before_upd_c_order3", "before_delete_c_order3"));
         const db::Transaction rebuilding(db);
         throw Failure("disk full");
     } catch (const Failure&) {
@@ -92,16 +99,19 @@ TEST_F(Installers, AnEditMarksASynchronisedRowAndADeleteIsJournalled) {
         const char* change;
         const char* after;
     } cases[] = {
-        {"'I'", "f_name = 'A'", "E"},        {"'I'", "online_status = 'I'", "E"}, {"'I'", "online_status = 'S'", "S"},
-        {"'E'", "online_status = 'I'", "I"}, {"'E'", "f_name = 'A'", "E"},        {"NULL", "f_name = 'A'", "null"},
+        {"'I'", "f_name = 'A'", "E"},        {"'I'", "online_status = 'I'", "E"},
+        {"'I'", "online_status = 'S'", "S"}, {"'E'", "online_status = 'I'", "I"},
+        {"'E'", "f_name = 'A'", "E"},        {"NULL", "f_name = 'A'", "null"},
     };
     for (const auto& [before, change, after] : cases) {
         db.exec(std::string("INSERT INTO chq_bank SET f_id = 4, online_status = ") + before);
         db.exec(std::string("UPDATE chq_bank SET ") + change);
-        EXPECT_THAT(texts("COALESCE(online_status, 'null')", "chq_bank"), ElementsAre(after)) << before << change;
+        EXPECT_THAT(texts("COALESCE(online_status, 'null')", "chq_bank"), ElementsAre(after))
+            << before << change;
         db.exec("DELETE FROM chq_bank");
     }
-    EXPECT_EQ(texts("CONCAT_WS(' ', table_name, p_key, key_value)", "delete_log"), QStringList(6, "chq_bank f_id 4"));
+    EXPECT_EQ(texts("CONCAT_WS(' ', table_name, p_key, key_value)", "delete_log"),
+              QStringList(6, "chq_bank f_id 4"));
 }
 
 TEST_F(Installers, IndexingAsksFirstAndSelectsTablesByName) {
@@ -114,8 +124,8 @@ TEST_F(Installers, IndexingAsksFirstAndSelectsTablesByName) {
     sql_index(db, user, "C_ORDER");
     sql_index(db, user, "C_ORDER2", AskFirst::no);
     sql_index(db, user, "JCARD ", AskFirst::no);
-    EXPECT_THAT(user.notices, ElementsAre("Done", "Indexing C_ORDER2 ORDER_NO", "Done", "Indexing JCARD ORDER_NO",
-                                          "Indexing JCARD CITY_CODE", "Done"));
+    EXPECT_THAT(user.notices, ElementsAre("Done", "Indexing C_ORDER2 ORDER_NO", "Done",
+                                          "Indexing JCARD ORDER_NO", "Indexing JCARD CITY_CODE", "Done"));
 }
 
 TEST_F(Installers, IndexingRemakesTheIndexesAndReportsOnlyTheRebuiltOnes) {
@@ -127,8 +137,8 @@ TEST_F(Installers, IndexingRemakesTheIndexesAndReportsOnlyTheRebuiltOnes) {
     EXPECT_EQ(indexes(), complete);
     EXPECT_TRUE(indexes("gud_tran").contains("T_P_REC_NO:t_rec_no"));
     EXPECT_EQ(user.notices.size(), 106 + 1);
-    EXPECT_THAT(user.messages(),
-                ElementsAre("Indexing Problem in CONV_STK For P_REC_NO", "Indexing Problem in CONV_STK For NATURE"));
+    EXPECT_THAT(user.messages(), ElementsAre("Indexing Problem in CONV_STK For P_REC_NO",
+                                             "Indexing Problem in CONV_STK For NATURE"));
 }
 
 TEST_F(Installers, ClearingDropsWorkTablesAndViewsButNoTableOfTheSchema) {
@@ -167,7 +177,8 @@ TEST_F(Installers, ConversionReportsEachNameOfTheListing) {
     std::vector<int> printed;
     change_engine(small, [&](int result) { printed.push_back(result); });
     EXPECT_THAT(printed, ElementsAre(1, 1, -1));
-    EXPECT_EQ(count("information_schema.tables WHERE engine = 'InnoDB' AND table_schema = '" + name + "'"), 2);
+    EXPECT_EQ(count("information_schema.tables WHERE engine = 'InnoDB' AND table_schema = '" + name + "'"),
+              2);
 }
 
 } // namespace

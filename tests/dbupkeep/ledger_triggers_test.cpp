@@ -40,12 +40,16 @@ protected:
 };
 
 TEST_F(LedgerTriggers, BillsPaymentsAndReceipts) {
-    expect_posting("purchase", "inv_stat", "ledcode = 501, invval = 1000, cash = 200", "party 200/1000, cash 0/200");
-    expect_posting("c_order", "bil_status", "ledcode = 501, total = 500, cash = 200", "party 300/0, cash 200/0");
+    expect_posting("purchase", "inv_stat", "ledcode = 501, invval = 1000, cash = 200",
+                   "party 200/1000, cash 0/200");
+    expect_posting("c_order", "bil_status", "ledcode = 501, total = 500, cash = 200",
+                   "party 300/0, cash 200/0");
     expect_posting("c_order", "bil_status", "ledcode = -1, total = 500, cash = 400", "cash 400/0");
-    expect_posting("draft", "dd_status", "dd_nature = 'O', paid_by = 502, paid_to = 501, amount = 1000, commission = 20",
+    expect_posting("draft", "dd_status",
+                   "dd_nature = 'O', paid_by = 502, paid_to = 501, amount = 1000, commission = 20",
                    "party 1000/0, other 0/1020, commission 20/0");
-    expect_posting("draft", "dd_status", "dd_nature = 'I', paid_by = 501, paid_to = 503, amount = 500, commission = 20",
+    expect_posting("draft", "dd_status",
+                   "dd_nature = 'I', paid_by = 501, paid_to = 503, amount = 500, commission = 20",
                    "party 0/500, cash 500/0");
 }
 
@@ -53,13 +57,20 @@ TEST_F(LedgerTriggers, ReturnsPostByTheirKind) {
     const char* const from_customer = "party 0/100, other 100/0";
     const char* const to_supplier = "party 100/0, other 0/100";
     const std::pair<std::string, const char*> cases[] = {
-        {"'J', with_bill = 'N'", from_customer}, {"'J', with_bill = 'Y'", ""}, {"'S', credit_nt = 1", from_customer},
-        {"'C', credit_nt = 1", from_customer},   {"'S', credit_nt = 0", ""},   {"'K'", to_supplier},
-        {"'P', credit_nt = 1", to_supplier},     {"'M', credit_nt = 1", to_supplier},
-        {"'M', credit_nt = 0", ""},              {"'G', credit_nt = 1", ""},
+        {"'J', with_bill = 'N'", from_customer},
+        {"'J', with_bill = 'Y'", ""},
+        {"'S', credit_nt = 1", from_customer},
+        {"'C', credit_nt = 1", from_customer},
+        {"'S', credit_nt = 0", ""},
+        {"'K'", to_supplier},
+        {"'P', credit_nt = 1", to_supplier},
+        {"'M', credit_nt = 1", to_supplier},
+        {"'M', credit_nt = 0", ""},
+        {"'G', credit_nt = 1", ""},
     };
     for (const auto& [kind, posting] : cases)
-        expect_posting("return1", "status", "ledcode = 501, against = 502, amount = 100, tax_amt = 18, salepur = " + kind,
+        expect_posting("return1", "status",
+                       "ledcode = 501, against = 502, amount = 100, tax_amt = 18, salepur = " + kind,
                        posting);
 }
 

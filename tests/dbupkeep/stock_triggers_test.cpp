@@ -20,12 +20,15 @@ protected:
     }
 
     void draw(char kind, int line, int batch, int quantity) {
-        db.insert("c_order3", {{"rec_type", kind}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", quantity}});
+        db.insert("c_order3",
+                  {{"rec_type", kind}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", quantity}});
     }
 
     QString side_a(int item = 1) { return totals("stock_qnt, stock1_qnt, case_stk", item); }
     QString side_b(int item = 1) { return totals("bstock_qnt, bstock1_qn, bcase_stk", item); }
-    QString batches(const QString& table = "purch1") { return numbers("stock, stock1", table + " ORDER BY p_rec_no"); }
+    QString batches(const QString& table = "purch1") {
+        return numbers("stock, stock1", table + " ORDER BY p_rec_no");
+    }
 
 private:
     QString totals(const QString& columns, int item) {
@@ -47,7 +50,9 @@ TEST_F(StockTriggers, ALinePostsItsFreeShortAndLooseQuantities) {
     for (const auto& [terms, totals] : cases) {
         run("UPDATE product1 SET stock_qnt = 0, stock1_qnt = 0, case_stk = 0;");
         const int key = db.insert("purch1", {{"pno", 1}});
-        db.exec("UPDATE purch1 SET item_code = 2, quantity = 10, " + std::string(terms) + " WHERE p_rec_no = ?", {key});
+        db.exec("UPDATE purch1 SET item_code = 2, quantity = 10, " + std::string(terms) +
+                    " WHERE p_rec_no = ?",
+                {key});
         EXPECT_EQ(side_a(2), totals) << terms;
     }
 }
@@ -73,8 +78,8 @@ TEST_F(StockTriggers, ADrawIsReadInTheUnitOfItsDocumentAndGivenBackWhenDeleted) 
         const char* batch;
         const char* totals;
     } cases[] = {
-        {'S', 1, "5 50", "5 50 1"},       {'S', 2, "9.5 95", "9.5 95 1.9"}, {'R', 1, "9.5 95", "9.5 95 1.9"},
-        {'R', 2, "5 50", "5 50 1"},       {'T', 2, "5 95", "5 95 1"},       {'J', 2, "5 95", "5 95 1"},
+        {'S', 1, "5 50", "5 50 1"}, {'S', 2, "9.5 95", "9.5 95 1.9"}, {'R', 1, "9.5 95", "9.5 95 1.9"},
+        {'R', 2, "5 50", "5 50 1"}, {'T', 2, "5 95", "5 95 1"},       {'J', 2, "5 95", "5 95 1"},
     };
     for (const auto& [kind, line, batch, totals] : cases) {
         SCOPED_TRACE(kind + std::to_string(line));
@@ -162,7 +167,9 @@ TEST_F(StockTriggers, TheOnlineCopysMarkingMovesNothingButAnEditOfAMarkedRowDoes
 }
 
 TEST_F(StockTriggers, PackStockFollowsPurchasesAndSales) {
-    const auto packs = [&] { return numbers("stock", "prod_pack") + ", in the batch " + numbers("stock", "purch4"); };
+    const auto packs = [&] {
+        return numbers("stock", "prod_pack") + ", in the batch " + numbers("stock", "purch4");
+    };
     run(R"(INSERT INTO prod_pack (idprod_pack) VALUES (1);
            INSERT INTO purch4 (p_rec_no, idprod_pack, quantity, stock) VALUES (1, 1, 8, 8);
            UPDATE purch4 SET quantity = 5, stock = 5;)");

@@ -84,12 +84,9 @@ BEGIN
     END IF;
 
     IF batch_key > 0 THEN
-        -- While a batch is being deleted the server refuses any update of purch1, even of no row.
-        IF EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no = batch_key FOR UPDATE) THEN
-            UPDATE purch1 SET stock = stock + IF(in_loose_units, ROUND(signed_qnt / box, 3), signed_qnt),
-                              stock1 = stock1 + IF(in_loose_units, signed_qnt, signed_qnt * box)
-            WHERE p_rec_no = batch_key;
-        END IF;
+        UPDATE purch1 SET stock = stock + IF(in_loose_units, ROUND(signed_qnt / box, 3), signed_qnt),
+                          stock1 = stock1 + IF(in_loose_units, signed_qnt, signed_qnt * box)
+        WHERE p_rec_no = batch_key;
     ELSEIF item <> 0 AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
         CALL update_stock(item, drawn, '', '', box, case_text, '', 0, IF(in_loose_units, 'R', ''), sign, 'A',
                           0, '');

@@ -86,7 +86,10 @@ CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
 
 CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-        CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity);
+        -- A batch that is being deleted gets nothing back: the server would refuse even an update of no row.
+        IF OLD.p_rec_no = 0 OR EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no = OLD.p_rec_no) THEN
+            CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity);
+        END IF;
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
     END IF//
 
