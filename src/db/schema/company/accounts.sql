@@ -1,7 +1,7 @@
 -- The tree of account groups, and the user's own party groups.
 CREATE TABLE t_group (
     auto_id INT NOT NULL AUTO_INCREMENT,
-    group_code VARCHAR(6) NOT NULL DEFAULT '', -- group code: a number stored as text, some not numeric
+    group_code VARCHAR(6) NOT NULL DEFAULT '', -- a number kept as text
     group_name VARCHAR(40) NOT NULL DEFAULT '',
     under VARCHAR(6) NOT NULL DEFAULT '', -- parent's group_code; empty for roots and party groups
     org_group VARCHAR(6) NOT NULL DEFAULT '', -- the built-in group that it falls under
@@ -31,8 +31,8 @@ CREATE TABLE led_dbf (
     cldr DECIMAL(14,2) NOT NULL DEFAULT 0, -- the year's debits, kept by the triggers
     clcr DECIMAL(14,2) NOT NULL DEFAULT 0, -- the year's credits, kept by the triggers
     achead_gst DECIMAL(8,2) NOT NULL DEFAULT 0, -- GST rate of a head; roots 18-21
-    address1 VARCHAR(40) NOT NULL DEFAULT '', -- address; stock account closing value; card account's bank code
-    address2 VARCHAR(40) NOT NULL DEFAULT '', -- address; ADDRESS1 of card accounts holds settling bank's code
+    address1 VARCHAR(40) NOT NULL DEFAULT '', -- address; on a stock account its closing value, on a card account its bank's code
+    address2 VARCHAR(40) NOT NULL DEFAULT '', -- address, second line
     address3 VARCHAR(40) NOT NULL DEFAULT '', -- address lines
     allow_col CHAR(1) NOT NULL DEFAULT '', -- order app: may pay Y/N
     allow_order CHAR(1) NOT NULL DEFAULT '', -- order app: may order Y/N; empty until set
@@ -45,7 +45,7 @@ CREATE TABLE led_dbf (
     con1_ph VARCHAR(25) NOT NULL DEFAULT '', -- first contact's phone
     con2_ph VARCHAR(25) NOT NULL DEFAULT '', -- second contact's phone
     contact1 VARCHAR(35) NOT NULL DEFAULT '', -- contact persons
-    contact2 VARCHAR(35) NOT NULL DEFAULT '', -- contact persons
+    contact2 VARCHAR(35) NOT NULL DEFAULT '',
     copied CHAR(1) NOT NULL DEFAULT '', -- Y carried into the next year
     cr_days INT NOT NULL DEFAULT 0, -- credit days, 3 digits
     cr_limit DECIMAL(14,2) NOT NULL DEFAULT 0, -- credit limit
@@ -57,7 +57,7 @@ CREATE TABLE led_dbf (
     dlno VARCHAR(40) NOT NULL DEFAULT '', -- drug licence number; doctor's registration number
     doj CHAR(8) NOT NULL DEFAULT '', -- date of joining
     email1 VARCHAR(40) NOT NULL DEFAULT '', -- first and second mail address
-    email2 VARCHAR(40) NOT NULL DEFAULT '', -- first and second mail address
+    email2 VARCHAR(40) NOT NULL DEFAULT '',
     ext_lic_no VARCHAR(15) NOT NULL DEFAULT '', -- identity document number
     ext_lic_typ CHAR(1) NOT NULL DEFAULT '', -- identity document: A Aadhaar, V voter card
     fd_lic_no VARCHAR(30) NOT NULL DEFAULT '', -- food licence number
@@ -74,7 +74,7 @@ CREATE TABLE led_dbf (
     mobile1 VARCHAR(11) NOT NULL DEFAULT '', -- first mobile number for SMS
     mobile2 VARCHAR(11) NOT NULL DEFAULT '', -- second mobile number, payment SMS only
     mr_code INT NOT NULL DEFAULT 0, -- ledger code of the party's salesman
-    nature INT NOT NULL DEFAULT 0, -- 1 to 3; -1 for supplier made by an ONLY caller
+    nature INT NOT NULL DEFAULT 0, -- 1 to 3; -1 on a supplier added in passing
     not_in_order CHAR(1) NOT NULL DEFAULT '', -- 1 excluded from online ordering, else empty
     ob_paid DECIMAL(14,2) NOT NULL DEFAULT 0, -- opening balance settled
     phone VARCHAR(25) NOT NULL DEFAULT '',
@@ -89,13 +89,13 @@ CREATE TABLE led_dbf (
     show_stock CHAR(1) NOT NULL DEFAULT '', -- order app: sees stock Y/N
     so_wo VARCHAR(35) NOT NULL DEFAULT '', -- son of / wife of
     tallyname VARCHAR(100) NOT NULL DEFAULT '', -- account name for exported vouchers
-    tax_o_free CHAR(1) NOT NULL DEFAULT '', -- Y tax on free goods; never shown
+    tax_o_free CHAR(1) NOT NULL DEFAULT '', -- Y tax on free goods
     ticked CHAR(1) NOT NULL DEFAULT '', -- selection mark, copied as it stands
     tin_cst VARCHAR(11) NOT NULL DEFAULT '', -- CST TIN
     tin_vat VARCHAR(11) NOT NULL DEFAULT '', -- VAT TIN; valid when 11 characters and non-zero
     tmp_add1 VARCHAR(35) NOT NULL DEFAULT '', -- temporary address lines
-    tmp_add2 VARCHAR(35) NOT NULL DEFAULT '', -- temporary address lines
-    tmp_add3 VARCHAR(35) NOT NULL DEFAULT '', -- temporary address lines
+    tmp_add2 VARCHAR(35) NOT NULL DEFAULT '',
+    tmp_add3 VARCHAR(35) NOT NULL DEFAULT '',
     under INT NOT NULL DEFAULT 0, -- account above; a salesman's area manager
     user_code VARCHAR(10) NOT NULL DEFAULT '', -- user's own account code
     userid VARCHAR(50) NOT NULL DEFAULT '', -- order-service login; copy of email1

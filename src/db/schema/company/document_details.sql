@@ -27,7 +27,7 @@ CREATE TABLE oth_info (
     src_type CHAR(1) NOT NULL DEFAULT '', -- S sale, P purchase, R return, O order
     src_rec_no INT NOT NULL DEFAULT 0, -- the sale's order_no on SLMR, + and - rows
     amount DECIMAL(16,4) NOT NULL DEFAULT 0, -- rate scheme, coupon amount, or RSDT date as yymmdd
-    br_code INT NOT NULL DEFAULT 0, -- branch
+    br_code INT NOT NULL DEFAULT 0,
     cgst_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- CGST on the charge
     data_code INT NOT NULL DEFAULT 0, -- linked code: serial key, sold van line; also amounts elsewhere
     data_type CHAR(1) NOT NULL DEFAULT '', -- kind of linked code; P on import marks

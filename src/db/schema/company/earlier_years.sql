@@ -13,7 +13,7 @@ CREATE TABLE l_y_file (
 CREATE TABLE l_y_stk (
     f_p_rec_no INT NOT NULL AUTO_INCREMENT,
     adjustment DECIMAL(14,2) NOT NULL DEFAULT 0, -- adjustment amount
-    br_code INT NOT NULL DEFAULT 0, -- branch
+    br_code INT NOT NULL DEFAULT 0,
     bst DECIMAL(8,2) NOT NULL DEFAULT 0, -- local tax rate
     calcode VARCHAR(2) NOT NULL DEFAULT '', -- calculation method code, as text
     cash_dis DECIMAL(14,2) NOT NULL DEFAULT 0, -- cash discount per cent
@@ -50,12 +50,12 @@ CREATE TABLE batch_file (
     batch VARCHAR(30) NOT NULL DEFAULT '', -- batch bought in an earlier year
     deal VARCHAR(20) NOT NULL DEFAULT '', -- deal text
     discount DECIMAL(8,2) NOT NULL DEFAULT 0, -- purchase discount
-    ex_duty DECIMAL(9,3) NOT NULL DEFAULT 0, -- excise duty; not written by the carry
+    ex_duty DECIMAL(9,3) NOT NULL DEFAULT 0, -- excise duty
     exp_dt VARCHAR(10) NOT NULL DEFAULT '', -- expiry as MMYYYY text
     free VARCHAR(20) NOT NULL DEFAULT '', -- free quantity as text
     invdate CHAR(8) NOT NULL DEFAULT '', -- supplier's invoice date
     invno VARCHAR(30) NOT NULL DEFAULT '', -- supplier's invoice number
-    item_code INT NOT NULL DEFAULT 0, -- item
+    item_code INT NOT NULL DEFAULT 0,
     ledcode INT NOT NULL DEFAULT 0, -- supplier
     mrp DECIMAL(14,2) NOT NULL DEFAULT 0, -- maximum retail price
     pur_price DECIMAL(16,4) NOT NULL DEFAULT 0, -- purchase price per unit

@@ -87,8 +87,8 @@ CREATE TABLE product1 (
     type_code INT NOT NULL DEFAULT 0, -- category (mfg kind C); 0 none
     under2 INT NOT NULL DEFAULT 0, -- second group (mfg kind G); 0 none
     unit_code1 INT NOT NULL DEFAULT 0, -- first, second, third unit (munit); 0 none
-    unit_code2 INT NOT NULL DEFAULT 0, -- first, second, third unit (munit); 0 none
-    unit_code3 INT NOT NULL DEFAULT 0, -- first, second, third unit (munit); 0 none
+    unit_code2 INT NOT NULL DEFAULT 0,
+    unit_code3 INT NOT NULL DEFAULT 0,
     upc VARCHAR(20) NOT NULL DEFAULT '', -- universal product code
     weight_factor DECIMAL(15,3) NOT NULL DEFAULT 0, -- weight factor, 6 characters typed
     tag_id INT NOT NULL DEFAULT 0, -- its key in the tagged or transfer company
@@ -139,7 +139,7 @@ CREATE TABLE composition (
 -- The packs in which an item is sold, each with its running stock.
 CREATE TABLE prod_pack (
     idprod_pack INT NOT NULL AUTO_INCREMENT, -- pack of an item
-    item_code INT NOT NULL DEFAULT 0, -- item
+    item_code INT NOT NULL DEFAULT 0,
     pack_code INT NOT NULL DEFAULT 0, -- pack (mfg kind P)
     sale_price DECIMAL(14,2) NOT NULL DEFAULT 0, -- sale price of the pack
     stock DECIMAL(15,3) NOT NULL DEFAULT 0, -- running stock of the pack

@@ -8,7 +8,7 @@ CREATE TABLE draft (
     amount DECIMAL(14,2) NOT NULL DEFAULT 0, -- 0 marks a blank cheque
     commission DECIMAL(14,2) NOT NULL DEFAULT 0, -- bank commission or charge; counted even when cancelled
     dd_status CHAR(1) NOT NULL DEFAULT '', -- blank live, X cancelled
-    adj_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- total of its settlements; written only by the rebuild
+    adj_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- total of its settlements
     bank VARCHAR(35) NOT NULL DEFAULT '', -- bank the received instrument is drawn on
     br_code INT NOT NULL DEFAULT 0, -- branch, 0 when branches unused
     cash_bank CHAR(1) NOT NULL DEFAULT '', -- C=cash, Q=cheque, D=draft, R=RTGS, N=NEFT, T=transfer, I=IMPS, B and G=payment apps
@@ -37,7 +37,7 @@ CREATE TABLE vouchar (
     ledcode INT NOT NULL DEFAULT 0, -- account; item code on I and E lines
     cr_dr CHAR(1) NOT NULL DEFAULT '', -- C credit, D debit
     amount DECIMAL(14,2) NOT NULL DEFAULT 0, -- line amount
-    br_code INT NOT NULL DEFAULT 0, -- branch
+    br_code INT NOT NULL DEFAULT 0,
     dt_type CHAR(1) NOT NULL DEFAULT '', -- 1: sec_date is a due date
     from_other CHAR(1) NOT NULL DEFAULT '', -- P made by a purchase, R by reverse charge, else manual
     ref VARCHAR(30) NOT NULL DEFAULT '', -- reference; s_no shown when empty
@@ -59,8 +59,8 @@ CREATE TABLE rct_det (
     sorc_type CHAR(1) NOT NULL DEFAULT '', -- P=purchase, S=sale, R=note, O=opening bill, L=opening balance, V=voucher, A=advance
     sorc_rec INT NOT NULL DEFAULT 0, -- settled item's number; 0 advance
     amount DECIMAL(14,2) NOT NULL DEFAULT 0, -- amount set against the item
-    ob_paid DECIMAL(14,2) NOT NULL DEFAULT 0, -- only copied by carry-forward
-    old_sorc INT NOT NULL DEFAULT 0, -- earlier source; not written by the carry
+    ob_paid DECIMAL(14,2) NOT NULL DEFAULT 0,
+    old_sorc INT NOT NULL DEFAULT 0, -- earlier source
     online_status CHAR(1) DEFAULT NULL,
     PRIMARY KEY (rct_rec_no)
 ) ENGINE=InnoDB;

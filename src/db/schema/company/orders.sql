@@ -23,7 +23,7 @@ CREATE TABLE order2 (
     gst DECIMAL(8,2) NOT NULL DEFAULT 0, -- GST rate
     ic DECIMAL(8,2) NOT NULL DEFAULT 0, -- VAT rate
     igst_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- IGST amount
-    item_code INT NOT NULL DEFAULT 0, -- item
+    item_code INT NOT NULL DEFAULT 0,
     mrp DECIMAL(16,4) NOT NULL DEFAULT 0, -- maximum retail price
     order_no INT NOT NULL DEFAULT 0,
     pur_price DECIMAL(16,4) NOT NULL DEFAULT 0, -- whole line value
@@ -43,10 +43,10 @@ CREATE TABLE quotation (
     qid INT NOT NULL AUTO_INCREMENT,
     city VARCHAR(50) NOT NULL DEFAULT '', -- district name
     cmnt1 VARCHAR(150) NOT NULL DEFAULT '', -- line description; empty skips the line
-    cmnt2 VARCHAR(150) NOT NULL DEFAULT '', -- line description; empty skips the line
-    cmnt3 VARCHAR(150) NOT NULL DEFAULT '', -- line description; empty skips the line
-    cmnt4 VARCHAR(150) NOT NULL DEFAULT '', -- line description; empty skips the line
-    cmnt5 VARCHAR(150) NOT NULL DEFAULT '', -- line description; empty skips the line
+    cmnt2 VARCHAR(150) NOT NULL DEFAULT '',
+    cmnt3 VARCHAR(150) NOT NULL DEFAULT '',
+    cmnt4 VARCHAR(150) NOT NULL DEFAULT '',
+    cmnt5 VARCHAR(150) NOT NULL DEFAULT '',
     date CHAR(8) NOT NULL DEFAULT '', -- quotation date
     email VARCHAR(100) NOT NULL DEFAULT '', -- e-mail
     flat VARCHAR(50) NOT NULL DEFAULT '',
@@ -59,23 +59,23 @@ CREATE TABLE quotation (
     pin VARCHAR(20) NOT NULL DEFAULT '', -- postal code
     post VARCHAR(50) NOT NULL DEFAULT '',
     price1 DECIMAL(14,2) NOT NULL DEFAULT 0, -- rate
-    price2 DECIMAL(14,2) NOT NULL DEFAULT 0, -- rate
-    price3 DECIMAL(14,2) NOT NULL DEFAULT 0, -- rate
-    price4 DECIMAL(14,2) NOT NULL DEFAULT 0, -- rate
-    price5 DECIMAL(14,2) NOT NULL DEFAULT 0, -- rate
+    price2 DECIMAL(14,2) NOT NULL DEFAULT 0,
+    price3 DECIMAL(14,2) NOT NULL DEFAULT 0,
+    price4 DECIMAL(14,2) NOT NULL DEFAULT 0,
+    price5 DECIMAL(14,2) NOT NULL DEFAULT 0,
     qcmnt1 VARCHAR(150) NOT NULL DEFAULT '', -- comment lines
-    qcmnt2 VARCHAR(150) NOT NULL DEFAULT '', -- comment lines
-    qcmnt3 VARCHAR(150) NOT NULL DEFAULT '', -- comment lines
-    qcmnt4 VARCHAR(150) NOT NULL DEFAULT '', -- comment lines
-    qcmnt5 VARCHAR(150) NOT NULL DEFAULT '', -- comment lines
-    qcmnt6 VARCHAR(150) NOT NULL DEFAULT '', -- comment lines
-    qcmnt7 VARCHAR(150) NOT NULL DEFAULT '', -- comment lines
-    qcmnt8 VARCHAR(150) NOT NULL DEFAULT '', -- comment lines
+    qcmnt2 VARCHAR(150) NOT NULL DEFAULT '',
+    qcmnt3 VARCHAR(150) NOT NULL DEFAULT '',
+    qcmnt4 VARCHAR(150) NOT NULL DEFAULT '',
+    qcmnt5 VARCHAR(150) NOT NULL DEFAULT '',
+    qcmnt6 VARCHAR(150) NOT NULL DEFAULT '',
+    qcmnt7 VARCHAR(150) NOT NULL DEFAULT '',
+    qcmnt8 VARCHAR(150) NOT NULL DEFAULT '',
     qnt1 DECIMAL(15,3) NOT NULL DEFAULT 0, -- quantity; 0 counts as 1
-    qnt2 DECIMAL(15,3) NOT NULL DEFAULT 0, -- quantity; 0 counts as 1
-    qnt3 DECIMAL(15,3) NOT NULL DEFAULT 0, -- quantity; 0 counts as 1
-    qnt4 DECIMAL(15,3) NOT NULL DEFAULT 0, -- quantity; 0 counts as 1
-    qnt5 DECIMAL(15,3) NOT NULL DEFAULT 0, -- quantity; 0 counts as 1
+    qnt2 DECIMAL(15,3) NOT NULL DEFAULT 0,
+    qnt3 DECIMAL(15,3) NOT NULL DEFAULT 0,
+    qnt4 DECIMAL(15,3) NOT NULL DEFAULT 0,
+    qnt5 DECIMAL(15,3) NOT NULL DEFAULT 0,
     ref_no VARCHAR(20) NOT NULL DEFAULT '', -- quotation number
     street VARCHAR(50) NOT NULL DEFAULT '',
     thana VARCHAR(50) NOT NULL DEFAULT '',
@@ -103,7 +103,7 @@ CREATE TABLE booking1 (
 CREATE TABLE jcard (
     jcid INT NOT NULL AUTO_INCREMENT,
     add1 VARCHAR(100) NOT NULL DEFAULT '', -- address lines
-    add2 VARCHAR(100) NOT NULL DEFAULT '', -- address lines
+    add2 VARCHAR(100) NOT NULL DEFAULT '',
     alloted_by INT NOT NULL DEFAULT 0, -- account that allotted the job
     alloted_to INT NOT NULL DEFAULT 0, -- account doing the job
     chasisno VARCHAR(30) NOT NULL DEFAULT '', -- chassis number

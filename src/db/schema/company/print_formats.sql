@@ -5,7 +5,7 @@ CREATE TABLE bil_form (
     below_fld VARCHAR(50) NOT NULL DEFAULT '', -- pixels after, item column's fld_name, or logo left+top; keep leading blanks
     blank_line INT NOT NULL DEFAULT 0, -- blank lines after; 1 on logo rows means separate line
     bold CHAR(1) NOT NULL DEFAULT '', -- Y bold
-    calc_eff CHAR(1) NOT NULL DEFAULT '', -- + or - on lower totals; stored, never read
+    calc_eff CHAR(1) NOT NULL DEFAULT '', -- + or - on lower totals
     char_aft CHAR(1) NOT NULL DEFAULT '', -- character before or after the column
     char_bef CHAR(1) NOT NULL DEFAULT '', -- separator before a column; its declared width enters G.Width
     chk_fld CHAR(1) NOT NULL DEFAULT '', -- Y print the named value and drop item when empty
@@ -14,13 +14,13 @@ CREATE TABLE bil_form (
     fcolor INT NOT NULL DEFAULT 0, -- text colour
     fld_name VARCHAR(15) NOT NULL DEFAULT '', -- field name, setting key or document code; empty for free text
     fld_type CHAR(1) NOT NULL DEFAULT '', -- 1 item-table column, 2 totals-block row, else empty
-    fld_type1 CHAR(1) NOT NULL DEFAULT '', -- never given a value
+    fld_type1 CHAR(1) NOT NULL DEFAULT '',
     font_name VARCHAR(50) NOT NULL DEFAULT '', -- row's font; filled with COURIER NEW
     font_size INT NOT NULL DEFAULT 0, -- font size, 0 default or inherit
     for_name VARCHAR(25) NOT NULL DEFAULT '', -- format name; empty (default) in format assignments
     format_fld VARCHAR(30) NOT NULL DEFAULT '', -- number picture; its length is the column width
     gwid INT NOT NULL DEFAULT 0, -- column width in pixels on the report engine
-    last_spc INT NOT NULL DEFAULT 0, -- spaces after the value; not shown by the designer
+    last_spc INT NOT NULL DEFAULT 0, -- spaces after the value
     lead_spc INT NOT NULL DEFAULT 0, -- blanks before or after the column
     line_after CHAR(1) NOT NULL DEFAULT '', -- Y column rule before or after
     line_bef CHAR(1) NOT NULL DEFAULT '', -- Y column rule before or after
@@ -36,12 +36,12 @@ CREATE TABLE bil_form (
     pwfoth CHAR(1) NOT NULL DEFAULT '', -- Y print only when printed from another program
     rec_type CHAR(1) NOT NULL DEFAULT '', -- J job card row, else empty
     rotate INT NOT NULL DEFAULT 0, -- rotation in degrees
-    sideprint CHAR(1) NOT NULL DEFAULT '', -- Y lower row printed in the side block; designer never writes
+    sideprint CHAR(1) NOT NULL DEFAULT '', -- Y lower row printed in the side block
     spc_to_use INT NOT NULL DEFAULT 0, -- column or heading width in characters
     sub_align CHAR(1) NOT NULL DEFAULT '', -- R flush right, L right-hand block, or blank
     sub_order INT NOT NULL DEFAULT 0, -- order within line; 2 second line; picture width; box last line
-    sub_tl_bld CHAR(1) NOT NULL DEFAULT '', -- stored, not used in printing
-    sub_total CHAR(1) NOT NULL DEFAULT '', -- stored, not used in printing
+    sub_tl_bld CHAR(1) NOT NULL DEFAULT '',
+    sub_total CHAR(1) NOT NULL DEFAULT '',
     tbl_name VARCHAR(30) NOT NULL DEFAULT '', -- INF value from information record; blank engine variable
     text_2_prn VARCHAR(500) NOT NULL DEFAULT '', -- fixed text, caption, text setting or picture file path
     text_align CHAR(1) NOT NULL DEFAULT '', -- L or blank left, C centre, R right
@@ -50,7 +50,7 @@ CREATE TABLE bil_form (
     txt_al_cd CHAR(1) NOT NULL DEFAULT '', -- derived at save: 1 left, 2 centre, 3 right
     underline CHAR(1) NOT NULL DEFAULT '', -- Y underlined
     xcord VARCHAR(4) NOT NULL DEFAULT '', -- fixed start column; empty follows previous field
-    ycord VARCHAR(4) NOT NULL DEFAULT '', -- stored, not used in printing
+    ycord VARCHAR(4) NOT NULL DEFAULT '',
     online_status CHAR(1) DEFAULT NULL,
     PRIMARY KEY (fld_id)
 ) ENGINE=InnoDB;

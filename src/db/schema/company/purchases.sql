@@ -6,10 +6,10 @@ CREATE TABLE purchase (
     invsedt CHAR(8) NOT NULL DEFAULT '', -- supplier's invoice date
     invrcvdt CHAR(8) NOT NULL DEFAULT '', -- date received; booking date
     invval DECIMAL(14,2) NOT NULL DEFAULT 0, -- invoice value
-    cash DECIMAL(14,2) NOT NULL DEFAULT 0, -- cash paid on the bill; corrected from day book
-    paid_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- settled by splits
+    cash DECIMAL(14,2) NOT NULL DEFAULT 0, -- cash paid on the bill
+    paid_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- settled bill by bill
     inv_stat CHAR(1) NOT NULL DEFAULT '', -- X cancelled; empty live
-    br_code INT NOT NULL DEFAULT 0, -- branch
+    br_code INT NOT NULL DEFAULT 0,
     calcode CHAR(1) NOT NULL DEFAULT '', -- bill's calculation code
     carrier_cd INT NOT NULL DEFAULT 0, -- transporter; 0 none
     cash_dis DECIMAL(9,3) NOT NULL DEFAULT 0, -- cash discount percent
@@ -32,15 +32,15 @@ CREATE TABLE purchase (
     no_of_case VARCHAR(20) NOT NULL DEFAULT '', -- number of cases, free text
     not_ef_stk CHAR(1) NOT NULL DEFAULT '', -- Y no stock effect
     prd_val1 DECIMAL(14,2) NOT NULL DEFAULT 0, -- entered product totals
-    prd_val2 DECIMAL(14,2) NOT NULL DEFAULT 0, -- entered product totals
-    prd_val3 DECIMAL(14,2) NOT NULL DEFAULT 0, -- entered product totals
+    prd_val2 DECIMAL(14,2) NOT NULL DEFAULT 0,
+    prd_val3 DECIMAL(14,2) NOT NULL DEFAULT 0,
     pur_type CHAR(1) NOT NULL DEFAULT '', -- M MRP, R retail, T tax, S transfer, H challan, N replacement
     rd_per_no VARCHAR(20) NOT NULL DEFAULT '', -- road permit number
     rnd_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- round-off, signed
     seller_code INT NOT NULL DEFAULT 0, -- seller account
     tax1 DECIMAL(14,2) NOT NULL DEFAULT 0, -- control-total taxes
-    tax2 DECIMAL(14,2) NOT NULL DEFAULT 0, -- control-total taxes
-    tax3 DECIMAL(14,2) NOT NULL DEFAULT 0, -- control-total taxes
+    tax2 DECIMAL(14,2) NOT NULL DEFAULT 0,
+    tax3 DECIMAL(14,2) NOT NULL DEFAULT 0,
     tax_in_rt CHAR(1) NOT NULL DEFAULT '', -- Y line rates include tax
     taxtype CHAR(1) NOT NULL DEFAULT '', -- tax type
     tcs_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- TCS
@@ -64,7 +64,7 @@ CREATE TABLE bpurchase LIKE purchase;
 CREATE TABLE purch1 (
     p_rec_no INT NOT NULL AUTO_INCREMENT,
     pno INT NOT NULL DEFAULT 0, -- purchase; 0 for carried, conversion and transferred carried lines
-    item_code INT NOT NULL DEFAULT 0, -- item
+    item_code INT NOT NULL DEFAULT 0,
     rec_type CHAR(1) NOT NULL DEFAULT '', -- O carried, T transfer, G taken back, J conversion, C, other
     batch VARCHAR(30) NOT NULL DEFAULT '', -- batch number
     exp_dt VARCHAR(10) NOT NULL DEFAULT '', -- expiry MMYYYY, or DDMMYY for exp_type D items
@@ -80,7 +80,7 @@ CREATE TABLE purch1 (
     ad_chr_per_u VARCHAR(20) NOT NULL DEFAULT '', -- additional charge per unit as text
     adjustment DECIMAL(15,3) NOT NULL DEFAULT 0, -- percent used instead of first discount when adjusted
     barcode VARCHAR(50) NOT NULL DEFAULT '', -- line barcode
-    br_code INT NOT NULL DEFAULT 0, -- branch
+    br_code INT NOT NULL DEFAULT 0,
     bst DECIMAL(8,2) NOT NULL DEFAULT 0, -- local tax rate
     calcode CHAR(1) NOT NULL DEFAULT '', -- calculation code A, B, C, D
     case_qnt DECIMAL(15,3) NOT NULL DEFAULT 0, -- fixed secondary quantity
@@ -98,7 +98,7 @@ CREATE TABLE purch1 (
     exc_rate DECIMAL(16,4) NOT NULL DEFAULT 0, -- excise per unit
     exp_per DECIMAL(8,2) NOT NULL DEFAULT 0, -- expense percent
     flat_rate VARCHAR(20) NOT NULL DEFAULT '', -- flat purchase rate of one stock unit, as text
-    godown_no INT NOT NULL DEFAULT 0, -- godown
+    godown_no INT NOT NULL DEFAULT 0,
     gst DECIMAL(8,2) NOT NULL DEFAULT 0, -- GST per cent
     igst_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- line's IGST amount
     in_transit CHAR(1) NOT NULL DEFAULT '', -- Y goods in transit
@@ -140,9 +140,9 @@ CREATE TABLE purch2 (
     p_rec_no INT NOT NULL DEFAULT 0, -- owner line; on pointer rows pp_rec_no of the bought serial
     serial_no VARCHAR(50) NOT NULL DEFAULT '', -- serial number; rows are reserved by record type and line number
     serial_no1 VARCHAR(30) NOT NULL DEFAULT '', -- 1 serial, 2 second serial, 3 battery, 4 charger
-    serial_no2 VARCHAR(30) NOT NULL DEFAULT '', -- 1 serial, 2 second serial, 3 battery, 4 charger
-    serial_no3 VARCHAR(30) NOT NULL DEFAULT '', -- 1 serial, 2 second serial, 3 battery, 4 charger
-    serial_no4 VARCHAR(30) NOT NULL DEFAULT '', -- 1 serial, 2 second serial, 3 battery, 4 charger
+    serial_no2 VARCHAR(30) NOT NULL DEFAULT '',
+    serial_no3 VARCHAR(30) NOT NULL DEFAULT '',
+    serial_no4 VARCHAR(30) NOT NULL DEFAULT '',
     stock CHAR(1) NOT NULL DEFAULT '', -- Y in stock, N sold
     tag_id INT NOT NULL DEFAULT 0, -- its key in the tagged or transfer company
     online_status CHAR(1) DEFAULT NULL,

@@ -2,7 +2,7 @@
 CREATE TABLE return1 (
     return_no INT NOT NULL AUTO_INCREMENT, -- return or note key; document key R plus it
     salepur CHAR(1) NOT NULL DEFAULT '', -- P,K purchase; S,J sale; G self; C customer; M damage; B,L,X
-    credit_nt INT NOT NULL DEFAULT 0, -- 1 or 0; with SALEPUR decides the posting
+    credit_nt INT NOT NULL DEFAULT 0, -- 1 or 0; with salepur decides the posting
     date CHAR(8) NOT NULL DEFAULT '', -- note or return date; empty in the placeholder row
     ledcode INT NOT NULL DEFAULT 0, -- party; left at default for kind G
     against INT NOT NULL DEFAULT 0, -- other account of an L note
@@ -10,7 +10,7 @@ CREATE TABLE return1 (
     status CHAR(1) NOT NULL DEFAULT '', -- blank active, X cancelled, 1 settled, 2 partial, 3 received
     add_less DECIMAL(14,2) NOT NULL DEFAULT 0, -- signed addition or deduction
     adj_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- amount other documents settled; not kept for X notes
-    br_code INT NOT NULL DEFAULT 0, -- branch
+    br_code INT NOT NULL DEFAULT 0,
     case_eff CHAR(1) NOT NULL DEFAULT '', -- Y case quantities count
     cash_dis DECIMAL(8,2) NOT NULL DEFAULT 0, -- cash discount per cent
     claim_ac INT NOT NULL DEFAULT 0, -- account the return is claimed to
@@ -50,7 +50,7 @@ CREATE TABLE return1 (
 CREATE TABLE return2 (
     rt_rec_no INT NOT NULL AUTO_INCREMENT,
     return_no INT NOT NULL DEFAULT 0, -- owning return or note
-    item_code INT NOT NULL DEFAULT 0, -- item
+    item_code INT NOT NULL DEFAULT 0,
     salepur CHAR(1) NOT NULL DEFAULT '', -- R to stock, B breakage, F broken up
     quantity DECIMAL(15,3) NOT NULL DEFAULT 0, -- packs, cases or loose units
     free VARCHAR(20) NOT NULL DEFAULT '', -- free quantity held as text
@@ -61,7 +61,7 @@ CREATE TABLE return2 (
     bill_date CHAR(8) NOT NULL DEFAULT '', -- source invoice date
     bill_no VARCHAR(30) NOT NULL DEFAULT '', -- source invoice number
     boxsize INT NOT NULL DEFAULT 0, -- units in a box; 0 counts 1
-    calcode CHAR(1) NOT NULL DEFAULT '', -- '', A, B, C, D; stored 0 possible
+    calcode CHAR(1) NOT NULL DEFAULT '', -- '', A, B, C, D
     case_qnt DECIMAL(15,3) NOT NULL DEFAULT 0, -- fixed secondary quantity; whole packs inside retail bills
     casesize VARCHAR(20) NOT NULL DEFAULT '', -- relation to secondary unit
     casesize3 VARCHAR(20) NOT NULL DEFAULT '', -- relation to third unit
@@ -76,7 +76,7 @@ CREATE TABLE return2 (
     discount1 DECIMAL(8,2) NOT NULL DEFAULT 0, -- second discount per cent
     exc_rate DECIMAL(16,4) NOT NULL DEFAULT 0, -- excise per unit
     exp_dt VARCHAR(10) NOT NULL DEFAULT '', -- expiry MMYYYY or DDMMYY
-    godown_no INT NOT NULL DEFAULT 0, -- godown
+    godown_no INT NOT NULL DEFAULT 0,
     gst DECIMAL(8,2) NOT NULL DEFAULT 0, -- GST rate in percent
     ic DECIMAL(8,2) NOT NULL DEFAULT 0, -- VAT rate in percent on VAT notes
     igst_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- IGST amount, a number
@@ -114,7 +114,7 @@ CREATE TABLE return2 (
     tax_in_rt CHAR(1) NOT NULL DEFAULT '', -- Y rate includes tax
     tax_o_free CHAR(1) NOT NULL DEFAULT '', -- Y tax charged on free goods
     vat_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- VAT amount, pro rata of the purchase line
-    vat_eff VARCHAR(20) NOT NULL DEFAULT '', -- tax-effect amount; written empty
+    vat_eff VARCHAR(20) NOT NULL DEFAULT '', -- tax-effect amount
     vat_on CHAR(1) NOT NULL DEFAULT '', -- M on retail price, else on rate
     tag_id INT NOT NULL DEFAULT 0, -- its key in the tagged or transfer company
     online_status CHAR(1) DEFAULT NULL,

@@ -2,9 +2,9 @@
 CREATE TABLE sl_type (
     ser_code INT NOT NULL AUTO_INCREMENT,
     bill_no1 INT NOT NULL DEFAULT 0, -- series counters; 0 in a new year
-    bill_no2 INT NOT NULL DEFAULT 0, -- series counters; 0 in a new year
-    bill_no3 INT NOT NULL DEFAULT 0, -- series counters; 0 in a new year
-    bill_no4 INT NOT NULL DEFAULT 0, -- series counters; 0 in a new year
+    bill_no2 INT NOT NULL DEFAULT 0,
+    bill_no3 INT NOT NULL DEFAULT 0,
+    bill_no4 INT NOT NULL DEFAULT 0,
     curr1_bill INT NOT NULL DEFAULT 0, -- further counters; zeroed in a new year
     curr2_bill INT NOT NULL DEFAULT 0, -- further counters; zeroed in a new year
     curr3_bill INT NOT NULL DEFAULT 0, -- further counters; zeroed in a new year
@@ -16,7 +16,7 @@ CREATE TABLE sl_type (
     ser_name VARCHAR(4) NOT NULL DEFAULT '', -- series name, upper case; uniqueness tested by the window only
     tax_format VARCHAR(30) NOT NULL DEFAULT '', -- format name for tax invoices
     tf_format VARCHAR(30) NOT NULL DEFAULT '', -- format name for tax-free invoices
-    topline VARCHAR(150) NOT NULL DEFAULT '', -- line of text of the series; written back unchanged
+    topline VARCHAR(150) NOT NULL DEFAULT '', -- line of text of the series
     tag_id INT NOT NULL DEFAULT 0, -- its key in the tagged or transfer company
     online_status CHAR(1) DEFAULT NULL,
     PRIMARY KEY (ser_code)
@@ -30,14 +30,14 @@ CREATE TABLE c_order (
     ledcode INT NOT NULL DEFAULT 0, -- above 0 ledger; below 0 customer kept with bill; 0 none
     sale_type CHAR(1) NOT NULL DEFAULT '', -- R,J loose; I issue; V vehicle; S service; B,C,F,O,P
     total DECIMAL(14,2) NOT NULL DEFAULT 0,
-    cash DECIMAL(14,2) NOT NULL DEFAULT 0, -- cash received on the bill; corrected from day book
-    paid_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- settled by splits
+    cash DECIMAL(14,2) NOT NULL DEFAULT 0, -- cash received on the bill
+    paid_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- settled bill by bill
     bil_status CHAR(1) NOT NULL DEFAULT '', -- X cancelled
     app_no INT NOT NULL DEFAULT 0, -- approval number
     bank INT NOT NULL DEFAULT 0, -- receiving bank account
     bill_suffix VARCHAR(20) NOT NULL DEFAULT '', -- printed after bill number and slash
     bprinted INT NOT NULL DEFAULT 0, -- side B print count, capped at 99
-    br_code INT NOT NULL DEFAULT 0, -- branch
+    br_code INT NOT NULL DEFAULT 0,
     calcode CHAR(1) NOT NULL DEFAULT '', -- A, B, C, D: which deductions precede tax
     case_eff CHAR(1) NOT NULL DEFAULT '', -- Y case quantity counts in the quantity
     case_qnt CHAR(1) NOT NULL DEFAULT '', -- case quantity option read by the sale valuer
@@ -80,7 +80,7 @@ ALTER TABLE bsales ADD COLUMN yes_tin CHAR(1) NOT NULL DEFAULT '';
 CREATE TABLE c_order1 (
     s_rec_no INT NOT NULL AUTO_INCREMENT, -- sale line; billed-side lines share the number
     order_no INT NOT NULL DEFAULT 0, -- owning sale
-    item_code INT NOT NULL DEFAULT 0, -- item
+    item_code INT NOT NULL DEFAULT 0,
     batch VARCHAR(30) NOT NULL DEFAULT '', -- batch text; ESTIMATE filled by allocation
     exp_dt VARCHAR(10) NOT NULL DEFAULT '', -- expiry MMYYYY or DDMMYY, may hold slashes
     quantity DECIMAL(15,3) NOT NULL DEFAULT 0, -- quantity; loose units on retail bills; may be fractional
@@ -99,7 +99,7 @@ CREATE TABLE c_order1 (
     discount DECIMAL(9,3) NOT NULL DEFAULT 0, -- first discount percent
     exc_rate DECIMAL(16,4) NOT NULL DEFAULT 0, -- excise per unit
     freedeal VARCHAR(20) NOT NULL DEFAULT '', -- free or deal share
-    godown_no INT NOT NULL DEFAULT 0, -- godown
+    godown_no INT NOT NULL DEFAULT 0,
     gst DECIMAL(8,2) NOT NULL DEFAULT 0, -- GST per cent
     ic DECIMAL(8,2) NOT NULL DEFAULT 0, -- state tax rate
     igst_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- IGST amount, a number
@@ -207,8 +207,8 @@ CREATE TABLE rtl_sale (
 CREATE TABLE ship_adr (
     auto_id INT NOT NULL AUTO_INCREMENT,
     address1 VARCHAR(100) NOT NULL DEFAULT '', -- shipping address lines
-    address2 VARCHAR(100) NOT NULL DEFAULT '', -- shipping address lines
-    address3 VARCHAR(100) NOT NULL DEFAULT '', -- shipping address lines
+    address2 VARCHAR(100) NOT NULL DEFAULT '',
+    address3 VARCHAR(100) NOT NULL DEFAULT '',
     firm_name VARCHAR(100) NOT NULL DEFAULT '', -- shipping name
     gstin VARCHAR(20) NOT NULL DEFAULT '', -- shipping GSTIN
     mobile VARCHAR(20) NOT NULL DEFAULT '', -- shipping mobile

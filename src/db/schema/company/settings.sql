@@ -16,8 +16,8 @@ CREATE TABLE compinfo (
     bus_style VARCHAR(20) NOT NULL DEFAULT '', -- business style
     c_brk_no INT NOT NULL DEFAULT 0, -- document counter
     cadd1 VARCHAR(30) NOT NULL DEFAULT '', -- firm address lines in print headings
-    cadd2 VARCHAR(30) NOT NULL DEFAULT '', -- firm address lines in print headings
-    cadd3 VARCHAR(30) NOT NULL DEFAULT '', -- firm address lines in print headings
+    cadd2 VARCHAR(30) NOT NULL DEFAULT '',
+    cadd3 VARCHAR(30) NOT NULL DEFAULT '',
     calc_left INT NOT NULL DEFAULT 0, -- calculator window's left edge in pixels
     calc_top INT NOT NULL DEFAULT 0, -- calculator window's top edge in pixels
     cash_m_no INT NOT NULL DEFAULT 0, -- document counter
@@ -53,9 +53,9 @@ CREATE TABLE compinfo (
     no_of_tran INT NOT NULL DEFAULT 0, -- document counter
     out_msg VARCHAR(255) NOT NULL DEFAULT '', -- text of the outstanding SMS
     out_prd1 INT NOT NULL DEFAULT 0, -- day limits of ageing periods 1 to 4
-    out_prd2 INT NOT NULL DEFAULT 0, -- day limits of ageing periods 1 to 4
-    out_prd3 INT NOT NULL DEFAULT 0, -- day limits of ageing periods 1 to 4
-    out_prd4 INT NOT NULL DEFAULT 0, -- day limits of ageing periods 1 to 4
+    out_prd2 INT NOT NULL DEFAULT 0,
+    out_prd3 INT NOT NULL DEFAULT 0,
+    out_prd4 INT NOT NULL DEFAULT 0,
     pack_len INT NOT NULL DEFAULT 0, -- pack display length; 0 gives 10
     pack_master CHAR(1) NOT NULL DEFAULT '', -- Y items are sold in packs kept in prod_pack
     page_len INT NOT NULL DEFAULT 0, -- lines per page; 0: 72 (ledger) or no breaks (statement)
@@ -217,15 +217,15 @@ CREATE TABLE ac_dbf (
     est_eff_stk_rpt CHAR(1) NOT NULL DEFAULT '', -- Y sale lines without batch count as stock movements
     excel_font VARCHAR(50) NOT NULL DEFAULT '', -- font of exported data; empty gives Courier New 10
     excel_size INT NOT NULL DEFAULT 0, -- font size of spreadsheet exports
-    firm_add_rpt CHAR(1) NOT NULL DEFAULT '', -- Y print firm address; written by print run
+    firm_add_rpt CHAR(1) NOT NULL DEFAULT '', -- Y print firm address
     firm_dlno_rpt CHAR(1) NOT NULL DEFAULT '', -- Y print the firm's drug licence number
-    firm_nm_each_page CHAR(1) NOT NULL DEFAULT '', -- Y firm heading on each page; written by print run
-    firm_nm_rpt CHAR(1) NOT NULL DEFAULT '', -- Y print firm name; written by print run
+    firm_nm_each_page CHAR(1) NOT NULL DEFAULT '', -- Y firm heading on each page
+    firm_nm_rpt CHAR(1) NOT NULL DEFAULT '', -- Y print firm name
     firm_tin_vat_rpt CHAR(1) NOT NULL DEFAULT '', -- Y print the firm's tax numbers
     full_page CHAR(1) NOT NULL DEFAULT '', -- Y fill last text page with blank lines
-    hor_line_rpt CHAR(1) NOT NULL DEFAULT '', -- Y rule under every row; written by print run
-    hotkey_background CHAR(1) NOT NULL DEFAULT '', -- Y borderless tiles get the HOTKEY background
-    hotkey_border CHAR(1) NOT NULL DEFAULT '', -- Y tiles have border and HOTKEY background
+    hor_line_rpt CHAR(1) NOT NULL DEFAULT '', -- Y rule under every row
+    hotkey_background CHAR(1) NOT NULL DEFAULT '', -- Y borderless tiles get the hotkey background
+    hotkey_border CHAR(1) NOT NULL DEFAULT '', -- Y tiles have border and hotkey background
     incl_tax CHAR(1) NOT NULL DEFAULT '', -- default tax-included of new item
     ioc_ac INT NOT NULL DEFAULT 0, -- item-wise other charges
     item_margin DECIMAL(8,2) NOT NULL DEFAULT 0, -- default margin of new item
@@ -258,7 +258,7 @@ CREATE TABLE ac_dbf (
     tax_o_free CHAR(1) NOT NULL DEFAULT '', -- default tax-on-free of new item
     trnf_sl_ac INT NOT NULL DEFAULT 0, -- transfer sales
     vat_ac INT NOT NULL DEFAULT 0, -- VAT
-    ver_line_rpt CHAR(1) NOT NULL DEFAULT '', -- Y separators between columns; written by print run
+    ver_line_rpt CHAR(1) NOT NULL DEFAULT '', -- Y separators between columns
     online_status CHAR(1) DEFAULT NULL,
     PRIMARY KEY (ccode)
 ) ENGINE=InnoDB;
@@ -321,12 +321,12 @@ CREATE TABLE rpt_fld_order (
     caption VARCHAR(100) NOT NULL DEFAULT '', -- text in the print dialog's list
     dec_width INT NOT NULL DEFAULT 0, -- decimals of a quantity or stock column
     dvalue VARCHAR(30) NOT NULL DEFAULT '', -- two-digit view code; on EX rows the saved value
-    fldname VARCHAR(100) NOT NULL DEFAULT '', -- view column; SNO, case_pc, SRATE computed; empty is month placeholder
-    order_no INT NOT NULL DEFAULT 0, -- print position; rewritten at Ok
+    fldname VARCHAR(100) NOT NULL DEFAULT '', -- the column shown; empty stands for the month columns
+    order_no INT NOT NULL DEFAULT 0, -- print position
     print_this CHAR(1) NOT NULL DEFAULT '', -- Y printed, N not
     prn_caption VARCHAR(100) NOT NULL DEFAULT '', -- heading on paper; on EX rows the control name (CBOQNTON)
     prn_width INT NOT NULL DEFAULT 0, -- printed width in characters
-    prog_name VARCHAR(100) NOT NULL DEFAULT '', -- report: PAYMENT TO SUPPLIER LIST, COLLECTION LIST, DRAFT(I)REG, DRAFT(O)REG
+    prog_name VARCHAR(100) NOT NULL DEFAULT '', -- the report, such as COLLECTION LIST
     type VARCHAR(2) NOT NULL DEFAULT '', -- EX marks a saved option, otherwise a printable column
     PRIMARY KEY (fldid)
 ) ENGINE=InnoDB;

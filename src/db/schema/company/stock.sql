@@ -25,9 +25,9 @@ CREATE TABLE c_order3 (
 CREATE TABLE gud_tran (
     t_rec_no INT NOT NULL AUTO_INCREMENT,
     batch VARCHAR(30) NOT NULL DEFAULT '', -- batch text
-    br_code INT NOT NULL DEFAULT 0, -- branch
+    br_code INT NOT NULL DEFAULT 0,
     from_cd INT NOT NULL DEFAULT 0, -- source godown
-    item_code INT NOT NULL DEFAULT 0, -- item
+    item_code INT NOT NULL DEFAULT 0,
     mrp DECIMAL(16,4) NOT NULL DEFAULT 0,
     n_p_rec_no INT NOT NULL DEFAULT 0, -- transfer-in purchase line, which keeps the batch's pno
     quantity DECIMAL(15,3) NOT NULL DEFAULT 0, -- quantity moved
@@ -44,12 +44,12 @@ CREATE TABLE gud_tran (
 CREATE TABLE conv_stk (
     c_rec_no INT NOT NULL AUTO_INCREMENT,
     amount DECIMAL(14,2) NOT NULL DEFAULT 0, -- value
-    br_code INT NOT NULL DEFAULT 0, -- branch
-    conv_id INT NOT NULL DEFAULT 0, -- conversion number; the return number when ETYPE is R
+    br_code INT NOT NULL DEFAULT 0,
+    conv_id INT NOT NULL DEFAULT 0, -- conversion number; the return number when etype is R
     date CHAR(8) NOT NULL DEFAULT '', -- conversion date
     doc_no VARCHAR(30) NOT NULL DEFAULT '', -- document number text
     etype CHAR(1) NOT NULL DEFAULT '', -- R: made from a return line
-    item_code INT NOT NULL DEFAULT 0, -- item
+    item_code INT NOT NULL DEFAULT 0,
     nature CHAR(1) NOT NULL DEFAULT '', -- I into the item, O out of it
     p_rec_no INT NOT NULL DEFAULT 0, -- purchase line made by a conversion in
     quantity DECIMAL(15,3) NOT NULL DEFAULT 0,

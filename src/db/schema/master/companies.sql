@@ -15,8 +15,8 @@ CREATE TABLE compinfo (
     bus_style VARCHAR(20) NOT NULL DEFAULT '', -- business style
     c_brk_no INT NOT NULL DEFAULT 0, -- document counter
     cadd1 VARCHAR(30) NOT NULL DEFAULT '', -- firm address lines in print headings
-    cadd2 VARCHAR(30) NOT NULL DEFAULT '', -- firm address lines in print headings
-    cadd3 VARCHAR(30) NOT NULL DEFAULT '', -- firm address lines in print headings
+    cadd2 VARCHAR(30) NOT NULL DEFAULT '',
+    cadd3 VARCHAR(30) NOT NULL DEFAULT '',
     cash_m_no INT NOT NULL DEFAULT 0, -- document counter
     ccity VARCHAR(25) NOT NULL DEFAULT '', -- firm city in print headings
     chal_no INT NOT NULL DEFAULT 0, -- document counter

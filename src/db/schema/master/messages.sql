@@ -2,7 +2,7 @@
 CREATE TABLE wsap_master (
     auto_id INT NOT NULL AUTO_INCREMENT,
     computer_nm VARCHAR(150) NOT NULL DEFAULT '', -- workstation machine and user name, upper case
-    dttm DATETIME DEFAULT NULL, -- queued at; written as text 2024-3-5 14:05:09
+    dttm DATETIME DEFAULT NULL, -- queued at
     file_name VARCHAR(500) NOT NULL DEFAULT '', -- full path of the file
     for_prog VARCHAR(50) NOT NULL DEFAULT '', -- sending screen: 'DUES LIST'
     key_fld INT NOT NULL DEFAULT 0, -- party's ledcode

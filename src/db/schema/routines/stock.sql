@@ -106,21 +106,19 @@ BEGIN
     UPDATE purch4 SET stock = stock + given_back WHERE idpurch4 = bought;
 END//
 
--- Whether a serial row is the marker that an outgoing line left: '*$' and the line's key, after whose
--- eighth character other text may follow.
-CREATE FUNCTION is_marker_of(serial_no VARCHAR(255), line INT) RETURNS BOOL DETERMINISTIC NO SQL
-    RETURN serial_no = CONCAT('*$', line)
-        OR LEFT(serial_no, 8) = CONCAT('*$', line) AND SUBSTRING(serial_no, 9, 1) NOT BETWEEN '0' AND '9'//
-
--- Deletes a line's serial markers of one kind. The serials that sale and return markers point at go back
--- in stock.
+-- Deletes a line's serial markers of one kind. The serials that sale and return markers point at go back in
+-- stock. A marker's serial_no is '*$' and the line's key; other text may follow its eighth character.
 CREATE PROCEDURE release_serials(kind CHAR(1), line INT)
 BEGIN
+    DECLARE bare VARCHAR(20) DEFAULT CONCAT('*$', line);
+    DECLARE with_text VARCHAR(20) DEFAULT IF(LENGTH(bare) > 8, bare, CONCAT(RPAD(bare, 8, ' '), '%'));
+    DECLARE longer_key VARCHAR(20) DEFAULT CONCAT('^..', line, '[0-9]');
+
     IF kind IN ('S', 'R') THEN
         UPDATE purch2 marker JOIN purch2 bought ON bought.pp_rec_no = marker.p_rec_no SET bought.stock = 'Y'
-        WHERE marker.ent_type = kind AND marker.serial_no LIKE CONCAT('*$', line, '%')
-          AND is_marker_of(marker.serial_no, line);
+        WHERE marker.ent_type = kind AND (marker.serial_no = bare OR marker.serial_no LIKE with_text)
+          AND marker.serial_no NOT REGEXP longer_key;
     END IF;
     DELETE FROM purch2
-    WHERE ent_type = kind AND serial_no LIKE CONCAT('*$', line, '%') AND is_marker_of(serial_no, line);
+    WHERE ent_type = kind AND (serial_no = bare OR serial_no LIKE with_text) AND serial_no NOT REGEXP longer_key;
 END//
