@@ -189,6 +189,7 @@ Batches chk_pur(const Run& run) {
                 return;
             BatchRow batch = new_batch(run, *item, line);
             kind.count(line, run.is_before(line.date), batch);
+            batch.s_ret_val = batch.s_ret_qnt * batch.flat_rate;
             batches.add(std::move(batch));
         });
     }

@@ -20,6 +20,10 @@ struct Figures {
     Decimal stk_in_bef, stk_in, stk_out; ///< transfers between godowns
     Decimal op_value, cl_value, pur_value, trnsit_val, sl_value, s_ret_val, p_ret_val, s_brk_val;
 
+    /// All that came in within the period, and all that went out.
+    Decimal inward() const { return pur_qnt + rcvd_qnt + s_ret_qnt + stk_in; }
+    Decimal outward() const { return sl_qnt + iss_qnt + p_ret_qnt + s_brk_qnt + stk_out; }
+
     Figures& operator+=(const Figures& other);
     /// Rounds every figure.
     void round(int decimals);

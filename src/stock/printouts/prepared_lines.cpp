@@ -1,0 +1,190 @@
+#include "stock/printouts/prepared_lines.h"
+
+#include "session/year.h"
+#include "stock/printouts/sheet.h"
+#include "stock/statement/expiry.h"
+
+#include <unordered_set>
+
+namespace stock {
+
+using platform::Align;
+
+namespace {
+
+using Kind = PreparedLine::Kind;
+
+constexpr Picture quantity{"9999999.99"};
+constexpr Picture amount{"999,99,99,999.99"};
+
+/// A column of a list of `Row`s.
+template <class Row>
+struct Column {
+    const char* caption;
+    int width;
+    Align align;
+    std::function<QString(const Row&)> text;
+};
+
+template <class Row>
+using Columns = std::vector<Column<Row>>;
+
+/// The cells that `text_of` gives, with a blank between.
+template <class Row, class TextOf>
+QString joined(const Columns<Row>& columns, TextOf text_of) {
+    QStringList cells;
+    for (const Column<Row>& column : columns)
+        cells << platform::cell(text_of(column), column.width, column.align);
+    return cells.join(' ');
+}
+
+template <class Row>
+QString heading_of(const Columns<Row>& columns) {
+    return joined(columns, [](const Column<Row>& column) { return column.caption; });
+}
+
+template <class Row>
+QString line_of(const Columns<Row>& columns, const Row& row) {
+    return joined(columns, [&](const Column<Row>& column) { return column.text(row); });
+}
+
+template <class Row, class Number>
+Column<Row> figure(const char* caption, Picture mask, Number number) {
+    return {caption, mask.width(), Align::Right, [=](const Row& row) {
+                const Decimal value = std::invoke(number, row);
+                return value == 0 ? QString() : in_mask(value, mask);
+            }};
+}
+
+Column<StatementRow> stock_column(const char* caption, QuantityUnit unit, Figure packs, CaseSplit CaseSplits::*split) {
+    return {caption, quantity.width(), Align::Right, [=](const StatementRow& row) {
+                if (row.data_type != DataType::Goods)
+                    return QString();
+                const QString& in_cases = (row.in_cases.*split).text;
+                return unit == QuantityUnit::Primary || in_cases.isEmpty() ? in_mask(row.*packs, quantity)
+                                                                           : in_cases.trimmed();
+            }};
+}
+
+QString name_or_total(const StatementRow& row) {
+    return row.data_type == DataType::Total ? "Total" : row.item_name;
+}
+
+QString batch_or_total(const StatementRow& row) { return row.prd_type == PrdType::Item ? "All batches" : row.batch; }
+
+PreparedLines prepare(const Columns<StatementRow>& columns, const std::vector<StatementRow>& rows,
+                      Kind item_kind) {
+    PreparedLines prepared{heading_of(columns)};
+    for (const StatementRow& row : rows) {
+        if (row.data_type == DataType::Header)
+            prepared.lines.push_back({Kind::Company, row.item_name});
+        else if (row.data_type == DataType::Total)
+            prepared.lines.push_back({Kind::Total, line_of(columns, row)});
+        else
+            prepared.lines.push_back({row.prd_type == PrdType::Item ? item_kind : Kind::Body, line_of(columns, row)});
+    }
+    return prepared;
+}
+
+/// The columns that the lists of expired and of immovable batches share.
+template <class Row>
+Columns<Row> batch_columns() {
+    return {{"Product", 28, Align::Left, &Row::item_name},
+            {"Batch", 12, Align::Left, &Row::batch},
+            {"Expiry", 8, Align::Left, [](const Row& row) { return blank_without_month(row.exp_dt); }},
+            figure<Row>("Stock", quantity, &Row::cl_qnt),
+            figure<Row>("Value", amount, &Row::cl_value)};
+}
+
+struct Invoice {
+    int pno = 0, item_code = 0;
+    QDate date;
+    QString invno, ledname;
+    Decimal invval;
+};
+DB_ROW(Invoice, pno, item_code, date, invno, ledname, invval)
+
+} // namespace
+
+PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUnit unit) {
+    using Row = StatementRow;
+    return prepare({{"Product", 28, Align::Left, name_or_total},
+                    {"Pack", 8, Align::Left, &Row::packsize},
+                    {"Batch", 12, Align::Left, batch_or_total},
+                    {"Expiry", 8, Align::Left, &Row::exp_dt},
+                    figure<Row>("MRP", Picture{"99999.99"}, &Row::mrp),
+                    stock_column("Opening", unit, &Row::op_qnt, &CaseSplits::op),
+                    figure<Row>("Received", quantity, &Row::inward),
+                    figure<Row>("Issued", quantity, &Row::outward),
+                    stock_column("Closing", unit, &Row::cl_qnt, &CaseSplits::cl),
+                    figure<Row>("Closing Value", amount, &Row::cl_value)},
+                   batches, Kind::PlainTotal);
+}
+
+PreparedLines summary_cells(const std::vector<StatementRow>& items, QuantityUnit unit, int columns) {
+    using Row = StatementRow;
+    PreparedLines prepared = prepare({{"Product", 26, Align::Left, name_or_total},
+                                      {"Pack", 8, Align::Left, &Row::packsize},
+                                      stock_column("Closing", unit, &Row::cl_qnt, &CaseSplits::cl),
+                                      figure<Row>("Value", amount, &Row::cl_value)},
+                                     items, Kind::Body);
+    prepared.thead = QStringList(std::max(columns, 1), prepared.thead).join("  ");
+    return prepared;
+}
+
+std::vector<Section> sections_of(const std::vector<StatementRow>& items) {
+    std::vector<Section> sections;
+    for (const StatementRow& row : items) {
+        if (row.data_type == DataType::Header || sections.empty())
+            sections.push_back({row.data_type == DataType::Header ? row.item_name : QString()});
+        if (row.data_type == DataType::Goods)
+            sections.back().items.push_back(&row);
+    }
+    return sections;
+}
+
+Appendix chk_purchase(const Year& year, const StatementOptions& options, const std::vector<StatementRow>& items) {
+    const Columns<Invoice> columns{{"Date", 10, Align::Left, [](const Invoice& bill) { return dmy(bill.date); }},
+                                   {"Invoice No.", 16, Align::Left, &Invoice::invno},
+                                   {"Supplier", 33, Align::Left, &Invoice::ledname},
+                                   figure<Invoice>("Amount", amount, &Invoice::invval)};
+    std::unordered_set<int> item_codes;
+    for (const StatementRow& row : items)
+        if (row.data_type == DataType::Goods)
+            item_codes.insert(row.item_code);
+
+    const std::string date = options.date_type == DateType::Received ? "p.invrcvdt" : "p.invsedt";
+    const std::string tables = year.side == Side::A ? "purchase p JOIN purch1 p1" : "bpurchase p JOIN bpurch1 p1";
+    Appendix appendix{"Purchase Invoices", heading_of(columns)};
+    int last_listed = 0;
+    year.db.each<Invoice>("SELECT p.pno, p1.item_code, " + date + " AS date, p.invno, l.ledname, p.invval FROM " +
+                              tables + R"( ON p1.pno = p.pno
+                              LEFT JOIN led_dbf l ON l.ledcode = p.ledcode
+                              WHERE p.inv_stat = '' AND p.inv_type <> 'G' AND ? IN (0, p.br_code) AND )" +
+                              date + " BETWEEN ? AND ? ORDER BY date, p.pno",
+                          {options.br_code, options.period.from, options.period.to}, [&](const Invoice& bill) {
+                              if (item_codes.contains(bill.item_code) && std::exchange(last_listed, bill.pno) != bill.pno)
+                                  appendix.lines << line_of(columns, bill);
+                          });
+    return appendix;
+}
+
+Appendix chk_exp(const std::vector<StatementRow>& batches, QDate day) {
+    const auto columns = batch_columns<StatementRow>();
+    Appendix appendix{"Expired Products", heading_of(columns)};
+    for (const StatementRow& row : batches)
+        if (row.cl_qnt > 0 && is_expired(row.exp_dt, day))
+            appendix.lines << line_of(columns, row);
+    return appendix;
+}
+
+Appendix immv_prod(const std::vector<ImmovableRow>& immovable) {
+    auto columns = batch_columns<ImmovableRow>();
+    columns.push_back(figure<ImmovableRow>("Days", Picture{"9999"}, &ImmovableRow::lock_days));
+    Appendix appendix{"Immovable Products", heading_of(columns)};
+    for (const ImmovableRow& row : immovable)
+        appendix.lines << line_of(columns, row);
+    return appendix;
+}
+
+} // namespace stock

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "stock/printouts/stk_prn.h"
+#include "stock/statement/options.h"
+
+struct Year;
+
+/// Turns a statement's rows into what the printouts take.
+namespace stock {
+
+/// A line for each row of the batch statement.
+PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUnit unit);
+
+/// The width of a cell of `summary_cells`.
+inline constexpr int summary_cell_width = 63;
+
+/// A cell with the closing stock and its value for each row of the item statement, under a heading for
+/// `columns` cells side by side.
+PreparedLines summary_cells(const std::vector<StatementRow>& items, QuantityUnit unit, int columns);
+
+/// The item rows under their company or group. They point into `items`.
+std::vector<Section> sections_of(const std::vector<StatementRow>& items);
+
+/// The period's purchase bills that brought any of `items`.
+Appendix chk_purchase(const Year& year, const StatementOptions& options, const std::vector<StatementRow>& items);
+
+/// The batches in stock that have expired by `day`.
+Appendix chk_exp(const std::vector<StatementRow>& batches, QDate day);
+
+/// The immovable batches.
+Appendix immv_prod(const std::vector<ImmovableRow>& immovable);
+
+} // namespace stock
