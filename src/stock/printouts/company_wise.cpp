@@ -105,7 +105,8 @@ private:
     /// The closing rule, which is a little wider than the rows, and the totals so far.
     void prn_com_smr_lst_line() {
         const std::vector<int> cell_widths = widths();
-        out_.rule(std::accumulate(cell_widths.begin(), cell_widths.end(), 2 * static_cast<int>(columns_.size())));
+        out_.rule(
+            std::accumulate(cell_widths.begin(), cell_widths.end(), 2 * static_cast<int>(columns_.size())));
         out_.line(bold(QString(lead({}, {}) + cells(totals_, ' '))));
     }
 

@@ -56,7 +56,8 @@ Column<Row> figure(const char* caption, Picture mask, Number number) {
             }};
 }
 
-Column<StatementRow> stock_column(const char* caption, QuantityUnit unit, Figure packs, CaseSplit CaseSplits::*split) {
+Column<StatementRow> stock_column(const char* caption, QuantityUnit unit, Figure packs,
+                                  CaseSplit CaseSplits::*split) {
     return {caption, quantity.width(), Align::Right, [=](const StatementRow& row) {
                 if (row.data_type != DataType::Goods)
                     return QString();
@@ -70,7 +71,9 @@ QString name_or_total(const StatementRow& row) {
     return row.data_type == DataType::Total ? "Total" : row.item_name;
 }
 
-QString batch_or_total(const StatementRow& row) { return row.prd_type == PrdType::Item ? "All batches" : row.batch; }
+QString batch_or_total(const StatementRow& row) {
+    return row.prd_type == PrdType::Item ? "All batches" : row.batch;
+}
 
 PreparedLines prepare(const Columns<StatementRow>& columns, const std::vector<StatementRow>& rows,
                       Kind item_kind) {
@@ -81,7 +84,8 @@ PreparedLines prepare(const Columns<StatementRow>& columns, const std::vector<St
         else if (row.data_type == DataType::Total)
             prepared.lines.push_back({Kind::Total, line_of(columns, row)});
         else
-            prepared.lines.push_back({row.prd_type == PrdType::Item ? item_kind : Kind::Body, line_of(columns, row)});
+            prepared.lines.push_back(
+                {row.prd_type == PrdType::Item ? item_kind : Kind::Body, line_of(columns, row)});
     }
     return prepared;
 }
@@ -143,29 +147,33 @@ std::vector<Section> sections_of(const std::vector<StatementRow>& items) {
     return sections;
 }
 
-Appendix chk_purchase(const Year& year, const StatementOptions& options, const std::vector<StatementRow>& items) {
-    const Columns<Invoice> columns{{"Date", 10, Align::Left, [](const Invoice& bill) { return dmy(bill.date); }},
-                                   {"Invoice No.", 16, Align::Left, &Invoice::invno},
-                                   {"Supplier", 33, Align::Left, &Invoice::ledname},
-                                   figure<Invoice>("Amount", amount, &Invoice::invval)};
+Appendix chk_purchase(const Year& year, const StatementOptions& options,
+                      const std::vector<StatementRow>& items) {
+    const Columns<Invoice> columns{
+        {"Date", 10, Align::Left, [](const Invoice& bill) { return dmy(bill.date); }},
+        {"Invoice No.", 16, Align::Left, &Invoice::invno},
+        {"Supplier", 33, Align::Left, &Invoice::ledname},
+        figure<Invoice>("Amount", amount, &Invoice::invval)};
     std::unordered_set<int> item_codes;
     for (const StatementRow& row : items)
         if (row.data_type == DataType::Goods)
             item_codes.insert(row.item_code);
 
     const std::string date = options.date_type == DateType::Received ? "p.invrcvdt" : "p.invsedt";
-    const std::string tables = year.side == Side::A ? "purchase p JOIN purch1 p1" : "bpurchase p JOIN bpurch1 p1";
+    const std::string tables =
+        year.side == Side::A ? "purchase p JOIN purch1 p1" : "bpurchase p JOIN bpurch1 p1";
     Appendix appendix{"Purchase Invoices", heading_of(columns)};
     int last_listed = 0;
-    year.db.each<Invoice>("SELECT p.pno, p1.item_code, " + date + " AS date, p.invno, l.ledname, p.invval FROM " +
-                              tables + R"( ON p1.pno = p.pno
+    year.db.each<Invoice>(
+        "SELECT p.pno, p1.item_code, " + date + " AS date, p.invno, l.ledname, p.invval FROM " + tables +
+            R"( ON p1.pno = p.pno
                               LEFT JOIN led_dbf l ON l.ledcode = p.ledcode
                               WHERE p.inv_stat = '' AND p.inv_type <> 'G' AND ? IN (0, p.br_code) AND )" +
-                              date + " BETWEEN ? AND ? ORDER BY date, p.pno",
-                          {options.br_code, options.period.from, options.period.to}, [&](const Invoice& bill) {
-                              if (item_codes.contains(bill.item_code) && std::exchange(last_listed, bill.pno) != bill.pno)
-                                  appendix.lines << line_of(columns, bill);
-                          });
+            date + " BETWEEN ? AND ? ORDER BY date, p.pno",
+        {options.br_code, options.period.from, options.period.to}, [&](const Invoice& bill) {
+            if (item_codes.contains(bill.item_code) && std::exchange(last_listed, bill.pno) != bill.pno)
+                appendix.lines << line_of(columns, bill);
+        });
     return appendix;
 }
 

@@ -22,7 +22,8 @@ PreparedLines summary_cells(const std::vector<StatementRow>& items, QuantityUnit
 std::vector<Section> sections_of(const std::vector<StatementRow>& items);
 
 /// The period's purchase bills that brought any of `items`.
-Appendix chk_purchase(const Year& year, const StatementOptions& options, const std::vector<StatementRow>& items);
+Appendix chk_purchase(const Year& year, const StatementOptions& options,
+                      const std::vector<StatementRow>& items);
 
 /// The batches in stock that have expired by `day`.
 Appendix chk_exp(const std::vector<StatementRow>& batches, QDate day);

@@ -13,7 +13,8 @@ void prnhead(Printout& out) {
     // The name is placed for double width in a preview too.
     const int name_offset = setup.page_width / 2 - static_cast<int>(setup.firm.name.size());
     if (setup.heading.firm_name && (name_offset >= 0 || !out.is_text())) {
-        const PrintLine name = Code::DoubleOn + Code::BoldOn + setup.firm.name + Code::DoubleOff + Code::BoldOff;
+        const PrintLine name =
+            Code::DoubleOn + Code::BoldOn + setup.firm.name + Code::DoubleOff + Code::BoldOff;
         out.aligned(PrintLine{}.at(name_offset + 1, name), times(14, true), Align::Centre);
     }
     if (setup.heading.with_address)

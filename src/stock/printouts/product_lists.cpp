@@ -9,11 +9,14 @@ namespace {
 
 using Kind = PreparedLine::Kind;
 
-/// The widest pitch in which a heading of `length` characters fits the page; none when not even the narrowest.
+/// The widest pitch in which a heading of `length` characters fits the page; none when not even the
+/// narrowest.
 PrintLine pitch_for(int length, int page_width) {
     constexpr int normal_line = 79;
-    const std::pair<int, PrintLine> pitches[] = {
-        {normal_line, {}}, {95, Code::CondensedOn}, {133, Code::MoreCondensedOn}, {160, Code::MostCondensedOn}};
+    const std::pair<int, PrintLine> pitches[] = {{normal_line, {}},
+                                                 {95, Code::CondensedOn},
+                                                 {133, Code::MoreCondensedOn},
+                                                 {160, Code::MostCondensedOn}};
     for (const auto& [characters, code] : pitches)
         if (length * normal_line <= (page_width - 1) * characters)
             return code;
@@ -131,7 +134,8 @@ public:
     void add(const QString& cell) {
         constexpr int gap = 2;
         text_ = count_ == 0 ? cell
-                            : pad_right(text_, count_ * (record_len_ + gap) - gap) + QString(gap, ' ') + cell.trimmed();
+                            : pad_right(text_, count_ * (record_len_ + gap) - gap) + QString(gap, ' ') +
+                                  cell.trimmed();
         ++count_;
     }
 

@@ -81,7 +81,8 @@ PrintLine totals_line(const Trading& totals) {
 
 class ProfitStatement {
 public:
-    ProfitStatement(Printout& out, const PrintOptions& options) : out_(out), options_(options), sheet_(out, options) {}
+    ProfitStatement(Printout& out, const PrintOptions& options)
+        : out_(out), options_(options), sheet_(out, options) {}
 
     void print(const std::vector<Section>& sections) {
         sheet_.firm_heading();

@@ -37,8 +37,8 @@ void Sheet::firm_heading() {
 void Sheet::title(ExactFit fit) {
     const double pitch = out_.setup().to_printer ? title_pitch : 1;
     if (fits(static_cast<double>(title_.size()) * pitch, fit))
-        out_.centred(Code::UnderlineOn + Code::DoubleOn + Code::MoreCondensedOn + title_ + Code::UnderlineOff +
-                         Code::MoreCondensedOff + Code::DoubleOff,
+        out_.centred(Code::UnderlineOn + Code::DoubleOn + Code::MoreCondensedOn + title_ +
+                         Code::UnderlineOff + Code::MoreCondensedOff + Code::DoubleOff,
                      times(12, true), title_pitch);
 }
 

@@ -70,8 +70,8 @@ struct OptionalColumn {
 std::vector<OptionalColumn> company_wise_columns();
 
 /// The company-wise statement, with those optional columns whose keys are `printed`.
-void com_spc_prn(platform::Printout& out, const PrintOptions& options, const std::vector<CompanyTotal>& companies,
-                 const QStringList& printed);
+void com_spc_prn(platform::Printout& out, const PrintOptions& options,
+                 const std::vector<CompanyTotal>& companies, const QStringList& printed);
 
 /// The product detail: one prepared line to a printed line.
 void prd_det_prn(platform::Printout& out, const PrintOptions& options, const PreparedLines& prepared);

@@ -1,0 +1,181 @@
+#include "stock/stock_fixture.h"
+
+#include "db/transaction.h"
+
+namespace stock {
+namespace {
+
+using samples::Gst;
+using Movements = StockFixture;
+
+TEST_F(Movements, EveryKindIsSplitAtTheFirstDayAndEndsAtTheLast) {
+    const int key = buy(zinc, "2025-05-01", 1000, 20);
+    Decimal times = 1;
+    for (const char* date : {"2025-05-31", "2025-06-01", "2025-07-01"}) {
+        sale(zinc, date, times * 10).from(key).save();
+        sale(zinc, date, times * 5).set("sale_type", 'I').from(key).save();
+        books.purchase_return(supplier, date).line(zinc, times * 3, 20).from(key).save();
+        books.self_breakage(date).line(zinc, times * 2).from(key).save();
+        books.conversion(date).line(zinc, times).from(key).save();
+        times *= 2;
+    }
+    books.cancel(sale(zinc, "2025-06-05", 7).from(key).save());
+    sale(zinc, "2025-06-05", 9).from(key).set_line("not_ef_stk", 'Y').save();
+
+    const BatchRow row = batch(key);
+    EXPECT_EQ(row.op_qnt, 1000 - 21);
+    EXPECT_EQ(row.sl_befo, 10 + 5 + 1);
+    EXPECT_EQ(row.sl_qnt, 20 + 2);
+    EXPECT_EQ(row.iss_qnt, 10);
+    EXPECT_EQ(row.p_ret_qnt, 6);
+    EXPECT_EQ(row.s_brk_qnt, 4);
+    EXPECT_EQ(row.cl_qnt, 1000 - 21 - 42);
+    EXPECT_EQ(row.sl_value, 600);
+    EXPECT_EQ(row.p_ret_val, 60 + 120);
+    EXPECT_EQ(row.last_sale, day("2025-06-01"));
+}
+
+TEST_F(Movements, ReceiptsGoToTheColumnOfTheirKind) {
+    const auto bought = [&] { return books.purchase(supplier, "2025-06-10").line(zinc, 10, 20); };
+    const auto first = [&](const samples::Entry& entry) { return batch(entry.save().batches.at(0)); };
+
+    EXPECT_EQ(first(bought().free(2).set_line("l_qnt", 5).set_line("boxsize", 10)).pur_qnt, 12.5_d);
+    EXPECT_EQ(first(bought().deal(4, 1)).pur_qnt, 10);
+    EXPECT_EQ(first(bought().set("inv_type", 'R')).rcvd_qnt, 10);
+    EXPECT_EQ(first(books.opening_stock().line(zinc, 4, 20)).op_qnt, 4);
+    EXPECT_EQ(first(books.conversion("2025-06-10").line(zinc, 3, 20).produced()).pur_qnt, 3);
+
+    const BatchRow in_transit = first(bought().set_line("in_transit", 'Y'));
+    EXPECT_EQ(std::tie(in_transit.trnsit_qnt, in_transit.cl_qnt, in_transit.pur_qnt), std::tuple(10, 10, 0));
+    const BatchRow taken_back = first(books.sale_return(party, "2025-06-10").line(zinc, 2, 30));
+    EXPECT_EQ(std::tie(taken_back.s_ret_qnt, taken_back.cl_qnt, taken_back.pur_qnt), std::tuple(2, 2, 0));
+    EXPECT_EQ(taken_back.s_ret_val, 60);
+
+    EXPECT_EQ(first(bought().set("inv_stat", 'X')).p_rec_no, 0);
+    EXPECT_EQ(first(bought().no_stock()).p_rec_no, 0);
+    EXPECT_EQ(first(bought().set("invrcvdt", "20250701")).p_rec_no, 0);
+    options.date_type = DateType::Invoiced;
+    EXPECT_EQ(first(bought().set("invrcvdt", "20250701")).pur_qnt, 10);
+}
+
+TEST_F(Movements, TransferMovesStockBetweenGodownsWithoutAddingAny) {
+    const int source = buy(zinc, "2025-05-01", 100, 20);
+    const int depot = books.godown("DEPOT");
+    books.transfer(depot, "2025-05-20").line(zinc, 10).from(source).save();
+    books.transfer(depot, "2025-06-20").line(zinc, 30).from(source).save();
+
+    const StatementRow all = item_row(zinc);
+    EXPECT_EQ(std::tie(all.op_qnt, all.stk_in, all.stk_out, all.cl_qnt), std::tuple(100, 30, 30, 100));
+    options.godown_no = depot;
+    const StatementRow there = item_row(zinc);
+    EXPECT_EQ(std::tie(there.op_qnt, there.stk_in, there.stk_out, there.cl_qnt), std::tuple(10, 30, 0, 40));
+}
+
+TEST_F(Movements, LineOnTwoBatchesSharesOutItsCasesFreeGoodsValueAndReturn) {
+    const int small = buy(zinc, "2025-05-01", 50, 20);
+    const int large = buy(zinc, "2025-05-01", 50, 20, "B2");
+    const auto bill =
+        sale(zinc, "2025-06-10", 8).free(4).set_line("case_qnt", 4).from(small, 3).from(large, 9).save();
+    const int note = books.insert("return1", {{"salepur", 'S'}, {"date", "20250615"}});
+    for (const int ccode : {TestCompany::ccode, TestCompany::ccode + 1})
+        books.insert("return2", {{"return_no", note},
+                                 {"item_code", zinc},
+                                 {"sp_rec_no", bill.lines[0]},
+                                 {"ccode", ccode},
+                                 {"quantity", 3},
+                                 {"free", "1"},
+                                 {"prd_amt", "90.00"}});
+
+    const BatchRow row = batch(small);
+    EXPECT_EQ(std::tie(row.sl_qnt, row.sl_qnt2, row.free_qnt, row.sl_value), std::tuple(3, 1, 1, 60));
+    EXPECT_EQ(std::tie(row.s_ret_qnt, row.s_ret_val, row.cl_qnt), std::tuple(1, 22.5_d, 48));
+    EXPECT_EQ(batch(large).cl_qnt, 44);
+}
+
+TEST_F(Movements, StripSoldTabletByTabletLeavesNoSpeck) {
+    const int tabs = books.item("Tabs", {{"under", maker}, {"boxsize", 3}});
+    const int key = buy(tabs, "2025-05-01", 1, 30);
+    sale(tabs, "2025-06-10", 1).retail().from(key).save();
+    sale(tabs, "2025-06-11", 1).retail().from(key).save();
+    books.purchase_return(supplier, "2025-06-12").line(tabs, 1, 30).retail().from(key).save();
+
+    EXPECT_EQ(batch(key).sl_qnt.round(3), 0.667_d);
+    EXPECT_EQ(batch(key).cl_qnt, 0);
+}
+
+TEST_F(Movements, PartyLeftOutOfOrdersCountsInValueOnly) {
+    const int key = buy(zinc, "2025-05-01", 100, 20);
+    books.sale(books.customer("Own Shop", {{"not_in_order", '1'}}), "2025-06-10")
+        .line(zinc, 10, 30)
+        .from(key)
+        .save();
+
+    const BatchRow row = batch(key);
+    EXPECT_EQ(std::tie(row.sl_qnt, row.cl_qnt, row.sl_value), std::tuple(0, 100, 300));
+}
+
+TEST_F(Movements, BilledSideHasItsOwnBatchesAndBySettingItsOwnSales) {
+    const int billed = buy(zinc, "2025-05-01", 100, 20);
+    const int unbilled = books.purchase(supplier, "2025-05-01").line(zinc, 5, 20).unbilled().save().lines[0];
+    sale(zinc, "2025-06-10", 10).from(billed).unbilled().save();
+
+    EXPECT_EQ(batch(unbilled, Side::B).p_rec_no, 0);
+    EXPECT_EQ(batch(billed, Side::B).cl_qnt, 90);
+    company.db().exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    EXPECT_EQ(batch(billed, Side::B).cl_qnt, 100);
+}
+
+TEST_F(Movements, OptionsNarrowAndValue) {
+    const int key = books.purchase(supplier, "2025-05-01")
+                        .line(zinc, 10, 20, Gst{10})
+                        .batch("B1", "", 50)
+                        .branch(2)
+                        .save()
+                        .lines[0];
+    books.sale(party, "2025-06-10").line(zinc, 2, 30, Gst{10}).from(key).branch(2).save();
+    const StatementOptions plain = options;
+    const auto with = [&](void (*change)(StatementOptions&)) {
+        options = plain;
+        change(options);
+        return item_row(zinc);
+    };
+
+    EXPECT_EQ(with([](auto& o) { o.br_code = 2, o.gst_per = 10, o.inv_type = InvoiceType::OnRate; }).cl_value,
+              160);
+    EXPECT_EQ(with([](auto& o) { o.br_code = 1; }).cl_qnt, 0);
+    EXPECT_EQ(with([](auto& o) { o.gst_per = 5; }).cl_qnt, 0);
+    EXPECT_EQ(with([](auto& o) { o.inv_type = InvoiceType::OnMrp; }).cl_qnt, 0);
+    EXPECT_EQ(with([](auto& o) { o.with_tax = true; }).cl_value, 176);
+    EXPECT_EQ(with([](auto& o) { o.with_tax = true; }).sl_value, 66);
+    EXPECT_EQ(with([](auto& o) { o.sl_val_on = SaleValueBasis::Cost; }).sl_value, 40);
+    EXPECT_EQ(with([](auto& o) { o.sl_val_on = SaleValueBasis::Mrp; }).sl_value, 100);
+    EXPECT_EQ(with([](auto& o) { o.valuation = ValuationBasis::Mrp; }).cl_value, 400);
+    const StatementRow raised = with([](auto& o) { o.change_percent = 10; });
+    EXPECT_EQ(std::tie(raised.op_value, raised.cl_value), std::tuple(200, 176));
+}
+
+TEST_F(Movements, OneCompanyListedTwiceAmongManyItemsCountsOnce) {
+    for (const char* other : {"A", "B", "C", "D", "E"})
+        buy(books.item(other), "2025-05-01", 1, 1);
+    const int key = buy(zinc, "2025-05-01", 100, 20);
+    sale(zinc, "2025-06-10", 10).from(key).save();
+
+    options.companies = {{maker, "Veda"}, {maker, "Its alias"}};
+    const auto rows = batch_stock(company.year(), options);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::tie(rows[0].compname, rows[0].cl_qnt), std::tuple("Veda", 90));
+}
+
+TEST_F(Movements, SeesTheCallersTransactionAndStopsAtAFailedStep) {
+    {
+        const db::Transaction unsaved(company.db());
+        EXPECT_EQ(batch(buy(zinc, "2025-05-01", 100, 20)).cl_qnt, 100);
+    }
+    EXPECT_EQ(item_row(zinc).cl_qnt, 0);
+
+    company.db().exec("RENAME TABLE return2 TO lost");
+    EXPECT_THAT([&] { statement(); }, testing::ThrowsMessage<Failure>(testing::EndsWith("doesn't exist16")));
+}
+
+} // namespace
+} // namespace stock

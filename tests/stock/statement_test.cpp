@@ -1,0 +1,196 @@
+#include "stock/statement/expiry.h"
+#include "stock/stock_fixture.h"
+
+namespace stock {
+namespace {
+
+using testing::ElementsAre;
+using Statements = StockFixture;
+
+/// Each row as its kind, name, batch and closing value.
+std::vector<std::string> outline(const std::vector<StatementRow>& rows) {
+    std::vector<std::string> lines;
+    for (const StatementRow& row : rows)
+        lines.push_back(QString("%1%2 %3 %4 %5")
+                            .arg(QChar(char(row.data_type)), QChar(char(row.prd_type)), row.item_name,
+                                 row.batch, row.cl_value.text())
+                            .simplified()
+                            .toStdString());
+    return lines;
+}
+
+TEST(Expiry, MonthsEndOnTheirLastDayAndDaysOnTheDay) {
+    const struct {
+        const char* stored;
+        bool by_day;
+        QDate last_day;
+    } cases[] = {{"022024", false, {2024, 2, 29}},
+                 {"022025", false, {2025, 2, 28}},
+                 {"", false, {}},
+                 {"132025", false, {}},
+                 {"051129", true, {2029, 11, 5}},
+                 {"250120", true, {2020, 1, 25}},
+                 {"", true, {}}};
+    for (const auto& each : cases)
+        EXPECT_EQ(expiry_date(expiry_text(each.stored, each.by_day)), each.last_day) << each.stored;
+    EXPECT_TRUE(is_expired("05/2025", day("2025-05-31")));
+    EXPECT_FALSE(is_expired("05/2025", day("2025-05-30")));
+    EXPECT_FALSE(is_expired("/", day("2025-05-30")));
+}
+
+TEST_F(Statements, CompaniesItemsAndBatchesStandInOrderWithTheirTotals) {
+    buy(zinc, "2025-05-01", 10, 20, "B2");
+    buy(zinc, "2025-05-02", 10, 10, "B1");
+    buy(zinc, "2025-05-03", 10, 12, "B1");
+    books.item("iron", {{"under", maker}});
+    books.item("Balm", {{"under", books.company("Ayur")}});
+    buy(books.item("Cotton"), "2025-05-01", 1, 5);
+
+    const Statement all = statement();
+    EXPECT_THAT(outline(all.batches),
+                ElementsAre("A Ayur 0", "BA Balm 0", "A Cotton 0", "BA Cotton B1 5", "D Cotton 5", "A Veda 0",
+                            "BA iron 0", "BA Zinc B1 220", "BA Zinc B2 200", "BB Zinc 420", "D Veda 420"));
+    EXPECT_THAT(outline(all.items),
+                ElementsAre("A Ayur 0", "BB Balm 0", "A Cotton 0", "BB Cotton 5", "D Cotton 5", "A Veda 0",
+                            "BB iron 0", "BB Zinc 420", "D Veda 420"));
+    EXPECT_EQ(all.batches[7].flat_rate, 12);
+    EXPECT_EQ(all.batches[9].prd_pos, 3);
+    EXPECT_EQ(all.batches[9].data_col, all.batches[7].data_col);
+    EXPECT_NE(all.batches[6].data_col, all.batches[7].data_col);
+}
+
+TEST_F(Statements, DivisionsAreSummedIntoTheirMainCompanyOnce) {
+    const int division = books.company("Veda Derma", {{"under", maker}});
+    const int cream = books.item("Cream", {{"under", books.company("Acne Line", {{"under", division}})}});
+    const int soap = books.item("Soap", {{"under", division}});
+    buy(cream, "2025-05-01", 1, 100);
+    buy(soap, "2025-05-01", 1, 20);
+    const auto summary = [&] {
+        std::vector<std::string> lines;
+        for (const CompanyTotal& row : statement().companies)
+            lines.push_back((row.main_comp ? "" : "  ") + row.item_name.toStdString() + ' ' +
+                            row.cl_value.std_text());
+        return lines;
+    };
+
+    EXPECT_THAT(summary(), ElementsAre("Veda 120", "  Acne Line 100", "  Veda Derma 20"));
+    buy(zinc, "2025-05-01", 1, 3);
+    EXPECT_THAT(summary(), ElementsAre("Veda 123", "  Acne Line 100", "  Veda Derma 20"));
+
+    company.db().exec("UPDATE product1 SET under = ? WHERE item_code = ?", {division, maker});
+    EXPECT_THAT(summary(), ElementsAre("Acne Line 100", "Veda 3", "Veda Derma 20"));
+    EXPECT_THAT(prepare_item_list(company.db(), division), ElementsAre(zinc, cream, soap));
+}
+
+TEST_F(Statements, OtherGroupings) {
+    const int tonics = books.insert("mfg", {{"ent_type", 'G'}, {"mfg_name", "Tonics"}});
+    const int syrup = books.item("Syrup", {{"under", maker}, {"under2", tonics}});
+    books.item("Drops", {{"under", maker}, {"under2", tonics}});
+    buy(syrup, "2025-05-01", 1, 40);
+    buy(zinc, "2025-05-01", 1, 3);
+
+    options.group_type = GroupType::SecondGroup;
+    options.second_groups = {{tonics, "Tonics"}};
+    EXPECT_THAT(outline(statement().batches),
+                ElementsAre("A Tonics 0", "BA Drops 0", "BA Syrup B1 40", "D Tonics 40"));
+
+    options.group_type = GroupType::ItemList;
+    options.item_list = {zinc};
+    EXPECT_THAT(outline(statement().items), ElementsAre("BB Zinc 3"));
+    EXPECT_TRUE(statement().companies.empty());
+}
+
+TEST_F(Statements, TrialKeepsTheItemsThatMovedButAllBatches) {
+    buy(zinc, "2025-05-01", 1, 3);
+    buy(books.item("Bought", {{"under", maker}}), "2025-06-05", 1, 10);
+    const int sold = books.item("Sold", {{"under", maker}});
+    sale(sold, "2025-06-05", 1).from(buy(sold, "2025-05-01", 2, 100)).save();
+
+    options.trial = Trial::Moved;
+    EXPECT_THAT(outline(statement().items),
+                ElementsAre("A Veda 0", "BB Bought 10", "BB Sold 100", "D Veda 110"));
+    options.trial = Trial::Sold;
+    EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Sold 100", "D Veda 100"));
+    EXPECT_EQ(statement().batches.back().cl_value, 113);
+}
+
+TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {
+    buy(zinc, "2025-05-01", 10, 20);
+    sale(zinc, "2025-06-05", 4).batch("B1", "122027", 50).estimate().save();
+    sale(zinc, "2025-05-05", 3).batch("NEW").estimate().save();
+
+    const auto rows = item_statement(company.year(), of_everything()).batches;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::tie(rows[0].sl_qnt, rows[0].cl_qnt, rows[0].cl_value), std::tuple(4, 6, 200));
+    EXPECT_EQ(std::tie(rows[1].batch, rows[1].sl_befo, rows[1].cl_qnt), std::tuple("NEW", 3, -3));
+    EXPECT_EQ(item_row(zinc).cl_qnt, 3);
+    options.gst_per = 0;
+    EXPECT_EQ(item_row(zinc).cl_qnt, 10);
+}
+
+TEST_F(Statements, CasesAndLooseUnits) {
+    company.db().exec("UPDATE compinfo SET pc_decimal = 2");
+    const auto in_tens = [&](const char* text, int quantity) {
+        return books.purchase(supplier, "2025-05-01")
+            .line(zinc, quantity, 1)
+            .batch(text)
+            .set_line("casesize", "10")
+            .save()
+            .lines[0];
+    };
+    in_tens("B1", 27);
+    sale(zinc, "2025-06-05", 32).from(in_tens("B2", 7)).save();
+    options.unit = QuantityUnit::Case;
+
+    const Statement all = statement();
+    EXPECT_EQ(all.batches[1].in_cases.cl.text, "       2.07");
+    EXPECT_EQ(all.batches[2].in_cases.cl.text, "      -2.05");
+    EXPECT_EQ(all.batches[2].in_cases.sl.text, "      3.02");
+    EXPECT_EQ(all.batches[2].cl_value, 0);
+    EXPECT_EQ(all.items[1].in_cases.op.text, "      2.14");
+}
+
+TEST_F(Statements, OverStockIsWhatExceedsTheNetSalesAndNeverMoreThanTheStock) {
+    const int key = buy(zinc, "2025-05-01", 100, 2);
+    sale(zinc, "2025-06-05", 30).from(key).save();
+    EXPECT_EQ(item_row(zinc).over_stock, 40);
+    EXPECT_EQ(item_row(zinc).ov_st_val, 80);
+    sale(zinc, "2025-06-06", 30).from(key).save();
+    EXPECT_EQ(item_row(zinc).over_stock, 0);
+    books.sale_return(party, "2025-06-07").line(zinc, 70, 2).save();
+    EXPECT_EQ(item_row(zinc).over_stock, 110);
+}
+
+TEST_F(Statements, ExpiredAndOldStock) {
+    buy(zinc, "2025-05-01", 10, 1, "OLD", "052025");
+    buy(zinc, "2025-06-10", 5, 1);
+    buy(zinc, "2025-06-20", 2, 1);
+
+    options.exclude_expired = true;
+    EXPECT_EQ(item_row(zinc).cl_qnt, 7);
+    company.db().exec("UPDATE compinfo SET cum_stk = 'Y'");
+    EXPECT_EQ(item_row(zinc).cl_qnt, 17);
+    options.received_before = day("2025-06-20");
+    EXPECT_EQ(item_row(zinc).cl_qnt, 5);
+}
+
+TEST_F(Statements, ImmovableNeedsMoreThanThePeriodSinceSaleAndReceipt) {
+    options.imm_perd = 30;
+    sale(zinc, "2025-05-01", 1).from(buy(zinc, "2025-04-01", 5, 2, "SOLD 31")).save();
+    sale(zinc, "2025-05-02", 1).from(buy(zinc, "2025-04-01", 5, 2, "SOLD 30")).save();
+    sale(zinc, "2025-04-02", 5).from(buy(zinc, "2025-04-01", 5, 2, "EMPTY")).save();
+    buy(zinc, "2025-05-02", 5, 2, "CAME 30");
+    buy(zinc, "2025-05-01", 5, 2, "CAME 31", "042025");
+
+    for (const char* cumulative : {"N", "Y"}) {
+        company.db().exec("UPDATE compinfo SET cum_stk = ?", {cumulative});
+        std::vector<std::tuple<QString, int, Decimal, bool>> found;
+        for (const ImmovableRow& row : statement().immovable)
+            found.emplace_back(row.batch, row.lock_days, row.cl_value, row.expired);
+        EXPECT_THAT(found, testing::UnorderedElementsAre(testing::FieldsAre("SOLD 31", 31, 8, false),
+                                                         testing::FieldsAre("CAME 31", 62, 10, true)));
+    }
+}
+
+} // namespace
+} // namespace stock
