@@ -1,5 +1,9 @@
 #include "platform/printout.h"
 
+#include "core/text.h"
+
+#include <QRegularExpression>
+
 #include <cmath>
 #include <utility>
 
@@ -130,15 +134,22 @@ double Printout::take_room(double height) {
 }
 
 void Printout::draw_runs(const PrintLine& line, const Font& base, QPointF at) {
+    static const QRegularExpression other_script(R"([^\x00-\xff]+( [^\x00-\xff]+)*)");
     Font font = base;
     int done = 0;
     const auto draw_up_to = [&](int offset) {
-        const QString run = line.text().mid(done, offset - done);
-        done = offset;
-        if (!run.trimmed().isEmpty())
-            canvas_.draw(TextMark{.at = at, .text = run, .font = font});
-        if (!run.isEmpty() && done < line.width())
-            at.rx() += font.width_of(run);
+        while (done < offset) {
+            QString run = line.text().mid(done, offset - done);
+            // Letters of another script are not fixed-pitch: what follows them starts anew, in its own
+            // column.
+            if (const auto words = other_script.match(run); words.hasMatch())
+                run.truncate(words.capturedEnd());
+            done += static_cast<int>(run.size());
+            if (!is_blank(run))
+                canvas_.draw(TextMark{.at = at, .text = run, .font = font});
+            if (done < line.width())
+                at.rx() += font.width_of(QString(run.size(), '0'));
+        }
     };
     for (const auto& [offset, code] : line.codes()) {
         draw_up_to(offset);

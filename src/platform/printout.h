@@ -25,7 +25,7 @@ public:
     const PrintSetup& setup() const { return setup_; }
     bool is_text() const { return setup_.type == PrintType::Text; }
 
-    /// A line of the body, drawn in the setup's font or in the one given.
+    /// A line of the body, drawn in the setup's font or in another fixed-pitch one.
     void line(const PrintLine& line) { this->line(line, setup_.font); }
     void line(const PrintLine& line, const Font& font);
     /// A heading line. Text: centred on the page width, each letter taking `pitch` columns when it goes to

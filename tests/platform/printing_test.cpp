@@ -112,9 +112,9 @@ TEST(Printout, EarlierPagesAreCountedButLeftOut) {
     }
 }
 
-TEST(Printout, ABoldRunIsDrawnInItsColumn) {
+TEST(Printout, BoldRunsAndOtherScriptsKeepTheColumns) {
     Printout out({.type = PrintType::Pages, .left_margin = 20});
-    out.line(PrintLine("01/04/25").at(11, bold("C/F")));
+    out.line(PrintLine("\u0936\u0930\u094d\u092e\u093e").at(11, bold("C/F")));
 
     const auto& run = std::get<TextMark>(out.canvas().pages()[0].at(1));
     EXPECT_TRUE(run.font.bold);

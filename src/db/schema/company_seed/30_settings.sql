@@ -19,7 +19,7 @@ INSERT INTO ask_field SET
     cmd_grad_mode = 1, cmd_height = 30, button_style = 1;
 
 INSERT INTO ac_dbf SET
-    ccode = 1, stk_ded_mth = 1, left_marg = 5, excel_font = 'Arial', excel_size = 10,
+    ccode = 1, stk_ded_mth = 1, left_marg = 30, excel_font = 'Arial', excel_size = 10,
     cash_ac = 1, bnk_com_ac = 2, bnk_chr_ac = 3, sl_rnd_ac = 4, disc_ac = 5, scheme_ac = 6, brk_exp_cd = 7,
     claim_ac = 8, pur_dis_ac = 9, pur_dif_ac = 10, pur_ret_ac = 11, sl_ret_ac = 12, trnf_sl_ac = 13,
     ret_ad_ls = 14, ser_bil_ac = 15, ser_tax_ac = 16, vat_ac = 17, cst_ac = 18,
