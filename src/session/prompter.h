@@ -24,6 +24,8 @@ struct Message {
     std::chrono::milliseconds timeout{0};
     /// Shown in the company's attention colours with a large first line, as the masters' boxes are.
     bool attention = false;
+    /// What Esc gives in place of the last button, for a caller that must tell the two apart.
+    std::optional<Answer> escape_answer = std::nullopt;
 };
 
 /// A modal box that asks for one line of text.

@@ -1,0 +1,99 @@
+#include "framework/chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QToolTip>
+#include <QValueAxis>
+#include <iterator>
+
+#include "framework/form.h"
+
+namespace ui {
+namespace {
+
+constexpr QRgb series_colours[] = {0x1f5c99, 0xe08a1e, 0x2a9d7c, 0xb8433a, 0x7a5ca8, 0x5fa8d8,
+                                   0x8a9a2b, 0xd46f9c, 0x6b7785, 0xe3c04b, 0x14544f, 0x8c5a32};
+
+QBarSeries* bars_of(const Chart& chart) {
+    auto* bars = new QBarSeries;
+    bars->setBarWidth(0.72);
+    for (const Series& series : chart.series) {
+        auto* set = new QBarSet(series.name.toHtmlEscaped());
+        for (const Decimal value : series.values)
+            set->append(value.to_double());
+        set->setColor(series_colours[static_cast<size_t>(bars->count()) % std::size(series_colours)]);
+        set->setBorderColor(Qt::transparent);
+        QObject::connect(set, &QBarSet::hovered, set, [&series](bool over, int index) {
+            QToolTip::showText(QCursor::pos(),
+                               over ? series.values.at(static_cast<size_t>(index)).text(2) : QString());
+        });
+        bars->append(set);
+    }
+    return bars;
+}
+
+QBarCategoryAxis* label_axis(const Chart& chart) {
+    auto* axis = new QBarCategoryAxis;
+    qsizetype letters = 0;
+    for (const QString& label : chart.labels) {
+        // The axis drops a label that it already has, and the bars would then stand under the wrong ones.
+        QString unique = label.trimmed().toHtmlEscaped() + ' ';
+        while (axis->categories().contains(unique))
+            unique += ' ';
+        axis->append(unique);
+        letters = std::max(letters, label.trimmed().size());
+    }
+    constexpr int letters_across = 130;
+    if (letters * chart.labels.size() > letters_across)
+        axis->setLabelsAngle(-35);
+    axis->setTruncateLabels(false);
+    axis->setGridLineVisible(false);
+    axis->setTitleText(chart.label_axis);
+    return axis;
+}
+
+QChart* drawing_of(const Chart& chart, const Scheme& scheme) {
+    auto* drawing = new QChart;
+    QBarSeries* bars = bars_of(chart);
+    drawing->addSeries(bars);
+    auto* values = new QValueAxis;
+    values->setTitleText(chart.value_axis);
+    values->setLabelFormat("%.10g");
+    const std::pair<QAbstractAxis*, Qt::Alignment> axes[] = {{label_axis(chart), Qt::AlignBottom},
+                                                             {values, Qt::AlignLeft}};
+    for (const auto& [axis, side] : axes) {
+        drawing->addAxis(axis, side);
+        bars->attachAxis(axis);
+        axis->setLabelsFont(theme().label_font());
+        axis->setLabelsColor(scheme.form.fore);
+        axis->setLinePenColor(scheme.grid_line);
+        axis->setGridLineColor(scheme.grid_line);
+    }
+    values->applyNiceNumbers();
+    drawing->legend()->setVisible(chart.legend);
+    drawing->legend()->setAlignment(Qt::AlignBottom);
+    drawing->legend()->setFont(theme().label_font());
+    drawing->setBackgroundBrush(scheme.grid.back);
+    drawing->setBackgroundRoundness(0);
+    drawing->layout()->setContentsMargins(0, 0, 0, 0);
+    return drawing;
+}
+
+} // namespace
+
+void frmchart(Session& session, const Chart& chart) {
+    Dialog dialog(session, {"frmChart", chart.heading, Look::StockStatement, Extent::Full});
+    if (!chart.subtitle.isEmpty())
+        dialog.band().set_captions({{{chart.subtitle, {}}}});
+    auto* view = dialog.add(new QChartView(drawing_of(chart, dialog.scheme())), 1);
+    view->setObjectName("chart");
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFocusPolicy(Qt::NoFocus);
+    dialog.add_button(cmdback, [&] { dialog.dismiss(); });
+    dialog.exec();
+}
+
+} // namespace ui

@@ -1,0 +1,20 @@
+#include "framework/columns.h"
+
+namespace ui {
+
+QString ColumnFormat::text(const Cell& cell) const {
+    if (const auto* words = std::get_if<QString>(&cell))
+        return *words;
+    if (const auto* day = std::get_if<QDate>(&cell))
+        return day->toString(date_format);
+    const auto* number = std::get_if<Decimal>(&cell);
+    if (!number || (number->is_zero() && has(BlankWhenZero)))
+        return {};
+    if (!picture)
+        return number->text();
+    // A total can outgrow its column's picture; its figures are worth more than a row of asterisks.
+    const QString pictured = picture->trimmed(*number);
+    return pictured.contains('*') ? number->text(picture->decimals()) : pictured;
+}
+
+} // namespace ui

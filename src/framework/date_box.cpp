@@ -1,0 +1,218 @@
+#include "framework/date_box.h"
+
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QTextCharFormat>
+#include <algorithm>
+
+#include "core/dates.h"
+#include "framework/form.h"
+#include "session/session.h"
+#include "session/year.h"
+
+namespace ui {
+namespace {
+
+constexpr int date_length = 8;
+constexpr int first_year_of_last_century = 70;
+
+/// The numbers typed into a box; -1 for a part left blank.
+struct TypedDate {
+    int day, month, year;
+};
+
+TypedDate read(const QString& text) {
+    const auto part = [&](int index) {
+        const QString digits = text.section('/', index, index).trimmed();
+        return digits.isEmpty() ? -1 : digits.toInt();
+    };
+    return {part(0), part(1), part(2)};
+}
+
+} // namespace
+
+DateRules year_rules(const Session& session) {
+    const Period year = session.context().period();
+    return {.first = year.from, .last = year.to};
+}
+
+DateBox::DateBox(const QString& name, DateRules rules)
+    : TextField(name, date_length), rules_(std::move(rules)) {
+    setInputMask("00/00/00; ");
+}
+
+QDate DateBox::date() const {
+    if (text() == dmy_short(given_))
+        return given_;
+    const TypedDate typed = read(text());
+    if (typed.year < 0)
+        return {};
+    return {typed.year + (typed.year < first_year_of_last_century ? 2000 : 1900), typed.month, typed.day};
+}
+
+void DateBox::set_date(QDate date) {
+    given_ = date;
+    setText(dmy_short(date));
+    setCursorPosition(0);
+}
+
+bool DateBox::is_blank() const { return text().remove('/').trimmed().isEmpty(); }
+
+bool DateBox::in_year(QDate date) const {
+    return rules_.first.isNull() || (rules_.first <= date && date <= rules_.last);
+}
+
+void DateBox::complete(Leave leave) {
+    const TypedDate typed = read(text());
+    const bool moves_into_year = rules_.complete_year && leave.confirmed() && !in_year(date());
+    if (typed.year >= 0 && !moves_into_year)
+        return;
+    const Period year =
+        rules_.first.isNull() ? financial_year_of(QDate::currentDate()) : Period{rules_.first, rules_.last};
+    constexpr int april = 4;
+    const QDate completed((typed.month >= april ? year.from : year.to).year(), typed.month, typed.day);
+    if (completed.isValid())
+        set_date(completed);
+}
+
+bool DateBox::passes(Leave leave) {
+    Prompter& prompter = form_of(this)->session().prompter();
+    if (date().isNull()) {
+        prompter.notice("Invalid Date");
+        return false;
+    }
+    set_date(date());
+    if (leave.confirmed() && start_ && date() < start_->date()) {
+        prompter.stop("Invalid Range");
+        return false;
+    }
+    if (in_year(date()) || rules_.outside == Outside::Accepted)
+        return true;
+    if (rules_.outside == Outside::Notice)
+        prompter.notice(rules_.outside_text);
+    else if (leave.confirmed())
+        prompter.stop(rules_.outside_text);
+    else
+        return true;
+    return false;
+}
+
+bool DateBox::leaving(Leave leave) {
+    if (leave.by == Leave::Down && rules_.down_confirms)
+        leave.by = Leave::Enter;
+    if (!is_blank()) {
+        complete(leave);
+        if (!passes(leave)) {
+            setCursorPosition(0);
+            return false;
+        }
+    }
+    emit left();
+    return true;
+}
+
+void DateBox::step(int days) {
+    if (date().isNull() || isReadOnly())
+        return;
+    const QDate next = date().addDays(days);
+    const bool at_bound = rules_.first.isValid() && (days > 0 ? next > rules_.last : next < rules_.first);
+    if (!at_bound)
+        set_date(next);
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const int place = cursorPosition();
+    if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
+        step(key == Qt::Key_Plus ? 1 : -1);
+    } else if ((key == Qt::Key_Slash || key == Qt::Key_Period) && place % 3 == 1) {
+        // "5/" stands for "05/".
+        const QChar digit = displayText().at(place - 1);
+        setCursorPosition(place - 1);
+        insert(QString("0") + digit);
+    } else if (key != Qt::Key_Slash && key != Qt::Key_Period) {
+        TextField::keyPressEvent(event);
+    }
+}
+
+void DateBox::wheelEvent(QWheelEvent* event) {
+    if (const int turn = event->angleDelta().y())
+        step(turn > 0 ? 1 : -1);
+}
+
+void DateBox::contextMenuEvent(QContextMenuEvent*) {
+    if (rules_.calendar && !isReadOnly())
+        show_calendar();
+}
+
+void DateBox::focusInEvent(QFocusEvent* event) {
+    TextField::focusInEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    if (is_blank())
+        set_date(start_ ? start_->date() : rules_.on_entry);
+    setCursorPosition(0);
+}
+
+void DateBox::show_calendar() {
+    auto* calendar = new QCalendarWidget(this);
+    calendar->setObjectName("calendar");
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    calendar->setAttribute(Qt::WA_NoMouseReplay);
+    calendar->setPalette(scheme_of(this).palette());
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setWeekdayTextFormat(Qt::Saturday, {});
+    calendar->setGridVisible(true);
+    for (const QDate day : {rules_.first, rules_.on_entry, date()})
+        if (day.isValid())
+            calendar->setSelectedDate(day);
+    for (const auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
+        connect(calendar, signal, this, [this, calendar](QDate day) {
+            calendar->close();
+            take_from_calendar(day);
+        });
+    }
+    calendar->move(mapToGlobal(rect().bottomLeft()));
+    calendar->show();
+    calendar->setFocus();
+}
+
+void DateBox::take_from_calendar(QDate day) {
+    if (!in_year(day)) {
+        const bool takes_first = starts_range_ || (!start_ && day < rules_.first);
+        day = takes_first ? rules_.first : rules_.last;
+    }
+    set_date(day);
+    setFocus();
+}
+
+DateRange::DateRange(const DateRules& rules, RangeFill fill, const QString& between)
+    : from_(new DateBox("txtSDate", rules)), to_(new DateBox("txtLDate", rules)) {
+    setObjectName("dateRange");
+    from_->starts_range_ = true;
+    to_->start_ = from_;
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins({});
+    row->setSpacing(10);
+    row->addWidget(from_);
+    row->addWidget(new QLabel(between));
+    row->addWidget(to_);
+    row->addStretch();
+    setFocusProxy(from_);
+    if (fill != RangeFill::MonthEnd)
+        return;
+    connect(from_, &DateBox::left, this, [this] {
+        if (from().isValid())
+            to_->set_date(month_end(from()));
+    });
+}
+
+void DateRange::set_dates(QDate from, QDate to) {
+    from_->set_date(from);
+    to_->set_date(to);
+}
+
+} // namespace ui

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+#include "framework/fields.h"
+
+class Session;
+
+namespace ui {
+
+/// What a date outside the financial year does when its box is left.
+enum class Outside {
+    Accepted,
+    Message, ///< a message box, on Enter or Tab
+    Notice,  ///< a passing notice, however the box is left
+};
+
+/// How a date box behaves; the defaults are those of the report criteria.
+struct DateRules {
+    QDate
+        first; ///< the financial year, which bounds "+", "-", the wheel and the calendar; null for no bounds
+    QDate last;
+    bool complete_year = true; ///< Enter moves a typed day and month into the financial year
+    Outside outside = Outside::Message;
+    QString outside_text = "Date is outside Financial Year";
+    bool down_confirms = false; ///< Down counts as Enter
+    bool calendar = true;       ///< a right click opens a month calendar
+    QDate on_entry = {};        ///< what an empty box takes when it gets the focus
+};
+
+/// The default rules for the open financial year.
+DateRules year_rules(const Session& session);
+
+/// A date typed as dd/mm/yy. "+", "-" and the wheel step it by a day. An impossible date cannot be left.
+class DateBox : public TextField, public Field {
+    Q_OBJECT
+public:
+    explicit DateBox(const QString& name, DateRules rules = {});
+
+    /// The date; null while the box is empty.
+    QDate date() const;
+    void set_date(QDate date);
+    /// The rules, to change them.
+    DateRules& rules() { return rules_; }
+    bool leaving(Leave leave) override;
+
+signals:
+    /// The box has passed its checks and is being left.
+    void left();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    friend class DateRange;
+
+    bool is_blank() const;
+    bool in_year(QDate date) const;
+    void complete(Leave leave);
+    bool passes(Leave leave);
+    void step(int days);
+    void show_calendar();
+    void take_from_calendar(QDate day);
+
+    DateRules rules_;
+    QDate given_;                    // keeps the century of a date that the program set
+    const DateBox* start_ = nullptr; // set in the box that ends a range
+    bool starts_range_ = false;
+};
+
+/// What leaving the first box of a range does to the second.
+enum class RangeFill { Nothing, MonthEnd };
+
+/// Two date boxes, "txtSDate" and "txtLDate". The second takes the first one's date when it is entered empty,
+/// and refuses an earlier date with "Invalid Range".
+class DateRange : public QWidget {
+    Q_OBJECT
+public:
+    explicit DateRange(const DateRules& rules, RangeFill fill = RangeFill::MonthEnd,
+                       const QString& between = "To");
+
+    DateBox* from_box() const { return from_; }
+    DateBox* to_box() const { return to_; }
+    QDate from() const { return from_->date(); }
+    QDate to() const { return to_->date(); }
+    void set_dates(QDate from, QDate to);
+
+private:
+    DateBox* from_;
+    DateBox* to_;
+};
+
+} // namespace ui

@@ -1,0 +1,124 @@
+#include "framework/picker.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "framework/floating.h"
+#include "framework/form.h"
+#include "framework/list_columns.h"
+
+namespace ui {
+
+Picker::Picker(const QString& name, SearchRules rules, const PickerLayout& layout)
+    : Picker(name, rules, layout,
+             new Grid<PickRow>(name + "List",
+                               with_name_and_details<PickRow>({}, layout.name_chars, layout.detail_chars))) {}
+
+Picker::Picker(const QString& name, SearchRules rules, const PickerLayout& layout, Grid<PickRow>* list)
+    : SearchBox(name, list, 0, rules), list_(list), popup_(new Floating(name + "Popup", this)),
+      description_(value_label(name + "Description", {}, false)), shown_when_empty_(layout.shown_when_empty) {
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    list->look_like_list();
+    list->set_lines_wanted(layout.lines);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->style_rows(
+        [](const PickRow& row) { return RowStyle{row.alias ? RowStyle::Remark : RowStyle::Plain}; });
+    description_->setContentsMargins(8, 6, 8, 6);
+    description_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* column = new QVBoxLayout(popup_);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(list);
+    column->addWidget(description_);
+    description_->hide();
+    connect(list, &GridView::clicked, this, &Picker::take_clicked);
+}
+
+void Picker::set_rows(std::vector<PickRow> rows) {
+    const int chosen = code();
+    const bool held = row() != nullptr;
+    list_->update_rows(std::move(rows),
+                       [](const PickRow& entry) { return std::pair(entry.code, entry.alias); });
+    if (held && code() != chosen)
+        set_code(chosen);
+    else if (held && typed().isEmpty())
+        set_value(row() ? row()->name : QString());
+}
+
+const PickRow* Picker::row() const { return text().isEmpty() ? nullptr : list_->current(); }
+
+int Picker::code() const { return row() ? row()->code : 0; }
+
+void Picker::set_code(int code) {
+    restart();
+    if (!list_->select([&](const PickRow& entry) { return entry.code == code && !entry.alias; }))
+        return;
+    set_value(list_->current()->name);
+    if (hasFocus())
+        selectAll();
+}
+
+void Picker::describe(std::function<QString(const PickRow&)> lines) {
+    lines_ = std::move(lines);
+    description_->show();
+    connect(list_, &GridView::current_changed, this, [this] {
+        if (popup_->isVisible())
+            drop_down();
+    });
+}
+
+void Picker::drop_down() {
+    if (lines_)
+        guarded(this,
+                [this] { description_->setText(list_->current() ? lines_(*list_->current()) : QString()); });
+    popup_->setPalette(scheme_of(this).palette());
+    popup_->show_under(this);
+}
+
+void Picker::take_clicked() {
+    popup_->hide();
+    if (Form* form = form_of(this))
+        form->chain().move({Leave::Enter});
+}
+
+bool Picker::leaving(Leave leave) {
+    const bool takes = !text().isEmpty() || (takes_when_empty_ && leave.confirmed());
+    const PickRow* entry = takes ? list_->current() : nullptr;
+    restart();
+    if (entry)
+        set_value(entry->name);
+    return true;
+}
+
+void Picker::keyPressEvent(QKeyEvent* event) {
+    SearchBox::keyPressEvent(event);
+    if (event->isAccepted() && hasFocus() && !popup_->isVisible())
+        drop_down();
+}
+
+void Picker::focusInEvent(QFocusEvent* event) {
+    SearchBox::focusInEvent(event);
+    // The form may still be laying itself out, so the field's place is not yet known.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && isVisible() && !isReadOnly() && (shown_when_empty_ || !text().isEmpty()))
+            drop_down();
+    });
+}
+
+void Picker::focusOutEvent(QFocusEvent* event) {
+    popup_->hide();
+    SearchBox::focusOutEvent(event);
+}
+
+void Picker::contextMenuEvent(QContextMenuEvent*) {
+    if (popup_->isVisible())
+        popup_->hide();
+    else
+        drop_down();
+}
+
+void Picker::hideEvent(QHideEvent*) { popup_->hide(); }
+
+} // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "framework/grid.h"
+#include "framework/search_box.h"
+
+namespace ui {
+
+class Floating;
+
+/// An entry of a pick list. An alias is a further entry with the same code.
+struct PickRow {
+    int code = 0;
+    QString name;
+    QStringList details = {}; ///< the further columns, and whatever else the window wants back
+    bool alias = false;
+};
+
+/// How a picker's list looks.
+struct PickerLayout {
+    int name_chars = 35;
+    std::vector<int> detail_chars = {}; ///< the widths of the details that are shown
+    int lines = 9;
+    bool shown_when_empty = true; ///< false keeps the list away until the box holds text
+};
+
+/// A field that holds one entry of a list, or nothing. The list drops down while the field has the focus;
+/// leaving a box that holds text takes the highlighted entry, and so does a click on it.
+class Picker : public SearchBox, public Field {
+    Q_OBJECT
+public:
+    explicit Picker(const QString& name, SearchRules rules = {}, const PickerLayout& layout = {});
+
+    /// Replaces the entries, which come in name order. The chosen code stays if it is still among them.
+    void set_rows(std::vector<PickRow> rows);
+    /// The chosen entry; null while the box is empty.
+    const PickRow* row() const;
+    /// The chosen code; 0 while the box is empty.
+    int code() const;
+    /// Chooses the entry with that code; an unknown code empties the box.
+    void set_code(int code);
+    /// Makes Enter in an empty box take the highlighted entry too.
+    void take_when_empty() { takes_when_empty_ = true; }
+    /// Shows lines about the highlighted entry, such as its address and balance, under the list.
+    void describe(std::function<QString(const PickRow&)> lines);
+    /// The list, for row colours or to follow its highlight.
+    Grid<PickRow>& list() const { return *list_; }
+
+    bool leaving(Leave leave) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    Picker(const QString& name, SearchRules rules, const PickerLayout& layout, Grid<PickRow>* list);
+    void drop_down();
+    void take_clicked();
+
+    Grid<PickRow>* list_;
+    Floating* popup_;
+    QLabel* description_;
+    std::function<QString(const PickRow&)> lines_;
+    bool shown_when_empty_;
+    bool takes_when_empty_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,165 @@
+#include "framework/search_box.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "framework/floating.h"
+#include "framework/form.h"
+
+namespace ui {
+namespace {
+
+constexpr int blink_milliseconds = 500;
+
+bool is_typed(const QKeyEvent& event) {
+    return !event.text().isEmpty() && event.text().front().isPrint() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+Floating* spelling_panel(SearchBox* box) {
+    auto* panel = new Floating("cntSpel", box);
+    panel->setPalette(theme().attention.palette());
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->addWidget(value_label("lblSpel", "SPELLING MISTAKE !"));
+    QLabel* retry = value_label("lblRetry", "RETRY...", false);
+    row->addWidget(retry);
+    QSizePolicy keeps_room = retry->sizePolicy();
+    keeps_room.setRetainSizeWhenHidden(true);
+    retry->setSizePolicy(keeps_room);
+    auto* blink = new QTimer(panel);
+    QObject::connect(blink, &QTimer::timeout, retry, [retry] { retry->setVisible(retry->isHidden()); });
+    blink->start(blink_milliseconds);
+    return panel;
+}
+
+} // namespace
+
+SearchBox::SearchBox(const QString& name, GridView* list, int column, SearchRules rules)
+    : TextField(name, rules.length), list_(list), column_(column), rules_(rules) {
+    // Names in the list may be longer than what can be typed.
+    setMaxLength(255);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setAcceptDrops(false);
+    list->installEventFilter(this);
+    connect(list, &GridView::clicked, this, &SearchBox::show_current);
+    connect(list, &GridView::current_changed, this, [this] {
+        if (list_->hasFocus())
+            show_current();
+    });
+}
+
+void SearchBox::restart() {
+    typed_.clear();
+    clear();
+}
+
+void SearchBox::show_current() {
+    const int line = list_->current_line();
+    setText(line < 0 ? QString() : list_->text(line, column_));
+    setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
+    typed_ = rules_.type_on_after_move ? text() : QString();
+}
+
+void SearchBox::go_to(int line) {
+    list_->set_current_line(line);
+    if (rules_.to_top)
+        list_->scroll_to_top();
+}
+
+bool SearchBox::move_in_list(int key) {
+    if (rules_.sideways && key == Qt::Key_Left)
+        key = Qt::Key_Up;
+    if (rules_.sideways && key == Qt::Key_Right)
+        key = Qt::Key_Down;
+    const int line = list_->current_line();
+    const int last = list_->line_count() - 1;
+    const int page = rules_.page > 0 ? rules_.page : list_->page_lines();
+    switch (key) {
+    case Qt::Key_Up: go_to(line == 0 && rules_.wrap ? last : line - 1); break;
+    case Qt::Key_Down: go_to(line == last && rules_.wrap ? 0 : line + 1); break;
+    case Qt::Key_PageUp: go_to(line - page); break;
+    case Qt::Key_PageDown: go_to(line + page); break;
+    case Qt::Key_Home: go_to(0); break;
+    case Qt::Key_End: go_to(last); break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: return true;
+    default: return false;
+    }
+    show_current();
+    return true;
+}
+
+void SearchBox::search(const QString& letters) {
+    const int line = letters.isEmpty() ? list_->current_line() : list_->find_prefix(column_, letters);
+    const bool unmatched = line < 0 && !letters.isEmpty();
+    if (!unmatched || rules_.unmatched == Unmatched::Kept || letters.size() < typed_.size())
+        typed_ = letters;
+    if (!unmatched)
+        go_to(line);
+    else if (rules_.unmatched != Unmatched::Kept)
+        go_to(list_->find_prefix(column_, typed_));
+    setText(typed_);
+    warn(unmatched && rules_.unmatched == Unmatched::Warned);
+}
+
+void SearchBox::warn(bool shown) {
+    delete std::exchange(warning_, nullptr);
+    if (!shown)
+        return;
+    warning_ = spelling_panel(this);
+    warning_->adjustSize();
+    warning_->move(mapToGlobal(QPoint(width() - warning_->width(), -warning_->height() - 2)));
+    warning_->show();
+}
+
+void SearchBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    warn(false);
+    if (isReadOnly())
+        return event->ignore();
+    if (move_in_list(key))
+        return;
+    if (is_typed(*event)) {
+        if (typed_.size() < rules_.length)
+            search(typed_ + event->text().toUpper());
+    } else if (key == Qt::Key_Backspace) {
+        if (text().isEmpty())
+            return emit backed_out();
+        search(typed_.left(typed_.size() - 1));
+    } else if (key == Qt::Key_Delete) {
+        if (hasSelectedText())
+            restart();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && accept_) {
+        guarded(this, accept_);
+    } else {
+        event->ignore();
+    }
+}
+
+void SearchBox::focusInEvent(QFocusEvent* event) {
+    TextField::focusInEvent(event);
+    typed_.clear();
+    selectAll();
+}
+
+void SearchBox::focusOutEvent(QFocusEvent* event) {
+    warn(false);
+    TextField::focusOutEvent(event);
+}
+
+bool SearchBox::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !isVisible() || !isEnabled())
+        return false;
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    if (!is_typed(press) || press.key() == Qt::Key_Space ||
+        (list_->is_editable() && press.text().front().isDigit()))
+        return false;
+    setFocus();
+    search(press.text().toUpper());
+    return true;
+}
+
+} // namespace ui
