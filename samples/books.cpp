@@ -289,6 +289,8 @@ Saved Books::save(const Document& document, const Saved* old) {
     return saved;
 }
 
+Decimal Books::total_of(const Document& document) { return Writer(store_, document, nullptr).return_total(); }
+
 void Books::cancel(const Saved& document) {
     store_.atomically([&] { cancel_document(store_, document); });
 }

@@ -99,6 +99,8 @@ public:
 
     /// Saves a document, in place of `old` when that is given.
     Saved save(const Document& document, const Saved* old = nullptr);
+    /// What a return or note would come to.
+    Decimal total_of(const Document& document);
     /// Marks a sale, purchase, return, note, payment or receipt as cancelled and undoes its settlements.
     void cancel(const Saved& document);
     /// Deletes a document. What other documents had set against it becomes advances.

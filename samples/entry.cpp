@@ -31,6 +31,8 @@ Saved Entry::save() const { return books_->save(document_); }
 
 Saved Entry::save_over(const Saved& old) const { return books_->save(document_, &old); }
 
+Decimal Entry::total() const { return books_->total_of(document_); }
+
 Line& Entry::last_line() {
     if (document_.lines.empty())
         throw std::logic_error("The document has no line yet");

@@ -20,6 +20,9 @@ public:
     /// of a sale, purchase or voucher.
     Saved save_over(const Saved& old) const;
 
+    /// What a return or note comes to so far, before it is saved.
+    Decimal total() const;
+
     // Any document
 
     /// Stores a header column as given (of a voucher: on every line). The figures are not worked out

@@ -48,14 +48,9 @@ void Store::raise(const Table& table, int key, const std::string& column, Decima
         db_.exec("UPDATE " + (table.twin + change), {amount, key});
 }
 
-Fields Store::draw_columns(const DrawRow& draw) const {
-    return {{"rec_type", draw.rec_type},
-            {"s_rec_no", draw.line},
-            {"p_rec_no", draw.batch},
-            {"quantity", draw.quantity}};
+void Store::draw(const DrawRow& draw) {
+    add(tables::draws, {{"rec_type", draw.rec_type}, {"s_rec_no", draw.line}, {"p_rec_no", draw.batch}, {"quantity", draw.quantity}});
 }
-
-void Store::draw(const DrawRow& draw) { add(tables::draws, draw_columns(draw)); }
 
 ItemTerms Store::item(int code) {
     return db_.value<ItemTerms>("SELECT boxsize, casesize FROM product1 WHERE item_code = ?", {code});

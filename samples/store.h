@@ -116,9 +116,6 @@ public:
     /// The lowest godown; 0 when there is none.
     int main_godown();
 
-protected:
-    Fields draw_columns(const DrawRow& draw) const;
-
 private:
     db::Connection& db_;
     std::map<std::string, int> last_numbers_;

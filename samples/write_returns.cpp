@@ -198,7 +198,7 @@ int Writer::take_back(const Valued& valued) {
 }
 
 Saved Writer::note() {
-    saved_.total = document_.amount + bill_total() + document_.add_less;
+    saved_.total = return_total();
     write_header(tables::returns, return_header().set_all({{"amount", document_.amount},
                                                            {"add_less", document_.add_less},
                                                            {"against", document_.other},

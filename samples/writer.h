@@ -20,6 +20,9 @@ public:
     Saved draft();
     Saved voucher();
 
+    /// What a return or note comes to.
+    Decimal return_total() const { return rounded(document_.amount + bill_total() + document_.add_less); }
+
 private:
     /// A line with what its item and the arithmetic add to it.
     struct Valued {

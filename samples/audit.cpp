@@ -1,0 +1,192 @@
+#include "samples/audit.h"
+
+namespace samples {
+namespace {
+
+struct BatchRow {
+    int p_rec_no = 0, item_code = 0, boxsize = 0;
+    Decimal quantity, free, short_qnt, l_qnt, casesize;
+    QString deal;
+    bool not_ef_stk = false, billed = false;
+};
+DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt, casesize, deal, not_ef_stk, billed)
+
+/// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1.
+struct DrawnRow {
+    int p_rec_no = 0, item_code = 0, boxsize = 0;
+    Decimal quantity, casesize;
+    bool loose = false;
+};
+DB_ROW(DrawnRow, p_rec_no, item_code, boxsize, quantity, casesize, loose)
+
+struct StoredStock {
+    int code = 0;
+    Decimal packs, units, cases;
+};
+DB_ROW(StoredStock, code, packs, units, cases)
+
+struct Moved {
+    int account = 0;
+    Decimal debit, credit;
+};
+DB_ROW(Moved, account, debit, credit)
+
+struct ReturnRow {
+    char salepur = ' ';
+    int credit_nt = 0, ledcode = 0, against = 0, tax_account = 0, add_less_account = 0;
+    bool with_bill = false, eff_amount = false;
+    Decimal amount, tax_amt, add_less;
+};
+DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, tax_account, add_less_account, with_bill, eff_amount,
+       amount, tax_amt, add_less)
+
+constexpr auto all_draws =
+    "SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS loose "
+    "FROM c_order3 d JOIN c_order1 l USING (s_rec_no) JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' "
+    "UNION ALL SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, l.casesize, r.retail = 'Y' FROM c_order3 d "
+    "JOIN return2 l ON l.rt_rec_no = d.s_rec_no JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' "
+    "UNION ALL SELECT p_rec_no, quantity, 0, 1, '', 0 FROM c_order3 WHERE rec_type IN ('T', 'J')";
+
+/// Every debit and credit of the documents whose posting is plain.
+constexpr auto plain_postings =
+    "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
+    "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
+    "UNION ALL SELECT ledcode, total - cash, 0 FROM c_order WHERE bil_status <> 'X' "
+    "UNION ALL SELECT cash_ac, cash, 0 FROM c_order, ac_dbf WHERE bil_status <> 'X' "
+    "UNION ALL SELECT paid_to, amount, 0 FROM draft WHERE dd_status <> 'X' "
+    "UNION ALL SELECT paid_by, 0, amount + IF(dd_nature = 'O', commission, 0) FROM draft WHERE dd_status <> 'X' "
+    "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_status <> 'X' AND dd_nature = 'O' "
+    "UNION ALL SELECT ledcode, IF(cr_dr = 'C', 0, amount), IF(cr_dr = 'C', amount, 0) FROM vouchar";
+
+Decimal or_one(Decimal size) {
+    return size.is_zero() ? 1 : size;
+}
+
+Stock received(const BatchRow& row) {
+    const Decimal box = or_one(row.boxsize);
+    const Decimal whole = row.quantity + (row.deal.isEmpty() ? row.free : 0) - row.short_qnt;
+    return {whole + row.l_qnt / box, whole * box + row.l_qnt, {}};
+}
+
+Stock drawn(const DrawnRow& row) {
+    const Decimal box = or_one(row.boxsize);
+    const Decimal packs = row.loose ? (row.quantity / box).round(3) : row.quantity;
+    return {packs, row.loose ? row.quantity : row.quantity * box, packs / or_one(row.casesize)};
+}
+
+void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
+    const bool credited = row.credit_nt == 1;
+    const auto is = [&](std::string_view kinds) { return kinds.find(row.salepur) != kinds.npos; };
+    const auto post = [&](int account, bool debit, Decimal amount) {
+        (debit ? accounts[account].debit : accounts[account].credit) += amount;
+    };
+    if (is("LX")) {
+        const bool party_debited = credited == is("L");
+        const Decimal amount = row.eff_amount ? row.amount : 0;
+        post(row.ledcode, party_debited, amount + row.tax_amt + row.add_less);
+        post(row.against, !party_debited, amount);
+        post(row.tax_account, !party_debited, row.tax_amt);
+        post(row.add_less_account, party_debited == (row.add_less < 0), row.add_less.abs());
+    } else if (is("J") ? !row.with_bill : is("K") || (is("SCPM") && credited)) {
+        post(row.ledcode, is("KPM"), row.amount);
+        post(row.against, !is("KPM"), row.amount);
+    }
+}
+
+/// Compares stored rows with what they should hold. The stored columns round at their last place.
+void compare_stock(db::Connection& db, const std::string& what, const std::string& query,
+                   const std::map<int, Stock>& wanted, std::vector<std::string>& faults) {
+    const auto text = [](const auto& stock) {
+        return stock.packs.std_text() + " packs, " + stock.units.std_text() + " units, " +
+               stock.cases.round(3).std_text() + " cases";
+    };
+    db.each<StoredStock>(query, {}, [&](const StoredStock& row) {
+        const auto found = wanted.find(row.code);
+        const Stock due = found == wanted.end() ? Stock{} : found->second;
+        if ((row.packs - due.packs).abs() > 0.002_d || row.units != due.units ||
+            (row.cases - due.cases).abs() > 0.005_d)
+            faults.push_back(what + ' ' + std::to_string(row.code) + " holds " + text(row) + ", not " + text(due));
+    });
+}
+
+} // namespace
+
+Stock& Stock::operator+=(const Stock& other) {
+    packs += other.packs;
+    units += other.units;
+    cases += other.cases;
+    return *this;
+}
+
+StockFigures stock_from_documents(db::Connection& db) {
+    const bool estimates_count = db.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
+    StockFigures figures;
+    std::map<int, Stock> taken;
+    db.each<DrawnRow>(all_draws, {}, [&](const DrawnRow& row) {
+        if (row.p_rec_no > 0)
+            taken[row.p_rec_no] += drawn(row);
+        else if (estimates_count && row.item_code != 0)
+            figures.side_a[row.item_code] += -drawn(row);
+    });
+    db.each<BatchRow>("SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
+                      "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed "
+                      "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
+                      {}, [&](const BatchRow& row) {
+                          Stock left = received(row);
+                          left += -taken[row.p_rec_no];
+                          figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
+                          left.cases = left.packs / or_one(row.casesize);
+                          if (!row.not_ef_stk)
+                              figures.side_a[row.item_code] += left;
+                          if (row.billed)
+                              figures.side_b[row.item_code] += left;
+                      });
+    return figures;
+}
+
+std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
+    std::map<int, Turnover> accounts;
+    db.each<Moved>(plain_postings, {}, [&](const Moved& row) {
+        accounts[row.account].debit += row.debit;
+        accounts[row.account].credit += row.credit;
+    });
+    db.each<ReturnRow>("SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, amount, tax_amt, "
+                       "add_less, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
+                       "pur_dis_ac AS add_less_account FROM return1, ac_dbf WHERE status <> 'X'",
+                       {}, [&](const ReturnRow& row) { post_return(accounts, row); });
+    return accounts;
+}
+
+std::vector<std::string> stock_faults(db::Connection& db) {
+    const StockFigures due = stock_from_documents(db);
+    const std::string batches = "SELECT p_rec_no AS code, stock AS packs, stock1 AS units FROM ";
+    std::vector<std::string> faults;
+    compare_stock(db, "batch", batches + "purch1", due.batches, faults);
+    compare_stock(db, "side B batch", batches + "bpurch1", due.batches, faults);
+    compare_stock(db, "item",
+                  "SELECT item_code AS code, stock_qnt AS packs, stock1_qnt AS units, case_stk AS cases FROM product1",
+                  due.side_a, faults);
+    compare_stock(db, "side B item",
+                  "SELECT item_code AS code, bstock_qnt AS packs, bstock1_qn AS units, bcase_stk AS cases "
+                  "FROM product1",
+                  due.side_b, faults);
+    for (const int draw : db.all<int>("SELECT auto_id FROM c_order3 d LEFT JOIN purch1 p USING (p_rec_no) "
+                                      "WHERE d.p_rec_no > 0 AND p.pno IS NULL"))
+        faults.push_back("draw " + std::to_string(draw) + " names a batch that is gone");
+    return faults;
+}
+
+std::vector<std::string> ledger_faults(db::Connection& db) {
+    std::map<int, Turnover> accounts = turnover_from_documents(db);
+    std::vector<std::string> faults;
+    db.each<Moved>("SELECT ledcode AS account, cldr AS debit, clcr AS credit FROM led_dbf", {}, [&](const Moved& row) {
+        const Turnover& due = accounts[row.account];
+        if (row.debit != due.debit || row.credit != due.credit)
+            faults.push_back("account " + std::to_string(row.account) + " holds Dr " + row.debit.std_text() +
+                             " Cr " + row.credit.std_text() + ", not Dr " + due.debit.std_text() + " Cr " +
+                             due.credit.std_text());
+    });
+    return faults;
+}
+
+} // namespace samples

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "samples/books.h"
+#include "samples/dice.h"
+
+namespace samples {
+
+/// Seeded random work on a few accounts and items: saves, edits, cancellations and deletes of every kind of
+/// document, with awkward terms. After any step `stock_faults` and `ledger_faults` must find nothing.
+class RandomRun {
+public:
+    /// Makes its masters in `db`.
+    RandomRun(db::Connection& db, unsigned seed);
+
+    /// Does one thing, and says what.
+    std::string step();
+
+private:
+    /// A document that has not been deleted.
+    struct Kept {
+        Saved saved;
+        int party = 0;
+        /// The sale that a return beside it goes with.
+        int sale = 0;
+    };
+
+    std::string save_new();
+    std::string change(std::size_t position);
+    std::string move_a_draw();
+    std::string mark_as_synchronised();
+
+    Entry compose(const Kept& document);
+    Entry with_lines(Entry entry, Kind kind);
+    Entry with_bill_terms(Entry entry, Kind kind);
+    Entry with_note_terms(Entry entry);
+    Entry with_settlement(Entry entry, int party);
+    void add_line(Entry& entry, Kind kind);
+    Decimal money();
+
+    db::Connection& db_;
+    Books books_;
+    Dice dice_;
+    QDate year_start_;
+    std::vector<int> customers_, suppliers_, heads_, items_;
+    int bank_ = 0;
+    int godown_ = 0;
+    std::vector<Kept> documents_;
+};
+
+} // namespace samples
