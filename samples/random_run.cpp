@@ -1,5 +1,7 @@
 #include "samples/random_run.h"
 
+#include "db/connection.h"
+
 #include <array>
 
 namespace samples {

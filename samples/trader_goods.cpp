@@ -118,7 +118,7 @@ void Trader::sell_over_the_counter(int lines) {
         const auto [product, batch] = pick_stock();
         const int units = product->boxsize > 1 && dice_.chance(50) ? product->boxsize / 2 : product->boxsize;
         entry.line(product->code, units, product->mrp, Gst{product->gst});
-        if (batch.stock >= ++taken_by_this_bill_[batch.p_rec_no])
+        if (batch.stock >= (taken_by_this_bill_[batch.p_rec_no] += 1))
             entry.from(batch.p_rec_no);
         else
             entry.estimate().batch("ESTIMATE", {}, product->mrp);

@@ -1,0 +1,84 @@
+#include "samples/company/sample_company.h"
+
+#include "db/groups.h"
+#include "db/schema.h"
+#include "db/transaction.h"
+#include "dbupkeep/triggers.h"
+#include "samples/bulk_store.h"
+#include "samples/company/carry.h"
+#include "samples/trader.h"
+#include "samples/years.h"
+
+namespace samples {
+namespace {
+
+constexpr auto company_name = "SAHYADRI MEDICO DISTRIBUTORS";
+constexpr unsigned this_years_seed = 2;
+
+/// Gives a year its letterhead and its place in the chain, in its own database and in the master's list.
+void describe_year(db::Connection& master, db::Connection& db, int ccode, QDate working_day) {
+    const bool is_current = ccode == sample_this_year;
+    const db::Assignments columns{{"cadd1", "14, AUSHADH BHAVAN"},
+                                  {"cadd2", "MARKET YARD ROAD"},
+                                  {"ccity", "PUNE"},
+                                  {"place", "PUNE"},
+                                  {"dlno", "20B/40771, 21B/51771"},
+                                  {"bus_style", "MEDICINE WHOLESALE"},
+                                  {"backcode", is_current ? sample_last_year : 0},
+                                  {"nextcode", is_current ? 0 : sample_this_year},
+                                  {"current", is_current},
+                                  {"currdate", working_day},
+                                  {"lastdate", working_day}};
+    master.update("compinfo", columns, "ccode = ?", {ccode});
+    db.update("compinfo", columns, "TRUE");
+    db.update("compinfo", {{"idstate", home_state}, {"gstn", invented_gstin(home_state, 0)}}, "TRUE");
+}
+
+void link_masters(db::Connection& last_year, db::Connection& this_year) {
+    for (const auto& [table, key] : {std::pair{"led_dbf", "ledcode"}, {"product1", "item_code"}, {"city", "city_code"},
+                                     {"t_group", "group_code"}}) {
+        last_year.update(table, {{"copied", true}}, "TRUE");
+        this_year.exec(std::string("UPDATE ") + table + " SET l_y_code = " + key);
+    }
+}
+
+void load_following_year(db::Connection& last_year, db::Connection& db, Period year, QDate today) {
+    db::Transaction transaction(db);
+    BulkStore store(db);
+    Books books(store);
+    const Catalogue catalogue = make_catalogue(books, sample_scale);
+    carry_forward(last_year, books, catalogue.capital);
+    Trader(store, catalogue, sample_scale, year, this_years_seed).trade_until(today);
+    store.finish();
+    transaction.commit();
+
+    // A stock account shows the closing stock that is noted on it.
+    last_year.update("led_dbf",
+                     {{"address1", db.value<QString>("SELECT opbal FROM led_dbf WHERE org_group = ?", {db::group::stock})}},
+                     "org_group = ?", {db::group::stock});
+}
+
+} // namespace
+
+void make_sample_company(const db::Endpoint& server, const QString& base_name, QDate today) {
+    if (!db::database_exists(server, base_name))
+        db::create_master(server, base_name);
+    const Period year = financial_year_of(today);
+    const Period year_before = financial_year_of(year.from.addDays(-1));
+    db::create_company(server, base_name, {sample_last_year, company_name, year_before});
+    db::create_company(server, base_name, {sample_this_year, company_name, year});
+
+    db::Connection master(server, base_name);
+    db::Connection last_year(server, db::company_database(base_name, sample_last_year));
+    db::Connection this_year(server, db::company_database(base_name, sample_this_year));
+    describe_year(master, last_year, sample_last_year, year_before.to);
+    describe_year(master, this_year, sample_this_year, today);
+
+    load_year(last_year, sample_scale);
+    load_following_year(last_year, this_year, year, today);
+    link_masters(last_year, this_year);
+    dbupkeep::equip_company(last_year);
+    dbupkeep::equip_company(this_year);
+}
+
+} // namespace samples

@@ -1,0 +1,41 @@
+#include "db/schema.h"
+#include "posting/engine.h"
+#include "samples/audit.h"
+#include "samples/company/sample_company.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+namespace samples {
+namespace {
+
+using testing::IsEmpty;
+
+posting::TrialBalance trial_balance(db::Connection& db) {
+    const YearSettings settings = YearSettings::read(db);
+    const Year year{db, settings};
+    return posting::compute_trial_balance(year, posting::Scope::whole(year));
+}
+
+TEST(SampleCompany, BothYearsBalanceAndOneOpensAsTheOtherClosed) {
+    make_sample_company(test_server(), "sample", day("2026-06-15"));
+    db::Connection last_year(test_server(), db::company_database("sample", sample_last_year));
+    db::Connection this_year(test_server(), db::company_database("sample", sample_this_year));
+
+    for (db::Connection* db : {&last_year, &this_year}) {
+        SCOPED_TRACE(db->database().toStdString());
+        const posting::TrialBalance books = trial_balance(*db);
+        EXPECT_EQ(books.totals().bal_dr, books.totals().bal_cr);
+        EXPECT_THAT(books.notfoundac(), IsEmpty());
+        const int purchase_difference = db->value<int>("SELECT pur_dif_ac FROM ac_dbf");
+        EXPECT_EQ(books.account(purchase_difference)->final_dr + books.account(purchase_difference)->final_cr, 0);
+        EXPECT_THAT(stock_faults(*db), IsEmpty());
+        EXPECT_FALSE(db->exists("SELECT 1 FROM purch1 WHERE stock < 0"));
+    }
+    EXPECT_EQ(this_year.value<Decimal>("SELECT SUM(quantity) FROM purch1 WHERE rec_type = 'O'"),
+              last_year.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"));
+    EXPECT_EQ(this_year.value<QDate>("SELECT MAX(date) FROM c_order"), day("2026-06-15"));
+    EXPECT_EQ(YearSettings::read(this_year).inf.backcode, sample_last_year);
+}
+
+} // namespace
+} // namespace samples
