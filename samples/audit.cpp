@@ -9,7 +9,8 @@ struct BatchRow {
     QString deal;
     bool not_ef_stk = false, billed = false;
 };
-DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt, casesize, deal, not_ef_stk, billed)
+DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt, casesize, deal, not_ef_stk,
+       billed)
 
 /// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1.
 struct DrawnRow {
@@ -58,9 +59,7 @@ constexpr auto plain_postings =
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_status <> 'X' AND dd_nature = 'O' "
     "UNION ALL SELECT ledcode, IF(cr_dr = 'C', 0, amount), IF(cr_dr = 'C', amount, 0) FROM vouchar";
 
-Decimal or_one(Decimal size) {
-    return size.is_zero() ? 1 : size;
-}
+Decimal or_one(Decimal size) { return size.is_zero() ? 1 : size; }
 
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);
@@ -105,7 +104,8 @@ void compare_stock(db::Connection& db, const std::string& what, const std::strin
         const Stock due = found == wanted.end() ? Stock{} : found->second;
         if ((row.packs - due.packs).abs() > 0.002_d || row.units != due.units ||
             (row.cases - due.cases).abs() > 0.005_d)
-            faults.push_back(what + ' ' + std::to_string(row.code) + " holds " + text(row) + ", not " + text(due));
+            faults.push_back(what + ' ' + std::to_string(row.code) + " holds " + text(row) + ", not " +
+                             text(due));
     });
 }
 
@@ -119,7 +119,8 @@ Stock& Stock::operator+=(const Stock& other) {
 }
 
 StockFigures stock_from_documents(db::Connection& db) {
-    const bool estimates_count = db.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
+    const bool estimates_count =
+        db.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
     StockFigures figures;
     std::map<int, Stock> taken;
     db.each<DrawnRow>(all_draws, {}, [&](const DrawnRow& row) {
@@ -163,9 +164,10 @@ std::vector<std::string> stock_faults(db::Connection& db) {
     std::vector<std::string> faults;
     compare_stock(db, "batch", batches + "purch1", due.batches, faults);
     compare_stock(db, "side B batch", batches + "bpurch1", due.batches, faults);
-    compare_stock(db, "item",
-                  "SELECT item_code AS code, stock_qnt AS packs, stock1_qnt AS units, case_stk AS cases FROM product1",
-                  due.side_a, faults);
+    compare_stock(
+        db, "item",
+        "SELECT item_code AS code, stock_qnt AS packs, stock1_qnt AS units, case_stk AS cases FROM product1",
+        due.side_a, faults);
     compare_stock(db, "side B item",
                   "SELECT item_code AS code, bstock_qnt AS packs, bstock1_qn AS units, bcase_stk AS cases "
                   "FROM product1",
@@ -179,13 +181,14 @@ std::vector<std::string> stock_faults(db::Connection& db) {
 std::vector<std::string> ledger_faults(db::Connection& db) {
     std::map<int, Turnover> accounts = turnover_from_documents(db);
     std::vector<std::string> faults;
-    db.each<Moved>("SELECT ledcode AS account, cldr AS debit, clcr AS credit FROM led_dbf", {}, [&](const Moved& row) {
-        const Turnover& due = accounts[row.account];
-        if (row.debit != due.debit || row.credit != due.credit)
-            faults.push_back("account " + std::to_string(row.account) + " holds Dr " + row.debit.std_text() +
-                             " Cr " + row.credit.std_text() + ", not Dr " + due.debit.std_text() + " Cr " +
-                             due.credit.std_text());
-    });
+    db.each<Moved>(
+        "SELECT ledcode AS account, cldr AS debit, clcr AS credit FROM led_dbf", {}, [&](const Moved& row) {
+            const Turnover& due = accounts[row.account];
+            if (row.debit != due.debit || row.credit != due.credit)
+                faults.push_back("account " + std::to_string(row.account) + " holds Dr " +
+                                 row.debit.std_text() + " Cr " + row.credit.std_text() + ", not Dr " +
+                                 due.debit.std_text() + " Cr " + due.credit.std_text());
+        });
     return faults;
 }
 

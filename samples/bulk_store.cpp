@@ -121,9 +121,7 @@ int BulkStore::control_account(const std::string& column) {
     return cached(control_accounts_, column, [&] { return Store::control_account(column); });
 }
 
-Batch BulkStore::batch(int key) {
-    return key == 0 ? Batch{} : batches_.at(key);
-}
+Batch BulkStore::batch(int key) { return key == 0 ? Batch{} : batches_.at(key); }
 
 std::vector<Batch> BulkStore::batches_in_stock(int item) {
     std::vector<int>& keys = batches_of_item_[item];
@@ -148,7 +146,8 @@ void BulkStore::write_stock() {
     const StockFigures stock = stock_from_documents(db());
     set_columns(db(), tables::batches, {"stock", "stock1"}, stock_rows(stock.batches, false));
     set_columns(db(), tables::items, {"stock_qnt", "stock1_qnt", "case_stk"}, stock_rows(stock.side_a, true));
-    set_columns(db(), tables::items, {"bstock_qnt", "bstock1_qn", "bcase_stk"}, stock_rows(stock.side_b, true));
+    set_columns(db(), tables::items, {"bstock_qnt", "bstock1_qn", "bcase_stk"},
+                stock_rows(stock.side_b, true));
 }
 
 void BulkStore::write_turnover() {

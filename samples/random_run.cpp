@@ -8,12 +8,13 @@ namespace samples {
 namespace {
 
 /// Bills come up more often than the rest, since the rest hangs on them.
-constexpr std::array kinds{Kind::Sale,         Kind::Sale,         Kind::Sale,           Kind::Sale,
-                           Kind::Purchase,     Kind::Purchase,     Kind::Purchase,       Kind::OpeningStock,
-                           Kind::SaleReturn,   Kind::ReturnInSale, Kind::PurchaseReturn, Kind::CustomerBreakage,
-                           Kind::DamageReturn, Kind::SelfBreakage, Kind::CompanyNote,    Kind::PartyNote,
-                           Kind::Payment,      Kind::Receipt,      Kind::Voucher,        Kind::Transfer,
-                           Kind::Conversion};
+constexpr std::array kinds{Kind::Sale,         Kind::Sale,           Kind::Sale,
+                           Kind::Sale,         Kind::Purchase,       Kind::Purchase,
+                           Kind::Purchase,     Kind::OpeningStock,   Kind::SaleReturn,
+                           Kind::ReturnInSale, Kind::PurchaseReturn, Kind::CustomerBreakage,
+                           Kind::DamageReturn, Kind::SelfBreakage,   Kind::CompanyNote,
+                           Kind::PartyNote,    Kind::Payment,        Kind::Receipt,
+                           Kind::Voucher,      Kind::Transfer,       Kind::Conversion};
 
 bool is_with_supplier(Kind kind) {
     return kind == Kind::Purchase || kind == Kind::PurchaseReturn || kind == Kind::DamageReturn ||
@@ -21,7 +22,8 @@ bool is_with_supplier(Kind kind) {
 }
 
 std::string name_of(const Saved& saved) {
-    return "document " + std::to_string(saved.key) + " of kind " + std::to_string(static_cast<int>(saved.kind));
+    return "document " + std::to_string(saved.key) + " of kind " +
+           std::to_string(static_cast<int>(saved.kind));
 }
 
 } // namespace
@@ -29,14 +31,16 @@ std::string name_of(const Saved& saved) {
 RandomRun::RandomRun(db::Connection& db, unsigned seed)
     : db_(db), books_(db), dice_(seed), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
-    customers_ = {books_.customer("Asha"), books_.customer("Bharat", far), books_.customer("Chetan", {{"balmthd", 'O'}})};
+    customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
+                  books_.customer("Chetan", {{"balmthd", 'O'}})};
     suppliers_ = {books_.supplier("Veda"), books_.supplier("Zelmira", far)};
     heads_ = {books_.expense("Freight"), books_.expense("Rent")};
     bank_ = books_.bank("Bank");
     books_.godown("Main");
     godown_ = books_.godown("Annexe");
     items_ = {books_.item("Syrup"), books_.item("Tablet", {{"boxsize", 10}, {"casesize", "20"}}),
-              books_.item("Capsule", {{"boxsize", 12}, {"casesize", "6/1"}}), books_.item("Gauze", {{"boxsize", 0}})};
+              books_.item("Capsule", {{"boxsize", 12}, {"casesize", "6/1"}}),
+              books_.item("Gauze", {{"boxsize", 0}})};
 }
 
 std::string RandomRun::step() {
@@ -54,7 +58,8 @@ std::string RandomRun::save_new() {
     Kept document{{dice_.one_of(kinds)}};
     document.party = dice_.one_of(is_with_supplier(document.saved.kind) ? suppliers_ : customers_);
     if (document.saved.kind == Kind::ReturnInSale) {
-        const auto sale = std::ranges::find(documents_, Kind::Sale, [](const Kept& kept) { return kept.saved.kind; });
+        const auto sale =
+            std::ranges::find(documents_, Kind::Sale, [](const Kept& kept) { return kept.saved.kind; });
         if (sale == documents_.end())
             return save_new();
         document.sale = sale->saved.key;
@@ -93,21 +98,20 @@ std::string RandomRun::move_a_draw() {
                                 "JOIN purch1 p USING (item_code) WHERE d.auto_id = ? ORDER BY 1",
                                 {draw});
     batches.push_back(0);
-    db_.update("c_order3", {{"p_rec_no", dice_.one_of(batches)}, {"quantity", dice_.between(1, 9)}}, "auto_id = ?", {draw});
+    db_.update("c_order3", {{"p_rec_no", dice_.one_of(batches)}, {"quantity", dice_.between(1, 9)}},
+               "auto_id = ?", {draw});
     return "moved draw " + std::to_string(draw);
 }
 
 std::string RandomRun::mark_as_synchronised() {
-    constexpr std::array tables{"c_order", "c_order1", "c_order3", "bsales",  "purchase",
-                                "purch1",  "bpurch1",  "return1",  "draft",   "vouchar"};
+    constexpr std::array tables{"c_order", "c_order1", "c_order3", "bsales", "purchase",
+                                "purch1",  "bpurch1",  "return1",  "draft",  "vouchar"};
     const std::string table = dice_.one_of(tables);
     db_.exec("UPDATE " + table + " SET online_status = 'I'");
     return "synchronised " + table;
 }
 
-Decimal RandomRun::money() {
-    return Decimal(dice_.between(100, 50'000)) / 100;
-}
+Decimal RandomRun::money() { return Decimal(dice_.between(100, 50'000)) / 100; }
 
 Entry RandomRun::compose(const Kept& document) {
     const Kind kind = document.saved.kind;
@@ -119,32 +123,28 @@ Entry RandomRun::compose(const Kept& document) {
     switch (kind) {
     case Kind::Sale:
         return with_bill_terms(books_.sale(dice_.chance(15) ? -dice_.between(0, 2) : party, date), kind);
-    case Kind::Purchase:
-        return with_bill_terms(books_.purchase(party, date), kind);
-    case Kind::OpeningStock:
-        return with_lines(books_.opening_stock(), kind);
-    case Kind::SaleReturn:
-        return with_settlement(with_lines(books_.sale_return(party, date), kind), party);
+    case Kind::Purchase: return with_bill_terms(books_.purchase(party, date), kind);
+    case Kind::OpeningStock: return with_lines(books_.opening_stock(), kind);
+    case Kind::SaleReturn: return with_settlement(with_lines(books_.sale_return(party, date), kind), party);
     case Kind::ReturnInSale:
         return with_lines(books_.return_beside({Kind::Sale, document.sale}, party, date), kind);
-    case Kind::CustomerBreakage:
-        return with_lines(books_.customer_breakage(party, date), kind);
+    case Kind::CustomerBreakage: return with_lines(books_.customer_breakage(party, date), kind);
     case Kind::PurchaseReturn:
         return with_lines(books_.purchase_return(party, date).set("credit_nt", either ? 1 : 0), kind);
-    case Kind::DamageReturn:
-        return with_lines(books_.damage_return(party, date), kind);
-    case Kind::SelfBreakage:
-        return with_lines(books_.self_breakage(date), kind);
+    case Kind::DamageReturn: return with_lines(books_.damage_return(party, date), kind);
+    case Kind::SelfBreakage: return with_lines(books_.self_breakage(date), kind);
     case Kind::CompanyNote:
-        return with_note_terms(either ? books_.credit_note_from(party, date, head) : books_.debit_note_from(party, date, head));
+        return with_note_terms(either ? books_.credit_note_from(party, date, head)
+                                      : books_.debit_note_from(party, date, head));
     case Kind::PartyNote:
-        return with_note_terms(either ? books_.credit_note_to(party, date, head) : books_.debit_note_to(party, date, head));
+        return with_note_terms(either ? books_.credit_note_to(party, date, head)
+                                      : books_.debit_note_to(party, date, head));
     case Kind::Payment:
-        return with_settlement(books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0), party);
+        return with_settlement(books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0),
+                               party);
     case Kind::Receipt:
         return with_settlement(books_.receipt(party, date, amount).commission(either ? 5 : 0), party);
-    case Kind::Transfer:
-        return with_lines(books_.transfer(godown_, date), kind);
+    case Kind::Transfer: return with_lines(books_.transfer(godown_, date), kind);
     case Kind::Conversion:
         return with_lines(books_.conversion(date), kind).line(dice_.one_of(items_), 3, amount).produced();
     default:
@@ -201,7 +201,9 @@ Entry RandomRun::with_note_terms(Entry entry) {
         entry.amount(money(), Gst{18});
     else
         entry.amount(money()).set("tax_amt", dice_.one_of({0, 18}));
-    return entry.add_less(dice_.between(-3, 3)).set("eff_amount", dice_.chance(80)).set("eff_tax_ac", dice_.chance(50));
+    return entry.add_less(dice_.between(-3, 3))
+        .set("eff_amount", dice_.chance(80))
+        .set("eff_tax_ac", dice_.chance(50));
 }
 
 Entry RandomRun::with_settlement(Entry entry, int party) {

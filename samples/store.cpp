@@ -49,7 +49,10 @@ void Store::raise(const Table& table, int key, const std::string& column, Decima
 }
 
 void Store::draw(const DrawRow& draw) {
-    add(tables::draws, {{"rec_type", draw.rec_type}, {"s_rec_no", draw.line}, {"p_rec_no", draw.batch}, {"quantity", draw.quantity}});
+    add(tables::draws, {{"rec_type", draw.rec_type},
+                        {"s_rec_no", draw.line},
+                        {"p_rec_no", draw.batch},
+                        {"quantity", draw.quantity}});
 }
 
 ItemTerms Store::item(int code) {

@@ -9,7 +9,8 @@ constexpr int walk_in_customer = -1;
 /// About what one sale line takes, in packs.
 constexpr int usual_sale = 9;
 
-/// The lines of a bill. Neighbouring bills lie equally far above and below the average, which so holds exactly.
+/// The lines of a bill. Neighbouring bills lie equally far above and below the average, which so holds
+/// exactly.
 int line_count(int serial, int average) {
     const int spread = serial / 2 * 7 % average;
     return serial % 2 == 0 ? average + spread : average - spread;
@@ -29,7 +30,8 @@ Decimal packs_in(const std::vector<Batch>& batches) {
 } // namespace
 
 int Trader::usual_purchase() const {
-    const int packs = usual_sale * scale_.sales * scale_.lines_per_sale / (scale_.purchases * scale_.lines_per_purchase);
+    const int packs =
+        usual_sale * scale_.sales * scale_.lines_per_sale / (scale_.purchases * scale_.lines_per_purchase);
     return std::max(packs / 10, 1) * 10;
 }
 
@@ -37,7 +39,8 @@ Trader::Pick Trader::pick_stock(const std::vector<int>* among) {
     constexpr int tries = 8;
     const Product* product = nullptr;
     for (int attempt = 0; attempt < tries; ++attempt) {
-        product = among ? &catalogue_.products[dice_.one_of(*among)] : &dice_.favourite_of(catalogue_.products);
+        product =
+            among ? &catalogue_.products[dice_.one_of(*among)] : &dice_.favourite_of(catalogue_.products);
         for (Batch& batch : store_.batches_in_stock(product->code)) {
             if (batch.stock >= 1 && !has_expired(batch, today_))
                 return {product, std::move(batch)};
@@ -47,8 +50,10 @@ Trader::Pick Trader::pick_stock(const std::vector<int>* among) {
 }
 
 void Trader::add_batch(Entry& entry, const Product& product, int shelf_months) {
-    const QString number = QChar('A' + product.code % 26) + today_.toString("yyMM") + QString::number(dice_.between(10, 99));
-    entry.batch(number, today_.addMonths(shelf_months).toString("MMyyyy"), product.mrp).set_line("wh_sl_rate", product.rate);
+    const QString number =
+        QChar('A' + product.code % 26) + today_.toString("yyMM") + QString::number(dice_.between(10, 99));
+    entry.batch(number, today_.addMonths(shelf_months).toString("MMyyyy"), product.mrp)
+        .set_line("wh_sl_rate", product.rate);
 }
 
 void Trader::add_sale_line(Entry& entry, const Party& customer) {
@@ -96,7 +101,8 @@ void Trader::sell(int serial) {
     for (int line = 0; line < lines; ++line)
         add_sale_line(entry, customer);
     if (serial % 13 == 3)
-        entry.charge(catalogue_.freight_out, dice_.one_of({30, 50, 80}), Gst{serial % 2 * 18}).narration("Sent by bus parcel");
+        entry.charge(catalogue_.freight_out, dice_.one_of({30, 50, 80}), Gst{serial % 2 * 18})
+            .narration("Sent by bus parcel");
     if (serial % 97 == 12 && lines >= scale_.lines_per_sale) {
         add_returned_line(entry, dice_.favourite_of(catalogue_.products));
         entry.returned();
@@ -126,7 +132,8 @@ void Trader::sell_over_the_counter(int lines) {
     }
     const Decimal by_card = dice_.chance(30) ? value.round() : 0;
     if (by_card > 0)
-        entry.card(catalogue_.card, by_card, {{"card_no", QString("XXXX %1").arg(dice_.between(1000, 9999))}});
+        entry.card(catalogue_.card, by_card,
+                   {{"card_no", QString("XXXX %1").arg(dice_.between(1000, 9999))}});
     cash_ += entry.save().total - by_card;
 }
 
@@ -134,7 +141,8 @@ void Trader::buy(int serial) {
     const Party& supplier = catalogue_.suppliers[serial % catalogue_.suppliers.size()];
     std::vector<std::pair<Decimal, int>> by_stock;
     for (const int position : supplier.products)
-        by_stock.emplace_back(packs_in(store_.batches_in_stock(catalogue_.products[position].code)), position);
+        by_stock.emplace_back(packs_in(store_.batches_in_stock(catalogue_.products[position].code)),
+                              position);
     std::ranges::sort(by_stock);
 
     Entry entry = books_.purchase(supplier.code, today_).rounded();
@@ -163,18 +171,12 @@ void Trader::return_or_note(int serial) {
     switch (serial % 11) {
     case 0:
     case 3:
-    case 7:
-        return take_back(customer);
-    case 1:
-        return take_breakage(customer);
-    case 2:
-        return send_back(dice_.one_of(catalogue_.suppliers));
-    case 5:
-        return write_off();
-    case 9:
-        return send_back_broken();
-    default:
-        return write_note(customer);
+    case 7: return take_back(customer);
+    case 1: return take_breakage(customer);
+    case 2: return send_back(dice_.one_of(catalogue_.suppliers));
+    case 5: return write_off();
+    case 9: return send_back_broken();
+    default: return write_note(customer);
     }
 }
 
@@ -191,7 +193,8 @@ void Trader::take_breakage(const Party& customer) {
     const Product& product = dice_.favourite_of(catalogue_.products);
     const int packs = dice_.between(1, 4);
     Entry entry = books_.customer_breakage(customer.code, today_).rounded();
-    entry.line(product.code, packs, product.rate, Gst{product.gst}).batch("OLD", today_.toString("MMyyyy"), product.mrp);
+    entry.line(product.code, packs, product.rate, Gst{product.gst})
+        .batch("OLD", today_.toString("MMyyyy"), product.mrp);
     broken_[&product] += packs;
     save_against_bills(entry, customer);
 }
@@ -209,7 +212,10 @@ void Trader::write_off() {
     const auto [product, batch] = pick_stock();
     if (batch.p_rec_no == 0)
         return write_note(dice_.one_of(catalogue_.customers));
-    books_.self_breakage(today_).line(product->code, 1, product->cost, Gst{product->gst}).from(batch.p_rec_no).save();
+    books_.self_breakage(today_)
+        .line(product->code, 1, product->cost, Gst{product->gst})
+        .from(batch.p_rec_no)
+        .save();
     broken_[product] += 1;
 }
 
@@ -218,7 +224,8 @@ void Trader::send_back_broken() {
     broken_.erase(product);
     const Party& supplier = catalogue_.suppliers[product->supplier];
     Entry entry = books_.damage_return(supplier.code, today_).rounded();
-    entry.line(product->code, packs, product->cost, Gst{product->gst}).batch("OLD", today_.toString("MMyyyy"), product->mrp);
+    entry.line(product->code, packs, product->cost, Gst{product->gst})
+        .batch("OLD", today_.toString("MMyyyy"), product->mrp);
     save_against_bills(entry, supplier);
 }
 
@@ -229,12 +236,17 @@ void Trader::move_stock(int serial) {
     if (batch.p_rec_no == 0 || product->boxsize > 1)
         return dice_.chance(90) ? move_stock(serial) : void();
     if (serial % 4 != 3) {
-        books_.transfer(catalogue_.branch_godown, today_).line(product->code, packs).from(batch.p_rec_no).save();
+        books_.transfer(catalogue_.branch_godown, today_)
+            .line(product->code, packs)
+            .from(batch.p_rec_no)
+            .save();
         return;
     }
     Entry relabelling = books_.conversion(today_);
     relabelling.line(product->code, packs, product->cost).from(batch.p_rec_no);
-    relabelling.line(product->code, packs, product->cost).produced().batch(batch.batch + 'R', batch.exp_dt, batch.mrp);
+    relabelling.line(product->code, packs, product->cost)
+        .produced()
+        .batch(batch.batch + 'R', batch.exp_dt, batch.mrp);
     relabelling.save();
 }
 

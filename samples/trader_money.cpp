@@ -10,9 +10,7 @@ constexpr int clearing_days = 3;
 constexpr int usual_line_value = 900;
 
 /// Every so many parties, one pays months late.
-bool pays_late(const Party& party) {
-    return party.code % 11 == 0;
-}
+bool pays_late(const Party& party) { return party.code % 11 == 0; }
 
 } // namespace
 
@@ -61,23 +59,28 @@ const Party& Trader::next_to_pay(const std::vector<Party>& parties, std::size_t&
 
 void Trader::settle(int serial) {
     const bool paying = serial % 6 == 5;
-    const Party& party =
-        paying ? next_to_pay(catalogue_.suppliers, supplier_turn_) : next_to_pay(catalogue_.customers, customer_turn_);
+    const Party& party = paying ? next_to_pay(catalogue_.suppliers, supplier_turn_)
+                                : next_to_pay(catalogue_.customers, customer_turn_);
     Decimal amount = due_from(party);
     if (amount.is_zero())
         amount = dice_.between(2, 8) * 250;
     else if (amount > 2'000 && dice_.chance(15))
         amount = (amount * 2 / 3).round(-2);
 
-    Entry entry = paying ? books_.payment(party.code, today_, amount) : books_.receipt(party.code, today_, amount);
+    Entry entry =
+        paying ? books_.payment(party.code, today_, amount) : books_.receipt(party.code, today_, amount);
     if (!paying && amount < cash_limit && dice_.chance(35)) {
         cash_ += amount;
     } else {
         const QDate cleared = today_.addDays(clearing_days);
-        entry.cheque(catalogue_.bank, QString::number(paying ? 400'000 + serial / 6 : dice_.between(100'000, 399'999)));
+        entry.cheque(catalogue_.bank,
+                     QString::number(paying ? 400'000 + serial / 6 : dice_.between(100'000, 399'999)));
         entry.set("clear_date", cleared <= last_day_ ? cleared : QDate());
         if (paying && dice_.chance(15))
-            entry.commission(25).set("cash_bank", 'N').set("cheque", "").set("dd_no", QString("UTR%1").arg(++serial_number_));
+            entry.commission(25)
+                .set("cash_bank", 'N')
+                .set("cheque", "")
+                .set("dd_no", QString("UTR%1").arg(++serial_number_));
     }
     set_against_bills(entry, party, amount);
     entry.save();
@@ -89,15 +92,25 @@ void Trader::write_note(const Party& customer) {
     switch (notes_written_++ % 4) {
     case 0:
         return save_against_bills(books_.credit_note_to(customer.code, today_, catalogue_.rate_difference)
-                                      .amount(amount, Gst{12}).narration("Rate difference"), customer);
+                                      .amount(amount, Gst{12})
+                                      .narration("Rate difference"),
+                                  customer);
     case 1:
         return save_against_bills(books_.credit_note_from(supplier.code, today_, catalogue_.rate_difference)
-                                      .amount(amount * 3, Gst{12}).narration("Quarterly scheme"), supplier);
+                                      .amount(amount * 3, Gst{12})
+                                      .narration("Quarterly scheme"),
+                                  supplier);
     case 2:
-        books_.debit_note_to(customer.code, today_, catalogue_.interest).amount(amount).narration("Interest on late payment").save();
+        books_.debit_note_to(customer.code, today_, catalogue_.interest)
+            .amount(amount)
+            .narration("Interest on late payment")
+            .save();
         return;
     default:
-        books_.debit_note_from(supplier.code, today_, catalogue_.freight_in).amount(amount, Gst{5}).add_less(-2).save();
+        books_.debit_note_from(supplier.code, today_, catalogue_.freight_in)
+            .amount(amount, Gst{5})
+            .add_less(-2)
+            .save();
     }
 }
 
@@ -106,7 +119,11 @@ void Trader::write_voucher(int serial) {
     const Decimal spare = (cash_ - 2 * cash_limit).trunc(-3);
     if (serial % 5 == 4 && spare > 0) {
         cash_ -= spare;
-        books_.voucher(today_, Nature::Contra).debit(catalogue_.bank, spare).credit(cash, spare).narration("Cash deposited").save();
+        books_.voucher(today_, Nature::Contra)
+            .debit(catalogue_.bank, spare)
+            .credit(cash, spare)
+            .narration("Cash deposited")
+            .save();
         return;
     }
     if (serial % 16 == 6) {

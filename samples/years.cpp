@@ -9,7 +9,8 @@ namespace {
 
 Catalogue trade_first_year(Store& store, const Scale& scale, unsigned seed) {
     db::Connection& db = store.db();
-    const Period year{db.value<QDate>("SELECT finyr FROM compinfo"), db.value<QDate>("SELECT finyr1 FROM compinfo")};
+    const Period year{db.value<QDate>("SELECT finyr FROM compinfo"),
+                      db.value<QDate>("SELECT finyr1 FROM compinfo")};
     db.exec("UPDATE compinfo SET idstate = ?", {home_state});
     Books books(store);
     const Catalogue catalogue = make_catalogue(books, scale);

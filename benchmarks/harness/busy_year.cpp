@@ -38,14 +38,17 @@ QString year_name() {
             hash.addData(QString::fromUtf8(file.readAll()).remove(comments_and_blanks).toUtf8());
         }
     }
-    return QString("year-%1-%2").arg(samples::generator_version).arg(QString::fromLatin1(hash.result().toHex().left(12)));
+    return QString("year-%1-%2")
+        .arg(samples::generator_version)
+        .arg(QString::fromLatin1(hash.result().toHex().left(12)));
 }
 
 void make_year(const QString& folder) {
     std::cout << "Making the busy year, which takes a few minutes and is kept for later runs" << std::endl;
     const db::PrivateServer server(folder, server_options);
     db::create_master(server.endpoint(), base_name);
-    db::create_company(server.endpoint(), base_name, {ccode, "BUSY DISTRIBUTORS", financial_year_of({2025, 4, 1})});
+    db::create_company(server.endpoint(), base_name,
+                       {ccode, "BUSY DISTRIBUTORS", financial_year_of({2025, 4, 1})});
     db::Connection db(server.endpoint(), db::company_database(base_name, ccode));
     samples::load_year(db, samples::busy_scale);
     dbupkeep::add_missing_indexes(db);
@@ -54,7 +57,8 @@ void make_year(const QString& folder) {
 }
 
 void drop_old_years(const QString& cache) {
-    for (const QFileInfo& year : QDir(cache).entryInfoList({"year-*"}, QDir::Dirs, QDir::Time).mid(years_kept - 1))
+    for (const QFileInfo& year :
+         QDir(cache).entryInfoList({"year-*"}, QDir::Dirs, QDir::Time).mid(years_kept - 1))
         QDir(year.filePath()).removeRecursively();
 }
 
@@ -99,8 +103,8 @@ void BusyYear::read_sale_lines() const {
     const std::unique_ptr<MYSQL, decltype(&mysql_close)> client(mysql_init(nullptr), mysql_close);
     const db::Endpoint& server = server_->endpoint();
     MYSQL_RES* rows = nullptr;
-    if (mysql_real_connect(client.get(), nullptr, qPrintable(server.user), nullptr, qPrintable(db_->database()), 0,
-                           qPrintable(server.socket), 0) &&
+    if (mysql_real_connect(client.get(), nullptr, qPrintable(server.user), nullptr,
+                           qPrintable(db_->database()), 0, qPrintable(server.socket), 0) &&
         mysql_real_query(client.get(), sale_lines.data(), sale_lines.size()) == 0)
         rows = mysql_use_result(client.get());
     if (!rows)

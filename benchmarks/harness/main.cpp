@@ -80,7 +80,8 @@ private:
         const bool limits_memory = figure("most_MB") > 0;
         if (limits_memory)
             std::printf("  %.0f MB (limit %.0f MB)", figure("MB"), figure("most_MB"));
-        const bool holds = figure("R") <= figure("most_R") && (!limits_memory || figure("MB") <= figure("most_MB"));
+        const bool holds =
+            figure("R") <= figure("most_R") && (!limits_memory || figure("MB") <= figure("most_MB"));
         std::printf("%s", holds ? "" : "  OVER");
         return holds;
     }

@@ -29,7 +29,8 @@ int peak_megabytes() {
 } // namespace
 
 int Run::busiest_customer() {
-    return db_.value<int>("SELECT ledcode FROM c_order WHERE ledcode > 0 GROUP BY ledcode ORDER BY COUNT(*) DESC, 1");
+    return db_.value<int>(
+        "SELECT ledcode FROM c_order WHERE ledcode > 0 GROUP BY ledcode ORDER BY COUNT(*) DESC, 1");
 }
 
 int Run::busiest_item() {

@@ -11,8 +11,9 @@ struct LeftBatch {
     QString batch, exp_dt, invno, invsedt, invrcvdt, free, deal;
     Decimal stock, flat_rate, mrp, wh_sl_rate, gst, quantity, pur_price, discount, vat_amt, cst_amt, igst_amt;
 };
-DB_ROW(LeftBatch, p_rec_no, item_code, godown_no, ledcode, batch, exp_dt, invno, invsedt, invrcvdt, free, deal, stock,
-       flat_rate, mrp, wh_sl_rate, gst, quantity, pur_price, discount, vat_amt, cst_amt, igst_amt)
+DB_ROW(LeftBatch, p_rec_no, item_code, godown_no, ledcode, batch, exp_dt, invno, invsedt, invrcvdt, free,
+       deal, stock, flat_rate, mrp, wh_sl_rate, gst, quantity, pur_price, discount, vat_amt, cst_amt,
+       igst_amt)
 
 struct OpenBill {
     int ledcode = 0;
@@ -23,18 +24,30 @@ struct OpenBill {
 DB_ROW(OpenBill, ledcode, bill_no, l_y_code, date, rest)
 
 /// The root groups whose accounts end with the year, in its profit.
-constexpr std::array profit_groups{db::group::direct_expenses, db::group::indirect_expenses, db::group::income,
-                                   db::group::purchases, db::group::sales};
+constexpr std::array profit_groups{db::group::direct_expenses, db::group::indirect_expenses,
+                                   db::group::income, db::group::purchases, db::group::sales};
 
 /// Ties a carried batch to the purchase that it came from.
 void link_batch(Books& books, const LeftBatch& old, int carried) {
     books.insert("l_y_file", {{"ent_type", "P1"}, {"l_y_code", old.p_rec_no}, {"curr_rec", carried}});
-    books.insert("l_y_stk", {{"f_p_rec_no", old.p_rec_no}, {"t_p_rec_no", carried}, {"item_code", old.item_code},
-                             {"ledcode", old.ledcode}, {"invno", old.invno}, {"invsedt", old.invsedt},
-                             {"invrcvdt", old.invrcvdt}, {"quantity", old.quantity}, {"free", old.free},
-                             {"deal", old.deal}, {"pur_price", old.pur_price}, {"discount", old.discount},
-                             {"gst", old.gst}, {"vat_amt", old.vat_amt}, {"cst_amt", old.cst_amt},
-                             {"igst_amt", old.igst_amt}, {"calcode", 'B'}, {"is_gst", 'Y'}});
+    books.insert("l_y_stk", {{"f_p_rec_no", old.p_rec_no},
+                             {"t_p_rec_no", carried},
+                             {"item_code", old.item_code},
+                             {"ledcode", old.ledcode},
+                             {"invno", old.invno},
+                             {"invsedt", old.invsedt},
+                             {"invrcvdt", old.invrcvdt},
+                             {"quantity", old.quantity},
+                             {"free", old.free},
+                             {"deal", old.deal},
+                             {"pur_price", old.pur_price},
+                             {"discount", old.discount},
+                             {"gst", old.gst},
+                             {"vat_amt", old.vat_amt},
+                             {"cst_amt", old.cst_amt},
+                             {"igst_amt", old.igst_amt},
+                             {"calcode", 'B'},
+                             {"is_gst", 'Y'}});
 }
 
 /// Gives the value of the stock.
@@ -46,7 +59,9 @@ Decimal carry_stock(db::Connection& old_year, Books& books) {
     Entry entry = books.opening_stock();
     for (const LeftBatch& old : batches) {
         entry.line(old.item_code, old.stock, old.flat_rate).batch(old.batch, old.exp_dt, old.mrp);
-        entry.set_line("godown_no", old.godown_no).set_line("wh_sl_rate", old.wh_sl_rate).set_line("gst", old.gst);
+        entry.set_line("godown_no", old.godown_no)
+            .set_line("wh_sl_rate", old.wh_sl_rate)
+            .set_line("gst", old.gst);
     }
     const Saved stock = entry.save();
     for (std::size_t n = 0; n < batches.size(); ++n)
@@ -55,12 +70,13 @@ Decimal carry_stock(db::Connection& old_year, Books& books) {
 }
 
 void carry_open_bills(db::Connection& old_year, Books& books) {
-    for (const OpenBill& bill : old_year.all<OpenBill>(
-             "SELECT * FROM (SELECT ledcode, IF(bill_no = '', CONCAT('S.No.', s_no), bill_no) AS bill_no, date, "
-             "CONCAT('S', order_no) AS l_y_code, total - cash - paid_amt AS rest FROM c_order "
-             "WHERE ledcode > 0 AND bil_status <> 'X' "
-             "UNION ALL SELECT ledcode, invno, invrcvdt, CONCAT('P', pno), cash + paid_amt - invval FROM purchase "
-             "WHERE inv_stat <> 'X') bills WHERE rest <> 0 ORDER BY date, l_y_code"))
+    for (
+        const OpenBill& bill : old_year.all<OpenBill>(
+            "SELECT * FROM (SELECT ledcode, IF(bill_no = '', CONCAT('S.No.', s_no), bill_no) AS bill_no, date, "
+            "CONCAT('S', order_no) AS l_y_code, total - cash - paid_amt AS rest FROM c_order "
+            "WHERE ledcode > 0 AND bil_status <> 'X' "
+            "UNION ALL SELECT ledcode, invno, invrcvdt, CONCAT('P', pno), cash + paid_amt - invval FROM purchase "
+            "WHERE inv_stat <> 'X') bills WHERE rest <> 0 ORDER BY date, l_y_code"))
         books.opening_bill(bill.ledcode, bill.bill_no, bill.date, bill.rest, {{"l_y_code", bill.l_y_code}});
 }
 
@@ -76,7 +92,8 @@ void carry_forward(db::Connection& old_year, Books& books, int capital) {
     Decimal net_assets;
     for (const posting::TrialRow& row : closing.rows()) {
         const std::string root = std::to_string(row.org_group);
-        if (row.gr_ledger != posting::RowKind::Ledger || row.ledcode == capital || std::ranges::count(profit_groups, root))
+        if (row.gr_ledger != posting::RowKind::Ledger || row.ledcode == capital ||
+            std::ranges::count(profit_groups, root))
             continue;
         const Decimal balance = root == db::group::stock ? closing_stock : row.bal_dr - row.bal_cr;
         books.opening_balance(row.ledcode, balance);

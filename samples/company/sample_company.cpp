@@ -35,7 +35,9 @@ void describe_year(db::Connection& master, db::Connection& db, int ccode, QDate 
 }
 
 void link_masters(db::Connection& last_year, db::Connection& this_year) {
-    for (const auto& [table, key] : {std::pair{"led_dbf", "ledcode"}, {"product1", "item_code"}, {"city", "city_code"},
+    for (const auto& [table, key] : {std::pair{"led_dbf", "ledcode"},
+                                     {"product1", "item_code"},
+                                     {"city", "city_code"},
                                      {"t_group", "group_code"}}) {
         last_year.update(table, {{"copied", true}}, "TRUE");
         this_year.exec(std::string("UPDATE ") + table + " SET l_y_code = " + key);
@@ -54,7 +56,8 @@ void load_following_year(db::Connection& last_year, db::Connection& db, Period y
 
     // A stock account shows the closing stock that is noted on it.
     last_year.update("led_dbf",
-                     {{"address1", db.value<QString>("SELECT opbal FROM led_dbf WHERE org_group = ?", {db::group::stock})}},
+                     {{"address1", db.value<QString>("SELECT opbal FROM led_dbf WHERE org_group = ?",
+                                                     {db::group::stock})}},
                      "org_group = ?", {db::group::stock});
 }
 

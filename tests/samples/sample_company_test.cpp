@@ -27,7 +27,8 @@ TEST(SampleCompany, BothYearsBalanceAndOneOpensAsTheOtherClosed) {
         EXPECT_EQ(books.totals().bal_dr, books.totals().bal_cr);
         EXPECT_THAT(books.notfoundac(), IsEmpty());
         const int purchase_difference = db->value<int>("SELECT pur_dif_ac FROM ac_dbf");
-        EXPECT_EQ(books.account(purchase_difference)->final_dr + books.account(purchase_difference)->final_cr, 0);
+        EXPECT_EQ(books.account(purchase_difference)->final_dr + books.account(purchase_difference)->final_cr,
+                  0);
         EXPECT_THAT(stock_faults(*db), IsEmpty());
         EXPECT_FALSE(db->exists("SELECT 1 FROM purch1 WHERE stock < 0"));
     }
