@@ -3,6 +3,7 @@
 
 #include "core/picture.h"
 #include "core/text.h"
+#include "db/groups.h"
 #include "posting/engine.h"
 #include "posting/money.h"
 #include "posting/steps.h"
@@ -13,7 +14,6 @@ DB_ROW(Group, group_code, group_name, under, depth, has_row)
 
 namespace {
 
-constexpr int stock_group = 30;
 constexpr int missing_commission_account = 6;
 constexpr int missing_charge_account = 7;
 
@@ -21,7 +21,7 @@ struct Account {
     int ledcode = 0;
     QString ledname, address1, city_name;
     int group_code = 0;
-    int org_group = 0;
+    QString org_group;
     int depth = 0;
     Decimal opbal;
     char opbalnat = ' ';
@@ -89,7 +89,7 @@ void prepare_tb1(const Year& year, TrialBalance& trb) {
             "a.depth, a.opbal, a.opbalnat FROM led_dbf a "
             "LEFT JOIN city c ON c.city_code = a.city_code",
             {}, [&](const Account& account) {
-                if (account.org_group > 0)
+                if (leading_number(account.org_group) > 0)
                     trb.add(row_of(account));
             });
     });
@@ -126,7 +126,7 @@ void chk_draft(const Run& run) {
 
 void chk_stk_ac(TrialBalance& trb) {
     for (TrialRow& row : trb.rows()) {
-        if (row.org_group != stock_group)
+        if (row.org_group != db::group::stock)
             continue;
         if (const Decimal closing = leading_number(row.address1); closing != 0)
             row.final_dr = closing;

@@ -44,7 +44,7 @@ void add_group_rows(const Groups& groups, TrialBalance& trb) {
         row.ledcode = code;
         row.ledname = group->group_name;
         row.under = group->under;
-        row.org_group = root_of(groups, *group);
+        row.org_group = QString::number(root_of(groups, *group));
         row.depth = group->depth;
         trb.add(std::move(row));
     }
@@ -52,7 +52,7 @@ void add_group_rows(const Groups& groups, TrialBalance& trb) {
 
 bool is_group(const TrialRow* row) { return row->gr_ledger == RowKind::Group; }
 
-bool is_root(const TrialRow* row) { return is_group(row) && row->ledcode == row->org_group; }
+bool is_root(const TrialRow* row) { return is_group(row) && row->ledcode == row->org_group.toInt(); }
 
 Rows accounts_then_groups_by_name(TrialBalance& trb) {
     Rows rows;
@@ -139,7 +139,7 @@ void final_tb(const std::vector<Group>& all_groups, TrialBalance& trb) {
     mark_last_accounts(contents);
 
     for (TrialRow* row : by_name) {
-        if (const auto root = groups.find(row->org_group); root != groups.end())
+        if (const auto root = groups.find(row->org_group.toInt()); root != groups.end())
             row->o_grp_nm = root->second->group_name;
         if (is_group(row)) {
             row->ledname1 = group_caption(*row, !contents[row->ledcode].empty());

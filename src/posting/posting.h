@@ -29,7 +29,4 @@ inline Posting by_sign(int ledcode, DrCr side, Decimal amount) {
     return amount > 0 ? Posting{ledcode, side, amount} : Posting{ledcode, opposite(side), -amount};
 }
 
-/// The root group of the cash accounts.
-constexpr int cash_group = 14;
-
 } // namespace posting

@@ -1,3 +1,4 @@
+#include "db/groups.h"
 #include "posting/amounts.h"
 #include "posting/gst_postings.h"
 #include "posting/purchases.h"
@@ -96,7 +97,7 @@ Postings purchase_postings(const PurchaseBill& bill, const YearSettings& setting
                                      {settings.ac.pur_dis_ac, DrCr::Cr, bill.discount_in_account()},
                                      by_sign(settings.ac.sl_rnd_ac, DrCr::Dr, bill.round_off()),
                                      by_sign(settings.ac.pur_dif_ac, DrCr::Dr, bill.difference())});
-    if (bill.org_group != cash_group) {
+    if (bill.org_group != db::group::cash) {
         postings.push_back({bill.ledcode, DrCr::Dr, bill.cash});
         postings.push_back({settings.ac.cash_ac, DrCr::Cr, bill.cash});
     }

@@ -17,7 +17,6 @@ constexpr int missing_vat_account = 600;
 constexpr int missing_sale_account = 700;
 constexpr int missing_mrp_sale_account = 800;
 
-constexpr char out_of_state_invoice = 'N';
 constexpr char mrp_invoice = 'M';
 constexpr char as_out_of_state = 'O';
 

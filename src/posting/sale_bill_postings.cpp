@@ -1,6 +1,6 @@
 // The side of a sale bill that receives its money or its debt.
 
-#include "core/text.h"
+#include "db/groups.h"
 #include "posting/steps.h"
 
 #include <map>
@@ -72,7 +72,7 @@ void pass_through_cash(const Run& run, const SaleBill& bill) {
 void post_party_bill(const Run& run, const SaleBill& bill, Decimal cards) {
     const bool shown_to_party = run.year.settings.ask.cash_sale_in_ledger == 'Y' || bill.total() != bill.cash;
     const TrialRow* party = run.trb.account(bill.ledcode);
-    if (shown_to_party && party && party->org_group == cash_group) {
+    if (shown_to_party && party && party->org_group == db::group::cash) {
         run.trb.post(bill.ledcode, DrCr::Dr, bill.date, bill.total() - cards);
         return;
     }

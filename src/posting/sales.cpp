@@ -8,7 +8,6 @@
 namespace posting {
 namespace {
 
-constexpr char out_of_state_invoice = 'N';
 
 /// A sale line, a line returned on the bill or a taxed charge, as stored.
 struct Line {

@@ -15,6 +15,9 @@ enum class SaleType : char {
     Replacement = 'P',
 };
 
+/// The `INV_TYPE` of an invoice to another state.
+constexpr char out_of_state_invoice = 'N';
+
 /// What decides the accounts of a sale line.
 struct SaleRate {
     bool is_return = false; ///< goods returned on the bill; all amounts are negative

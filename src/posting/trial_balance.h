@@ -19,7 +19,7 @@ struct TrialRow {
     QString address1; ///< closing value of a stock account; bank of a card account
     QString city_name;
     int under = 0;     ///< the group that holds the row; 0 for a root group
-    int org_group = 0; ///< its root group
+    QString org_group; ///< its root group
     int depth = 0;
 
     Decimal opening;            ///< the opening balance without its sign

@@ -1,0 +1,168 @@
+#include "posting/posted_books.h"
+#include "posting/sales.h"
+
+namespace posting {
+namespace {
+
+using SalePostings = PostedBooks;
+
+TEST_F(SalePostings, PartPaidBillPassesThroughCash) {
+    books.sale(asha, "2025-05-10").line("Zinc", 10, 100, Gst{18}).cash(500).save();
+
+    const TrialBalance trb = trial_balance(may);
+    EXPECT_EQ(totals_of(*trb.account(asha)), (Totals{0, 0, 1180, 500, 1180, 500}));
+    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{0, 0, 1180, 680, 1180, 680}));
+    EXPECT_EQ(balances(), (Balances{{"Asha", 680},
+                                    {"CASH A/C", 500},
+                                    {"SALES GST 18%", -1000},
+                                    {"OUTPUT SGST 9%", -90},
+                                    {"OUTPUT CGST 9%", -90}}));
+}
+
+TEST_F(SalePostings, BillPaidInCashReachesThePartyOnlyOnRequest) {
+    books.sale(asha, "2025-05-10").line("Zinc", 10, 100).in_cash().save();
+    EXPECT_EQ(totals_of(*trial_balance().account(asha)), Totals{});
+    run("UPDATE ask_field SET cash_sale_in_ledger = 'Y'");
+    EXPECT_EQ(totals_of(*trial_balance().account(asha)), (Totals{0, 0, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(balances()["CASH A/C"], 1000);
+}
+
+TEST_F(SalePostings, BillBeforeThePeriodOpensThePartyButNotTheSaleAccounts) {
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).out_of_state().save();
+    books.sale(asha, "2025-05-10").line("Zinc", 2, 100, Gst{18}).out_of_state().save();
+
+    const TrialBalance trb = trial_balance(may);
+    EXPECT_EQ(trb.account(asha)->op_dr, 118);
+    EXPECT_EQ(balances_of(trb), (Balances{{"Asha", 354}, {"SALES IGST 18%", -200}, {"OUTPUT IGST 18%", -36}}));
+}
+
+TEST_F(SalePostings, CardsGoToTheirBankOnlyWhenTheyNameOne) {
+    const int bank = books.bank("Bank");
+    const int till = books.account("Second Till", "14");
+    books.sale(-1, "2025-04-10").retail().line("Zinc", 1, 1000).card(books.card("Linked", bank), 300).in_cash().save();
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100).card(books.card("Unlinked"), 40).save();
+    books.sale(till, "2025-04-10").line("Zinc", 1, 10)
+        .card(books.bank("Plain", {{"address1", "12 Main Road"}}), 2).save();
+
+    EXPECT_EQ(balances(), (Balances{{"CASH A/C", 700}, {"Bank", 300}, {"Asha", 60}, {"Unlinked", 40},
+                                    {"Second Till", 8}, {"Plain", 2}, {"SALES GST 0%", -1110}}));
+}
+
+TEST_F(SalePostings, RoundOffIsNettedByDayInTheCompanysStyle) {
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100.70_d).rounded().save();
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100.40_d).rounded().save();
+    books.sale(asha, "2025-04-11").line("Zinc", 1, 100.50_d).rounded().save();
+    const int round_off = books.control_account("sl_rnd_ac");
+
+    EXPECT_EQ(totals_of(*trial_balance().account(round_off)), (Totals{0, 0, 0.10_d, 0.50_d, 0.10_d, 0.50_d}));
+    run("UPDATE ask_field SET round_style = 'U'");
+    EXPECT_EQ(balances()["ROUND OFF"], -1.40_d);
+}
+
+TEST_F(SalePostings, KeptReturnCountsUnderItsBillWhateverItsOwnHeaderSays) {
+    const auto bill = books.sale(asha, "2025-05-10").line("Zinc", 10, 100, Gst{18})
+                          .line("Zinc", 2, 100, Gst{18}).returned().cash(100).tcs(1.40_d).rounded().save();
+    run("UPDATE return1 SET date = '20250401', ledcode = 0 WHERE return_no = ?", {bill.kept_return});
+
+    EXPECT_EQ(balances_of(trial_balance(may)),
+              (Balances{{"Asha", 845}, {"CASH A/C", 100}, {"SALES GST 18%", -800}, {"OUTPUT SGST 9%", -72},
+                        {"OUTPUT CGST 9%", -72}, {"TCS PAYABLE", -1.40_d}, {"ROUND OFF", 0.40_d}}));
+}
+
+TEST_F(SalePostings, TaxedChargesAreSalesOrGoToTheirOwnAccount) {
+    const int freight = books.expense("Freight");
+    books.sale(asha, "2025-04-10").line("Zinc", 10, 100, Gst{18}).charge(freight, -100, Gst{18}).charge(freight, 30).save();
+
+    Balances expected{{"Asha", 1092}, {"Freight", 70}, {"SALES GST 18%", -1000}, {"OUTPUT SGST 9%", -81},
+                      {"OUTPUT CGST 9%", -81}};
+    EXPECT_EQ(balances(), expected);
+    run("UPDATE oth_setting SET oth_charge_in_sl_aceff = '1'");
+    expected["Freight"] = -30;
+    expected["SALES GST 18%"] = -900;
+    EXPECT_EQ(balances(), expected);
+}
+
+TEST_F(SalePostings, CalculationCodeDecidesWhereDiscountAndSchemeGo) {
+    add_vat_rate(10);
+    const auto bill = books.sale(asha, "2025-04-10").line("Zinc", 10, 100, Vat{10}).discount(10).scheme(30).save();
+    struct Case {
+        char calcode;
+        int sep_scm;
+        Decimal sales, discount, scheme;
+    };
+    for (const Case& test : {Case{'A', 0, -1000, 100, 30}, {'B', 0, -870, 0, 0}, {'B', 1, -900, 0, 30},
+                             {'C', 0, -900, 0, 30}, {'D', 0, -970, 100, 0}}) {
+        SCOPED_TRACE(test.calcode);
+        run("UPDATE c_order SET calcode = ?, sep_scm = ? WHERE order_no = ?", {test.calcode, test.sep_scm, bill.key});
+        Balances found = balances();
+        EXPECT_EQ(found["Asha"], 957);
+        EXPECT_EQ(found["VAT Rate"], -87);
+        EXPECT_EQ(found["VAT Sales"], test.sales);
+        EXPECT_EQ(found["DISCOUNT ALLOWED"], test.discount);
+        EXPECT_EQ(found["SCHEME ALLOWED"], test.scheme);
+    }
+}
+
+TEST_F(SalePostings, VatOnTheRetailPriceStaysWithTheSaleUnlessKeptApart) {
+    add_vat_rate(10, 'M');
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Vat{10}).set_line("pr_vat_on", 'M').save();
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 110}, {"VAT Sales", -110}}));
+    run("UPDATE ac_dbf SET sl_sep_vat = 'Y'");
+    EXPECT_EQ(balances(), (Balances{{"Asha", 110}, {"VAT Sales", -100}, {"VAT Rate", -10}}));
+}
+
+TEST_F(SalePostings, CstComesOutOfTheSaleAndBackWithAKeptReturn) {
+    add_vat_rate(0);
+    run("UPDATE tax_slab SET sout_state = 'Y'");
+    books.sale(asha, "2025-04-10").out_of_state().line("Zinc", 10, 102, Vat{0}).set_line("cst_amt", "20")
+        .line("Zinc", 1, 102, Vat{0}).set_line("cst_amt", "2").returned().save();
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 918}, {"VAT Sales", -900}, {"CST", -18}}));
+}
+
+TEST_F(SalePostings, ItemWiseChargeIsCessOrItsHeadsOrPartOfTheSale) {
+    books.sale(asha, "2025-04-10").line("Zinc", 10, 100).set_line("oth_chr_am", "12").set_line("ad_chr_per_u", "0.5").save();
+    EXPECT_EQ(balances(), (Balances{{"Asha", 1017}, {"SALES GST 0%", -1000}, {"CESS", -17}}));
+
+    books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}, {"ledcode", books.expense("Packing")}});
+    EXPECT_EQ(balances(), (Balances{{"Asha", 1017}, {"SALES GST 0%", -1012}, {"Packing", -5}}));
+}
+
+TEST_F(SalePostings, SpecialSaleTypesHaveAccountsOfTheirOwn) {
+    const int repair = books.item("Repair", {{"under", books.expense("Repairs")}});
+    books.sale(asha, "2025-04-10").set("sale_type", 'S').line(repair, 1, 1).save();
+    books.sale(asha, "2025-04-10").set("sale_type", 'F').line("Zinc", 1, 20).save();
+    books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 300).save();
+    books.sale(asha, "2025-04-10").set("sale_type", 'I').line("Zinc", 1, 4000).save();
+    books.sale(asha, "2025-04-10").set("sale_type", 'P').line("Zinc", 1, 4000).save();
+    books.cancel(books.sale(asha, "2025-04-10").line("Zinc", 1, 4000).tcs(4).charge(veda, 9).save());
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 321}, {"Repairs", -1}, {"TRANSFER SALES", -20}, {"CASH A/C", -300}}));
+}
+
+TEST_F(SalePostings, BillsCanBeValuedForOnePartyPeriodOrTerms) {
+    const int early = books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).line("Iron", 1, 50, Gst{18}).save().key;
+    const int paid = books.sale(asha, "2025-05-10").line("Zinc", 1, 100).in_cash().set("bill_no", "A/B/123").save().key;
+    const int other = books.sale(veda, "2025-05-11").line("Zinc", 1, 100).save().key;
+    const auto keys = [&](const SaleFilter& filter) {
+        std::vector<int> found;
+        for (const SaleBill& bill : chk_sale4(company.year(), filter))
+            found.push_back(bill.order_no);
+        return found;
+    };
+    EXPECT_EQ(keys({.period = may, .party = asha}), (std::vector{early, paid}));
+    EXPECT_EQ(keys({.period = may, .date_filter = true}), (std::vector{paid, other}));
+    EXPECT_EQ(keys({.period = may, .only = SaleTerms::Cash}), (std::vector{paid}));
+
+    const auto bills = chk_sale4(company.year(Side::B), {may});
+    ASSERT_EQ(bills[0].rows.size(), 1U);
+    EXPECT_EQ(bills[0].rows[0].pvat_amt, 13.50_d);
+    EXPECT_EQ(bills[0].rows[0].vat_amt, 0);
+    EXPECT_EQ(bills[0].s_no, 177);
+    EXPECT_EQ(bills[1].bill_val(), 123);
+    EXPECT_EQ(bills[1].ser_name(), "A");
+}
+
+} // namespace
+} // namespace posting
