@@ -168,7 +168,8 @@ int Books::expense(const QString& name, const Fields& columns) {
 }
 
 int Books::card(const QString& name, int bank) {
-    return account(name, db::group::bank, {{"address1", bank != 0 ? QString::number(bank) : QString()}});
+    return account(name, db::group::bank,
+                   {{"balmthd", 'S'}, {"address1", bank != 0 ? QString::number(bank) : QString()}});
 }
 
 int Books::salesman(const QString& name, const Fields& columns) {

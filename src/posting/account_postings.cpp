@@ -7,6 +7,7 @@
 #include "posting/engine.h"
 #include "posting/money.h"
 #include "posting/steps.h"
+#include "session/prompter.h"
 
 namespace posting {
 
@@ -133,23 +134,21 @@ void chk_stk_ac(TrialBalance& trb) {
     }
 }
 
-std::vector<Warning> account_warnings(const Year& year, const Scope& scope) {
-    std::vector<Warning> warnings;
+void warn_of_false_accounts(const Year& year, const Scope& scope, Prompter& prompter) {
     step("13", [&] {
         if (const auto line = year.db.first<VoucherLine>(
                 "SELECT date, transact, amount FROM vouchar WHERE ledcode = 0 AND date BETWEEN ? AND ? "
                 "ORDER BY v_rec_no LIMIT 1",
                 {scope.year_start, scope.period.to}))
-            warnings.push_back({Warning::Level::Information, blank_account_text(*line)});
+            prompter.inform(blank_account_text(*line));
     });
     step("14", [&] {
         for (const std::string account : {"paid_by", "paid_to"})
             for (const int key : year.db.all<int>("SELECT d_rec_no FROM draft WHERE " + account +
                                                   " NOT IN (SELECT ledcode FROM led_dbf) ORDER BY d_rec_no"))
-                warnings.push_back({Warning::Level::Exclamation,
-                                    "Party Code in Payment file is false " + QString::number(key)});
+                prompter.message("Party Code in Payment file is false " + QString::number(key),
+                                 Icon::warning);
     });
-    return warnings;
 }
 
 } // namespace posting

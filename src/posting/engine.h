@@ -4,6 +4,8 @@
 #include "posting/trial_balance.h"
 #include "session/progress.h"
 
+class Prompter;
+
 namespace posting {
 
 /// Which kinds of document a trial balance takes.
@@ -23,16 +25,9 @@ struct Take {
 TrialBalance compute_trial_balance(const Year& year, const Scope& scope, const Take& take = {},
                                    const Progress& progress = {});
 
-/// Something to tell the user about a document whose amount reaches no account.
-struct Warning {
-    enum class Level { Information, Exclamation };
-
-    Level level = Level::Information;
-    QString text;
-};
-
-/// The first voucher line of the year so far that has no account, and every payment or receipt with an
-/// account that does not exist. Whoever shows figures of the engine shows these, titled "Attention".
-std::vector<Warning> account_warnings(const Year& year, const Scope& scope);
+/// Warns of documents whose amount reaches no account: the first voucher line of the year so far that has
+/// none, and every payment or receipt with one that does not exist. Whoever shows the engine's figures calls
+/// it.
+void warn_of_false_accounts(const Year& year, const Scope& scope, Prompter& prompter);
 
 } // namespace posting

@@ -46,7 +46,7 @@ struct PurchaseHeader {
     int pno = 0;
     int ledcode = 0;
     QString ledname{};
-    QString org_group{};      ///< the supplier's root group
+    QString org_group{};    ///< the supplier's root group
     bool out_state = false; ///< the supplier's place lies outside the state
     QString invno{};
     QDate invsedt{};  ///< invoice date

@@ -8,7 +8,6 @@
 namespace posting {
 namespace {
 
-
 /// A sale line, a line returned on the bill or a taxed charge, as stored.
 struct Line {
     int order_no = 0;

@@ -19,7 +19,6 @@ protected:
 };
 
 TEST_F(CashBooks, ListsEachDaysSalesReceiptsAndPayments) {
-    run("UPDATE compinfo SET cb_only_cs = 'Y'");
     books.opening_balance(cash, 1000);
     books.payment(veda, "2025-04-10", 300).commission(5).set("dd_no", "47").narration("March dues").save();
     books.sale(asha, "2025-04-10").line("Zinc", 1, 100).in_cash().save();
@@ -27,13 +26,18 @@ TEST_F(CashBooks, ListsEachDaysSalesReceiptsAndPayments) {
     books.sale(asha, "2025-04-10").line("Zinc", 1, 500).cash(20).save();
     books.sale(asha, "2025-04-10").line("Zinc", 1, 700).save();
     books.purchase(veda, "2025-04-11").line("Zinc", 1, 70).cash(30).set("invno", "V9").save();
-    books.voucher("2025-04-12").debit(books.expense("Tea"), 4).debit(books.expense("Post"), 6).credit(cash, 10).save();
+    books.voucher("2025-04-12")
+        .debit(books.expense("Tea"), 4)
+        .debit(books.expense("Post"), 6)
+        .credit(cash, 10)
+        .save();
 
-    EXPECT_EQ(lines(), (QStringList{"OPENING BALANCE 1000 = 1000", "To Cash Sales 150 = 1150",
-                                    "  Bill No. 1 Rs.100.00 Asha", "  Bill No. 2 Rs.50.00", "To Asha 20 = 1170",
-                                    "(Bill No. 3)", "By Veda -300 = 870", "By BANK COMMISSION -5 = 865",
-                                    "(Draft No.47)", "(March dues)", "By Veda -30 = 835", "(Inv.No.V9)",
-                                    "By Tea -4 = 831", "By Post -6 = 825"}));
+    EXPECT_EQ(
+        lines(),
+        (QStringList{"OPENING BALANCE 1000 = 1000", "To Cash Sales 150 = 1150", "  Bill No. 1 Rs.100.00 Asha",
+                     "  Bill No. 2 Rs.50.00", "To Asha 20 = 1170", "(Bill No. 3)", "By Veda -300 = 870",
+                     "By BANK COMMISSION -5 = 865", "(Draft No.47)", "(March dues)", "By Veda -30 = 835",
+                     "(Inv.No.V9)", "By Tea -4 = 831", "By Post -6 = 825"}));
     const auto rows = cashbook(company.year()).rows;
     EXPECT_EQ(rows[1].src_rec, "");
     EXPECT_EQ(rows[2].indx_fld.left(2), rows[1].indx_fld.left(2));
@@ -42,22 +46,27 @@ TEST_F(CashBooks, ListsEachDaysSalesReceiptsAndPayments) {
 }
 
 TEST_F(CashBooks, CreditBillsPassThroughUnlessTheBookIsOfCashBillsOnly) {
+    run("UPDATE compinfo SET cb_only_cs = 'N'");
     books.sale(asha, "2025-04-10").line("Zinc", 1, 500).cash(20).save();
-    EXPECT_EQ(lines(), (QStringList{"To Credit Sales 500 = 500", "  Bill No. 1 Rs.500.00 Asha", "By Asha -480 = 20",
-                                    "(Bill No. 1)"}));
+    EXPECT_EQ(lines(), (QStringList{"To Credit Sales 500 = 500", "  Bill No. 1 Rs.500.00 Asha",
+                                    "By Asha -480 = 20", "(Bill No. 1)"}));
 }
 
 TEST_F(CashBooks, ClosesAtTheCashAccountsBalance) {
     const int freight = books.expense("Freight");
     books.sale(cash, "2025-04-10").line("Zinc", 1, 1000).save();
     books.sale(asha, "2025-04-10").set("sale_type", 'C').line("Zinc", 1, 200).save();
-    books.purchase(cash, "2025-04-10").line("Zinc", 1, 100).charge(freight, 7, {}, {{"not_ef_vl", 'Y'}})
-        .set("invval", 100).save();
+    books.purchase(cash, "2025-04-10")
+        .line("Zinc", 1, 100)
+        .charge(freight, 7, {}, {{"not_ef_vl", 'Y'}})
+        .set("invval", 100)
+        .save();
     books.sale_return(cash, "2025-04-11").line("Zinc", 1, 50).save();
     books.credit_note_to(asha, "2025-04-11", cash).amount(9).save();
     books.cancel(books.receipt(asha, "2025-04-12", 5000).save());
     books.cancel(books.purchase(veda, "2025-04-12").line("Zinc", 1, 5000).in_cash().save());
-    const int card = books.insert("jcard", {{"cname", "Mohan"}, {"del_date", "2025-04-13"}, {"lab_blno", "1"}});
+    const int card =
+        books.insert("jcard", {{"cname", "Mohan"}, {"del_date", "2025-04-13"}, {"lab_blno", "1"}});
     books.insert("jcard_det", {{"jcid", card}, {"amt", 30}});
 
     EXPECT_EQ(cashbook(company.year()).days.back().balance, 682);
@@ -71,7 +80,8 @@ TEST_F(CashBooks, LaterPeriodOpensWithWhatWentBeforeAndEndsItsDaysWithIt) {
     books.payment(veda, "2025-05-31", 8).save();
     books.payment(veda, "2025-06-01", 9000).save();
 
-    EXPECT_EQ(lines(may), (QStringList{"OPENING BALANCE -400 = -400", "To Asha 30 = -370", "By Veda -8 = -378"}));
+    EXPECT_EQ(lines(may),
+              (QStringList{"OPENING BALANCE -400 = -400", "To Asha 30 = -370", "By Veda -8 = -378"}));
     CashBook book = cashbook(company.year(), may);
     ASSERT_EQ(book.days.size(), 61U);
     EXPECT_EQ(book.days[29].balance, -400);
@@ -86,7 +96,9 @@ TEST_F(CashBooks, LaterPeriodOpensWithWhatWentBeforeAndEndsItsDaysWithIt) {
 }
 
 TEST(Narration, BreaksAtALateBlankOrElseAtTheWidth) {
-    const auto text = [](int length, int blank_at) { return QString(length, 'x').replace(blank_at - 1, 1, ' '); };
+    const auto text = [](int length, int blank_at) {
+        return QString(length, 'x').replace(blank_at - 1, 1, ' ');
+    };
     const auto lengths = [](const QString& narration) {
         std::vector<qsizetype> found;
         for (const QString& line : brek_narr(narration, 50))

@@ -19,17 +19,21 @@ TrialBalance finished(const std::vector<Group>& groups, const std::vector<TrialR
 }
 
 TEST(GroupTree, OrdersCaptionsAndSumsTheGroups) {
-    const TrialBalance trb = finished(
-        {{20, "Expenses"}, {15, "Assets"}, {1001, "Deposits", 15, 1}, {100, "Bare", 15, 1}, {1002, "Banks", 1001, 2},
-         {1003, "Old", 1002, 3}, {60, "North Zone", 15, 1, false}},
-        {account(1, "Till", 15, 500, 200), account(2, "Float", 15, 1), account(15, "Term", 1002, 0, 40),
-         account(4, "Zonal", 60, 6000)});
+    const TrialBalance trb = finished({{20, "Expenses"},
+                                       {15, "Assets"},
+                                       {1001, "Deposits", 15, 1},
+                                       {100, "Bare", 15, 1},
+                                       {1002, "Banks", 1001, 2},
+                                       {1003, "Old", 1002, 3},
+                                       {60, "North Zone", 15, 1, false}},
+                                      {account(1, "Till", 15, 500, 200), account(2, "Float", 15, 1),
+                                       account(15, "Term", 1002, 0, 40), account(4, "Zonal", 60, 6000)});
 
     QStringList captions;
     for (const TrialRow& row : trb.rows())
         captions << row.ledname1;
-    EXPECT_EQ(captions, (QStringList{" Zonal", "Assets", " Float", " Till", " Bare", "+Deposits", " ├+Banks", " Term",
-                                     " │├─Old", "Expenses"}));
+    EXPECT_EQ(captions, (QStringList{" Zonal", "Assets", " Float", " Till", " Bare", "+Deposits", " ├+Banks",
+                                     " Term", " │├─Old", "Expenses"}));
     EXPECT_EQ(trb.group(15)->final_dr, 6501);
     EXPECT_EQ(trb.group(15)->bal_dr, 6261);
     EXPECT_EQ(trb.group(1001)->bal_cr, 40);

@@ -9,13 +9,29 @@ using PurchasePostings = PostedBooks;
 TEST_F(PurchasePostings, GstBillPostsEveryPartAndLeavesNoDifference) {
     const int freight = books.expense("Freight");
     // Goods 1,000 less 10% and 5% are 855, less a return of 100 and a charge of 50 taken off: 705 at 18%.
-    books.purchase(veda, "2025-04-10").line("Zinc", 11, 100, Gst{18}).deal(10, 1).discount(10, 5)
-        .line("Zinc", 1, 100, Gst{18}).returned()
-        .charge(freight, -50, Gst{18}).charge(freight, 40).cash_discount(2).tcs(1).cash(200).rounded().save();
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 11, 100, Gst{18})
+        .deal(10, 1)
+        .discount(10, 5)
+        .line("Zinc", 1, 100, Gst{18})
+        .returned()
+        .charge(freight, -50, Gst{18})
+        .charge(freight, 40)
+        .cash_discount(2)
+        .tcs(1)
+        .cash(200)
+        .rounded()
+        .save();
 
-    EXPECT_EQ(balances(), (Balances{{"Veda", -653}, {"CASH A/C", -200}, {"PURCHASE GST 18%", 705},
-                                    {"INPUT SGST 9%", 63.45_d}, {"INPUT CGST 9%", 63.45_d}, {"Freight", 40},
-                                    {"DISCOUNT RECEIVED", -20}, {"TCS RECEIVABLE", 1}, {"ROUND OFF", 0.10_d}}));
+    EXPECT_EQ(balances(), (Balances{{"Veda", -653},
+                                    {"CASH A/C", -200},
+                                    {"PURCHASE GST 18%", 705},
+                                    {"INPUT SGST 9%", 63.45_d},
+                                    {"INPUT CGST 9%", 63.45_d},
+                                    {"Freight", 40},
+                                    {"DISCOUNT RECEIVED", -20},
+                                    {"TCS RECEIVABLE", 1},
+                                    {"ROUND OFF", 0.10_d}}));
 }
 
 TEST_F(PurchasePostings, RatesWithTaxAndDiscountsAfterTaxFromAnotherState) {
@@ -23,51 +39,83 @@ TEST_F(PurchasePostings, RatesWithTaxAndDiscountsAfterTaxFromAnotherState) {
     books.purchase(far, "2025-04-10").tax_in_rate().line("Zinc", 10, 118, Gst{18}).save();
     books.purchase(far, "2025-04-10").calcode('A').line("Zinc", 1, 100, Gst{18}).discount(10).save();
 
-    EXPECT_EQ(balances(), (Balances{{"Far", -1288}, {"PURCHASE IGST 18%", 1100}, {"INPUT IGST 18%", 198},
+    EXPECT_EQ(balances(), (Balances{{"Far", -1288},
+                                    {"PURCHASE IGST 18%", 1100},
+                                    {"INPUT IGST 18%", 198},
                                     {"DISCOUNT RECEIVED", -10}}));
 }
 
 TEST_F(PurchasePostings, WhatTheInvoiceStatesBeyondItsPartsIsTheDifference) {
-    books.purchase(veda, "2025-04-10").line("Zinc", 10, 100).set_line("oth_chr_am", "12").set_line("oth_charge", 3)
-        .set("invval", 1020).save();
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 10, 100)
+        .set_line("oth_chr_am", "12")
+        .set_line("oth_charge", 3)
+        .set("invval", 1020)
+        .save();
 
-    EXPECT_EQ(balances(), (Balances{{"Veda", -1020}, {"PURCHASE GST 0%", 1000}, {"CESS", 12},
-                                    {"OTHER PURCHASE CHARGES", 3}, {"PURCHASE DIFFERENCE", 5}}));
+    EXPECT_EQ(balances(), (Balances{{"Veda", -1020},
+                                    {"PURCHASE GST 0%", 1000},
+                                    {"CESS", 12},
+                                    {"OTHER PURCHASE CHARGES", 3},
+                                    {"PURCHASE DIFFERENCE", 5}}));
     books.insert("oth_charge", {{"ent_type", "PUE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}});
     EXPECT_EQ(balances()["PURCHASE GST 0%"], 1012);
 }
 
 TEST_F(PurchasePostings, ChargesAreSpreadIntoTheGoodsOrPaidInCashBesideTheBill) {
     const int freight = books.expense("Freight");
-    books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).line("Iron", 1, 200, Gst{5})
-        .charge(freight, 10, {}, {{"eff_vat", 'Y'}}).charge(freight, 7, {}, {{"not_ef_vl", 'Y'}}).set("invval", 320).save();
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 1, 100)
+        .line("Iron", 1, 200, Gst{5})
+        .charge(freight, 10, {}, {{"eff_vat", 'Y'}})
+        .charge(freight, 7, {}, {{"not_ef_vl", 'Y'}})
+        .set("invval", 320)
+        .save();
 
-    EXPECT_EQ(balances(), (Balances{{"Veda", -320}, {"PURCHASE GST 0%", 103.33_d}, {"PURCHASE GST 5%", 206.67_d},
-                                    {"INPUT SGST 2.5%", 5}, {"INPUT CGST 2.5%", 5}, {"Freight", 7}, {"CASH A/C", -7}}));
+    EXPECT_EQ(balances(), (Balances{{"Veda", -320},
+                                    {"PURCHASE GST 0%", 103.33_d},
+                                    {"PURCHASE GST 5%", 206.67_d},
+                                    {"INPUT SGST 2.5%", 5},
+                                    {"INPUT CGST 2.5%", 5},
+                                    {"Freight", 7},
+                                    {"CASH A/C", -7}}));
 }
 
 TEST_F(PurchasePostings, VatBillTakesCstAndExciseIntoTheCost) {
     add_vat_rate(10);
-    books.purchase(veda, "2025-04-10").calcode('D').line("Zinc", 10, 100, Vat{10}).discount(10)
-        .set_line("exc_rate", 2).set_line("cst_amt", 18).set("invval", 1038).save();
+    books.purchase(veda, "2025-04-10")
+        .calcode('D')
+        .line("Zinc", 10, 100, Vat{10})
+        .discount(10)
+        .set_line("exc_rate", 2)
+        .set_line("cst_amt", 18)
+        .set("invval", 1038)
+        .save();
 
     EXPECT_EQ(balances(), (Balances{{"Veda", -1038}, {"VAT Purchases", 938}, {"VAT Rate", 100}}));
 }
 
 TEST_F(PurchasePostings, DealTextsOfZeroChargeTheWholeLine) {
     for (const char* deal : {"0", "1"})
-        books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).set_line("free", "0").set_line("deal", deal).save();
+        books.purchase(veda, "2025-04-10")
+            .line("Zinc", 1, 100)
+            .set_line("free", "0")
+            .set_line("deal", deal)
+            .save();
     EXPECT_EQ(balances(), (Balances{{"Veda", -200}, {"PURCHASE GST 0%", 200}}));
 }
 
 TEST_F(PurchasePostings, OnlyBookedPurchasesCount) {
-    const auto bill = [&](const char* date = "2025-04-10") { return books.purchase(veda, date).line("Zinc", 1, 100); };
+    const auto bill = [&](const char* date = "2025-04-10") {
+        return books.purchase(veda, date).line("Zinc", 1, 100);
+    };
     books.cancel(bill().save());
     bill("2025-03-31").save();
     bill().set("inv_type", 'R').save();
     bill().set("inv_type", 'G').save();
     bill().set("pur_type", 'A').save();
-    const int vno = books.voucher("2025-04-10").set("from_other", 'P').debit(asha, 7).credit(veda, 7).save().key;
+    const int vno =
+        books.voucher("2025-04-10").set("from_other", 'P').debit(asha, 7).credit(veda, 7).save().key;
     bill().set("vno", vno).charge(asha, 3).save();
 
     EXPECT_EQ(balances(), (Balances{{"Veda", -7}, {"Asha", 7}}));

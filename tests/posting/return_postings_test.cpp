@@ -7,28 +7,51 @@ namespace {
 using ReturnPostings = PostedBooks;
 
 TEST_F(ReturnPostings, SaleReturnReversesTaxDiscountSchemeAndTcs) {
-    books.sale_return(asha, "2025-04-10").calcode('A').line("Zinc", 2, 100, Gst{18}).discount(10).scheme(5)
-        .tcs(0.60_d).rounded().save();
+    books.sale_return(asha, "2025-04-10")
+        .calcode('A')
+        .line("Zinc", 2, 100, Gst{18})
+        .discount(10)
+        .scheme(5)
+        .tcs(0.60_d)
+        .rounded()
+        .save();
 
-    EXPECT_EQ(balances(), (Balances{{"Asha", -212}, {"SALES RETURN", 200}, {"OUTPUT SGST 9%", 18},
-                                    {"OUTPUT CGST 9%", 18}, {"DISCOUNT ALLOWED", -20}, {"SCHEME ALLOWED", -5},
-                                    {"TCS PAYABLE", 0.60_d}, {"ROUND OFF", 0.40_d}}));
+    EXPECT_EQ(balances(), (Balances{{"Asha", -212},
+                                    {"SALES RETURN", 200},
+                                    {"OUTPUT SGST 9%", 18},
+                                    {"OUTPUT CGST 9%", 18},
+                                    {"DISCOUNT ALLOWED", -20},
+                                    {"SCHEME ALLOWED", -5},
+                                    {"TCS PAYABLE", 0.60_d},
+                                    {"ROUND OFF", 0.40_d}}));
 }
 
 TEST_F(ReturnPostings, EachKindOfReturnHasItsAccount) {
     add_vat_rate(10);
-    books.purchase_return(veda, "2025-04-10").line("Zinc", 1, 100.30_d, Gst{18}).out_of_state().rounded().save();
+    books.purchase_return(veda, "2025-04-10")
+        .line("Zinc", 1, 100.30_d, Gst{18})
+        .out_of_state()
+        .rounded()
+        .save();
     books.damage_return(veda, "2025-04-10").line("Zinc", 1, 50, Vat{10}).save();
     books.customer_breakage(asha, "2025-04-10").line("Zinc", 1, 20, Vat{10}).save();
     books.return_beside({}, asha, "2025-04-10").line("Zinc", 1, 7).save();
 
-    EXPECT_EQ(balances(), (Balances{{"Veda", 173}, {"PURCHASE RETURN", -100.30_d}, {"INPUT IGST 18%", -18.05_d},
-                                    {"ROUND OFF", 0.35_d}, {"BREAKAGE & EXPIRY", -30}, {"VAT", -5}, {"VAT Rate", 2},
-                                    {"Asha", -29}, {"SALES RETURN", 7}}));
+    EXPECT_EQ(balances(), (Balances{{"Veda", 173},
+                                    {"PURCHASE RETURN", -100.30_d},
+                                    {"INPUT IGST 18%", -18.05_d},
+                                    {"ROUND OFF", 0.35_d},
+                                    {"BREAKAGE & EXPIRY", -30},
+                                    {"VAT", -5},
+                                    {"VAT Rate", 2},
+                                    {"Asha", -29},
+                                    {"SALES RETURN", 7}}));
 }
 
 TEST_F(ReturnPostings, OnlyReturnsCreditedInThePeriodCount) {
-    const auto sale_return = [&](const char* date) { return books.sale_return(asha, date).line("Zinc", 1, 100); };
+    const auto sale_return = [&](const char* date) {
+        return books.sale_return(asha, date).line("Zinc", 1, 100);
+    };
     sale_return("2025-04-10").save();
     sale_return("2025-05-10").set("credit_nt", 0).save();
     sale_return("2025-05-10").set("eff_ac", 'N').save();
@@ -50,21 +73,33 @@ TEST_F(ReturnPostings, NotesTakeTheirSideFromWhoGaveThem) {
     books.credit_note_to(asha, "2025-04-10", rebate).amount(1000, Gst{5}).out_of_state().tcs(2).save();
     books.debit_note_to(asha, "2025-04-10", rebate).amount(200, Vat{4}).add_less(3).save();
 
-    EXPECT_EQ(balances(), (Balances{{"Veda", 84}, {"Asha", -841}, {"Rebate", 730}, {"INPUT SGST 9%", -9},
-                                    {"INPUT CGST 9%", -9}, {"OUTPUT IGST 5%", 50}, {"VAT", -8}, {"NOTE ADD/LESS", 2},
-                                    {"TCS RECEIVABLE", -1}, {"TCS PAYABLE", 2}}));
+    EXPECT_EQ(balances(), (Balances{{"Veda", 84},
+                                    {"Asha", -841},
+                                    {"Rebate", 730},
+                                    {"INPUT SGST 9%", -9},
+                                    {"INPUT CGST 9%", -9},
+                                    {"OUTPUT IGST 5%", 50},
+                                    {"VAT", -8},
+                                    {"NOTE ADD/LESS", 2},
+                                    {"TCS RECEIVABLE", -1},
+                                    {"TCS PAYABLE", 2}}));
 }
 
 TEST_F(ReturnPostings, ExportWritesAVoucherOfFixedPositions) {
     run("UPDATE led_dbf SET tallyname = LOWER(ledname)");
     books.credit_note_from(veda, "2025-04-08", asha).amount(30).add_less(-1).set("ref_no", "R7").save();
-    books.sale_return(asha, "2025-04-10").line("Zinc", 1, 100.40_d, Vat{10}).rounded().set("cn_no", 12).save();
+    books.sale_return(asha, "2025-04-10")
+        .line("Zinc", 1, 100.40_d, Vat{10})
+        .rounded()
+        .set("cn_no", 12)
+        .save();
     books.purchase_return(veda, "2025-04-11").line("Zinc", 1, 50).set("ref_no", "P2").save();
 
     QStringList lines;
     for (const ExportRow& row : export_returns(company.year(), Scope::whole(company.year())).tvch)
-        lines << QString("%1 %2 %3 %4 %5/%6").arg(ymd(row.vdate), row.invno, QString::number(row.pos), row.ledname,
-                                                  row.dr_amt.text(), row.cr_amt.text());
+        lines << QString("%1 %2 %3 %4 %5/%6")
+                     .arg(ymd(row.vdate), row.invno, QString::number(row.pos), row.ledname, row.dr_amt.text(),
+                          row.cr_amt.text());
     EXPECT_EQ(lines, (QStringList{"20250410 C.N.12 1 asha 0/110", "20250410 C.N.12 2 sales return 100.4/0",
                                   "20250410 C.N.12 5 vat 10.04/0", "20250410 C.N.12 6 round off 0/0.44",
                                   "20250411 Ref.P2 1 veda 50/0", "20250411 Ref.P2 2 purchase return 0/50",

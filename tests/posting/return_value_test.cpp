@@ -19,27 +19,55 @@ TEST(SaleReturnValue, CountsUnitsDealsAndIncludedTax) {
         {"boxes and loose units", retail, {.quantity = 3, .case_qnt = 2, .boxsize = 10, .rate = 50}, 115},
         {"a box of no size", retail, {.quantity = 3, .rate = 50}, 150},
         {"cases at the pack rate", gst, {.quantity = 2, .qnt_unit = 'C', .casesize = 12, .rate = 10}, 240},
-        {"packs at the case rate with tax", gst,
-         {.quantity = 6, .casesize = 12, .rate = 236, .tax_in_rt = true, .rate_of = 'C', .igst_amt = 18}, 100},
-        {"a deal with tax", gst,
-         {.quantity = 11, .free = 10, .deal = 1, .rate = 118, .tax_in_rt = true, .vat_amt = 90, .cst_amt = 90}, 1000},
-        {"loose units with tax", retail, {.quantity = 5, .boxsize = 10, .rate = 118, .tax_in_rt = true, .igst_amt = 9}, 50},
-        {"VAT alone is included", {}, {.quantity = 1, .rate = 110, .tax_in_rt = true, .vat_amt = 10, .cst_amt = 2}, 100},
+        {"packs at the case rate with tax",
+         gst,
+         {.quantity = 6, .casesize = 12, .rate = 236, .tax_in_rt = true, .rate_of = 'C', .igst_amt = 18},
+         100},
+        {"a deal with tax",
+         gst,
+         {.quantity = 11,
+          .free = 10,
+          .deal = 1,
+          .rate = 118,
+          .tax_in_rt = true,
+          .vat_amt = 90,
+          .cst_amt = 90},
+         1000},
+        {"loose units with tax",
+         retail,
+         {.quantity = 5, .boxsize = 10, .rate = 118, .tax_in_rt = true, .igst_amt = 9},
+         50},
+        {"VAT alone is included",
+         {},
+         {.quantity = 1, .rate = 110, .tax_in_rt = true, .vat_amt = 10, .cst_amt = 2},
+         100},
         {"no quantity", gst, {.rate = 118, .tax_in_rt = true, .vat_amt = 9}, 0},
-        {"no stock kept", gst, {.quantity = 7, .rate = 118, .tax_in_rt = true, .vat_amt = 9, .cst_amt = 9}, 100,
+        {"no stock kept",
+         gst,
+         {.quantity = 7, .rate = 118, .tax_in_rt = true, .vat_amt = 9, .cst_amt = 9},
+         100,
          RateMeaning::LineAmount},
     };
     for (const Case& test : cases) {
         SaleReturnTotals totals;
-        EXPECT_EQ(chk_sr_val(test.header, test.line, test.meaning, totals).mprd_amt, test.taxable) << test.what;
+        EXPECT_EQ(chk_sr_val(test.header, test.line, test.meaning, totals).mprd_amt, test.taxable)
+            << test.what;
     }
 }
 
 TEST(SaleReturnValue, SortsDiscountsSchemesAndTaxes) {
     // Each line: 1,000 with 20 of excise, so that 10% is 98; a fixed discount of 5 and a scheme of 30.
     const auto line = [](char calcode, Decimal ic, char vat_on) {
-        return ReturnLine{.quantity = 10, .rate = 100, .exc_rate = 2, .vat_amt = 40, .ic = ic, .vat_on = vat_on,
-                          .calcode = calcode, .discount = 10, .disc_amt = 5, .scheme = 30};
+        return ReturnLine{.quantity = 10,
+                          .rate = 100,
+                          .exc_rate = 2,
+                          .vat_amt = 40,
+                          .ic = ic,
+                          .vat_on = vat_on,
+                          .calcode = calcode,
+                          .discount = 10,
+                          .disc_amt = 5,
+                          .scheme = 30};
     };
     const SaleReturnTotals totals =
         chk_sl_retu({{}, {line('A', 4, 'R'), line('A', 4, 'M'), line('B', 4, 'R')}}, RateMeaning::PerUnit);
@@ -62,14 +90,24 @@ TEST(PurchaseReturnValue, TakesBothDiscountsByTheDocumentsRules) {
         Decimal effective, for_account, total;
     };
     // 1,000 with 20 of excise, 10% and 5% off, 40 of tax and 3 of cess.
-    for (const Case& test : {Case{true, 'B', 2, 145, 0, 898}, {true, 'A', 1, 0, 150, 893},
-                             {false, 'A', 2, 0, 147, 893}, {false, 'B', 2, 98, 49, 913},
-                             {false, 'C', 2, 98, 49, 893}, {false, 'D', 2, 100, 50, 890}}) {
+    for (const Case& test : {Case{true, 'B', 2, 145, 0, 898},
+                             {true, 'A', 1, 0, 150, 893},
+                             {false, 'A', 2, 0, 147, 893},
+                             {false, 'B', 2, 98, 49, 913},
+                             {false, 'C', 2, 98, 49, 893},
+                             {false, 'D', 2, 100, 50, 890}}) {
         SCOPED_TRACE(std::string(test.is_gst ? "GST " : "VAT ") + test.calcode);
-        const PurchaseReturnTotals totals = chk_pr_retu(
-            {{.is_gst = test.is_gst},
-             {{.quantity = 10, .rate = 100, .exc_rate = 2, .vat_amt = 40, .ic = 4, .calcode = test.calcode,
-               .discount = 10, .discount1 = 5, .disc_mth = test.disc_mth, .oth_chr_am = 3}}});
+        const PurchaseReturnTotals totals = chk_pr_retu({{.is_gst = test.is_gst},
+                                                         {{.quantity = 10,
+                                                           .rate = 100,
+                                                           .exc_rate = 2,
+                                                           .vat_amt = 40,
+                                                           .ic = 4,
+                                                           .calcode = test.calcode,
+                                                           .discount = 10,
+                                                           .discount1 = 5,
+                                                           .disc_mth = test.disc_mth,
+                                                           .oth_chr_am = 3}}});
         EXPECT_EQ(totals.geff_dis, test.effective);
         EXPECT_EQ(totals.gdisc_in_ac, test.for_account);
         EXPECT_EQ(totals.gtotal, test.total);

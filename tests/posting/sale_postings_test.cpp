@@ -33,19 +33,32 @@ TEST_F(SalePostings, BillBeforeThePeriodOpensThePartyButNotTheSaleAccounts) {
 
     const TrialBalance trb = trial_balance(may);
     EXPECT_EQ(trb.account(asha)->op_dr, 118);
-    EXPECT_EQ(balances_of(trb), (Balances{{"Asha", 354}, {"SALES IGST 18%", -200}, {"OUTPUT IGST 18%", -36}}));
+    EXPECT_EQ(balances_of(trb),
+              (Balances{{"Asha", 354}, {"SALES IGST 18%", -200}, {"OUTPUT IGST 18%", -36}}));
 }
 
 TEST_F(SalePostings, CardsGoToTheirBankOnlyWhenTheyNameOne) {
     const int bank = books.bank("Bank");
     const int till = books.account("Second Till", "14");
-    books.sale(-1, "2025-04-10").retail().line("Zinc", 1, 1000).card(books.card("Linked", bank), 300).in_cash().save();
+    books.sale(-1, "2025-04-10")
+        .retail()
+        .line("Zinc", 1, 1000)
+        .card(books.card("Linked", bank), 300)
+        .in_cash()
+        .save();
     books.sale(asha, "2025-04-10").line("Zinc", 1, 100).card(books.card("Unlinked"), 40).save();
-    books.sale(till, "2025-04-10").line("Zinc", 1, 10)
-        .card(books.bank("Plain", {{"address1", "12 Main Road"}}), 2).save();
+    books.sale(till, "2025-04-10")
+        .line("Zinc", 1, 10)
+        .card(books.bank("Plain", {{"address1", "12 Main Road"}}), 2)
+        .save();
 
-    EXPECT_EQ(balances(), (Balances{{"CASH A/C", 700}, {"Bank", 300}, {"Asha", 60}, {"Unlinked", 40},
-                                    {"Second Till", 8}, {"Plain", 2}, {"SALES GST 0%", -1110}}));
+    EXPECT_EQ(balances(), (Balances{{"CASH A/C", 700},
+                                    {"Bank", 300},
+                                    {"Asha", 60},
+                                    {"Unlinked", 40},
+                                    {"Second Till", 8},
+                                    {"Plain", 2},
+                                    {"SALES GST 0%", -1110}}));
 }
 
 TEST_F(SalePostings, RoundOffIsNettedByDayInTheCompanysStyle) {
@@ -60,20 +73,37 @@ TEST_F(SalePostings, RoundOffIsNettedByDayInTheCompanysStyle) {
 }
 
 TEST_F(SalePostings, KeptReturnCountsUnderItsBillWhateverItsOwnHeaderSays) {
-    const auto bill = books.sale(asha, "2025-05-10").line("Zinc", 10, 100, Gst{18})
-                          .line("Zinc", 2, 100, Gst{18}).returned().cash(100).tcs(1.40_d).rounded().save();
+    const auto bill = books.sale(asha, "2025-05-10")
+                          .line("Zinc", 10, 100, Gst{18})
+                          .line("Zinc", 2, 100, Gst{18})
+                          .returned()
+                          .cash(100)
+                          .tcs(1.40_d)
+                          .rounded()
+                          .save();
     run("UPDATE return1 SET date = '20250401', ledcode = 0 WHERE return_no = ?", {bill.kept_return});
 
-    EXPECT_EQ(balances_of(trial_balance(may)),
-              (Balances{{"Asha", 845}, {"CASH A/C", 100}, {"SALES GST 18%", -800}, {"OUTPUT SGST 9%", -72},
-                        {"OUTPUT CGST 9%", -72}, {"TCS PAYABLE", -1.40_d}, {"ROUND OFF", 0.40_d}}));
+    EXPECT_EQ(balances_of(trial_balance(may)), (Balances{{"Asha", 845},
+                                                         {"CASH A/C", 100},
+                                                         {"SALES GST 18%", -800},
+                                                         {"OUTPUT SGST 9%", -72},
+                                                         {"OUTPUT CGST 9%", -72},
+                                                         {"TCS PAYABLE", -1.40_d},
+                                                         {"ROUND OFF", 0.40_d}}));
 }
 
 TEST_F(SalePostings, TaxedChargesAreSalesOrGoToTheirOwnAccount) {
     const int freight = books.expense("Freight");
-    books.sale(asha, "2025-04-10").line("Zinc", 10, 100, Gst{18}).charge(freight, -100, Gst{18}).charge(freight, 30).save();
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 10, 100, Gst{18})
+        .charge(freight, -100, Gst{18})
+        .charge(freight, 30)
+        .save();
 
-    Balances expected{{"Asha", 1092}, {"Freight", 70}, {"SALES GST 18%", -1000}, {"OUTPUT SGST 9%", -81},
+    Balances expected{{"Asha", 1092},
+                      {"Freight", 70},
+                      {"SALES GST 18%", -1000},
+                      {"OUTPUT SGST 9%", -81},
                       {"OUTPUT CGST 9%", -81}};
     EXPECT_EQ(balances(), expected);
     run("UPDATE oth_setting SET oth_charge_in_sl_aceff = '1'");
@@ -84,16 +114,21 @@ TEST_F(SalePostings, TaxedChargesAreSalesOrGoToTheirOwnAccount) {
 
 TEST_F(SalePostings, CalculationCodeDecidesWhereDiscountAndSchemeGo) {
     add_vat_rate(10);
-    const auto bill = books.sale(asha, "2025-04-10").line("Zinc", 10, 100, Vat{10}).discount(10).scheme(30).save();
+    const auto bill =
+        books.sale(asha, "2025-04-10").line("Zinc", 10, 100, Vat{10}).discount(10).scheme(30).save();
     struct Case {
         char calcode;
         int sep_scm;
         Decimal sales, discount, scheme;
     };
-    for (const Case& test : {Case{'A', 0, -1000, 100, 30}, {'B', 0, -870, 0, 0}, {'B', 1, -900, 0, 30},
-                             {'C', 0, -900, 0, 30}, {'D', 0, -970, 100, 0}}) {
+    for (const Case& test : {Case{'A', 0, -1000, 100, 30},
+                             {'B', 0, -870, 0, 0},
+                             {'B', 1, -900, 0, 30},
+                             {'C', 0, -900, 0, 30},
+                             {'D', 0, -970, 100, 0}}) {
         SCOPED_TRACE(test.calcode);
-        run("UPDATE c_order SET calcode = ?, sep_scm = ? WHERE order_no = ?", {test.calcode, test.sep_scm, bill.key});
+        run("UPDATE c_order SET calcode = ?, sep_scm = ? WHERE order_no = ?",
+            {test.calcode, test.sep_scm, bill.key});
         Balances found = balances();
         EXPECT_EQ(found["Asha"], 957);
         EXPECT_EQ(found["VAT Rate"], -87);
@@ -115,17 +150,29 @@ TEST_F(SalePostings, VatOnTheRetailPriceStaysWithTheSaleUnlessKeptApart) {
 TEST_F(SalePostings, CstComesOutOfTheSaleAndBackWithAKeptReturn) {
     add_vat_rate(0);
     run("UPDATE tax_slab SET sout_state = 'Y'");
-    books.sale(asha, "2025-04-10").out_of_state().line("Zinc", 10, 102, Vat{0}).set_line("cst_amt", "20")
-        .line("Zinc", 1, 102, Vat{0}).set_line("cst_amt", "2").returned().save();
+    books.sale(asha, "2025-04-10")
+        .out_of_state()
+        .line("Zinc", 10, 102, Vat{0})
+        .set_line("cst_amt", "20")
+        .line("Zinc", 1, 102, Vat{0})
+        .set_line("cst_amt", "2")
+        .returned()
+        .save();
 
     EXPECT_EQ(balances(), (Balances{{"Asha", 918}, {"VAT Sales", -900}, {"CST", -18}}));
 }
 
 TEST_F(SalePostings, ItemWiseChargeIsCessOrItsHeadsOrPartOfTheSale) {
-    books.sale(asha, "2025-04-10").line("Zinc", 10, 100).set_line("oth_chr_am", "12").set_line("ad_chr_per_u", "0.5").save();
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 10, 100)
+        .set_line("oth_chr_am", "12")
+        .set_line("ad_chr_per_u", "0.5")
+        .save();
     EXPECT_EQ(balances(), (Balances{{"Asha", 1017}, {"SALES GST 0%", -1000}, {"CESS", -17}}));
 
-    books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}, {"ledcode", books.expense("Packing")}});
+    books.insert(
+        "oth_charge",
+        {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}, {"ledcode", books.expense("Packing")}});
     EXPECT_EQ(balances(), (Balances{{"Asha", 1017}, {"SALES GST 0%", -1012}, {"Packing", -5}}));
 }
 
@@ -138,12 +185,15 @@ TEST_F(SalePostings, SpecialSaleTypesHaveAccountsOfTheirOwn) {
     books.sale(asha, "2025-04-10").set("sale_type", 'P').line("Zinc", 1, 4000).save();
     books.cancel(books.sale(asha, "2025-04-10").line("Zinc", 1, 4000).tcs(4).charge(veda, 9).save());
 
-    EXPECT_EQ(balances(), (Balances{{"Asha", 321}, {"Repairs", -1}, {"TRANSFER SALES", -20}, {"CASH A/C", -300}}));
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", 321}, {"Repairs", -1}, {"TRANSFER SALES", -20}, {"CASH A/C", -300}}));
 }
 
 TEST_F(SalePostings, BillsCanBeValuedForOnePartyPeriodOrTerms) {
-    const int early = books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).line("Iron", 1, 50, Gst{18}).save().key;
-    const int paid = books.sale(asha, "2025-05-10").line("Zinc", 1, 100).in_cash().set("bill_no", "A/B/123").save().key;
+    const int early =
+        books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).line("Iron", 1, 50, Gst{18}).save().key;
+    const int paid =
+        books.sale(asha, "2025-05-10").line("Zinc", 1, 100).in_cash().set("bill_no", "A/B/123").save().key;
     const int other = books.sale(veda, "2025-05-11").line("Zinc", 1, 100).save().key;
     const auto keys = [&](const SaleFilter& filter) {
         std::vector<int> found;

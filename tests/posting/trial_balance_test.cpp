@@ -1,6 +1,7 @@
 #include "db/transaction.h"
 #include "posting/posted_books.h"
 #include "support/faults.h"
+#include "support/scripted_prompter.h"
 
 namespace posting {
 namespace {
@@ -10,8 +11,11 @@ using TrialBalances = PostedBooks;
 TEST_F(TrialBalances, VouchersFallIntoTheColumnOfTheirDate) {
     const int rent = books.expense("Rent");
     books.opening_balance(rent, 7);
-    for (const auto& [date, amount] :
-         {std::pair{"2025-03-31", 1}, {"2025-04-30", 20}, {"2025-05-01", 300}, {"2025-05-31", 4000}, {"2025-06-01", 5}})
+    for (const auto& [date, amount] : {std::pair{"2025-03-31", 1},
+                                       {"2025-04-30", 20},
+                                       {"2025-05-01", 300},
+                                       {"2025-05-31", 4000},
+                                       {"2025-06-01", 5}})
         books.voucher(date).debit(rent, amount).credit(cash, amount).save();
 
     const TrialBalance trb = trial_balance(may);
@@ -34,7 +38,8 @@ TEST_F(TrialBalances, CommissionIsBorneByThePayerEvenWhenCancelled) {
     books.receipt(asha, "2025-04-05", 1000).cheque(bank).commission(50).save();
     books.cancel(books.payment(veda, "2025-04-06", 400).cheque(bank).commission(8).save());
 
-    EXPECT_EQ(balances(), (Balances{{"Asha", -1050}, {"Bank", 992}, {"BANK CHARGES", 50}, {"BANK COMMISSION", 8}}));
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", -1050}, {"Bank", 992}, {"BANK CHARGES", 50}, {"BANK COMMISSION", 8}}));
 }
 
 TEST_F(TrialBalances, BranchKeepsItsOwnDocumentsAndWholeOpenings) {
@@ -61,7 +66,8 @@ TEST_F(TrialBalances, SideBHoldsTheBilledDocumentsUnlessTheCompanyFixesTheSide) 
     books.purchase(veda, "2025-04-05").line("Zinc", 1, 9).charge(freight, 1).unbilled().save();
 
     side = Side::B;
-    EXPECT_EQ(balances(), (Balances{{"Asha", 100}, {"SALES GST 0%", -100}, {"Veda", -70}, {"PURCHASE GST 0%", 70}}));
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", 100}, {"SALES GST 0%", -100}, {"Veda", -70}, {"PURCHASE GST 0%", 70}}));
     run("UPDATE ask_field SET ledger_bill_chal = 'A'");
     EXPECT_EQ(balances()["Asha"], 123);
 }
@@ -86,35 +92,46 @@ TEST_F(TrialBalances, MissingAccountsAreListedOnceForEachType) {
         "ret_ad_ls = 0");
     run("UPDATE oth_setting SET cess_ac = 0");
 
-    EXPECT_EQ(trial_balance().notfoundac(), (std::vector<MissingAccount>{{1, "Scheme A/c for Sale"},
-                                                                         {2, "Cess A/c"},
-                                                                         {6, "Bank Commission A/c"},
-                                                                         {12, "Add/Less in C.N./D.N. From Supplier"},
-                                                                         {14, "Brk.Exp A/c"},
-                                                                         {15, "Sale Return A/c"},
-                                                                         {605, " 5.00% Inside State"},
-                                                                         {703, "Gst Sale  3.00% Within Sale"},
-                                                                         {705, "SaleN 5.00% R Inside State"}}));
+    EXPECT_EQ(trial_balance().notfoundac(),
+              (std::vector<MissingAccount>{{1, "Scheme A/c for Sale"},
+                                           {2, "Cess A/c"},
+                                           {6, "Bank Commission A/c"},
+                                           {12, "Add/Less in C.N./D.N. From Supplier"},
+                                           {14, "Brk.Exp A/c"},
+                                           {15, "Sale Return A/c"},
+                                           {605, " 5.00% Inside State"},
+                                           {703, "Gst Sale  3.00% Within Sale"},
+                                           {705, "SaleN 5.00% R Inside State"}}));
 }
 
 TEST_F(TrialBalances, WarnsOfDocumentsWithoutAnAccount) {
     for (const int amount : {1234, 5})
-        books.insert("vouchar", {{"date", day("2025-04-09")}, {"amount", amount}, {"cr_dr", 'D'}, {"transact", 'R'}});
+        books.insert("vouchar",
+                     {{"date", day("2025-04-09")}, {"amount", amount}, {"cr_dr", 'D'}, {"transact", 'R'}});
     const int draft = books.insert("draft", {{"paid_by", 9001}, {"paid_to", 9002}});
 
-    QStringList texts;
-    for (const Warning& warning : account_warnings(company.year(), Scope::whole(company.year())))
-        texts << warning.text;
+    ScriptedPrompter prompter;
+    warn_of_false_accounts(company.year(), Scope::whole(company.year()), prompter);
     const QString false_code = "Party Code in Payment file is false " + QString::number(draft);
-    EXPECT_EQ(texts, (QStringList{"Blank A/c Code found in Vouchar file Amount     1,234.00 date 09/04/25 for Receipt",
-                                  false_code, false_code}));
+    EXPECT_EQ(
+        prompter.messages(),
+        (QStringList{"Blank A/c Code found in Vouchar file Amount     1,234.00 date 09/04/25 for Receipt",
+                     false_code, false_code}));
 }
 
 TEST_F(TrialBalances, JobCardsPostLabourTaxAndTheirNetRoundOff) {
-    const auto card = [&](const QString& customer, const char* date, const char* bill, bool gst, Decimal amount) {
-        const int jcid = books.insert("jcard", {{"cname", customer}, {"del_date", date}, {"lab_blno", bill},
-                                                {"rounded", 'Y'}, {"is_gst", gst}, {"gst", 18}});
-        books.insert("jcard_det", {{"jcid", jcid}, {"amt", amount}, {"tax_amt", 9}, {"cgst_amt", gst ? 9 : 0},
+    const auto card = [&](const QString& customer, const char* date, const char* bill, bool gst,
+                          Decimal amount) {
+        const int jcid = books.insert("jcard", {{"cname", customer},
+                                                {"del_date", date},
+                                                {"lab_blno", bill},
+                                                {"rounded", 'Y'},
+                                                {"is_gst", gst},
+                                                {"gst", 18}});
+        books.insert("jcard_det", {{"jcid", jcid},
+                                   {"amt", amount},
+                                   {"tax_amt", 9},
+                                   {"cgst_amt", gst ? 9 : 0},
                                    {"discount", gst ? 0 : 10}});
     };
     card("Mohan", "2025-04-10", "L/1", true, 118.40_d);

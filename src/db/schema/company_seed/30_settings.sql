@@ -3,7 +3,7 @@
 INSERT INTO compinfo SET
     ccode = 1, `current` = 'Y', quit_prop = 'Y', system_dt = 'Y', defa_pur_t = 'B',
     cum_stk = 'N', pack_master = 'N', is_dmp = 'N', item_filt = 'N', stock_filt = 'N', led_w_item = 'N',
-    albk_dt_sl = 'N', cb_only_cs = 'N',
+    albk_dt_sl = 'N', cb_only_cs = 'Y',
     page_len = 72, page_wid = 80, prod_len = 25, pack_len = 10, stk_sale = 90,
     out_prd1 = 30, out_prd2 = 60, out_prd3 = 90, out_prd4 = 120,
     slpartynm = 'T130', slcity = 'T215', sltinvat = 'T315', sldlno = 'T415';
