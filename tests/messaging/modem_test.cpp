@@ -1,5 +1,6 @@
 #include "messaging/modem/modem.h"
 
+#include "messaging/ui/modem_panels.h"
 #include "support/scripted_prompter.h"
 
 #include <QLabel>
@@ -141,4 +142,37 @@ TEST_F(Modem, ArrivalsBetweenCommandsAreAnnounced) {
     EXPECT_EQ(prompter.messages(),
               (QStringList{"Sender : +9198\nDate : 25/04/09\nTime : 13:05:59\nMessage : Paid\n",
                            "Incoming Call..!"}));
+}
+
+TEST_F(Modem, ThePanelReadsDeletesAndSends) {
+    replies = {stored_message, ok, ok, prompt, error};
+    MyPageFrame1 panel(sms, prompter);
+    panel.show();
+    EXPECT_EQ(panel.findChild<QLineEdit*>("txtReceived")->text(), "Send stock");
+    panel.findChild<QPushButton*>("cmdDelete")->click();
+    EXPECT_EQ(panel.findChild<QLineEdit*>("txtSender")->text(), "(Empty)");
+    EXPECT_FALSE(panel.findChild<QPushButton*>("cmdDelete")->isEnabled());
+    EXPECT_EQ(heard, (QStringList{"AT+CMGR=1", "AT+CMGD=1", "AT+CMGR=1"}));
+
+    panel.setCurrentIndex(1);
+    panel.findChild<QPushButton*>("cmdSend")->click();
+    EXPECT_EQ(prompter.messages(), QStringList{"Message has NOT been sent"});
+}
+
+TEST_F(Modem, TheBatteryAndTheClock) {
+    replies = {"\r\n+CBC: 1,85\r\n" + ok};
+    Battery battery(&sms);
+    EXPECT_TRUE(battery.refresh());
+    EXPECT_EQ(battery.findChild<QLabel*>("lblStatus")->text(), "Connected");
+    EXPECT_EQ(battery.findChild<QLabel*>("lblCharge")->text(), "85%");
+    sms.set_portopen(false);
+    EXPECT_FALSE(battery.refresh());
+    EXPECT_TRUE(battery.isHidden());
+
+    DigitalClock clock;
+    clock.show_moment(QDateTime({2024, 3, 5}, {13, 4, 9}));
+    QStringList shown;
+    for (const QLabel* label : clock.findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_EQ(shown.join(' '), "01:04:09 PM Tuesday 05-MAR-2024");
 }
