@@ -33,6 +33,8 @@ enum ColumnFlag {
     AlignLeft = 16,
     AlignRight = 32, ///< numbers are so anyway
     AlignCentre = 64,
+    Wrapped = 128,  ///< a long text goes on in further lines, in rows that are high enough
+    AsButton = 256, ///< the text is a button's caption; a click or the space bar activates the row
 };
 
 /// How a column looks. A "\n" breaks its heading; a grid whose headings are all empty has no heading row.

@@ -281,6 +281,10 @@ private:
             return paint_tick(box, *ticked);
         const QRect room = box.adjusted(cell_padding, 0, -cell_padding, 0);
         QString text = format.text(cell);
+        if (format.has(AsButton))
+            return paint_button(room, text);
+        if (format.has(Wrapped))
+            return paint_wrapped(room, text, ink.fore);
         if (format.has(AlignRight))
             shrink_to_fit(text, room.width());
         else
@@ -298,6 +302,22 @@ private:
         QFont smaller = painter_.font();
         smaller.setPixelSize(std::max(6, smaller.pixelSize() * (room + cell_padding) / needed));
         painter_.setFont(smaller);
+    }
+
+    void paint_button(const QRect& room, const QString& caption) {
+        const QSize wanted = painter_.fontMetrics().size(0, caption) + QSize(4 * cell_padding, 2 * cell_padding);
+        QRect face({}, wanted.boundedTo(room.size()));
+        face.moveCenter(room.center());
+        painter_.fillRect(face, scheme_.grid_heading.back);
+        outline(face);
+        painter_.setPen(scheme_.grid_heading.fore);
+        painter_.drawText(face, Qt::AlignCenter, caption);
+    }
+
+    void paint_wrapped(const QRect& room, const QString& text, const QColor& colour) {
+        const bool fits = painter_.boundingRect(room, Qt::TextWordWrap, text).height() <= room.height();
+        painter_.setPen(colour);
+        painter_.drawText(room, Qt::TextWordWrap | (fits ? Qt::AlignVCenter : Qt::AlignTop), text);
     }
 
     void paint_tick(const QRect& box, bool ticked) {

@@ -222,6 +222,10 @@ void GridView::activate() {
 }
 
 bool GridView::tick(int column) {
+    if (column >= 0 && this->column(column).has(AsButton) && hooks_.activate) {
+        activate();
+        return true;
+    }
     if (!hooks_.tick || current_ < 0 || column < 0 || this->column(column).has(Hidden) ||
         !std::holds_alternative<bool>(cell(current_, column)))
         return false;
