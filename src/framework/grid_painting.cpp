@@ -305,7 +305,8 @@ private:
     }
 
     void paint_button(const QRect& room, const QString& caption) {
-        const QSize wanted = painter_.fontMetrics().size(0, caption) + QSize(4 * cell_padding, 2 * cell_padding);
+        const QSize wanted =
+            painter_.fontMetrics().size(0, caption) + QSize(4 * cell_padding, 2 * cell_padding);
         QRect face({}, wanted.boundedTo(room.size()));
         face.moveCenter(room.center());
         painter_.fillRect(face, scheme_.grid_heading.back);

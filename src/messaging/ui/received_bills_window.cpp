@@ -13,7 +13,8 @@ const ui::Columns<ReceivedBill> bill_columns{
     {"Date", &ReceivedBill::mdate, ui::Chars{12}, ui::Wrapped},
     {"From", &ReceivedBill::mfrom, ui::Chars{12}, ui::Wrapped},
     {"Subject", &ReceivedBill::msubject, ui::Chars{20}, ui::Wrapped},
-    {"File", [](const ReceivedBill&) { return QString("Download File"); }, ui::Chars{25}, ui::AsButton, ui::AlignCentre},
+    {"File", [](const ReceivedBill&) { return QString("Download File"); }, ui::Chars{16}, ui::AsButton,
+     ui::AlignCentre},
     {"Message", &ReceivedBill::mmsg, ui::Chars{50}, ui::Wrapped},
 };
 
@@ -39,8 +40,6 @@ private:
 
 } // namespace
 
-void add_screens(dispatch::Screens& screens) {
-    screens.add("frmbillmail", ui::open<FrmBillMail>);
-}
+void add_screens(dispatch::Screens& screens) { screens.add("frmbillmail", ui::open<FrmBillMail>); }
 
 } // namespace messaging
