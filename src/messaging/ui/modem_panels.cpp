@@ -46,6 +46,7 @@ QLabel* add_label(QWidget* panel, const char* name) {
 
 MyPageFrame1::MyPageFrame1(MySms& sms, Prompter& prompter, QWidget* parent)
     : QTabWidget(parent), sms_(sms), prompter_(prompter) {
+    setUsesScrollButtons(false);
     addTab(read_page(), "Read SMS");
     addTab(send_page(), "Send SMS");
     addTab(info_page(), "Mobile Phone Info");
