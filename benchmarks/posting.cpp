@@ -1,0 +1,22 @@
+#include "benchmarks/harness/bench.h"
+#include "posting/cash_book.h"
+#include "posting/engine.h"
+
+namespace {
+
+const bench::Case trial{"the year's trial balance", {.times_r = 2.5, .megabytes = 300}, [](bench::Run& run) {
+                            const Year year = run.year();
+                            run.measure(
+                                [&] { posting::compute_trial_balance(year, posting::Scope::whole(year)); });
+                        }};
+
+const bench::Case cash_year{"the year's cash book", {.times_r = 2.5}, [](bench::Run& run) {
+                                run.measure([&] { posting::cashbook(run.year()); });
+                            }};
+
+const bench::Case cash_day{"the cash book of the year's last day", {.times_r = 1}, [](bench::Run& run) {
+                               const QDate last = run.year().settings.period().to;
+                               run.measure([&] { posting::cashbook(run.year(), {last, last}); });
+                           }};
+
+} // namespace
