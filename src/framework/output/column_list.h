@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/grid.h"
+#include "framework/output/report_columns.h"
+
+namespace ui {
+
+/// The columns of a report, to tick and to order. A click or the space bar ticks one; dragging it, or Ctrl
+/// with Up or Down, moves it.
+class ColumnList : public Grid<ReportColumn> {
+public:
+    /// `changed` runs after a tick has changed.
+    explicit ColumnList(Action changed);
+
+    /// Moves the highlighted column to a line.
+    void move_to(int line);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class Mouse { Idle, Pressed, Dragging };
+
+    void toggle(ReportColumn& column);
+    int line_under(const QMouseEvent& event) const;
+
+    Action changed_;
+    Mouse mouse_ = Mouse::Idle;
+};
+
+} // namespace ui

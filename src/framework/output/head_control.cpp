@@ -1,0 +1,75 @@
+#include "framework/output/head_control.h"
+
+#include "framework/form.h"
+#include "session/session.h"
+#include "session/year.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+HeadControl::HeadControl(Form& form) : arrow_(new QToolButton), ticks_(new FieldRows) {
+    setObjectName("headcontrol");
+    const auto& ac = form.session().context().ac;
+    firm_name_ = ticks_->add("", new CheckField("chkCompName", "Print Firm Name", ac.firm_nm_rpt == 'Y'));
+    with_address_ =
+        ticks_->beside("", new CheckField("chkWithAddress", "With Address", ac.firm_add_rpt == 'Y'));
+    on_each_page_ =
+        ticks_->beside("", new CheckField("chkOnEachPage", "On Each Page", ac.firm_nm_each_page == 'Y'));
+    row_line_ = ticks_->add("", new CheckField("chkRowLine", "Row Line", ac.hor_line_rpt == 'Y'));
+    line_between_ =
+        ticks_->beside("", new CheckField("chkLineBetween", "Line Between", ac.ver_line_rpt == 'Y'));
+    with_tin_ = ticks_->beside("", new CheckField("ChkTINVAT", "With TIN(VAT)", ac.firm_tin_vat_rpt == 'Y'));
+    with_dl_no_ = ac.firm_dlno_rpt == 'Y';
+    firm_name_->on_change([this] { follow_firm_name(); });
+
+    arrow_->setObjectName("LblCaption");
+    arrow_->setText("Report Heading Setting" + QString("  (Alt+H)"));
+    arrow_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    arrow_->setAutoRaise(true);
+    arrow_->setFocusPolicy(Qt::NoFocus);
+    const Action toggle = [this] {
+        set_opened(ticks_->isHidden());
+        if (!ticks_->isHidden())
+            firm_name_->setFocus();
+    };
+    connect(arrow_, &QToolButton::clicked, this, toggle);
+    form.bind(QKeySequence("Alt+H"), toggle);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(arrow_, 0, Qt::AlignLeft);
+    layout->addWidget(ticks_);
+    follow_firm_name();
+    set_opened(false);
+}
+
+void HeadControl::set_opened(bool opened) {
+    ticks_->setVisible(opened);
+    arrow_->setArrowType(opened ? Qt::UpArrow : Qt::DownArrow);
+}
+
+void HeadControl::follow_firm_name() {
+    with_address_->setVisible(firm_name_->isChecked());
+    on_each_page_->setVisible(firm_name_->isChecked());
+}
+
+platform::HeadingOptions HeadControl::options() const {
+    return {.firm_name = firm_name_->isChecked(),
+            .with_address = with_address_->isChecked(),
+            .on_each_page = on_each_page_->isChecked(),
+            .row_line = row_line_->isChecked(),
+            .line_between = line_between_->isChecked(),
+            .with_tin = with_tin_->isChecked(),
+            .with_dl_no = with_dl_no_};
+}
+
+void save_heading_options(db::Connection& db, const platform::HeadingOptions& options) {
+    db.exec("UPDATE ac_dbf SET firm_nm_rpt = ?, firm_add_rpt = ?, firm_nm_each_page = ?, hor_line_rpt = ?, "
+            "ver_line_rpt = ?",
+            {options.firm_name, options.with_address, options.on_each_page, options.row_line,
+             options.line_between});
+}
+
+} // namespace ui

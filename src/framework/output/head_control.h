@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/fields.h"
+#include "platform/print_setup.h"
+
+class QToolButton;
+
+namespace db {
+class Connection;
+}
+
+namespace ui {
+
+class Form;
+
+/// "Report Heading Setting": which heading lines and rules a report gets. It folds up to its caption, and a
+/// click on that, or Alt+H, opens it.
+class HeadControl : public QWidget {
+public:
+    explicit HeadControl(Form& form);
+
+    void set_opened(bool opened);
+    platform::HeadingOptions options() const;
+
+private:
+    void follow_firm_name();
+
+    QToolButton* arrow_;
+    FieldRows* ticks_;
+    CheckField* firm_name_;
+    CheckField* with_address_;
+    CheckField* on_each_page_;
+    CheckField* row_line_;
+    CheckField* line_between_;
+    CheckField* with_tin_;
+    bool with_dl_no_; ///< "With D.L.No." follows the company's setting alone
+};
+
+/// Makes the ticks the company's defaults. Those for the tax and licence numbers are not kept.
+void save_heading_options(db::Connection& db, const platform::HeadingOptions& options);
+
+} // namespace ui

@@ -1,0 +1,182 @@
+#include "framework/output/output_dialog.h"
+
+#include "db/transaction.h"
+#include "framework/output/column_list.h"
+#include "framework/output/delivery.h"
+#include "framework/output/head_control.h"
+#include "framework/output/mail_control.h"
+#include "framework/output/preview.h"
+#include "framework/output/print_controls.h"
+#include "session/session.h"
+
+#include <QHBoxLayout>
+
+namespace ui {
+
+using platform::PrintType;
+
+std::optional<Purpose> purpose_of(ExportFormat format) {
+    switch (format) {
+    case ExportFormat::Pdf: return Purpose::ExportPdf;
+    case ExportFormat::Tif: return Purpose::ExportTif;
+    case ExportFormat::Text: return Purpose::ExportText;
+    case ExportFormat::None:
+    case ExportFormat::Excel: break;
+    }
+    return std::nullopt;
+}
+
+OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* report)
+    : Dialog(session, {.name = spec.name, .title = spec.title, .look = spec.look}, report), spec_(spec),
+      report_(report), heading_(new HeadControl(*this)), criteria_(new QVBoxLayout),
+      columns_(new ColumnList([this] { set_text_width(width_of_(columns())); })),
+      printing_(new PrintControls(*this)), mail_(new MailControl(*this)) {
+    auto* choices = new QVBoxLayout;
+    choices->addWidget(heading_);
+    choices->addLayout(criteria_);
+    choices->addWidget(printing_);
+    choices->addWidget(mail_);
+    choices->addStretch();
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(choices);
+    sides->addWidget(columns_, 1);
+    body().addLayout(sides);
+    // The dialog grows and shrinks with the panels that it shows.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    columns_->hide();
+    chain().on_key(columns_, QKeySequence("Ctrl+Up"),
+                   [this] { columns_->move_to(columns_->current_line() - 1); });
+    chain().on_key(columns_, QKeySequence("Ctrl+Down"),
+                   [this] { columns_->move_to(columns_->current_line() + 1); });
+
+    auto* buttons = add_buttons<CmdPrint>();
+    buttons->ok->on_click([this] { confirm(); });
+    buttons->back->on_click([this] { dismiss(); });
+}
+
+void OutputDialog::add_to_criteria(QWidget* widget) { criteria_->addWidget(widget); }
+
+void OutputDialog::set_text_width(int characters) { printing_->set_default(characters); }
+
+void OutputDialog::set_columns(ReportColumns columns, std::function<int(const ReportColumns&)> width_of) {
+    width_of_ = std::move(width_of);
+    columns_->setVisible(!columns.empty());
+    if (!columns.empty())
+        set_text_width(width_of_(columns));
+    columns_->set_rows(std::move(columns));
+}
+
+const ReportColumns& OutputDialog::columns() const { return columns_->rows(); }
+
+platform::HeadingOptions OutputDialog::heading() const { return heading_->options(); }
+
+void OutputDialog::propose_mail(const QString& to, const QString& cc, const QString& subject) {
+    mail_->propose(to, cc, subject);
+}
+
+std::optional<QString> OutputDialog::run(Purpose purpose, const Compose& compose) {
+    purpose_ = purpose;
+    compose_ = compose;
+    file_.reset();
+    heading_->set_opened(false);
+    printing_->setVisible(purpose == Purpose::Print);
+    mail_->setVisible(purpose == Purpose::Mail);
+    layout()->activate();
+    chain().focus_first();
+    exec();
+    if (const Action last_step = std::exchange(after_closing_, {}))
+        last_step();
+    return file_;
+}
+
+void OutputDialog::confirm() {
+    save_choices();
+    if (!columns().empty() && printed_columns(columns()).empty())
+        return session().prompter().message("No Column To Print", Icon::question);
+
+    platform::Printout out(settle_setup());
+    if (!compose_(out))
+        return accept();
+    const bool stays_open = spec_.stays_open_after_text && out.is_text() && !out.setup().to_printer;
+    if (deliver(out) && !stays_open)
+        accept();
+}
+
+void OutputDialog::save_choices() {
+    db::Connection& db = session().db();
+    db::Transaction transaction(db);
+    save_heading_options(db, heading());
+    save_report_columns(db, columns());
+    if (save_)
+        save_(db);
+    transaction.commit();
+    session().create_master();
+    session().create_rpt_fld_order();
+}
+
+ExportFormat OutputDialog::file_format() const {
+    switch (purpose_) {
+    case Purpose::Print: break;
+    case Purpose::Mail: return mail_->format();
+    case Purpose::ExportPdf:
+    case Purpose::Attachment: return ExportFormat::Pdf;
+    case Purpose::ExportTif: return ExportFormat::Tif;
+    case Purpose::ExportText: return ExportFormat::Text;
+    }
+    return ExportFormat::None;
+}
+
+platform::PrintSetup OutputDialog::settle_setup() {
+    if (purpose_ != Purpose::Print)
+        printing_->set_type(file_format() == ExportFormat::Text ? PrintType::Text : PrintType::Pages);
+    if (printing_->setup().type == PrintType::Pages)
+        printing_->getwidth();
+    platform::PrintSetup setup = printing_->setup();
+    setup.to_printer =
+        purpose_ == Purpose::Print && setup.type == PrintType::Text && !printing_->wants_preview();
+    setup.heading = heading();
+    setup.firm = firm_of(session().context());
+    return setup;
+}
+
+/// False when a mail did not go out, so that the user can try again.
+bool OutputDialog::deliver(const platform::Printout& out) {
+    if (purpose_ == Purpose::Print) {
+        print(out);
+        return true;
+    }
+    file_ = save(out);
+    if (purpose_ == Purpose::Mail)
+        return messaging::send_mail(session(), mail_->request(*file_));
+    if (file_ && purpose_ != Purpose::Attachment)
+        session().prompter().shellexec(*file_);
+    return true;
+}
+
+void OutputDialog::print(const platform::Printout& out) {
+    if (out.setup().to_printer)
+        print_text(session(), out.lines(), spec_.files.text);
+    else if (!printing_->wants_preview())
+        print_pages(out.canvas());
+    else if (!out.is_text())
+        after_closing_ = [this, pages = out.canvas()] { preview_pages(session(), pages, report_); };
+    else {
+        save_text(session(), out.lines(), spec_.files.text, Placement::Fixed);
+        if (spec_.stays_open_after_text)
+            preview_text(session(), out.lines(), report_);
+        else
+            after_closing_ = [this, lines = out.lines()] { preview_text(session(), lines, report_); };
+    }
+}
+
+std::optional<QString> OutputDialog::save(const platform::Printout& out) {
+    const bool is_sent = purpose_ == Purpose::Mail || purpose_ == Purpose::Attachment;
+    const Placement placement = is_sent ? Placement::Fixed : Placement::Asked;
+    if (out.is_text())
+        return save_text(session(), out.lines(), is_sent ? spec_.files.text : spec_.files.text_export,
+                         placement);
+    const PageFile kind = file_format() == ExportFormat::Pdf ? PageFile::Pdf : PageFile::Tif;
+    return save_pages(session(), out.canvas(), kind, spec_.files.pages, placement);
+}
+
+} // namespace ui

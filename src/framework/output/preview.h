@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+class QWidget;
+class Session;
+
+/// The previews open over the window of `over` and return at once; they end with it at the latest.
+namespace ui {
+
+/// Shows drawn pages, to leaf through, zoom and print.
+void preview_pages(Session& session, platform::Canvas canvas, QWidget* over);
+
+/// Shows the lines of a text print.
+void preview_text(Session& session, const std::vector<platform::PrintLine>& lines, QWidget* over);
+
+} // namespace ui

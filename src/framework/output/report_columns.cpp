@@ -1,0 +1,65 @@
+#include "framework/output/report_columns.h"
+
+#include "db/transaction.h"
+
+namespace ui {
+
+DB_ROW(ReportColumn, fldname, caption, prn_caption, prn_width, print_this, dec_width, dvalue, fldid)
+
+namespace {
+
+ReportColumns stored_columns(db::Connection& db, const QString& prog_name) {
+    return db.all<ReportColumn>(
+        "SELECT fldname, caption, prn_caption, prn_width, print_this, dec_width, dvalue, fldid "
+        "FROM rpt_fld_order WHERE prog_name = ? AND type <> 'EX' ORDER BY order_no, fldid",
+        {prog_name});
+}
+
+} // namespace
+
+ReportColumns load_report_columns(db::Connection& db, const QString& prog_name,
+                                  const ReportColumns& defaults) {
+    if (auto stored = stored_columns(db, prog_name); !stored.empty() || defaults.empty())
+        return stored;
+    db::Transaction transaction(db);
+    for (int order_no = 1; const ReportColumn& column : defaults) {
+        db.insert("rpt_fld_order", {{"prog_name", prog_name},
+                                    {"order_no", order_no++},
+                                    {"fldname", column.fldname},
+                                    {"caption", column.caption},
+                                    {"prn_caption", column.prn_caption},
+                                    {"prn_width", column.prn_width},
+                                    {"print_this", column.print_this},
+                                    {"dec_width", column.dec_width},
+                                    {"dvalue", column.dvalue}});
+    }
+    transaction.commit();
+    return stored_columns(db, prog_name);
+}
+
+void save_report_columns(db::Connection& db, const ReportColumns& columns) {
+    for (int order_no = 1; const ReportColumn& column : columns) {
+        db.update("rpt_fld_order", {{"order_no", order_no++}, {"print_this", column.print_this}}, "fldid = ?",
+                  {column.fldid});
+    }
+}
+
+platform::PrintColumns printed_columns(const ReportColumns& columns, const QStringList& right_aligned) {
+    platform::PrintColumns printed;
+    for (const ReportColumn& column : columns) {
+        const QString key = column.fldname.trimmed().toUpper();
+        const auto align = right_aligned.contains(key) ? platform::Align::Right : platform::Align::Left;
+        if (column.print_this)
+            printed.push_back({key, column.prn_caption, column.prn_width, align});
+    }
+    return printed;
+}
+
+int printed_width(const ReportColumns& columns) {
+    int width = 0;
+    for (const ReportColumn& column : columns)
+        width += column.print_this ? column.prn_width : 0;
+    return width;
+}
+
+} // namespace ui

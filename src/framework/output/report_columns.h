@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/listing.h"
+
+namespace db {
+class Connection;
+}
+
+namespace ui {
+
+/// A column that a report can print, as the company keeps it in `RPT_FLD_ORDER`.
+struct ReportColumn {
+    QString fldname;     ///< what it shows
+    QString caption;     ///< in the dialog's list
+    QString prn_caption; ///< on paper
+    int prn_width = 0;
+    bool print_this = true;
+    int dec_width = 0;   ///< decimals of a quantity
+    QString dvalue = {}; ///< the view that it belongs to, for reports with several
+    int fldid = 0;       ///< 0 for a column that is not kept, such as a month
+};
+using ReportColumns = std::vector<ReportColumn>;
+
+/// The columns of the report `prog_name` in their order. A company that has none yet is given `defaults`.
+ReportColumns load_report_columns(db::Connection& db, const QString& prog_name,
+                                  const ReportColumns& defaults = {});
+
+/// Keeps the order and the ticks.
+void save_report_columns(db::Connection& db, const ReportColumns& columns);
+
+/// The ticked columns; those whose key is in `right_aligned` hold figures.
+platform::PrintColumns printed_columns(const ReportColumns& columns, const QStringList& right_aligned = {});
+
+/// The sum of the ticked columns' widths.
+int printed_width(const ReportColumns& columns);
+
+} // namespace ui
