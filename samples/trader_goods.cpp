@@ -150,7 +150,7 @@ void Trader::buy(int serial) {
     entry.set("invno", QString("INV-%1").arg(++serial_number_)).set("invsedt", invoiced);
     for (int line = 0; line < scale_.lines_per_purchase; ++line) {
         const Product& product = catalogue_.products[by_stock[line % by_stock.size()].second];
-        const int tens = std::max(usual_purchase() * dice_.between(6, 15) / 100, 1);
+        const int tens = std::max(usual_purchase() * dice_.between(6, 13) / 100, 1);
         entry.line(product.code, tens * (product.has_deal ? 11 : 10), product.cost, Gst{product.gst});
         entry.discount(supplier.discount);
         add_batch(entry, product, dice_.between(10, 30));
