@@ -6,7 +6,8 @@ namespace db {
 
 namespace {
 
-constexpr std::size_t values_per_statement = 20'000;
+/// Larger statements are no quicker: both sides then spend their time on getting fresh memory.
+constexpr std::size_t values_per_statement = 4'000;
 
 } // namespace
 

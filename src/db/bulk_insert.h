@@ -4,7 +4,7 @@
 
 namespace db {
 
-/// Inserts many rows into one table, a thousand or so to a statement. Call finish() to write the last ones.
+/// Inserts many rows into one table, a hundred or more to a statement. Call finish() to write the last ones.
 class BulkInsert {
 public:
     /// `tail` ends each statement, for an `ON DUPLICATE KEY UPDATE ...`.

@@ -81,6 +81,7 @@ Statement::~Statement() { handle_.reset(); }
 void Statement::execute(std::string_view sql, const Values& values) {
     check(mysql_stmt_prepare(handle_.get(), sql.data(), sql.size()));
     std::vector<MYSQL_BIND> bindings;
+    bindings.reserve(values.size());
     add_bindings(values, bindings);
     if (bindings.size() != mysql_stmt_param_count(handle_.get()))
         throw Error(0, "The values do not match the statement " + QString::fromUtf8(sql).left(200));
