@@ -91,7 +91,7 @@ void carry_forward(db::Connection& old_year, Books& books, int capital) {
     const posting::TrialBalance closing = posting::compute_trial_balance(year, posting::Scope::whole(year));
     Decimal net_assets;
     for (const posting::TrialRow& row : closing.rows()) {
-        const std::string root = std::to_string(row.org_group);
+        const QString& root = row.org_group;
         if (row.gr_ledger != posting::RowKind::Ledger || row.ledcode == capital ||
             std::ranges::count(profit_groups, root))
             continue;
