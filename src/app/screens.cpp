@@ -1,0 +1,37 @@
+#include "app/screens.h"
+
+#include "dispatch/dispatcher.h"
+#include "messaging/ui/screens.h"
+#include "session/session.h"
+#include "shell/company.h"
+#include "shell/ui/screens.h"
+
+#include <QCoreApplication>
+
+namespace app {
+namespace {
+
+/// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
+void add_all_screens(dispatch::Screens& screens) {
+    messaging::add_screens(screens);
+    shell::add_screens(screens);
+}
+
+}  // namespace
+
+void wire(Session& session, dispatch::Screens& screens) {
+    add_all_screens(screens);
+
+    Hooks& hooks = session.hooks;
+    hooks.menu_prog = [&](const Command& command) { dispatch::menu_prog(session, screens, command); };
+    hooks.open_window = [&](const QString& screen) {
+        guarded(session, [&] { screens.open({.session = session, .screen = screen}); });
+    };
+    hooks.sel_data = [&](int ccode) { return shell::sel_data(session, ccode); };
+    hooks.force_end = [&] {
+        shell::force_end(session);
+        QCoreApplication::exit();
+    };
+}
+
+}  // namespace app

@@ -1,0 +1,214 @@
+#include "shell/company.h"
+
+#include "db/schema.h"
+#include "dbupkeep/triggers.h"
+#include "session/connections.h"
+#include "session/registry.h"
+#include "session/session.h"
+#include "session/settings.h"
+#include "session/year.h"
+#include "shell/due_dates.h"
+#include "shell/scratch_tables.h"
+#include "shell/table_probe.h"
+#include "shell/work_folder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace shell {
+
+DB_ROW(CompanyYear, ccode, cname, finyr, finyr1, current)
+
+namespace {
+
+/// Connects the company and loads its context; false after a message.
+bool connect_company(Session& session, int ccode) {
+    try {
+        db::Connection probed(session.connections().server(), session.connections().database_of(ccode));
+        is_tables_ok(probed, session.prompter());
+    } catch (const std::exception&) {
+        session.close_company();
+        session.prompter().message("Data Not Found", Icon::none, "Dunmarrow");
+        return false;
+    }
+    connect_master(session);
+    return guarded(session, [&] { session.open_company(ccode); });
+}
+
+void ask_for_state(Session& session) {
+    db::Connection& db = session.db();
+    if (session.context().inf.idstate != 0 || !db.exists("SELECT 1 FROM state"))
+        return;
+    while (const auto name = session.prompter().input({"State ", "Please write your state name here", "Bihar"})) {
+        if (const auto state = db.first<int>("SELECT idstate FROM state WHERE statename = ?", {name->toUpper()})) {
+            db.exec("UPDATE compinfo SET idstate = ?", {*state});
+            session.create_master();
+            return;
+        }
+    }
+}
+
+/// Gives the company the routines and triggers of an updated program, once for each version.
+void update_database(Session& session) {
+    platform::Installation& installation = session.settings().installation();
+    const QString key = "updated/" + session.db().database();
+    if (installation.value(key) == QCoreApplication::applicationVersion())
+        return;
+    dbupkeep::equip_company(session.db());
+    dbupkeep::sql_routine(session.db());
+    dbupkeep::sql_triger(session.db(), session.prompter());
+    installation.set_value(key, QCoreApplication::applicationVersion());
+}
+
+/// Counts this opening and, on the server's computer, rebuilds the stock when enough have been counted.
+void count_run(Session& session) {
+    constexpr int highest_idle_count = 1000;
+    const int due_at = session.context().oth.run_cor_stk;
+    const int runs = session.context().oth.run_times;
+    const bool on_server = session.settings().running().server;
+    const bool rebuild = on_server && due_at > 0 && runs >= due_at;
+    if (rebuild) {
+        session.prompter().notice("Running Correct Stock");
+        session.hooks.cor_stk();
+    }
+    if (rebuild || (on_server && due_at == 0 && runs > highest_idle_count))
+        session.db().exec("UPDATE oth_setting SET run_times = 0");
+    else
+        session.db().exec("UPDATE oth_setting SET run_times = run_times + 1");
+    session.create_master();
+}
+
+/// Writes `QUIT_PROP` into both databases. Where that fails the next login only asks one question too many.
+void mark_quit(Session& session, bool properly) {
+    try {
+        session.db().exec("UPDATE compinfo SET quit_prop = ?", {properly});
+        session.master().exec("UPDATE compinfo SET quit_prop = ? WHERE ccode = ?", {properly, session.ccode()});
+    } catch (const db::Error& error) {
+        qWarning("The company could not be marked: %s", error.what());
+    }
+}
+
+int count_recovery_copies(const Settings& settings) {
+    return static_cast<int>(std::ranges::count_if(
+        std::array{1, 2, 3}, [&](int number) { return QFile::exists(recovery_copy(settings, number)); }));
+}
+
+}  // namespace
+
+std::vector<CompanyYear> list_companies(const Session& session) {
+    return session.master().all<CompanyYear>(
+        "SELECT ccode, cname, finyr, finyr1, `current` FROM compinfo ORDER BY cname, finyr DESC, ccode");
+}
+
+bool is_first_start(const Session& session) {
+    try {
+        return !db::database_exists(session.connections().server(), session.settings().sql_main_dataname());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void create_first_company(Session& session, const QString& name, Period year) {
+    Connections& connections = session.connections();
+    const QString base_name = session.settings().sql_main_dataname();
+    if (!db::database_exists(connections.server(), base_name))
+        db::create_master(connections.server(), base_name);
+
+    int ccode = 1;
+    while (connections.check_db(ccode))
+        ++ccode;
+    db::create_company(connections.server(), base_name, {ccode, name, year});
+    db::Connection company(connections.server(), connections.database_of(ccode));
+    dbupkeep::equip_company(company);
+}
+
+bool connect_master(Session& session) {
+    try {
+        session.connections().connect_master();
+        return true;
+    } catch (const std::exception& error) {
+        session.prompter().clear_notice();
+        session.prompter().message("Master Setting Not Found\n\n" + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+bool sel_data(Session& session, int ccode) {
+    if (!connect_company(session, ccode))
+        return false;
+    // The company is open now, and stays so whichever of these fails.
+    guarded(session, [&] { create_tsl(session.db()); });
+    guarded(session, [&] { ask_for_state(session); });
+    if (session.settings().row().prg_upd)
+        guarded(session, [&] { update_database(session); });
+    session.prompter().notice("Finish");
+    return true;
+}
+
+bool sele2com(Session& session, int ccode) {
+    if (!session.connections().check_db(ccode)) {
+        session.prompter().stop("Data Has been Moved or Removed..");
+        session.close_company();
+        return false;
+    }
+    if (!sel_data(session, ccode))
+        return false;
+    guarded(session, [&] { chk_due_dt(session); });
+    guarded(session, [&] { count_run(session); });
+    return true;
+}
+
+void chk_lost_bill(Session& session) {
+    const int copies = session.context().inf.quit_prop == 'Y' ? 0 : count_recovery_copies(session.settings());
+    if (copies > 0 && session.prompter().confirm("Unsaved Bill Found \nWant to Recover ?")) {
+        for (int copy = 0; copy < copies; ++copy)
+            session.menu_prog({.code = "SALE_ENTRY", .argument = "", .param1 = "", .param2 = true});
+    }
+    mark_quit(session, false);
+    session.create_master();
+}
+
+bool end(Session& session) {
+    if (!session.registry().is_empty()) {
+        session.prompter().notice("Can't Exit");
+        return false;
+    }
+    force_end(session);
+    return true;
+}
+
+void force_end(Session& session) {
+    if (session.is_company_open() && !session.registry().find(WindowKind::entry, "SALE   "))
+        mark_quit(session, true);
+}
+
+void bill_chal(Session& session) {
+    if (!session.is_company_open())
+        return;
+    session.set_side(session.side() == Side::A ? Side::B : Side::A);
+    session.prompter().notice(session.side() == Side::A ? "[A] Side" : "[B] Side");
+}
+
+void save_calculator_place(Session& session, int left, int top) {
+    try {
+        session.db().exec("UPDATE compinfo SET calc_left = ?, calc_top = ?", {left, top});
+        session.create_master();
+    } catch (const db::Error& error) {
+        qWarning("The calculator's place was not saved: %s", error.what());
+    }
+}
+
+QDate working_date(const Session& session) {
+    const rows::Compinfo& inf = session.context().inf;
+    return inf.system_dt == 'Y' ? QDate::currentDate() : inf.currdate;
+}
+
+QString company_caption(const Session& session) {
+    const rows::Compinfo& inf = session.context().inf;
+    const QString caption = QString("Dunmarrow (%1 %2-%3)-%4 Ver.-%5")
+                                .arg(inf.cname.trimmed(), dmy(inf.finyr), dmy(inf.finyr1),
+                                     session.settings().running().system_id, QCoreApplication::applicationVersion());
+    return session.user().uid == 0 ? caption : caption + " (user-" + session.user().uname + ")";
+}
+
+}  // namespace shell

@@ -1,0 +1,126 @@
+#include "shell/menu_entries.h"
+
+namespace shell {
+namespace {
+
+// The menus' letters are the only ones that an open window lets through with Alt: C, M, T, R, O, W and X.
+constexpr auto company = "&Company";
+constexpr auto masters = "&Masters";
+constexpr auto transactions = "&Transactions";
+constexpr auto accounts = "&Reports/&Accounts";
+constexpr auto outstanding = "&Reports/&Outstanding";
+constexpr auto stock = "&Reports/&Stock";
+constexpr auto goods = "&Reports/&Goods Ledgers";
+constexpr auto sales = "&Reports/Sa&les and Purchases";
+constexpr auto statutory = "&Reports/&Tax and Transport";
+constexpr auto tools = "T&ools";
+
+const MenuEntry select_company{company, "&Select Company", "COMP_SELECT"};
+const MenuEntry restore{company, "&Restore", "RESTORE", {}, for_administrator};
+const MenuEntry calculator{tools, "C&alculator", "FRMCALC", "F10"};
+const MenuEntry settings{tools, "&Settings", "DATA_PATH", "F4"};
+const MenuEntry remote_support{tools, "&Remote Support", "START_TEAMVIEWER"};
+
+}  // namespace
+
+const std::vector<MenuEntry>& menu_entries() {
+    static const std::vector<MenuEntry> entries{
+        select_company,
+        {company, "Change Financial &Year", "frmchgfinyr", "F2"},
+        {company, "&New Financial Year", "CARY_DATA", {}, for_administrator},
+        {company, "&Backup", "BKUP"},
+        restore,
+        {company, "New &User", "SETPASS_NEW", {}, for_administrator},
+        {company, "Change &Password", "SETPASS_EDIT", {}, for_administrator},
+
+        {masters, "&Account Heads and Parties", "AC_HEAD_ENT"},
+        {masters, "Account &Groups", "GRUP_ENT"},
+        {masters, "&Party Groups", "GRUP2_ENT"},
+        {masters, "Ci&ties and Areas", "CITY_ENT"},
+        {masters, "&Doctors", "DOC_ENT"},
+        {masters, "&Items", "PRODUCT_ENTRY"},
+        {masters, "&Companies", "COMP_ENT"},
+        {masters, "Di&scount Setting", "DISC_SETTING"},
+        {masters, "&Rate Setting", "RATE_SETTING"},
+        {masters, "G&odowns", "GODOWN_ENT"},
+        {masters, "&Bill Series", "BILL_SER_ENT"},
+
+        {transactions, "&Payment to Supplier", "DD_TO_COMPANY"},
+        {transactions, "&Receipt from Party", "DD_FROM_PARTY"},
+        {transactions, "Note from &Company", "CN_DN_ENTRY"},
+        {transactions, "&Note to Party", "CN_DN_TO_PARTY"},
+        {transactions, "&Import from Tagged Company", "INV_IMPORT"},
+        {transactions, "&Mailed Bills", "OTH_PARTY_WEBINV_IMPORT"},
+
+        {accounts, "Account &Ledger", "ACLEDGER"},
+        {accounts, "&GST Ledger", "GST_LEDGER"},
+        {accounts, "&Bank Reconciliation", "BANK_RECON"},
+        {accounts, "&Trial Balance", "TRIAL_BALANCE"},
+        {accounts, "&Cash Book", "CASHBOOK"},
+        {accounts, "&Journal Book", "JRNLBOOK"},
+        {accounts, "&Day Book", "TRANS_RPT"},
+        {accounts, "Cash &Paid Register", "CASH_PAID_REG"},
+        {accounts, "Cash &Received Register", "CASH_RCVD_REG"},
+        {accounts, "&Outgoing Drafts", "DD_OUT_STMT"},
+        {accounts, "&Incoming Drafts", "DD_IN_STMT"},
+        {accounts, "Blank Che&ques", "BLANK_CHQ_REPORT"},
+        {accounts, "&Expenses", "EXPENSEREPORT"},
+
+        {outstanding, "Bills &Receivable", "MBILL_RCVBLE"},
+        {outstanding, "Bills Receivable by &Salesman", "SMAN_M_RCVBLE"},
+        {outstanding, "Bills &Payable", "MINV_PAYABLE"},
+        {outstanding, "&Dues List", "ABILL_RCVBLE"},
+        {outstanding, "Dues List by Sales&man", "S_ABILL_RCVBLE"},
+        {outstanding, "&Bill-wise Dues by Salesman", "S_BBILL_RCVBLE"},
+        {outstanding, "Dues &to Suppliers", "AINV_PAYABLE"},
+        {outstanding, "Purchase Bills by D&ue Date", "DUES_DATE_RPT"},
+        {outstanding, "&Advances", "ADV_RPT"},
+        {outstanding, "&Interest Calculation", "INTR_CALC"},
+
+        {stock, "&Stock Statement", "STOCK_REPORT"},
+        {stock, "&Expiry", "EXP_RPT"},
+        {stock, "Es&timates", "EST_RPT"},
+        {stock, "&Immovable Stock", "IMMV_STOCK"},
+        {stock, "&Overstock", "OVER_STK"},
+        {stock, "&Returns to Company", "DAMAGE_TO_COMP"},
+
+        {goods, "&Goods Ledger", "GOODS_LEDGER"},
+        {goods, "&Stock Register", "STOCK_REG"},
+        {goods, "&Free Goods Ledger", "FREE_LEDGER"},
+        {goods, "&Breakage Ledger", "BRK_LEDGER"},
+        {goods, "Purchase &Tracking", "PUR_ANALYSIS"},
+        {goods, "&Party Sale and Purchase", "PARTY_SL_PUR"},
+        {goods, "P&rescription Register", "PRES_REG"},
+        {goods, "&Category Report", "CAT_W_RPT"},
+        {goods, "&Mines Register", "MINES_REG"},
+
+        {sales, "Product &Sale Statement", "PROD_SL_STMT"},
+        {sales, "&Agent Sale Statement", "SALE_SMR"},
+        {sales, "Customer &Breakage Statement", "PROD_CBRK_STMT"},
+        {sales, "Product &Purchase Statement", "PROD_PUR_STMT"},
+        {sales, "Product &Order Report", "LIST_ORDER"},
+
+        {statutory, "Transporter Report, &Purchases", "CARR_RPT_P"},
+        {statutory, "Transporter Report, &Sales", "CARR_RPT_S"},
+        {statutory, "&VAT on Free Goods", "FREEVATLEDGER"},
+        {statutory, "Form D V&III", "D8"},
+        {statutory, "D&XI Register", "DXI_RPT"},
+
+        calculator,
+        settings,
+        {tools, "&Colours", "MAIN_COLOR"},
+        {tools, "&Bill Formats", "BILL_FORMAT"},
+        {tools, "Correct S&tock", "COR_STK", {}, for_administrator},
+        {tools, "Correct Ba&lances", "COR_BAL", {}, for_administrator},
+        {tools, "Check for &Update", "CHECK_UPDATE", {}, for_administrator},
+        remote_support,
+    };
+    return entries;
+}
+
+const std::vector<MenuEntry>& entries_without_company() {
+    static const std::vector<MenuEntry> entries{select_company, restore, calculator, settings, remote_support};
+    return entries;
+}
+
+}  // namespace shell

@@ -1,0 +1,288 @@
+#include "shell/ui/settings_window.h"
+
+#include "framework/fields.h"
+#include "framework/form.h"
+#include "messaging/installation_keys.h"
+#include "session/session.h"
+#include "session/settings.h"
+#include "shell/settings_rules.h"
+
+#include <QBoxLayout>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace shell {
+namespace {
+
+constexpr int text_length = platform::dbf_widest_text;
+constexpr int text_width = 30;
+
+/// The server's base names, dropped down under the "DataBase" box.
+class DatabaseList : public QListWidget {
+public:
+    DatabaseList(ui::Form& form, ui::TextField* box) : QListWidget(&form), box_(box) {
+        setObjectName("lstDatabase");
+        hide();
+        form.chain().on_key(this, Qt::Key_Return, [this] { take(); });
+        form.chain().on_key(this, Qt::Key_Escape, [this] { put_away(); });
+        form.chain().on_leave(this, [this](ui::Leave) { put_away(); });
+        connect(this, &QListWidget::itemDoubleClicked, this, [this] { take(); });
+    }
+
+    void drop_down(const QStringList& names, int bottom) {
+        clear();
+        addItems(names);
+        setCurrentRow(0);
+        const QPoint corner = box_->mapTo(parentWidget(), QPoint(0, box_->height()));
+        setGeometry(corner.x(), corner.y(), box_->width(), bottom - corner.y());
+        show();
+        raise();
+        setFocus();
+    }
+
+    void keyboardSearch(const QString& typed) override {
+        setCurrentItem(findItems(typed.toUpper(), Qt::MatchStartsWith | Qt::MatchCaseSensitive).value(0));
+    }
+
+private:
+    void take() {
+        box_->set_value(currentItem() ? currentItem()->text().trimmed() : QString());
+        put_away();
+    }
+    void put_away() {
+        box_->setFocus();
+        hide();
+    }
+
+    ui::TextField* box_;
+};
+
+class SettingsWindow : public ui::Dialog {
+public:
+    explicit SettingsWindow(Session& session)
+        : Dialog(session, {"frmdatasetting", "Setting"}), settings_(session.settings()), entered_(settings_.row()) {
+        pages_ = add(new QTabWidget);
+        pages_->setObjectName("pages");
+        pages_->setFocusPolicy(Qt::NoFocus);
+        add_page("&General", {paths(), screen_fonts()});
+        add_page("&Accounts", {accounts(), web_services()});
+        add(ui::value_label("lblNote", "Changes Will Take Effect From Next Time"));
+
+        add_hot_key(Qt::Key_F2, "Start Editing", [this] { start_editing(); });
+        add_button({"cmdSave", "&Save", "save", "Save The Changes"}, [this] {
+            save_options();
+            dismiss();
+        });
+        add_button({"cmdSaveExit", "Save&&&Exit", "tick", "Save The Changes"}, [this] {
+            save_options();
+            accept();
+        });
+        add_button({"cmdExit", "E&xit", "exit"}, [this] { dismiss(); });
+    }
+
+private:
+    ui::TextField* box(const QString& name, int length, int width, ui::Typing typing = ui::Typing::Any) {
+        auto* field = new ui::TextField(name, length, typing);
+        field->set_width(width);
+        chain().allow_paste(field);
+        return field;
+    }
+
+    ui::TextField* text(const QString& name, QString Setting::*member, int width = text_width, int length = text_length,
+                        ui::Typing typing = ui::Typing::Any) {
+        auto* field = box(name, length, width, typing);
+        field->set_value(entered_.*member);
+        connect(field, &QLineEdit::textChanged, this, [=, this] { entered_.*member = field->value(); });
+        return field;
+    }
+
+    ui::NumberField* number(const QString& name, int Setting::*member, int digits = 2) {
+        auto* field = new ui::NumberField(name, {.digits = digits, .places = 0, .blank_when_zero = true});
+        field->set_value(entered_.*member);
+        connect(field, &QLineEdit::textChanged, this, [=, this] { entered_.*member = field->whole(); });
+        return field;
+    }
+
+    ui::CheckField* tick(const QString& name, const QString& caption, bool Setting::*member) {
+        auto* field = new ui::CheckField(name, caption, entered_.*member);
+        field->on_change([=, this] { entered_.*member = field->isChecked(); });
+        return field;
+    }
+
+    /// A stored password is never shown: the box starts empty, and counts only once it has been typed into.
+    ui::TextField* password_box(const QString& name, bool is_stored, int width) {
+        constexpr int longest_password = 100;
+        auto* field = box(name, longest_password, width, ui::Typing::Password);
+        field->setPlaceholderText(is_stored ? "(stored)" : "");
+        connect(field, &QLineEdit::textEdited, field, [field] { field->setPlaceholderText({}); });
+        return field;
+    }
+
+    ui::TextField* password(const QString& name, QString Setting::*member) {
+        auto* field = password_box(name, !(entered_.*member).isEmpty(), 11);
+        connect(field, &QLineEdit::textEdited, this, [=, this] { entered_.*member = field->value(); });
+        return field;
+    }
+
+    QWidget* paths() {
+        auto* rows = new ui::FieldRows("Database and Folders");
+        database_ = rows->add("DataBase", text("txtDatabase", &Setting::sql_dbname));
+        auto* list = new DatabaseList(*this, database_);
+        rows->beside({}, new ui::Button({"cmdDatabase", "..."}, [this, list] {
+            list->drop_down(base_names_on_server(session()), pages_->geometry().bottom());
+        }));
+        database_->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(database_, &QWidget::customContextMenuRequested, this, guard([this] { capture_hot_key(); }));
+
+        rows->add("Transfer Path :", text("txtTransfer", &Setting::trnf_dir));
+        rows->add("Temp Path :", text("txtTemp", &Setting::temp_path));
+        rows->add("Report Path :", text("txtReport", &Setting::rep_path));
+        auto* host = rows->add("MySQL Host :", text("txtHost", &Setting::sql_host, 15));
+        own_server_ = rows->beside({}, new ui::CheckField("chkOwnServer", "Private server", entered_.sql_host.isEmpty()));
+        connect(host, &QLineEdit::textEdited, this, [this, host] { own_server_->setChecked(own_server_->isChecked() && host->value().isEmpty()); });
+        rows->add("MySQL Port :", text("txtPort", &Setting::sql_port, 6, 4, ui::Typing::Digits));
+        rows->add("MySQL User :", text("txtUser", &Setting::sql_user, 10))->setPlaceholderText("root");
+        rows->beside("Password :", password("txtPassword", &Setting::sql_pass));
+        rows->add("Bill Export Path :", text("txtBill", &Setting::bill_path));
+        rows->add("Printer Path :", text("txtPrinter", &Setting::prn_path));
+        rows->add("Org Ims Code", text("txtOrgIms", &Setting::orgimscd, 15, 50));
+        rows->add("System ID", text("txtSystem", &Setting::system_id, 15, 30));
+        rows->beside({}, tick("chkLan", "LAN ", &Setting::lan));
+        rows->beside({}, tick("chkServer", "SERVER ", &Setting::server));
+        shown_only(rows->add("Program Path :", box("txtProgram", text_length, text_width)))->set_value(settings_.prog_path());
+        return rows;
+    }
+
+    QWidget* screen_fonts() {
+        const struct {
+            int width;
+            int Setting::*text;
+            int Setting::*label;
+        } classes[] = {{800, &Setting::txt_800, &Setting::lbl_800},
+                       {1280, &Setting::txt_1280, &Setting::lbl_1280},
+                       {1440, &Setting::txt_1440, &Setting::lbl_1440},
+                       {1680, &Setting::txt_1680, &Setting::lbl_1680},
+                       {1900, &Setting::txt_1900, &Setting::lbl_1900}};
+
+        auto* rows = new ui::FieldRows("Fonts");
+        auto* name = shown_only(rows->add("Menu Font Name :", text("txtFontName", &Setting::font_name, 18)));
+        auto* size = number("txtFontSize", &Setting::font_size);
+        rows->beside({}, new ui::Button({"cmdFont", "..."}, [=, this] { choose_menu_font(name, size); }));
+        shown_only(rows->add("Menu Font Size :", size));
+        for (const auto& sizes : classes) {
+            const QString width = QString::number(sizes.width);
+            rows->add(width + "*xxx", new QLabel("Text"));
+            rows->beside({}, number("txtText" + width, sizes.text));
+            rows->beside("Label", number("txtLabel" + width, sizes.label));
+        }
+        const QSize pixels = screen()->size();
+        const QString hint = QString("Current Resolution is %1 X %2\nSo Use %3*xxx Setting");
+        rows->add({}, ui::value_label("lblHint", hint.arg(pixels.width()).arg(pixels.height()).arg(width_class(pixels.width())), false));
+        return rows;
+    }
+
+    QWidget* accounts() {
+        constexpr int login_width = 12;
+        auto* rows = new ui::FieldRows("Mail, SMS and FTP");
+        const auto login = [&](const QString& caption, const QString& name, QString Setting::*user, QString Setting::*secret) {
+            rows->add(caption, text("txt" + name + "User", user, login_width, 100));
+            rows->beside("Password :", password("txt" + name + "Password", secret));
+        };
+        login("Web Service ID :", "Web", &Setting::brax_id, &Setting::brax_pw);
+        login("SMS ID :", "Sms", &Setting::smsid, &Setting::smspass);
+        rows->add("SMS Sender ID :", text("txtSender", &Setting::senderid, login_width, 20));
+        rows->add("Backup Mail Server :", text("txtMailServer", &Setting::bk_ml_serv));
+        rows->add("Mail Port :", number("txtMailPort", &Setting::bk_ml_port, 5));
+        rows->beside("Password :", password("txtMailPassword", &Setting::bk_ml_pass));
+        rows->add("FTP Host :", text("txtFtpHost", &Setting::ftp_host));
+        auto* way = rows->add("FTP Way :", new ui::ChoiceField("cboFtpType", {{"Standard", 1}, {"Classic", 2}}));
+        way->set_value(entered_.ftp_type);
+        way->on_change([this, way] { entered_.ftp_type = way->code(); });
+        login("Backup FTP User :", "BackupFtp", &Setting::bk_ftp_us, &Setting::bk_ftp_pw);
+        login("Bill FTP User :", "BillFtp", &Setting::bl_ftp_us, &Setting::bl_ftp_pw);
+        rows->add("Browser Folder :", text("txtBrowser", &Setting::browser_pt));
+        rows->add("Workbook Password :", password("txtExcelPassword", &Setting::excel_pw));
+        return rows;
+    }
+
+    QWidget* web_services() {
+        constexpr int width = 24;
+        auto* rows = new ui::FieldRows("Web Services");
+        for (const messaging::InstallationKey& key : messaging::installation_keys) {
+            const QString stored = settings_.installation().value(key.key);
+            auto* field = key.secret ? password_box(key.key, !stored.isEmpty(), width) : box(key.key, text_length, width);
+            if (!key.secret)
+                field->set_value(stored);
+            connect(field, &QLineEdit::textEdited, this, guard([=, this] {
+                entered_keys_[key.key] = key.secret ? settings_.conceal(field->value()) : field->value();
+            }));
+            rows->add(QString(key.label) + " :", field);
+        }
+        return rows;
+    }
+
+    static ui::TextField* shown_only(ui::TextField* field) {
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::NoFocus);
+        return field;
+    }
+
+    void add_page(const QString& caption, std::initializer_list<QWidget*> columns) {
+        QWidget* page = ui::side_by_side(columns);
+        page->layout()->setContentsMargins(12, 10, 12, 10);
+        for (QWidget* column : columns) {
+            column->setEnabled(false);
+            columns_.push_back(column);
+        }
+        pages_->addTab(page, caption);
+    }
+
+    void start_editing() {
+        for (QWidget* column : columns_)
+            column->setEnabled(true);
+        chain().focus_first();
+    }
+
+    void choose_menu_font(ui::TextField* name, ui::NumberField* size) {
+        constexpr int largest = 99;
+        bool chosen = false;
+        const QFont font = QFontDialog::getFont(&chosen, QFont(name->value(), size->whole() > 0 ? size->whole() : -1), this);
+        if (chosen) {
+            name->set_value(font.family());
+            size->set_value(std::clamp(font.pointSize(), 0, largest));
+        }
+    }
+
+    void capture_hot_key() {
+        Prompter& prompter = session().prompter();
+        const QString first = prompter.wait_for_key("Press C/A");
+        entered_.h_key = hot_key_name(first, prompter.wait_for_key("Press Any Key"));
+        prompter.notice(entered_.h_key);
+    }
+
+    void save_options() {
+        Setting row = settings_to_save(settings_.row(), entered_);
+        if (own_server_->isChecked())
+            row.sql_host.clear();
+        settings_.save(row);
+        for (const auto& [key, value] : entered_keys_)
+            settings_.installation().set_value(key, value);
+    }
+
+    Settings& settings_;
+    Setting entered_;
+    std::map<QString, QString> entered_keys_;
+    QTabWidget* pages_ = nullptr;
+    std::vector<QWidget*> columns_;
+    ui::TextField* database_ = nullptr;
+    ui::CheckField* own_server_ = nullptr;
+};
+
+}  // namespace
+
+bool frmdatasetting(Session& session) { return SettingsWindow(session).exec(); }
+
+}  // namespace shell

@@ -1,0 +1,105 @@
+#include "shell/ui/status_strip.h"
+
+#include "framework/fields.h"
+#include "framework/window.h"
+#include "session/registry.h"
+#include "session/session.h"
+#include "session/year.h"
+#include "shell/sale_summary.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+using namespace std::chrono_literals;
+
+namespace shell {
+namespace {
+
+constexpr auto ticker_interval = 5s;
+
+constexpr auto strip_style = R"(
+    #statusStrip { background: %1 }
+    QLabel { color: #e8eef5 }
+    #edtscroll { color: #ffe39a }
+    #lblSide { background: %2; color: #17212b; border-radius: 9px; padding: 1px 10px; margin: 4px 0 }
+    QToolButton { color: #e8eef5; background: transparent; border: none; padding: 5px 12px }
+    QToolButton:hover { background: rgba(255, 255, 255, 40) }
+    QToolButton:checked { background: #f5f7fa; color: #17212b }
+)";
+
+}  // namespace
+
+StatusStrip::StatusStrip(Session& session, ui::Workspace& workspace)
+    : session_(session), workspace_(workspace), tabs_(new QHBoxLayout), ticker_(ui::value_label("edtscroll", {}, false)),
+      company_(ui::value_label("lblCompany", {}, false)), side_(ui::value_label("lblSide")) {
+    setObjectName("statusStrip");
+    setAttribute(Qt::WA_StyledBackground);
+    setMinimumHeight(28);
+    ticker_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    tabs_->setSpacing(1);
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(8, 0, 10, 0);
+    line->setSpacing(12);
+    line->addLayout(tabs_);
+    line->addWidget(ticker_, 1);
+    line->addStretch();
+    line->addWidget(company_);
+    line->addWidget(side_);
+
+    for (const auto changed : {&Session::company_changed, &Session::context_changed, &Session::side_changed, &Session::colours_changed})
+        connect(&session, changed, this, &StatusStrip::show_company);
+    for (const auto changed : {&Session::company_changed, &Session::reminders_changed})
+        connect(&session, changed, this, &StatusStrip::create_scroll_file);
+    connect(&session.registry(), &Registry::changed, this, &StatusStrip::show_windows);
+    connect(&workspace, &ui::Workspace::active_window_changed, this, &StatusStrip::show_windows);
+    connect(&ticker_timer_, &QTimer::timeout, this, &StatusStrip::show_next_reminder);
+    show_company();
+    create_scroll_file();
+}
+
+void StatusStrip::show_company() {
+    const bool side_a = session_.side() == Side::A;
+    const QColor ground = ui::scheme(session_, ui::Look::Other).band.strip;
+    setStyleSheet(QString(strip_style).arg(ui::blend(ground, Qt::black, 45).name(), side_a ? "#d2e3f3" : "#ffc94d"));
+
+    const rows::Compinfo& inf = session_.context().inf;
+    const QStringList facts{inf.cname, inf.finyr.toString("yyyy") + inf.finyr1.toString("-yy"), session_.user().uname};
+    company_->setText(session_.is_company_open() ? facts.join("   ·   ") : "No Company Selected");
+    side_->setText(side_a ? "Side A" : "Side B");
+    side_->setVisible(session_.is_company_open());
+}
+
+void StatusStrip::show_windows() {
+    while (const std::unique_ptr<QLayoutItem> old{tabs_->takeAt(0)}) {
+        old->widget()->hide();
+        old->widget()->deleteLater();
+    }
+    for (const RegistryRow* row : session_.registry().rows()) {
+        auto* tab = new QToolButton;
+        tab->setText(row->bar_caption().replace("&", "&&"));
+        tab->setFocusPolicy(Qt::NoFocus);
+        tab->setMinimumWidth(40);
+        tab->setCheckable(true);
+        tab->setChecked(workspace_.active_window() && workspace_.active_window()->registry_row() == row);
+        connect(tab, &QToolButton::clicked, this, [row] { row->activate(); });
+        tabs_->addWidget(tab);
+    }
+    ticker_->setVisible(session_.registry().is_empty() && !reminders_.isEmpty());
+}
+
+void StatusStrip::create_scroll_file() {
+    reminders_ = ticker_lines(session_);
+    next_reminder_ = 0;
+    show_next_reminder();
+    show_windows();
+    ticker_timer_.start(ticker_interval);
+}
+
+void StatusStrip::show_next_reminder() {
+    if (reminders_.isEmpty())
+        return;
+    const qsizetype shown = next_reminder_++ % reminders_.size();
+    ticker_->setText(QString("Reminder %1 of %2:  %3").arg(shown + 1).arg(reminders_.size()).arg(reminders_[shown]));
+}
+
+}  // namespace shell

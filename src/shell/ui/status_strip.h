@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class Session;
+
+namespace ui {
+class Workspace;
+}
+
+namespace shell {
+
+/// The foot of the main window: a tab for each open window or, while there is none, the reminder ticker; and
+/// the company, year, user and side.
+class StatusStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    StatusStrip(Session& session, ui::Workspace& workspace);
+
+    /// Reads the reminders again.
+    void create_scroll_file();
+
+private:
+    void show_company();
+    void show_windows();
+    void show_next_reminder();
+
+    Session& session_;
+    ui::Workspace& workspace_;
+    QHBoxLayout* tabs_;
+    QLabel* ticker_;
+    QLabel* company_;
+    QLabel* side_;
+    QStringList reminders_;
+    qsizetype next_reminder_ = 0;
+    QTimer ticker_timer_;
+};
+
+}  // namespace shell

@@ -1,0 +1,203 @@
+#include "shell/company.h"
+
+#include "platform/files.h"
+#include "session/registry.h"
+#include "session/reminders.h"
+#include "shell/settings_rules.h"
+#include "shell/due_dates.h"
+#include "shell/sale_summary.h"
+#include "shell/work_folder.h"
+#include "support/test_session.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace shell {
+namespace {
+
+struct CompanyOpen : testing::Test, TestSession {
+    db::Connection& db = company.db();
+
+    CompanyOpen() { db.exec("UPDATE compinfo SET idstate = 1, system_dt = 'N', currdate = '20250610', quit_prop = 'N'"); }
+    QString quit_marks() {
+        return db.value<QString>("SELECT quit_prop FROM compinfo") +
+               company.master().value<QString>("SELECT quit_prop FROM compinfo");
+    }
+};
+
+TEST_F(CompanyOpen, CaptionNamesCompanyYearAndUser) {
+    ASSERT_TRUE(sele2com(session, 1));
+
+    EXPECT_EQ(company_caption(session), "Dunmarrow (Test Traders 01/04/2025-31/03/2026)- Ver.-" +
+                                            QCoreApplication::applicationVersion() + " (user-admin)");
+    EXPECT_EQ(prompter.messages(), QStringList());
+    EXPECT_EQ(prompter.notices, QStringList{"Finish"});
+}
+
+TEST_F(CompanyOpen, AMissingCompanyIsToldAndLeavesNoneOpen) {
+    company.add_company(23, financial_year_of(day("2025-04-01")));
+
+    EXPECT_FALSE(sele2com(session, 2));
+    EXPECT_FALSE(session.is_company_open());
+    EXPECT_FALSE(sel_data(session, 2));
+    EXPECT_EQ(prompter.messages(), (QStringList{"Data Has been Moved or Removed..", "Data Not Found"}));
+}
+
+TEST_F(CompanyOpen, DamagedTablesAreNamedAndTheCompanyStillOpens) {
+    db.exec("DROP TABLE vouchar, bil_form, purch1, back_color");
+    db.exec("ALTER TABLE city RENAME COLUMN city_code TO lost");
+
+    EXPECT_TRUE(sel_data(session, 1));
+    EXPECT_EQ(prompter.messages(), QStringList{"back_color,bil_form,city,purch1,vouchar needs to be repair before use"});
+}
+
+TEST_F(CompanyOpen, TheStateIsAskedForUntilItIsKnownOrCancelled) {
+    db.exec("UPDATE compinfo SET idstate = 0");
+    prompter.inputs = {"", std::nullopt, "Atlantis", "kerala"};
+
+    sel_data(session, 1);
+    EXPECT_EQ(session.context().inf.idstate, 0);
+    sel_data(session, 1);
+    sel_data(session, 1);
+
+    EXPECT_EQ(prompter.inputs_asked.size(), 4u);
+    EXPECT_EQ(db.value<QString>("SELECT statename FROM state WHERE idstate = ?", {session.context().inf.idstate}), "KERALA");
+}
+
+TEST_F(CompanyOpen, TheStockIsRebuiltWhenEnoughOpeningsAreCounted) {
+    int rebuilds = 0;
+    session.hooks.cor_stk = [&] { ++rebuilds; };
+    const struct {
+        int due_at, runs, rebuilds, runs_after;
+    } cases[] = {{5, 4, 0, 5}, {5, 5, 1, 0}, {5, 9, 1, 0}, {0, 1000, 0, 1001}, {0, 1001, 0, 0}};
+    for (const auto& test : cases) {
+        db.exec("UPDATE oth_setting SET run_cor_stk = ?, run_times = ?", {test.due_at, test.runs});
+        rebuilds = 0;
+        sele2com(session, 1);
+        EXPECT_EQ(rebuilds, test.rebuilds) << test.runs;
+        EXPECT_EQ(session.context().oth.run_times, test.runs_after) << test.runs;
+    }
+
+    db.exec("UPDATE oth_setting SET run_cor_stk = 5, run_times = 5");
+    session.hooks.cor_stk = [] { throw Failure("The disk is full"); };
+    EXPECT_TRUE(sele2com(session, 1));
+    EXPECT_EQ(db.value<int>("SELECT run_times FROM oth_setting"), 5);
+}
+
+TEST_F(CompanyOpen, ScratchRowsOfEndedConnectionsGo) {
+    db::Connection& other_company = company.add_company(12, financial_year_of(day("2025-04-01")));
+    db.exec("INSERT INTO tsl (conid) VALUES (?), (?), (999999)", {db.id(), other_company.id()});
+    db.exec("INSERT INTO tproduct1 (conid) VALUES (7)");
+    db.exec("DROP TABLE xtsl");
+
+    sel_data(session, 1);
+
+    EXPECT_EQ(db.all<std::int64_t>("SELECT conid FROM tsl"), std::vector{db.id()});
+    EXPECT_FALSE(db.exists("SELECT 1 FROM tproduct1") || db.exists("SELECT 1 FROM xtsl"));
+}
+
+TEST_F(CompanyOpen, UnsavedBillsAreOfferedBackOnlyAfterAnImproperExit) {
+    for (const int number : {2, 3, 4})
+        platform::replace_file(recovery_copy(settings, number), "");
+    prompter.answers = {Answer::yes};
+    reload();
+
+    chk_lost_bill(session);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_TRUE(commands[0].code == "SALE_ENTRY" && commands[0].param2.flag());
+    EXPECT_EQ(quit_marks(), "NN");
+
+    ASSERT_TRUE(end(session));
+    EXPECT_EQ(quit_marks(), "YY");
+    reload();
+    chk_lost_bill(session);
+    EXPECT_EQ(prompter.messages(), QStringList{"Unsaved Bill Found \nWant to Recover ?"});
+    EXPECT_EQ(session.context().inf.quit_prop, 'N');
+}
+
+TEST_F(CompanyOpen, OpenWindowsRefuseTheExitAndASaleWindowKeepsItImproper) {
+    chk_lost_bill(session);
+    const auto book = session.registry().add(WindowKind::report, "CASHBOOK", "FRMCASHBOOK");
+    auto sale = session.registry().add(WindowKind::entry, "SALE   ", "FRMSALES");
+
+    EXPECT_FALSE(end(session));
+    EXPECT_EQ(prompter.notices, QStringList{"Can't Exit"});
+    force_end(session);
+    EXPECT_EQ(quit_marks(), "NN");
+
+    sale.reset();
+    force_end(session);
+    EXPECT_EQ(quit_marks(), "YY");
+}
+
+TEST_F(CompanyOpen, SalesAreSummedByDayWeekAndMonthUpToTheWorkingDate) {
+    db.exec("INSERT INTO c_order (date, total, bil_status) VALUES ('20250415', 100, ''), ('20250608', 20, ''), "
+            "('20250609', 3, ''), ('20250609', 4, ''), ('20250610', 500, 'X'), ('20250611', 600, '')");
+    reload();
+
+    const SaleSummary summary = summarise_sales(session, {.show_sale = 2, .take_daily_sale = 1, .take_weekly_sale = 2});
+
+    using Totals = std::vector<SaleTotal>;
+    EXPECT_EQ(summary.listed_days, (Totals{{day("2025-06-09"), 2, 7}, {day("2025-06-10"), 0, 0}}));
+    EXPECT_EQ(summary.days, Totals());
+    EXPECT_EQ(summary.weeks, (Totals{{day("2025-06-02"), 1, 20}, {day("2025-06-09"), 2, 7}}));
+    EXPECT_EQ(summary.months, (Totals{{day("2025-04-01"), 1, 100}, {day("2025-05-01"), 0, 0}, {day("2025-06-01"), 3, 27}}));
+}
+
+struct DueDates : CompanyOpen {
+    DueDates() {
+        db.exec("UPDATE ask_field SET due_dt_in_pur = 'Y', ask_pym_dt = 'Y'");
+        add_party(db);
+    }
+    static void add_party(db::Connection& year) { year.insert("led_dbf", {{"ledcode", 900}, {"ledname", "Asha"}}); }
+    static void purchases(db::Connection& year, int first, int last, const char* due = "20250610") {
+        for (int pno = first; pno <= last; ++pno) {
+            year.insert("purchase", {{"pno", pno}, {"invno", QString("P%1").arg(pno)}, {"ledcode", 900},
+                                     {"invval", 100.25_d}, {"due_date", due}});
+        }
+    }
+    QStringList reminded() {
+        reload();
+        chk_due_dt(session);
+        return prompter.take_messages();
+    }
+};
+
+TEST_F(DueDates, BoxesHoldFiveBillsAndTheLastOneTheTotal) {
+    purchases(db, 1, 1);
+    purchases(db, 20, 20, "20250611");
+    EXPECT_EQ(reminded(), QStringList{"Asha - Inv.No.P1"});
+
+    purchases(db, 2, 5);
+    const QString five = "Asha - Inv.No.P1\nAsha - Inv.No.P2\nAsha - Inv.No.P3\nAsha - Inv.No.P4\nAsha - Inv.No.P5";
+    EXPECT_EQ(reminded(), (QStringList{five, "Total : \n5 Invoices,  Total Amount    501.25"}));
+}
+
+TEST_F(DueDates, BothYearsAndSalesCountButNotAPartPaidBill) {
+    db::Connection& last_year = company.add_company(2, financial_year_of(day("2024-04-01")));
+    add_party(last_year);
+    purchases(last_year, 7, 7);
+    db.exec("UPDATE compinfo SET backcode = 2");
+    purchases(db, 1, 1);
+    db.exec("INSERT INTO rct_det (sorc_rec, sorc_type) VALUES (1, 'P')");
+    db.exec("INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on) VALUES (1, '41', 900, 1000000, '20250610')");
+    write_reminders(settings.prog_path(), {{"Old", "DUE", 5}, {"Zinc expires", "EXP", 1}});
+
+    EXPECT_EQ(reminded(), QStringList{"Asha - Bill.No.41\nAsha - Inv.No.P7\nTotal : \n2 Invoices,  Total Amount 1000100.25"});
+    EXPECT_EQ(ticker_lines(session), (QStringList{"Zinc expires", "AshaBill.No.41", "AshaInv.No.P7"}));
+    const Reminder sale = read_reminders(settings.prog_path()).at(1);
+    EXPECT_EQ(std::tuple(sale.sid, sale.snooze, sale.to_time), std::tuple(100003, 90, QDateTime(day("2025-06-10"), {23, 59, 59})));
+
+    db.exec("UPDATE ask_field SET due_dt_in_pur = 'N'");
+    EXPECT_EQ(reminded(), QStringList());
+    EXPECT_EQ(read_reminders(settings.prog_path()).size(), 3u);
+}
+
+TEST(DatabaseList, HoldsBaseNamesOnly) {
+    EXPECT_EQ(base_names({"books", "acct12", "acct", "acct1", "information_schema", "MySQL", "performance_schema"}),
+              (QStringList{"acct", "books", "performance_schema"}));
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,80 @@
+#include "shell/restore.h"
+
+#include "dbupkeep/triggers.h"
+#include "platform/files.h"
+#include "platform/programs.h"
+#include "support/faults.h"
+#include "support/test_server.h"
+#include "support/test_session.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace shell {
+namespace {
+
+struct Restore : testing::Test, TestSession {
+    QString folder = scratch_folder() + "/it's a backup; really";
+
+    /// Takes a backup of "Test Traders", and then renames the company in both databases.
+    Restore() {
+        company.db().exec("UPDATE compinfo SET idstate = 1");
+        platform::make_folder(folder);
+        dump(company.base_name(), "master.sql");
+        dump(company.db().database(), "tran.sql");
+        company.db().exec("UPDATE compinfo SET cname = 'Later'");
+        company.master().exec("UPDATE compinfo SET cname = 'Later'");
+    }
+    void dump(const QString& database, const QString& file) const {
+        const auto run = platform::run_program({.program = "mariadb-dump",
+                                                .arguments = {"--no-defaults", "--socket=" + test_server().socket,
+                                                              "--user=" + test_server().user, "--databases", database},
+                                                .output_file = folder + "/" + file});
+        ASSERT_TRUE(run.succeeded) << run.errors.toStdString();
+    }
+    void spoil_company_dump(const QByteArray& ending) const {
+        platform::replace_file(folder + "/tran.sql", platform::read_file(folder + "/tran.sql") + ending);
+    }
+};
+
+TEST_F(Restore, BringsBackBothDatabasesUnderTheirOwnBaseNameWithTriggers) {
+    session.close_company();
+    settings.set_sql_main_dataname("elsewhere");
+
+    gd_restore(session, find_backup(QFileInfo(folder).path()));
+
+    EXPECT_EQ(session.context().inf.cname, "Test Traders");
+    EXPECT_EQ(session.master().value<QString>("SELECT cname FROM compinfo"), "Test Traders");
+    EXPECT_EQ(Settings(settings.prog_path()).sql_main_dataname(), company.base_name());
+    EXPECT_EQ(dbupkeep::missing_triggers(session.db()), QStringList());
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+    EXPECT_TRUE(QDir(settings.scratch_path()).isEmpty());
+}
+
+TEST_F(Restore, ABadDumpChangesNothingAndRunsNoProgram) {
+    dbupkeep::equip_company(company.db());
+    const QString planted = settings.prog_path() + "/planted";
+    spoil_company_dump("\\! touch " + planted.toUtf8() + "\nINSERT INTO nowhere VALUES (1);\n");
+    settings.set_sql_main_dataname("elsewhere");
+    const auto before = std::pair(table_checksums(company.db()), table_checksums(company.master()));
+
+    EXPECT_THROW(gd_restore(session, find_backup(folder)), Failure);
+
+    EXPECT_EQ(std::pair(table_checksums(company.db()), table_checksums(company.master())), before);
+    EXPECT_EQ(dbupkeep::missing_triggers(company.db()), QStringList());
+    EXPECT_EQ(settings.row().sql_dbname, "elsewhere");
+    EXPECT_FALSE(QFile::exists(planted));
+    EXPECT_FALSE(prompter.notices.contains("Finished!"));
+}
+
+TEST_F(Restore, AMissingDumpStopsItBeforeAnythingIsLoaded) {
+    const Backup backup = find_backup(folder);
+    QFile::remove(folder + "/tran.sql");
+
+    EXPECT_THROW(gd_restore(session, backup), Failure);
+    EXPECT_EQ(company.master().value<QString>("SELECT cname FROM compinfo"), "Later");
+}
+
+}  // namespace
+}  // namespace shell
