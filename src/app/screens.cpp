@@ -2,6 +2,7 @@
 
 #include "dispatch/dispatcher.h"
 #include "messaging/ui/screens.h"
+#include "posting/ui/screens.h"
 #include "session/session.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
@@ -14,10 +15,11 @@ namespace {
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
     messaging::add_screens(screens);
+    posting::add_screens(screens);
     shell::add_screens(screens);
 }
 
-}  // namespace
+} // namespace
 
 void wire(Session& session, dispatch::Screens& screens) {
     add_all_screens(screens);
@@ -34,4 +36,4 @@ void wire(Session& session, dispatch::Screens& screens) {
     };
 }
 
-}  // namespace app
+} // namespace app

@@ -4,7 +4,8 @@
 
 namespace app {
 
-/// Adds the screens of every folder, and points the session's hooks at them. `screens` must outlive the session's use.
+/// Adds the screens of every folder, and points the session's hooks at them. `screens` must outlive the
+/// session's use.
 void wire(Session& session, dispatch::Screens& screens);
 
-}  // namespace app
+} // namespace app

@@ -48,7 +48,7 @@ void offer_companies(Session& session, const shell::WorkFolder& work_folder) {
         session.menu_prog({"COMP_SELECT"});
 }
 
-}  // namespace
+} // namespace
 
 int run(Prompter& prompter) {
     Settings settings(platform::program_folder());
@@ -77,4 +77,4 @@ int run(Prompter& prompter) {
     return QApplication::exec();
 }
 
-}  // namespace app
+} // namespace app

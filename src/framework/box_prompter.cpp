@@ -121,6 +121,7 @@ public:
         answer_ =
             add(new TextField("txtInput", longest_answer, input.masked ? Typing::Password : Typing::Any));
         answer_->setText(input.proposal);
+        chain().on_enter(answer_, [this] { answer_->selectAll(); });
         chain().on_key(answer_, Qt::Key_Return, [this] { accept(); });
         add_button(ok.button, [this] { accept(); });
         add_button(cancel.button, [this] { dismiss(); });

@@ -41,7 +41,7 @@ Decimal combine(Decimal a, QChar operation, Decimal b, bool percent) {
     return operation == '*' ? a * b : a / b;
 }
 
-}  // namespace
+} // namespace
 
 QString trim_zero(QString text) {
     static const QRegularExpression needless(R"(\.?0*$)");
@@ -84,7 +84,9 @@ bool Calculator::type(QChar key) {
         return true;
     }
     const int place = operator_place();
-    const QString operand = place < 0 ? display_ : cursor_ > place ? display_.mid(place + 1) : display_.left(place);
+    const QString operand = place < 0         ? display_
+                            : cursor_ > place ? display_.mid(place + 1)
+                                              : display_.left(place);
     if ((key >= '0' && key <= '9') || (key == '.' && !operand.contains('.')))
         return insert(key);
     cursor_ = static_cast<int>(display_.size());
@@ -158,10 +160,13 @@ void Calculator::memory_recall() {
 }
 
 int Calculator::operator_place() const {
-    return display_ == overflow ? -1 : static_cast<int>(display_.indexOf(any_operator, signed_first_ ? 1 : 0));
+    return display_ == overflow ? -1
+                                : static_cast<int>(display_.indexOf(any_operator, signed_first_ ? 1 : 0));
 }
 
-bool Calculator::ends_with_operator() const { return !display_.isEmpty() && operator_place() == display_.size() - 1; }
+bool Calculator::ends_with_operator() const {
+    return !display_.isEmpty() && operator_place() == display_.size() - 1;
+}
 
 Decimal Calculator::first_number() const { return leading_number(display_); }
 
@@ -171,4 +176,4 @@ void Calculator::show(const QString& text) {
     signed_first_ = text.startsWith('-');
 }
 
-}  // namespace shell
+} // namespace shell

@@ -72,4 +72,4 @@ private:
     QStringList last_expressions_;
 };
 
-}  // namespace shell
+} // namespace shell

@@ -39,8 +39,10 @@ void ask_for_state(Session& session) {
     db::Connection& db = session.db();
     if (session.context().inf.idstate != 0 || !db.exists("SELECT 1 FROM state"))
         return;
-    while (const auto name = session.prompter().input({"State ", "Please write your state name here", "Bihar"})) {
-        if (const auto state = db.first<int>("SELECT idstate FROM state WHERE statename = ?", {name->toUpper()})) {
+    while (const auto name =
+               session.prompter().input({"State ", "Please write your state name here", "Bihar"})) {
+        if (const auto state =
+                db.first<int>("SELECT idstate FROM state WHERE statename = ?", {name->toUpper()})) {
             db.exec("UPDATE compinfo SET idstate = ?", {*state});
             session.create_master();
             return;
@@ -82,7 +84,8 @@ void count_run(Session& session) {
 void mark_quit(Session& session, bool properly) {
     try {
         session.db().exec("UPDATE compinfo SET quit_prop = ?", {properly});
-        session.master().exec("UPDATE compinfo SET quit_prop = ? WHERE ccode = ?", {properly, session.ccode()});
+        session.master().exec("UPDATE compinfo SET quit_prop = ? WHERE ccode = ?",
+                              {properly, session.ccode()});
     } catch (const db::Error& error) {
         qWarning("The company could not be marked: %s", error.what());
     }
@@ -93,7 +96,7 @@ int count_recovery_copies(const Settings& settings) {
         std::array{1, 2, 3}, [&](int number) { return QFile::exists(recovery_copy(settings, number)); }));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<CompanyYear> list_companies(const Session& session) {
     return session.master().all<CompanyYear>(
@@ -205,10 +208,11 @@ QDate working_date(const Session& session) {
 
 QString company_caption(const Session& session) {
     const rows::Compinfo& inf = session.context().inf;
-    const QString caption = QString("Dunmarrow (%1 %2-%3)-%4 Ver.-%5")
-                                .arg(inf.cname.trimmed(), dmy(inf.finyr), dmy(inf.finyr1),
-                                     session.settings().running().system_id, QCoreApplication::applicationVersion());
+    const QString caption =
+        QString("Dunmarrow (%1 %2-%3)-%4 Ver.-%5")
+            .arg(inf.cname.trimmed(), dmy(inf.finyr), dmy(inf.finyr1), session.settings().running().system_id,
+                 QCoreApplication::applicationVersion());
     return session.user().uid == 0 ? caption : caption + " (user-" + session.user().uname + ")";
 }
 
-}  // namespace shell
+} // namespace shell

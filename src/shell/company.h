@@ -15,7 +15,7 @@ struct CompanyYear {
     QString cname;
     QDate finyr;
     QDate finyr1;
-    bool current = false;  ///< the year last chosen of its company
+    bool current = false; ///< the year last chosen of its company
 };
 
 /// Every company by name, its newest year first.
@@ -37,7 +37,8 @@ bool sel_data(Session& session, int ccode);
 /// Opens a company after a login: `sel_data`, then the due-date reminders and the periodic stock rebuild.
 bool sele2com(Session& session, int ccode);
 
-/// Offers back the sale bills that were unsaved when the company was last left in a hurry, and marks it in use.
+/// Offers back the sale bills that were unsaved when the company was last left in a hurry, and marks it in
+/// use.
 void chk_lost_bill(Session& session);
 
 /// Marks the open company as properly closed. False, after a notice, while windows are open.
@@ -58,4 +59,4 @@ QDate working_date(const Session& session);
 /// The main window's caption for an open company.
 QString company_caption(const Session& session);
 
-}  // namespace shell
+} // namespace shell

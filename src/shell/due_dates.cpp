@@ -101,7 +101,7 @@ void announce(Prompter& prompter, const std::vector<DueBill>& bills) {
         prompter.inform(lines.join('\n'));
 }
 
-}  // namespace
+} // namespace
 
 void chk_due_dt(Session& session) {
     if (session.context().ask.due_dt_in_pur != 'Y')
@@ -112,4 +112,4 @@ void chk_due_dt(Session& session) {
     announce(session.prompter(), bills);
 }
 
-}  // namespace shell
+} // namespace shell

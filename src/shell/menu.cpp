@@ -30,14 +30,15 @@ void describe_everywhere(db::Connection& master, const MenuEntry& entry, int ord
                  entry.prog_name});
 }
 
-}  // namespace
+} // namespace
 
 void update_menu_template(db::Connection& master, const std::vector<MenuEntry>& entries) {
     if (menu_of(master, template_uid) == entries)
         return;
 
     db::Transaction transaction(master);
-    const auto known = master.all<QString>("SELECT prog_name FROM open_prg WHERE uid = ? FOR UPDATE", {template_uid});
+    const auto known =
+        master.all<QString>("SELECT prog_name FROM open_prg WHERE uid = ? FOR UPDATE", {template_uid});
     QStringList programs;
     for (const MenuEntry& entry : entries) {
         if (std::ranges::find(known, entry.prog_name) == known.end())
@@ -52,7 +53,8 @@ void update_menu_template(db::Connection& master, const std::vector<MenuEntry>& 
 void copy_menu(db::Connection& master, int from_uid, int to_uid) {
     const std::string columns = "ptype, pname, pstatus, pstatus1, disp_name, defa_name, orderno, prog_name, "
                                 "parent_pop, have_child, img_path, hotkey";
-    master.exec("INSERT INTO open_prg (uid, " + columns + ") SELECT ?, " + columns + " FROM open_prg WHERE uid = ?",
+    master.exec("INSERT INTO open_prg (uid, " + columns + ") SELECT ?, " + columns +
+                    " FROM open_prg WHERE uid = ?",
                 {to_uid, menu_owner(master, from_uid)});
 }
 
@@ -62,4 +64,4 @@ std::vector<MenuEntry> menu_of(db::Connection& master, int uid) {
         {menu_owner(master, uid)});
 }
 
-}  // namespace shell
+} // namespace shell

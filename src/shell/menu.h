@@ -26,8 +26,8 @@ struct MenuEntry {
 
 inline constexpr auto for_administrator = "ADMIN";
 
-/// Brings the template menu in step with the screens that the program has. An entry that is new to the template
-/// is also given to every user; one that was taken from a user stays away.
+/// Brings the template menu in step with the screens that the program has. An entry that is new to the
+/// template is also given to every user; one that was taken from a user stays away.
 void update_menu_template(db::Connection& master, const std::vector<MenuEntry>& entries);
 
 /// Gives a new user a copy of another's menu, or of the template when that user has none.
@@ -36,4 +36,4 @@ void copy_menu(db::Connection& master, int from_uid, int to_uid);
 /// A user's menu in its order; the template for a user who has none.
 std::vector<MenuEntry> menu_of(db::Connection& master, int uid);
 
-}  // namespace shell
+} // namespace shell

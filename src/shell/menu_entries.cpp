@@ -21,7 +21,7 @@ const MenuEntry calculator{tools, "C&alculator", "FRMCALC", "F10"};
 const MenuEntry settings{tools, "&Settings", "DATA_PATH", "F4"};
 const MenuEntry remote_support{tools, "&Remote Support", "START_TEAMVIEWER"};
 
-}  // namespace
+} // namespace
 
 const std::vector<MenuEntry>& menu_entries() {
     static const std::vector<MenuEntry> entries{
@@ -119,8 +119,9 @@ const std::vector<MenuEntry>& menu_entries() {
 }
 
 const std::vector<MenuEntry>& entries_without_company() {
-    static const std::vector<MenuEntry> entries{select_company, restore, calculator, settings, remote_support};
+    static const std::vector<MenuEntry> entries{select_company, restore, calculator, settings,
+                                                remote_support};
     return entries;
 }
 
-}  // namespace shell
+} // namespace shell

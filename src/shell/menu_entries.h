@@ -4,10 +4,11 @@
 
 namespace shell {
 
-/// Everything that the menu can offer, in its order. An entry shows once its screen has been added to the program.
+/// Everything that the menu can offer, in its order. An entry shows once its screen has been added to the
+/// program.
 const std::vector<MenuEntry>& menu_entries();
 
 /// What the menu offers while no company is open.
 const std::vector<MenuEntry>& entries_without_company();
 
-}  // namespace shell
+} // namespace shell

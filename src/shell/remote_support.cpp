@@ -20,7 +20,7 @@ void download_tessaly_support(Session& session) {
         session.prompter().clear_notice();
 }
 
-}  // namespace
+} // namespace
 
 void start_teamviewer(Session& session) {
     const QString program = session.settings().prog_path() + "/" + support_program;
@@ -30,4 +30,4 @@ void start_teamviewer(Session& session) {
         platform::start_program({program});
 }
 
-}  // namespace shell
+} // namespace shell

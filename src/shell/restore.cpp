@@ -32,23 +32,27 @@ QString database_of_dump(const QString& path) {
     constexpr qint64 head_size = 65536;
     static const QRegularExpression use("^USE `([^`]+)`;", QRegularExpression::MultilineOption);
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? use.match(QString::fromUtf8(file.read(head_size))).captured(1) : QString();
+    return file.open(QIODevice::ReadOnly) ? use.match(QString::fromUtf8(file.read(head_size))).captured(1)
+                                          : QString();
 }
 
 /// The server's command-line programs, with the login in a file that only its owner can read.
 class Client {
 public:
-    explicit Client(const db::Endpoint& server, const QString& scratch_path) : folder_(scratch_path + "/restore") {
+    explicit Client(const db::Endpoint& server, const QString& scratch_path)
+        : folder_(scratch_path + "/restore") {
         if (!folder_.isValid())
             throw platform::FileError("write to", scratch_path, folder_.errorString());
         QString options = "[client]\n" + option("user", server.user) + option("password", server.password);
-        options += server.socket.isEmpty() ? option("host", server.host) + option("port", QString::number(server.port)) +
-                                                 option("protocol", "tcp")
-                                           : option("socket", server.socket);
+        options += server.socket.isEmpty()
+                       ? option("host", server.host) + option("port", QString::number(server.port)) +
+                             option("protocol", "tcp")
+                       : option("socket", server.socket);
         platform::replace_file(option_file(), options.toUtf8(), platform::Access::OwnerOnly);
     }
 
-    /// Binary mode switches off the client's own commands, so a dump can neither run a program nor read a file.
+    /// Binary mode switches off the client's own commands, so a dump can neither run a program nor read a
+    /// file.
     platform::RunResult load(const QString& dump) const {
         return platform::run_program({.program = "mariadb",
                                       .arguments = {login(), "--binary-mode", "--local-infile=0"},
@@ -113,7 +117,7 @@ void load_dumps(Session& session, db::Connection& server, const Backup& backup) 
     }
 }
 
-}  // namespace
+} // namespace
 
 Backup find_backup(const QString& folder) {
     QDirIterator search(folder, {master_dump}, QDir::Files, QDirIterator::Subdirectories);
@@ -121,7 +125,8 @@ Backup find_backup(const QString& folder) {
     backup.base_name = database_of_dump(dump_in(backup.folder, master_dump));
     const QString company = database_of_dump(dump_in(backup.folder, company_dump));
     backup.ccode = company.mid(backup.base_name.size()).toInt();
-    if (backup.base_name.isEmpty() || backup.ccode <= 0 || company != db::company_database(backup.base_name, backup.ccode))
+    if (backup.base_name.isEmpty() || backup.ccode <= 0 ||
+        company != db::company_database(backup.base_name, backup.ccode))
         throw Failure("The two files of the backup are not those of one company");
     return backup;
 }
@@ -147,4 +152,4 @@ void gd_restore(Session& session, const Backup& backup) {
     prompter.wait_for_key("Finished!");
 }
 
-}  // namespace shell
+} // namespace shell

@@ -22,4 +22,4 @@ Backup find_backup(const QString& folder);
 /// When a dump is refused it throws, after putting both databases back as they were.
 void gd_restore(Session& session, const Backup& backup);
 
-}  // namespace shell
+} // namespace shell

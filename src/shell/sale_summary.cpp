@@ -23,13 +23,15 @@ QDate monday_of(QDate day) { return day.addDays(1 - day.dayOfWeek()); }
 
 Totals daily_sales(db::Connection& db, Side side) {
     return db.all<SaleTotal>("SELECT date AS first_day, COUNT(*) AS bills, SUM(total) AS amount FROM " +
-                             std::string(side == Side::A ? "c_order" : "bsales") + " WHERE bil_status <> 'X' GROUP BY date");
+                             std::string(side == Side::A ? "c_order" : "bsales") +
+                             " WHERE bil_status <> 'X' GROUP BY date");
 }
 
 /// The last `count` spans of a period.
 Totals totals_by(SpanStart start_of, const Totals& days, Period period, int count) {
     std::map<QDate, SaleTotal> spans;
-    for (QDate day = period.to; day >= period.from && std::ssize(spans) < count; day = start_of(day).addDays(-1))
+    for (QDate day = period.to; day >= period.from && std::ssize(spans) < count;
+         day = start_of(day).addDays(-1))
         spans[start_of(day)].first_day = start_of(day);
 
     int bills = 0;
@@ -50,7 +52,7 @@ Totals totals_by(SpanStart start_of, const Totals& days, Period period, int coun
 /// A chart needs two bars at least.
 Totals if_comparable(Totals totals) { return totals.size() > 1 ? totals : Totals{}; }
 
-}  // namespace
+} // namespace
 
 SaleSummary summarise_sales(const Session& session, const SalePanelCounts& counts) {
     const rows::Compinfo& inf = session.context().inf;
@@ -64,18 +66,21 @@ SaleSummary summarise_sales(const Session& session, const SalePanelCounts& count
                         if_comparable(totals_by(month_start, days, so_far, counts.take_monthly_sale)),
                         totals_by(month_start, days, so_far, counts.take_lastyr_sale)};
 
-    db::Connection* back = inf.backcode == 0 ? nullptr : session.connections().connect_to_backyr(inf.backcode);
+    db::Connection* back =
+        inf.backcode == 0 ? nullptr : session.connections().connect_to_backyr(inf.backcode);
     if (back && !summary.this_year.empty()) {
-        summary.last_year = totals_by(month_start, daily_sales(*back, session.side()),
-                                      {so_far.from.addYears(-1), so_far.to.addYears(-1)}, counts.take_lastyr_sale);
+        summary.last_year =
+            totals_by(month_start, daily_sales(*back, session.side()),
+                      {so_far.from.addYears(-1), so_far.to.addYears(-1)}, counts.take_lastyr_sale);
     }
     return summary;
 }
 
 std::vector<NewOrder> new_orders(const Session& session) {
-    return session.db().all<NewOrder>("SELECT o.ref_no, l.ledname, o.amount FROM order1 o JOIN led_dbf l USING (ledcode) "
-                                      "WHERE o.ent_type = 'O' AND o.online_status = 'I' AND o.date = ? ORDER BY o.order_no",
-                                      {working_date(session)});
+    return session.db().all<NewOrder>(
+        "SELECT o.ref_no, l.ledname, o.amount FROM order1 o JOIN led_dbf l USING (ledcode) "
+        "WHERE o.ent_type = 'O' AND o.online_status = 'I' AND o.date = ? ORDER BY o.order_no",
+        {working_date(session)});
 }
 
 QStringList ticker_lines(const Session& session) {
@@ -88,4 +93,4 @@ QStringList ticker_lines(const Session& session) {
     return lines;
 }
 
-}  // namespace shell
+} // namespace shell

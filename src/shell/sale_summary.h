@@ -21,11 +21,11 @@ struct SaleTotal {
 
 /// How far back each panel looks; a panel with nothing to compare is left out.
 struct SalePanelCounts {
-    int show_sale = 7;  ///< days in the list
+    int show_sale = 7; ///< days in the list
     int take_daily_sale = 7;
     int take_weekly_sale = 8;
     int take_monthly_sale = 12;
-    int take_lastyr_sale = 6;  ///< months set beside those of the year before
+    int take_lastyr_sale = 6; ///< months set beside those of the year before
 };
 
 /// Sales up to the working date, oldest first. A list is empty when it would hold nothing but zeros.
@@ -51,4 +51,4 @@ std::vector<NewOrder> new_orders(const Session& session);
 /// The texts of the open company's reminders that are neither seen nor over.
 QStringList ticker_lines(const Session& session);
 
-}  // namespace shell
+} // namespace shell

@@ -6,14 +6,16 @@
 namespace shell {
 namespace {
 
-constexpr auto connections_to_company = "FROM information_schema.processlist WHERE UPPER(db) = UPPER(DATABASE())";
+constexpr auto connections_to_company =
+    "FROM information_schema.processlist WHERE UPPER(db) = UPPER(DATABASE())";
 
 /// Whether only this computer works on the company. A host is "name:port"; a local socket has no colon.
 bool is_alone(db::Connection& db) {
-    return db.value<int>(std::string("SELECT COUNT(DISTINCT LEFT(host, LOCATE(':', host))) ") + connections_to_company) <= 1;
+    return db.value<int>(std::string("SELECT COUNT(DISTINCT LEFT(host, LOCATE(':', host))) ") +
+                         connections_to_company) <= 1;
 }
 
-}  // namespace
+} // namespace
 
 void create_tsl(db::Connection& db) {
     QByteArray script = platform::read_file(":/schema/company/shared_work.sql");
@@ -29,4 +31,4 @@ void close_unused_con(db::Connection& db) {
     db.exec(std::string("DELETE FROM tsl WHERE conid NOT IN (SELECT id ") + connections_to_company + ")");
 }
 
-}  // namespace shell
+} // namespace shell

@@ -13,4 +13,4 @@ void create_tsl(db::Connection& db);
 /// Releases the stock that was held by connections which no longer exist.
 void close_unused_con(db::Connection& db);
 
-}  // namespace shell
+} // namespace shell

@@ -7,7 +7,8 @@
 namespace shell {
 
 Setting settings_to_save(const Setting& stored, Setting entered) {
-    for (const auto field : {&Setting::sql_dbname, &Setting::temp_path, &Setting::rep_path, &Setting::sql_host, &Setting::sql_port}) {
+    for (const auto field : {&Setting::sql_dbname, &Setting::temp_path, &Setting::rep_path,
+                             &Setting::sql_host, &Setting::sql_port}) {
         if (is_blank(entered.*field))
             entered.*field = stored.*field;
     }
@@ -22,8 +23,8 @@ QStringList base_names(QStringList databases) {
     databases.sort();
     QStringList names;
     for (const QString& name : databases) {
-        const bool servers_own =
-            name.startsWith("mysql", Qt::CaseInsensitive) || name.startsWith("information_schema", Qt::CaseInsensitive);
+        const bool servers_own = name.startsWith("mysql", Qt::CaseInsensitive) ||
+                                 name.startsWith("information_schema", Qt::CaseInsensitive);
         if (!servers_own && (names.isEmpty() || !name.startsWith(names.last())))
             names << name;
     }
@@ -35,4 +36,4 @@ QStringList base_names_on_server(const Session& session) {
     return base_names({databases.begin(), databases.end()});
 }
 
-}  // namespace shell
+} // namespace shell

@@ -23,4 +23,4 @@ QStringList base_names(QStringList databases);
 /// Those of the server that the running session uses.
 QStringList base_names_on_server(const Session& session);
 
-}  // namespace shell
+} // namespace shell

@@ -84,7 +84,7 @@ void add_table(QStringList& damaged, db::Connection& db, const Probe& probe) {
     }
 }
 
-}  // namespace
+} // namespace
 
 bool is_tables_ok(db::Connection& db, Prompter& prompter) {
     QStringList damaged;
@@ -95,4 +95,4 @@ bool is_tables_ok(db::Connection& db, Prompter& prompter) {
     return damaged.isEmpty();
 }
 
-}  // namespace shell
+} // namespace shell

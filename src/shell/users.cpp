@@ -51,8 +51,8 @@ std::optional<AfterSave> incomplete_box(Prompter& prompter, UserMode mode, const
         {is_blank(entry.user_id), "Must Input User ID", Icon::stop, AfterSave::user_id},
         {is_blank(entry.password), "Password is Empty", Icon::stop, AfterSave::password},
         {is_blank(entry.confirmation), "Must Input Confirm Password", Icon::stop, AfterSave::confirmation},
-        {trim_right(entry.password) != trim_right(entry.confirmation), "Password and Confirmation Must be Same",
-         Icon::stop, AfterSave::confirmation},
+        {trim_right(entry.password) != trim_right(entry.confirmation),
+         "Password and Confirmation Must be Same", Icon::stop, AfterSave::confirmation},
         {mode == UserMode::change_password && is_blank(entry.old_password), "Input Old Password", Icon::none,
          AfterSave::old_password},
     };
@@ -82,7 +82,8 @@ Addition try_to_add(Session& session, const UserEntry& entry) {
     if (administrator != 0 && !is_administrator(session))
         return Addition::refused;
 
-    const int uid = master.insert("user", {{"uname", entry.user_id}, {"admin", administrator == 0}, {"upass", hash}});
+    const int uid =
+        master.insert("user", {{"uname", entry.user_id}, {"admin", administrator == 0}, {"upass", hash}});
     copy_menu(master, administrator, uid);
     transaction.commit();
     return Addition::added;
@@ -115,8 +116,8 @@ AfterSave change_password(Session& session, const UserEntry& entry) {
     if (!knows_old)
         prompter.message("Wrong Old Password");
     if (authorized && knows_old) {
-        session.master().update("user", {{"upass", platform::hash_password(entry.password.trimmed())}}, "uid = ?",
-                                {target->uid});
+        session.master().update("user", {{"upass", platform::hash_password(entry.password.trimmed())}},
+                                "uid = ?", {target->uid});
         say_saved(prompter);
     }
     return AfterSave::close;
@@ -133,12 +134,15 @@ bool try_to_delete(db::Connection& master, const UserRow& user) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-bool has_administrator(db::Connection& master) { return master.exists("SELECT 1 FROM `user` WHERE admin = 'Y'"); }
+bool has_administrator(db::Connection& master) {
+    return master.exists("SELECT 1 FROM `user` WHERE admin = 'Y'");
+}
 
 bool is_administrator(const Session& session) {
-    return session.master().exists("SELECT 1 FROM `user` WHERE admin = 'Y' AND uid = ?", {session.user().uid});
+    return session.master().exists("SELECT 1 FROM `user` WHERE admin = 'Y' AND uid = ?",
+                                   {session.user().uid});
 }
 
 bool may_restore(const Session& session) {
@@ -156,7 +160,8 @@ bool log_in(Session& session, const QString& user_id, const QString& password) {
         session.prompter().notice("Not Sucess....");
         return false;
     }
-    session.set_user({user->uid, user->uname.trimmed(), user->admin, user->tran_edt_num, user->tran_edt_type});
+    session.set_user(
+        {user->uid, user->uname.trimmed(), user->admin, user->tran_edt_num, user->tran_edt_type});
     if (user->admin || user->show_bside_data)
         session.set_side(user->admin ? Side::A : Side::B);
     return true;
@@ -177,10 +182,11 @@ bool delete_user(Session& session, const QString& user_id) {
     if (!user)
         return false;
     const bool deleted = try_to_delete(session.master(), *user);
-    session.prompter().show({.text = deleted ? "User Deleted" : "Delete User First, Then Delete Administrator",
-                             .icon = Icon::information,
-                             .timeout = 2s});
+    session.prompter().show(
+        {.text = deleted ? "User Deleted" : "Delete User First, Then Delete Administrator",
+         .icon = Icon::information,
+         .timeout = 2s});
     return deleted;
 }
 
-}  // namespace shell
+} // namespace shell

@@ -40,11 +40,11 @@ struct UserEntry {
 /// What the window does after a save: it closes, or goes to the box that needs mending.
 enum class AfterSave { close, user_id, password, confirmation, old_password };
 
-/// Adds a user, with a copy of the administrator's menu, or changes a password, and tells the user the outcome.
-/// The first user becomes the administrator. Throws, with nothing written, when the server refuses.
+/// Adds a user, with a copy of the administrator's menu, or changes a password, and tells the user the
+/// outcome. The first user becomes the administrator. Throws, with nothing written, when the server refuses.
 AfterSave save_user(Session& session, UserMode mode, const UserEntry& entry);
 
 /// Deletes a user with their menu, and tells the user the outcome. True when the user is gone.
 bool delete_user(Session& session, const QString& user_id);
 
-}  // namespace shell
+} // namespace shell

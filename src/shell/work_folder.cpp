@@ -29,7 +29,9 @@ bool make_work_folders(const Settings& settings) {
 }
 
 /// A drive that is not mounted shows as a missing folder above the work folder.
-bool is_on_missing_drive(const QString& folder) { return !QFileInfo::exists(QFileInfo(QDir::cleanPath(folder)).path()); }
+bool is_on_missing_drive(const QString& folder) {
+    return !QFileInfo::exists(QFileInfo(QDir::cleanPath(folder)).path());
+}
 
 void move_into_program_folder(Settings& settings) {
     Setting row = settings.row();
@@ -62,7 +64,7 @@ void touch(const QString& path) {
         file.write("\n");
 }
 
-}  // namespace
+} // namespace
 
 WorkFolder::WorkFolder(Settings& settings) : settings_(settings) {
     const bool has_work_folder = make_work_folders(settings);
@@ -102,7 +104,8 @@ void WorkFolder::start_afresh(Registry& registry) {
 void WorkFolder::clear_last_run() const {
     salvage_sale_lines(settings_);
     if (const auto registry = read_if_possible(settings_.variables_path() + "/PUR_ENT_VR.DBF"))
-        platform::write_dbf(settings_.variables_path() + "/APUR_ENT_VR.DBF", {registry->fields, registry->rows});
+        platform::write_dbf(settings_.variables_path() + "/APUR_ENT_VR.DBF",
+                            {registry->fields, registry->rows});
 
     for (const QFileInfo& entry : QDir(settings_.scratch_path()).entryInfoList(QDir::Files | QDir::Hidden)) {
         QFile file(entry.filePath());
@@ -115,4 +118,4 @@ QString recovery_copy(const Settings& settings, int number) {
     return settings.scratch_path() + QString("/DUP_SL%1.DBF").arg(number);
 }
 
-}  // namespace shell
+} // namespace shell

@@ -3,9 +3,9 @@
 #include "platform/files.h"
 #include "session/registry.h"
 #include "session/reminders.h"
-#include "shell/settings_rules.h"
 #include "shell/due_dates.h"
 #include "shell/sale_summary.h"
+#include "shell/settings_rules.h"
 #include "shell/work_folder.h"
 #include "support/test_session.h"
 
@@ -19,7 +19,9 @@ namespace {
 struct CompanyOpen : testing::Test, TestSession {
     db::Connection& db = company.db();
 
-    CompanyOpen() { db.exec("UPDATE compinfo SET idstate = 1, system_dt = 'N', currdate = '20250610', quit_prop = 'N'"); }
+    CompanyOpen() {
+        db.exec("UPDATE compinfo SET idstate = 1, system_dt = 'N', currdate = '20250610', quit_prop = 'N'");
+    }
     QString quit_marks() {
         return db.value<QString>("SELECT quit_prop FROM compinfo") +
                company.master().value<QString>("SELECT quit_prop FROM compinfo");
@@ -49,7 +51,8 @@ TEST_F(CompanyOpen, DamagedTablesAreNamedAndTheCompanyStillOpens) {
     db.exec("ALTER TABLE city RENAME COLUMN city_code TO lost");
 
     EXPECT_TRUE(sel_data(session, 1));
-    EXPECT_EQ(prompter.messages(), QStringList{"back_color,bil_form,city,purch1,vouchar needs to be repair before use"});
+    EXPECT_EQ(prompter.messages(),
+              QStringList{"back_color,bil_form,city,purch1,vouchar needs to be repair before use"});
 }
 
 TEST_F(CompanyOpen, TheStateIsAskedForUntilItIsKnownOrCancelled) {
@@ -62,7 +65,9 @@ TEST_F(CompanyOpen, TheStateIsAskedForUntilItIsKnownOrCancelled) {
     sel_data(session, 1);
 
     EXPECT_EQ(prompter.inputs_asked.size(), 4u);
-    EXPECT_EQ(db.value<QString>("SELECT statename FROM state WHERE idstate = ?", {session.context().inf.idstate}), "KERALA");
+    EXPECT_EQ(
+        db.value<QString>("SELECT statename FROM state WHERE idstate = ?", {session.context().inf.idstate}),
+        "KERALA");
 }
 
 TEST_F(CompanyOpen, TheStockIsRebuiltWhenEnoughOpeningsAreCounted) {
@@ -132,17 +137,20 @@ TEST_F(CompanyOpen, OpenWindowsRefuseTheExitAndASaleWindowKeepsItImproper) {
 }
 
 TEST_F(CompanyOpen, SalesAreSummedByDayWeekAndMonthUpToTheWorkingDate) {
-    db.exec("INSERT INTO c_order (date, total, bil_status) VALUES ('20250415', 100, ''), ('20250608', 20, ''), "
-            "('20250609', 3, ''), ('20250609', 4, ''), ('20250610', 500, 'X'), ('20250611', 600, '')");
+    db.exec(
+        "INSERT INTO c_order (date, total, bil_status) VALUES ('20250415', 100, ''), ('20250608', 20, ''), "
+        "('20250609', 3, ''), ('20250609', 4, ''), ('20250610', 500, 'X'), ('20250611', 600, '')");
     reload();
 
-    const SaleSummary summary = summarise_sales(session, {.show_sale = 2, .take_daily_sale = 1, .take_weekly_sale = 2});
+    const SaleSummary summary =
+        summarise_sales(session, {.show_sale = 2, .take_daily_sale = 1, .take_weekly_sale = 2});
 
     using Totals = std::vector<SaleTotal>;
     EXPECT_EQ(summary.listed_days, (Totals{{day("2025-06-09"), 2, 7}, {day("2025-06-10"), 0, 0}}));
     EXPECT_EQ(summary.days, Totals());
     EXPECT_EQ(summary.weeks, (Totals{{day("2025-06-02"), 1, 20}, {day("2025-06-09"), 2, 7}}));
-    EXPECT_EQ(summary.months, (Totals{{day("2025-04-01"), 1, 100}, {day("2025-05-01"), 0, 0}, {day("2025-06-01"), 3, 27}}));
+    EXPECT_EQ(summary.months,
+              (Totals{{day("2025-04-01"), 1, 100}, {day("2025-05-01"), 0, 0}, {day("2025-06-01"), 3, 27}}));
 }
 
 struct DueDates : CompanyOpen {
@@ -150,11 +158,16 @@ struct DueDates : CompanyOpen {
         db.exec("UPDATE ask_field SET due_dt_in_pur = 'Y', ask_pym_dt = 'Y'");
         add_party(db);
     }
-    static void add_party(db::Connection& year) { year.insert("led_dbf", {{"ledcode", 900}, {"ledname", "Asha"}}); }
+    static void add_party(db::Connection& year) {
+        year.insert("led_dbf", {{"ledcode", 900}, {"ledname", "Asha"}});
+    }
     static void purchases(db::Connection& year, int first, int last, const char* due = "20250610") {
         for (int pno = first; pno <= last; ++pno) {
-            year.insert("purchase", {{"pno", pno}, {"invno", QString("P%1").arg(pno)}, {"ledcode", 900},
-                                     {"invval", 100.25_d}, {"due_date", due}});
+            year.insert("purchase", {{"pno", pno},
+                                     {"invno", QString("P%1").arg(pno)},
+                                     {"ledcode", 900},
+                                     {"invval", 100.25_d},
+                                     {"due_date", due}});
         }
     }
     QStringList reminded() {
@@ -170,7 +183,8 @@ TEST_F(DueDates, BoxesHoldFiveBillsAndTheLastOneTheTotal) {
     EXPECT_EQ(reminded(), QStringList{"Asha - Inv.No.P1"});
 
     purchases(db, 2, 5);
-    const QString five = "Asha - Inv.No.P1\nAsha - Inv.No.P2\nAsha - Inv.No.P3\nAsha - Inv.No.P4\nAsha - Inv.No.P5";
+    const QString five =
+        "Asha - Inv.No.P1\nAsha - Inv.No.P2\nAsha - Inv.No.P3\nAsha - Inv.No.P4\nAsha - Inv.No.P5";
     EXPECT_EQ(reminded(), (QStringList{five, "Total : \n5 Invoices,  Total Amount    501.25"}));
 }
 
@@ -181,13 +195,17 @@ TEST_F(DueDates, BothYearsAndSalesCountButNotAPartPaidBill) {
     db.exec("UPDATE compinfo SET backcode = 2");
     purchases(db, 1, 1);
     db.exec("INSERT INTO rct_det (sorc_rec, sorc_type) VALUES (1, 'P')");
-    db.exec("INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on) VALUES (1, '41', 900, 1000000, '20250610')");
+    db.exec(
+        "INSERT INTO c_order (order_no, bill_no, ledcode, total, due_on) VALUES (1, '41', 900, 1000000, '20250610')");
     write_reminders(settings.prog_path(), {{"Old", "DUE", 5}, {"Zinc expires", "EXP", 1}});
 
-    EXPECT_EQ(reminded(), QStringList{"Asha - Bill.No.41\nAsha - Inv.No.P7\nTotal : \n2 Invoices,  Total Amount 1000100.25"});
+    EXPECT_EQ(
+        reminded(),
+        QStringList{"Asha - Bill.No.41\nAsha - Inv.No.P7\nTotal : \n2 Invoices,  Total Amount 1000100.25"});
     EXPECT_EQ(ticker_lines(session), (QStringList{"Zinc expires", "AshaBill.No.41", "AshaInv.No.P7"}));
     const Reminder sale = read_reminders(settings.prog_path()).at(1);
-    EXPECT_EQ(std::tuple(sale.sid, sale.snooze, sale.to_time), std::tuple(100003, 90, QDateTime(day("2025-06-10"), {23, 59, 59})));
+    EXPECT_EQ(std::tuple(sale.sid, sale.snooze, sale.to_time),
+              std::tuple(100003, 90, QDateTime(day("2025-06-10"), {23, 59, 59})));
 
     db.exec("UPDATE ask_field SET due_dt_in_pur = 'N'");
     EXPECT_EQ(reminded(), QStringList());
@@ -195,9 +213,10 @@ TEST_F(DueDates, BothYearsAndSalesCountButNotAPartPaidBill) {
 }
 
 TEST(DatabaseList, HoldsBaseNamesOnly) {
-    EXPECT_EQ(base_names({"books", "acct12", "acct", "acct1", "information_schema", "MySQL", "performance_schema"}),
-              (QStringList{"acct", "books", "performance_schema"}));
+    EXPECT_EQ(
+        base_names({"books", "acct12", "acct", "acct1", "information_schema", "MySQL", "performance_schema"}),
+        (QStringList{"acct", "books", "performance_schema"}));
 }
 
-}  // namespace
-}  // namespace shell
+} // namespace
+} // namespace shell

@@ -27,10 +27,11 @@ struct Restore : testing::Test, TestSession {
         company.master().exec("UPDATE compinfo SET cname = 'Later'");
     }
     void dump(const QString& database, const QString& file) const {
-        const auto run = platform::run_program({.program = "mariadb-dump",
-                                                .arguments = {"--no-defaults", "--socket=" + test_server().socket,
-                                                              "--user=" + test_server().user, "--databases", database},
-                                                .output_file = folder + "/" + file});
+        const auto run =
+            platform::run_program({.program = "mariadb-dump",
+                                   .arguments = {"--no-defaults", "--socket=" + test_server().socket,
+                                                 "--user=" + test_server().user, "--databases", database},
+                                   .output_file = folder + "/" + file});
         ASSERT_TRUE(run.succeeded) << run.errors.toStdString();
     }
     void spoil_company_dump(const QByteArray& ending) const {
@@ -76,5 +77,5 @@ TEST_F(Restore, AMissingDumpStopsItBeforeAnythingIsLoaded) {
     EXPECT_EQ(company.master().value<QString>("SELECT cname FROM compinfo"), "Later");
 }
 
-}  // namespace
-}  // namespace shell
+} // namespace
+} // namespace shell

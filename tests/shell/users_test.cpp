@@ -27,7 +27,9 @@ struct Users : testing::Test, TestSession {
         prompter.take_messages();
     }
     int users() { return company.master().value<int>("SELECT COUNT(*) FROM `user`"); }
-    int uid_of(const QString& id) { return company.master().value<int>("SELECT uid FROM `user` WHERE uname = ?", {id}); }
+    int uid_of(const QString& id) {
+        return company.master().value<int>("SELECT uid FROM `user` WHERE uname = ?", {id});
+    }
 };
 
 TEST_F(Users, OnlyTheFirstUserNeedsNoAdministrator) {
@@ -95,7 +97,8 @@ TEST_F(Users, AnIncompleteChangeNamesItsBox) {
     ASSERT_TRUE(log_in(session, "clerk", "new"));
     save_user(session, UserMode::change_password, {"clerk", "mine", "mine", "new"});
     save_user(session, UserMode::change_password, {"owner", "mine", "mine", "guess"});
-    EXPECT_EQ(prompter.messages(), (QStringList{"You Are Not Authorized", "You Are Not Authorized", "Wrong Old Password"}));
+    EXPECT_EQ(prompter.messages(),
+              (QStringList{"You Are Not Authorized", "You Are Not Authorized", "Wrong Old Password"}));
     EXPECT_FALSE(log_in(session, "clerk", "mine"));
 }
 
@@ -109,17 +112,20 @@ TEST_F(Users, TheAdministratorDeletesAndGoesLast) {
     EXPECT_TRUE(delete_user(session, "clerk"));
     EXPECT_TRUE(delete_user(session, "owner"));
 
-    EXPECT_EQ(prompter.messages(), (QStringList{"You are not Authorized", "Delete User First, Then Delete Administrator",
-                                                "User Deleted", "User Deleted"}));
+    EXPECT_EQ(prompter.messages(),
+              (QStringList{"You are not Authorized", "Delete User First, Then Delete Administrator",
+                           "User Deleted", "User Deleted"}));
     EXPECT_FALSE(company.master().exists("SELECT 1 FROM open_prg WHERE uid > 0"));
 }
 
 TEST_F(Users, ARefusedStatementWritesNothingAndClaimsNothing) {
     given_owner_and_clerk();
     const auto nothing_claimed = [&] { EXPECT_EQ(prompter.take_messages(), QStringList()); };
-    fail_each_statement(session.master(), [&] { add("third", "x"); }, nothing_claimed);
+    fail_each_statement(
+        session.master(), [&] { add("third", "x"); }, nothing_claimed);
     prompter.take_messages();
-    fail_each_statement(session.master(), [&] { delete_user(session, "clerk"); }, nothing_claimed);
+    fail_each_statement(
+        session.master(), [&] { delete_user(session, "clerk"); }, nothing_claimed);
     EXPECT_EQ(users(), 2);
 }
 
@@ -134,5 +140,5 @@ TEST_F(Users, ANewScreenReachesEveryMenuButAWithdrawnEntryStaysAway) {
     EXPECT_EQ(menu_of(company.master(), uid_of("clerk")), (std::vector{book, items}));
 }
 
-}  // namespace
-}  // namespace shell
+} // namespace
+} // namespace shell

@@ -21,11 +21,15 @@ struct Start : testing::Test {
         row.temp_path = path;
         settings.save(row);
     }
-    void leave(const QString& name, std::vector<platform::DbfRow> rows, std::vector<platform::DbfRow> deleted = {}) {
-        platform::write_dbf(settings.scratch_path() + "/" + name,
-                            {{{"ITEM", platform::DbfField::Type::text, 9}}, std::move(rows), std::move(deleted)});
+    void leave(const QString& name, std::vector<platform::DbfRow> rows,
+               std::vector<platform::DbfRow> deleted = {}) {
+        platform::write_dbf(
+            settings.scratch_path() + "/" + name,
+            {{{"ITEM", platform::DbfField::Type::text, 9}}, std::move(rows), std::move(deleted)});
     }
-    std::vector<platform::DbfRow> copy(int number) const { return platform::read_dbf(recovery_copy(settings, number)).rows; }
+    std::vector<platform::DbfRow> copy(int number) const {
+        return platform::read_dbf(recovery_copy(settings, number)).rows;
+    }
 };
 
 TEST_F(Start, UnsavedSaleLinesBecomeRecoveryCopiesAndTheRestIsDeleted) {
@@ -42,7 +46,8 @@ TEST_F(Start, UnsavedSaleLinesBecomeRecoveryCopiesAndTheRestIsDeleted) {
     Registry registry;
     folder.start_afresh(registry);
 
-    EXPECT_EQ(QDir(settings.scratch_path()).entryList(QDir::Files), (QStringList{"DUP_SL1.DBF", "DUP_SL2.DBF", "DUP_SL3.DBF"}));
+    EXPECT_EQ(QDir(settings.scratch_path()).entryList(QDir::Files),
+              (QStringList{"DUP_SL1.DBF", "DUP_SL2.DBF", "DUP_SL3.DBF"}));
     EXPECT_EQ(copy(1), std::vector{zinc});
     EXPECT_TRUE(copy(2).empty());
     EXPECT_EQ(copy(3), std::vector{old});
@@ -78,5 +83,5 @@ TEST_F(Start, AWorkFolderOnAMissingDriveMovesButABlockedOneStays) {
     EXPECT_EQ(settings.row().temp_path, "/proc/WORK");
 }
 
-}  // namespace
-}  // namespace shell
+} // namespace
+} // namespace shell

@@ -40,7 +40,8 @@ QString button_of(const QString& typed) {
 class CalculatorWindow : public ui::Form {
 public:
     CalculatorWindow(Session& session, QWidget* window)
-        : Form(session, {"FRMCALC", "Calculator"}, window), calculator_(CalcHistory(session.settings().prog_path())) {
+        : Form(session, {"FRMCALC", "Calculator"}, window),
+          calculator_(CalcHistory(session.settings().prog_path())) {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         setAttribute(Qt::WA_DeleteOnClose);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -170,8 +171,9 @@ private:
 
     void press(const QString& caption) {
         static const std::map<QString, void (Calculator::*)()> actions{
-            {"R", &Calculator::round},         {"C", &Calculator::clear},       {"MS", &Calculator::memory_store},
-            {"M+", &Calculator::memory_add},   {"MR", &Calculator::memory_recall}, {"MC", &Calculator::memory_clear}};
+            {"R", &Calculator::round},          {"C", &Calculator::clear},
+            {"MS", &Calculator::memory_store},  {"M+", &Calculator::memory_add},
+            {"MR", &Calculator::memory_recall}, {"MC", &Calculator::memory_clear}};
 
         calculator_.set_display(display_->text(), display_->cursorPosition());
         guarded(session(), [&] {
@@ -208,8 +210,9 @@ private:
         for (const auto& [caption, key] : keys_) {
             const QColor face = caption == lit ? lit_key : plain_key;
             const QColor ink = memory_keys_.contains(caption) ? memory_held : QColor(Qt::black);
-            key->setStyleSheet(QString("QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px }")
-                                   .arg(face.name(), ink.name(), face.darker(120).name()));
+            key->setStyleSheet(
+                QString("QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px }")
+                    .arg(face.name(), ink.name(), face.darker(120).name()));
         }
     }
 
@@ -220,7 +223,8 @@ private:
         auto* motion = new QVariantAnimation(this);
         motion->setStartValue(opening ? 0 : wide);
         motion->setEndValue(opening ? wide : 0);
-        connect(motion, &QVariantAnimation::valueChanged, this, [this](const QVariant& width) { history_->setFixedWidth(width.toInt()); });
+        connect(motion, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& width) { history_->setFixedWidth(width.toInt()); });
         connect(motion, &QVariantAnimation::finished, this, [this] {
             history_->setVisible(is_wide_ && !keypad_->isHidden());
             layout()->activate();
@@ -274,7 +278,8 @@ private:
     QWidget* keypad_ = new QWidget;
     QToolButton* slide_ = new QToolButton;
     ui::Grid<QString>* history_ = new ui::Grid<QString>(
-        "grdCalc", {{"  Expression", [](const QString& expression) { return expression; }, ui::Chars{display_characters - 4}}});
+        "grdCalc", {{"  Expression", [](const QString& expression) { return expression; },
+                     ui::Chars{display_characters - 4}}});
     std::vector<QLabel*> last_lines_;
     std::map<QString, QToolButton*> keys_;
     /// The keys that have put something into the memory.
@@ -282,7 +287,7 @@ private:
     bool is_wide_ = false;
 };
 
-}  // namespace
+} // namespace
 
 void frmcalc(Session& session) {
     const QPointer<QWidget> active = QApplication::activeWindow();
@@ -300,4 +305,4 @@ void frmcalc(Session& session) {
     calculator->activate();
 }
 
-}  // namespace shell
+} // namespace shell

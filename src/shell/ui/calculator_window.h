@@ -7,4 +7,4 @@ namespace shell {
 /// Opens a further calculator beside whatever is open.
 void frmcalc(Session& session);
 
-}  // namespace shell
+} // namespace shell

@@ -19,7 +19,8 @@ void offer_settings(ui::Dialog& dialog) {
 class FirstCompany : public ui::Dialog {
 public:
     explicit FirstCompany(Session& session) : Dialog(session, {"frmFirstCompany", "Welcome to Dunmarrow"}) {
-        add(new QLabel("There is no company yet. Name the first one,\nor press Esc and restore a backup from the Company menu."));
+        add(new QLabel(
+            "There is no company yet. Name the first one,\nor press Esc and restore a backup from the Company menu."));
         auto* rows = add(new ui::FieldRows);
         rows->add("Company Name :", name_);
         rows->add("Financial Year :", year_);
@@ -71,10 +72,11 @@ std::vector<CompanyYear> companies_on_offer(Session& session) {
 std::optional<int> choose_company(Session& session, std::vector<CompanyYear> companies) {
     constexpr ui::DateFormat full_date{"dd/MM/yyyy"};
     ui::Dialog dialog(session, {"FRMSELECTCOMP", "Select Company"});
-    auto* grid = dialog.add(new ui::Grid<CompanyYear>("grdCompany", {{"Company", &CompanyYear::cname, ui::Chars{36}},
-                                                                     {"From", &CompanyYear::finyr, ui::Chars{11}, full_date},
-                                                                     {"To", &CompanyYear::finyr1, ui::Chars{11}, full_date},
-                                                                     {"Code", &CompanyYear::ccode, ui::Chars{5}}}));
+    auto* grid = dialog.add(
+        new ui::Grid<CompanyYear>("grdCompany", {{"Company", &CompanyYear::cname, ui::Chars{36}},
+                                                 {"From", &CompanyYear::finyr, ui::Chars{11}, full_date},
+                                                 {"To", &CompanyYear::finyr1, ui::Chars{11}, full_date},
+                                                 {"Code", &CompanyYear::ccode, ui::Chars{5}}}));
     grid->set_lines_wanted(8);
     grid->jump_by_letter(0);
     grid->set_rows(std::move(companies));
@@ -93,7 +95,9 @@ public:
         auto* rows = add(new ui::FieldRows);
         rows->add("User ID:", user_id_)->set_width(18);
         rows->add("Password:", password_)->set_width(18);
-        chain().check(user_id_, [this](ui::Leave leave) { return leave.by != ui::Leave::Enter || !user_id_->value().isEmpty(); });
+        chain().check(user_id_, [this](ui::Leave leave) {
+            return leave.by != ui::Leave::Enter || !user_id_->value().isEmpty();
+        });
         chain().on_key(password_, Qt::Key_Return, [this] {
             if (!pass_entered())
                 password_->selectAll();
@@ -116,7 +120,7 @@ private:
     ui::TextField* password_ = new ui::TextField("txtpass", login_length, ui::Typing::Password);
 };
 
-}  // namespace
+} // namespace
 
 void frmselectcomp(Session& session, const std::vector<MenuEntry>& menu_template) {
     std::vector<CompanyYear> companies = companies_on_offer(session);
@@ -138,4 +142,4 @@ void chkpass(Session& session, int ccode) {
         chk_lost_bill(session);
 }
 
-}  // namespace shell
+} // namespace shell

@@ -64,12 +64,13 @@ ui::Grid<Row>* list_of(const QString& name, ui::Columns<Row> columns, std::vecto
 
 Panel* daily_list(std::vector<SaleTotal> days) {
     std::ranges::reverse(days);
-    return new Panel("grdsale", "Daily Sales",
-                     list_of<SaleTotal>("lstSale",
-                                        {{"Day", &SaleTotal::first_day, ui::Chars{11}, ui::DateFormat{"ddd d MMM"}},
-                                         {"Bills", &SaleTotal::bills, ui::Chars{5}, ui::Summed},
-                                         {"Amount", &SaleTotal::amount, ui::Chars{14}, amount_picture, ui::Summed}},
-                                        std::move(days)));
+    return new Panel(
+        "grdsale", "Daily Sales",
+        list_of<SaleTotal>("lstSale",
+                           {{"Day", &SaleTotal::first_day, ui::Chars{11}, ui::DateFormat{"ddd d MMM"}},
+                            {"Bills", &SaleTotal::bills, ui::Chars{5}, ui::Summed},
+                            {"Amount", &SaleTotal::amount, ui::Chars{14}, amount_picture, ui::Summed}},
+                           std::move(days)));
 }
 
 Panel* order_list(std::vector<NewOrder> orders) {
@@ -83,12 +84,13 @@ Panel* order_list(std::vector<NewOrder> orders) {
     return panel;
 }
 
-}  // namespace
+} // namespace
 
 HomePage::HomePage(Session& session)
-    : session_(session), name_(banner_label("lblName", 30, true)), details_(banner_label("lblDetails", 14, false)),
-      date_(banner_label("lblDate", 18, true)), year_(banner_label("lblYear", 14, false)), advert_(new QLabel),
-      column_(new QVBoxLayout), panels_(new QWidget) {
+    : session_(session), name_(banner_label("lblName", 30, true)),
+      details_(banner_label("lblDetails", 14, false)), date_(banner_label("lblDate", 18, true)),
+      year_(banner_label("lblYear", 14, false)), advert_(new QLabel), column_(new QVBoxLayout),
+      panels_(new QWidget) {
     setObjectName("homePage");
     setFocusPolicy(Qt::StrongFocus);
     advert_->setObjectName("container1");
@@ -141,7 +143,8 @@ void HomePage::show_company() {
     const rows::Compinfo& inf = session_.context().inf;
     const bool open = session_.is_company_open();
     name_->setText(open ? inf.cname : "Dunmarrow");
-    details_->setText(open ? joined({inf.cadd1, inf.cadd2, inf.ccity}, ", ") : "Accounting, billing and inventory");
+    details_->setText(open ? joined({inf.cadd1, inf.cadd2, inf.ccity}, ", ")
+                           : "Accounting, billing and inventory");
     date_->setText((open ? working_date(session_) : QDate::currentDate()).toString("dddd, d MMMM yyyy"));
     year_->setText(open ? "Financial year " + dmy(inf.finyr) + " to " + dmy(inf.finyr1)
                         : "Version " + QCoreApplication::applicationVersion());
@@ -151,7 +154,8 @@ void HomePage::show_company() {
 }
 
 void HomePage::set_ad_image() {
-    advert_->setPixmap(session_.is_company_open() ? QPixmap() : QPixmap::fromImage(QImage(advert_file(session_))));
+    advert_->setPixmap(session_.is_company_open() ? QPixmap()
+                                                  : QPixmap::fromImage(QImage(advert_file(session_))));
     advert_->setVisible(!advert_->pixmap().isNull());
 }
 
@@ -182,7 +186,8 @@ QWidget* HomePage::make_panels() const {
     auto* yearly = new QHBoxLayout;
     column->addLayout(recent, 1);
     column->addLayout(yearly, 1);
-    const auto add_chart = [&](QHBoxLayout* line, const QString& name, const QString& heading, ui::Chart chart) {
+    const auto add_chart = [&](QHBoxLayout* line, const QString& name, const QString& heading,
+                               ui::Chart chart) {
         if (!chart.labels.isEmpty())
             line->addWidget(new Panel(name, heading, new Bars(std::move(chart), accent(session_))), 1);
     };
@@ -225,4 +230,4 @@ void HomePage::paintEvent(QPaintEvent*) {
     painter.fillRect(banner_->geometry(), banner);
 }
 
-}  // namespace shell
+} // namespace shell

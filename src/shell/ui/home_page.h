@@ -40,4 +40,4 @@ private:
     QPixmap wallpaper_;
 };
 
-}  // namespace shell
+} // namespace shell

@@ -18,8 +18,9 @@ std::vector<MenuEntry> on_offer(const dispatch::Screens& screens, std::vector<Me
 MainMenu::MainMenu(Session& session, const dispatch::Screens& screens)
     : session_(session), screens_(screens), window_list_(new QMenu("&Window", this)) {
     setObjectName("mainMenu");
-    setStyleSheet("QMenuBar::item { padding: 6px 11px; background: none }"
-                  "QMenuBar::item:selected { background: palette(highlight); color: palette(highlighted-text) }");
+    setStyleSheet(
+        "QMenuBar::item { padding: 6px 11px; background: none }"
+        "QMenuBar::item:selected { background: palette(highlight); color: palette(highlighted-text) }");
     window_list_->setObjectName("windowList");
     const Setting& setting = session.settings().running();
     if (!setting.font_name.isEmpty())
@@ -38,7 +39,9 @@ std::vector<MenuEntry> MainMenu::entries() const {
             entries = menu_of(session_.master(), session_.user().uid);
         });
     }
-    std::erase_if(entries, [&](const MenuEntry& entry) { return entry.ptype == for_administrator && !session_.user().is_admin; });
+    std::erase_if(entries, [&](const MenuEntry& entry) {
+        return entry.ptype == for_administrator && !session_.user().is_admin;
+    });
     return on_offer(screens_, entries);
 }
 
@@ -72,7 +75,9 @@ void MainMenu::add_entry(const MenuEntry& entry) {
     if (entry.hotkey == "F2" || entry.hotkey == "F4")
         between_windows_.push_back(action);
     // Queued, because opening a company builds the menu anew.
-    connect(action, &QAction::triggered, this, [this, prog_name = entry.prog_name] { open(prog_name); }, Qt::QueuedConnection);
+    connect(
+        action, &QAction::triggered, this, [this, prog_name = entry.prog_name] { open(prog_name); },
+        Qt::QueuedConnection);
 }
 
 void MainMenu::follow_windows() {
@@ -94,4 +99,4 @@ void MainMenu::open(const QString& prog_name) {
         session_.menu_prog({prog_name});
 }
 
-}  // namespace shell
+} // namespace shell

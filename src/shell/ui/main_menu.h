@@ -36,4 +36,4 @@ private:
     std::vector<QAction*> between_windows_;
 };
 
-}  // namespace shell
+} // namespace shell

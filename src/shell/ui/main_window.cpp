@@ -60,14 +60,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 bool MainWindow::common_key(QKeyCombination key) {
     const bool in_dialog = QApplication::activeModalWidget() != nullptr;
     const bool free = !in_dialog && session_.registry().is_empty();
-    const auto opens = [this](const char* screen) { return [this, screen] { session_.hooks.open_window(screen); }; };
+    const auto opens = [this](const char* screen) {
+        return [this, screen] { session_.hooks.open_window(screen); };
+    };
     const struct {
         QKeyCombination key;
         bool works;
         std::function<void()> action;
     } bindings[] = {
         {Qt::Key_F2, free && session_.is_company_open(), opens("frmchgfinyr")},
-        {Qt::Key_F4, free, [this] { session_.menu_prog({"DATA_PATH", ""}); }},
+        {Qt::Key_F4, free,
+         [this] {
+             session_.menu_prog({"DATA_PATH", ""});
+         }},
         {Qt::Key_F10, true, opens("FRMCALC")},
         {Qt::Key_F11, free, opens("FRMTRAN_LOCK")},
         {Qt::Key_F12, free, [this] { bill_chal(session_); }},
@@ -82,4 +87,4 @@ bool MainWindow::common_key(QKeyCombination key) {
     return false;
 }
 
-}  // namespace shell
+} // namespace shell

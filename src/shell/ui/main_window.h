@@ -30,4 +30,4 @@ private:
     Session& session_;
 };
 
-}  // namespace shell
+} // namespace shell

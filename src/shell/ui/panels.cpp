@@ -22,14 +22,16 @@ QString in_short(Decimal amount) {
     return amount.text(0);
 }
 
-}  // namespace
+} // namespace
 
-Panel::Panel(const QString& name, const QString& heading, QWidget* content) : heading_(new QToolButton), content_(content) {
+Panel::Panel(const QString& name, const QString& heading, QWidget* content)
+    : heading_(new QToolButton), content_(content) {
     setObjectName(name);
     heading_->setObjectName("header");
     heading_->setText(heading);
     heading_->setFocusPolicy(Qt::NoFocus);
-    heading_->setStyleSheet(QString("border: none; background: none; color: #17212b; font: bold %1px").arg(ui::theme().text_size));
+    heading_->setStyleSheet(QString("border: none; background: none; color: #17212b; font: bold %1px")
+                                .arg(ui::theme().text_size));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 10, 14, 12);
     column->addWidget(heading_);
@@ -40,7 +42,8 @@ void Panel::make_foldable() {
     constexpr int unfolded_height = 200;
     setMaximumHeight(unfolded_height);
     heading_->setCursor(Qt::PointingHandCursor);
-    connect(heading_, &QAbstractButton::clicked, this, [this] { content_->setHidden(!content_->isHidden()); });
+    connect(heading_, &QAbstractButton::clicked, this,
+            [this] { content_->setHidden(!content_->isHidden()); });
 }
 
 void Panel::paintEvent(QPaintEvent*) {
@@ -98,9 +101,10 @@ void Bars::paintEvent(QPaintEvent*) {
             const double tall = std::max(0.0, (value / highest).to_double() * room);
             painter.fillRect(QRectF(left + 1, base - tall, bar - 2, tall).toRect(), colour_of(series));
             if (!value.is_zero())
-                painter.drawText(QRectF(left, base - tall - line, bar, line), Qt::AlignCenter | Qt::TextDontClip, in_short(value));
+                painter.drawText(QRectF(left, base - tall - line, bar, line),
+                                 Qt::AlignCenter | Qt::TextDontClip, in_short(value));
         }
     }
 }
 
-}  // namespace shell
+} // namespace shell

@@ -41,4 +41,4 @@ private:
     QColor colour_;
 };
 
-}  // namespace shell
+} // namespace shell

@@ -28,8 +28,10 @@ public:
 
 private:
     void browse() {
-        const QString start = file_->value().isEmpty() ? session().settings().row().prog_path : file_->value();
-        if (const auto path = session().prompter().choose_file({FileRequest::Kind::open, "Backup File", start, "Backups (*.zip *.rar)"}))
+        const QString start =
+            file_->value().isEmpty() ? session().settings().row().prog_path : file_->value();
+        if (const auto path = session().prompter().choose_file(
+                {FileRequest::Kind::open, "Backup File", start, "Backups (*.zip *.rar)"}))
             file_->set_value(*path);
     }
 
@@ -46,9 +48,10 @@ private:
         const Backup backup = find_backup(unpacked.path());
         session().prompter().clear_notice();
 
-        const QString question = QString("This is a backup of company %1 of the database \"%2\".\n"
-                                         "Whatever was entered there since it was taken will be lost.\nRestore it ?")
-                                     .arg(QString::number(backup.ccode), backup.base_name);
+        const QString question =
+            QString("This is a backup of company %1 of the database \"%2\".\n"
+                    "Whatever was entered there since it was taken will be lost.\nRestore it ?")
+                .arg(QString::number(backup.ccode), backup.base_name);
         if (!session().prompter().confirm(question, "Attention", Answer::no))
             return;
         gd_restore(session(), backup);
@@ -58,7 +61,7 @@ private:
     ui::TextField* file_ = new ui::TextField("txtFile", 1024);
 };
 
-}  // namespace
+} // namespace
 
 void frmres(Session& session) {
     if (!may_restore(session)) {
@@ -72,4 +75,4 @@ void frmres(Session& session) {
     }
 }
 
-}  // namespace shell
+} // namespace shell

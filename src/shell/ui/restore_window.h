@@ -7,4 +7,4 @@ namespace shell {
 /// Lets the user choose a backup and, after a confirmation, restores it.
 void frmres(Session& session);
 
-}  // namespace shell
+} // namespace shell

@@ -29,14 +29,15 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 void add_screens(dispatch::Screens& screens) {
     const auto add = [&](const QString& screen, std::function<void(Session&)> open) {
         screens.add(screen, [open](const dispatch::Opening& opening) { open(opening.session); });
     };
     screens.set_stand_in(ui::open<StandIn>);
-    add("FRMSELECTCOMP", [&screens](Session& session) { frmselectcomp(session, on_offer(screens, menu_entries())); });
+    add("FRMSELECTCOMP",
+        [&screens](Session& session) { frmselectcomp(session, on_offer(screens, menu_entries())); });
     add("SETPASS_NEW", [](Session& session) { setpass(session, UserMode::new_user); });
     add("SETPASS_EDIT", [](Session& session) { setpass(session, UserMode::change_password); });
     add("FRMRES", frmres);
@@ -46,7 +47,8 @@ void add_screens(dispatch::Screens& screens) {
     });
     add("FRMCALC", frmcalc);
     add("START_TEAMVIEWER", start_teamviewer);
-    add("CHECK_UPDATE", [](Session& session) { messaging::check_update(session, messaging::UpdateRun::Manual); });
+    add("CHECK_UPDATE",
+        [](Session& session) { messaging::check_update(session, messaging::UpdateRun::Manual); });
 }
 
-}  // namespace shell
+} // namespace shell

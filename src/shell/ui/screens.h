@@ -8,4 +8,4 @@ namespace shell {
 /// They keep a reference to `screens`.
 void add_screens(dispatch::Screens& screens);
 
-}  // namespace shell
+} // namespace shell

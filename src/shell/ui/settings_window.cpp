@@ -63,7 +63,8 @@ private:
 class SettingsWindow : public ui::Dialog {
 public:
     explicit SettingsWindow(Session& session)
-        : Dialog(session, {"frmdatasetting", "Setting"}), settings_(session.settings()), entered_(settings_.row()) {
+        : Dialog(session, {"frmdatasetting", "Setting"}), settings_(session.settings()),
+          entered_(settings_.row()) {
         pages_ = add(new QTabWidget);
         pages_->setObjectName("pages");
         pages_->setFocusPolicy(Qt::NoFocus);
@@ -91,8 +92,8 @@ private:
         return field;
     }
 
-    ui::TextField* text(const QString& name, QString Setting::*member, int width = text_width, int length = text_length,
-                        ui::Typing typing = ui::Typing::Any) {
+    ui::TextField* text(const QString& name, QString Setting::*member, int width = text_width,
+                        int length = text_length, ui::Typing typing = ui::Typing::Any) {
         auto* field = box(name, length, width, typing);
         field->set_value(entered_.*member);
         connect(field, &QLineEdit::textChanged, this, [=, this] { entered_.*member = field->value(); });
@@ -132,8 +133,8 @@ private:
         database_ = rows->add("DataBase", text("txtDatabase", &Setting::sql_dbname));
         auto* list = new DatabaseList(*this, database_);
         rows->beside({}, new ui::Button({"cmdDatabase", "..."}, [this, list] {
-            list->drop_down(base_names_on_server(session()), pages_->geometry().bottom());
-        }));
+                         list->drop_down(base_names_on_server(session()), pages_->geometry().bottom());
+                     }));
         database_->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(database_, &QWidget::customContextMenuRequested, this, guard([this] { capture_hot_key(); }));
 
@@ -141,8 +142,11 @@ private:
         rows->add("Temp Path :", text("txtTemp", &Setting::temp_path));
         rows->add("Report Path :", text("txtReport", &Setting::rep_path));
         auto* host = rows->add("MySQL Host :", text("txtHost", &Setting::sql_host, 15));
-        own_server_ = rows->beside({}, new ui::CheckField("chkOwnServer", "Private server", entered_.sql_host.isEmpty()));
-        connect(host, &QLineEdit::textEdited, this, [this, host] { own_server_->setChecked(own_server_->isChecked() && host->value().isEmpty()); });
+        own_server_ = rows->beside(
+            {}, new ui::CheckField("chkOwnServer", "Private server", entered_.sql_host.isEmpty()));
+        connect(host, &QLineEdit::textEdited, this, [this, host] {
+            own_server_->setChecked(own_server_->isChecked() && host->value().isEmpty());
+        });
         rows->add("MySQL Port :", text("txtPort", &Setting::sql_port, 6, 4, ui::Typing::Digits));
         rows->add("MySQL User :", text("txtUser", &Setting::sql_user, 10))->setPlaceholderText("root");
         rows->beside("Password :", password("txtPassword", &Setting::sql_pass));
@@ -152,7 +156,8 @@ private:
         rows->add("System ID", text("txtSystem", &Setting::system_id, 15, 30));
         rows->beside({}, tick("chkLan", "LAN ", &Setting::lan));
         rows->beside({}, tick("chkServer", "SERVER ", &Setting::server));
-        shown_only(rows->add("Program Path :", box("txtProgram", text_length, text_width)))->set_value(settings_.prog_path());
+        shown_only(rows->add("Program Path :", box("txtProgram", text_length, text_width)))
+            ->set_value(settings_.prog_path());
         return rows;
     }
 
@@ -180,14 +185,18 @@ private:
         }
         const QSize pixels = screen()->size();
         const QString hint = QString("Current Resolution is %1 X %2\nSo Use %3*xxx Setting");
-        rows->add({}, ui::value_label("lblHint", hint.arg(pixels.width()).arg(pixels.height()).arg(width_class(pixels.width())), false));
+        rows->add({},
+                  ui::value_label(
+                      "lblHint",
+                      hint.arg(pixels.width()).arg(pixels.height()).arg(width_class(pixels.width())), false));
         return rows;
     }
 
     QWidget* accounts() {
         constexpr int login_width = 12;
         auto* rows = new ui::FieldRows("Mail, SMS and FTP");
-        const auto login = [&](const QString& caption, const QString& name, QString Setting::*user, QString Setting::*secret) {
+        const auto login = [&](const QString& caption, const QString& name, QString Setting::*user,
+                               QString Setting::*secret) {
             rows->add(caption, text("txt" + name + "User", user, login_width, 100));
             rows->beside("Password :", password("txt" + name + "Password", secret));
         };
@@ -198,7 +207,8 @@ private:
         rows->add("Mail Port :", number("txtMailPort", &Setting::bk_ml_port, 5));
         rows->beside("Password :", password("txtMailPassword", &Setting::bk_ml_pass));
         rows->add("FTP Host :", text("txtFtpHost", &Setting::ftp_host));
-        auto* way = rows->add("FTP Way :", new ui::ChoiceField("cboFtpType", {{"Standard", 1}, {"Classic", 2}}));
+        auto* way =
+            rows->add("FTP Way :", new ui::ChoiceField("cboFtpType", {{"Standard", 1}, {"Classic", 2}}));
         way->set_value(entered_.ftp_type);
         way->on_change([this, way] { entered_.ftp_type = way->code(); });
         login("Backup FTP User :", "BackupFtp", &Setting::bk_ftp_us, &Setting::bk_ftp_pw);
@@ -213,12 +223,14 @@ private:
         auto* rows = new ui::FieldRows("Web Services");
         for (const messaging::InstallationKey& key : messaging::installation_keys) {
             const QString stored = settings_.installation().value(key.key);
-            auto* field = key.secret ? password_box(key.key, !stored.isEmpty(), width) : box(key.key, text_length, width);
+            auto* field = key.secret ? password_box(key.key, !stored.isEmpty(), width)
+                                     : box(key.key, text_length, width);
             if (!key.secret)
                 field->set_value(stored);
             connect(field, &QLineEdit::textEdited, this, guard([=, this] {
-                entered_keys_[key.key] = key.secret ? settings_.conceal(field->value()) : field->value();
-            }));
+                        entered_keys_[key.key] =
+                            key.secret ? settings_.conceal(field->value()) : field->value();
+                    }));
             rows->add(QString(key.label) + " :", field);
         }
         return rows;
@@ -249,7 +261,8 @@ private:
     void choose_menu_font(ui::TextField* name, ui::NumberField* size) {
         constexpr int largest = 99;
         bool chosen = false;
-        const QFont font = QFontDialog::getFont(&chosen, QFont(name->value(), size->whole() > 0 ? size->whole() : -1), this);
+        const QFont font =
+            QFontDialog::getFont(&chosen, QFont(name->value(), size->whole() > 0 ? size->whole() : -1), this);
         if (chosen) {
             name->set_value(font.family());
             size->set_value(std::clamp(font.pointSize(), 0, largest));
@@ -281,8 +294,8 @@ private:
     ui::CheckField* own_server_ = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 bool frmdatasetting(Session& session) { return SettingsWindow(session).exec(); }
 
-}  // namespace shell
+} // namespace shell

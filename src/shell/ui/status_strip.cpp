@@ -27,11 +27,12 @@ constexpr auto strip_style = R"(
     QToolButton:checked { background: #f5f7fa; color: #17212b }
 )";
 
-}  // namespace
+} // namespace
 
 StatusStrip::StatusStrip(Session& session, ui::Workspace& workspace)
-    : session_(session), workspace_(workspace), tabs_(new QHBoxLayout), ticker_(ui::value_label("edtscroll", {}, false)),
-      company_(ui::value_label("lblCompany", {}, false)), side_(ui::value_label("lblSide")) {
+    : session_(session), workspace_(workspace), tabs_(new QHBoxLayout),
+      ticker_(ui::value_label("edtscroll", {}, false)), company_(ui::value_label("lblCompany", {}, false)),
+      side_(ui::value_label("lblSide")) {
     setObjectName("statusStrip");
     setAttribute(Qt::WA_StyledBackground);
     setMinimumHeight(28);
@@ -46,7 +47,8 @@ StatusStrip::StatusStrip(Session& session, ui::Workspace& workspace)
     line->addWidget(company_);
     line->addWidget(side_);
 
-    for (const auto changed : {&Session::company_changed, &Session::context_changed, &Session::side_changed, &Session::colours_changed})
+    for (const auto changed : {&Session::company_changed, &Session::context_changed, &Session::side_changed,
+                               &Session::colours_changed})
         connect(&session, changed, this, &StatusStrip::show_company);
     for (const auto changed : {&Session::company_changed, &Session::reminders_changed})
         connect(&session, changed, this, &StatusStrip::create_scroll_file);
@@ -60,10 +62,12 @@ StatusStrip::StatusStrip(Session& session, ui::Workspace& workspace)
 void StatusStrip::show_company() {
     const bool side_a = session_.side() == Side::A;
     const QColor ground = ui::scheme(session_, ui::Look::Other).band.strip;
-    setStyleSheet(QString(strip_style).arg(ui::blend(ground, Qt::black, 45).name(), side_a ? "#d2e3f3" : "#ffc94d"));
+    setStyleSheet(
+        QString(strip_style).arg(ui::blend(ground, Qt::black, 45).name(), side_a ? "#d2e3f3" : "#ffc94d"));
 
     const rows::Compinfo& inf = session_.context().inf;
-    const QStringList facts{inf.cname, inf.finyr.toString("yyyy") + inf.finyr1.toString("-yy"), session_.user().uname};
+    const QStringList facts{inf.cname, inf.finyr.toString("yyyy") + inf.finyr1.toString("-yy"),
+                            session_.user().uname};
     company_->setText(session_.is_company_open() ? facts.join("   ·   ") : "No Company Selected");
     side_->setText(side_a ? "Side A" : "Side B");
     side_->setVisible(session_.is_company_open());
@@ -99,7 +103,8 @@ void StatusStrip::show_next_reminder() {
     if (reminders_.isEmpty())
         return;
     const qsizetype shown = next_reminder_++ % reminders_.size();
-    ticker_->setText(QString("Reminder %1 of %2:  %3").arg(shown + 1).arg(reminders_.size()).arg(reminders_[shown]));
+    ticker_->setText(
+        QString("Reminder %1 of %2:  %3").arg(shown + 1).arg(reminders_.size()).arg(reminders_[shown]));
 }
 
-}  // namespace shell
+} // namespace shell

@@ -40,4 +40,4 @@ private:
     QTimer ticker_timer_;
 };
 
-}  // namespace shell
+} // namespace shell

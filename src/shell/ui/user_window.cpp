@@ -34,7 +34,8 @@ ui::TextField* login_box(const QString& name, ui::Typing typing = ui::Typing::Pa
 
 class UserWindow : public ui::Dialog {
 public:
-    UserWindow(Session& session, UserMode mode) : Dialog(session, {"setpass", "Password Setting"}), mode_(mode) {
+    UserWindow(Session& session, UserMode mode)
+        : Dialog(session, {"setpass", "Password Setting"}), mode_(mode) {
         ui::create_clr(this, QColorConstants::Svg::lavender, QColorConstants::Svg::wheat);
         if (!has_administrator(session.master()))
             add(new QLabel("Choose a user ID and a password for the administrator."));
@@ -69,7 +70,8 @@ private:
     }
 
     void save_entry() {
-        const UserEntry entry{user_id_->text(), password_->text(), confirmation_->text(), old_password_->text()};
+        const UserEntry entry{user_id_->text(), password_->text(), confirmation_->text(),
+                              old_password_->text()};
         switch (save_user(session(), mode_, entry)) {
         case AfterSave::close: return accept();
         case AfterSave::user_id: return user_id_->setFocus();
@@ -87,8 +89,8 @@ private:
     QLabel* caps_lock_ = ui::value_label("lblcaps", {}, false);
 };
 
-}  // namespace
+} // namespace
 
 void setpass(Session& session, UserMode mode) { UserWindow(session, mode).exec(); }
 
-}  // namespace shell
+} // namespace shell

@@ -7,4 +7,4 @@ namespace shell {
 /// User management: adds a user or changes a password, and offers to delete a user.
 void setpass(Session& session, UserMode mode);
 
-}  // namespace shell
+} // namespace shell
