@@ -1,0 +1,68 @@
+#include "framework/date_box.h"
+
+#include <QCalendarWidget>
+
+#include "tests/framework/blank_window.h"
+
+namespace {
+
+using namespace ui;
+using testing::ElementsAre;
+
+struct Dates : BlankWindow {
+    Dates() {
+        show([&](Form& form) {
+            range = form.add(new DateRange(year_rules(session)));
+            form.add(new TextField("next", 5));
+        });
+    }
+
+    void start_afresh() {
+        range->set_dates({}, {});
+        form().chain().focus_first();
+    }
+
+    DateRange* range = nullptr;
+};
+
+TEST_F(Dates, TheYearIsCompletedAndTheRangeRunsToTheMonthsEnd) {
+    const std::array<const char*, 3> cases[] = {{"1506", "15/06/25", "30/06/25"}, {"1502", "15/02/26", "28/02/26"},
+                                                {"150619", "15/06/25", "30/06/25"}, {"5/7/", "05/07/25", "31/07/25"}};
+    for (const auto& [typed, from, to] : cases) {
+        start_afresh();
+        type(typed + QString("\n"));
+        EXPECT_EQ(text_of("txtSDate"), from);
+        EXPECT_EQ(text_of("txtLDate"), to);
+    }
+}
+
+TEST_F(Dates, WrongDatesKeepTheFocus) {
+    type("310425\n");
+    EXPECT_THAT(prompter.notices, ElementsAre("Invalid Date"));
+    type("290224\n");
+    EXPECT_EQ(focused(), "txtSDate");
+    type("100425\n010425\n");
+    EXPECT_EQ(focused(), "txtLDate");
+    EXPECT_THAT(prompter.messages(), ElementsAre("Date is outside Financial Year", "Invalid Range"));
+    click("next");
+    EXPECT_EQ(focused(), "next");
+}
+
+TEST_F(Dates, PlusAndMinusStopAtTheEndsOfTheYear) {
+    range->set_dates(day("2025-04-02"), {});
+    type("---");
+    EXPECT_EQ(range->from(), day("2025-04-01"));
+    range->set_dates(day("2026-03-30"), {});
+    type("+++");
+    EXPECT_EQ(range->from(), day("2026-03-31"));
+}
+
+TEST_F(Dates, ACalendarDayOutsideTheYearGivesTheBoxesOwnEnd) {
+    click("txtLDate", Qt::RightButton);
+    EXPECT_EQ(find<QCalendarWidget>("calendar").selectedDate(), day("2025-04-01"));
+    press("Left Enter");
+    EXPECT_EQ(range->to(), day("2026-03-31"));
+    EXPECT_EQ(focused(), "txtLDate");
+}
+
+}  // namespace

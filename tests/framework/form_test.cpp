@@ -1,0 +1,197 @@
+#include <QShortcut>
+#include <QTest>
+
+#include "core/failure.h"
+#include "framework/box_prompter.h"
+#include "framework/fields.h"
+#include "session/registry.h"
+#include "tests/framework/blank_window.h"
+
+namespace {
+
+using namespace ui;
+using testing::ElementsAre;
+
+struct Forms : BlankWindow {
+    void show_fields(Escape escape = Escape::PreviousField) {
+        show([](Form& form) {
+            auto* rows = form.add(new FieldRows);
+            rows->add("Name", new TextField("name", 5, Typing::Upper));
+            rows->add("Amount", new NumberField("amount", {.digits = 3}));
+            rows->beside("", new ChoiceField("side", {{"Dr.", "D"}, {"Cr.", "C"}}))->cycle_on_space();
+            rows->add("Method", new OptionField("method", {{"Balance Only"}, {"Bill By Bill"}}));
+            rows->add("", new CheckField("tick", "Tick"));
+            form.add_buttons<CmdGroup2>();
+        }, escape);
+    }
+};
+
+TEST_F(Forms, KeysWalkTheChainPastHiddenAndDisabledFields) {
+    show_fields();
+    QStringList stops;
+    for (const char* key : {"Enter", "Down", "Tab", "Enter", "Down", "Up", "Shift+Tab", "Esc"}) {
+        press(key);
+        stops << focused();
+    }
+    EXPECT_THAT(stops, ElementsAre("amount", "side", "method1", "tick", "cmdSave", "tick", "method1", "side"));
+
+    find("method").hide();
+    find("tick").setEnabled(false);
+    press("Enter");
+    EXPECT_EQ(focused(), "cmdSave");
+    EXPECT_FALSE(shows("methodCaption"));
+}
+
+TEST_F(Forms, FieldsTakeOnlyWhatTheyMay) {
+    show_fields();
+    type("abcdefg\n12x345.678\n ");
+    EXPECT_EQ(text_of("name"), "ABCDE");
+    EXPECT_EQ(find<NumberField>("amount").value(), 123.67_d);
+    EXPECT_EQ(find<ChoiceField>("side").value(), "C");
+
+    press("Shift+Tab");
+    type("7\n");
+    EXPECT_EQ(text_of("amount"), "7.00");
+}
+
+TEST_F(Forms, AnOpenDropDownListTakesItsEntryAndMovesOn) {
+    show_fields();
+    find<ChoiceField>("side").open_on_entry();
+    press("Enter Enter Down Enter");
+    EXPECT_EQ(text_of("side"), "Cr.");
+    EXPECT_EQ(focused(), "method1");
+}
+
+TEST_F(Forms, ARefusingCheckHoldsTheFocusAgainstKeysAndClicks) {
+    show_fields();
+    std::vector<Leave::By> seen;
+    bool saved = false;
+    find<Button>("cmdSave").on_click([&] { saved = true; });
+    form().chain().check(&find("name"), [&](Leave leave) {
+        seen.push_back(leave.by);
+        return !text_of("name").isEmpty();
+    });
+    press("Enter Tab Alt+S");
+    click("cmdSave");
+    EXPECT_THAT(seen, ElementsAre(Leave::Enter, Leave::Tab, Leave::Mouse, Leave::Mouse));
+    EXPECT_EQ(focused(), "name");
+    EXPECT_FALSE(saved);
+
+    type("a");
+    click("cmdSave");
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(Forms, AFailingActionIsShownAndTheEntryStays) {
+    show_fields();
+    find<Button>("cmdSave").on_click([] { throw Failure("Server has gone"); });
+    type("asha");
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), ElementsAre("Server has gone"));
+    EXPECT_EQ(text_of("name"), "ASHA");
+}
+
+TEST_F(Forms, EscOnSaveDoesNothingAndOnBackGoesBack) {
+    show_fields(Escape::Back);
+    int backs = 0;
+    find<Button>("cmdBack").on_click([&] { ++backs; });
+    find("cmdSave").setFocus();
+    press("Esc");
+    EXPECT_EQ(backs, 0);
+    press("Tab Esc");
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(window());
+}
+
+TEST_F(Forms, AFormKeepsTheFunctionKeysButForTheCalculator) {
+    show_fields();
+    QStringList ran;
+    for (const char* key : {"F5", "F10", "F12"})
+        new QShortcut(QKeySequence(key), window()->window(), [&ran, key] { ran << QString("global ") + key; });
+    HotKey* tile = form().add_hot_key(Qt::Key_F5, "Summary", [&] { ran << "tile"; });
+    form().hot_keys().fold();
+    press("F5 F10 F12");
+    tile->hide();
+    press("F5");
+    EXPECT_THAT(ran, ElementsAre("tile", "global F10"));
+}
+
+TEST_F(Forms, SubFormsGiveBackTheFocusAndTheLastOneEndsTheWindow) {
+    show_fields(Escape::Back);
+    Form* list = window()->add_form({"frmList", "List"});
+    list->add(new TextField("search", 10));
+    press("Enter");
+    for (const auto opening : {&Window::open_over, &Window::show_form}) {
+        (window()->*opening)(list);
+        EXPECT_EQ(focused(), "search");
+        EXPECT_EQ(shows("name"), opening == &Window::open_over);
+        press("Esc");
+        EXPECT_EQ(focused(), "amount");
+    }
+    press("Esc");
+    EXPECT_FALSE(window());
+    EXPECT_TRUE(session.registry().is_empty());
+}
+
+TEST_F(Forms, AnEndingWindowBringsItsCallerForward) {
+    show_fields();
+    press("Enter");
+    Window* caller = window();
+    int activations = 0;
+    form().on_activate([&] { ++activations; });
+    show([](Form&) {}, Escape::Back, {"DOC_ENT"});
+    show([](Form&) {}, Escape::Back, {.code = "GRUP_ENT", .called_by = caller->name() + ".frmFirst"});
+    press("Esc");
+    EXPECT_EQ(window(), caller);
+    EXPECT_EQ(focused(), "amount");
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(session.registry().rows().size(), 2);
+}
+
+TEST_F(Forms, StoredColoursAreRedFirstAndReachTheFocusedField) {
+    company.db().exec("UPDATE back_color SET input_other = 10 + 256 * 20 + 65536 * 30");
+    reload();
+    show_fields();
+    EXPECT_EQ(find("name").palette().color(QPalette::Base), QColor(10, 20, 30));
+    press("Enter");
+    EXPECT_EQ(find("name").palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(int2rgb(255 + 256 * 5), "(255,005,000)");
+}
+
+TEST_F(Forms, ButtonModeZeroHasItsOwnColoursAndWhitenessDerivesTheSecond) {
+    company.db().exec("UPDATE ask_field SET cmd_grad_mode = 0, cmd_whiteness = 40, cmd_height = 32");
+    reload();
+    show_fields();
+    EXPECT_EQ(theme().buttons.second, QColor(140, 102, 179));
+    EXPECT_EQ(find("cmdSave").height(), 32);
+    EXPECT_EQ(change_colors({200, 100, 0}, -30), QColor(140, 70, 0));
+}
+
+TEST_F(Forms, BoxesAnswerByKeyAndGiveTheFocusBack) {
+    show_fields();
+    BoxPrompter boxes;
+    const Message question{.text = "DELETE", .buttons = Buttons::yes_no, .default_answer = Answer::no};
+    const std::pair<const char*, Answer> cases[] = {
+        {"Enter", Answer::no}, {"Y", Answer::yes}, {"Shift+Tab Enter", Answer::yes}, {"Esc", Answer::no}};
+    for (const auto& [keys, answer] : cases) {
+        on_dialog([this, keys = keys] { press(keys); });
+        EXPECT_EQ(boxes.show(question), answer) << keys;
+        EXPECT_EQ(focused(), "name");
+    }
+    on_dialog([&] { EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("frmMsgBox"); })); });
+    boxes.show({.text = "Saved", .timeout = std::chrono::milliseconds(20)});
+    on_dialog([&] { type("new\n"); });
+    EXPECT_EQ(boxes.input({"Name", "Title", "old"}), "new");
+}
+
+TEST_F(Forms, ANoticeGoesWithTheNextKeyWhichStillArrives) {
+    show_fields();
+    BoxPrompter boxes;
+    boxes.notice("[B] Side");
+    EXPECT_TRUE(shows("waitWindow"));
+    type("a");
+    EXPECT_FALSE(shows("waitWindow"));
+    EXPECT_EQ(text_of("name"), "A");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "framework/grid.h"
+
+#include <QScrollBar>
+
+#include "framework/fields.h"
+#include "tests/framework/blank_window.h"
+
+namespace {
+
+using namespace ui;
+using testing::ElementsAre;
+
+struct Due {
+    QString party;
+    Decimal amount;
+};
+
+struct Grids : BlankWindow {
+    Grids() {
+        show([&](Form& form) {
+            grid = form.add(new Grid<Due>("grid", {{"Party", &Due::party, Chars{20}, Sortable},
+                                                   {"Amount", &Due::amount, Picture{"9,999.99"}, BlankWhenZero, Sortable, Summed}}));
+            grid->set_rows({{"bhatia", 9000}, {"Asha", 1200.5_d}, {"Chawla", 0}, {"Bansal", 80}});
+        });
+    }
+
+    QString initials() const {
+        QString letters;
+        for (const Due& due : grid->shown_rows()) letters += due.party.left(2);
+        return letters;
+    }
+
+    Grid<Due>* grid = nullptr;
+};
+
+TEST_F(Grids, ShowsPicturesAndSumsTheRowsThatPass) {
+    EXPECT_THAT(lines_of("grid"), ElementsAre("bhatia|9,000.00", "Asha|1,200.50", "Chawla|", "Bansal|80.00"));
+    EXPECT_EQ(grid->total_text(1), "10280.50");
+    press("End");
+    grid->set_filter([](const Due& due) { return due.amount < 5000; });
+    EXPECT_EQ(grid->total_text(1), "1,280.50");
+    EXPECT_EQ(grid->current()->party, "Bansal");
+    grid->set_filter([](const Due&) { return false; });
+    EXPECT_EQ(grid->current(), nullptr);
+}
+
+TEST_F(Grids, EachHeadingClickReversesTheLastWithTheSummaryOnTop) {
+    grid->pin_to_top([](const Due& due) { return due.party == "Chawla"; });
+    click_cell("grid", -1, 0);
+    EXPECT_EQ(initials(), "ChAsBabh");
+    click_cell("grid", -1, 1);
+    EXPECT_EQ(initials(), "ChbhAsBa");
+
+    grid->sort_by(SortOrder{0});
+    click_cell("grid", -1, 0);
+    EXPECT_EQ(initials(), "ChbhBaAs");
+    grid->sort_by(SortOrder{1});
+    click_cell("grid", -1, 1);
+    EXPECT_EQ(initials(), "ChBaAsbh");
+}
+
+TEST_F(Grids, ALetterCyclesThroughItsRowsAndEnterDrillsDown) {
+    QStringList opened;
+    grid->jump_by_letter(0);
+    grid->on_activate([&](const Due& due) { opened << due.party; });
+    type("b\nb\nb\nz\na\n");
+    EXPECT_THAT(opened, ElementsAre("bhatia", "Bansal", "bhatia", "bhatia", "Asha"));
+}
+
+TEST_F(Grids, NewerRowsKeepTheUsersPlace) {
+    press("Down");
+    grid->update_rows({{"New", 1}, {"Newer", 2}, {"Asha", 5}}, &Due::party);
+    EXPECT_EQ(grid->current_line(), 2);
+    grid->update_rows({{"New", 1}}, &Due::party);
+    EXPECT_EQ(grid->current_line(), 0);
+}
+
+TEST_F(Grids, ACellIsTypedIntoUnlessRefusedOrAbandoned) {
+    auto* field = new NumberField("editor");
+    grid->edit_column(1, field, [=](const Due& due) { return field->set_value(due.amount), true; },
+                      [=](Due& due) { return field->value() < 500 && (due.amount = field->value(), true); });
+    type("12\n34\t999\n");
+    EXPECT_EQ(focused(), "editor");
+    press("Esc");
+    EXPECT_THAT(lines_of("grid"), ElementsAre("bhatia|12.00", "Asha|34.00", "Chawla|", "Bansal|80.00"));
+    EXPECT_EQ(grid->total_text(1), "126.00");
+    EXPECT_EQ(focused(), "grid");
+}
+
+TEST_F(Grids, DisplaySettingsApplyOnlyOnOkAndFrozenColumnsStayPut) {
+    form().add_button(cmdsetting, [&] { frmdispsetting(*grid); });
+    press("Alt+S", [&] { type("1\n40\n"); press("Esc"); });
+    EXPECT_EQ(grid->display().frozen_columns, 0);
+    press("Alt+S", [&] { type("1\n40\n"); press("Alt+O"); });
+    EXPECT_EQ(grid->display().row_height, 40);
+
+    grid->setFixedWidth(180);
+    settle();
+    const int amounts_were = grid->cell_rect(0, 1).left();
+    press("Right");
+    EXPECT_EQ(grid->cell_rect(0, 0).left(), 0);
+    EXPECT_LT(grid->cell_rect(0, 1).left(), amounts_were);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "framework/picker.h"
+#include "framework/tick_list.h"
+#include "tests/framework/blank_window.h"
+
+namespace {
+
+using namespace ui;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Lists : BlankWindow {
+    template <class List, class... Rules>
+    List& show_list(Rules... rules) {
+        show([&](Form& form) {
+            form.add(new List("list", rules...));
+            form.add(new TextField("next", 5));
+        });
+        return find<List>("list");
+    }
+
+    Picker& show_picker(SearchRules rules = {}) {
+        auto& picker = show_list<Picker>(rules);
+        picker.set_rows({{1, "AGRA"}, {2, "AJMER"}, {4, "BOMBAY", {}, true}, {3, "DELHI"}, {4, "MUMBAI"}});
+        return picker;
+    }
+
+    TickList& show_places(const TickRules& rules) {
+        auto& list = show_list<TickList>(rules);
+        list.set_rows({{1, "ANDHERI", {}, 3}, {2, "DELHI"}, {3, "MUMBAI", {}, 4}, {4, "WEST"}});
+        list.add_hot_keys(form());
+        return list;
+    }
+};
+
+TEST_F(Lists, ALetterThatContinuesNoNameIsDropped) {
+    Picker& picker = show_picker({.unmatched = Unmatched::Warned});
+    type("ajx");
+    EXPECT_EQ(picker.text(), "AJ");
+    EXPECT_TRUE(shows("cntSpel"));
+    press("Backspace");
+    EXPECT_FALSE(shows("cntSpel"));
+    press("Enter");
+    EXPECT_EQ(picker.text(), "AGRA");
+    EXPECT_EQ(focused(), "next");
+    EXPECT_FALSE(shows("listPopup"));
+}
+
+TEST_F(Lists, ArrowsPageAndWrapAsTheRulesSay) {
+    Picker& picker = show_picker({.page = 3, .wrap = true});
+    QStringList names;
+    for (const char* key : {"Up", "Down", "PgDown", "PgDown", "PgUp", "Left", "Home"}) {
+        press(key);
+        names << picker.text();
+    }
+    EXPECT_THAT(names, ElementsAre("MUMBAI", "AGRA", "DELHI", "MUMBAI", "AJMER", "AJMER", "AGRA"));
+}
+
+TEST_F(Lists, APickerHoldsAnEntryOrNothing) {
+    Picker& picker = show_picker();
+    type("b\n");
+    EXPECT_EQ(picker.text(), "BOMBAY");
+    EXPECT_EQ(picker.code(), 4);
+    picker.set_code(4);
+    EXPECT_EQ(picker.text(), "MUMBAI");
+    press("Up Backspace Enter");
+    EXPECT_EQ(picker.code(), 0);
+
+    press("Up");
+    click_cell("listList", 3, 0);
+    EXPECT_EQ(picker.code(), 3);
+    EXPECT_EQ(focused(), "next");
+    picker.set_rows({{5, "BHOPAL"}, {3, "NEW DELHI"}});
+    EXPECT_EQ(picker.text(), "NEW DELHI");
+    picker.set_rows({{5, "BHOPAL"}});
+    EXPECT_EQ(picker.code(), 0);
+}
+
+TEST_F(Lists, TicksFollowKeysAndClicks) {
+    TickList& list = show_places({.nothing_ticked = NothingTicked::Current});
+    type("m");
+    EXPECT_THAT(list.chosen(), ElementsAre(3));
+    press("F12");
+    click_cell("grdlist", 1, 0);
+    EXPECT_THAT(list.chosen(), ElementsAre(2, 3));
+    type("w");
+    EXPECT_EQ(focused(), "txtlist");
+    EXPECT_EQ(list.grid().current()->code, 4);
+    press("Ctrl+A");
+    EXPECT_EQ(list.ticked().size(), 4);
+    press("F5");
+    EXPECT_THAT(list.ticked(), IsEmpty());
+}
+
+TEST_F(Lists, LeavingTicksTheNameFoundAndWhatLiesUnderItIsChosen) {
+    TickList& list = show_places({.tick_on_leave = true, .with_children = true});
+    press("Enter Up");
+    EXPECT_THAT(list.chosen(), IsEmpty());
+    type("w\n");
+    EXPECT_EQ(text_of("txtlist"), "WEST");
+    EXPECT_THAT(list.chosen(), ElementsAre(1, 3, 4));
+}
+
+}  // namespace
