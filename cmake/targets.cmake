@@ -93,3 +93,18 @@ function(dunmarrow_embed target)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
     qt_add_resources(${target} ${target}_files PREFIX / FILES ${files})
 endfunction()
+
+# dunmarrow_programs_by_file(tour_ _ui test_settings tour_fixture): a program for each NAME.cpp of the folder. It is
+# linked with the library NAME plus the suffix, and with those that a line "// Links: one another" in it names.
+function(dunmarrow_programs_by_file prefix suffix settings)
+    file(GLOB files CONFIGURE_DEPENDS *.cpp)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+    foreach(file ${files})
+        get_filename_component(name ${file} NAME_WE)
+        file(STRINGS ${file} libraries REGEX "^// Links: ")
+        string(REPLACE "// Links: " "" libraries "${libraries}")
+        separate_arguments(libraries)
+        add_executable(${prefix}${name} ${file})
+        _dunmarrow_use(${prefix}${name} ${settings} ${ARGN} ${libraries} $<TARGET_NAME_IF_EXISTS:${name}${suffix}>)
+    endforeach()
+endfunction()

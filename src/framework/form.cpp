@@ -114,9 +114,9 @@ Button* Form::add_button(const ButtonKind& kind, Action action) {
 HotKey* Form::add_hot_key(const QKeySequence& key, const QString& description, Action action) {
     auto* tile = new HotKey(key, description);
     hot_keys().add(tile);
+    tile->show();
     connect(tile, &HotKey::clicked, this, guard(action));
-    bind(key, std::move(action),
-         [tile] { return tile->isVisibleTo(tile->parentWidget()) && tile->isEnabled(); });
+    bind(key, std::move(action), [tile] { return !tile->isHidden() && tile->isEnabled(); });
     return tile;
 }
 
@@ -324,6 +324,10 @@ bool Dialog::exec() {
     QEventLoop loop;
     loop_ = &loop;
     accepted_ = false;
+    if (!focusWidget())
+        chain().focus_first();
+    if (auto* proposal = qobject_cast<QLineEdit*>(focusWidget()))
+        proposal->selectAll();
     show();
     bring_forward(this);
     activate();

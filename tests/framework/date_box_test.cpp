@@ -26,8 +26,10 @@ struct Dates : BlankWindow {
 };
 
 TEST_F(Dates, TheYearIsCompletedAndTheRangeRunsToTheMonthsEnd) {
-    const std::array<const char*, 3> cases[] = {{"1506", "15/06/25", "30/06/25"}, {"1502", "15/02/26", "28/02/26"},
-                                                {"150619", "15/06/25", "30/06/25"}, {"5/7/", "05/07/25", "31/07/25"}};
+    const std::array<const char*, 3> cases[] = {{"1506", "15/06/25", "30/06/25"},
+                                                {"1502", "15/02/26", "28/02/26"},
+                                                {"150619", "15/06/25", "30/06/25"},
+                                                {"5/7/", "05/07/25", "31/07/25"}};
     for (const auto& [typed, from, to] : cases) {
         start_afresh();
         type(typed + QString("\n"));
@@ -65,4 +67,4 @@ TEST_F(Dates, ACalendarDayOutsideTheYearGivesTheBoxesOwnEnd) {
     EXPECT_EQ(focused(), "txtLDate");
 }
 
-}  // namespace
+} // namespace

@@ -14,15 +14,17 @@ using testing::ElementsAre;
 
 struct Forms : BlankWindow {
     void show_fields(Escape escape = Escape::PreviousField) {
-        show([](Form& form) {
-            auto* rows = form.add(new FieldRows);
-            rows->add("Name", new TextField("name", 5, Typing::Upper));
-            rows->add("Amount", new NumberField("amount", {.digits = 3}));
-            rows->beside("", new ChoiceField("side", {{"Dr.", "D"}, {"Cr.", "C"}}))->cycle_on_space();
-            rows->add("Method", new OptionField("method", {{"Balance Only"}, {"Bill By Bill"}}));
-            rows->add("", new CheckField("tick", "Tick"));
-            form.add_buttons<CmdGroup2>();
-        }, escape);
+        show(
+            [](Form& form) {
+                auto* rows = form.add(new FieldRows);
+                rows->add("Name", new TextField("name", 5, Typing::Upper));
+                rows->add("Amount", new NumberField("amount", {.digits = 3}));
+                rows->beside("", new ChoiceField("side", {{"Dr.", "D"}, {"Cr.", "C"}}))->cycle_on_space();
+                rows->add("Method", new OptionField("method", {{"Balance Only"}, {"Bill By Bill"}}));
+                rows->add("", new CheckField("tick", "Tick"));
+                form.add_buttons<CmdGroup2>();
+            },
+            escape);
     }
 };
 
@@ -33,7 +35,8 @@ TEST_F(Forms, KeysWalkTheChainPastHiddenAndDisabledFields) {
         press(key);
         stops << focused();
     }
-    EXPECT_THAT(stops, ElementsAre("amount", "side", "method1", "tick", "cmdSave", "tick", "method1", "side"));
+    EXPECT_THAT(stops,
+                ElementsAre("amount", "side", "method1", "tick", "cmdSave", "tick", "method1", "side"));
 
     find("method").hide();
     find("tick").setEnabled(false);
@@ -107,7 +110,8 @@ TEST_F(Forms, AFormKeepsTheFunctionKeysButForTheCalculator) {
     show_fields();
     QStringList ran;
     for (const char* key : {"F5", "F10", "F12"})
-        new QShortcut(QKeySequence(key), window()->window(), [&ran, key] { ran << QString("global ") + key; });
+        new QShortcut(QKeySequence(key), window()->window(),
+                      [&ran, key] { ran << QString("global ") + key; });
     HotKey* tile = form().add_hot_key(Qt::Key_F5, "Summary", [&] { ran << "tile"; });
     form().hot_keys().fold();
     press("F5 F10 F12");
@@ -194,4 +198,4 @@ TEST_F(Forms, ANoticeGoesWithTheNextKeyWhichStillArrives) {
     EXPECT_EQ(text_of("name"), "A");
 }
 
-}  // namespace
+} // namespace

@@ -18,15 +18,17 @@ struct Due {
 struct Grids : BlankWindow {
     Grids() {
         show([&](Form& form) {
-            grid = form.add(new Grid<Due>("grid", {{"Party", &Due::party, Chars{20}, Sortable},
-                                                   {"Amount", &Due::amount, Picture{"9,999.99"}, BlankWhenZero, Sortable, Summed}}));
+            grid = form.add(new Grid<Due>(
+                "grid", {{"Party", &Due::party, Chars{20}, Sortable},
+                         {"Amount", &Due::amount, Picture{"9,999.99"}, BlankWhenZero, Sortable, Summed}}));
             grid->set_rows({{"bhatia", 9000}, {"Asha", 1200.5_d}, {"Chawla", 0}, {"Bansal", 80}});
         });
     }
 
     QString initials() const {
         QString letters;
-        for (const Due& due : grid->shown_rows()) letters += due.party.left(2);
+        for (const Due& due : grid->shown_rows())
+            letters += due.party.left(2);
         return letters;
     }
 
@@ -77,8 +79,9 @@ TEST_F(Grids, NewerRowsKeepTheUsersPlace) {
 
 TEST_F(Grids, ACellIsTypedIntoUnlessRefusedOrAbandoned) {
     auto* field = new NumberField("editor");
-    grid->edit_column(1, field, [=](const Due& due) { return field->set_value(due.amount), true; },
-                      [=](Due& due) { return field->value() < 500 && (due.amount = field->value(), true); });
+    grid->edit_column(
+        1, field, [=](const Due& due) { return field->set_value(due.amount), true; },
+        [=](Due& due) { return field->value() < 500 && (due.amount = field->value(), true); });
     type("12\n34\t999\n");
     EXPECT_EQ(focused(), "editor");
     press("Esc");
@@ -89,9 +92,15 @@ TEST_F(Grids, ACellIsTypedIntoUnlessRefusedOrAbandoned) {
 
 TEST_F(Grids, DisplaySettingsApplyOnlyOnOkAndFrozenColumnsStayPut) {
     form().add_button(cmdsetting, [&] { frmdispsetting(*grid); });
-    press("Alt+S", [&] { type("1\n40\n"); press("Esc"); });
+    press("Alt+S", [&] {
+        type("1\n40\n");
+        press("Esc");
+    });
     EXPECT_EQ(grid->display().frozen_columns, 0);
-    press("Alt+S", [&] { type("1\n40\n"); press("Alt+O"); });
+    press("Alt+S", [&] {
+        type("1\n40\n");
+        press("Alt+O");
+    });
     EXPECT_EQ(grid->display().row_height, 40);
 
     grid->setFixedWidth(180);
@@ -102,4 +111,4 @@ TEST_F(Grids, DisplaySettingsApplyOnlyOnOkAndFrozenColumnsStayPut) {
     EXPECT_LT(grid->cell_rect(0, 1).left(), amounts_were);
 }
 
-}  // namespace
+} // namespace

@@ -100,4 +100,4 @@ TEST_F(Lists, LeavingTicksTheNameFoundAndWhatLiesUnderItIsChosen) {
     EXPECT_THAT(list.chosen(), ElementsAre(1, 3, 4));
 }
 
-}  // namespace
+} // namespace

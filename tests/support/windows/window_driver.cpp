@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <iostream>
 
 #include "dispatch/dispatcher.h"
 #include "session/session.h"
@@ -19,9 +20,11 @@ constexpr QSize screen_size(1366, 768);
 constexpr char shown_at_property[] = "shownAt";
 
 QWidget* keyboard_owner() {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     QWidget* owner = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    if (!owner) throw std::runtime_error("no window has the keyboard");
+    if (!owner)
+        throw std::runtime_error("no window has the keyboard");
     return owner;
 }
 
@@ -30,22 +33,31 @@ void strike(Qt::Key key, Qt::KeyboardModifiers held, const QString& text) {
     WindowDriver::settle();
 }
 
+void without_platform_complaints(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << message.toStdString() << '\n';
+}
+
 /// The windows in view, in the order in which they were shown.
 QWidgetList stacked_windows() {
     QWidgetList windows = QApplication::topLevelWidgets();
     windows.removeIf([](const QWidget* window) { return !window->isVisible(); });
-    std::ranges::sort(windows, {}, [](const QWidget* window) { return window->property(shown_at_property).toInt(); });
+    std::ranges::sort(windows, {},
+                      [](const QWidget* window) { return window->property(shown_at_property).toInt(); });
     return windows;
 }
 
-}  // namespace
+} // namespace
 
 WindowDriver::WindowDriver(Session& session) : workspace_(new ui::Workspace(session)) {
-    menu_prog_ = session.hooks.menu_prog = [this, &session, recorded = session.hooks.menu_prog](const Command& command) {
+    menu_prog_ = session.hooks.menu_prog = [this, &session,
+                                            recorded = session.hooks.menu_prog](const Command& command) {
         recorded(command);
         dispatch::menu_prog(session, screens, command);
     };
-    screens.set_stand_in([this](const dispatch::Opening& opening) { unbuilt.emplace_back(opening).row.reset(); });
+    screens.set_stand_in(
+        [this](const dispatch::Opening& opening) { unbuilt.emplace_back(opening).row.reset(); });
+    qInstallMessageHandler(without_platform_complaints);
     qApp->installEventFilter(this);
     frame_.setCentralWidget(workspace_);
     frame_.setGeometry({QPoint(), screen_size});
@@ -62,8 +74,10 @@ WindowDriver::~WindowDriver() {
 
 void WindowDriver::settle() {
     // One event may post another: a layout, a deferred list, a deletion.
-    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
-    if (!QApplication::activeModalWidget()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    if (!QApplication::activeModalWidget())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void WindowDriver::open(const Command& command) {
@@ -72,17 +86,22 @@ void WindowDriver::open(const Command& command) {
 }
 
 ui::Form& WindowDriver::form() const {
-    if (auto* dialog = qobject_cast<ui::Form*>(QApplication::activeModalWidget())) return *dialog;
-    if (!window() || !window()->top_form()) throw std::runtime_error("no form is open");
+    if (auto* dialog = qobject_cast<ui::Form*>(QApplication::activeModalWidget()))
+        return *dialog;
+    if (!window() || !window()->top_form())
+        throw std::runtime_error("no form is open");
     return *window()->top_form();
 }
 
 void WindowDriver::press(const QString& keys) {
     for (QString name : keys.split(' ', Qt::SkipEmptyParts)) {
-        const QKeyCombination keystroke = QKeySequence(name.replace("Enter", "Return").replace("Shift+Tab", "Shift+Backtab"))[0];
-        if (keystroke.key() == Qt::Key_unknown) throw std::runtime_error("no key is named " + name.toStdString());
+        const QKeyCombination keystroke =
+            QKeySequence(name.replace("Enter", "Return").replace("Shift+Tab", "Shift+Backtab"))[0];
+        if (keystroke.key() == Qt::Key_unknown)
+            throw std::runtime_error("no key is named " + name.toStdString());
         const bool prints = keystroke.key() <= Qt::Key_AsciiTilde && !keystroke.keyboardModifiers();
-        strike(keystroke.key(), keystroke.keyboardModifiers(), prints ? QString(QChar(keystroke.key())).toLower() : QString());
+        strike(keystroke.key(), keystroke.keyboardModifiers(),
+               prints ? QString(QChar(keystroke.key())).toLower() : QString());
     }
 }
 
@@ -90,7 +109,8 @@ void WindowDriver::press(const QString& keys, Steps in_dialog) {
     const size_t queued = dialog_steps_.size();
     dialog_steps_.push_front(std::move(in_dialog));
     press(keys);
-    if (dialog_steps_.size() <= queued) return;
+    if (dialog_steps_.size() <= queued)
+        return;
     ADD_FAILURE() << keys.toStdString() << " opened no dialog";
     dialog_steps_.pop_front();
 }
@@ -106,8 +126,10 @@ void WindowDriver::type(const QString& text) {
 
 void WindowDriver::click(const QString& name, Qt::MouseButton button) {
     QWidget* target = &find(name);
-    if (!target->isVisible()) throw std::runtime_error(name.toStdString() + " is not in view");
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
+    if (!target->isVisible())
+        throw std::runtime_error(name.toStdString() + " is not in view");
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target))
+        target = area->viewport();
     const QPoint place(std::min(8, target->width() / 2), target->height() / 2);
     QTest::mouseClick(target, button, {}, place);
     if (button == Qt::RightButton) {
@@ -125,10 +147,13 @@ void WindowDriver::click_cell(const QString& grid, int line, int column) {
 
 QWidget* WindowDriver::find_widget(const QString& name) const {
     QWidget* best = nullptr;
-    const auto rank = [](const QWidget* widget) { return widget ? 1 + 2 * widget->isVisible() + widget->isEnabled() : 0; };
+    const auto rank = [](const QWidget* widget) {
+        return widget ? 1 + 2 * widget->isVisible() + widget->isEnabled() : 0;
+    };
     for (QWidget* top : stacked_windows())
-        for (QWidget* widget : top->findChildren<QWidget*>() << top)
-            if (widget->objectName().compare(name, Qt::CaseInsensitive) == 0 && rank(widget) >= rank(best)) best = widget;
+        for (QWidget* widget : top->findChildren<QWidget*>() + QWidgetList{top})
+            if (widget->objectName().compare(name, Qt::CaseInsensitive) == 0 && rank(widget) >= rank(best))
+                best = widget;
     return best;
 }
 
@@ -137,7 +162,9 @@ bool WindowDriver::shows(const QString& name) const {
     return widget && widget->isVisible();
 }
 
-QString WindowDriver::focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+QString WindowDriver::focused() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
 QString WindowDriver::text_of(const QString& name) const {
     const QWidget& widget = find(name);
@@ -151,7 +178,8 @@ QStringList WindowDriver::lines_of(const QString& grid) const {
         QStringList cells;
         for (int column = 0; column < view.column_count(); ++column)
             if (!view.column(column).has(ui::Hidden))
-                cells << (view.cell(line, column) == ui::Cell(true) ? "x" : view.text(line, column).trimmed());
+                cells << (view.cell(line, column) == ui::Cell(true) ? "x"
+                                                                    : view.text(line, column).trimmed());
         lines << cells.join('|');
     }
     return lines;
@@ -161,17 +189,20 @@ QImage WindowDriver::screenshot() {
     settle();
     QImage picture(screen_size, QImage::Format_RGB32);
     QPainter painter(&picture);
-    for (QWidget* window : stacked_windows()) painter.drawPixmap(window->geometry().topLeft() - frame_.geometry().topLeft(), window->grab());
+    for (QWidget* window : stacked_windows())
+        painter.drawPixmap(window->geometry().topLeft() - frame_.geometry().topLeft(), window->grab());
     return picture;
 }
 
 bool WindowDriver::eventFilter(QObject* watched, QEvent* event) {
     auto* window = event->type() == QEvent::Show ? qobject_cast<QWidget*>(watched) : nullptr;
-    if (!window || !window->isWindow()) return false;
+    if (!window || !window->isWindow())
+        return false;
     window->setProperty(shown_at_property, ++windows_shown_);
     if (window->isModal()) {
         QTimer::singleShot(0, this, [this, dialog = QPointer(window)] {
-            if (dialog && dialog->isVisible()) work_dialog(dialog);
+            if (dialog && dialog->isVisible())
+                work_dialog(dialog);
         });
     }
     return false;
@@ -180,7 +211,8 @@ bool WindowDriver::eventFilter(QObject* watched, QEvent* event) {
 void WindowDriver::work_dialog(QWidget* dialog) {
     const QPointer<QWidget> alive = dialog;
     try {
-        if (dialog_steps_.empty()) throw std::runtime_error("unexpected dialog " + dialog->objectName().toStdString());
+        if (dialog_steps_.empty())
+            throw std::runtime_error("unexpected dialog " + dialog->objectName().toStdString());
         const Steps steps = std::move(dialog_steps_.front());
         dialog_steps_.pop_front();
         settle();
@@ -188,5 +220,6 @@ void WindowDriver::work_dialog(QWidget* dialog) {
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
-    if (alive && alive->isVisible()) alive->close();
+    if (alive && alive->isVisible())
+        alive->close();
 }

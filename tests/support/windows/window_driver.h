@@ -50,7 +50,8 @@ public:
     /// there is none.
     template <class Widget = QWidget>
     Widget& find(const QString& name) const {
-        if (auto* widget = dynamic_cast<Widget*>(find_widget(name))) return *widget;
+        if (auto* widget = dynamic_cast<Widget*>(find_widget(name)))
+            return *widget;
         throw std::runtime_error("no control of that kind is named " + name.toStdString());
     }
     /// Whether a control of that name is in view.
