@@ -1,0 +1,79 @@
+#pragma once
+
+#include "db/value.h"
+#include "lookups/sale_type.h"
+
+struct Year;
+namespace db {
+class Connection;
+}
+
+namespace lookups {
+
+/// A party that a sale can be made out to.
+struct SaleParty {
+    bool ticked = false;
+    QString ledname; ///< its name or its alias
+    QString user_code;
+    QString city_name;
+    QString fuladd; ///< the full address; `party_list` fills it
+    QString mobile1;
+    QString dlno;    ///< the drug licence
+    QString tin_vat; ///< the GSTIN in GST mode
+    int ledcode = 0;
+    int city_code = 0;
+    QString address1;
+    QString address2;
+    int cr_days = 0;
+    char balmthd = ' ';
+    Decimal cr_limit;
+    char dl_type = ' ';
+    QString dl_type1;  ///< "Patient", "Pharma" or empty
+    QString fd_lic_no; ///< the food licence
+    QString group_code;
+    Decimal slval; ///< its recent sales; `party_list` fills it
+};
+
+/// The visible parties for that type of sale: all under their names, then again those with an alias.
+std::vector<SaleParty> create_party_sale(const Year& year, SaleType sale_type);
+
+/// A party that goods can be bought from.
+struct PurchaseParty {
+    QString ledname; ///< its name or its alias
+    QString fuladd;  ///< the first address line and the city
+    QString tax_no;  ///< the GSTIN or the VAT TIN
+    int ledcode = 0;
+    int city_code = 0;
+    QString city_name; ///< behind a blank
+    QString address1;
+    QString address2;
+    QString dlno;
+    bool ticked = false;
+};
+
+/// The suppliers and cash accounts by name and alias, and the customers if the company buys from them.
+std::vector<PurchaseParty> create_party_purch(const Year& year, bool gst_mode, bool with_banks = false);
+
+/// An account that a voucher line can name.
+struct VoucherAccount {
+    QString ledname; ///< its name or its alias
+    QString address; ///< the first address line and the city
+    QString city_name;
+    int ledcode = 0;
+    int city_code = 0;
+};
+
+/// A test on the columns of `led_dbf`, such as `{"org_group IN (?, ?)", {bank, cash}}`. An empty one passes
+/// all.
+struct AccountCondition {
+    std::string sql = {};
+    db::Values values = {};
+};
+
+/// The visible accounts that one side of a new voucher may name, by name and alias.
+std::vector<VoucherAccount> create_party_vch(db::Connection& db, const AccountCondition& condition);
+
+/// Every account of the books, also the hidden ones, by name and alias: those that a saved voucher may hold.
+std::vector<VoucherAccount> create_party_vch(db::Connection& db);
+
+} // namespace lookups

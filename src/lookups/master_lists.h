@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace lookups {
+
+/// A company (a maker or one of its divisions) that an item can stand under.
+struct CompanyRow {
+    QString comp_name; ///< its name or its alias
+    int comp_code = 0;
+    int org_code = 0;
+    QString comp_nm_cd; ///< its short code
+    int under = 0;
+    char grp_prod = ' ';
+};
+
+/// A blank row, then the companies by name, each once more under its alias.
+std::vector<CompanyRow> create_company_item(db::Connection& db);
+
+/// A unit of measure.
+struct UnitRow {
+    QString u_name; ///< of a compound unit as in "BOX OF 10 STRIP"
+    int u_code = 0;
+    QString prn_name;
+    int qty = 0; ///< the inner units in a compound unit; 0 for a simple one
+};
+
+/// The units in the order of their stored names.
+std::vector<UnitRow> create_unit_item(db::Connection& db);
+
+/// An account group.
+struct GroupRow {
+    QString group_name;
+    QString group_code;
+    QString org_group; ///< the built-in group that it falls under
+    QString under;
+};
+
+/// Every account group, by name.
+std::vector<GroupRow> create_grp_party(db::Connection& db);
+
+/// A city, area or other place.
+struct CityRow {
+    QString city_name;
+    QString city_type;
+    int city_code = 0;
+};
+
+/// The places by name, without the racks and service categories that share their table.
+std::vector<CityRow> create_city_party(db::Connection& db);
+
+/// The manufacturer of a batch.
+struct ManufacturerRow {
+    QString user_code;
+    QString mfg_name;
+    int mfg_code = 0;
+};
+
+/// The manufacturers, by short code.
+std::vector<ManufacturerRow> create_manuf_pur(db::Connection& db);
+
+/// The reasons for a return, by name.
+QStringList create_reason_sales_ret(db::Connection& db);
+
+/// An entry of a drop-down choice.
+struct Choice {
+    QString text;
+    int code = 0;
+
+    bool operator==(const Choice&) const = default;
+};
+
+/// What a unit choice offers: a blank, then the units by the names shown.
+std::vector<Choice> unit_choices(const std::vector<UnitRow>& units);
+
+/// What a reason choice offers: a blank, then the first 15 characters of each reason.
+QStringList reason_choices(const QStringList& reasons);
+
+/// The HSN codes in order, each with its `idhsn`; `with_all` puts "--ALL--" before them.
+std::vector<Choice> hsn_choices(db::Connection& db, bool with_all = false);
+
+} // namespace lookups
