@@ -1,0 +1,77 @@
+#include "posting/ui/screens.h"
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+namespace posting {
+namespace {
+
+struct TrialBalanceWindow : WindowTest {
+    TrialBalanceWindow() {
+        add_screens(screens);
+        books.opening_balance(asha, 1000);
+        books.receipt(asha, "2025-04-10", 100).save();
+        books.receipt(asha, "2025-05-10", 30).save();
+    }
+
+    void show_whole_year() {
+        open("TRIAL_BALANCE");
+        press("Enter Enter Enter");
+    }
+
+    QStringList lines() const {
+        QStringList lines;
+        for (const QString& line : lines_of("grdTrailBal"))
+            lines << line.simplified().replace("| ", "|");
+        return lines;
+    }
+
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha");
+};
+
+TEST_F(TrialBalanceWindow, ShowsAPeriodAndOpensTheLedgerOfAnAccount) {
+    show_whole_year();
+    press("F2");
+    find("txtSDate").setFocus();
+    type("010525\n\n\n");
+
+    EXPECT_EQ(lines(),
+              (QStringList{"CASH IN HAND|100.00 Dr.|30.00||130.00|", "CASH A/C|100.00 Dr.|30.00||130.00|",
+                           "SUNDRY DEBTORS|900.00 Dr.||30.00|870.00|", "Asha|900.00 Dr.||30.00|870.00|"}));
+    EXPECT_EQ(text_of("lblDifference"), "Difference 1,000.00 Dr.");
+    EXPECT_FALSE(shows("grdNotFoundAc"));
+
+    press("Enter Down Down Down Enter");
+    ASSERT_EQ(unbuilt.size(), 1U);
+    EXPECT_EQ(unbuilt[0].code, "ACLEDGER");
+    EXPECT_EQ(unbuilt[0].argument(0).number(), asha);
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(TrialBalanceWindow, TakesAChangedOpeningInPlaceAndSavedDocumentsOnItsReturn) {
+    show_whole_year();
+    press("Down Down Down");
+    emit session.account_changed({asha, {1000, true}, {400, false}});
+    EXPECT_EQ(lines().back(), "Asha|400.00 Cr.||130.00||530.00");
+    EXPECT_EQ(find<ui::GridView>("grdTrailBal").current_line(), 3);
+
+    emit session.document_changed({'D', books.receipt(asha, "2025-06-10", 5).save().key});
+    window()->activate();
+    EXPECT_EQ(lines().front(), "CASH IN HAND||135.00||135.00|");
+}
+
+TEST_F(TrialBalanceWindow, ListsMissingAccountsAndShowsNoFiguresAfterAFailure) {
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100, samples::Gst{3}).save();
+    show_whole_year();
+    EXPECT_EQ(lines_of("grdNotFoundAc"), QStringList{"Gst Sale  3.00% Within Sale"});
+
+    press("Esc");
+    company.db().exec("DROP TABLE c_order1");
+    show_whole_year();
+    EXPECT_THAT(prompter.messages().join('\n').toStdString(), testing::EndsWith(" /26"));
+    EXPECT_FALSE(shows("grdTrailBal"));
+}
+
+} // namespace
+} // namespace posting
