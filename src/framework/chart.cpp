@@ -35,20 +35,33 @@ QBarSeries* bars_of(const Chart& chart) {
     return bars;
 }
 
+/// A label broken between words into lines of about that many letters.
+QString folded(const QString& label, qsizetype letters) {
+    QStringList lines;
+    for (const QString& word : label.split(' ', Qt::SkipEmptyParts)) {
+        if (lines.isEmpty() || lines.back().size() + word.size() >= letters)
+            lines << word;
+        else
+            lines.back() += ' ' + word;
+    }
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    return "<center>" + lines.join("<br>") + "</center>";
+}
+
 QBarCategoryAxis* label_axis(const Chart& chart) {
+    constexpr qsizetype letters_across = 130;
+    constexpr qsizetype most_level_labels = 13;
+    const bool upright = chart.labels.size() > most_level_labels;
     auto* axis = new QBarCategoryAxis;
-    qsizetype letters = 0;
     for (const QString& label : chart.labels) {
         // The axis drops a label that it already has, and the bars would then stand under the wrong ones.
-        QString unique = label.trimmed().toHtmlEscaped() + ' ';
+        QString unique = folded(label, upright ? letters_across : letters_across / chart.labels.size());
         while (axis->categories().contains(unique))
             unique += ' ';
         axis->append(unique);
-        letters = std::max(letters, label.trimmed().size());
     }
-    constexpr int letters_across = 130;
-    if (letters * chart.labels.size() > letters_across)
-        axis->setLabelsAngle(-35);
+    axis->setLabelsAngle(upright ? -90 : 0);
     axis->setTruncateLabels(false);
     axis->setGridLineVisible(false);
     axis->setTitleText(chart.label_axis);
@@ -61,7 +74,6 @@ QChart* drawing_of(const Chart& chart, const Scheme& scheme) {
     drawing->addSeries(bars);
     auto* values = new QValueAxis;
     values->setTitleText(chart.value_axis);
-    values->setLabelFormat("%.10g");
     const std::pair<QAbstractAxis*, Qt::Alignment> axes[] = {{label_axis(chart), Qt::AlignBottom},
                                                              {values, Qt::AlignLeft}};
     for (const auto& [axis, side] : axes) {
@@ -73,6 +85,9 @@ QChart* drawing_of(const Chart& chart, const Scheme& scheme) {
         axis->setGridLineColor(scheme.grid_line);
     }
     values->applyNiceNumbers();
+    values->setLabelFormat(values->max() - values->min() < 10 ? "%.2f" : "%.0f");
+    drawing->setLocale({QLocale::English, QLocale::India});
+    drawing->setLocalizeNumbers(true);
     drawing->legend()->setVisible(chart.legend);
     drawing->legend()->setAlignment(Qt::AlignBottom);
     drawing->legend()->setFont(theme().label_font());

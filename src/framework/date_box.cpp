@@ -4,10 +4,12 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <algorithm>
 
 #include "core/dates.h"
 #include "framework/form.h"
+#include "framework/icons.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -165,7 +167,13 @@ void DateBox::show_calendar() {
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setWeekdayTextFormat(Qt::Saturday, {});
-    calendar->setGridVisible(true);
+    calendar->setContentsMargins(6, 6, 6, 6);
+    calendar->setMinimumSize(272, 220);
+    calendar->setAutoFillBackground(true);
+    calendar->setBackgroundRole(QPalette::Highlight);
+    for (QToolButton* button : calendar->findChildren<QToolButton*>())
+        if (button->text().isEmpty())
+            button->setIcon(icon(button->objectName().contains("prev") ? "back" : "next"));
     for (const QDate day : {rules_.first, rules_.on_entry, date()})
         if (day.isValid())
             calendar->setSelectedDate(day);

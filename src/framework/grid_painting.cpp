@@ -121,7 +121,7 @@ void GridView::lay_out() {
             elastic[index] = 0;
     const int give = std::reduce(elastic.begin(), elastic.end());
     const auto spare = [this] { return viewport()->width() - std::reduce(widths_.begin(), widths_.end()); };
-    share_out(widths_, elastic, std::clamp(spare(), -give / 3, list_look_ ? QWIDGETSIZE_MAX : give));
+    share_out(widths_, elastic, std::clamp(spare(), -give / 3, list_look_ ? QWIDGETSIZE_MAX : give / 3));
     if (spare() > 0)
         share_out(widths_, std::vector(widths_), spare());
 

@@ -101,6 +101,9 @@ void SearchBox::search(const QString& letters) {
         go_to(line);
     else if (rules_.unmatched != Unmatched::Kept)
         go_to(list_->find_prefix(column_, typed_));
+    // The names that follow the match are the other candidates.
+    if (!typed_.isEmpty())
+        list_->scroll_to_top();
     setText(typed_);
     warn(unmatched && rules_.unmatched == Unmatched::Warned);
 }

@@ -8,7 +8,7 @@ namespace ui {
 /// What a letter does with which no name goes on.
 enum class Unmatched {
     Dropped,
-    Warned, ///< dropped, with "SPELLING MISTAKE !" under the box
+    Warned, ///< dropped, with "SPELLING MISTAKE !" over the box
     Kept,   ///< stays in the box; the highlight stays where it was
 };
 
@@ -18,7 +18,7 @@ struct SearchRules {
     int page = 0;          ///< the lines of PgUp and PgDn; 0 for those in view
     bool wrap = false;     ///< Up from the first line goes to the last, and Down from the last to the first
     bool sideways = false; ///< Left and Right act as Up and Down; otherwise they do nothing
-    bool to_top = false;   ///< the line reached scrolls to the top
+    bool to_top = false;   ///< a line reached by an arrow key scrolls to the top, as a typed one does
     Unmatched unmatched = Unmatched::Dropped;
     bool type_on_after_move = false; ///< after an arrow key, typing goes on from the name shown
 };

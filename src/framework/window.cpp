@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/style.h"
+#include "framework/veil.h"
 #include "session/registry.h"
 #include "session/session.h"
 
@@ -16,20 +17,11 @@ constexpr char workspace_property[] = "workspace";
 constexpr char placed_size_property[] = "placedSize";
 
 void paint_shadow(QPainter& painter, const QRect& card) {
-    constexpr int depth = 9;
+    constexpr int depth = 14;
     for (int spread = 1; spread <= depth; ++spread)
-        draw_rounded(painter, card.adjusted(-spread, 3 - spread, spread, 3 + spread), QColor(15, 30, 50, 7),
-                     {}, spread);
+        draw_rounded(painter, card.adjusted(-spread, 3 - spread, spread, 3 + spread), QColor(0, 0, 0, 2), {},
+                     spread);
 }
-
-/// Dims the forms under the topmost one, and keeps the mouse from them.
-class Veil : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(23, 33, 43, 70)); }
-};
 
 } // namespace
 

@@ -59,6 +59,7 @@ TEST_F(Pieces, Fields) {
     rows->beside("", new CheckField("tick", "Print With Narration", true));
     entry.add_hot_key(Qt::Key_F3, "List", {});
     entry.add_buttons<CmdGroup2>();
+    settle();
     entry.activate();
     type("Asha Medicals");
     shot("framework-fields");
@@ -98,6 +99,7 @@ TEST_F(Pieces, Report) {
     for (const ButtonKind& kind : {cmdgraph, cmdexcel, cmdback})
         report.add_button(kind, {});
     report.add_button(cmdsetting, [=] { frmdispsetting(*grid); });
+    settle();
     report.activate();
     press("Down Down");
     prompter.notice("Please Wait ...");
