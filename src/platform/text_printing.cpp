@@ -1,11 +1,12 @@
 #include "platform/text_printing.h"
 
 #include "platform/files.h"
+#include "platform/programs.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -45,19 +46,15 @@ QByteArray with_codes(const PrintLine& line) {
 }
 
 void send_to_queue(const QByteArray& bytes) {
-    const auto failure = [](const QString& reason) {
-        return FileError("print on", "the default printer", reason);
-    };
-    QProcess spooler;
-    spooler.start("lp", {"-s", "-o", "raw"});
-    if (!spooler.waitForStarted())
-        throw failure("the printing system (lp) is not installed");
-    spooler.write(bytes);
-    spooler.closeWriteChannel();
-    if (!spooler.waitForFinished(printer_patience_ms))
-        throw failure("the print queue does not answer");
-    if (spooler.exitStatus() != QProcess::NormalExit || spooler.exitCode() != 0)
-        throw failure(QString::fromLocal8Bit(spooler.readAllStandardError()).trimmed());
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw FileError("print on", "the default printer", scratch.errorString());
+    const QString job = scratch.filePath("job");
+    replace_file(job, bytes);
+    const RunResult queued =
+        run_program({.program = "lp", .arguments = {"-s", "-o", "raw"}, .input_file = job});
+    if (!queued.succeeded)
+        throw FileError("print on", "the default printer", queued.errors.trimmed());
 }
 
 /// Never blocks for good: a printer that is switched off or out of paper must not hang the program.
@@ -81,7 +78,7 @@ void send_to_device(const QString& path, QByteArrayView bytes) {
 /// An unplugged printer's device is gone, and must not come back as a plain file.
 bool is_device(const QString& path) {
     const QFileInfo file(path);
-    return file.exists() ? !file.isFile() : path.startsWith("/dev/");
+    return file.exists() ? !file.isFile() : path.startsWith("/dev/") && !path.startsWith("/dev/shm/");
 }
 
 } // namespace

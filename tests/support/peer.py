@@ -68,7 +68,7 @@ class MailHandler:
         files = [part for part in mail.walk() if not part.is_multipart() and part is not page]
         record(login=session.auth_data, recipients=" ".join(envelope.rcpt_tos),
                html=None if page is None else page.get_content(),
-               files=" ".join(f"{part['Content-ID'] or part.get_filename()}={part.get_payload(decode=True).decode()}"
+               files=" ".join(f"{part['Content-ID'] or part.get_filename()}={part.get_payload(decode=True).decode(errors='replace')}"
                               for part in files),
                **{name: str(value) for name, value in mail.items()})
         return "250 OK"

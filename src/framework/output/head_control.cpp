@@ -4,28 +4,35 @@
 #include "session/session.h"
 #include "session/year.h"
 
+#include <QGridLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ui {
 
-HeadControl::HeadControl(Form& form) : arrow_(new QToolButton), ticks_(new FieldRows) {
+HeadControl::HeadControl(Form& form) : arrow_(new QToolButton), ticks_(new QWidget) {
     setObjectName("headcontrol");
     const auto& ac = form.session().context().ac;
-    firm_name_ = ticks_->add("", new CheckField("chkCompName", "Print Firm Name", ac.firm_nm_rpt == 'Y'));
-    with_address_ =
-        ticks_->beside("", new CheckField("chkWithAddress", "With Address", ac.firm_add_rpt == 'Y'));
-    on_each_page_ =
-        ticks_->beside("", new CheckField("chkOnEachPage", "On Each Page", ac.firm_nm_each_page == 'Y'));
-    row_line_ = ticks_->add("", new CheckField("chkRowLine", "Row Line", ac.hor_line_rpt == 'Y'));
-    line_between_ =
-        ticks_->beside("", new CheckField("chkLineBetween", "Line Between", ac.ver_line_rpt == 'Y'));
-    with_tin_ = ticks_->beside("", new CheckField("ChkTINVAT", "With TIN(VAT)", ac.firm_tin_vat_rpt == 'Y'));
+    auto* grid = new QGridLayout(ticks_);
+    grid->setContentsMargins(8, 0, 0, 4);
+    constexpr int across = 3;
+    grid->setColumnStretch(across, 1);
+    const auto add_tick = [grid](const char* name, const char* caption, char setting) {
+        auto* tick = new CheckField(name, caption, setting == 'Y');
+        grid->addWidget(tick, grid->count() / across, grid->count() % across);
+        return tick;
+    };
+    firm_name_ = add_tick("chkCompName", "Print Firm Name", ac.firm_nm_rpt);
+    with_address_ = add_tick("chkWithAddress", "With Address", ac.firm_add_rpt);
+    on_each_page_ = add_tick("chkOnEachPage", "On Each Page", ac.firm_nm_each_page);
+    row_line_ = add_tick("chkRowLine", "Row Line", ac.hor_line_rpt);
+    line_between_ = add_tick("chkLineBetween", "Line Between", ac.ver_line_rpt);
+    with_tin_ = add_tick("ChkTINVAT", "With TIN(VAT)", ac.firm_tin_vat_rpt);
     with_dl_no_ = ac.firm_dlno_rpt == 'Y';
     firm_name_->on_change([this] { follow_firm_name(); });
 
     arrow_->setObjectName("LblCaption");
-    arrow_->setText("Report Heading Setting" + QString("  (Alt+H)"));
+    arrow_->setText("Report Heading Setting  (Alt+H)");
     arrow_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     arrow_->setAutoRaise(true);
     arrow_->setFocusPolicy(Qt::NoFocus);

@@ -26,7 +26,7 @@ private:
     void follow_firm_name();
 
     QToolButton* arrow_;
-    FieldRows* ticks_;
+    QWidget* ticks_;
     CheckField* firm_name_;
     CheckField* with_address_;
     CheckField* on_each_page_;

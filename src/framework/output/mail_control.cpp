@@ -31,7 +31,7 @@ MailControl::MailControl(Form& form) : FieldRows("Mail") {
     connect(message_, &QPlainTextEdit::textChanged, this, [this] { limit_message(); });
 
     // The values are those of the installation's default attachment type.
-    format_ = add("", new OptionField("optMailFormat", {{"Text", ""}, {"PDF", "P"}, {"TIF", "I"}}));
+    format_ = add("Format :", new OptionField("optMailFormat", {{"Text", ""}, {"PDF", "P"}, {"TIF", "I"}}));
     format_->set_value(form.session().settings().running().male_fl_t.trimmed());
 }
 
@@ -40,7 +40,9 @@ TextField* MailControl::add_address(Form& form, const QString& caption, const QS
     auto* box = add(caption, new TextField(name, longest_line));
     const Action pick = [this, box, &form] { pick_into(form.session(), box); };
     // Enter goes from box to box, so the button is left to the mouse and has a key of its own.
-    beside("", new Button(find, pick))->setFocusPolicy(Qt::NoFocus);
+    auto* button = beside("", new Button(find, pick));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(box->sizeHint().height() * 3 / 2, box->sizeHint().height());
     form.chain().on_key(box, Qt::Key_F3, pick);
     form.chain().allow_paste(box);
     box->setPlaceholderText("F3 lists the addresses");

@@ -10,6 +10,7 @@
 #include "session/session.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 
 namespace ui {
 
@@ -87,6 +88,12 @@ std::optional<QString> OutputDialog::run(Purpose purpose, const Compose& compose
     if (const Action last_step = std::exchange(after_closing_, {}))
         last_step();
     return file_;
+}
+
+/// Grows on both sides, so that the buttons stay on the screen when the heading panel opens.
+void OutputDialog::resizeEvent(QResizeEvent* event) {
+    if (isVisible() && event->oldSize().isValid())
+        move(x(), y() - (height() - event->oldSize().height()) / 2);
 }
 
 void OutputDialog::confirm() {

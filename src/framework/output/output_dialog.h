@@ -85,6 +85,9 @@ public:
     /// Shows the dialog until the report is delivered or the user goes back. Gives the file made, if any.
     std::optional<QString> run(Purpose purpose, const Compose& compose);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void add_to_criteria(QWidget* widget);
     void confirm();

@@ -44,12 +44,12 @@ PrintControls::PrintControls(Form& form) : FieldRows("Printing"), session_(form.
 }
 
 void PrintControls::add_fields() {
-    type_ = add("", new OptionField("OptPrintType", {{"Dos Printing"}, {"Window Printing"}}));
+    type_ = add("Output :", new OptionField("OptPrintType", {{"Dos Printing"}, {"Window Printing"}}));
     preview_ = beside("", new CheckField("ChkPreview", "Preview"));
     left_margin_ = add("Left Margin :", spinner("spnleftmargin", 5, 50));
     page_length_ = beside("Page Length :", new NumberField("TxtPageLen", page_size));
     page_width_ = beside("Page Width :", new NumberField("TxtPage_wid", page_size));
-    style_ = add("", new OptionField("OptPrintStyle", styles));
+    style_ = add("Style :", new OptionField("OptPrintStyle", styles));
     font_name_ = add("Font Name :", new ChoiceField("cboFontName", fonts));
     font_size_ = beside("Font Size :", spinner("spnFontSize", 6, 18));
     count_ = add("", value_label("lblCharCount"));
@@ -91,7 +91,7 @@ void PrintControls::take_page_width() {
 
 void PrintControls::show_count(const QColor& colour) {
     QPalette colours = count_->palette();
-    colours.setColor(QPalette::WindowText, colour);
+    colours.setColor(count_->foregroundRole(), colour);
     count_->setPalette(colours);
     count_->setText("Total Characters :" + QString::number(text_width_));
 }
