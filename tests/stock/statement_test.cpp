@@ -79,7 +79,7 @@ TEST_F(Statements, DivisionsAreSummedIntoTheirMainCompanyOnce) {
 
     company.db().exec("UPDATE product1 SET under = ? WHERE item_code = ?", {division, maker});
     EXPECT_THAT(summary(), ElementsAre("Acne Line 100", "Veda 3", "Veda Derma 20"));
-    EXPECT_THAT(prepare_item_list(company.db(), division), ElementsAre(zinc, cream, soap));
+    EXPECT_THAT(prepare_item_list(company.db(), {{division}}), ElementsAre(zinc, cream, soap));
 }
 
 TEST_F(Statements, OtherGroupings) {
@@ -112,6 +112,22 @@ TEST_F(Statements, TrialKeepsTheItemsThatMovedButAllBatches) {
     options.trial = Trial::Sold;
     EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Sold 100", "D Veda 100"));
     EXPECT_EQ(statement().batches.back().cl_value, 113);
+}
+
+TEST_F(Statements, NegativeStockBreakageAndItemTypeKeepOnlyTheirItems) {
+    sale(zinc, "2025-06-05", 3).estimate().save();
+    const int van = books.item("Van", {{"under", maker}, {"prd_type", 'V'}});
+    buy(van, "2025-05-01", 1, 900);
+    const int glass = books.item("Glass", {{"under", maker}});
+    books.self_breakage("2025-06-05").line(glass, 1).from(buy(glass, "2025-05-01", 3, 5)).save();
+
+    options.subject = Subject::NegativeStock;
+    EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Zinc 0"));
+    options.subject = Subject::Breakage;
+    EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Glass 10", "D Veda 10"));
+    options.subject = Subject::AllStock;
+    options.prd_type = 'V';
+    EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Van 900", "D Veda 900"));
 }
 
 TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {

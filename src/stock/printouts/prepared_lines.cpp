@@ -125,13 +125,16 @@ PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUni
                    batches, Kind::PlainTotal);
 }
 
-PreparedLines summary_cells(const std::vector<StatementRow>& items, QuantityUnit unit, int columns) {
+PreparedLines summary_cells(const std::vector<StatementRow>& items, const StatementOptions& options, int columns) {
     using Row = StatementRow;
-    PreparedLines prepared = prepare({{"Product", 26, Align::Left, name_or_total},
-                                      {"Pack", 8, Align::Left, &Row::packsize},
-                                      stock_column("Closing", unit, &Row::cl_qnt, &CaseSplits::cl),
-                                      figure<Row>("Value", amount, &Row::cl_value)},
-                                     items, Kind::Body);
+    const bool is_breakage = options.subject == Subject::Breakage;
+    PreparedLines prepared =
+        prepare({{"Product", 26, Align::Left, name_or_total},
+                 {"Pack", 8, Align::Left, &Row::packsize},
+                 is_breakage ? figure<Row>("Breakage", quantity, &Row::s_brk_qnt)
+                             : stock_column("Closing", options.unit, &Row::cl_qnt, &CaseSplits::cl),
+                 figure<Row>("Value", amount, is_breakage ? &Row::s_brk_val : &Row::cl_value)},
+                items, Kind::Body);
     prepared.thead = QStringList(std::max(columns, 1), prepared.thead).join("  ");
     return prepared;
 }

@@ -14,9 +14,9 @@ PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUni
 /// The width of a cell of `summary_cells`.
 inline constexpr int summary_cell_width = 63;
 
-/// A cell with the closing stock and its value for each row of the item statement, under a heading for
+/// A cell with the closing stock, or the breakage, and its value for each row of the item statement, under a heading for
 /// `columns` cells side by side.
-PreparedLines summary_cells(const std::vector<StatementRow>& items, QuantityUnit unit, int columns);
+PreparedLines summary_cells(const std::vector<StatementRow>& items, const StatementOptions& options, int columns);
 
 /// The item rows under their company or group. They point into `items`.
 std::vector<Section> sections_of(const std::vector<StatementRow>& items);

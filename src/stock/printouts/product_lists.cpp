@@ -25,7 +25,7 @@ PrintLine pitch_for(int length, int page_width) {
 
 /// Where the product detail and the product summary differ in their common steps.
 struct Manner {
-    QString title_prefix;
+    bool of_damage;
     ExactFit fit;         ///< of the single company's name, and of the title above a company
     PrintLine blank_line; ///< what the empty lines of a page step before a company hold
 };
@@ -35,7 +35,7 @@ class ProductList {
 public:
     ProductList(Printout& out, const PrintOptions& options, const PreparedLines& prepared, Manner manner)
         : out_(out), options_(options), thead_(prepared.thead), manner_(std::move(manner)),
-          sheet_(out, options, manner_.title_prefix) {
+          sheet_(out, options, manner_.of_damage) {
         sheet_.firm_heading();
         sheet_.title(ExactFit::LeftOut);
         if (options.single_company && !prepared.lines.empty() && prepared.lines.front().kind == Kind::Company)
@@ -154,7 +154,7 @@ private:
 } // namespace
 
 void prd_det_prn(Printout& out, const PrintOptions& options, const PreparedLines& prepared) {
-    ProductList list(out, options, prepared, {{}, ExactFit::Printed, Code::Normal});
+    ProductList list(out, options, prepared, {false, ExactFit::Printed, Code::Normal});
     for (const PreparedLine& line : prepared.lines) {
         switch (line.kind) {
         case Kind::Company: list.company(line.text); break;
@@ -169,7 +169,7 @@ void prd_det_prn(Printout& out, const PrintOptions& options, const PreparedLines
 
 void prd_sum_prn(Printout& out, const PrintOptions& options, const PreparedLines& prepared,
                  const SummaryLayout& layout) {
-    ProductList list(out, options, prepared, {options.is_breakage ? "DAMAGE " : "", ExactFit::LeftOut, {}});
+    ProductList list(out, options, prepared, {options.is_breakage, ExactFit::LeftOut, {}});
     CellLine cells(list, layout.record_len);
     for (const PreparedLine& line : prepared.lines) {
         if (line.kind == Kind::Company) {

@@ -12,18 +12,18 @@ namespace {
 constexpr int page_lines = 72;
 constexpr int top_margin = 3;
 
-QString title_of(const PrintOptions& options, const QString& as_on_prefix) {
+QString title_of(const PrintOptions& options, bool of_damage) {
     const auto [from, to] = options.period;
-    const QString subject = "Stock " + proper_case(options.rpt_type.trimmed());
+    const QString type = proper_case(options.rpt_type.trimmed());
     if (!to.isValid() || to == from)
-        return as_on_prefix + subject + " As On : " + dmy(to);
-    return subject + " Between " + dmy(from) + " - " + dmy(to);
+        return (of_damage ? "DAMAGE Stock " : "Stock ") + type + " As On : " + dmy(to);
+    return "Stock " + type + " Between " + dmy(from) + " - " + dmy(to);
 }
 
 } // namespace
 
-Sheet::Sheet(Printout& out, const PrintOptions& options, const QString& title_prefix)
-    : out_(out), title_(title_of(options, title_prefix)) {}
+Sheet::Sheet(Printout& out, const PrintOptions& options, bool of_damage)
+    : out_(out), title_(title_of(options, of_damage)) {}
 
 ExactFit Sheet::fit_when(ExactFit printing, ExactFit preview) const {
     return out_.setup().to_printer ? printing : preview;

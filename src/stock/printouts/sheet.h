@@ -12,8 +12,8 @@ enum class ExactFit { Printed, LeftOut };
 /// What the four printouts do alike: the title, centring, and the steps from page to page.
 class Sheet {
 public:
-    /// `title_prefix` goes before the title of an as-on statement.
-    Sheet(platform::Printout& out, const PrintOptions& options, const QString& title_prefix = {});
+    /// With `of_damage`, the title of an as-on statement speaks of damaged stock.
+    Sheet(platform::Printout& out, const PrintOptions& options, bool of_damage = false);
 
     /// `preview` for a preview or a file, and `printing` for lines that go to the printer.
     ExactFit fit_when(ExactFit printing, ExactFit preview) const;

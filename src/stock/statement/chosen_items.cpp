@@ -12,9 +12,10 @@ namespace {
 
 struct MasterRow : ChosenItem {
     int under = 0;
+    char prd_type = ' ';
 };
 DB_ROW(MasterRow, item_code, prod_code, item_name, packsize, upc, barcode, under, under2, hidden, is_product,
-       expires_by_day, group_name, location)
+       expires_by_day, group_name, location, prd_type)
 
 struct CompanyRow {
     int item_code = 0, under = 0;
@@ -37,7 +38,7 @@ std::unordered_set<int> codes_of(const std::vector<ListEntry>& entries) {
 class Choice {
 public:
     explicit Choice(const StatementOptions& options)
-        : type_(options.group_type), second_groups_(codes_of(options.second_groups)),
+        : type_(options.group_type), prd_type_(options.prd_type), second_groups_(codes_of(options.second_groups)),
           item_list_(options.item_list.begin(), options.item_list.end()) {
         for (const ListEntry& entry : options.companies)
             (entry.is_group ? companies_ : loose_items_).emplace(entry.compcode, &entry);
@@ -55,12 +56,15 @@ public:
 
 private:
     bool admits(const MasterRow& item) const {
+        if (prd_type_ && item.prd_type != prd_type_)
+            return false;
         if (type_ == GroupType::ItemList)
             return item_list_.contains(item.item_code);
         return type_ == GroupType::Company || second_groups_.empty() || second_groups_.contains(item.under2);
     }
 
     GroupType type_;
+    std::optional<char> prd_type_;
     std::unordered_set<int> second_groups_, item_list_;
     std::unordered_map<int, const ListEntry*> companies_, loose_items_;
 };
@@ -84,7 +88,7 @@ ChosenItems::ChosenItems(db::Connection& db, const StatementOptions& options) {
     };
     db.each<MasterRow>(R"(
         SELECT pr.item_code, pr.prod_code, pr.item_name, pr.packsize, pr.upc, pr.barcode, pr.under, pr.under2,
-               pr.hidden, pr.grp_prod = 'P' AS is_product, pr.exp_type = 'D' AS expires_by_day,
+               pr.hidden, pr.prd_type, pr.grp_prod = 'P' AS is_product, pr.exp_type = 'D' AS expires_by_day,
                mfg.mfg_name AS group_name, city.city_name AS location
         FROM product1 pr
         LEFT JOIN mfg ON mfg.mfg_code = pr.under2
@@ -133,11 +137,11 @@ std::vector<ListEntry> CompanyTree::with_divisions(std::vector<ListEntry> listed
     return listed;
 }
 
-std::vector<int> prepare_item_list(db::Connection& db, int group_code) {
-    const auto companies = codes_of(CompanyTree(db).with_divisions({{group_code, {}}}));
+std::vector<int> prepare_item_list(db::Connection& db, const std::vector<ListEntry>& groups) {
+    const auto companies = codes_of(CompanyTree(db).with_divisions(groups));
     return db.all<int>(
-        "SELECT item_code FROM product1 WHERE grp_prod = 'P' AND under IN (?) ORDER BY item_code",
-        {db::list(companies)});
+        "SELECT item_code FROM product1 WHERE grp_prod = 'P' AND (under IN (?) OR item_code IN (?)) "
+"ORDER BY item_code", {db::list(companies), db::list(companies)});
 }
 
 std::vector<ListEntry> all_companies(db::Connection& db) {

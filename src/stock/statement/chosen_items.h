@@ -57,8 +57,8 @@ private:
     std::unordered_map<int, Company> companies_;
 };
 
-/// The codes of the items of a company and of all its divisions.
-std::vector<int> prepare_item_list(db::Connection& db, int group_code);
+/// The codes of the items that these entries cover, those of a company's divisions too.
+std::vector<int> prepare_item_list(db::Connection& db, const std::vector<ListEntry>& groups);
 
 /// Every company and every item without one, by name: the list for a statement of all the stock.
 std::vector<ListEntry> all_companies(db::Connection& db);

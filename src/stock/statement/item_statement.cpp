@@ -72,10 +72,22 @@ std::vector<StatementRow> sum_by_item(const std::vector<StatementRow>& batches) 
     return items;
 }
 
+/// A statement of negative stock or of breakage keeps the items that have any, with all their batches.
+void keep_to_subject(Subject subject, std::vector<StatementRow>& batches) {
+    if (subject == Subject::AllStock)
+        return;
+    std::unordered_set<int> concerned;
+    for (const StatementRow& row : batches)
+        if (subject == Subject::NegativeStock ? row.cl_qnt < 0 : row.s_brk_qnt != 0)
+            concerned.insert(row.item_code);
+    std::erase_if(batches, [&](const StatementRow& row) { return !concerned.contains(row.item_code); });
+}
+
 } // namespace
 
 std::vector<StatementRow> stk2(const Run& run, std::vector<StatementRow>& batches) {
     add_items_without_stock(run, batches);
+    keep_to_subject(run.options.subject, batches);
     if (run.options.group_type != GroupType::Company)
         for (StatementRow& batch : batches)
             batch.first_com = group_name(run, batch);

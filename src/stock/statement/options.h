@@ -28,13 +28,16 @@ enum class DateType { Received, Invoiced };
 enum class SaleValueBasis { Billed, Cost, Mrp };
 /// What the closing stock is valued at.
 enum class ValuationBasis { Cost, Wholesale, Mrp };
-/// Which items a statement keeps.
+/// Which items a trial statement keeps.
 enum class Trial { No, Moved, Sold };
+
+/// Which items a statement is about.
+enum class Subject { AllStock, NegativeStock, Breakage };
 
 /// A ticked entry of the caller's list: a company, an item without a company, or a second group.
 struct ListEntry {
     int compcode = 0;
-    QString compname;
+    QString compname = {};
     bool is_group = true;
 };
 
@@ -48,6 +51,7 @@ struct StatementOptions {
     /// When given, an item must also be in one of these. Statements by company or item list pass over them.
     std::vector<ListEntry> second_groups = {};
     std::vector<int> item_list = {};
+    std::optional<char> prd_type = {}; ///< Only the items of this type, such as 'V' for vehicles.
 
     int br_code = 0;   ///< 0: every branch
     int godown_no = 0; ///< 0: every godown
@@ -68,6 +72,7 @@ struct StatementOptions {
     /// When set, only the batches received before this day that had receipts or returns in the period.
     QDate received_before = {};
     Trial trial = Trial::No;
+    Subject subject = Subject::AllStock;
 };
 
 } // namespace stock
