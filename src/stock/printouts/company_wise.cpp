@@ -130,8 +130,16 @@ private:
 std::vector<OptionalColumn> company_wise_columns() {
     std::vector<OptionalColumn> columns{{serial_key, "S/N", serial_width}};
     for (const Column& column : all_columns)
-        columns.push_back({column.key, QString(column.heading).trimmed(), column.mask.width()});
+        columns.push_back({column.key, QString(column.heading).trimmed(), column.mask.width(), column.mask.decimals() > 0});
     return columns;
+}
+
+int company_wise_width(const QStringList& printed) {
+    int width = name_width;
+    for (const OptionalColumn& column : company_wise_columns())
+        if (printed.contains(column.key, Qt::CaseInsensitive))
+            width += column.width + 1;
+    return width;
 }
 
 void com_spc_prn(Printout& out, const PrintOptions& options, const std::vector<CompanyTotal>& companies,

@@ -71,10 +71,6 @@ QString name_or_total(const StatementRow& row) {
     return row.data_type == DataType::Total ? "Total" : row.item_name;
 }
 
-QString batch_or_total(const StatementRow& row) {
-    return row.prd_type == PrdType::Item ? "All batches" : row.batch;
-}
-
 PreparedLines prepare(const Columns<StatementRow>& columns, const std::vector<StatementRow>& rows,
                       Kind item_kind) {
     PreparedLines prepared{heading_of(columns)};
@@ -93,7 +89,7 @@ PreparedLines prepare(const Columns<StatementRow>& columns, const std::vector<St
 /// The columns that the lists of expired and of immovable batches share.
 template <class Row>
 Columns<Row> batch_columns() {
-    return {{"Product", 28, Align::Left, &Row::item_name},
+    return {{"Product", 24, Align::Left, &Row::item_name},
             {"Batch", 12, Align::Left, &Row::batch},
             {"Expiry", 8, Align::Left, [](const Row& row) { return blank_without_month(row.exp_dt); }},
             figure<Row>("Stock", quantity, &Row::cl_qnt),
@@ -114,7 +110,7 @@ PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUni
     using Row = StatementRow;
     return prepare({{"Product", 28, Align::Left, name_or_total},
                     {"Pack", 8, Align::Left, &Row::packsize},
-                    {"Batch", 12, Align::Left, batch_or_total},
+                    {"Batch", 12, Align::Left, &Row::batch_caption},
                     {"Expiry", 8, Align::Left, &Row::exp_dt},
                     figure<Row>("MRP", Picture{"99999.99"}, &Row::mrp),
                     stock_column("Opening", unit, &Row::op_qnt, &CaseSplits::op),

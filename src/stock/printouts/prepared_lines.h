@@ -11,15 +11,15 @@ namespace stock {
 /// A line for each row of the batch statement.
 PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUnit unit);
 
-/// The width of a cell of `summary_cells`.
-inline constexpr int summary_cell_width = 63;
-
 /// A cell with the closing stock, or the breakage, and its value for each row of the item statement, under a heading for
 /// `columns` cells side by side.
 PreparedLines summary_cells(const std::vector<StatementRow>& items, const StatementOptions& options, int columns);
 
 /// The item rows under their company or group. They point into `items`.
 std::vector<Section> sections_of(const std::vector<StatementRow>& items);
+
+/// The characters in a line of the widest of the three appendices below.
+inline constexpr int appendix_width = 79;
 
 /// The period's purchase bills that brought any of `items`.
 Appendix chk_purchase(const Year& year, const StatementOptions& options,

@@ -64,10 +64,14 @@ struct OptionalColumn {
     QString key;
     QString caption;
     int width = 0;
+    bool is_usual = true; ///< printed until the user chooses otherwise
 };
 
 /// The optional columns of the company-wise statement, in their fixed order.
 std::vector<OptionalColumn> company_wise_columns();
+
+/// The characters in a line of the company-wise statement with these optional columns.
+int company_wise_width(const QStringList& printed);
 
 /// The company-wise statement, with those optional columns whose keys are `printed`.
 void com_spc_prn(platform::Printout& out, const PrintOptions& options,

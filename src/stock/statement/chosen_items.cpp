@@ -6,8 +6,6 @@
 
 namespace stock {
 
-DB_ROW(ListEntry, compcode, compname, is_group)
-
 namespace {
 
 struct MasterRow : ChosenItem {

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/decimal.h"
+#include "db/row.h"
 
 #include <optional>
 #include <vector>
@@ -40,6 +41,7 @@ struct ListEntry {
     QString compname = {};
     bool is_group = true;
 };
+DB_ROW(ListEntry, compcode, compname, is_group)
 
 /// Everything that steers a stock statement. With a period and companies, the rest are the usual choices.
 struct StatementOptions {

@@ -97,6 +97,8 @@ struct StatementRow : ItemInfo, BatchInfo, Figures {
     int prd_pos = 0;  ///< the position among the item's rows
     int data_col = 0; ///< 1 and 2 by turns from item to item
 
+    /// What stands in the batch column.
+    QString batch_caption() const { return prd_type == PrdType::Item ? "All batches" : batch; }
     /// The stock on the shelves: without what is in transit.
     Decimal phys_qnt() const { return cl_qnt - trnsit_qnt; }
     Decimal phys_val() const { return cl_value - trnsit_val; }

@@ -96,4 +96,17 @@ Statement stock_statement(const Year& year, const StatementOptions& options, con
     return on_snapshot(year, options, progress, build_all);
 }
 
+Figures grand_total(const std::vector<StatementRow>& rows, PrdType of) {
+    std::unordered_map<int, Figures> items;
+    for (const StatementRow& row : rows)
+        if (row.prd_type == of)
+            items[row.item_code] += row;
+    Figures total;
+    for (auto& [code, item] : items) {
+        item.round(2);
+        total += item;
+    }
+    return total;
+}
+
 } // namespace stock

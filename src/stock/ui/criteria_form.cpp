@@ -1,0 +1,189 @@
+#include "stock/ui/criteria_form.h"
+
+#include "core/text.h"
+#include "framework/date_box.h"
+#include "framework/tick_list.h"
+#include "session/session.h"
+#include "session/year.h"
+
+#include <QBoxLayout>
+
+#include <set>
+
+namespace stock {
+
+using namespace ui;
+
+namespace {
+
+/// A list of the values of an enum.
+template <class Enum>
+ChoiceField* choice_of(const QString& name, std::initializer_list<std::pair<const char*, Enum>> entries) {
+    std::vector<Choice> choices;
+    for (const auto& [text, value] : entries)
+        choices.push_back({text, static_cast<int>(value)});
+    return new ChoiceField(name, choices);
+}
+
+template <class Enum>
+Enum chosen(const ChoiceField* field) {
+    return static_cast<Enum>(field->code());
+}
+
+ChoiceField* all_or_one(const QString& name, const std::vector<ListEntry>& entries) {
+    std::vector<Choice> choices{{"ALL", 0}};
+    for (const ListEntry& entry : entries)
+        choices.push_back({entry.compname, entry.compcode});
+    return new ChoiceField(name, choices);
+}
+
+ChoiceField* all_or_one(const QString& name, const std::vector<Decimal>& rates) {
+    std::vector<Choice> choices{{"ALL", ""}};
+    for (const Decimal rate : rates)
+        choices.push_back({QString(rate.text() + " %"), rate.text()});
+    return new ChoiceField(name, choices);
+}
+
+std::optional<Decimal> chosen_rate(const ChoiceField* field) { return Decimal::parse(field->value().toStdString()); }
+
+void hide_unless(QWidget* field, bool is_needed) {
+    if (!is_needed)
+        field->hide();
+}
+
+} // namespace
+
+QString ReportKind::title() const {
+    if (subject != Subject::AllStock)
+        return subject == Subject::NegativeStock ? "Negative Stock" : "Breakage Stock";
+    if (rpt_type == "OLD STOCK")
+        return "Old Stock";
+    return "Stock " + proper_case(rpt_type);
+}
+
+CriteriaForm::CriteriaForm(Session& session, ReportKind kind, Action confirmed)
+    : Form(session, {.name = "FrmCompList", .title = kind.title(), .look = Look::StockStatement,
+                     .extent = Extent::Tall, .escape = Escape::PreviousField}),
+      kind_(std::move(kind)), choices_(Choices::read(session.db())) {
+    const auto& inf = session.context().inf;
+    period_ = add(new FieldRows)->add("Period :", new DateRange(year_rules(session), RangeFill::Nothing));
+    period_->set_dates(inf.finyr, session.context().period().contains(inf.currdate) ? inf.currdate : inf.finyr1);
+
+    auto* sides = new QHBoxLayout;
+    body().addLayout(sides, 1);
+    sides->addWidget(list_ = make_list(), 1);
+    auto* settings = new QVBoxLayout;
+    sides->addLayout(settings);
+    settings->addWidget(make_scope());
+    settings->addWidget(make_valuation());
+    settings->addStretch();
+
+    list_->add_hot_keys(*this);
+    add_hot_key(QKeySequence("Ctrl+Return"), "Show Report", confirmed);
+    add_button(cmdok, confirmed);
+    add_button(cmdexit, [this] { dismiss(); });
+}
+
+const std::vector<ListEntry>& CriteriaForm::entries() const {
+    return kind_.group_type == GroupType::SecondGroup ? choices_.second_groups : choices_.companies;
+}
+
+TickList* CriteriaForm::make_list() {
+    const QString label = proper_case(session().context().ac.company_label.trimmed());
+    const QString listed = kind_.group_type == GroupType::SecondGroup ? "Groups" : label.isEmpty() ? "Companies" : label;
+    auto* list = new TickList("Comp", {.heading = "List of " + listed, .name_chars = 36,
+                                       .nothing_ticked = NothingTicked::Current});
+    std::vector<TickRow> rows;
+    for (const ListEntry& entry : entries())
+        rows.push_back({entry.compcode, entry.compname});
+    list->set_rows(std::move(rows));
+    return list;
+}
+
+FieldRows* CriteriaForm::make_scope() {
+    auto* rows = new FieldRows("Stock To Include");
+    branch_ = rows->add("Branch :", all_or_one("cmbBranch", choices_.branches));
+    godown_ = rows->add("Godown :", all_or_one("cmbGodown", choices_.godowns));
+    gst_ = rows->add("GST Rate :", all_or_one("cmbGst", choices_.gst_rates));
+    vat_ = rows->add("VAT Rate :", all_or_one("cmbVat", choices_.vat_rates));
+    invoices_ = rows->add("Invoices :", choice_of<InvoiceType>("cmbInvType", {{"ALL", InvoiceType::All},
+                                                                              {"Tax On Rate", InvoiceType::OnRate},
+                                                                              {"Tax On MRP", InvoiceType::OnMrp}}));
+    date_type_ = rows->add("Purchases By :", choice_of<DateType>("cmbDateType", {{"Received Date", DateType::Received},
+                                                                                 {"Invoice Date", DateType::Invoiced}}));
+    trial_ = rows->add("Products :", choice_of<Trial>("cmbTrial", {{"With Any Movement", Trial::Moved},
+                                                                   {"Sold Only", Trial::Sold}}));
+    received_before_ = rows->add("Received Before :", new DateBox("txtDateBefo"));
+    received_before_->set_date(period_->to());
+    with_expired_ = rows->add("", new CheckField("chkExpired", "With Expired Stock", true));
+
+    hide_unless(branch_, !choices_.branches.empty());
+    hide_unless(godown_, !choices_.godowns.empty());
+    hide_unless(vat_, !choices_.vat_rates.empty());
+    hide_unless(trial_, kind_.rpt_type == "TRIAL");
+    hide_unless(received_before_, kind_.rpt_type == "OLD STOCK");
+    return rows;
+}
+
+FieldRows* CriteriaForm::make_valuation() {
+    auto* rows = new FieldRows("Quantities And Values");
+    unit_ = rows->add("Quantity In :", choice_of<QuantityUnit>("cmbUnit", {{"Primary Unit", QuantityUnit::Primary},
+                                                                           {"Cases", QuantityUnit::Case},
+                                                                           {"Third Unit", QuantityUnit::Third}}));
+    valuation_ = rows->add("Value Stock At :",
+                           choice_of<ValuationBasis>("cmbValuation", {{"Purchase Cost", ValuationBasis::Cost},
+                                                                      {"Wholesale Rate", ValuationBasis::Wholesale},
+                                                                      {"MRP", ValuationBasis::Mrp}}));
+    change_ = rows->add("Change Cost By % :", new NumberField("txtChange", {.digits = 3, .negative = true}));
+    valuation_->on_change([this] { change_->setEnabled(chosen<ValuationBasis>(valuation_) == ValuationBasis::Cost); });
+    sales_ = rows->add("Value Sales At :",
+                       choice_of<SaleValueBasis>("cmbSaleValue", {{"Billed Amount", SaleValueBasis::Billed},
+                                                                  {"Purchase Cost", SaleValueBasis::Cost},
+                                                                  {"MRP", SaleValueBasis::Mrp}}));
+    immovable_days_ = rows->add("Immovable After Days :", new NumberField("txtImmPerd", {.digits = 4, .places = 0}));
+    immovable_days_->set_value(session().context().inf.stk_sale);
+    with_tax_ = rows->add("", new CheckField("chkWithTax", "Values With Tax"));
+    return rows;
+}
+
+std::vector<ListEntry> CriteriaForm::chosen_entries() const {
+    const std::vector<int> chosen_codes = list_->chosen();
+    const std::set<int> codes(chosen_codes.begin(), chosen_codes.end());
+    std::vector<ListEntry> ticked = entries();
+    std::erase_if(ticked, [&](const ListEntry& entry) { return !codes.contains(entry.compcode); });
+    return ticked;
+}
+
+StatementOptions CriteriaForm::options() const {
+    // Without a last day the statement is of the first day alone.
+    const Period period{period_->from(), period_->to().isValid() ? period_->to() : period_->from()};
+    if (!period.from.isValid() || period.to < period.from)
+        throw Failure("Invalid Range");
+    const std::vector<ListEntry> ticked = chosen_entries();
+    if (ticked.empty())
+        throw Failure("There is nothing in the list to report on.");
+
+    StatementOptions options{.period = period,
+                             .group_type = kind_.group_type,
+                             .prd_type = kind_.prd_type,
+                             .br_code = branch_->code(),
+                             .godown_no = godown_->code(),
+                             .tax_per = chosen_rate(vat_),
+                             .gst_per = chosen_rate(gst_),
+                             .inv_type = chosen<InvoiceType>(invoices_),
+                             .date_type = chosen<DateType>(date_type_),
+                             .unit = chosen<QuantityUnit>(unit_),
+                             .with_tax = with_tax_->isChecked(),
+                             .sl_val_on = chosen<SaleValueBasis>(sales_),
+                             .valuation = chosen<ValuationBasis>(valuation_),
+                             .change_percent = change_->value(),
+                             .exclude_expired = !with_expired_->isChecked(),
+                             .imm_perd = immovable_days_->whole(),
+                             .received_before = received_before_->isHidden() ? QDate() : received_before_->date(),
+                             .trial = trial_->isHidden() ? Trial::No : chosen<Trial>(trial_),
+                             .subject = kind_.subject};
+    choose_entries(session().db(), ticked, options);
+    return options;
+}
+
+} // namespace stock
