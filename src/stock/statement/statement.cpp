@@ -96,13 +96,12 @@ Statement stock_statement(const Year& year, const StatementOptions& options, con
     return on_snapshot(year, options, progress, build_all);
 }
 
-Figures grand_total(const std::vector<StatementRow>& rows, PrdType of) {
-    std::unordered_map<int, Figures> items;
-    for (const StatementRow& row : rows)
-        if (row.prd_type == of)
-            items[row.item_code] += row;
+Figures grand_total(const std::vector<StatementRow>& items) {
     Figures total;
-    for (auto& [code, item] : items) {
+    for (const StatementRow& row : items) {
+        if (row.data_type != DataType::Goods)
+            continue;
+        Figures item = row;
         item.round(2);
         total += item;
     }

@@ -32,7 +32,7 @@ Statement item_statement(const Year& year, const StatementOptions& options, cons
 /// The whole statement in display order, with its header and total rows and the company summary.
 Statement stock_statement(const Year& year, const StatementOptions& options, const Progress& progress = {});
 
-/// The sum of the batch rows or of the item rows. Each item is rounded to the paisa, as in a company's total.
-Figures grand_total(const std::vector<StatementRow>& rows, PrdType of);
+/// The sum of the item rows, each rounded to the paisa as in a company's total.
+Figures grand_total(const std::vector<StatementRow>& items);
 
 } // namespace stock

@@ -197,15 +197,14 @@ private:
         const auto place = [](const StatementRow& row) {
             return std::tie(row.data_type, row.item_code, row.prd_type, row.batch);
         };
-        const Figures of_items = grand_total(statement.items, PrdType::Item);
-        const Figures of_batches = grand_total(statement.batches, PrdType::Batch);
+        const Figures total = grand_total(statement.items);
         items_->update_rows(std::move(statement.items), place);
         batches_->update_rows(std::move(statement.batches), place);
         companies_->update_rows(std::move(statement.companies), &CompanyTotal::item_code);
         immovable_ = std::move(statement.immovable);
-        pin_totals(*items_, {of_items.sl_value, of_items.cl_value});
-        pin_totals(*batches_, {of_batches.cl_value});
-        pin_totals(*companies_, {of_items.op_value, of_items.pur_value, of_items.sl_value, of_items.cl_value});
+        pin_totals(*items_, {total.sl_value, total.cl_value});
+        pin_totals(*batches_, {total.cl_value});
+        pin_totals(*companies_, {total.op_value, total.pur_value, total.sl_value, total.cl_value});
     }
 
     void print() {
