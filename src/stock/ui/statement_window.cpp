@@ -15,8 +15,8 @@ using namespace ui;
 
 namespace {
 
-constexpr ui::Picture quantity{"99,99,99,999.99"};
-constexpr ui::Picture amount{"999,99,99,999.99"};
+constexpr Picture quantity{"99,99,99,999.99"};
+constexpr Picture amount{"999,99,99,999.99"};
 constexpr Chars quantity_width{10};
 constexpr Chars amount_width{15};
 
