@@ -10,10 +10,12 @@ void measure_statement(bench::Run& run, std::vector<stock::ListEntry> companies)
     run.measure([&] { stock::stock_statement(year, options); });
 }
 
-const bench::Case all_items{"stock statement of all items", {.times_r = 4, .megabytes = 500},
+const bench::Case all_items{"stock statement of all items",
+                            {.times_r = 4, .megabytes = 500},
                             [](bench::Run& run) { measure_statement(run, stock::all_companies(run.db())); }};
 
-const bench::Case one_company{"stock statement of one company", {.times_r = 0.3},
-                              [](bench::Run& run) { measure_statement(run, {{run.busiest_company()}}); }};
+const bench::Case one_company{"stock statement of one company", {.times_r = 0.3}, [](bench::Run& run) {
+                                  measure_statement(run, {{run.busiest_company()}});
+                              }};
 
 } // namespace

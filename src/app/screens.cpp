@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
+#include "stock/ui/screens.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +18,7 @@ void add_all_screens(dispatch::Screens& screens) {
     messaging::add_screens(screens);
     posting::add_screens(screens);
     shell::add_screens(screens);
+    stock::add_screens(screens);
 }
 
 } // namespace

@@ -78,6 +78,11 @@ const std::vector<MenuEntry>& menu_entries() {
         {outstanding, "&Interest Calculation", "INTR_CALC"},
 
         {stock, "&Stock Statement", "STOCK_REPORT"},
+        {stock, "Stock Tria&l", "STOCK_TRIAL"},
+        {stock, "&Group Wise Stock", "2NDGRP_STK_REPORT"},
+        {stock, "&Negative Stock", "NEG_STK_REPORT"},
+        {stock, "&Breakage Stock", "BRK_STOCK_REPORT"},
+        {stock, "Ol&d Stock", "OLD_STOCK"},
         {stock, "&Expiry", "EXP_RPT"},
         {stock, "Es&timates", "EST_RPT"},
         {stock, "&Immovable Stock", "IMMV_STOCK"},

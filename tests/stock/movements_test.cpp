@@ -1,6 +1,7 @@
 #include "stock/stock_fixture.h"
 
 #include "db/transaction.h"
+#include "samples/years.h"
 
 namespace stock {
 namespace {
@@ -175,6 +176,22 @@ TEST_F(Movements, SeesTheCallersTransactionAndStopsAtAFailedStep) {
 
     company.db().exec("RENAME TABLE return2 TO lost");
     EXPECT_THAT([&] { statement(); }, testing::ThrowsMessage<Failure>(testing::EndsWith("doesn't exist16")));
+}
+
+TEST(WholeYear, EveryBatchClosesOnTheStockThatTheTriggersKept) {
+    TestCompany company;
+    samples::make_small_year(company.db());
+    const auto batches =
+        batch_stock(company.year(), {{day("2025-10-01"), day("2026-03-31")}, all_companies(company.db())});
+
+    EXPECT_GT(batches.size(), 20u);
+    for (const BatchRow& batch : batches) {
+        const auto kept =
+            company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch.p_rec_no});
+        EXPECT_EQ(batch.cl_qnt.round(2), kept.round(2)) << batch.p_rec_no;
+        EXPECT_EQ((batch.op_qnt + batch.inward() - batch.outward()).round(2), kept.round(2))
+            << batch.p_rec_no;
+    }
 }
 
 } // namespace

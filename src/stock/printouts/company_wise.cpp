@@ -130,7 +130,8 @@ private:
 std::vector<OptionalColumn> company_wise_columns() {
     std::vector<OptionalColumn> columns{{serial_key, "S/N", serial_width}};
     for (const Column& column : all_columns)
-        columns.push_back({column.key, QString(column.heading).trimmed(), column.mask.width(), column.mask.decimals() > 0});
+        columns.push_back(
+            {column.key, QString(column.heading).trimmed(), column.mask.width(), column.mask.decimals() > 0});
     return columns;
 }
 

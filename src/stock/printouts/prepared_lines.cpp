@@ -121,7 +121,8 @@ PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUni
                    batches, Kind::PlainTotal);
 }
 
-PreparedLines summary_cells(const std::vector<StatementRow>& items, const StatementOptions& options, int columns) {
+PreparedLines summary_cells(const std::vector<StatementRow>& items, const StatementOptions& options,
+                            int columns) {
     using Row = StatementRow;
     const bool is_breakage = options.subject == Subject::Breakage;
     PreparedLines prepared =

@@ -11,9 +11,10 @@ namespace stock {
 /// A line for each row of the batch statement.
 PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUnit unit);
 
-/// A cell with the closing stock, or the breakage, and its value for each row of the item statement, under a heading for
-/// `columns` cells side by side.
-PreparedLines summary_cells(const std::vector<StatementRow>& items, const StatementOptions& options, int columns);
+/// A cell with the closing stock, or the breakage, and its value for each row of the item statement, under a
+/// heading for `columns` cells side by side.
+PreparedLines summary_cells(const std::vector<StatementRow>& items, const StatementOptions& options,
+                            int columns);
 
 /// The item rows under their company or group. They point into `items`.
 std::vector<Section> sections_of(const std::vector<StatementRow>& items);

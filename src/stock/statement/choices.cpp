@@ -11,8 +11,9 @@ Choices Choices::read(db::Connection& db) {
                                  " ORDER BY compname");
     };
     const auto rates = [&](bool is_gst) {
-        return db.all<Decimal>("SELECT DISTINCT tax_per FROM tax_slab WHERE IF(is_gst = 'Y', 'Y', 'N') = ? ORDER BY tax_per",
-                               {is_gst});
+        return db.all<Decimal>(
+            "SELECT DISTINCT tax_per FROM tax_slab WHERE IF(is_gst = 'Y', 'Y', 'N') = ? ORDER BY tax_per",
+            {is_gst});
     };
     return {db.all<ListEntry>(R"(
                 SELECT item_code AS compcode, item_name AS compname, grp_prod = 'G' AS is_group FROM product1

@@ -36,7 +36,8 @@ std::unordered_set<int> codes_of(const std::vector<ListEntry>& entries) {
 class Choice {
 public:
     explicit Choice(const StatementOptions& options)
-        : type_(options.group_type), prd_type_(options.prd_type), second_groups_(codes_of(options.second_groups)),
+        : type_(options.group_type), prd_type_(options.prd_type),
+          second_groups_(codes_of(options.second_groups)),
           item_list_(options.item_list.begin(), options.item_list.end()) {
         for (const ListEntry& entry : options.companies)
             (entry.is_group ? companies_ : loose_items_).emplace(entry.compcode, &entry);
@@ -139,7 +140,8 @@ std::vector<int> prepare_item_list(db::Connection& db, const std::vector<ListEnt
     const auto companies = codes_of(CompanyTree(db).with_divisions(groups));
     return db.all<int>(
         "SELECT item_code FROM product1 WHERE grp_prod = 'P' AND (under IN (?) OR item_code IN (?)) "
-"ORDER BY item_code", {db::list(companies), db::list(companies)});
+        "ORDER BY item_code",
+        {db::list(companies), db::list(companies)});
 }
 
 std::vector<ListEntry> all_companies(db::Connection& db) {

@@ -44,7 +44,9 @@ ChoiceField* all_or_one(const QString& name, const std::vector<Decimal>& rates) 
     return new ChoiceField(name, choices);
 }
 
-std::optional<Decimal> chosen_rate(const ChoiceField* field) { return Decimal::parse(field->value().toStdString()); }
+std::optional<Decimal> chosen_rate(const ChoiceField* field) {
+    return Decimal::parse(field->value().toStdString());
+}
 
 void hide_unless(QWidget* field, bool is_needed) {
     if (!is_needed)
@@ -62,12 +64,16 @@ QString ReportKind::title() const {
 }
 
 CriteriaForm::CriteriaForm(Session& session, ReportKind kind, Action confirmed)
-    : Form(session, {.name = "FrmCompList", .title = kind.title(), .look = Look::StockStatement,
-                     .extent = Extent::Tall, .escape = Escape::PreviousField}),
+    : Form(session, {.name = "FrmCompList",
+                     .title = kind.title(),
+                     .look = Look::StockStatement,
+                     .extent = Extent::Tall,
+                     .escape = Escape::PreviousField}),
       kind_(std::move(kind)), choices_(Choices::read(session.db())) {
     const auto& inf = session.context().inf;
     period_ = add(new FieldRows)->add("Period :", new DateRange(year_rules(session), RangeFill::Nothing));
-    period_->set_dates(inf.finyr, session.context().period().contains(inf.currdate) ? inf.currdate : inf.finyr1);
+    period_->set_dates(inf.finyr,
+                       session.context().period().contains(inf.currdate) ? inf.currdate : inf.finyr1);
 
     auto* sides = new QHBoxLayout;
     body().addLayout(sides, 1);
@@ -79,7 +85,7 @@ CriteriaForm::CriteriaForm(Session& session, ReportKind kind, Action confirmed)
     settings->addStretch();
 
     list_->add_hot_keys(*this);
-    add_hot_key(QKeySequence("Ctrl+Return"), "Show Report", confirmed);
+    add_hot_key(QKeySequence("Ctrl+Return"), "Show Report", confirmed)->set_key_label("^Enter");
     add_button(cmdok, confirmed);
     add_button(cmdexit, [this] { dismiss(); });
 }
@@ -90,9 +96,11 @@ const std::vector<ListEntry>& CriteriaForm::entries() const {
 
 TickList* CriteriaForm::make_list() {
     const QString label = proper_case(session().context().ac.company_label.trimmed());
-    const QString listed = kind_.group_type == GroupType::SecondGroup ? "Groups" : label.isEmpty() ? "Companies" : label;
-    auto* list = new TickList("Comp", {.heading = "List of " + listed, .name_chars = 36,
-                                       .nothing_ticked = NothingTicked::Current});
+    const QString listed = kind_.group_type == GroupType::SecondGroup ? "Groups"
+                           : label.isEmpty()                          ? "Companies"
+                                                                      : label;
+    auto* list = new TickList(
+        "Comp", {.heading = "List of " + listed, .name_chars = 36, .nothing_ticked = NothingTicked::Current});
     std::vector<TickRow> rows;
     for (const ListEntry& entry : entries())
         rows.push_back({entry.compcode, entry.compname});
@@ -106,11 +114,13 @@ FieldRows* CriteriaForm::make_scope() {
     godown_ = rows->add("Godown :", all_or_one("cmbGodown", choices_.godowns));
     gst_ = rows->add("GST Rate :", all_or_one("cmbGst", choices_.gst_rates));
     vat_ = rows->add("VAT Rate :", all_or_one("cmbVat", choices_.vat_rates));
-    invoices_ = rows->add("Invoices :", choice_of<InvoiceType>("cmbInvType", {{"ALL", InvoiceType::All},
-                                                                              {"Tax On Rate", InvoiceType::OnRate},
-                                                                              {"Tax On MRP", InvoiceType::OnMrp}}));
-    date_type_ = rows->add("Purchases By :", choice_of<DateType>("cmbDateType", {{"Received Date", DateType::Received},
-                                                                                 {"Invoice Date", DateType::Invoiced}}));
+    invoices_ =
+        rows->add("Invoices :", choice_of<InvoiceType>("cmbInvType", {{"ALL", InvoiceType::All},
+                                                                      {"Tax On Rate", InvoiceType::OnRate},
+                                                                      {"Tax On MRP", InvoiceType::OnMrp}}));
+    date_type_ = rows->add("Purchases By :",
+                           choice_of<DateType>("cmbDateType", {{"Received Date", DateType::Received},
+                                                               {"Invoice Date", DateType::Invoiced}}));
     trial_ = rows->add("Products :", choice_of<Trial>("cmbTrial", {{"With Any Movement", Trial::Moved},
                                                                    {"Sold Only", Trial::Sold}}));
     received_before_ = rows->add("Received Before :", new DateBox("txtDateBefo"));
@@ -127,20 +137,24 @@ FieldRows* CriteriaForm::make_scope() {
 
 FieldRows* CriteriaForm::make_valuation() {
     auto* rows = new FieldRows("Quantities And Values");
-    unit_ = rows->add("Quantity In :", choice_of<QuantityUnit>("cmbUnit", {{"Primary Unit", QuantityUnit::Primary},
-                                                                           {"Cases", QuantityUnit::Case},
-                                                                           {"Third Unit", QuantityUnit::Third}}));
-    valuation_ = rows->add("Value Stock At :",
-                           choice_of<ValuationBasis>("cmbValuation", {{"Purchase Cost", ValuationBasis::Cost},
-                                                                      {"Wholesale Rate", ValuationBasis::Wholesale},
-                                                                      {"MRP", ValuationBasis::Mrp}}));
+    unit_ = rows->add("Quantity In :",
+                      choice_of<QuantityUnit>("cmbUnit", {{"Primary Unit", QuantityUnit::Primary},
+                                                          {"Cases", QuantityUnit::Case},
+                                                          {"Third Unit", QuantityUnit::Third}}));
+    valuation_ =
+        rows->add("Value Stock At :",
+                  choice_of<ValuationBasis>("cmbValuation", {{"Purchase Cost", ValuationBasis::Cost},
+                                                             {"Wholesale Rate", ValuationBasis::Wholesale},
+                                                             {"MRP", ValuationBasis::Mrp}}));
     change_ = rows->add("Change Cost By % :", new NumberField("txtChange", {.digits = 3, .negative = true}));
-    valuation_->on_change([this] { change_->setEnabled(chosen<ValuationBasis>(valuation_) == ValuationBasis::Cost); });
+    valuation_->on_change(
+        [this] { change_->setEnabled(chosen<ValuationBasis>(valuation_) == ValuationBasis::Cost); });
     sales_ = rows->add("Value Sales At :",
                        choice_of<SaleValueBasis>("cmbSaleValue", {{"Billed Amount", SaleValueBasis::Billed},
                                                                   {"Purchase Cost", SaleValueBasis::Cost},
                                                                   {"MRP", SaleValueBasis::Mrp}}));
-    immovable_days_ = rows->add("Immovable After Days :", new NumberField("txtImmPerd", {.digits = 4, .places = 0}));
+    immovable_days_ =
+        rows->add("Immovable After Days :", new NumberField("txtImmPerd", {.digits = 4, .places = 0}));
     immovable_days_->set_value(session().context().inf.stk_sale);
     with_tax_ = rows->add("", new CheckField("chkWithTax", "Values With Tax"));
     return rows;
@@ -179,7 +193,8 @@ StatementOptions CriteriaForm::options() const {
                              .change_percent = change_->value(),
                              .exclude_expired = !with_expired_->isChecked(),
                              .imm_perd = immovable_days_->whole(),
-                             .received_before = received_before_->isHidden() ? QDate() : received_before_->date(),
+                             .received_before =
+                                 received_before_->isHidden() ? QDate() : received_before_->date(),
                              .trial = trial_->isHidden() ? Trial::No : chosen<Trial>(trial_),
                              .subject = kind_.subject};
     choose_entries(session().db(), ticked, options);

@@ -36,10 +36,11 @@ int width_of(const PreparedLines& prepared) { return static_cast<int>(prepared.t
 PrintDialog::PrintDialog(Session& session, QWidget* report)
     : OutputDialog(session, {.name = "FrmPrintCriteria", .files = {"STOCK", "STOCK", "STOCK"}}, report) {
     auto* rows = add_criteria(new FieldRows);
-    layout_ = rows->add("Printout :", new ChoiceField("cmbLayout", {{"Product Summary", int(PrintLayout::ProductSummary)},
-                                                                    {"Product Detail", int(PrintLayout::ProductDetail)},
-                                                                    {"Company Wise", int(PrintLayout::CompanyWise)},
-                                                                    {"Stock And Profit", int(PrintLayout::Profit)}}));
+    layout_ = rows->add("Printout :",
+                        new ChoiceField("cmbLayout", {{"Product Summary", int(PrintLayout::ProductSummary)},
+                                                      {"Product Detail", int(PrintLayout::ProductDetail)},
+                                                      {"Company Wise", int(PrintLayout::CompanyWise)},
+                                                      {"Stock And Profit", int(PrintLayout::Profit)}}));
     side_by_side_ = rows->beside("Products In A Line :", new ChoiceField("cmbNoOfCol", {{"1", 1}, {"2", 2}}));
     fresh_page_ = rows->add("", new CheckField("chkEachCompOnFreshPage", "Each Company On Fresh Page"));
     invoices_ = rows->add("Also List :", new CheckField("chkInvDetail", "Invoices"));
@@ -69,8 +70,9 @@ void PrintDialog::follow_layout() {
         appendix->setEnabled(layout == PrintLayout::ProductSummary && !is_trial_);
 
     if (layout == PrintLayout::CompanyWise)
-        return set_columns(load_report_columns(session().db(), prog_name, default_columns()),
-                           [](const ReportColumns& columns) { return company_wise_width(ticked_keys(columns)); });
+        return set_columns(
+            load_report_columns(session().db(), prog_name, default_columns()),
+            [](const ReportColumns& columns) { return company_wise_width(ticked_keys(columns)); });
     set_columns({});
     if (layout == PrintLayout::ProductDetail)
         set_text_width(width_of(detail_lines({}, {})));
@@ -101,7 +103,8 @@ void PrintDialog::stk_prn(platform::Printout& out, const ShownStatement& shown) 
                                .full_page = session().context().ac.full_page == 'Y'};
     switch (chosen_layout()) {
     case PrintLayout::CompanyWise: return com_spc_prn(out, options, shown.companies, ticked_keys(columns()));
-    case PrintLayout::ProductDetail: return prd_det_prn(out, options, detail_lines(shown.batches, shown.options.unit));
+    case PrintLayout::ProductDetail:
+        return prd_det_prn(out, options, detail_lines(shown.batches, shown.options.unit));
     case PrintLayout::ProductSummary:
         return prd_sum_prn(out, options, summary_cells(shown.items, shown.options, side_by_side_->code()),
                            summary_layout(shown));

@@ -34,12 +34,14 @@ ReportKind kind_of(const dispatch::Opening& opening) {
     return kind;
 }
 
-Column<StatementRow> stock_column(const char* heading, QuantityUnit unit, Figure packs, CaseSplit CaseSplits::*split) {
+Column<StatementRow> stock_column(const char* heading, QuantityUnit unit, Figure packs,
+                                  CaseSplit CaseSplits::*split) {
     const auto shown = [=](const StatementRow& row) -> Cell {
         if (row.data_type != DataType::Goods)
             return {};
         const QString& in_cases = (row.in_cases.*split).text;
-        return unit == QuantityUnit::Primary || in_cases.isEmpty() ? Cell(row.*packs) : Cell(in_cases.trimmed());
+        return unit == QuantityUnit::Primary || in_cases.isEmpty() ? Cell(row.*packs)
+                                                                   : Cell(in_cases.trimmed());
     };
     return {heading, shown, quantity_width, quantity};
 }
@@ -66,7 +68,8 @@ Columns<StatementRow> item_columns(QuantityUnit unit) {
             movement_column("Other In", [](const Row& row) { return row.inward() - row.pur_qnt; }),
             movement_column("Sold", &Row::sl_qnt),
             movement_column("Breakage", &Row::s_brk_qnt),
-            movement_column("Other Out", [](const Row& row) { return row.outward() - row.sl_qnt - row.s_brk_qnt; }),
+            movement_column("Other Out",
+                            [](const Row& row) { return row.outward() - row.sl_qnt - row.s_brk_qnt; }),
             stock_column("Closing", unit, &Row::cl_qnt, &CaseSplits::cl),
             {"Sale Value", &Row::sl_value, amount_width, amount, BlankWhenZero},
             {"Closing Value", &Row::cl_value, amount_width, amount, BlankWhenZero}};
@@ -88,7 +91,8 @@ Columns<StatementRow> batch_columns(QuantityUnit unit) {
 
 Columns<CompanyTotal> company_columns() {
     using Row = CompanyTotal;
-    return {{"Company", [](const Row& row) { return QString((row.main_comp ? "" : "    ") + row.item_name); }, Chars{34}},
+    return {{"Company", [](const Row& row) { return QString((row.main_comp ? "" : "    ") + row.item_name); },
+             Chars{34}},
             {"Opening Value", &Row::op_value, amount_width, amount},
             {"Purchase Value", &Row::pur_value, amount_width, amount},
             {"Sale Value", &Row::sl_value, amount_width, amount},
@@ -98,7 +102,8 @@ Columns<CompanyTotal> company_columns() {
 RowStyle style_of(const StatementRow& row) {
     if (row.data_type == DataType::Goods)
         return {};
-    return {.kind = row.data_type == DataType::Header ? RowStyle::GroupHeading : RowStyle::GroupTotal, .spans = true};
+    return {.kind = row.data_type == DataType::Header ? RowStyle::GroupHeading : RowStyle::GroupTotal,
+            .spans = true};
 }
 
 /// The line under a grid: a caption, and `figures` under the last columns.
@@ -154,7 +159,7 @@ private:
         const Ink& ink = report_->scheme().grid;
         constexpr int shade_percent = 5;
         return {.bold = row.prd_type == PrdType::Item,
-                .back = row.data_col == 2 ? blend(ink.back, ink.fore, shade_percent) : QColor()};
+                .back = row.data_col == 2 ? blend(ink.back, ink.fore, shade_percent) : ink.back};
     }
 
     void view(GridView* shown) {
@@ -180,7 +185,8 @@ private:
         batches_->set_columns(batch_columns(options_.unit));
         compute();
         const auto [from, to] = options_.period;
-        period_->setText(from == to ? QString("As On " + dmy(to)) : QString("From " + dmy(from) + " To " + dmy(to)));
+        period_->setText(from == to ? QString("As On " + dmy(to))
+                                    : QString("From " + dmy(from) + " To " + dmy(to)));
         show_form(report_);
         view(items_);
     }
@@ -214,7 +220,8 @@ private:
                                      : batches_->isVisible() ? PrintLayout::ProductDetail
                                                              : PrintLayout::CompanyWise;
         print_dialog_->print_statement(
-            {kind_.rpt_type, options_, batches_->rows(), items_->rows(), companies_->rows(), immovable_}, proposed);
+            {kind_.rpt_type, options_, batches_->rows(), items_->rows(), companies_->rows(), immovable_},
+            proposed);
     }
 
     ReportKind kind_;
