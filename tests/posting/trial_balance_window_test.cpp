@@ -51,7 +51,7 @@ TEST_F(TrialBalanceWindow, ShowsAPeriodAndOpensTheLedgerOfAnAccount) {
 
 TEST_F(TrialBalanceWindow, TakesAChangedOpeningInPlaceAndSavedDocumentsOnItsReturn) {
     show_whole_year();
-    press("Down Down Down");
+    press("A F2 Esc");
     emit session.account_changed({asha, {1000, true}, {400, false}});
     EXPECT_EQ(lines().back(), "Asha|400.00 Cr.||130.00||530.00");
     EXPECT_EQ(find<ui::GridView>("grdTrailBal").current_line(), 3);

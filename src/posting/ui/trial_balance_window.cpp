@@ -75,6 +75,12 @@ private:
         dates_->set_dates(year.from, year.to);
         range_form_->add_button(ui::cmdok, [this] { show_period(); });
         range_form_->add_button(ui::cmdback, [this] { range_form_->back(); });
+        range_form_->on_back([this] {
+            if (trb_.rows().empty())
+                exit();
+            else
+                show_form(balance_form_);
+        });
     }
 
     void add_balance_form() {
