@@ -1,4 +1,5 @@
 #include "benchmarks/harness/bench.h"
+#include "posting/adjustment/adjustment.h"
 #include "posting/cash_book.h"
 #include "posting/engine.h"
 
@@ -18,5 +19,13 @@ const bench::Case cash_day{"the cash book of the year's last day", {.times_r = 1
                                const QDate last = run.year().settings.period().to;
                                run.measure([&] { posting::cashbook(run.year(), {last, last}); });
                            }};
+
+const bench::Case open_bills{"one party's open bills", {.times_r = 0.03}, [](bench::Run& run) {
+                                 const int party = run.busiest_customer();
+                                 run.measure([&] {
+                                     posting::AdjustmentTable tadj;
+                                     posting::rcpt_adj(run.db(), tadj, party, {});
+                                 });
+                             }};
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "db/connection.h"
+#include "posting/ui/adjustment_window.h"
 #include "posting/ui/screens.h"
 #include "tour/fixture/tour.h"
 
@@ -8,4 +10,16 @@ TEST_F(Tour, TrialBalance) {
     press("Enter Enter Enter");
     shot("trial-balance");
     EXPECT_EQ(text_of("lblDifference"), "");
+}
+
+TEST_F(Tour, BillWiseAdjustment) {
+    const int supplier = session.db().value<int>(
+        "SELECT ledcode FROM purchase WHERE invval > paid_amt + cash GROUP BY ledcode ORDER BY COUNT(*) DESC, ledcode");
+    posting::AdjustmentTable tadj;
+    posting::pymt_adj(session.db(), tadj, supplier, {});
+    on_dialog([&] {
+        type("100\n99999\n");
+        shot("bill-wise-adjustment");
+    });
+    posting::frmadjustment(session, tadj, {.amount = 25000});
 }

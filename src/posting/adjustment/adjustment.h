@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QDate>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace posting {
+
+/// The document that moves the money: 'D' a payment or receipt, 'R' a note, 'V' a voucher line.
+/// A blank key stands for a document that is not saved yet.
+struct DocumentKey {
+    char letter = ' ';
+    int number = 0;
+
+    bool is_blank() const { return letter == ' '; }
+    friend bool operator==(const DocumentKey&, const DocumentKey&) = default;
+};
+
+/// What an amount can be set against.
+enum class ItemKind : char {
+    purchase = 'P',
+    sale = 'S',
+    note = 'R',
+    opening_bill = 'O',
+    opening_balance = 'L',
+    voucher_line = 'V',
+    advance = 'A',
+};
+
+struct ItemKey {
+    ItemKind kind = ItemKind::advance;
+    int number = 0;
+
+    friend auto operator<=>(const ItemKey&, const ItemKey&) = default;
+};
+
+/// One open item of a party, and what one document sets against it.
+struct AdjustmentRow {
+    ItemKey item;
+    QString dues_natur = {}; ///< the reference that the user knows it by
+    QDate date = {};
+    QDate invsedt = {}; ///< the supplier's invoice date
+    QDate lr_date = {}; ///< the date of the lorry receipt
+    QDate due_date = {};
+    Decimal bill_amt = {};
+    Decimal paid_amt = {}; ///< settled by other documents
+    Decimal amount = {};   ///< set against it by this document
+    QString bill_val = {}; ///< orders the sale bills of one day
+    DocumentKey document = {};
+    int ledcode = 0;
+    int rct_rec_no = 0; ///< the saved split; 0 for none
+
+    Decimal rest_amt() const { return bill_amt - paid_amt; }
+    /// The advance takes whatever is not set against an item.
+    bool is_advance() const { return item == ItemKey{}; }
+    bool is_overpaid() const { return !is_advance() && amount > rest_amt(); }
+};
+
+/// An entry window's work table (TADJ): the open items of the documents that it is entering.
+using AdjustmentTable = std::vector<AdjustmentRow>;
+
+// To list a party's items, call chk_adj and then pymt_adj or rcpt_adj. Rows that the table has stay as they
+// are.
+
+/// Adds the splits that a saved document has. Its own amounts count as still open.
+void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document);
+
+/// Adds the advance row and what we owe the party; drops the rows listed for another party.
+void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document);
+
+/// The same for what the party owes us. With a `series`, only that series' sale bills are listed.
+void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document,
+              const QString& series = {});
+
+/// A document's rows as they are shown: the opening balance, the advance, then the items by date.
+std::vector<AdjustmentRow*> rows_in_date_order(AdjustmentTable& tadj, DocumentKey document);
+
+/// Saves a row as one split of `document`, and raises what is paid on its item.
+void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row);
+
+/// Takes a document's saved splits off their items again. The caller then deletes the splits.
+void reset_adj(db::Connection& db, DocumentKey document);
+
+} // namespace posting

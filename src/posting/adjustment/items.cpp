@@ -1,0 +1,144 @@
+#include "posting/adjustment/items.h"
+
+#include "core/text.h"
+#include "db/connection.h"
+
+namespace posting {
+
+namespace {
+
+/// The columns that the queries for the several kinds of item have in common.
+struct Stored {
+    int number = 0;
+    QString reference;
+    QDate date, invsedt, lr_date, due_date;
+    Decimal bill_amt, paid_amt;
+    char letter = ' ';
+    int serial = 0;
+    QString challan_no;
+    Decimal header_amount, add_less;
+
+    AdjustmentRow row(ItemKind kind) const {
+        return {{kind, number}, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt};
+    }
+};
+DB_ROW(Stored, number, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt, letter, serial,
+       challan_no, header_amount, add_less)
+
+struct Ledger {
+    Decimal opbal, ob_paid;
+    char opbalnat = ' ';
+    bool is_supplier = false;
+};
+DB_ROW(Ledger, opbal, ob_paid, opbalnat, is_supplier)
+
+/// The sum of every document's splits against an item that keeps no paid figure of its own.
+std::string splits_against(ItemKind kind, const std::string& key_column) {
+    return std::string("(SELECT SUM(amount) FROM rct_det WHERE sorc_type = '") + static_cast<char>(kind) +
+           "' AND sorc_rec = item." + key_column + ')';
+}
+
+QString voucher_reference(int nature) {
+    static const std::map<int, QString> names{{4, "Pymt"}, {6, "C.N."}, {7, "D.N."}, {8, "Jrnl"}};
+    return names.contains(nature) ? names.at(nature) : QString();
+}
+
+/// A sale goes by its bill number, else by its challan number, else by its serial.
+void name_sale(AdjustmentRow& row, const Stored& sale) {
+    constexpr int same_width = 10000;
+    Decimal number = sale.serial;
+    if (!is_blank(sale.reference)) {
+        number = leading_number(sale.reference.section('/', -1));
+    } else if (!is_blank(sale.challan_no)) {
+        row.dues_natur = sale.challan_no.trimmed();
+        number = leading_number(sale.challan_no);
+    } else {
+        row.dues_natur = "S.No." + QString::number(sale.serial);
+    }
+    row.bill_val = (same_width + number).text(0);
+}
+
+} // namespace
+
+template <class Row>
+std::vector<Row> PartyItems::read(const std::string& select, const Filter& filter, const char* order) const {
+    db::Values values = filter.values;
+    values.emplace_back(ledcode_);
+    return db_.all<Row>(
+        select + " WHERE " + filter.sql + " AND item.ledcode = ? ORDER BY " + order + ", number", values);
+}
+
+PartyItems::Opening PartyItems::opening() const {
+    const auto ledger = db_.value<Ledger>(
+        "SELECT opbal, ob_paid, opbalnat, org_group = '31' AS is_supplier FROM led_dbf WHERE ledcode = ?",
+        {ledcode_});
+    return {{.item = {ItemKind::opening_balance, ledcode_},
+             .dues_natur = "O.B.",
+             .bill_amt = ledger.opbal,
+             .paid_amt = ledger.ob_paid},
+            ledger.opbalnat,
+            ledger.is_supplier};
+}
+
+std::vector<PartyItems::OpeningBill> PartyItems::opening_bills() const {
+    const std::string select =
+        "SELECT o_rec_no AS number, bill_no AS reference, inv_date AS date, inv_date AS invsedt, lr_date, due_date,"
+        " nature AS letter, amount AS bill_amt, " +
+        splits_against(ItemKind::opening_bill, "o_rec_no") + " AS paid_amt FROM op_date item";
+    std::vector<OpeningBill> bills;
+    for (const Stored& bill : read<Stored>(select, {}, "inv_date"))
+        bills.push_back({bill.row(ItemKind::opening_bill), bill.letter});
+    return bills;
+}
+
+std::vector<AdjustmentRow> PartyItems::purchases(const Filter& filter) const {
+    const std::string select =
+        "SELECT pno AS number, invno AS reference, invrcvdt AS date, invsedt, lr_date, due_date,"
+        " invval AS bill_amt, paid_amt + cash AS paid_amt FROM purchase item";
+    std::vector<AdjustmentRow> rows;
+    for (const Stored& purchase : read<Stored>(select, filter, "invrcvdt"))
+        rows.push_back(purchase.row(ItemKind::purchase));
+    return rows;
+}
+
+std::vector<PartyItems::Sale> PartyItems::sales(const Filter& filter) const {
+    const std::string select =
+        "SELECT order_no AS number, bill_no AS reference, challan_no, s_no AS serial, date,"
+        " due_on AS due_date, total AS bill_amt, paid_amt + cash AS paid_amt FROM c_order item";
+    std::vector<Sale> sales;
+    for (const Stored& sale : read<Stored>(select, filter, "date")) {
+        sales.push_back({sale.row(ItemKind::sale), sale.reference, sale.serial});
+        name_sale(sales.back().row, sale);
+    }
+    return sales;
+}
+
+std::vector<PartyItems::Note> PartyItems::notes(const Filter& filter) const {
+    // A note to a party keeps no paid figure.
+    const std::string select =
+        "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur AS letter, date, date AS invsedt,"
+        " date AS lr_date, amount AS header_amount, add_less,"
+        " COALESCE((SELECT SUM(prd_amt + vat_amt + cst_amt + igst_amt) FROM return2"
+        "           WHERE return_no = item.return_no), item.amount) AS bill_amt,"
+        " IF(salepur = 'X', " +
+        splits_against(ItemKind::note, "return_no") + ", adj_amt) AS paid_amt FROM return1 item";
+    std::vector<Note> notes;
+    for (const Stored& note : read<Stored>(select, filter, "date"))
+        notes.push_back(
+            {note.row(ItemKind::note), note.letter == 'X', note.serial, note.header_amount, note.add_less});
+    return notes;
+}
+
+std::vector<AdjustmentRow> PartyItems::voucher_lines(const Filter& filter) const {
+    const std::string select =
+        "SELECT v_rec_no AS number, nature AS serial, date, sec_date AS due_date, amount AS bill_amt, " +
+        splits_against(ItemKind::voucher_line, "v_rec_no") + " AS paid_amt FROM vouchar item";
+    std::vector<AdjustmentRow> rows;
+    for (const Stored& line : read<Stored>(select, filter, "date")) {
+        rows.push_back(line.row(ItemKind::voucher_line));
+        rows.back().dues_natur = voucher_reference(line.serial);
+    }
+    return rows;
+}
+
+} // namespace posting

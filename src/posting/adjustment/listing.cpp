@@ -1,0 +1,217 @@
+#include "core/text.h"
+#include "db/transaction.h"
+#include "posting/adjustment/items.h"
+
+#include <set>
+
+namespace posting {
+
+namespace {
+
+constexpr int reference_width = 16;
+
+/// Adds rows for one document and party, each item once.
+class Listing {
+public:
+    Listing(AdjustmentTable& tadj, int ledcode, DocumentKey document)
+        : tadj_(tadj), ledcode_(ledcode), document_(document) {
+        for (const AdjustmentRow& row : tadj)
+            if (row.document == document)
+                listed_.insert(row.item);
+    }
+
+    void add(AdjustmentRow row) {
+        if (!listed_.insert(row.item).second)
+            return;
+        row.document = document_;
+        row.ledcode = ledcode_;
+        row.dues_natur = cut(row.dues_natur, reference_width);
+        tadj_.push_back(std::move(row));
+    }
+
+    void add_if_due(AdjustmentRow row) {
+        if (row.rest_amt() > 0)
+            add(std::move(row));
+    }
+
+private:
+    AdjustmentTable& tadj_;
+    int ledcode_;
+    DocumentKey document_;
+    std::set<ItemKey> listed_;
+};
+
+/// Begins the list of a party's open items: what was listed for another party goes, and the advance comes.
+Listing begin_listing(AdjustmentTable& tadj, int ledcode, DocumentKey document, const QString& advance_text) {
+    if (document.is_blank() && !tadj.empty() && tadj.front().ledcode != ledcode)
+        tadj.clear();
+    std::erase_if(
+        tadj, [&](const AdjustmentRow& row) { return row.document == document && row.ledcode != ledcode; });
+    Listing listing(tadj, ledcode, document);
+    listing.add({.dues_natur = advance_text});
+    return listing;
+}
+
+AdjustmentRow called(AdjustmentRow row, const QString& reference) {
+    row.dues_natur = reference;
+    return row;
+}
+
+AdjustmentRow worth(AdjustmentRow row, Decimal bill_amt) {
+    row.bill_amt = bill_amt;
+    return row;
+}
+
+QString debit_note_number(const PartyItems::Note& note) { return "DN/" + QString::number(note.cn_no); }
+
+void list_payable_openings(Listing& listing, const PartyItems& items, const PartyItems::Opening& opening) {
+    bool has_bills = false;
+    for (const auto& [row, nature] : items.opening_bills()) {
+        if (nature != 'D') {
+            has_bills = true;
+            listing.add_if_due(called(row, "O.B." + row.dues_natur));
+        }
+    }
+    if (!has_bills && opening.nature == 'C')
+        listing.add_if_due(opening.row);
+}
+
+void list_payable_notes(Listing& listing, const PartyItems& items, bool is_supplier) {
+    const auto notes = items.notes({"credit_nt = 0 AND salepur = ?", {is_supplier ? 'L' : 'X'}});
+    for (const PartyItems::Note& note : notes)
+        listing.add_if_due(
+            called(worth(note.row, note.row.bill_amt + note.add_less), "DN/" + note.row.dues_natur));
+    for (const PartyItems::Note& note : notes)
+        if (note.is_to_party)
+            listing.add_if_due(called(worth(note.row, note.header_amount), debit_note_number(note)));
+}
+
+void list_receivable_openings(Listing& listing, const PartyItems& items) {
+    const PartyItems::Opening opening = items.opening();
+    const auto bills = items.opening_bills();
+    for (auto [row, nature] : bills) {
+        row.invsedt = row.lr_date = {};
+        if ((nature == ' ' ? opening.nature : nature) == 'D')
+            listing.add_if_due(called(row, "OB-" + row.dues_natur.trimmed()));
+    }
+    if (bills.empty() && opening.nature == 'D')
+        listing.add_if_due(opening.row);
+}
+
+/// One saved row of `rct_det`.
+struct Split {
+    int rct_rec_no = 0;
+    ItemKind sorc_type{};
+    int sorc_rec = 0;
+    Decimal amount;
+
+    /// An advance may be stored without its letter.
+    ItemKey item() const { return {sorc_type == ItemKind{' '} ? ItemKind::advance : sorc_type, sorc_rec}; }
+};
+DB_ROW(Split, rct_rec_no, sorc_type, sorc_rec, amount)
+
+/// The party's items that the splits name, as a reopened document shows them.
+std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const std::vector<Split>& splits) {
+    const auto named = [&](ItemKind kind, const std::string& key_column) -> PartyItems::Filter {
+        std::vector<int> numbers;
+        for (const Split& split : splits)
+            if (split.sorc_type == kind)
+                numbers.push_back(split.sorc_rec);
+        return {key_column + " IN (?)", {db::list(numbers)}};
+    };
+    std::map<ItemKey, AdjustmentRow> found;
+    const auto keep = [&](AdjustmentRow row, QDate invsedt = {}, QDate lr_date = {}) {
+        row.invsedt = invsedt;
+        row.lr_date = lr_date;
+        row.due_date = {};
+        row.bill_val.clear();
+        found[row.item] = row;
+    };
+
+    keep({.dues_natur = "ADVANCE"});
+    keep(items.opening().row);
+    for (const auto& [row, nature] : items.opening_bills())
+        keep(called(row, "O.B." + row.dues_natur));
+    for (const AdjustmentRow& row : items.purchases(named(ItemKind::purchase, "pno")))
+        keep(row, row.invsedt, row.lr_date);
+    for (const auto& [row, bill_no, s_no] : items.sales(named(ItemKind::sale, "order_no")))
+        keep(called(row, is_blank(bill_no) ? QString("S.No.%1").arg(s_no, 3) : bill_no), row.date);
+    for (const PartyItems::Note& note : items.notes(named(ItemKind::note, "return_no")))
+        keep(worth(note.row, note.row.bill_amt + (note.is_to_party ? 0 : note.add_less)), note.row.date);
+    for (const AdjustmentRow& row : items.voucher_lines(named(ItemKind::voucher_line, "v_rec_no")))
+        keep(row);
+    return found;
+}
+
+} // namespace
+
+void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
+    if (document.is_blank())
+        return;
+    const db::Snapshot snapshot(db);
+    const auto splits = db.all<Split>("SELECT rct_rec_no, sorc_type, sorc_rec, amount FROM rct_det"
+                                      " WHERE vrec_type = ? AND v_rec_no = ? ORDER BY rct_rec_no",
+                                      {document.letter, document.number});
+    const auto items = settled_items(PartyItems(db, ledcode), splits);
+
+    // One item can bear several splits: those against a deleted note have all become advances.
+    std::map<ItemKey, Decimal> amounts;
+    for (const Split& split : splits)
+        amounts[split.item()] += split.amount;
+
+    Listing listing(tadj, ledcode, document);
+    for (const Split& split : splits) {
+        if (!items.contains(split.item()))
+            continue;
+        AdjustmentRow row = items.at(split.item());
+        row.rct_rec_no = split.rct_rec_no;
+        row.amount = amounts[split.item()];
+        if (!row.is_advance())
+            row.paid_amt -= row.amount;
+        listing.add(std::move(row));
+    }
+}
+
+void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document) {
+    const db::Snapshot snapshot(db);
+    const PartyItems items(db, ledcode);
+    const PartyItems::Opening opening = items.opening();
+
+    Listing listing = begin_listing(tadj, ledcode, document, "ADVANCE");
+    list_payable_openings(listing, items, opening);
+    for (const AdjustmentRow& row : items.purchases({"inv_type <> 'G' AND invval > paid_amt + cash"}))
+        listing.add(row);
+    list_payable_notes(listing, items, opening.is_supplier);
+    for (const AdjustmentRow& row :
+         items.voucher_lines({"cr_dr = 'C' AND transact NOT IN ('S', 'H') AND from_other <> 'P'"}))
+        listing.add_if_due(row);
+}
+
+void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document,
+              const QString& series) {
+    const db::Snapshot snapshot(db);
+    const PartyItems items(db, ledcode);
+
+    Listing listing = begin_listing(tadj, ledcode, document, "");
+    list_receivable_openings(listing, items);
+    for (const PartyItems::Sale& sale : items.sales({"bil_status <> 'X' AND total > paid_amt + cash"}))
+        if (is_blank(series) || sale.bill_no.startsWith(series.trimmed() + '/'))
+            listing.add(sale.row);
+    for (const AdjustmentRow& row : items.voucher_lines({"cr_dr = 'D' AND transact NOT IN ('S', 'H')"}))
+        listing.add_if_due(row);
+    for (const PartyItems::Note& note : items.notes({"credit_nt = 0 AND salepur = 'X'"}))
+        listing.add_if_due(called(note.row, debit_note_number(note)));
+}
+
+std::vector<AdjustmentRow*> rows_in_date_order(AdjustmentTable& tadj, DocumentKey document) {
+    std::vector<AdjustmentRow*> rows;
+    for (AdjustmentRow& row : tadj)
+        if (row.document == document)
+            rows.push_back(&row);
+    std::ranges::stable_sort(rows, {}, [](const AdjustmentRow* row) {
+        return std::tuple(row->date.isValid(), row->is_advance(), row->date, row->bill_val);
+    });
+    return rows;
+}
+
+} // namespace posting

@@ -1,0 +1,54 @@
+#include "db/transaction.h"
+#include "posting/adjustment/adjustment.h"
+
+namespace posting {
+
+namespace {
+
+struct Settlement {
+    ItemKind sorc_type{};
+    int sorc_rec = 0;
+    Decimal amount;
+};
+DB_ROW(Settlement, sorc_type, sorc_rec, amount)
+
+/// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing.
+constexpr std::pair<ItemKind, const char*> paid_figures[] = {
+    {ItemKind::note, "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ? AND salepur <> 'X'"},
+    {ItemKind::purchase, "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
+    {ItemKind::sale, "UPDATE c_order SET paid_amt = paid_amt + ? WHERE order_no = ?"},
+    {ItemKind::sale, "UPDATE bsales SET paid_amt = paid_amt + ? WHERE order_no = ?"},
+    {ItemKind::opening_bill,
+     "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = (SELECT ledcode FROM op_date WHERE o_rec_no = ?)"},
+    {ItemKind::opening_balance, "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = ?"},
+};
+
+void raise_paid(db::Connection& db, ItemKey item, Decimal amount) {
+    for (const auto& [kind, statement] : paid_figures)
+        if (kind == item.kind)
+            db.exec(statement, {amount, item.number});
+}
+
+} // namespace
+
+void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
+    db::Transaction split(db);
+    raise_paid(db, row.item, row.amount);
+    db.insert("rct_det", {{"sorc_type", row.item.kind},
+                          {"sorc_rec", row.item.number},
+                          {"vrec_type", document.letter},
+                          {"v_rec_no", document.number},
+                          {"amount", row.amount}});
+    split.commit();
+}
+
+void reset_adj(db::Connection& db, DocumentKey document) {
+    db::Transaction reset(db);
+    for (const Settlement& split : db.all<Settlement>(
+             "SELECT sorc_type, sorc_rec, amount FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
+             {document.letter, document.number}))
+        raise_paid(db, {split.sorc_type, split.sorc_rec}, -split.amount);
+    reset.commit();
+}
+
+} // namespace posting

@@ -1,0 +1,152 @@
+#include "posting/adjustment/adjustment.h"
+
+#include "db/transaction.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+using posting::DocumentKey;
+using testing::ElementsAre;
+
+namespace {
+
+class Adjustment : public testing::Test {
+protected:
+    /// Each row as "reference bill/paid/amount", in the order shown.
+    QStringList shown(DocumentKey document = {}) {
+        QStringList lines;
+        for (const posting::AdjustmentRow* row : rows_in_date_order(tadj, document))
+            lines << row->dues_natur + ' ' + row->bill_amt.text() + '/' + row->paid_amt.text() + '/' +
+                         row->amount.text();
+        return lines;
+    }
+
+    posting::AdjustmentRow& row(const QString& reference) {
+        const auto found = std::ranges::find(tadj, reference, &posting::AdjustmentRow::dues_natur);
+        return tadj.at(found - tadj.begin());
+    }
+
+    /// Saves the typed amounts as an entry window does.
+    void save(DocumentKey document) {
+        db::Transaction transaction(db);
+        reset_adj(db, document);
+        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
+                {document.letter, document.number});
+        for (const posting::AdjustmentRow& typed : tadj)
+            if (!typed.amount.is_zero())
+                add_adj(db, document, typed);
+        transaction.commit();
+    }
+
+    void sale(const char* date, const char* bill_no, int amount) {
+        books.sale(customer, date).line("Zinc 20", 1, amount).set("bill_no", bill_no).set("s_no", 7).save();
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int supplier = books.supplier("Veda Labs");
+    const int customer = books.customer("Asha Medicals");
+    const int expense = books.expense("Freight");
+    const DocumentKey draft{'D', 900};
+    posting::AdjustmentTable tadj;
+};
+
+TEST_F(Adjustment, APaymentIsSpreadOverWhatWeOweAndReopensWithItsOwnAmountsOpen) {
+    books.opening_balance(supplier, -300);
+    books.purchase(supplier, "2025-05-02").line("Zinc 20", 10, 100).cash(200).set("invno", "V-1").save();
+    books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 100).in_cash().save();
+    books.debit_note_from(supplier, "2025-05-01", expense)
+        .amount(100, samples::Gst{18})
+        .add_less(2)
+        .set("ref_no", "77")
+        .save();
+    books.voucher("2025-05-04").debit(expense, 50).credit(supplier, 50).save();
+
+    pymt_adj(db, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("O.B. 300/0/0", "ADVANCE 0/0/0", "DN/77 120/0/0", "V-1 1000/200/0",
+                                     "Jrnl 50/0/0"));
+
+    for (const auto& [reference, amount] :
+         {std::pair{"O.B.", 300}, {"ADVANCE", 5}, {"DN/77", 20}, {"V-1", 800}, {"Jrnl", 10}})
+        row(reference).amount = amount;
+    pymt_adj(db, tadj, supplier, {});
+    save(draft);
+    save(draft);
+
+    tadj.clear();
+    pymt_adj(db, tadj, supplier, {});
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "DN/77 120/20/0", "Jrnl 50/10/0"));
+
+    tadj.clear();
+    chk_adj(db, tadj, supplier, draft);
+    pymt_adj(db, tadj, supplier, draft);
+    EXPECT_THAT(shown(draft), ElementsAre("O.B. 300/0/300", "ADVANCE 0/0/5", "77 120/0/20",
+                                          "V-1 1000/200/800", "Jrnl 50/0/10"));
+
+    chk_adj(db, tadj, customer, draft);
+    pymt_adj(db, tadj, customer, draft);
+    EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/0"));
+}
+
+TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
+    books.opening_bill(customer, " 9", "2025-03-01", 40);
+    books.opening_bill(customer, "10", "2025-03-02", -15);
+    sale("2025-04-10", "A/17", 100);
+    sale("2025-04-10", "AB/9", 200);
+    books.cancel(books.sale(customer, "2025-04-11").line("Zinc 20", 1, 999).save());
+    books.sale(customer, "2025-04-09")
+        .line("Zinc 20", 1, 300)
+        .unbilled()
+        .set("challan_no", "")
+        .set("s_no", 7)
+        .save();
+
+    rcpt_adj(db, tadj, customer, {});
+    EXPECT_THAT(shown(),
+                ElementsAre(" 0/0/0", "OB-9 40/0/0", "S.No.7 300/0/0", "AB/9 200/0/0", "A/17 100/0/0"));
+
+    rcpt_adj(db, tadj, supplier, {});
+    rcpt_adj(db, tadj, customer, {}, " A ");
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0", "OB-9 40/0/0", "A/17 100/0/0"));
+
+    row("OB-9").amount = 25;
+    row("A/17").amount = 60;
+    fail_each_statement(db, [&] { save(draft); });
+    const auto paid = [&] {
+        return db.all<int>("SELECT SUM(paid_amt) FROM c_order UNION ALL SELECT SUM(paid_amt) FROM bsales"
+                           " UNION ALL SELECT SUM(ob_paid) FROM led_dbf");
+    };
+    EXPECT_THAT(paid(), ElementsAre(60, 60, 25));
+    reset_adj(db, draft);
+    EXPECT_THAT(paid(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
+    books.debit_note_to(customer, "2025-05-01", expense)
+        .amount(100, samples::Gst{18})
+        .set("cn_no", 4)
+        .set("ref_no", "N4")
+        .save();
+    rcpt_adj(db, tadj, customer, {});
+    row("DN/4").amount = 118;
+    save(draft);
+    EXPECT_EQ(db.value<int>("SELECT adj_amt FROM return1"), 0);
+
+    tadj.clear();
+    pymt_adj(db, tadj, customer, {});
+    chk_adj(db, tadj, customer, draft);
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0"));
+    EXPECT_THAT(shown(draft), ElementsAre("N4 118/0/118"));
+}
+
+TEST_F(Adjustment, SeveralAdvancesOfOneDocumentReopenAsTheirSum) {
+    add_adj(db, draft, {.amount = 30});
+    add_adj(db, draft, {.amount = 12});
+    chk_adj(db, tadj, supplier, draft);
+    EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/42"));
+}
+
+} // namespace
