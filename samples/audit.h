@@ -30,7 +30,9 @@ struct Turnover {
     Decimal credit;
 };
 
+/// Batches less their draws; items as the sums of their batches, less the estimates where those count.
 StockFigures stock_from_documents(db::Connection& db);
+/// By account code, cash customers included.
 std::map<int, Turnover> turnover_from_documents(db::Connection& db);
 
 /// A line for each batch, twin or item whose stored stock is not what the documents give.

@@ -25,7 +25,7 @@ struct Scale {
 
 inline constexpr Scale small_scale{8, 4, 12, 60, 3, 14, 3, 30, 16, 22, 4, 80};
 inline constexpr Scale sample_scale{220, 24, 360, 2'400, 5, 300, 6, 1'500, 420, 176, 12, 95};
-/// With the heads that every company has, its parties make 5,000 accounts.
+/// With the heads that every company has, its parties make some 5,000 accounts.
 inline constexpr Scale busy_scale{4'600, 300, 10'000, 90'000, 10, 9'000, 10, 30'000, 10'000, 3'000, 100, 50};
 
 } // namespace samples

@@ -100,8 +100,10 @@ public:
     void rewrite(const Table& table, int key, const Fields& row, bool billed = false);
     /// Adds to a figure of a row and of its twin.
     virtual void raise(const Table& table, int key, const std::string& column, Decimal amount);
+    /// Takes stock from a batch, or notes an estimate.
     virtual void draw(const DrawRow& draw);
 
+    /// What a master or batch holds; empty terms when there is no such row.
     virtual ItemTerms item(int code);
     virtual PartyTerms party(int code);
     virtual Batch batch(int key);

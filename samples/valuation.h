@@ -27,8 +27,10 @@ struct LineValue {
     Decimal total() const { return goods - deductions + tax.sum(); }
 };
 
+/// The tax at a rate, split as the document's era and place ask.
 Tax tax_on(const Document& document, Decimal taxable, Decimal percent);
 
+/// Values a line; `units_per_pack` matters only on a retail document.
 LineValue value_of(const Document& document, const Line& line, int units_per_pack);
 
 /// The quantity that moves: free packs count, unless they are those of a deal.

@@ -10,6 +10,7 @@ class Writer {
 public:
     Writer(Store& store, Document document, const Saved* old);
 
+    /// Each writes one family of documents. A writer serves for one call.
     Saved sale();
     Saved purchase();
     Saved opening_stock();
