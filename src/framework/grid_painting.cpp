@@ -75,7 +75,7 @@ void GridView::set_lines_wanted(int lines) {
 }
 
 QFont GridView::cell_font() const {
-    QFont font = theme().text_font();
+    QFont font = testAttribute(Qt::WA_SetFont) ? this->font() : theme().text_font();
     if (display_.font_size > 0)
         font.setPixelSize(display_.font_size);
     return font;

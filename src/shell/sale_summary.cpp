@@ -7,6 +7,8 @@
 #include "session/year.h"
 #include "shell/company.h"
 
+#include <QRegularExpression>
+
 namespace shell {
 
 DB_ROW(SaleTotal, first_day, bills, amount)
@@ -84,11 +86,13 @@ std::vector<NewOrder> new_orders(const Session& session) {
 }
 
 QStringList ticker_lines(const Session& session) {
+    // A due reminder is stored with nothing between the party and the bill's number.
+    static const QRegularExpression bill_number(R"(((Inv|Bill)\.No\.))");
     QStringList lines;
     for (const Reminder& reminder : read_reminders(session.settings().prog_path())) {
         const bool over = reminder.to_time.isValid() && reminder.to_time.date() < working_date(session);
         if (reminder.ccode == session.ccode() && !reminder.visited && !over)
-            lines << reminder.fld1;
+            lines << QString(reminder.fld1).replace(bill_number, " - \\1");
     }
     return lines;
 }

@@ -89,5 +89,15 @@ class Program(unittest.TestCase):
         self.press("Dunmarrow", "alt+x")
         self.assertEqual(program.wait(PATIENCE), 0)
 
+    def test_damaged_settings_end_the_program_until_the_editor_has_saved_them(self):
+        table = self.home / "SETTING.DBF"
+        table.write_text("damaged")
+        for button, mended in (("alt+x", False), ("alt+s", True)):
+            program = self.start()
+            self.enter("Attention", "")
+            self.press("Setting", button)
+            self.assertEqual(program.wait(PATIENCE), 1)
+            self.assertEqual(b"SQL_DBNAME" in table.read_bytes(), mended)
+
 
 unittest.main()

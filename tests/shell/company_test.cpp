@@ -202,8 +202,9 @@ TEST_F(DueDates, BothYearsAndSalesCountButNotAPartPaidBill) {
     EXPECT_EQ(
         reminded(),
         QStringList{"Asha - Bill.No.41\nAsha - Inv.No.P7\nTotal : \n2 Invoices,  Total Amount 1000100.25"});
-    EXPECT_EQ(ticker_lines(session), (QStringList{"Zinc expires", "AshaBill.No.41", "AshaInv.No.P7"}));
+    EXPECT_EQ(ticker_lines(session), (QStringList{"Zinc expires", "Asha - Bill.No.41", "Asha - Inv.No.P7"}));
     const Reminder sale = read_reminders(settings.prog_path()).at(1);
+    EXPECT_EQ(sale.fld1, "AshaBill.No.41");
     EXPECT_EQ(std::tuple(sale.sid, sale.snooze, sale.to_time),
               std::tuple(100003, 90, QDateTime(day("2025-06-10"), {23, 59, 59})));
 

@@ -1,11 +1,13 @@
 #include "shell/restore.h"
 
 #include "dbupkeep/triggers.h"
+#include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/programs.h"
+#include "shell/ui/screens.h"
 #include "support/faults.h"
 #include "support/test_server.h"
-#include "support/test_session.h"
+#include "support/windows/window_test.h"
 
 #include <QDir>
 
@@ -14,7 +16,7 @@
 namespace shell {
 namespace {
 
-struct Restore : testing::Test, TestSession {
+struct Restore : WindowTest {
     QString folder = scratch_folder() + "/it's a backup; really";
 
     /// Takes a backup of "Test Traders", and then renames the company in both databases.
@@ -67,6 +69,28 @@ TEST_F(Restore, ABadDumpChangesNothingAndRunsNoProgram) {
     EXPECT_EQ(settings.row().sql_dbname, "elsewhere");
     EXPECT_FALSE(QFile::exists(planted));
     EXPECT_FALSE(prompter.notices.contains("Finished!"));
+}
+
+TEST_F(Restore, TheWindowRestoresAnArchiveForAnAdministratorWhoConfirms) {
+    add_screens(screens);
+    const QString archive = folder + "/backup.zip";
+    platform::write_archive(
+        archive, {{"data/master.sql", folder + "/master.sql"}, {"data/tran.sql", folder + "/tran.sql"}});
+    const auto name = [&] { return company.db().value<QString>("SELECT cname FROM compinfo"); };
+    prompter.files = {archive};
+    prompter.answers = {Answer::no, Answer::yes};
+
+    on_dialog([&] {
+        press("Alt+R");
+        EXPECT_EQ(name(), "Later");
+        press("Alt+R");
+    });
+    open("RESTORE");
+    EXPECT_EQ(name(), "Test Traders");
+
+    session.set_user({});
+    open("RESTORE");
+    EXPECT_EQ(prompter.messages().last(), "You Are Not Authorized");
 }
 
 TEST_F(Restore, AMissingDumpStopsItBeforeAnythingIsLoaded) {

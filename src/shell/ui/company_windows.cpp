@@ -5,6 +5,7 @@
 #include "framework/form.h"
 #include "framework/grid.h"
 #include "session/session.h"
+#include "session/settings.h"
 #include "shell/company.h"
 #include "shell/ui/user_window.h"
 
@@ -13,7 +14,13 @@ namespace {
 
 /// F4 works in the windows that stand between a newcomer and the program, since a wrong setting leads there.
 void offer_settings(ui::Dialog& dialog) {
-    dialog.add_hot_key(Qt::Key_F4, "Settings", [&dialog] { dialog.session().menu_prog({"DATA_PATH", ""}); });
+    dialog.add_hot_key(Qt::Key_F4, "Settings", [&dialog] {
+        const Setting before = dialog.session().settings().running();
+        dialog.session().menu_prog({"DATA_PATH", ""});
+        // What the window shows may be that of another server now.
+        if (dialog.session().settings().running() != before)
+            dialog.dismiss();
+    });
 }
 
 class FirstCompany : public ui::Dialog {
@@ -55,6 +62,7 @@ private:
 
 /// The companies to choose from; none after a message, or when the user makes no first one.
 std::vector<CompanyYear> companies_on_offer(Session& session) {
+    session.prompter().progress("Please Wait..", 0, 0);
     if (is_first_start(session) && !FirstCompany(session).exec())
         return {};
     if (!connect_master(session))

@@ -122,13 +122,16 @@ HomePage::HomePage(Session& session)
         connect(&session, changed, this, &HomePage::show_panels);
     connect(new messaging::AdvertRefresh(session.settings(), advert_file(session), this),
             &messaging::AdvertRefresh::refreshed, this, &HomePage::set_ad_image);
+    const auto show_wallpaper = [this] { set_wallpaper(session_.context().inf.wallpaper); };
+    connect(&session, &Session::company_changed, this, show_wallpaper);
+    show_wallpaper();
     show_company();
 }
 
 QWidget* HomePage::make_banner() {
     banner_ = new QWidget;
     auto* grid = new QGridLayout(banner_);
-    grid->setContentsMargins(28, 22, 28, 22);
+    grid->setContentsMargins(28, 16, 28, 16);
     grid->setColumnStretch(0, 1);
     grid->addWidget(name_, 0, 0);
     grid->addWidget(details_, 1, 0);
@@ -148,8 +151,11 @@ void HomePage::show_company() {
     date_->setText((open ? working_date(session_) : QDate::currentDate()).toString("dddd, d MMMM yyyy"));
     year_->setText(open ? "Financial year " + dmy(inf.finyr) + " to " + dmy(inf.finyr1)
                         : "Version " + QCoreApplication::applicationVersion());
-    wallpaper_ = inf.wallpaper.trimmed().isEmpty() ? QPixmap() : QPixmap(inf.wallpaper.trimmed());
     set_ad_image();
+}
+
+void HomePage::set_wallpaper(const QString& file) {
+    wallpaper_ = file.trimmed().isEmpty() ? QPixmap() : QPixmap(file.trimmed());
     update();
 }
 

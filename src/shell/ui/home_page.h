@@ -17,6 +17,9 @@ class HomePage : public QWidget {
 public:
     explicit HomePage(Session& session);
 
+    /// Shows a picture behind the panels; an empty name removes it.
+    void set_wallpaper(const QString& file);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -19,7 +19,7 @@ MainMenu::MainMenu(Session& session, const dispatch::Screens& screens)
     : session_(session), screens_(screens), window_list_(new QMenu("&Window", this)) {
     setObjectName("mainMenu");
     setStyleSheet(
-        "QMenuBar::item { padding: 6px 11px; background: none }"
+        "QMenuBar::item { padding: 6px 11px; background: transparent; border: none }"
         "QMenuBar::item:selected { background: palette(highlight); color: palette(highlighted-text) }");
     window_list_->setObjectName("windowList");
     const Setting& setting = session.settings().running();

@@ -8,11 +8,13 @@
 #include "shell/remote_support.h"
 #include "shell/ui/calculator_window.h"
 #include "shell/ui/company_windows.h"
+#include "shell/ui/home_page.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/restore_window.h"
 #include "shell/ui/settings_window.h"
 #include "shell/ui/user_window.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace shell {
@@ -28,6 +30,15 @@ public:
         form->add_button(ui::cmdback, [this] { exit(); });
     }
 };
+
+/// A plain background travels faster to the helper's screen.
+void call_support(Session& session) {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* home = window->findChild<HomePage*>())
+            home->set_wallpaper({});
+    }
+    start_teamviewer(session);
+}
 
 } // namespace
 
@@ -46,7 +57,7 @@ void add_screens(dispatch::Screens& screens) {
             session.hooks.force_end();
     });
     add("FRMCALC", frmcalc);
-    add("START_TEAMVIEWER", start_teamviewer);
+    add("START_TEAMVIEWER", call_support);
     add("CHECK_UPDATE",
         [](Session& session) { messaging::check_update(session, messaging::UpdateRun::Manual); });
 }

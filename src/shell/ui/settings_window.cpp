@@ -20,6 +20,12 @@ namespace {
 constexpr int text_length = platform::dbf_widest_text;
 constexpr int text_width = 30;
 
+ui::Button* choice_button(const char* name, ui::Action action) {
+    auto* button = new ui::Button({name, "..."}, std::move(action));
+    button->setFixedWidth(button->sizeHint().height() + 8);
+    return button;
+}
+
 /// The server's base names, dropped down under the "DataBase" box.
 class DatabaseList : public QListWidget {
 public:
@@ -132,7 +138,7 @@ private:
         auto* rows = new ui::FieldRows("Database and Folders");
         database_ = rows->add("DataBase", text("txtDatabase", &Setting::sql_dbname));
         auto* list = new DatabaseList(*this, database_);
-        rows->beside({}, new ui::Button({"cmdDatabase", "..."}, [this, list] {
+        rows->beside({}, choice_button("cmdDatabase", [this, list] {
                          list->drop_down(base_names_on_server(session()), pages_->geometry().bottom());
                      }));
         database_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -175,7 +181,7 @@ private:
         auto* rows = new ui::FieldRows("Fonts");
         auto* name = shown_only(rows->add("Menu Font Name :", text("txtFontName", &Setting::font_name, 18)));
         auto* size = number("txtFontSize", &Setting::font_size);
-        rows->beside({}, new ui::Button({"cmdFont", "..."}, [=, this] { choose_menu_font(name, size); }));
+        rows->beside({}, choice_button("cmdFont", [=, this] { choose_menu_font(name, size); }));
         shown_only(rows->add("Menu Font Size :", size));
         for (const auto& sizes : classes) {
             const QString width = QString::number(sizes.width);

@@ -17,7 +17,7 @@ namespace {
 /// Qt does not tell, so the display server is asked.
 bool is_caps_lock_on() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || !x11->connection())
         return false;
     xcb_connection_t* display = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;

@@ -1,0 +1,202 @@
+#include "platform/secrets.h"
+#include "session/registry.h"
+#include "session/reminders.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/screens.h"
+#include "support/windows/window_test.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace shell {
+namespace {
+
+struct Shell : WindowTest {
+    std::optional<MainWindow> main;
+    int forced_ends = 0;
+
+    Shell() {
+        company.db().exec("UPDATE compinfo SET idstate = 1, system_dt = 'N', currdate = '20250610'");
+        company.master().exec("UPDATE `user` SET upass = ?", {platform::hash_password("secret")});
+        reload();
+        add_screens(screens);
+        session.hooks.open_window = [this](const QString& screen) {
+            screens.open({.session = session, .screen = screen});
+        };
+        session.hooks.force_end = [this] { ++forced_ends; };
+        main.emplace(session, screens);
+        main->setGeometry(0, 0, 1366, 768);
+        main->show();
+        ui::bring_forward(&*main);
+        settle();
+    }
+    bool offers(const QString& prog_name) const {
+        settle();
+        return main->findChild<QAction*>(prog_name) != nullptr;
+    }
+    QStringList window_list() const {
+        QStringList bars;
+        for (const QAction* bar : main->findChild<QMenu*>("windowList")->actions())
+            bars << bar->text();
+        return bars;
+    }
+    void try_login(const Steps& steps) {
+        on_dialog([&] { press("Enter"); });
+        on_dialog(steps);
+        open("COMP_SELECT");
+    }
+};
+
+TEST_F(Shell, TheMenuOffersOnlyScreensThatExistAndTheUserMayOpen) {
+    EXPECT_TRUE(offers("SETPASS_NEW"));
+    EXPECT_FALSE(offers("CASHBOOK"));
+
+    screens.add("FRMCASHBOOK", [](const dispatch::Opening&) {});
+    session.set_user({.uid = 7, .is_admin = false});
+    reload();
+    EXPECT_TRUE(offers("CASHBOOK"));
+    EXPECT_FALSE(offers("SETPASS_NEW"));
+
+    session.close_company();
+    EXPECT_FALSE(offers("CASHBOOK"));
+    EXPECT_TRUE(offers("COMP_SELECT"));
+    EXPECT_EQ(main->windowTitle(), "No Company Selected");
+}
+
+TEST_F(Shell, AnOpenWindowTakesTheGlobalKeysTheTickerAndTheExit) {
+    write_reminders(settings.prog_path(), {{"Zinc expires", "EXP", 1}, {"Not ours", "EXP", 2}});
+    emit session.reminders_changed();
+    EXPECT_EQ(text_of("edtscroll"), "Reminder 1 of 1:  Zinc expires");
+    press("F12 F12 F12");
+    EXPECT_EQ(prompter.notices, (QStringList{"[B] Side", "[A] Side", "[B] Side"}));
+
+    open("SALE_ENTRY");
+    press("F12 F4");
+    EXPECT_EQ(session.side(), Side::B);
+    EXPECT_EQ(window_list(), QStringList{"E-SALE- 1"});
+    EXPECT_FALSE(shows("edtscroll"));
+    EXPECT_FALSE(main->close());
+
+    press("Esc F12");
+    EXPECT_EQ(session.side(), Side::A);
+    EXPECT_EQ(window_list(), QStringList());
+    EXPECT_TRUE(shows("edtscroll"));
+    EXPECT_TRUE(main->close());
+}
+
+TEST_F(Shell, PanelsShowOnlyWhenTheyHaveSomethingAndTheOrdersFold) {
+    EXPECT_FALSE(shows("grdsale") || shows("salechartmonthly") || shows("grdneworder"));
+
+    company.db().exec("INSERT INTO c_order (date, total) VALUES ('20250415', 100)");
+    company.db().exec("INSERT INTO order1 (date, ent_type, ledcode, online_status) "
+                      "SELECT '20250610', 'O', MIN(ledcode), 'I' FROM led_dbf");
+    reload();
+    settle();
+    EXPECT_TRUE(shows("salechartmonthly") && shows("lstOrder"));
+    EXPECT_FALSE(shows("grdsale") || shows("salechartwithbackyr"));
+
+    find("grdneworder").findChild<QToolButton*>("header")->click();
+    EXPECT_FALSE(shows("lstOrder"));
+    press("F12");
+    EXPECT_FALSE(shows("salechartmonthly"));
+}
+
+TEST_F(Shell, EnterMayBeTriedAgainButOkAndEscLeaveNoCompany) {
+    try_login([&] {
+        press("Enter");
+        EXPECT_EQ(focused(), "txtuid");
+        type("admin\nwrong\nsecret\n");
+    });
+    EXPECT_TRUE(session.is_company_open());
+    EXPECT_EQ(prompter.notices.count("Not Sucess...."), 1);
+
+    try_login([&] { type("admin\nwrong\t\n"); });
+    EXPECT_FALSE(session.is_company_open());
+
+    reload();
+    try_login([&] { press("Esc"); });
+    EXPECT_FALSE(session.is_company_open());
+}
+
+TEST_F(Shell, AMasterWithoutItsCompanyListOffersNothing) {
+    company.master().exec("DROP TABLE compinfo");
+    open("COMP_SELECT");
+    EXPECT_EQ(prompter.messages(), QStringList{"Master Company File is Missing"});
+}
+
+TEST_F(Shell, APasswordIsChangedInTheOrderOldNewConfirmation) {
+    on_dialog([&] {
+        type("admin\nsecret\nfresh\nfres\n\n");
+        EXPECT_EQ(focused(), "txtconf1");
+        press("End");
+        type("h\n\n");
+    });
+    session.hooks.open_window("SETPASS_EDIT");
+
+    EXPECT_EQ(prompter.messages(), (QStringList{"Password and Confirmation Must be Same", "Saved..."}));
+}
+
+TEST_F(Shell, TheSettingsEditorSavesOnlyWhenAskedAndNeverShowsAPassword) {
+    Setting stored = settings.row();
+    stored.smspass = "texts";
+    stored.trnf_dir = "twin";
+    settings.save(stored);
+    stored = settings.row();
+
+    press("F4", [&] {
+        EXPECT_FALSE(find("txtDatabase").isEnabled());
+        EXPECT_EQ(text_of("txtSmsPassword"), "");
+        press("Alt+S");
+    });
+    press("F4", [&] {
+        press("F2");
+        type("other");
+        press("Alt+X");
+    });
+    EXPECT_EQ(settings.row(), stored);
+    EXPECT_EQ(forced_ends, 0);
+
+    prompter.keys = {"x", "k"};
+    press("F4", [&] {
+        press("F2 Tab Enter Enter");
+        EXPECT_NE(text_of("txtDatabase"), company.base_name());
+        press("Tab Enter t Enter");
+        EXPECT_EQ(text_of("txtDatabase"), "");
+        click("txtDatabase", Qt::RightButton);
+        find<QLineEdit>("txtTransfer").clear();
+        find("txtPassword").setFocus();
+        type("tiger");
+        press("Alt+E");
+    });
+    const Setting& saved = settings.row();
+    EXPECT_EQ((QStringList{saved.sql_dbname, saved.trnf_dir, saved.h_key, settings.reveal(saved.sql_pass),
+                           saved.smspass}),
+              (QStringList{company.base_name(), "", "Ctrl+K", "tiger", stored.smspass}));
+    EXPECT_EQ(forced_ends, 1);
+}
+
+TEST_F(Shell, TheCalculatorWorksInsideAWindowAndRemembersItsPlace) {
+    open("SALE_ENTRY");
+    press("F10");
+    type("200x+19");
+    press("Backspace");
+    click("cmd0");
+    type("p");
+    EXPECT_EQ(text_of("txtcalc"), "220");
+    click("cmdX");
+    type("2\n");
+    EXPECT_EQ(text_of("txtcalc"), "440");
+    EXPECT_EQ(text_of("LBLLASTEXP2"), "200+10%");
+
+    find("FRMCALC").move(120, 80);
+    press("Esc");
+    EXPECT_FALSE(shows("txtcalc"));
+    EXPECT_EQ(window_list().size(), 1);
+    press("F10");
+    EXPECT_EQ(find("FRMCALC").pos(), QPoint(120, 80));
+}
+
+} // namespace
+} // namespace shell
