@@ -33,7 +33,7 @@ std::vector<ReturnDocument> read_returns(const Year& year, Where where, ReturnLi
     year.db.each<ReturnHeader>(
         "SELECT return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
         "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
-        "tcs_amt, tax_amt, eff_amount, eff_tax_ac FROM return1 r WHERE " +
+        "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code FROM return1 r WHERE " +
             where.sql + " ORDER BY return_no",
         where.values, [&](const ReturnHeader& header) {
             positions.emplace(header.return_no, documents.size());

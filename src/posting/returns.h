@@ -31,6 +31,8 @@ struct ReturnHeader {
     QDate cn_date{};   ///< date of the credit note, if there is one
     int cn_no = 0;
     QString ref_no{};
+    QDate doc_date{};     ///< date of the document that `ref_no` names
+    int ser_code = 0;     ///< bill series
     bool eff_ac = false;  ///< a sale return that affects the accounts
     char with_bill = ' '; ///< inside a sale: 'Y' deducted on the bill, 'N' posted by itself
     bool retail = false;  ///< counted in loose units
@@ -50,7 +52,7 @@ struct ReturnHeader {
 };
 DB_ROW(ReturnHeader, return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt,
        cn_date, cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt,
-       add_less, tcs_amt, tax_amt, eff_amount, eff_tax_ac)
+       add_less, tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code)
 
 /// A line of a return or note, with its numbers read.
 struct ReturnLine {

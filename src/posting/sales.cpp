@@ -15,6 +15,7 @@ struct Line {
     bool is_return = false;
     bool is_gst = false;
     bool out_state = false;
+    bool unplaced = false;
     char calcode = ' ';
     char vat_on = ' ';
     char pr_vat_on = ' ';
@@ -25,7 +26,7 @@ struct Line {
     Decimal ad_chr_per_u, tot_qnt;
 };
 DB_ROW(Line, order_no, item_code, is_gst, out_state, calcode, vat_on, pr_vat_on, gst, ic, prd_amt, oth_chr_am,
-       vat_eff, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, tot_qnt)
+       vat_eff, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, tot_qnt, unplaced)
 
 const std::string line_columns = "l.item_code, l.vat_on, l.gst, l.ic, l.prd_amt, l.oth_chr_am, l.vat_eff, "
                                  "l.disc_per_amt, l.disc_amt, l.scm_amt, l.vat_amt, l.cst_amt, l.igst_amt";
@@ -94,7 +95,8 @@ SaleRate rate_of(const Line& line, const SaleHeader& bill) {
             .pr_vat_on = is_any_of(line.pr_vat_on, " S") ? on_rate : line.pr_vat_on,
             .item_code = bill.sale_type == SaleType::Service ? line.item_code : 0,
             .gst = line.gst,
-            .ic = line.ic};
+            .ic = line.ic,
+            .unplaced = line.unplaced};
 }
 
 SaleRow value_line(const Line& line, const SaleHeader& bill, const Rules& rules) {
@@ -166,7 +168,7 @@ private:
         const std::string serial = book_side(year_) == Side::A ? "s_no" : "total AS s_no";
         year_.db.each<SaleHeader>(
             "SELECT order_no, date, ledcode, sale_type, bill_no, rounded, cash, tcs_amt, calcode, inv_type, "
-            "out_state, is_gst, bank, sep_scm, br_code, " +
+            "out_state, is_gst, bank, sep_scm, br_code, out_state NOT IN ('Y', 'N') AS unplaced, " +
                 serial + " FROM " + table_ + " o WHERE " + where_.sql,
             where_.values, [&](const SaleHeader& header) { bills_.push_back({header}); });
         std::ranges::sort(bills_, {}, &SaleBill::order_no);
@@ -189,13 +191,14 @@ private:
         Where where = where_;
         where.add("r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X'")
             .only("r.br_code", filter_.branch);
-        year_.db.each<Line>("SELECT r.order_no, r.is_gst, r.out_state, l.calcode, " + line_columns +
-                                " FROM return1 r JOIN return2 l ON l.return_no = r.return_no JOIN " + table_ +
-                                " o ON o.order_no = r.order_no WHERE " + where.sql,
-                            where.values, [&](Line& line) {
-                                if (SaleBill* bill = find(line.order_no))
-                                    add_returned_line(line, *bill);
-                            });
+        year_.db.each<Line>(
+            "SELECT r.order_no, r.is_gst, r.out_state, r.out_state NOT IN ('Y', 'N') AS unplaced, l.calcode, " +
+                line_columns + " FROM return1 r JOIN return2 l ON l.return_no = r.return_no JOIN " + table_ +
+                " o ON o.order_no = r.order_no WHERE " + where.sql,
+            where.values, [&](Line& line) {
+                if (SaleBill* bill = find(line.order_no))
+                    add_returned_line(line, *bill);
+            });
     }
 
     void read_charges() {
@@ -229,6 +232,7 @@ private:
     void add_own_line(Line& line, SaleBill& bill) const {
         line.is_gst = bill.is_gst;
         line.out_state = bill.out_state;
+        line.unplaced = bill.unplaced;
         line.calcode = bill.calcode;
         add_line(line, bill);
     }

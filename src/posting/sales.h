@@ -27,7 +27,8 @@ struct SaleRate {
     char pr_vat_on = 'R'; ///< VAT basis of the sale account: R rate, M retail price, O as out of state
     int item_code = 0;    ///< on service bills only; 0 for a charge
     Decimal gst{};
-    Decimal ic{}; ///< VAT rate
+    Decimal ic{};          ///< VAT rate
+    bool unplaced = false; ///< its document is marked neither within the state nor out of it
 
     bool operator==(const SaleRate&) const = default;
 };
@@ -68,6 +69,7 @@ struct SaleHeader {
     int bank = 0;
     int sep_scm = 0; ///< 1 when the bill shows its scheme apart
     int br_code = 0;
+    bool unplaced = false; ///< marked neither within the state nor out of it
 
     /// The number after the last '/' of the bill number.
     int bill_val() const;
@@ -75,7 +77,7 @@ struct SaleHeader {
     QString ser_name() const;
 };
 DB_ROW(SaleHeader, order_no, date, ledcode, sale_type, s_no, bill_no, rounded, cash, tcs_amt, calcode,
-       inv_type, out_state, is_gst, bank, sep_scm, br_code)
+       inv_type, out_state, is_gst, bank, sep_scm, br_code, unplaced)
 
 /// A sale bill valued by tax rate. A return kept on it counts under the bill's date and party.
 struct SaleBill : SaleHeader {

@@ -27,6 +27,9 @@ public:
         });
     }
 
+    /// Every slab, in the order of their keys.
+    const std::vector<rows::TaxSlab>& all() const { return slabs_; }
+
     /// Whether a look-up found a slab.
     bool exists(const rows::TaxSlab& slab) const { return &slab != &none_; }
 
