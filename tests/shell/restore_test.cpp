@@ -4,6 +4,7 @@
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/programs.h"
+#include "shell/company.h"
 #include "shell/ui/screens.h"
 #include "support/faults.h"
 #include "support/test_server.h"
@@ -91,6 +92,25 @@ TEST_F(Restore, TheWindowRestoresAnArchiveForAnAdministratorWhoConfirms) {
     session.set_user({});
     open("RESTORE");
     EXPECT_EQ(prompter.messages().last(), "You Are Not Authorized");
+}
+
+TEST_F(Restore, AnyServerPasswordReachesTheClientAndAWrongOneChangesNothing) {
+    company.db().exec(R"(GRANT ALL ON *.* TO keeper@localhost IDENTIFIED BY ' a#"b\\n;'' ')");
+    db::Endpoint server = test_server();
+    server.user = "keeper";
+    server.password = "mistaken";
+    Session guest(settings, prompter, [&] { return server; });
+
+    gd_restore(guest, find_backup(folder));
+    EXPECT_EQ(prompter.notices.last(), "Connection Error...");
+    EXPECT_FALSE(connect_master(guest));
+    EXPECT_THAT(
+        prompter.messages().last().toStdString(),
+        testing::AllOf(testing::StartsWith("Master Setting Not Found"), Not(testing::HasSubstr("mistaken"))));
+
+    server.password = R"( a#"b\n;' )";
+    gd_restore(guest, find_backup(folder));
+    EXPECT_EQ(guest.context().inf.cname, "Test Traders");
 }
 
 TEST_F(Restore, AMissingDumpStopsItBeforeAnythingIsLoaded) {
