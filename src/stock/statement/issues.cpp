@@ -8,19 +8,12 @@ namespace {
 
 constexpr char stock_issue = 'I';
 
-/// A sale bill, as far as stock cares.
-struct Bill {
-    int order_no = 0;
+/// What a sale line drew from one batch, with the figures of the line and its bill, which all its draws
+/// share.
+struct Draw {
     QDate date;
     char sale_type = ' ', calcode = ' ';
     bool is_left_out = false; ///< the party's purchases of the period are not counted as sold
-
-    bool counts_loose_units() const { return sale_type == 'R' || sale_type == 'J'; }
-};
-DB_ROW(Bill, order_no, date, sale_type, calcode, is_left_out)
-
-/// What a sale line drew from one batch, with the line's own figures, which all its draws share.
-struct Draw : Bill {
     int p_rec_no = 0, item_code = 0;
     Decimal quantity, boxsize, case_qnt, tot_qnt;
     Decimal free;
@@ -29,6 +22,7 @@ struct Draw : Bill {
     QString batch, exp_dt;
     Decimal mrp;
 
+    bool counts_loose_units() const { return sale_type == 'R' || sale_type == 'J'; }
     Decimal in_packs(Decimal units) const { return counts_loose_units() ? units / or_one(boxsize) : units; }
     /// This draw's part of one of the line's figures.
     Decimal share_of(Decimal figure) const {
@@ -40,13 +34,20 @@ struct Draw : Bill {
 DB_ROW(Draw, date, sale_type, calcode, is_left_out, p_rec_no, item_code, quantity, boxsize, case_qnt, tot_qnt,
        free, deal, prd_amt, disc_per_amt, scm_amt, disc_amt, vat_amt, cst_amt, igst_amt, batch, exp_dt, mrp)
 
-Query draws_query(const Run& run, bool billed_side, const std::string& columns) {
+/// Whether the server finds the draws by index or reads them all in their stored order, which for a whole
+/// year takes half the time.
+enum class Reading { ByIndex, Through };
+
+Query draws_query(const Run& run, bool billed_side, Reading reading, const std::string& columns) {
+    const std::string join = reading == Reading::Through ? " STRAIGHT_JOIN " : " JOIN ";
+    const std::string tables =
+        std::string(reading == Reading::Through ? "c_order3 c3 USE INDEX ()" : "c_order3 c3") + join +
+        (billed_side ? "bsales1" : "c_order1") + " c1 ON c1.s_rec_no = c3.s_rec_no" + join +
+        (billed_side ? "bsales" : "c_order") + " c ON c.order_no = c1.order_no";
     Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.tot_qnt, c.date, "
                 "c.sale_type, " +
-                    columns + " FROM " + (billed_side ? "bsales1" : "c_order1") + " c1 JOIN " +
-                    (billed_side ? "bsales" : "c_order") + R"( c ON c.order_no = c1.order_no
-                JOIN c_order3 c3 ON c3.s_rec_no = c1.s_rec_no AND c3.rec_type = 'S'
-                WHERE c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y')",
+                    columns + " FROM " + tables +
+                    " WHERE c3.rec_type = 'S' AND c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y'",
                 {}};
     return query.where("c.date <= ?", run.options.period.to)
         .only("c.br_code", run.options.br_code)
@@ -101,10 +102,13 @@ void count_sale(const Run& run, const Draw& draw, BatchRow& batch) {
 void chk_sale(const Run& run, Batches& batches) {
     const bool billed_side =
         run.year.side == Side::B && run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y';
-    const Query query = draws_query(run, billed_side, R"(
+    std::string columns = R"(
         c.calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
-        c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt, c1.vat_amt, c1.cst_amt,
-        c1.igst_amt)");
+        c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt)";
+    if (run.options.with_tax)
+        columns += ", c1.vat_amt, c1.cst_amt, c1.igst_amt";
+    const Query query =
+        draws_query(run, billed_side, run.items.few_codes() ? Reading::ByIndex : Reading::Through, columns);
     query.each<Draw>(run, [&](const Draw& draw) {
         BatchRow* batch = batches.find(draw.p_rec_no);
         if (batch && run.items.find(draw.item_code))
@@ -119,7 +123,7 @@ void chk_sale(const Run& run, Batches& batches) {
 
 Estimates chk_est_sale(const Run& run) {
     Estimates estimates;
-    Query query = draws_query(run, run.year.side == Side::B, "c1.batch, c1.exp_dt, c1.mrp");
+    Query query = draws_query(run, run.year.side == Side::B, Reading::ByIndex, "c1.batch, c1.exp_dt, c1.mrp");
     query.where("c3.p_rec_no = ?", 0).each<Draw>(run, [&](const Draw& draw) {
         const ChosenItem* item = run.items.find(draw.item_code);
         if (!item)
