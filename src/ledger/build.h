@@ -33,9 +33,9 @@ struct Options {
 enum class GstLedger { SgstInput, SgstOutput, CgstInput, CgstOutput, IgstInput, IgstOutput, All };
 
 /// The names of those ledgers, in their order.
-constexpr std::array gst_ledger_names{"SGST INPUT A/C",  "SGST OUTPUT A/C", "CGST INPUT A/C",
-                                      "CGST OUTPUT A/C", "IGST INPUT A/C",  "IGST OUTPUT A/C",
-                                      "GST A/C"};
+inline constexpr std::array gst_ledger_names{"SGST INPUT A/C",  "SGST OUTPUT A/C", "CGST INPUT A/C",
+                                             "CGST OUTPUT A/C", "IGST INPUT A/C",  "IGST OUTPUT A/C",
+                                             "GST A/C"};
 
 /// The ledger of one account, or the joint ledger of several. The codes are those of `year`; one that is
 /// given twice counts once.
@@ -47,7 +47,7 @@ Ledger build_ledger(const Year& year, GstLedger which, const Options& options = 
                     const Progress& progress = {});
 
 /// Builds a ledger for each of the accounts in turn, from one reading of the documents, and hands it over
-/// with its place in `accounts`. That runs inside the snapshot: it may read the database, but not write it.
+/// with its place in `accounts`. All is read before the first is handed over.
 void each_ledger(const Year& year, const std::vector<int>& accounts, const Options& options,
                  const std::function<void(std::size_t place, Ledger& ledger)>& visit,
                  const Progress& progress = {});

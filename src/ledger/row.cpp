@@ -5,14 +5,13 @@
 namespace ledger {
 namespace {
 
-constexpr int piece_width = 53;
 constexpr int earliest_break = 45;
 constexpr std::size_t most_pieces = 3;
 
 /// How many characters the next piece takes: up to a blank late in the line, or else the whole line.
 qsizetype piece_length(const QString& text) {
-    const qsizetype through_blank = text.lastIndexOf(' ', piece_width - 1) + 1;
-    return through_blank >= earliest_break ? through_blank : piece_width;
+    const qsizetype through_blank = text.lastIndexOf(' ', narration_width - 1) + 1;
+    return through_blank >= earliest_break ? through_blank : narration_width;
 }
 
 } // namespace
@@ -37,7 +36,7 @@ QString conv_month(int month) {
 std::vector<QString> brek_narr(const QString& text) {
     std::vector<QString> pieces;
     QString rest = text.trimmed();
-    while (rest.size() > piece_width && pieces.size() + 1 < most_pieces) {
+    while (rest.size() > narration_width && pieces.size() + 1 < most_pieces) {
         const qsizetype length = piece_length(rest);
         pieces.push_back(rest.left(length) + "-");
         rest.remove(0, length);

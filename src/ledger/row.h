@@ -43,6 +43,8 @@ enum class DataType : char {
 
 /// The most characters that a row's text holds.
 constexpr int particular_width = 45;
+/// The most characters of a narration that is not wrapped.
+constexpr int narration_width = 53;
 
 /// One line of a ledger: a posting, or a remark or detail under a posting.
 struct Row {

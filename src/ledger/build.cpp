@@ -1,0 +1,197 @@
+#include "ledger/build.h"
+
+#include "core/failure.h"
+#include "db/groups.h"
+#include "db/transaction.h"
+#include "ledger/builder/rates.h"
+#include "ledger/builder/sources.h"
+#include "posting/engine.h"
+#include "session/session.h"
+
+#include <set>
+
+namespace ledger {
+namespace {
+
+const QString please_wait = "Please Wait ...";
+
+/// An account that the settings name, and the source of its postings.
+struct ControlAccount {
+    int ledcode;
+    void (*write)(Build&, Sheet&);
+};
+
+void write_all(Build& build, std::initializer_list<ControlAccount> accounts) {
+    for (const ControlAccount& account : accounts)
+        if (Sheet* sheet = build.sheet(account.ledcode))
+            account.write(build, *sheet);
+}
+
+/// An account that has several of these roles plays only the first.
+void exclusive_accounts(Build& build) {
+    const rows::AcDbf& ac = build.ac;
+    std::set<int> written;
+    for (const ControlAccount& account : {ControlAccount{ac.brk_exp_cd, chk_br_exp},
+                                          {ac.cash_ac, chk_cash},
+                                          {ac.pur_dif_ac, c_pur_diff},
+                                          {ac.bnk_com_ac, chk_bnk_com}})
+        if (written.insert(account.ledcode).second)
+            write_all(build, {account});
+}
+
+void accounts_before_rates(Build& build) {
+    const rows::AcDbf& ac = build.ac;
+    const rows::OthSetting& oth = build.oth;
+    write_all(build, {{ac.cst_ac, chk_cst},
+                      {ac.ser_bil_ac, chk_ser_bill},
+                      {ac.ser_tax_ac, chk_ser_tax},
+                      {ac.sl_rnd_ac, chk_rnd},
+                      {ac.disc_ac, chk_disc},
+                      {ac.claim_ac, chk_claim},
+                      {ac.pur_dis_ac, c_pur_disc},
+                      {ac.sl_ret_ac, chk_sl_ret},
+                      {ac.ret_ad_ls, ret_ad_ls},
+                      {oth.cess_ac, chk_cess_ac},
+                      {oth.ad_chr_u_ac, chk_ad_chr_u},
+                      {oth.othchr_pur_ac, chk_othchr_pur},
+                      {oth.tax_on_rev_charg_ac, tax_on_rev_charg_chk}});
+}
+
+void accounts_after_rates(Build& build) {
+    const posting::ItemWiseHead head =
+        posting::sale_item_wise_head(build.year).value_or(posting::ItemWiseHead{});
+    write_all(build, {{build.ac.trnf_sl_ac, chk_sl_transfers},
+                      {build.ac.pur_ret_ac, chk_pur_ret},
+                      {build.ac.scheme_ac, chk_sl_scheme},
+                      {build.oth.tcs_out_ac, tcs_out},
+                      {build.oth.tcs_in_sale_ac, tcs_in_sale},
+                      {head.ledcode, item_wise_oth_charge}});
+}
+
+using Source = void (*)(Build&);
+
+/// In the order in which the rows of one day stand.
+constexpr Source sources[] = {
+    sale_data,          vouchar_data,          draft_data,
+    bank_from_sale,     swipe_mac_sale,        jobcard,
+    chk_party_purch,    return_data,           charge_data,
+    exclusive_accounts, accounts_before_rates, chk_gst_out,
+    tax_rate_data,      accounts_after_rates,
+};
+
+/// Writes the rows of every source but `left_out` on the sheets of a build.
+void get_data(Build& build, const Progress& progress, Source left_out = nullptr) {
+    for (qint64 done = 0; const Source source : sources) {
+        progress(please_wait, done++, std::ssize(sources));
+        if (source != left_out)
+            source(build);
+    }
+}
+
+/// A ledger without accounts. The months of a bank reconciliation run to the last day on which anything
+/// cleared.
+Ledger blank_ledger(const Build& build) {
+    const QDate last =
+        build.options.is_brs
+            ? build.db.value<QDate>("SELECT GREATEST(IFNULL((SELECT MAX(sec_date) FROM vouchar), ''), "
+                                    "IFNULL((SELECT MAX(clear_date) FROM draft), ''))")
+            : build.period.to;
+    return {.year = build.period,
+            .months = create_tmon(build.period.from, last),
+            .of_one_series = build.options.series != 0};
+}
+
+/// Enters sheets into a ledger, each numbered on from the one before, and balances it.
+Ledger enter(Ledger ledger, std::span<const Sheet> sheets) {
+    for (int msno = 0; const Sheet& sheet : sheets) {
+        if (sheet.account.ledcode != 0)
+            ledger.accounts.push_back(sheet.account);
+        for (const Row& row : sheet.rows)
+            ledger.rows.emplace_back(row).sno += row.sno == 0 ? 0 : msno;
+        msno += sheet.msno();
+        ledger.values_purchases = ledger.values_purchases || sheet.values_purchases;
+    }
+    get_bal(ledger);
+    return ledger;
+}
+
+struct LastYearCode {
+    int ledcode = 0;
+    int l_y_code = 0;
+};
+DB_ROW(LastYearCode, ledcode, l_y_code)
+
+void go_back_a_year(db::Connection& year, std::vector<int>& accounts) {
+    ByNumber<int> codes;
+    year.each<LastYearCode>("SELECT ledcode, l_y_code FROM led_dbf WHERE ledcode IN (?)",
+                            {db::list(accounts)},
+                            [&](const LastYearCode& account) { codes[account.ledcode] = account.l_y_code; });
+    for (int& account : accounts)
+        if (codes.of(account) != 0)
+            account = codes.of(account);
+}
+
+} // namespace
+
+Ledger build_ledger(const Year& year, const std::vector<int>& accounts, const Options& options,
+                    const Progress& progress) {
+    const db::Snapshot snapshot(year.db);
+    Build build(year, options, accounts);
+    get_data(build, progress);
+    return enter(blank_ledger(build), build.sheets);
+}
+
+Ledger build_ledger(const Year& year, GstLedger which, const Options& options, const Progress& progress) {
+    const db::Snapshot snapshot(year.db);
+    Build build(year, options, gst_accounts(year, which));
+    progress(please_wait);
+    std::vector<Sheet> sheets{Sheet({})};
+    combined_gst_data(build, sheets.front(), which);
+
+    for (Sheet& sheet : build.sheets) {
+        sheet.account.org_group = db::group::taxes;
+        sheet.account.opening_bills_differ = false;
+    }
+    get_data(build, progress, tax_rate_data);
+    std::ranges::move(build.sheets, std::back_inserter(sheets));
+    return enter(blank_ledger(build), sheets);
+}
+
+void each_ledger(const Year& year, const std::vector<int>& accounts, const Options& options,
+                 const std::function<void(std::size_t place, Ledger& ledger)>& visit,
+                 const Progress& progress) {
+    std::optional<db::Snapshot> snapshot(year.db);
+    Build build(year, options, accounts);
+    get_data(build, progress);
+    const Ledger blank = blank_ledger(build);
+    snapshot.reset();
+
+    for (std::size_t place = 0; place < accounts.size(); ++place) {
+        const Sheet* sheet = build.sheet(accounts[place]);
+        Ledger ledger = enter(blank, std::span(sheet, sheet ? 1 : 0));
+        visit(place, ledger);
+    }
+}
+
+std::vector<int> codes_in_year(const Session& session, std::vector<int> accounts, int ccode) {
+    for (const YearChoice& year : session.create_cmb_year()) {
+        if (year.ccode == ccode)
+            break;
+        db::Connection* books = session.make_public_conn(year.ccode);
+        if (!books)
+            throw Failure("Data for Financial Year " + year.text + " Does Not Exist");
+        go_back_a_year(*books, accounts);
+    }
+    return accounts;
+}
+
+void show_warnings(const Session& session, const Year& year, const Ledger& ledger) {
+    for (const Account& account : ledger.accounts)
+        if (account.opening_bills_differ)
+            session.prompter().show(
+                {.text = "Opening Balance and Bill Wise Detail Doesn't Mismatch", .title = {}});
+    if (ledger.values_purchases)
+        posting::warn_of_false_accounts(year, posting::Scope::whole(year), session.prompter());
+}
+
+} // namespace ledger

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ledger/builder/context.h"
+
+namespace ledger {
+
+/// A charge or deduction of a sale bill.
+struct BillCharge {
+    int order_no = 0;
+    bool is_added = true;
+    int data_code = 0; ///< its account
+    Decimal amount{};
+    Decimal sgst_amt{};
+    Decimal cgst_amt{};
+    Decimal igst_amt{};
+};
+DB_ROW(BillCharge, order_no, is_added, data_code, amount, sgst_amt, cgst_amt, igst_amt)
+
+/// What the lines and charges of a sale bill come to, as the party is charged: before TCS, returns and
+/// rounding.
+struct BillTotal {
+    Decimal value{};
+    Decimal sgst{};
+    Decimal cgst{};
+    Decimal igst{};
+    std::vector<BillCharge> charges{};
+};
+
+/// The totals of some sale bills `o`, whose lines `lines` joins as `l`.
+ByNumber<BillTotal> read_bill_totals(const Build& build, const Selection& bills, const std::string& lines);
+
+/// The value of a rounded bill: the next or the nearest rupee, as the company has it.
+Decimal rounded_bill(const Build& build, Decimal value);
+
+} // namespace ledger

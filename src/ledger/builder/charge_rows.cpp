@@ -1,0 +1,164 @@
+// Charges: those that a bill lists with an account of their own, and those carried on its lines.
+
+#include "core/text.h"
+#include "ledger/builder/sources.h"
+#include "posting/amounts.h"
+
+#include <map>
+
+namespace ledger {
+namespace {
+
+/// A charge of a purchase or a sale, with its bill.
+struct Charge {
+    int data_code = 0; ///< its account
+    bool on_purchase = false;
+    int src_rec_no = 0;
+    char ent_type = '+';
+    Decimal amount;
+    QString invno, bill_no;
+    QDate invsedt, date;
+};
+DB_ROW(Charge, data_code, on_purchase, src_rec_no, ent_type, amount, invno, bill_no, invsedt, date)
+
+std::string purchase_charge_counts(const Build& build) {
+    return "c.src_type = 'P' AND c.gst = 0 AND c.ent_type <> 'PEXP' "
+           "AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = p.vno AND v.vno <> 0)" +
+           std::string(build.side_a() ? "" : " AND c.src_rec_no IN (SELECT pno FROM bpurchase)");
+}
+
+std::string sale_charge_counts(const Build& build) {
+    return "c.src_type = 'S' AND NOT o.bil_status <=> 'X'" +
+           std::string(build.side_a() ? "" : " AND c.src_rec_no IN (SELECT order_no FROM bsales)") +
+           (build.oth.oth_charge_in_sl_aceff == '1' ? " AND c.gst = 0" : "");
+}
+
+void write_purchase_charge(Sheet& sheet, const Charge& charge) {
+    const QString invoice = is_blank(charge.invno) ? "Pur." : invoice_number(charge.invno);
+    const posting::Posting booked =
+        posting::by_sign(charge.data_code, charge.ent_type == '+' ? DrCr::Dr : DrCr::Cr, charge.amount);
+    sheet.post({charge.date, invoice + "dt." + dmy_short(charge.invsedt), purchase_key(charge.src_rec_no),
+                TranType::Purchase, DataType::Money},
+               booked.side, booked.amount);
+}
+
+void write_sale_charge(Sheet& sheet, const Charge& charge) {
+    sheet.post({charge.date, "Sale Bill " + charge.bill_no.trimmed(), sale_key(charge.src_rec_no),
+                TranType::Sale, DataType::Money},
+               charge.ent_type == '-' ? DrCr::Dr : DrCr::Cr, charge.amount);
+}
+
+/// What one line of a bill carries; once summed, what the bill does.
+struct Carried {
+    int bill = 0;
+    QDate date;
+    QString number;
+    int s_no = 0;
+    Decimal amount;
+    Decimal units = 1; ///< how many times the line carries it
+};
+DB_ROW(Carried, bill, date, number, s_no, amount, units)
+
+/// The sums by bill. The lines keep such amounts as text, which the server cannot add exactly.
+std::map<int, Carried> sum_by_bill(const Build& build, const std::string& sql) {
+    std::map<int, Carried> bills;
+    build.db.each<Carried>(sql, {}, [&](Carried& line) {
+        line.amount = posting::paise(line.amount * line.units);
+        if (const auto [bill, is_new] = bills.try_emplace(line.bill, line); !is_new)
+            bill->second.amount += line.amount;
+    });
+    return bills;
+}
+
+std::map<int, Carried> sum_by_sale(const Build& build, bool side_a, const std::string& amount,
+                                   const std::string& units = "1") {
+    const std::string table = side_a ? "c_order" : "bsales";
+    return sum_by_bill(build, "SELECT o.order_no AS bill, o.date, o.bill_no AS number, o.s_no, " + amount +
+                                  " AS amount, " + units + " AS units FROM " + table + " o JOIN " + table +
+                                  "1 l ON l.order_no = o.order_no WHERE o.bil_status <> 'X' AND " + amount +
+                                  " <> ''");
+}
+
+void credit_sales(const Build& build, Sheet& sheet, bool side_a, TranType type, const std::string& amount,
+                  const std::string& units = "1") {
+    for (const auto& [order_no, bill] : sum_by_sale(build, side_a, amount, units))
+        sheet.post_any({bill.date, sale_title(bill.number, bill.s_no, side_a), sale_key(order_no), type,
+                        DataType::Entry},
+                       DrCr::Cr, bill.amount);
+}
+
+void debit_purchases(const Build& build, Sheet& sheet, const std::string& table, const std::string& amount,
+                     const std::string& condition) {
+    for (const auto& [pno, bill] :
+         sum_by_bill(build, "SELECT p.pno AS bill, p.invrcvdt AS date, p.invno AS number, " + amount +
+                                " AS amount FROM " + table +
+                                " p JOIN purch1 l ON l.pno = p.pno AND l.rec_type <> 'T' "
+                                "WHERE p.inv_stat <> 'X' AND " +
+                                condition))
+        sheet.post_any({bill.date, "Purchase Inv.No. " + bill.number.trimmed(), purchase_key(pno),
+                        TranType::Purchase, DataType::Entry},
+                       DrCr::Dr, bill.amount);
+}
+
+void credit_returned_cess(const Build& build, Sheet& sheet) {
+    for (const posting::ReturnDocument& document :
+         posting::read_returns(build.year, Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1")))
+        if (const Decimal cess = sum_of_lines(document, &posting::ReturnLine::oth_chr_am); cess > 0)
+            sheet.credit({document.date, "Pur.Return Debit Note " + QString::number(document.cn_no),
+                          return_key(document.return_no), TranType::Sale, DataType::Entry},
+                         cess);
+}
+
+/// What the lines carry is cess, unless an item-wise head makes it part of their taxable value.
+bool is_cess(const std::optional<posting::ItemWiseHead>& head) { return !head || !head->eff_vat; }
+
+} // namespace
+
+void charge_data(Build& build) {
+    Where where = build.own("c.data_code");
+    where.add("c.ent_type NOT IN ('SRCD', 'VEHI') AND c.eff_vat <> 'Y'")
+        .add(purchase_charge_counts(build) + " OR " + sale_charge_counts(build));
+    if (build.options.branch != 0)
+        where.add("IFNULL(p.br_code, 0) IN (0, ?)", {build.options.branch});
+    build.db.each<Charge>(
+        "SELECT c.data_code, c.src_type = 'P' AS on_purchase, c.src_rec_no, c.ent_type, c.amount, p.invno, p.invsedt, "
+        "o.bill_no, COALESCE(p.invrcvdt, o.date) AS date FROM oth_info c "
+        "LEFT JOIN purchase p ON c.src_type = 'P' AND p.pno = c.src_rec_no "
+        "LEFT JOIN c_order o ON c.src_type = 'S' AND o.order_no = c.src_rec_no WHERE " +
+            where.sql + " ORDER BY c.auto_id",
+        where.values, [&](const Charge& charge) {
+            (charge.on_purchase ? write_purchase_charge : write_sale_charge)(*build.sheet(charge.data_code),
+                                                                             charge);
+        });
+}
+
+void chk_cess_ac(Build& build, Sheet& sheet) {
+    const bool on_purchases = is_cess(posting::purchase_item_wise_head(build.year));
+    if (on_purchases)
+        debit_purchases(
+            build, sheet, "purchase", "l.oth_chr_am",
+            "p.inv_type <> 'R' AND p.vno NOT IN (SELECT vno FROM vouchar)" +
+                std::string(build.views_side_a() ? "" : " AND p.pno IN (SELECT pno FROM bpurchase)"));
+    if (is_cess(posting::sale_item_wise_head(build.year)))
+        credit_sales(build, sheet, build.views_side_a(), TranType::Sale, "l.oth_chr_am");
+    if (on_purchases)
+        credit_returned_cess(build, sheet);
+}
+
+void chk_ad_chr_u(Build& build, Sheet& sheet) {
+    credit_sales(build, sheet, build.side_a(), TranType::Payment, "l.ad_chr_per_u", "l.tot_qnt");
+}
+
+void chk_othchr_pur(Build& build, Sheet& sheet) {
+    debit_purchases(build, sheet, build.side_a() ? "purchase" : "bpurchase", "l.oth_charge",
+                    "l.oth_charge <> 0");
+}
+
+void item_wise_oth_charge(Build& build, Sheet& sheet) {
+    for (const auto& [order_no, bill] : sum_by_sale(build, true, "l.oth_chr_am"))
+        sheet.credit(
+            {bill.date, "Sale " + bill.number.trimmed(), sale_key(order_no), TranType::Sale, DataType::Entry},
+            bill.amount);
+}
+
+} // namespace ledger

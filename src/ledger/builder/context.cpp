@@ -1,0 +1,114 @@
+#include "ledger/builder/context.h"
+
+#include "db/groups.h"
+#include "ledger/builder/openings.h"
+#include "posting/job_cards.h"
+#include "posting/purchases.h"
+#include "posting/sales.h"
+#include "posting/tax_slabs.h"
+
+namespace ledger {
+namespace {
+
+struct AccountName {
+    int ledcode = 0;
+    QString ledname;
+    bool is_cash = false;
+};
+DB_ROW(AccountName, ledcode, ledname, is_cash)
+
+struct Narration {
+    int s_no = 0;
+    QString narration;
+};
+DB_ROW(Narration, s_no, narration)
+
+} // namespace
+
+/// What is read when the first source asks for it.
+struct Build::Kept {
+    std::optional<std::vector<posting::SaleBill>> sales;
+    std::optional<std::vector<posting::PurchaseBill>> purchases;
+    std::optional<std::vector<posting::JobCard>> job_cards;
+    std::optional<posting::TaxSlabs> slabs;
+};
+
+Build::Build(const Year& books, const Options& choices, const std::vector<int>& accounts)
+    : year(books), options(choices), db(books.db), ask(books.settings.ask), ac(books.settings.ac),
+      oth(books.settings.oth), period(books.settings.period()), kept_(std::make_unique<Kept>()) {
+    db.each<AccountName>(
+        "SELECT ledcode, ledname, org_group = ? AS is_cash FROM led_dbf", {db::group::cash},
+        [&](const AccountName& account) {
+            names_.emplace(account.ledcode, Name{account.ledname.trimmed(), account.is_cash});
+        });
+    for (const int ledcode : accounts)
+        if (ledcode > 0 && places_.emplace(ledcode, sheets.size()).second)
+            sheets.emplace_back(Account{ledcode, name(ledcode)});
+    get_ob(*this);
+}
+
+Build::~Build() = default;
+
+Sheet* Build::sheet(int ledcode) {
+    const auto found = places_.find(ledcode);
+    return found == places_.end() ? nullptr : &sheets[found->second];
+}
+
+db::Value Build::accounts() const { return db::list(std::views::keys(places_)); }
+
+bool Build::side_a() const { return posting::book_side(year) == Side::A; }
+
+bool Build::takes_purchase(bool billed) const {
+    return options.show_ledger_of == View::Unbilled ? !billed : billed || views_side_a();
+}
+
+QString Build::name(int ledcode) const {
+    const auto found = names_.find(ledcode);
+    return found == names_.end() ? QString() : found->second.ledname;
+}
+
+bool Build::is_cash(int ledcode) const { return exists(ledcode) && names_.at(ledcode).is_cash; }
+
+const std::vector<posting::SaleBill>& Build::sales() {
+    if (!kept_->sales)
+        kept_->sales = posting::chk_sale4(year, {.period = period, .branch = options.branch});
+    return *kept_->sales;
+}
+
+const std::vector<posting::PurchaseBill>& Build::purchases(Sheet& sheet) {
+    sheet.values_purchases = true;
+    if (!kept_->purchases)
+        kept_->purchases = posting::chk_purch(year, posting::Scope::whole(year, options.branch));
+    return *kept_->purchases;
+}
+
+const std::vector<posting::JobCard>& Build::job_cards() {
+    if (!kept_->job_cards) {
+        kept_->job_cards = posting::read_job_cards(year);
+        for (posting::JobCard& card : *kept_->job_cards)
+            if (!card.del_date.isValid())
+                card.del_date = card.jdate;
+    }
+    return *kept_->job_cards;
+}
+
+const posting::TaxSlabs& Build::slabs() { return kept_->slabs ? *kept_->slabs : kept_->slabs.emplace(db); }
+
+std::vector<posting::ReturnDocument> Build::returns(std::string_view condition, const db::Values& values,
+                                                    posting::ReturnLines lines) const {
+    return posting::read_returns(year, in_branch("r.br_code").add(condition, values), lines);
+}
+
+ByNumber<QString> Build::narrations(const char* ent_type, const Selection& documents) const {
+    Where where;
+    where.add("ent_type = ? AND narration <> ''", {ent_type})
+        .add("s_no IN " + documents.numbers(), documents.where.values);
+    ByNumber<QString> texts;
+    // Of two texts for one document the earlier holds.
+    db.each<Narration>("SELECT s_no, narration FROM narration WHERE " + where.sql + " ORDER BY auto_id DESC",
+                       where.values,
+                       [&](const Narration& row) { texts[row.s_no] = row.narration.trimmed(); });
+    return texts;
+}
+
+} // namespace ledger

@@ -1,0 +1,121 @@
+// The labour bills of job cards, which belong to no branch, series or side.
+
+#include "ledger/builder/rates.h"
+#include "ledger/builder/sources.h"
+#include "posting/amounts.h"
+#include "posting/job_cards.h"
+#include "posting/tax_slabs.h"
+
+namespace ledger {
+namespace {
+
+using posting::JobCard;
+using posting::JobLine;
+
+/// What a card adds to its day; nothing for one that is not to be counted at all.
+using Share = std::function<std::optional<Decimal>(const JobCard&)>;
+
+Decimal less_discount(Decimal labour, const JobLine& line) {
+    return labour - posting::percent_in_paise(labour, line.discount);
+}
+
+Decimal sum_of(const JobCard& card, Decimal (*amount)(const JobLine&)) {
+    Decimal sum;
+    for (const JobLine& line : card.lines)
+        sum += amount(line);
+    return sum;
+}
+
+Decimal tax_of(const JobLine& line) { return line.tax_amt; }
+
+Decimal cgst_of(const JobLine& line) { return line.cgst_amt; }
+
+std::map<QDate, BillRange> bills_by_day(Build& build, const Share& share) {
+    std::map<QDate, BillRange> days;
+    for (const JobCard& card : build.job_cards()) {
+        if (const std::optional<Decimal> amount = share(card)) {
+            const BillNumber bill = BillNumber::of(card.lab_blno);
+            days.try_emplace(card.del_date, bill).first->second.add(bill.number, *amount);
+        }
+    }
+    return days;
+}
+
+QString first_to_last(const BillRange& bills) { return bills.first.text(0) + " - " + bills.last.text(0); }
+
+Line day_line(QDate date, const QString& text) {
+    return {.date = date, .text = text, .type = TranType::Receipt};
+}
+
+} // namespace
+
+void jobcard(Build& build) {
+    for (const JobCard& card : build.job_cards())
+        if (Sheet* sheet = build.sheet(card.party()))
+            sheet->debit({card.jdate, "Labour Bill No." + card.lab_blno, 'J' + QString::number(card.jcno),
+                          TranType::Sale, DataType::Entry},
+                         posting::jcard_amt(card).mtotamt);
+}
+
+void chk_ser_bill(Build& build, Sheet& sheet) {
+    const auto labour = [](const JobCard& card) {
+        return sum_of(card, [](const JobLine& line) { return less_discount(line.amt - line.tax_amt, line); });
+    };
+    for (const auto& [date, bills] : bills_by_day(build, labour))
+        sheet.post_any(day_line(date, "Bill No." + (bills.first == bills.last ? bills.first.text(0)
+                                                                              : first_to_last(bills))),
+                       DrCr::Cr, bills.amount);
+}
+
+void chk_ser_tax(Build& build, Sheet& sheet) {
+    for (const auto& [date, bills] :
+         bills_by_day(build, [](const JobCard& card) { return sum_of(card, tax_of); }))
+        sheet.post_any(day_line(date, "Bill No." + first_to_last(bills)), DrCr::Cr, bills.amount);
+}
+
+void job_card_gst(Build& build, Sheet& sheet, const Rates& rates, bool both_halves) {
+    const auto tax = [&](const JobCard& card) -> std::optional<Decimal> {
+        if (!card.is_gst || !rates.takes(card.gst))
+            return std::nullopt;
+        return sum_of(card, tax_of) + (both_halves ? sum_of(card, cgst_of) : 0);
+    };
+    for (const auto& [date, bills] : bills_by_day(build, tax))
+        sheet.post_any(day_line(date, "Labour bill No." + first_to_last(bills)), DrCr::Cr, bills.amount);
+}
+
+void job_card_round_off(Build& build, Sheet& sheet) {
+    for (const auto& [date, bills] :
+         bills_by_day(build, [](const JobCard& card) { return posting::jcard_amt(card).mrnd_amt; }))
+        sheet.post_any(day_line(date, "Bill No." + first_to_last(bills)),
+                       bills.amount > 0 ? DrCr::Cr : DrCr::Dr, bills.amount.abs());
+}
+
+void job_card_cash(Build& build, Sheet& sheet) {
+    struct Takings {
+        Decimal labour, tax, cgst;
+    };
+    std::map<std::tuple<QDate, Decimal, bool>, Takings> groups;
+    for (const JobCard& card : build.job_cards()) {
+        if (!card.is_cash())
+            continue;
+        Takings& takings = groups[{card.del_date, card.gst, card.is_gst}];
+        takings.labour += sum_of(card, [](const JobLine& line) {
+            return less_discount(line.amt - line.tax_amt - line.cgst_amt, line);
+        });
+        takings.tax += sum_of(card, tax_of);
+        takings.cgst += sum_of(card, cgst_of);
+    }
+    for (const auto& [group, takings] : groups) {
+        const auto& [date, rate, is_gst] = group;
+        const Line line{
+            .date = date, .type = TranType::Payment, .data_type = DataType::Entry, .serial = Serial::None};
+        const rows::TaxSlab& slab = build.slabs().gst(rate);
+        sheet.post_any(line.saying(build.name(build.ac.ser_bil_ac)), DrCr::Dr, takings.labour);
+        sheet.post_any(line.saying(build.name(is_gst ? slab.o_sgst : build.ac.ser_tax_ac)), DrCr::Dr,
+                       takings.tax);
+        if (is_gst)
+            sheet.post_any(line.saying(build.name(slab.o_cgst)), DrCr::Dr, takings.cgst);
+    }
+}
+
+} // namespace ledger

@@ -1,0 +1,145 @@
+// The small amounts at the foot of documents: round-off, the add/less of notes, and TCS.
+
+#include "core/text.h"
+#include "ledger/builder/sources.h"
+#include "posting/return_value.h"
+#include "posting/sales.h"
+
+#include <map>
+
+namespace ledger {
+namespace {
+
+using posting::ReturnDocument;
+
+/// One amount of a purchase or sale.
+struct BillAmount {
+    int bill = 0;
+    int ledcode = 0;
+    QDate date;
+    QString number;
+    QDate invsedt;
+    Decimal amount;
+};
+DB_ROW(BillAmount, bill, ledcode, date, number, invsedt, amount)
+
+std::vector<BillAmount> purchase_amounts(const Build& build, const std::string& column, Where where) {
+    where.add("inv_stat <> 'X' AND " + column + " <> 0").within("invrcvdt", build.period);
+    return build.db.all<BillAmount>(
+        "SELECT pno AS bill, ledcode, invrcvdt AS date, invno AS number, invsedt, " + column +
+            " AS amount FROM purchase WHERE " + where.sql + " ORDER BY pno",
+        where.values);
+}
+
+void round_off_sales(Build& build, Sheet& sheet) {
+    std::map<QDate, Decimal> days;
+    for (const posting::SaleBill& bill : build.sales())
+        if (bill.sale_type != posting::SaleType::CashOnCredit)
+            days[bill.date] += bill.rnd_amt;
+    for (const auto& [date, amount] : days)
+        sheet.pay_or_receive({date, "Sale Bill"}, -amount);
+}
+
+void round_off_purchases(const Build& build, Sheet& sheet) {
+    Where where = build.in_branch("br_code");
+    where.add("inv_type NOT IN ('O', 'G', 'C', 'R') AND (vno = 0 OR vno NOT IN (SELECT vno FROM vouchar))");
+    if (!build.side_a())
+        where.add("pno IN (SELECT pno FROM bpurchase)");
+    for (const BillAmount& purchase : purchase_amounts(build, "rnd_amt", where))
+        sheet.pay_or_receive(
+            {purchase.date, "Pur." + labelled(" Inv.No.", purchase.number), purchase_key(purchase.bill)},
+            purchase.amount);
+}
+
+/// A return goes to the nearest rupee, however the company rounds its bills.
+void round_off_returns(const Build& build, Sheet& sheet) {
+    for (const ReturnDocument& document :
+         build.returns("r.salepur IN ('S', 'C') AND r.rounded = 'Y' AND r.credit_nt = 1", {},
+                       posting::ReturnLines::ToSettle)) {
+        const Decimal value = posting::chk_sl_retu(document, posting::rate_meaning(build.year)).totamt;
+        sheet.pay_or_receive({.date = credited_on(document),
+                              .text = note_or_reference(document),
+                              .key = return_key(document.return_no),
+                              .serial = Serial::None},
+                             value.is_zero() ? document.rnd_amt : value.round() - value);
+    }
+}
+
+/// The year's notes of one kind that bear TCS, of every branch.
+std::vector<ReturnDocument> notes_with_tcs(const Build& build, posting::ReturnKind kind, bool credit_notes) {
+    return posting::read_returns(build.year, Where()
+                                                 .add("r.salepur = ? AND r.credit_nt = ? AND r.tcs_amt <> 0",
+                                                      {kind, credit_notes ? 1 : 0})
+                                                 .within("r.date", build.period));
+}
+
+Line tcs_line(const ReturnDocument& note, const QString& text) {
+    return {note.date, text, return_key(note.return_no), note_type(note), DataType::Entry};
+}
+
+/// Each note under its reference, or else under its party's name.
+void write_tcs_by_reference(const Build& build, Sheet& sheet, posting::ReturnKind kind, bool credit_notes) {
+    for (const ReturnDocument& note : notes_with_tcs(build, kind, credit_notes)) {
+        const QString reference = labelled(credit_notes ? "C.N.No." : "D.N.No.", note.ref_no);
+        sheet.post(tcs_line(note, reference.isEmpty() ? build.name(note.ledcode) : reference),
+                   opposite(party_side(note)), note.tcs_amt);
+    }
+}
+
+} // namespace
+
+void chk_rnd(Build& build, Sheet& sheet) {
+    round_off_sales(build, sheet);
+    round_off_purchases(build, sheet);
+    round_off_returns(build, sheet);
+    job_card_round_off(build, sheet);
+}
+
+void ret_ad_ls(Build& build, Sheet& sheet) {
+    const std::string is_taken = "r.salepur IN ('L', 'X') AND r.add_less <> 0";
+    const ByNumber<QString> narrations =
+        build.narrations("CN", {"return1 r", "r.return_no", Where().add(is_taken)});
+    for (const ReturnDocument& note : build.returns(is_taken)) {
+        const QString reference = is_blank(note.ref_no) ? "" : " (Ref.No." + note.ref_no.trimmed() + ")";
+        sheet.pay_or_receive({note.date, (note.is_credit_note() ? "Credit Note" : "Debit Note") + reference,
+                              return_key(note.return_no)},
+                             party_side(note) == DrCr::Cr ? note.add_less : -note.add_less);
+        sheet.remark({note.date, narrations.of(note.return_no)});
+    }
+}
+
+void tcs_out(Build& build, Sheet& sheet) {
+    for (const BillAmount& purchase : purchase_amounts(
+             build, "tcs_amt", Where().add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')"))) {
+        const QString invoice = "Inv.No." + purchase.number.trimmed() + " dt." + dmy_short(purchase.invsedt);
+        const QString supplier = build.name(purchase.ledcode);
+        const Line line{purchase.date, supplier.isEmpty() ? invoice : supplier, purchase_key(purchase.bill),
+                        TranType::Purchase, DataType::Entry};
+        sheet.debit(line, purchase.amount);
+        if (!supplier.isEmpty())
+            sheet.remark(line.below(invoice));
+    }
+    for (const ReturnDocument& note : notes_with_tcs(build, posting::ReturnKind::CompanyNote, true)) {
+        const Line line = tcs_line(note, build.name(note.ledcode));
+        sheet.credit(line, note.tcs_amt);
+        sheet.remark(line.below(labelled("C.N.No.", note.ref_no)));
+    }
+    write_tcs_by_reference(build, sheet, posting::ReturnKind::CompanyNote, false);
+}
+
+void tcs_in_sale(Build& build, Sheet& sheet) {
+    build.db.each<BillAmount>(
+        "SELECT order_no AS bill, ledcode, date, bill_no AS number, tcs_amt AS amount FROM " +
+            posting::sale_table(build.year) +
+            " WHERE tcs_amt <> 0 AND bil_status <> 'X' AND date BETWEEN ? AND ? ORDER BY order_no",
+        {build.period.from, build.period.to}, [&](const BillAmount& sale) {
+            const QString text =
+                is_blank(sale.number) ? build.name(sale.ledcode) : labelled("Bill.No.", sale.number);
+            sheet.credit({sale.date, text, sale_key(sale.bill), TranType::Sale, DataType::Entry},
+                         sale.amount);
+        });
+    write_tcs_by_reference(build, sheet, posting::ReturnKind::PartyNote, false);
+    write_tcs_by_reference(build, sheet, posting::ReturnKind::PartyNote, true);
+}
+
+} // namespace ledger

@@ -1,0 +1,77 @@
+#include "ledger/builder/openings.h"
+
+#include "db/groups.h"
+#include "ledger/builder/context.h"
+
+namespace ledger {
+namespace {
+
+constexpr char bill_by_bill = 'B';
+
+struct StoredAccount {
+    int ledcode = 0;
+    QString group_code, org_group;
+    Decimal opbal;
+    char opbalnat = ' ';
+    char balmthd = ' ';
+};
+DB_ROW(StoredAccount, ledcode, group_code, org_group, opbal, opbalnat, balmthd)
+
+struct OpeningBill {
+    int ledcode = 0;
+    Decimal amount;
+    char nature = ' '; ///< blank: that of the account's opening balance
+    int ser_code = 0;
+};
+DB_ROW(OpeningBill, ledcode, amount, nature, ser_code)
+
+Decimal as_debit(Decimal amount, char nature) { return nature == 'D' ? amount : -amount; }
+
+Decimal as_debit(const OpeningBill& bill, const StoredAccount& account) {
+    return as_debit(bill.amount, bill.nature == ' ' ? account.opbalnat : bill.nature);
+}
+
+Decimal opening_of(const StoredAccount& account, const std::vector<OpeningBill>& bills, int series) {
+    if (series == 0)
+        return account.opbalnat == ' ' ? 0 : as_debit(account.opbal, account.opbalnat);
+    Decimal sum;
+    for (const OpeningBill& bill : bills)
+        if (bill.ser_code == series)
+            sum += as_debit(bill, account);
+    return sum;
+}
+
+/// Bills on both sides that net to the opening balance agree with it too.
+bool bills_differ(const StoredAccount& account, const std::vector<OpeningBill>& bills) {
+    const bool is_party =
+        account.org_group == db::group::suppliers || account.org_group == db::group::customers;
+    if (!is_party || account.balmthd != bill_by_bill || bills.empty())
+        return false;
+    Decimal sum;
+    Decimal net;
+    for (const OpeningBill& bill : bills) {
+        sum += bill.amount;
+        net += as_debit(bill, account);
+    }
+    return sum != account.opbal && net != as_debit(account.opbal, account.opbalnat);
+}
+
+} // namespace
+
+void get_ob(Build& build) {
+    ByNumber<std::vector<OpeningBill>> bills;
+    build.db.each<OpeningBill>("SELECT ledcode, amount, nature, ser_code FROM op_date WHERE ledcode IN (?)",
+                               {build.accounts()},
+                               [&](const OpeningBill& bill) { bills[bill.ledcode].push_back(bill); });
+    build.db.each<StoredAccount>(
+        "SELECT ledcode, group_code, org_group, opbal, opbalnat, balmthd FROM led_dbf WHERE ledcode IN (?)",
+        {build.accounts()}, [&](const StoredAccount& stored) {
+            Account& account = build.sheet(stored.ledcode)->account;
+            account.group_code = stored.group_code;
+            account.org_group = stored.org_group;
+            account.opening = opening_of(stored, bills.of(stored.ledcode), build.options.series);
+            account.opening_bills_differ = bills_differ(stored, bills.of(stored.ledcode));
+        });
+}
+
+} // namespace ledger

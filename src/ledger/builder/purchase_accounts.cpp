@@ -1,0 +1,113 @@
+// The accounts of what is bought: purchases, their discounts and differences, returns, breakage and claims.
+
+#include "core/text.h"
+#include "ledger/builder/rates.h"
+#include "ledger/builder/sources.h"
+#include "posting/return_value.h"
+
+namespace ledger {
+namespace {
+
+using posting::PurchaseBill;
+using posting::ReturnDocument;
+
+struct Shortage {
+    Decimal short_qnt, flat_rate, quantity;
+    QString item_name, u_name, invno;
+    QDate invsedt, invrcvdt;
+};
+DB_ROW(Shortage, short_qnt, flat_rate, quantity, item_name, u_name, invno, invsedt, invrcvdt)
+
+/// Damage is taken by the date of its credit note, but stands under its own.
+void credit_damage(const Build& build, Sheet& sheet, const ReturnDocument& damage) {
+    sheet.credit(
+        {damage.date, build.name(damage.ledcode), return_key(damage.return_no), TranType::CreditNote},
+        damage.amount);
+    sheet.remark({damage.date, labelled("Ref.No.", damage.ref_no)});
+}
+
+void debit_breakage(const Build& build, Sheet& sheet, const ReturnDocument& breakage) {
+    const auto totals = posting::chk_sl_retu(breakage, posting::rate_meaning(build.year));
+    const Line line{breakage.cn_date, build.name(breakage.ledcode), return_key(breakage.return_no),
+                    TranType::CreditNote};
+    sheet.debit(line, totals.gprd_amt + (breakage.is_gst ? 0 : totals.g_cst_amt + totals.gic_amt) -
+                          totals.geff_dis);
+    if (breakage.cn_no != 0)
+        sheet.remark(line.below("Cr.Note No.CN/" + digits(breakage.cn_no)));
+}
+
+} // namespace
+
+void chk_pur1(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach) {
+    for (const PurchasePart& part : purchase_parts(build, sheet, test, reach)) {
+        if (part.goods.is_zero())
+            continue;
+        const PurchaseBill& bill = *part.bill;
+        sheet.debit({bill.invrcvdt, bill.ledname, purchase_key(bill.pno), TranType::Purchase}, part.goods);
+        sheet.remark({bill.invrcvdt, invoice_number(bill.invno) + "dt." + dmy(bill.invsedt)});
+    }
+}
+
+void c_pur_disc(Build& build, Sheet& sheet) {
+    for (const PurchaseBill& bill : build.purchases(sheet)) {
+        const Decimal discount = bill.discount_in_account();
+        if (discount.is_zero())
+            continue;
+        sheet.credit({bill.invrcvdt, bill.ledname, purchase_key(bill.pno), TranType::Journal}, discount);
+        sheet.remark({bill.invrcvdt, invoice_number(bill.invno) + "dt." + dmy_short(bill.invrcvdt)});
+    }
+}
+
+void c_pur_diff(Build& build, Sheet& sheet) {
+    for (const PurchaseBill& bill : build.purchases(sheet)) {
+        const Decimal difference = bill.difference();
+        sheet.post_any({bill.invrcvdt, "Pur." + labelled(" Inv.No.", bill.invno), purchase_key(bill.pno),
+                        TranType::Purchase},
+                       difference > 0 ? DrCr::Dr : DrCr::Cr, difference.abs());
+    }
+}
+
+void chk_pur_ret(Build& build, Sheet& sheet) {
+    for (const ReturnDocument& document : posting::read_returns(
+             build.year,
+             Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1").within("r.cn_date", build.period))) {
+        const auto totals = posting::chk_pr_retu(document);
+        const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
+                        TranType::CreditNote};
+        sheet.credit(line, totals.gprd_amt + (document.is_gst ? 0 : totals.gic_amt + totals.gcst_amt) -
+                               totals.geff_dis);
+        if (document.cn_no != 0)
+            sheet.append(line.below("C.N.No." + QString::number(document.cn_no)));
+    }
+}
+
+void chk_br_exp(Build& build, Sheet& sheet) {
+    for (const ReturnDocument& document :
+         build.returns("r.salepur IN ('M', 'C') AND r.credit_nt = 1 AND r.cn_date BETWEEN ? AND ?",
+                       {build.period.from, build.period.to}, posting::ReturnLines::ToSettle))
+        if (build.exists(document.ledcode))
+            (document.salepur == posting::ReturnKind::Damage ? credit_damage : debit_breakage)(build, sheet,
+                                                                                               document);
+}
+
+void chk_claim(Build& build, Sheet& sheet) {
+    Where where = build.in_branch("l.br_code");
+    where.add(build.options.branch == 0 ? "l.short_qnt NOT IN ('', '0')" : "l.short_qnt <> ''");
+    build.db.each<Shortage>(
+        "SELECT l.short_qnt, l.flat_rate, l.quantity, i.item_name, u.u_name, p.invno, p.invsedt, p.invrcvdt "
+        "FROM purch1 l LEFT JOIN purchase p ON p.pno = l.pno LEFT JOIN product1 i ON i.item_code = l.item_code "
+        "LEFT JOIN munit u ON u.u_code = i.unit_code1 WHERE l.rec_type <> 'T' AND " +
+            where.sql + " ORDER BY l.p_rec_no",
+        where.values, [&](const Shortage& goods) {
+            const Line line{.date = goods.invrcvdt,
+                            .text = goods.item_name.trimmed() + " A/c (" + digits(goods.quantity) +
+                                    goods.u_name.trimmed() + ")",
+                            .type = TranType::Shortage};
+            sheet.debit(line,
+                        goods.quantity.is_zero() ? 0 : goods.short_qnt * goods.flat_rate / goods.quantity);
+            sheet.append(
+                line.saying(" Inv.No." + goods.invno.trimmed() + " dt. " + dmy_short(goods.invsedt)));
+        });
+}
+
+} // namespace ledger

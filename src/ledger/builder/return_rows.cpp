@@ -1,0 +1,203 @@
+// The returns and notes that name an account: as their party, as what they are raised against, or as
+// their claim account.
+
+#include "core/text.h"
+#include "ledger/builder/settlements.h"
+#include "ledger/builder/sources.h"
+#include "posting/amounts.h"
+#include "posting/return_postings.h"
+
+namespace ledger {
+namespace {
+
+using posting::ReturnDocument;
+using posting::ReturnKind;
+using posting::ReturnLine;
+
+struct TaxNumbers {
+    int ledcode = 0;
+    QString it_pan, gstin;
+};
+DB_ROW(TaxNumbers, ledcode, it_pan, gstin)
+
+struct Series {
+    int ser_code = 0;
+    QString ser_name;
+};
+DB_ROW(Series, ser_code, ser_name)
+
+bool is_of(const ReturnDocument& document, std::string_view kinds) {
+    return posting::is_any_of(static_cast<char>(document.salepur), kinds);
+}
+
+Line note_line(const ReturnDocument& note, const QString& text, int ledcode) {
+    return {note.date, text, return_key(note.return_no), note_type(note), DataType::Plain, ledcode};
+}
+
+QString reference(const ReturnDocument& note) {
+    const bool dated_apart = note.doc_date.isValid() && note.doc_date != note.date;
+    return "Ref.No." + note.ref_no.trimmed() + (dated_apart ? " Dated " + dmy(note.doc_date) : "");
+}
+
+Decimal goods_value(const posting::PurchaseReturnTotals& totals) {
+    return totals.gprd_amt + totals.gic_amt + totals.gcst_amt - totals.geff_dis;
+}
+
+/// The PANs of the parties from whom tax was deducted. A GSTIN holds its owner's after the state's code.
+ByNumber<QString> read_pans(Build& build) {
+    ByNumber<QString> pans;
+    if (build.sheet(build.oth.tds_ac))
+        build.db.each<TaxNumbers>(
+            "SELECT ledcode, it_pan, gstin FROM led_dbf WHERE ledcode IN (SELECT ledcode FROM return1 WHERE against = ?)",
+            {build.oth.tds_ac}, [&](const TaxNumbers& party) {
+                pans[party.ledcode] = is_blank(party.it_pan) ? party.gstin.mid(2, 10) : party.it_pan;
+            });
+    return pans;
+}
+
+/// Reads what the documents need, and writes each in its three roles.
+class ReturnWriter {
+public:
+    explicit ReturnWriter(Build& build)
+        : build_(build), own_{"return1 r", "r.return_no", build.own("r.ledcode")},
+          adjustments_(build, Settler::Return, own_), narrations_(build.narrations("CN", own_)),
+          pans_(read_pans(build)) {
+        build.db.each<Series>("SELECT ser_code, ser_name FROM sl_type", {}, [&](const Series& series) {
+            series_[series.ser_code] = series.ser_name.trimmed();
+        });
+    }
+
+    void write_against(Sheet& sheet, const ReturnDocument& document) const {
+        if (!build_.period.contains(document.date) || !build_.exists(document.ledcode))
+            return;
+        if (is_of(document, "PM"))
+            sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
+                          TranType::Journal},
+                         goods_value(posting::chk_pr_retu(document)));
+        else if (posting::is_note(document))
+            write_note_against(sheet, document);
+    }
+
+    void write_claim(Sheet& sheet, const ReturnDocument& document) const {
+        if (!build_.period.contains(document.date) || !is_of(document, "PM") || !document.is_credit_note())
+            return;
+        const auto totals = posting::chk_pr_retu(document);
+        const auto write = [&](int other, DrCr side, Decimal amount) {
+            sheet.post_any({.date = document.date, .text = build_.name(other), .type = TranType::Journal},
+                           side, amount);
+        };
+        write(build_.ac.pur_ret_ac, DrCr::Dr, goods_value(totals));
+        write(build_.ac.vat_ac, DrCr::Dr, totals.gvat_amt);
+        write(build_.ac.pur_dis_ac, DrCr::Cr, totals.gdisc_in_ac);
+        if (document.cn_date.isValid())
+            write(document.ledcode, DrCr::Cr, totals.gtotal);
+    }
+
+    void write_own(Sheet& sheet, const ReturnDocument& document) const {
+        if (!reaches_party(document))
+            return;
+        if (posting::is_note(document))
+            write_own_note(sheet, document);
+        else if (is_of(document, "PM"))
+            write_return_to_supplier(sheet, document);
+        else
+            write_return_by_customer(sheet, document);
+        sheet.narration({document.date, narrations_.of(document.return_no), return_key(document.return_no)});
+        adjustments_.chk_adjustment(sheet, document.return_no, credited_on(document));
+    }
+
+private:
+    bool reaches_party(const ReturnDocument& document) const {
+        return (posting::is_note(document) || (is_of(document, "SJCPM") && document.is_credit_note())) &&
+               build_.period.contains(is_of(document, "SPCM") ? document.cn_date : document.date) &&
+               (!is_of(document, "CSX") || build_.in_series(document.ser_code)) &&
+               (!is_of(document, "SC") || document.eff_ac) &&
+               (!is_of(document, "J") || document.with_bill != 'Y');
+    }
+
+    QString series_of(const ReturnDocument& document) const {
+        return document.ser_code == 0 ? "" : series_.of(document.ser_code) + "/";
+    }
+
+    void write_note_against(Sheet& sheet, const ReturnDocument& note) const {
+        const Decimal amount = note.amount.is_zero() ? sum_of_lines(note, &ReturnLine::prd_amt) : note.amount;
+        if (amount.is_zero())
+            return;
+        const Line line = note_line(note, build_.name(note.ledcode), note.against);
+        sheet.post(line, opposite(party_side(note)), amount);
+        if (is_blank(note.ref_no))
+            return;
+        const bool deducts_tax = note.salepur == ReturnKind::PartyNote && note.against == build_.oth.tds_ac;
+        sheet.remark(line.below(deducts_tax ? labelled("D.N.No.", note.ref_no) +
+                                                  labelled(", PAN ", pans_.of(note.ledcode))
+                                            : reference(note)));
+    }
+
+    void write_own_note(Sheet& sheet, const ReturnDocument& note) const {
+        const bool from_company = note.salepur == ReturnKind::CompanyNote;
+        Decimal amount = note.amount;
+        if (amount.is_zero())
+            for (const ReturnLine& rate : note.lines)
+                amount += rate.prd_amt + rate.vat_amt + rate.cst_amt + rate.igst_amt;
+        const Line line = note_line(note, build_.name(note.against), note.ledcode);
+        sheet.post(line, party_side(note), amount + note.add_less + (from_company ? note.tcs_amt : 0));
+        if (is_blank(note.ref_no))
+            return;
+        sheet.remark(line.below(from_company
+                                    ? reference(note)
+                                    : "Ref.No." + series_of(note) + (note.is_credit_note() ? "CN/" : "DN/") +
+                                          note.ref_no.trimmed()));
+    }
+
+    void write_return_to_supplier(Sheet& sheet, const ReturnDocument& document) const {
+        QString text = "Pur. Return Ref. No. PR/" + document.ref_no.trimmed();
+        if (document.salepur == ReturnKind::Damage)
+            text = document.cn_no != 0 ? "Cr.Note No.CN/" + digits(document.cn_no)
+                                       : build_.name(build_.ac.brk_exp_cd);
+        sheet.debit({credited_on(document), text, return_key(document.return_no), TranType::CreditNote},
+                    document.amount);
+    }
+
+    void write_return_by_customer(Sheet& sheet, ReturnDocument document) const {
+        std::erase_if(document.lines, [](const ReturnLine& line) { return line.not_to_stl; });
+        const Decimal value = posting::chk_sl_retu(document, posting::rate_meaning(build_.year)).totamt;
+        const int other =
+            document.salepur == ReturnKind::CustomerBreakage ? build_.ac.brk_exp_cd : build_.ac.sl_ret_ac;
+        const Line line{credited_on(document), build_.name(other),
+                        document.salepur == ReturnKind::InSale ? sale_key(document.order_no)
+                                                               : return_key(document.return_no),
+                        TranType::CreditNote};
+        sheet.credit(line, document.rounded ? value.round() : value);
+        sheet.remark(
+            line.below(document.cn_no == 0
+                           ? "Sale Return Ref. No." + series_of(document) + "SR/" + document.ref_no.trimmed()
+                           : "Cr.Note No." + series_of(document) + "CN/" + digits(document.cn_no)));
+    }
+
+    const Build& build_;
+    const Selection own_;
+    const Adjustments adjustments_;
+    const ByNumber<QString> narrations_;
+    const ByNumber<QString> pans_;
+    ByNumber<QString> series_;
+};
+
+} // namespace
+
+void return_data(Build& build) {
+    const db::Value accounts = build.accounts();
+    auto documents = build.returns("r.against IN (?) OR r.claim_ac IN (?) OR r.ledcode IN (?)",
+                                   {accounts, accounts, accounts});
+    if (documents.empty())
+        return;
+    std::ranges::stable_sort(documents, {}, &ReturnDocument::date);
+    const ReturnWriter writer(build);
+    for (const auto& [role, write] : {std::pair(&ReturnDocument::against, &ReturnWriter::write_against),
+                                      {&ReturnDocument::claim_ac, &ReturnWriter::write_claim},
+                                      {&ReturnDocument::ledcode, &ReturnWriter::write_own}})
+        for (const ReturnDocument& document : documents)
+            if (Sheet* sheet = build.sheet(document.*role))
+                (writer.*write)(*sheet, document);
+}
+
+} // namespace ledger

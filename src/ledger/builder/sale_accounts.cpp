@@ -1,0 +1,212 @@
+// The accounts of what is sold: sales, services, returns, discounts and schemes.
+
+#include "core/text.h"
+#include "ledger/builder/rates.h"
+#include "ledger/builder/sources.h"
+#include "posting/amounts.h"
+#include "posting/return_value.h"
+
+namespace ledger {
+namespace {
+
+using posting::ReturnDocument;
+using posting::ReturnLine;
+using posting::SaleBill;
+using posting::SaleRow;
+
+/// The `SALE_AC_STYLE` that lists every bill.
+constexpr int bill_by_bill = 1;
+constexpr char mrp_invoice = 'M';
+
+struct BillAmount {
+    int order_no = 0;
+    QDate date;
+    QString bill_no;
+    int s_no = 0;
+    Decimal amount;
+};
+DB_ROW(BillAmount, order_no, date, bill_no, s_no, amount)
+
+struct ServiceLine {
+    int under = 0; ///< the item's income account
+    int order_no = 0;
+    int ledcode = 0;
+    QDate date;
+    QString bill_no;
+    Decimal prd_amt, disc_per_amt, vat_eff;
+};
+DB_ROW(ServiceLine, under, order_no, ledcode, date, bill_no, prd_amt, disc_per_amt, vat_eff)
+
+bool counts(const BillSum& sum) { return sum.basic_amt + sum.ic_amt != 0; }
+
+Decimal sale_amount(const Build& build, const BillSum& sum) {
+    const bool less_scheme = sum.bill->inv_type == mrp_invoice && build.ac.mrp_sale_scm_eff != 'Y';
+    return sum.basic_amt + sum.ic_amt - (less_scheme ? sum.scm_amt : 0);
+}
+
+void write_bill(const Build& build, Sheet& sheet, const BillSum& sum, const ByNumber<QString>& customers) {
+    constexpr int typed_name_width = 35;
+    const SaleBill& bill = *sum.bill;
+    const bool at_counter = bill.sale_type == posting::SaleType::Retail || posting::is_walk_in(bill.ledcode);
+    const QString party =
+        at_counter ? cut(customers.of(bill.order_no), typed_name_width) : build.name(bill.ledcode);
+    sheet.credit({bill.date, party, sale_key(bill.order_no), TranType::Sale}, sale_amount(build, sum));
+    sheet.remark({bill.date, build.ask.maintain_stock == 'Y' ? sale_title(bill.bill_no, bill.s_no)
+                                                             : QString("Sale ") + "Sale As Per Cash Memo"});
+}
+
+/// The day's first bill opens the list even when it has no value.
+void write_series(const Build& build, Sheet& sheet, QDate date, const std::vector<BillSum>& bills) {
+    std::vector<BillRange> ranges{BillRange(BillNumber::of(bills.front().bill->bill_no))};
+    Decimal total;
+    for (const BillSum& sum : bills | std::views::filter(counts)) {
+        add_to_series(ranges, BillNumber::of(sum.bill->bill_no), sale_amount(build, sum));
+        total += sale_amount(build, sum) + sum.oth_chr_am;
+    }
+    if (total.is_zero())
+        return;
+    for (const BillRange& range : ranges)
+        sheet.credit({.date = date,
+                      .text = build.ask.maintain_stock == 'Y' ? range.text() : "Sale as per cash memo",
+                      .type = TranType::Sale,
+                      .data_type = DataType::Entry},
+                     range.amount);
+}
+
+/// By the number in the bill number, which is worked out only once for each.
+std::vector<BillSum> by_bill_number(const std::vector<BillSum>& bills) {
+    std::multimap<int, const BillSum*> order;
+    for (const BillSum& sum : bills)
+        order.emplace(sum.bill->bill_val(), &sum);
+    std::vector<BillSum> sorted;
+    for (const auto& [number, sum] : order)
+        sorted.push_back(*sum);
+    return sorted;
+}
+
+void debit_sale_schemes(const Build& build, Sheet& sheet) {
+    const bool always_apart = build.oth.show_sep_schm == 'Y';
+    const std::string table = posting::sale_table(build.year);
+    const std::string discount_is_scheme =
+        always_apart ? "TRUE" : "o.calcode IN ('A', 'C') OR o.calcode IN ('B', 'D') AND o.inv_type = 'M'";
+    Where where = build.in_branch("o.br_code").add("o.bil_status <> 'X'");
+    if (!always_apart)
+        where.add("o.calcode NOT IN ('B', 'D') OR o.sep_scm = 1 OR o.inv_type = 'M' AND ? = 'Y'",
+                  {build.ac.mrp_sale_scm_eff});
+    build.db.each<BillAmount>(
+        "SELECT o.order_no, o.date, o.bill_no, o.s_no, SUM(IFNULL(s.on_amt, 0) + IF(" + discount_is_scheme +
+            ", l.disc_amt, 0)) AS amount FROM " + table + " o JOIN " + table +
+            "1 l ON l.order_no = o.order_no "
+            "LEFT JOIN (SELECT src_rec_no, MIN(auto_id) AS auto_id FROM oth_info "
+            "WHERE ent_type = 'SLSC' AND src_type = 'S' GROUP BY src_rec_no) f ON f.src_rec_no = l.s_rec_no "
+            "LEFT JOIN oth_info s ON s.auto_id = f.auto_id WHERE " +
+            where.sql +
+            " GROUP BY o.order_no, o.date, o.bill_no, o.s_no HAVING amount <> 0 ORDER BY o.order_no",
+        where.values, [&](const BillAmount& bill) {
+            sheet.debit({bill.date, sale_title(bill.bill_no, bill.s_no, build.side_a()),
+                         sale_key(bill.order_no), TranType::Payment, DataType::Entry},
+                        bill.amount);
+        });
+}
+
+void credit_returned_schemes(const Build& build, Sheet& sheet) {
+    const std::string in_sale_counts =
+        "NOT (r.with_bill = 'Y' AND r.order_no IN (SELECT order_no FROM c_order WHERE bil_status = 'X'))" +
+        std::string(build.side_a() ? "" : " AND r.order_no IN (SELECT order_no FROM bsales)");
+    for (const ReturnDocument& document :
+         build.returns("r.credit_nt = 1 AND (r.salepur = 'S' AND r.eff_ac = 'Y' OR r.salepur = 'J' AND " +
+                       in_sale_counts + ")")) {
+        Decimal scheme;
+        for (const ReturnLine& line : document.lines)
+            if (posting::is_any_of(line.calcode, "AC"))
+                scheme += line.scheme + (line.calcode == 'C' ? line.disc_amt : 0);
+        sheet.post_any({document.date, "Sale Return CN/" + QString::number(document.cn_no),
+                        return_key(document.return_no), TranType::Payment, DataType::Entry},
+                       DrCr::Cr, scheme);
+    }
+}
+
+} // namespace
+
+void chk_sl(Build& build, Sheet& sheet, const SaleTest& test) {
+    const bool lists_bills = build.ask.sale_ac_style == bill_by_bill;
+    const ByNumber<QString> customers =
+        lists_bills ? build.narrations("SP", {posting::sale_table(build.year), "order_no"})
+                    : ByNumber<QString>();
+    for (const auto& [date, unsorted] : sales_by_day(build, test)) {
+        const std::vector<BillSum> bills = by_bill_number(unsorted);
+        if (lists_bills)
+            for (const BillSum& sum : bills | std::views::filter(counts))
+                write_bill(build, sheet, sum, customers);
+        else
+            write_series(build, sheet, date, bills);
+    }
+}
+
+void chk_sl_transfers(Build& build, Sheet& sheet) {
+    chk_sl(build, sheet, [](const SaleBill& bill, const SaleRow&) {
+        return bill.sale_type == posting::SaleType::Transfer;
+    });
+}
+
+void chk_gst_out(Build& build) {
+    const std::string table = posting::sale_table(build.year);
+    build.db.each<ServiceLine>(
+        "SELECT i.under, o.order_no, o.ledcode, o.date, o.bill_no, l.prd_amt, l.disc_per_amt, l.vat_eff FROM " +
+            table + " o JOIN " + table +
+            "1 l ON l.order_no = o.order_no JOIN product1 i ON i.item_code = l.item_code "
+            "WHERE o.sale_type = 'S' AND o.bil_status <> 'X' AND i.grp_prod = 'N' AND i.under IN (?) ORDER BY l.s_rec_no",
+        {build.accounts()}, [&](const ServiceLine& sold) {
+            if (!build.exists(sold.ledcode))
+                return;
+            Sheet& sheet = *build.sheet(sold.under);
+            Line line{sold.date, build.name(sold.ledcode), sale_key(sold.order_no), TranType::Service,
+                      DataType::Entry};
+            sheet.credit(line, sold.prd_amt - sold.disc_per_amt + sold.vat_eff);
+            line.serial = Serial::Same;
+            sheet.remark(line.saying(labelled("Bill No.", sold.bill_no)));
+        });
+}
+
+void chk_sl_ret(Build& build, Sheet& sheet) {
+    for (const ReturnDocument& document :
+         build.returns("r.salepur = 'S' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill = 'N'")) {
+        const auto totals = posting::chk_sl_retu(document, posting::rate_meaning(build.year));
+        const Decimal taxes_in_value = document.is_gst ? 0 : totals.g_cst_amt + totals.gic_amt;
+        sheet.debit({document.date, build.name(document.ledcode), return_key(document.return_no),
+                     TranType::CreditNote},
+                    totals.gprd_amt + taxes_in_value - totals.geff_dis - totals.geff_scm);
+        sheet.remark({document.date,
+                      "Sale Return " + (document.cn_no != 0 ? "Cr.Note No.CN/" + digits(document.cn_no)
+                                                            : "Ref.No. SR/" + document.ref_no.trimmed())});
+    }
+}
+
+void chk_disc(Build& build, Sheet& sheet) {
+    for (const auto& [date, bills] : sales_by_day(
+             build,
+             without_loans([](const SaleBill&, const SaleRow& row) { return !row.eff_disc.is_zero(); })))
+        for (const BillSum& sum : bills)
+            sheet.post_any({date, sale_title(sum.bill->bill_no, sum.bill->s_no), sale_key(sum.bill->order_no),
+                            TranType::Payment, DataType::Entry},
+                           DrCr::Dr, sum.eff_disc);
+    for (const ReturnDocument& document : build.returns("r.credit_nt = 1 AND r.salepur IN ('S', 'C')")) {
+        const Decimal discount =
+            posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gdisc_in_ac;
+        if (discount.is_zero())
+            continue;
+        const QDate date = credited_on(document);
+        sheet.credit(
+            {date, build.name(document.ledcode), return_key(document.return_no), TranType::CreditNote},
+            discount);
+        sheet.remark({date, note_or_reference(
+                                document, document.salepur == posting::ReturnKind::Sale ? "SR/" : "BC/")});
+    }
+}
+
+void chk_sl_scheme(Build& build, Sheet& sheet) {
+    debit_sale_schemes(build, sheet);
+    credit_returned_schemes(build, sheet);
+}
+
+} // namespace ledger

@@ -1,0 +1,175 @@
+// The sale bills of a party.
+
+#include "core/picture.h"
+#include "core/text.h"
+#include "ledger/builder/bill_totals.h"
+#include "ledger/builder/item_lines.h"
+#include "ledger/builder/sources.h"
+#include "posting/return_value.h"
+#include "posting/sales.h"
+
+namespace ledger {
+namespace {
+
+struct Bill {
+    int order_no = 0;
+    int ledcode = 0;
+    QDate date;
+    posting::SaleType sale_type = posting::SaleType::Ordinary;
+    posting::SaleTerms cs_cr = posting::SaleTerms::Credit;
+    bool rounded = false;
+    int bank = 0;
+    Decimal cash, tcs_amt;
+    QString bill_no, challan_no;
+    int s_no = 0;
+    QString cons_name, cn_mob; ///< the consumer at the counter
+};
+DB_ROW(Bill, order_no, ledcode, date, sale_type, cs_cr, rounded, bank, cash, tcs_amt, bill_no, challan_no,
+       s_no, cons_name, cn_mob)
+
+struct CardPayment {
+    int order_no = 0;
+    int ledcode = 0;
+    Decimal amount;
+    QString card_no, bank_name;
+};
+DB_ROW(CardPayment, order_no, ledcode, amount, card_no, bank_name)
+
+std::string viewed_table(const Build& build) { return build.views_side_a() ? "c_order" : "bsales"; }
+
+Selection taken_bills(const Build& build) {
+    Where where = build.own("o.ledcode");
+    where.add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
+        .add("NOT (o.ledcode = ? AND o.bank <> 0 AND o.cash = 0)", {build.ac.cash_ac})
+        .only("o.br_code", build.options.branch)
+        .only("o.ser_code", build.options.series);
+    return {viewed_table(build) + " o", "o.order_no", where};
+}
+
+std::string viewed_lines(const Build& build) {
+    const std::string join = "JOIN " + viewed_table(build) + "1 l ON l.order_no = o.order_no";
+    if (build.options.show_ledger_of != View::Unbilled)
+        return join;
+    return join + " AND NOT EXISTS (SELECT 1 FROM bsales1 b WHERE b.s_rec_no = l.s_rec_no)";
+}
+
+QString tax_text(const BillTotal& total, Decimal tcs) {
+    if (total.sgst + total.cgst + total.igst + tcs == 0)
+        return {};
+    QStringList parts;
+    for (const auto& [label, amount] :
+         {std::pair("SGST ", total.sgst), {"CGST ", total.cgst}, {"IGST ", total.igst}, {"TCS ", tcs}})
+        if (!amount.is_zero())
+            parts << label + amount.text(2);
+    return parts.join(',');
+}
+
+/// Reads all that hangs on the bills, and writes each with it.
+class BillWriter {
+public:
+    BillWriter(const Build& build, const Selection& bills)
+        : build_(build), totals_(read_bill_totals(build, bills, viewed_lines(build))),
+          items_(read_item_lines(build, bills, viewed_lines(build), "l.sale_price", "l.s_rec_no")),
+          customers_(build.narrations("SP", bills)), narrations_(build.narrations("SL", bills)) {
+        deduct_kept_returns(bills);
+        build.db.each<CardPayment>(
+            "SELECT m.order_no, m.ledcode, m.amount, m.card_no, m.bank_name" +
+                bills.from("JOIN pymt_mode m ON m.order_no = o.order_no") + " ORDER BY m.pid",
+            bills.where.values, [&](const CardPayment& card) { cards_[card.order_no].push_back(card); });
+    }
+
+    void write(Sheet& sheet, const Bill& bill) const {
+        const bool is_cash_account = build_.is_cash(bill.ledcode);
+        if (bill.cs_cr == posting::SaleTerms::Cash && build_.ask.cash_sale_in_ledger != 'Y' &&
+            !is_cash_account)
+            return;
+        const BillTotal& total = totals_.of(bill.order_no);
+        const Decimal exact = total.value + bill.tcs_amt;
+        const Decimal value = bill.rounded ? rounded_bill(build_, exact) : exact;
+        if (value.is_zero() && build_.options.show_ledger_of != View::All)
+            return;
+
+        const Line line{bill.date, title(bill), sale_key(bill.order_no), TranType::Sale, DataType::Entry};
+        const bool rest_went_to_bank = bill.ledcode == build_.ac.cash_ac && bill.bank != 0 && bill.cash > 0;
+        sheet.debit(line, rest_went_to_bank ? bill.cash : value);
+        if (build_.year.settings.inf.led_w_item == 'Y')
+            write_details(sheet, bill);
+
+        const Line receipt{bill.date, "Cash Rcpt", line.key, TranType::Receipt, DataType::Money};
+        if (!is_cash_account)
+            sheet.post_any(receipt, DrCr::Cr, bill.cash);
+        sheet.remark(line.below(customer(bill)));
+        sheet.narration(line.below(narrations_.of(bill.order_no)));
+        for (const CardPayment& card : cards_.of(bill.order_no))
+            sheet.credit(receipt.saying(build_.name(card.ledcode) + labelled("Card No.", card.card_no) +
+                                        labelled(" Bank-", card.bank_name)),
+                         card.amount);
+        if (build_.oth.tax_detail_in_ledger == 'Y')
+            sheet.remark(line.below(tax_text(total, bill.tcs_amt)));
+    }
+
+private:
+    void deduct_kept_returns(const Selection& bills) {
+        Where kept;
+        kept.add("r.salepur = 'J' AND r.with_bill = 'Y'")
+            .add("r.order_no IN " + bills.numbers(), bills.where.values);
+        for (const posting::ReturnDocument& document : posting::read_returns(build_.year, kept)) {
+            const auto returned = posting::chk_sl_retu(document, posting::rate_meaning(build_.year));
+            BillTotal& total = totals_[document.order_no];
+            total.value -= returned.totamt;
+            total.sgst -= returned.g_vat_amt;
+            total.cgst -= returned.g_cst_amt;
+            total.igst -= returned.g_igst_amt;
+        }
+    }
+
+    QString title(const Bill& bill) const {
+        if (bill.sale_type == posting::SaleType::CashOnCredit)
+            return "Credit Sale ";
+        if (is_blank(bill.bill_no) && !is_blank(bill.challan_no) && build_.views_side_a())
+            return "Sale " + labelled("Chl.No.", bill.challan_no);
+        return sale_title(bill.bill_no, bill.s_no, build_.views_side_a());
+    }
+
+    QString customer(const Bill& bill) const {
+        if (const QString& typed = customers_.of(bill.order_no); !typed.isEmpty() || is_blank(bill.cons_name))
+            return typed;
+        return bill.cons_name.trimmed() + labelled(",", bill.cn_mob);
+    }
+
+    void write_details(Sheet& sheet, const Bill& bill) const {
+        sheet.rows.back().can_grow = true;
+        for (const QString& item : items_.of(bill.order_no))
+            sheet.detail(bill.date, item);
+        for (const BillCharge& charge : totals_.of(bill.order_no).charges)
+            sheet.detail(bill.date, (charge.is_added ? "Add " : "Less ") + build_.name(charge.data_code) +
+                                        fixed_width(charge.amount, 9, 2));
+    }
+
+    const Build& build_;
+    ByNumber<BillTotal> totals_;
+    const ByNumber<QStringList> items_;
+    const ByNumber<QString> customers_; ///< the names typed on counter bills
+    const ByNumber<QString> narrations_;
+    ByNumber<std::vector<CardPayment>> cards_;
+};
+
+} // namespace
+
+void sale_data(Build& build) {
+    const Selection selection = taken_bills(build);
+    const auto bills = build.db.all<Bill>(
+        "SELECT o.order_no, o.ledcode, o.date, o.sale_type, o.cs_cr, o.rounded, o.bank, o.cash, o.tcs_amt, "
+        "o.bill_no, o.challan_no, o.s_no, c.name AS cons_name, c.mobile1 AS cn_mob" +
+            selection.from("LEFT JOIN rtl_sale t ON t.order_no = o.order_no "
+                           "LEFT JOIN consumer c ON c.ledcode = t.ledcode") +
+            " ORDER BY o.order_no",
+        selection.where.values);
+    if (bills.empty())
+        return;
+    const BillWriter writer(build, selection);
+    for (const Bill& bill : bills)
+        writer.write(*build.sheet(bill.ledcode), bill);
+}
+
+} // namespace ledger

@@ -1,0 +1,197 @@
+// Money that moves with bills and has no voucher of its own: into the cash, bank and card accounts.
+
+#include "core/picture.h"
+#include "core/text.h"
+#include "ledger/builder/bill_totals.h"
+#include "ledger/builder/sources.h"
+#include "posting/sales.h"
+
+#include <map>
+
+namespace ledger {
+namespace {
+
+struct Bill {
+    int order_no = 0;
+    int ledcode = 0;
+    QDate date;
+    QString bill_no;
+    int s_no = 0;
+    bool rounded = false;
+    int account = 0; ///< the bank or card account that receives
+    Decimal amount;
+    QString card_no, consumer;
+};
+DB_ROW(Bill, order_no, ledcode, date, bill_no, s_no, rounded, account, amount, card_no, consumer)
+
+struct CardAccount {
+    int ledcode = 0;
+    int bank = 0; ///< where it settles; 0 when it keeps the money
+};
+DB_ROW(CardAccount, ledcode, bank)
+
+struct CashPurchase {
+    int pno = 0;
+    int ledcode = 0;
+    QDate invrcvdt;
+    QString invno;
+    Decimal cash;
+};
+DB_ROW(CashPurchase, pno, ledcode, invrcvdt, invno, cash)
+
+const std::string bill_columns = "SELECT o.order_no, o.ledcode, o.date, o.bill_no, o.s_no, o.rounded";
+
+Selection side_bills(const Build& build, std::string_view condition, const db::Values& values = {}) {
+    return {posting::sale_table(build.year) + " o", "o.order_no",
+            build.in_branch("o.br_code").add("o.bil_status <> 'X'").add(condition, values)};
+}
+
+/// The bills on which a customer pays.
+Selection paid_bills(const Build& build, std::string_view condition, const db::Values& values = {}) {
+    Selection bills = side_bills(build, condition, values);
+    bills.where.add("o.sale_type NOT IN ('I', 'C', 'F')");
+    return bills;
+}
+
+std::string side_order(const Build& build) {
+    return build.side_a() ? " ORDER BY o.s_no, o.order_no" : " ORDER BY o.order_no";
+}
+
+QString bill_text(const Bill& bill) {
+    return is_blank(bill.bill_no) ? "S.No. " + fixed_width(bill.s_no, 5)
+                                  : labelled("Bill No. ", bill.bill_no);
+}
+
+Line receipt_line(const Bill& bill, const QString& text) {
+    return {bill.date, text, sale_key(bill.order_no), TranType::Receipt, DataType::Entry};
+}
+
+void remark_bill(Sheet& sheet, QDate date, const QString& text) {
+    sheet.remark({.date = date, .text = text, .data_type = DataType::Money});
+}
+
+/// The payer's name with the bill under it, or the bill alone where there is no name.
+void write_receipt(Sheet& sheet, const Bill& bill, const QString& payer, const QString& text) {
+    sheet.debit(receipt_line(bill, is_blank(payer) ? text : payer), bill.amount);
+    if (!is_blank(payer))
+        remark_bill(sheet, bill.date, text);
+}
+
+void write_card_receipts(const Build& build, Sheet& sheet, const std::vector<Bill>& payments) {
+    for (const Bill& bill : payments) {
+        const QString number = is_blank(bill.bill_no) ? "S.No." + QString::number(bill.s_no)
+                                                      : labelled("Bill No.", bill.bill_no);
+        write_receipt(sheet, bill, bill.ledcode > 0 ? build.name(bill.ledcode) : bill.consumer.trimmed(),
+                      number + labelled(" Card No.", bill.card_no));
+    }
+}
+
+/// A walk-in customer who paid nothing by card paid the whole bill in cash, whatever `cash` says.
+void cash_from_sales(Build& build, Sheet& sheet) {
+    const Selection bills = paid_bills(
+        build, "(o.ledcode IN (-1, -2) OR o.cash <> 0) AND o.ledcode <> ? AND IFNULL(t.ac_eff, 0) IN (0, ?)",
+        {build.ac.cash_ac, build.ac.cash_ac});
+    build.db.each<Bill>(bill_columns +
+                            ", IF(o.ledcode IN (-1, -2) AND IFNULL((SELECT SUM(m.amount) FROM pymt_mode m "
+                            "WHERE m.order_no = o.order_no), 0) = 0, o.total, o.cash) AS amount" +
+                            bills.from("LEFT JOIN rtl_sale t ON t.order_no = o.order_no") + side_order(build),
+                        bills.where.values, [&](const Bill& bill) {
+                            write_receipt(sheet, bill, build.name(bill.ledcode), bill_text(bill));
+                        });
+}
+
+void cash_lent_on_bills(Build& build, Sheet& sheet) {
+    const Selection bills = side_bills(build, "o.sale_type = 'C'");
+    const ByNumber<BillTotal> totals = read_bill_totals(
+        build, bills, "JOIN " + posting::sale_table(build.year) + "1 l ON l.order_no = o.order_no");
+    build.db.each<Bill>(bill_columns + bills.from() + side_order(build), bills.where.values,
+                        [&](const Bill& bill) {
+                            const Decimal value = totals.of(bill.order_no).value;
+                            sheet.credit(receipt_line(bill, build.name(bill.ledcode)),
+                                         bill.rounded ? rounded_bill(build, value) : value);
+                            remark_bill(sheet, bill.date, bill_text(bill));
+                        });
+}
+
+void cash_for_purchases(Build& build, Sheet& sheet) {
+    const Selection purchases{build.side_a() ? "purchase" : "bpurchase", "pno",
+                              build.in_branch("br_code")
+                                  .within("invrcvdt", build.period)
+                                  .add("cash > 0 AND ledcode <> ?", {build.ac.cash_ac})};
+    build.db.each<CashPurchase>(
+        "SELECT pno, ledcode, invrcvdt, invno, cash" + purchases.from() + " ORDER BY pno",
+        purchases.where.values, [&](const CashPurchase& purchase) {
+            sheet.credit({purchase.invrcvdt, build.name(purchase.ledcode), purchase_key(purchase.pno),
+                          TranType::Payment, DataType::Entry},
+                         purchase.cash);
+            remark_bill(sheet, purchase.invrcvdt, purchase.invno);
+        });
+}
+
+void cash_for_returns(Build& build, Sheet& sheet) {
+    auto documents = build.returns(
+        "r.ledcode IN (?, -1, -2) AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.salepur IN ('S', 'C')",
+        {build.ac.cash_ac});
+    std::ranges::stable_sort(documents, {}, &posting::ReturnHeader::date);
+    for (const posting::ReturnHeader& document : documents) {
+        const QString text = document.cn_no != 0 ? "Sales Return C.N.No. " + QString::number(document.cn_no)
+                                                 : "Sales Return Ref.No. " + document.ref_no.trimmed();
+        sheet.credit(
+            {credited_on(document), text, return_key(document.return_no), TranType::Receipt, DataType::Entry},
+            document.amount);
+    }
+}
+
+} // namespace
+
+void chk_cash(Build& build, Sheet& sheet) {
+    cash_from_sales(build, sheet);
+    cash_lent_on_bills(build, sheet);
+    cash_for_purchases(build, sheet);
+    job_card_cash(build, sheet);
+    cash_for_returns(build, sheet);
+}
+
+void bank_from_sale(Build& build) {
+    const Selection bills = paid_bills(build, "o.bank IN (?)", {build.accounts()});
+    build.db.each<Bill>(
+        bill_columns + ", o.bank AS account, o.total - o.cash AS amount" + bills.from() + side_order(build),
+        bills.where.values, [&](const Bill& bill) {
+            write_receipt(*build.sheet(bill.account), bill, build.name(bill.ledcode), bill_text(bill));
+        });
+}
+
+void swipe_mac_sale(Build& build) {
+    std::map<int, int> banks; // by card account
+    std::vector<int> settled_here;
+    build.db.each<CardAccount>(
+        "SELECT ledcode, address1 AS bank FROM led_dbf WHERE balmthd = 'S' AND org_group IN ('11', '12')", {},
+        [&](const CardAccount& card) {
+            if (card.bank != 0)
+                banks[card.ledcode] = card.bank;
+            if (build.sheet(card.bank))
+                settled_here.push_back(card.ledcode);
+        });
+
+    // Card payments are kept for side A, whichever side the books are on.
+    Selection bills =
+        paid_bills(build, "m.ledcode IN (?) OR m.ledcode IN (?)", {build.accounts(), db::list(settled_here)});
+    bills.table = "c_order o";
+    ByNumber<std::vector<Bill>> payments;
+    build.db.each<Bill>(bill_columns + ", m.ledcode AS account, m.amount, m.card_no, c.name AS consumer" +
+                            bills.from("JOIN pymt_mode m ON m.order_no = o.order_no "
+                                       "LEFT JOIN rtl_sale t ON t.order_no = o.order_no "
+                                       "LEFT JOIN consumer c ON c.ledcode = t.ledcode") +
+                            " ORDER BY o.s_no, m.pid",
+                        bills.where.values,
+                        [&](const Bill& bill) { payments[bill.account].push_back(bill); });
+
+    for (Sheet& sheet : build.sheets)
+        if (!banks.contains(sheet.account.ledcode))
+            write_card_receipts(build, sheet, payments.of(sheet.account.ledcode));
+    for (const auto& [card, bank] : banks)
+        if (Sheet* sheet = build.sheet(bank))
+            write_card_receipts(build, *sheet, payments.of(card));
+}
+
+} // namespace ledger

@@ -1,0 +1,177 @@
+#include "ledger/builder/settlements.h"
+#include "ledger/builder/sources.h"
+
+namespace ledger {
+namespace {
+
+/// The `DT_TYPE` of a line that has a second date, on which the bank cleared it.
+constexpr char has_second_date = '2';
+constexpr char stock_receipt = 'R';
+
+struct VoucherLine {
+    int v_rec_no = 0;
+    int vno = 0;
+    int ledcode = 0; ///< an item's code on an item line
+    bool is_item = false;
+    bool of_purchase = false;
+    QDate date, sec_date;
+    char dt_type = ' ';
+    char cr_dr = ' ';
+    Decimal amount;
+    int nature = 0;
+    int ser_code = 0;
+    QString ref, remark, item_name;
+
+    DrCr side() const { return cr_dr == 'C' ? DrCr::Cr : DrCr::Dr; }
+    bool counters(const VoucherLine& own) const {
+        return cr_dr != own.cr_dr && (is_item || ledcode != own.ledcode);
+    }
+};
+DB_ROW(VoucherLine, v_rec_no, vno, ledcode, is_item, of_purchase, date, sec_date, dt_type, cr_dr, amount,
+       nature, ser_code, ref, remark, item_name)
+
+/// The purchase that made a voucher.
+struct Purchase {
+    int vno = 0;
+    int pno = 0;
+    int ledcode = 0;
+    QString invno;
+    QDate invsedt, invrcvdt;
+    char inv_type = ' ';
+    bool billed = false;
+};
+DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, inv_type, billed)
+
+/// The accounts' own lines, by the numbers in `key`.
+Selection own_lines(const Build& build, const std::string& key) {
+    Where where = build.own("w.ledcode");
+    where.add("w.transact NOT IN ('I', 'E')")
+        .within("w.date", build.period)
+        .only("w.br_code", build.options.branch);
+    return {"vouchar w", key, where};
+}
+
+std::vector<VoucherLine> read_lines(const Build& build, const Selection& vouchers) {
+    Where where = build.in_branch("v.br_code");
+    where.within("v.date", build.period).add("v.vno IN " + vouchers.numbers(), vouchers.where.values);
+    return build.db.all<VoucherLine>(
+        "SELECT v.v_rec_no, v.vno, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.from_other = 'P' AS of_purchase, "
+        "v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.nature, v.ser_code, v.ref, v.remark, i.item_name "
+        "FROM vouchar v LEFT JOIN product1 i ON v.transact IN ('I', 'E') AND i.item_code = v.ledcode WHERE " +
+            where.sql + " ORDER BY v.v_rec_no",
+        where.values);
+}
+
+/// Reads all that hangs on the vouchers, and writes each own line with it.
+class VoucherWriter {
+public:
+    VoucherWriter(const Build& build, const Selection& vouchers, const std::vector<VoucherLine>& lines)
+        : build_(build), adjustments_(build, Settler::Voucher, own_lines(build, "w.v_rec_no")),
+          settled_(chk_adj_for_kc_pk(build, Settler::Voucher, own_lines(build, "w.v_rec_no"))),
+          narrations_(build.narrations("VO", vouchers)) {
+        for (const VoucherLine& line : lines)
+            lines_[line.vno].push_back(&line);
+        build.db.each<Purchase>("SELECT vno, pno, ledcode, invno, invsedt, invrcvdt, inv_type, "
+                                "EXISTS (SELECT 1 FROM bpurchase b WHERE b.pno = p.pno) AS billed "
+                                "FROM purchase p WHERE vno IN " +
+                                    vouchers.numbers() + " ORDER BY pno DESC",
+                                vouchers.where.values,
+                                [&](const Purchase& purchase) { purchases_[purchase.vno] = purchase; });
+    }
+
+    void write(Sheet& sheet, const VoucherLine& own) const {
+        if (const Purchase& purchase = purchases_.of(own.vno); own.of_purchase && purchase.pno != 0)
+            write_purchase(sheet, own, purchase);
+        else
+            write_counter_lines(sheet, own);
+    }
+
+private:
+    void write_purchase(Sheet& sheet, const VoucherLine& own, const Purchase& purchase) const {
+        if (!build_.takes_purchase(purchase.billed) || purchase.inv_type == stock_receipt)
+            return;
+        const auto invoice = [&](const char* dated) {
+            return invoice_number(purchase.invno) + dated + dmy_short(purchase.invsedt);
+        };
+        Line line{purchase.invrcvdt,
+                  build_.name(purchase.ledcode),
+                  purchase_key(purchase.pno),
+                  TranType::Purchase,
+                  DataType::Money,
+                  purchase.ledcode};
+        if (own.ledcode != purchase.ledcode) {
+            sheet.post(line, own.side(), own.amount);
+            sheet.remark({line.date, invoice("dt.")});
+        } else if (own.side() == DrCr::Cr) {
+            sheet.credit(line.saying("Pur." + invoice("Dt.")), own.amount);
+        } else {
+            line.type = TranType::Sale;
+            sheet.debit(line.saying("Cash Pymt "), own.amount);
+        }
+    }
+
+    void write_counter_lines(Sheet& sheet, const VoucherLine& own) const {
+        const Decimal amount =
+            build_.options.show_ledger_of == View::All ? own.amount : settled_.of(own.v_rec_no);
+        Decimal rest = amount;
+        QDate last_date;
+        for (const VoucherLine* other : lines_.of(own.vno)) {
+            last_date = other->date;
+            const Decimal taken = std::min(other->amount, rest);
+            if (!other->counters(own) || taken.is_zero())
+                continue;
+            rest -= taken;
+            last_date = ledger_date(*other);
+            const Line line{
+                last_date,       name_of(*other), voucher_key(other->v_rec_no), tran_type_of(other->nature),
+                DataType::Money, other->ledcode};
+            sheet.post(line, own.side(), taken);
+            sheet.narration({line.date, own.remark, line.key});
+        }
+        if (amount > 0) {
+            adjustments_.chk_adjustment(sheet, own.v_rec_no, last_date);
+            write_narration(sheet, *lines_.of(own.vno).front());
+        }
+    }
+
+    void write_narration(Sheet& sheet, const VoucherLine& first) const {
+        QString text = narrations_.of(first.vno);
+        sheet.narration({ledger_date(first), text.remove('\x02').remove('\r'), voucher_key(first.v_rec_no)});
+    }
+
+    QDate ledger_date(const VoucherLine& line) const {
+        const bool cleared =
+            build_.options.is_brs && line.dt_type == has_second_date && line.sec_date.isValid();
+        return cleared ? line.sec_date : line.date;
+    }
+
+    QString name_of(const VoucherLine& line) const {
+        if (line.is_item)
+            return line.item_name;
+        const QString reference = labelled("(No.", line.ref);
+        return build_.name(line.ledcode) + (reference.isEmpty() ? "" : reference + ")");
+    }
+
+    const Build& build_;
+    const Adjustments adjustments_;
+    const ByNumber<Decimal> settled_;
+    const ByNumber<QString> narrations_;
+    ByNumber<std::vector<const VoucherLine*>> lines_;
+    ByNumber<Purchase> purchases_;
+};
+
+} // namespace
+
+void vouchar_data(Build& build) {
+    const Selection vouchers = own_lines(build, "w.vno");
+    const std::vector<VoucherLine> lines = read_lines(build, vouchers);
+    if (lines.empty())
+        return;
+    const VoucherWriter writer(build, vouchers, lines);
+    for (const VoucherLine& line : lines)
+        if (Sheet* sheet = build.sheet(line.ledcode);
+            sheet && !line.is_item && build.in_series(line.ser_code))
+            writer.write(*sheet, line);
+}
+
+} // namespace ledger
