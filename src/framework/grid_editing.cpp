@@ -77,6 +77,14 @@ bool GridView::begin_edit() {
     return true;
 }
 
+void GridView::edit_cell(int line, int column) {
+    if (!finish_edit())
+        return;
+    set_current_line(line);
+    edit_column_ = column;
+    begin_edit();
+}
+
 bool GridView::finish_edit() {
     if (!open_editor_)
         return true;

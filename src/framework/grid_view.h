@@ -98,6 +98,8 @@ public:
 
     /// Whether a column that is shown can be typed into.
     bool is_editable() const;
+    /// Opens the editor of a cell, for a window that leads the user from cell to cell.
+    void edit_cell(int line, int column);
     /// Stores the cell that is being typed into; false when that is refused.
     bool finish_edit();
     bool leaving(Leave leave) override;

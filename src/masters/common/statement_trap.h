@@ -1,0 +1,18 @@
+#pragma once
+
+#include "db/error.h"
+
+namespace masters {
+
+/// Runs some work on the server and gives its result. A statement that fails becomes the masters' message,
+/// which the guard around the action shows.
+template <class Work>
+auto trapped(Work&& work) {
+    try {
+        return work();
+    } catch (const db::Error& error) {
+        throw Failure("Data Server Not Responding" + error.message());
+    }
+}
+
+} // namespace masters
