@@ -1,0 +1,28 @@
+#pragma once
+
+#include "session/progress.h"
+
+#include <vector>
+
+class Session;
+struct Year;
+
+/// The stock rebuild: what is left of every batch, and every item's totals, worked out from the documents.
+namespace stock {
+
+/// What a rebuild covers.
+struct Rebuild {
+    /// Chooses the batches of every outgoing line afresh. Otherwise the draws that still fit are kept.
+    bool lregen = false;
+    /// Only these items, whose draws are always written afresh; empty for all items.
+    std::vector<int> items = {};
+};
+
+/// Rebuilds the stock of a year, outside any transaction. Throws a Failure, which says that the figures are
+/// unchanged, when a statement fails or another copy of the program has the company open.
+void cor_stk(const Year& year, const Rebuild& rebuild = {}, const Progress& progress = {});
+
+/// The same for the open company, with its progress shown; the open windows learn of the new figures.
+void cor_stk(Session& session, const Rebuild& rebuild = {});
+
+} // namespace stock
