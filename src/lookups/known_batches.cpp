@@ -1,0 +1,142 @@
+#include "lookups/known_batches.h"
+
+#include "core/dates.h"
+#include "core/text.h"
+#include "db/transaction.h"
+#include "lookups/deal.h"
+#include "lookups/expiry.h"
+
+#include <algorithm>
+#include <map>
+
+namespace lookups {
+namespace {
+
+constexpr int batch_width = 20;
+constexpr int freedeal_width = 9;
+
+/// A row of any of the three sources.
+struct Source : KnownBatch {
+    QString free, deal;
+    bool has_invoice = false;
+};
+DB_ROW(Source, batch, mrp, exp_dt, rate, stock, ledcode, ledname, invno, invdate, discount, tax, ex_duty,
+       pur_price, quantity, free, deal, has_invoice)
+
+QString free_and_deal(const Source& source) {
+    const bool is_deal = !leading_number(source.free).is_zero() && !leading_number(source.deal).is_zero();
+    return cut(is_deal ? source.free.trimmed() + '+' + source.deal.trimmed()
+                       : deal_chk(source.quantity, source.free),
+               freedeal_width);
+}
+
+class BatchCollector {
+public:
+    void add_batch_stock(const Source& row) {
+        KnownBatch* known = find(row);
+        (known ? *known : append(row)).stock = row.stock;
+    }
+
+    void add_earlier_year(const Source& row) {
+        if (!find(row))
+            append(row);
+    }
+
+    void add_purchase(const Source& line) {
+        KnownBatch* known = find(line, line.rate);
+        if (known) {
+            known->stock += line.stock;
+        } else {
+            known = &append(line);
+            known->pur_price = line.quantity.is_zero() ? Decimal() : (line.pur_price / line.quantity).round(2);
+            known->quantity = 0;
+        }
+        if (!line.has_invoice)
+            return;
+        known->invno = line.invno;
+        known->invdate = line.invdate;
+        known->ledcode = line.ledcode;
+        known->ledname = line.ledname;
+        known->tax = line.tax;
+        known->ex_duty = line.ex_duty;
+    }
+
+    std::vector<KnownBatch> take() { return std::move(batches_); }
+
+private:
+    using Key = std::tuple<QString, Decimal, QString>;
+
+    static Key key_of(const Source& row) {
+        return {trim_right(cut(row.batch, batch_width)), row.mrp.round(2), row.exp_dt.trimmed()};
+    }
+
+    KnownBatch* find(const Source& row, std::optional<Decimal> rate = {}) {
+        for (const std::size_t place : places_[key_of(row)]) {
+            if (!rate || batches_[place].rate == rate->round(2))
+                return &batches_[place];
+        }
+        return nullptr;
+    }
+
+    KnownBatch& append(const Source& row) {
+        places_[key_of(row)].push_back(batches_.size());
+        KnownBatch& known = batches_.emplace_back(row);
+        std::tie(known.batch, known.mrp, known.exp_dt) = key_of(row);
+        known.rate = row.rate.round(2);
+        known.freedeal = free_and_deal(row);
+        return known;
+    }
+
+    std::vector<KnownBatch> batches_;
+    std::map<Key, std::vector<std::size_t>> places_;
+};
+
+} // namespace
+
+std::vector<KnownBatch> batch_list(db::Connection& db, int item_code, QDate date) {
+    const db::Snapshot snapshot(db);
+    BatchCollector collector;
+    db.each<Source>("SELECT batch, mrp, exp_dt, wh_sl_rate AS rate, rcvd_qnt - sale_qnt AS stock "
+                    "FROM batch_stock WHERE item_code = ? ORDER BY auto_id",
+                    {item_code}, [&](const Source& row) { collector.add_batch_stock(row); });
+    db.each<Source>("SELECT batch, mrp, exp_dt, rate, invno, invdate, free, deal, ex_duty, pur_price, tax, "
+                    "discount, quantity, ledcode, ledname FROM batch_file LEFT JOIN led_dbf USING (ledcode) "
+                    "WHERE item_code = ? ORDER BY auto_id",
+                    {item_code}, [&](const Source& row) { collector.add_earlier_year(row); });
+    db.each<Source>(
+        "SELECT l.batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.quantity, l.free, l.deal, l.discount, "
+        "l.pur_price, l.bst AS tax, l.exc_rate AS ex_duty, l.stock, COALESCE(y.invno, h.invno) AS invno, "
+        "COALESCE(y.invsedt, h.invsedt) AS invdate, COALESCE(y.ledcode, h.ledcode) AS ledcode, a.ledname, "
+        "COALESCE(y.f_p_rec_no, h.pno) AS has_invoice FROM purch1 l "
+        "LEFT JOIN l_y_stk y ON l.rec_type = 'O' AND y.t_p_rec_no = l.p_rec_no "
+        "LEFT JOIN purchase h ON l.rec_type <> 'O' AND h.pno = l.pno "
+        "LEFT JOIN led_dbf a ON a.ledcode = COALESCE(y.ledcode, h.ledcode) "
+        "WHERE l.item_code = ? ORDER BY l.rec_type <> 'O', l.p_rec_no",
+        {item_code}, [&](const Source& line) { collector.add_purchase(line); });
+
+    std::vector<KnownBatch> batches = collector.take();
+    for (KnownBatch& known : batches) {
+        const QDate month = expiry_month(known.exp_dt);
+        known.org_exp_dt = month.isValid() ? month_end(month) : QDate();
+        known.expired = expiry_has_begun(known.exp_dt, date);
+    }
+    sort_batches(batches, BatchOrder::org_exp_dt);
+    return batches;
+}
+
+void sort_batches(std::vector<KnownBatch>& batches, BatchOrder order) {
+    switch (order) {
+    case BatchOrder::org_exp_dt:
+        std::ranges::stable_sort(batches, std::greater{}, &KnownBatch::org_exp_dt);
+        break;
+    case BatchOrder::invdate:
+        std::ranges::stable_sort(batches, std::greater{},
+                                 [](const KnownBatch& known) { return std::pair(!known.expired, known.invdate); });
+        break;
+    case BatchOrder::batch:
+        std::ranges::stable_sort(batches, std::less{}, &KnownBatch::batch);
+        break;
+    }
+}
+
+} // namespace lookups

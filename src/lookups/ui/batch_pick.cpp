@@ -1,0 +1,99 @@
+#include "lookups/ui/batch_pick.h"
+
+#include "lookups/expiry.h"
+#include "lookups/ui/reported.h"
+#include "session/session.h"
+#include "session/year.h"
+
+#include <algorithm>
+
+namespace lookups {
+namespace {
+
+using ui::BlankWhenZero;
+using ui::Chars;
+
+constexpr Picture price{"9999999.99"};
+constexpr Picture percent{"999.99"};
+constexpr ui::DateFormat month{"MM/yyyy"};
+
+ui::RowStyle expiry_style(bool expired) { return {.fore = expired ? QColor(Qt::darkRed) : QColor()}; }
+
+ui::Columns<KnownBatch> known_batch_columns() {
+    return {
+        {"Batch", &KnownBatch::batch, Chars{12}},
+        {"Expiry", &KnownBatch::org_exp_dt, Chars{8}, month},
+        {"M.R.P.", &KnownBatch::mrp, Chars{9}, price},
+        {"Rate", &KnownBatch::rate, Chars{9}, price},
+        {"Stock", &KnownBatch::stock, Chars{9}, price, BlankWhenZero},
+        {"Supplier", &KnownBatch::ledname, Chars{24}},
+        {"Invoice", &KnownBatch::invno, Chars{12}},
+        {"Date", &KnownBatch::invdate, Chars{8}},
+        {"Deal", &KnownBatch::freedeal, Chars{6}},
+        {"Disc.%", &KnownBatch::discount, Chars{6}, percent, BlankWhenZero},
+        {"Tax %", &KnownBatch::tax, Chars{6}, percent, BlankWhenZero},
+        {"Excise", &KnownBatch::ex_duty, Chars{6}, Picture{"999.999"}, BlankWhenZero},
+        {"Pur.Price", &KnownBatch::pur_price, Chars{9}, price, BlankWhenZero},
+    };
+}
+
+ui::Columns<StockRow> stock_columns(const std::vector<StockRow>& rows, SaleType sale_type) {
+    ui::Columns<StockRow> columns;
+    const auto add_if_used = [&](const char* heading, QString StockRow::*text, int chars) {
+        if (std::ranges::any_of(rows, [&](const StockRow& row) { return !(row.*text).isEmpty(); }))
+            columns.emplace_back(heading, text, Chars{chars});
+    };
+    columns.emplace_back(sale_type == SaleType::jewellery ? "Barcode" : "Batch", &StockRow::batch, Chars{14});
+    add_if_used("Serial No.", &StockRow::serial_no, 18);
+    add_if_used("Engine No.", &StockRow::engine_no, 18);
+    add_if_used("Chassis No.", &StockRow::chasis_no, 18);
+    add_if_used("Battery", &StockRow::battery, 12);
+    add_if_used("Colour", &StockRow::colour, 10);
+    columns.emplace_back("Expiry", [](const StockRow& row) { return expiry_month(row.exp_dt); }, Chars{8}, month);
+    columns.emplace_back("M.R.P.", &StockRow::mrp, Chars{9}, price);
+    columns.emplace_back("Rate", &StockRow::wh_sl_rate, Chars{9}, price);
+    if (!rows.empty() && !rows.front().stock2.isEmpty())
+        columns.emplace_back("Stock", &StockRow::stock2, Chars{15}, ui::AlignRight);
+    else
+        columns.emplace_back("Stock", &StockRow::stock, Chars{10}, price);
+    add_if_used("Godown", &StockRow::god_us_cd, 6);
+    add_if_used("Invoice", &StockRow::invno, 14);
+    columns.emplace_back("Received", &StockRow::invrcvdt, Chars{8});
+    return columns;
+}
+
+} // namespace
+
+KnownBatchGrid::KnownBatchGrid(const Session& session)
+    : Grid("grdBatch", known_batch_columns()), session_(session) {
+    look_like_list();
+    style_rows([](const KnownBatch& known) { return expiry_style(known.expired); });
+}
+
+void KnownBatchGrid::batch_list(int item_code, QDate date) {
+    set_rows({});
+    reported(session_, [&] { set_rows(lookups::batch_list(session_.db(), item_code, date)); });
+}
+
+void KnownBatchGrid::order_by(BatchOrder order) {
+    std::vector<KnownBatch> batches = rows();
+    sort_batches(batches, order);
+    set_rows(std::move(batches));
+}
+
+StockGrid::StockGrid(const Session& session)
+    : Grid("grdStock", stock_columns({}, SaleType::none)), session_(session) {
+    look_like_list();
+}
+
+ItemOptions StockGrid::prepare_stock(const StockRequest& request) {
+    set_rows({});
+    BatchStock stock;
+    reported(session_, [&] { stock = lookups::prepare_stock(session_.year(), request); });
+    set_columns(stock_columns(stock.rows, request.sale_type));
+    style_rows([date = request.date](const StockRow& row) { return expiry_style(expiry_has_begun(row.exp_dt, date)); });
+    set_rows(std::move(stock.rows));
+    return stock.item;
+}
+
+} // namespace lookups
