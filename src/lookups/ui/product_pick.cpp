@@ -60,7 +60,10 @@ ProductPick::ProductPick(Session& session)
         if (!products_->isHidden())
             read_products();
     });
-    follow(session, this, {MasterList::purchase}, [this] { read_products(); });
+    follow(session, this, {MasterList::purchase}, [this] {
+        if (!companies_->isHidden() || !products_->isHidden())
+            read_products();
+    });
 }
 
 void ProductPick::company_list() {

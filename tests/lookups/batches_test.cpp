@@ -1,0 +1,222 @@
+#include "lookup_books.h"
+#include "lookups/batch_stock.h"
+#include "lookups/deal.h"
+#include "lookups/expiry.h"
+#include "lookups/known_batches.h"
+
+namespace {
+
+using namespace lookups;
+
+TEST(Deal, IsReducedToSmallNumbers) {
+    const std::array<const char*, 3> cases[]{
+        {"100", "10", "10+1"},  {"1000", "50", "20+1"},   {"7.5", "2.5", "3+1"},         {"10.25", "1", "41+4"},
+        {"3.75", "1", "15+4"},  {"2.5", "0.75", "5+1.5"}, {"2.2", "1", "2.2+1"},         {"46", "23", "46+23"},
+        {"0", "12", "0+1"},     {"10", "5pcs", "2+1"},    {"1000000", "1", "1000000+1"}, {"10", " ", ""},
+        {"123456.789", "1", "123456.8+1"}};
+    for (const auto& [quantity, free, text] : cases)
+        EXPECT_EQ(deal_chk(Decimal(quantity), free), text);
+}
+
+TEST(Expiry, IsReadByMonthOrByDay) {
+    EXPECT_EQ(expiry_month("022027"), day("2027-02-01"));
+    EXPECT_EQ(expiry_month("050827"), day("2027-08-01"));
+    EXPECT_FALSE(expiry_has_begun("", day("2025-04-01")));
+}
+
+TEST(LooseStock, ShowsPacksAndTheRest) {
+    EXPECT_EQ(loose_stock_text(25, 10), "   25.00/2.05");
+    EXPECT_EQ(loose_stock_text(205, 100), "  205.00/2.005");
+    EXPECT_EQ(loose_stock_text(3, 0), "    3.00/3.00");
+}
+
+struct Batches : LookupBooks {
+    Batches() {
+        db.exec("UPDATE ask_field SET all_stk_sl = 'N', sh_all_bat_in_sale = 'N', stk_order_in_sl = 1");
+    }
+
+    /// Ten packs at 80, to be sold at 90.
+    samples::Entry purchase(const char* date, const char* batch, const char* expiry = "122027", int mrp = 100) {
+        return books.purchase(veda, date).line(zinc, 10, 80).batch(batch, expiry, mrp).set_line("wh_sl_rate", 90);
+    }
+    int buy(const char* date, const char* batch, const char* expiry = "122027", int mrp = 100) {
+        return purchase(date, batch, expiry, mrp).save().batches.at(0);
+    }
+    int take_back(const char* date, int batch) {
+        return books.sale_return(books.customer("Asha"), date).line(zinc, 2, 70).from(batch).save().batches.at(0);
+    }
+    void set_line(int line, const db::Assignments& columns) { db.update("purch1", columns, "p_rec_no = ?", {line}); }
+    void set_item(const db::Assignments& columns) { db.update("product1", columns, "item_code = ?", {zinc}); }
+
+    std::vector<StockRow> rows(StockRequest request = {}, Side side = Side::A) {
+        request.item_code = zinc;
+        request.date = day("2025-09-15");
+        return prepare_stock(company.year(side), request).rows;
+    }
+    QString stock(const StockRequest& request = {}, Side side = Side::A) {
+        return listed(rows(request, side), [](const StockRow& row) { return row.batch + ' ' + row.stock.text(); });
+    }
+
+    const int veda = books.supplier("Veda");
+    const int zinc = books.item("Zinc", {{"boxsize", 10}});
+};
+
+TEST_F(Batches, KnownBatchesComeFromThreeSources) {
+    db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
+            "VALUES (?, 'A', 100, '122027', 90, 8, 3)",
+            {zinc});
+    db.exec("INSERT INTO batch_file (item_code, batch, mrp, exp_dt, quantity, free, deal, invno, ledcode) "
+            "VALUES (?, 'A', 100, '122027', 50, '5', '', 'X', 0), (?, 'OLD', 60, '022024', 50, '10', '1', 'Y', ?)",
+            {zinc, zinc, veda});
+    purchase("2025-05-01", "A").set("invno", "P1").save();
+    purchase("2025-05-02", "A").set("invno", "P2").save();
+    purchase("2025-05-03", "A").set_line("wh_sl_rate", 95).free(2).set("invno", "P3").save();
+    purchase("2025-05-04", "NOW", "092025").set("invno", "P4").save();
+
+    auto known = batch_list(db, zinc, day("2025-09-01"));
+    EXPECT_EQ(listed(known,
+                     [](const KnownBatch& row) {
+                         return QStringList{row.batch, row.stock.text(), row.invno, row.ledname, row.freedeal,
+                                            row.pur_price.text(), row.expired ? "expired" : ""}
+                             .join(',');
+                     }),
+              "A,25,P2,Veda,,0,|A,12,P3,Veda,5+1,80,|NOW,10,P4,Veda,,80,expired|OLD,0,Y,Veda,10+1,0,expired");
+    EXPECT_EQ(known.back().org_exp_dt, day("2024-02-29"));
+    sort_batches(known, BatchOrder::invdate);
+    EXPECT_EQ(listed(known, &KnownBatch::invno), "P3|P2|P4|Y");
+}
+
+TEST_F(Batches, OnlyLinesThatMayBeDrawnOnAreOffered) {
+    buy("2025-05-01", "OK");
+    purchase("2025-05-02", "UNBILLED").unbilled().save();
+    buy("2025-09-16", "LATER");
+    set_line(buy("2025-05-03", "EMPTY"), {{"stock", 0}});
+    for (const char* flag : {"locked", "in_transit", "not_ef_stk"})
+        set_line(buy("2025-05-01", flag), {{flag, 'Y'}});
+    db.update("purchase", {{"inv_stat", 'X'}}, "pno = ?", {purchase("2025-05-01", "CANCELLED").save().key});
+
+    EXPECT_EQ(stock(), "OK 10");
+    EXPECT_EQ(stock({.bill_level = 1}), "OK 10|UNBILLED 10");
+    EXPECT_EQ(stock({.bill_level = 1}, Side::B), "OK 10");
+    EXPECT_EQ(stock({.br_code = 9}), "");
+    db.exec("UPDATE compinfo SET albk_dt_sl = 'Y'");
+    db.exec("UPDATE ask_field SET sh_all_bat_in_sale = 'Y', all_stk_sl = 'Y'");
+    EXPECT_EQ(stock(), "OK 10|UNBILLED 10|EMPTY 0|LATER 10");
+}
+
+TEST_F(Batches, EachKindOfLineTellsWhereItCameFrom) {
+    const int carried = books.opening_stock().line(zinc, 400, 80).batch("OLD").save().batches.at(0);
+    set_line(carried, {{"casesize", "200"}, {"stock", 400}});
+    db.exec("DELETE FROM l_y_stk");
+    books.insert("l_y_stk", {{"t_p_rec_no", carried}, {"ledcode", veda}, {"invno", "LY1"},
+                             {"invrcvdt", day("2025-01-05")}, {"quantity", 500}, {"free", "100000"}});
+    const int shed = books.godown("Shed");
+    db.exec("UPDATE godown SET alow_sale = 'N', user_code = 'SH' WHERE godown_no = ?", {shed});
+    db.exec("UPDATE ask_field SET ask_godown = 'Y'");
+    books.transfer(shed, "2025-06-01").line(zinc, 200).from(carried).save();
+    books.conversion("2025-07-01").line(zinc, 3, 50).batch("MADE").produced().save();
+
+    const auto found = rows({.bill_level = 1});
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].invno, "LY1");
+    EXPECT_EQ(found[0].pur_qty, 100500);
+    EXPECT_EQ(found[0].bcase_stk, 1);
+    EXPECT_EQ(found[0].pur_rate, 80);
+    EXPECT_FALSE(found[0].god_lock);
+    EXPECT_EQ(found[1].invrcvdt, day("2025-06-01"));
+    EXPECT_EQ(found[1].god_us_cd, "SH");
+    EXPECT_TRUE(found[1].god_lock);
+    EXPECT_EQ(found[2].invsedt, day("2025-07-01"));
+    EXPECT_EQ(stock({.bill_level = 1, .ledcode = veda}), "OLD 200|MADE 3");
+}
+
+TEST_F(Batches, TheCompanyChoosesTheOrder) {
+    buy("2025-06-01", "DEAR", "122027", 120);
+    buy("2025-05-01", "FIRST");
+    buy("2025-07-01", "LAST");
+    EXPECT_EQ(stock(), "FIRST 10|DEAR 10|LAST 10");
+    db.exec("UPDATE ask_field SET stk_order_in_sl = 2");
+    EXPECT_EQ(stock(), "LAST 10|DEAR 10|FIRST 10");
+    db.exec("UPDATE ask_field SET stk_order_in_sl = 3");
+    EXPECT_EQ(stock(), "DEAR 10|LAST 10|FIRST 10");
+}
+
+TEST_F(Batches, RetailCountsWholeLooseUnitsLessWhatIsHeld) {
+    set_line(buy("2025-05-01", "DUST"), {{"stock", 0.05_d}, {"stock1", 0.5_d}});
+    set_line(buy("2025-05-02", "PART"), {{"stock", 1.27_d}, {"stock1", 12.7_d}});
+    const int held = buy("2025-05-03", "HELD");
+    books.insert("tsl", {{"p_rec_no", held}, {"quantity", 75}, {"boxsize", 10}});
+
+    EXPECT_EQ(listed(rows({.sale_type = SaleType::retail}), &StockRow::stock2), "   12.00/1.02|   25.00/2.05");
+    EXPECT_EQ(stock(), "DUST 0.05|PART 1.27");
+    db.exec("UPDATE tsl SET quantity = 1, old_quantity = 3");
+    EXPECT_EQ(rows().back().stock1, 120);
+}
+
+TEST_F(Batches, CumulativeLinesMergeByBatchRateAndBilling) {
+    set_item({{"cum_stk", 'Y'}});
+    buy("2025-05-01", "A");
+    const int latest = buy("2025-05-02", "A");
+    purchase("2025-05-03", "A").unbilled().save();
+    buy("2025-05-04", "B");
+    purchase("2025-05-05", "B").set_line("wh_sl_rate", 95).save();
+
+    EXPECT_EQ(stock({.bill_level = 1}), "A 20|A 10|B 10|B 10");
+    EXPECT_EQ(stock({.sale_type = SaleType::retail}), "A 20|B 20");
+    EXPECT_EQ(stock({.second_rate = true}), "A 20|B 20");
+    EXPECT_EQ(stock({.sale_type = SaleType::jewellery}), "A 10|A 10|B 10|B 10");
+    EXPECT_EQ(rows()[0].p_rec_no, 0);
+    books.insert("tsl", {{"p1_rec_no", latest}, {"quantity", 4}});
+    EXPECT_EQ(stock(), "A 16|B 10|B 10");
+    db.exec("UPDATE ac_dbf SET bat_to_qnt = 'Y'");
+    EXPECT_EQ(stock(), "A 30|B 10");
+}
+
+TEST_F(Batches, TakenBackGoodsJoinTheirBatchAtItsRateAndComeFirst) {
+    set_item({{"cum_stk", 'Y'}});
+    const int first = buy("2025-05-01", "A");
+    const int second = buy("2025-05-02", "A");
+    buy("2025-05-03", "EXPIRED", "092025");
+    buy("2025-05-04", "NONE", "");
+    buy("2025-05-05", "GOOD");
+    set_line(take_back("2025-06-01", first), {{"wh_sl_rate", 70}, {"batch", "A"}, {"mrp", 100}});
+
+    EXPECT_EQ(stock({.bill_level = 1, .by_line = true}), "A 12|A 10|EXPIRED 10|NONE 10|GOOD 10");
+    EXPECT_EQ(rows({.bill_level = 1, .by_line = true})[0].p1_rec_no, second);
+    db.exec("UPDATE ask_field SET stk_order_in_sl = 2");
+    EXPECT_EQ(listed(rows({.bill_level = 1}), [](const StockRow& row) { return row.batch + ':' + row.ent_type; }),
+              "A:D|EXPIRED:B|GOOD:A|NONE: ");
+}
+
+TEST_F(Batches, SerialsAreListedOneByOne) {
+    const int line = buy("2025-05-01", "A");
+    const auto serial = [&](const char* number, char in_stock) {
+        return books.insert("purch2",
+                            {{"p_rec_no", line}, {"ent_type", 'P'}, {"serial_no", number}, {"stock", in_stock}});
+    };
+    serial("SOLD", 'N');
+    const int taken = serial("S2", 'Y');
+    serial("S3", 'Y');
+    EXPECT_EQ(listed(rows(), &StockRow::serial_no), "SOLD");
+
+    set_item({{"ask_serial", 'Y'}, {"serial_mth", 1}});
+    EXPECT_EQ(stock(), "A 1|A 1");
+    EXPECT_EQ(listed(rows({.serials_taken = {taken}}), &StockRow::serial_no), "S3");
+    set_line(line, {{"locked", 'Y'}});
+    EXPECT_EQ(stock(), "");
+}
+
+TEST_F(Batches, VehiclesJewelsAndVansShowTheirOwnDetails) {
+    const int line = buy("2025-05-01", "A");
+    const int unbilled = purchase("2025-05-02", "B").unbilled().save().batches.at(0);
+    books.insert("narration", {{"ent_type", "P3"}, {"s_no", line},
+                               {"narration", QString("%1%2%3RED").arg("E1", -25).arg("C1", -25).arg("B1", -20)}});
+    books.insert("purch_jewel", {{"rec_type", 'P'}, {"p_rec_no", line}, {"barcode", "RING7"}});
+
+    const StockRow vehicle = rows({.sale_type = SaleType::vehicle}).at(0);
+    EXPECT_EQ(vehicle.engine_no + vehicle.chasis_no + vehicle.battery + vehicle.colour, "E1C1B1RED");
+    EXPECT_EQ(stock({.sale_type = SaleType::jewellery}), "RING7 10");
+    EXPECT_EQ(stock({.van = std::vector<VanStock>{{line, 1, 4}, {unbilled, 2, 5}}}), "A 4");
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "lookup_books.h"
+#include "lookups/master_lists.h"
+
+namespace {
+
+using namespace lookups;
+using MasterLists = LookupBooks;
+
+TEST_F(MasterLists, CompaniesFollowABlankRowAndStandUnderTheirAliasesToo) {
+    EXPECT_EQ(create_company_item(db).size(), 1u);
+    const int veda = books.company("Veda", {{"alias_name", "Ayur"}, {"packsize", "VD"}});
+    books.company("Kiran");
+    books.item("Balm");
+
+    const auto companies = create_company_item(db);
+    EXPECT_EQ(listed(companies, &CompanyRow::comp_name), "|Ayur|Kiran|Veda");
+    EXPECT_EQ(companies[1].comp_code, veda);
+    EXPECT_EQ(companies[1].comp_nm_cd, "VD");
+}
+
+TEST_F(MasterLists, CompoundUnitsAreNamedAfterTheirParts) {
+    db.exec("DELETE FROM munit WHERE u_code NOT IN (2, 3)");
+    db.exec("INSERT INTO munit (u_code, u_name, prn_name, qty) "
+            "VALUES (20, '  3', '  2', 10), (21, ' 98', '  3', 5), (22, ' 99', ' 98', 5)");
+
+    const auto units = create_unit_item(db);
+    EXPECT_EQ(listed(units, &UnitRow::u_name), "BOX OF 10 STRIP|BOX||BOX|STRIP");
+    EXPECT_EQ(listed(unit_choices(units), &Choice::text), " ||BOX|BOX|BOX OF 10 STRIP|STRIP");
+}
+
+TEST_F(MasterLists, SharedTablesGiveOnlyTheKindAskedFor) {
+    db.exec("DELETE FROM city");
+    db.exec("INSERT INTO city (city_name, city_type) "
+            "VALUES ('Pune', 'City'), ('A1', 'Rack'), ('Wash', 'service'), ('', 'City'), ('Agra', '')");
+    mfg('M', "Alpha", "Z");
+    mfg(' ', "Zeta", "A");
+    mfg('R', "Leaking in the carton");
+    mfg('R', "Expired");
+    db.exec("INSERT INTO hsn (hsncode) VALUES ('3004'), (''), (' 2106')");
+
+    EXPECT_EQ(listed(create_city_party(db), &CityRow::city_name), "Agra|Pune");
+    EXPECT_EQ(listed(create_manuf_pur(db), &ManufacturerRow::mfg_name), "Zeta|Alpha");
+    EXPECT_EQ(reason_choices(create_reason_sales_ret(db)).join('|'), "               |Expired|Leaking in the ");
+    EXPECT_EQ(listed(hsn_choices(db, true), &Choice::text), "--ALL--|2106|3004");
+    EXPECT_EQ(create_grp_party(db).front().group_code, "11");
+}
+
+} // namespace

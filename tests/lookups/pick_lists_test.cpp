@@ -1,0 +1,101 @@
+#include "lookup_books.h"
+#include "lookups/refresh.h"
+#include "lookups/ui/batch_pick.h"
+#include "lookups/ui/party_pick.h"
+#include "lookups/ui/product_pick.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using namespace lookups;
+
+struct PickLists : WindowTest {
+    static QString headings(const ui::GridView& grid) {
+        QStringList shown;
+        for (int index = 0; index < grid.column_count(); ++index) {
+            if (!grid.column(index).has(ui::Hidden))
+                shown << grid.column(index).heading + ':' + QString::number(grid.column(index).chars);
+        }
+        return shown.join('|');
+    }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+};
+
+TEST_F(PickLists, SettingsShowOrderAndSizeThePartyColumns) {
+    db.exec("UPDATE compinfo SET slpartynm = 'T230', slpartycd = 'T0', slcity = 'T1', sltinvat = 'T118', "
+            "sldlno = 'F1', slvalue = 'T9'");
+    db.exec("UPDATE oth_setting SET gst_mode = 'Y'");
+    reload();
+
+    const PartyGrid grid(session);
+    EXPECT_EQ(headings(grid), " GSTIN:18| City:15| Party Name:30| Sale Value:12|A/c Code:10");
+    EXPECT_EQ(grid.column(grid.name_column()).heading, " Party Name");
+    EXPECT_EQ(headings(PartyGrid(session, PartyGrid::Use::reverse_charge)),
+              " GSTIN:18| City:15| Party Name:30|A/c Code:10");
+}
+
+TEST_F(PickLists, EveryPartyGridFollowsTheAccountMasterAndKeepsItsPlace) {
+    books.customer("Mehta");
+    PartyPick pick(session, nullptr, SaleType::without_cash, [] { return day("2025-08-17"); });
+    const std::unique_ptr<PartyGrid> grids[]{std::unique_ptr<PartyGrid>(pick.add_grid()),
+                                             std::unique_ptr<PartyGrid>(pick.add_grid())};
+    pick.party_list();
+    books.customer("Asha");
+    upd_tbl(session, MasterList::city);
+    EXPECT_EQ(grids[0]->line_count(), 1);
+
+    upd_tbl(session, MasterList::party);
+    for (const auto& grid : grids) {
+        EXPECT_EQ(listed(grid->rows(), &SaleParty::ledname), "Asha|Mehta");
+        EXPECT_EQ(grid->current()->ledname, "Mehta");
+    }
+}
+
+TEST_F(PickLists, ProductsAndCompaniesFollowOnlyTheirOwnMasters) {
+    const int zinc = books.item("Zinc 20");
+    ProductPick of_products(session), of_companies(session);
+    of_products.prepare_product_list({});
+    of_companies.company_list();
+    queue_item_change(db, books.item("Balm"));
+    books.company("Veda");
+
+    upd_tbl(session, MasterList::item);
+    EXPECT_EQ(listed(of_products.products().rows(), &Product::item_name), "Balm|Zinc 20");
+    EXPECT_EQ(of_companies.companies().line_count(), 0);
+    upd_tbl(session, MasterList::company);
+    EXPECT_EQ(of_companies.companies().line_count(), 1);
+    upd_tbl(session, MasterList::purchase);
+    EXPECT_EQ(of_companies.products().line_count(), 2);
+
+    db.exec("UPDATE product1 SET rate1 = 12 WHERE item_code = ?", {zinc});
+    upd_tbl(session, MasterList::rate_control);
+    of_products.search_part("c2");
+    ASSERT_EQ(of_products.products().line_count(), 1);
+    EXPECT_EQ(of_products.products().current()->rate1, 12);
+}
+
+TEST_F(PickLists, TheSharedListIsReadAgainAfterALostConnection) {
+    EXPECT_TRUE(mslprdsl(session).empty());
+    db.exec("KILL ?", {session.db().id()});
+    books.item("Balm");
+    queue_item_change(db, books.item("Zinc"));
+    EXPECT_EQ(mslprdsl(session).size(), 2u);
+}
+
+TEST_F(PickLists, AFailedReadIsShownAndLeavesNoBatchOfTheItemBefore) {
+    books.purchase(books.supplier("Veda"), "2025-05-01").line("Zinc", 10, 80).save();
+    const StockRequest request{books.item_code("Zinc"), day("2025-06-01")};
+    StockGrid grid(session);
+    grid.prepare_stock(request);
+    EXPECT_EQ(grid.line_count(), 1);
+
+    session.db().before_statement = [](std::string_view) { throw db::Error(1, "Gone"); };
+    grid.prepare_stock(request);
+    session.db().before_statement = {};
+    EXPECT_EQ(prompter.messages(), QStringList{"Gone/Bill_Print"});
+    EXPECT_EQ(grid.line_count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The pick lists of the entry screens, each on a form made for the occasion.
+
+#include "framework/search_box.h"
+#include "lookups/ui/batch_pick.h"
+#include "lookups/ui/party_pick.h"
+#include "lookups/ui/product_pick.h"
+#include "session/year.h"
+#include "tour/fixture/tour.h"
+
+namespace {
+
+using namespace lookups;
+
+struct PickLists : Tour {
+    ui::Form& start(const QString& title, ui::Extent extent = ui::Extent::Tall) {
+        auto made = std::make_unique<ui::Window>(dispatch::Opening{session});
+        made->add_form({"frmSale", title, ui::Look::Sale, extent});
+        ui::show_window(std::move(made));
+        return form();
+    }
+
+    const QDate today = session.context().period().to;
+    const int item = session.db().value<int>(
+        "SELECT item_code FROM purch1 WHERE stock > 0 GROUP BY item_code ORDER BY COUNT(*) DESC, item_code");
+};
+
+TEST_F(PickLists, Parties) {
+    session.db().exec("UPDATE compinfo SET slvalue = 'T5'");
+    session.create_master();
+    ui::Form& sale = start("Party");
+    auto* pick = new PartyPick(session, &sale, SaleType::none, [this] { return today; });
+    PartyGrid* grid = pick->add_grid();
+    sale.add(new ui::SearchBox("txtParty", grid, grid->name_column()));
+    auto* balance = sale.add(new PartyBalance(session));
+    sale.add(grid, 1)->show();
+    grid->on_current([=](const SaleParty* party) { balance->current_balance(party ? *party : SaleParty{}); });
+    pick->party_list();
+    sale.activate();
+    type("m");
+    shot("lookups-parties");
+}
+
+TEST_F(PickLists, Products) {
+    ui::Form& sale = start("Product");
+    auto* pick = new ProductPick(session);
+    sale.add(new ui::SearchBox("txtProduct", &pick->products(), 0));
+    sale.add(pick, 1);
+    pick->company_list();
+    shot("lookups-companies");
+    pick->prepare_product_list({.is_sale = true, .bill_level = 1});
+    sale.activate();
+    type("c");
+    shot("lookups-products");
+}
+
+TEST_F(PickLists, Batches) {
+    ui::Form& sale = start("Stock and Known Batches", ui::Extent::Full);
+    sale.add(new StockGrid(session), 1)->prepare_stock({item, today, SaleType::retail});
+    sale.add(new KnownBatchGrid(session), 2)->batch_list(item, today);
+    sale.activate();
+    press("Down");
+    shot("lookups-batches");
+}
+
+} // namespace
