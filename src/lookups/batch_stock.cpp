@@ -92,14 +92,17 @@ private:
     using Key = std::tuple<Batch, Decimal, int, bool>;
 
     static Batch batch_of(const auto& line) { return {trim_right(line.batch), line.mrp}; }
-    Decimal own_rate(const auto& line) const { return request_.second_rate ? line.sale_pri_2 : line.wh_sl_rate; }
+    Decimal own_rate(const auto& line) const {
+        return request_.second_rate ? line.sale_pri_2 : line.wh_sl_rate;
+    }
 
     void read_latest_bought() {
-        db_.each<BoughtLine>("SELECT l.p_rec_no, l.batch, l.mrp, l.wh_sl_rate, l.sale_pri_2 FROM purch1 l "
-                             "LEFT JOIN purchase h ON h.pno = l.pno WHERE l.item_code = ? AND l.rec_type <> 'G' "
-                             "ORDER BY h.invrcvdt DESC, l.p_rec_no",
-                             {request_.item_code},
-                             [&](const BoughtLine& line) { latest_bought_.try_emplace(batch_of(line), line); });
+        db_.each<BoughtLine>(
+            "SELECT l.p_rec_no, l.batch, l.mrp, l.wh_sl_rate, l.sale_pri_2 FROM purch1 l "
+            "LEFT JOIN purchase h ON h.pno = l.pno WHERE l.item_code = ? AND l.rec_type <> 'G' "
+            "ORDER BY h.invrcvdt DESC, l.p_rec_no",
+            {request_.item_code},
+            [&](const BoughtLine& line) { latest_bought_.try_emplace(batch_of(line), line); });
     }
 
     /// The bought line that a taken-back one stands for; null when there is none.

@@ -73,11 +73,11 @@ struct StockRequest {
     int item_code = 0;
     QDate date = {}; ///< of the document
     SaleType sale_type = SaleType::none;
-    int bill_level = 0;       ///< at 1, side A offers the unbilled lines too
-    bool second_rate = false; ///< merged rows go by `sale_pri_2`
-    bool by_line = false;     ///< only what was taken back is merged
-    int br_code = 0;          ///< one branch, or 0 for all
-    int ledcode = 0;          ///< one supplier, or 0 for all
+    int bill_level = 0;                            ///< at 1, side A offers the unbilled lines too
+    bool second_rate = false;                      ///< merged rows go by `sale_pri_2`
+    bool by_line = false;                          ///< only what was taken back is merged
+    int br_code = 0;                               ///< one branch, or 0 for all
+    int ledcode = 0;                               ///< one supplier, or 0 for all
     std::set<int> serials_taken = {};              ///< the `pp_rec_no` of those already on the document
     std::optional<std::vector<VanStock>> van = {}; ///< offered in place of the godowns' stock
 };

@@ -48,7 +48,8 @@ public:
             known->stock += line.stock;
         } else {
             known = &append(line);
-            known->pur_price = line.quantity.is_zero() ? Decimal() : (line.pur_price / line.quantity).round(2);
+            known->pur_price =
+                line.quantity.is_zero() ? Decimal() : (line.pur_price / line.quantity).round(2);
             known->quantity = 0;
         }
         if (!line.has_invoice)
@@ -130,12 +131,11 @@ void sort_batches(std::vector<KnownBatch>& batches, BatchOrder order) {
         std::ranges::stable_sort(batches, std::greater{}, &KnownBatch::org_exp_dt);
         break;
     case BatchOrder::invdate:
-        std::ranges::stable_sort(batches, std::greater{},
-                                 [](const KnownBatch& known) { return std::pair(!known.expired, known.invdate); });
+        std::ranges::stable_sort(batches, std::greater{}, [](const KnownBatch& known) {
+            return std::pair(!known.expired, known.invdate);
+        });
         break;
-    case BatchOrder::batch:
-        std::ranges::stable_sort(batches, std::less{}, &KnownBatch::batch);
-        break;
+    case BatchOrder::batch: std::ranges::stable_sort(batches, std::less{}, &KnownBatch::batch); break;
     }
 }
 

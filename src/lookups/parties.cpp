@@ -31,8 +31,7 @@ std::unordered_map<int, Decimal> recent_sales(const Year& year, QDate bill_date)
     const std::string bills = show_sale.trimmed().endsWith('B') ? "bsales" : "c_order";
     std::unordered_map<int, Decimal> sales;
     year.db.each<PartySales>(
-        "SELECT ledcode, SUM(total) AS slval FROM " + bills +
-            " WHERE date BETWEEN ? AND ? GROUP BY ledcode",
+        "SELECT ledcode, SUM(total) AS slval FROM " + bills + " WHERE date BETWEEN ? AND ? GROUP BY ledcode",
         {period.from, period.to}, [&](const PartySales& party) { sales[party.ledcode] = party.slval; });
     return sales;
 }
@@ -48,8 +47,8 @@ QString full_address(const SaleParty& party) {
         parts.removeAll(QString());
         return parts.join(separator);
     };
-    return joined({joined({party.address1.trimmed(), party.address2.trimmed()}, ","), party.city_name.trimmed()},
-                  ", ");
+    return joined(
+        {joined({party.address1.trimmed(), party.address2.trimmed()}, ","), party.city_name.trimmed()}, ", ");
 }
 
 } // namespace
@@ -88,8 +87,8 @@ std::vector<SaleParty> party_list(const Year& year, SaleType sale_type, QDate bi
 }
 
 CurrentBalance current_balance(db::Connection& db, int ledcode) {
-    const auto [opbal, side, cldr, clcr] =
-        db.value<RunningTotals>("SELECT opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
+    const auto [opbal, side, cldr, clcr] = db.value<RunningTotals>(
+        "SELECT opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
     if (side != 'D' && side != 'C' && side != ' ')
         return {};
     const Decimal opening = side == 'D' ? opbal : side == 'C' ? -opbal : Decimal();

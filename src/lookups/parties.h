@@ -5,8 +5,8 @@
 
 namespace lookups {
 
-/// The days whose sales the party list shows, up to the bill's date and within its year. `show_sale` is "D" for
-/// days, "M" for months or another letter for quarters, and then their count.
+/// The days whose sales the party list shows, up to the bill's date and within its year. `show_sale` is "D"
+/// for days, "M" for months or another letter for quarters, and then their count.
 Period sale_value_period(const QString& show_sale, QDate bill_date);
 
 /// Narrows the party list to one account group, or else to one city; by default to neither.

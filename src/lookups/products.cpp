@@ -34,8 +34,9 @@ bool may_be_offered(const Year& year, const ProductRequest& request, const SaleI
     if (!request.is_sale || item.is_profile())
         return true;
     const bool by_stock = year.settings.inf.stock_filt == 'Y' && request.sale_type != SaleType::without_stock;
-    const bool by_mrp = year.settings.inf.item_filt == 'Y' &&
-                        never_split_by_mrp.find(static_cast<char>(request.sale_type)) == std::string_view::npos;
+    const bool by_mrp =
+        year.settings.inf.item_filt == 'Y' &&
+        never_split_by_mrp.find(static_cast<char>(request.sale_type)) == std::string_view::npos;
     return (!by_stock || has_stock(year, request, item)) &&
            (!by_mrp || (item.mrp_prod == 'Y') == request.mrp_invoice);
 }
@@ -68,7 +69,8 @@ Selection of_drug(db::Connection& db, int drug_code) {
 
 Selection as_asked(db::Connection& db, const ProductRequest& request) {
     if (const int group = request.group_code)
-        return {products_of + mfg_name(db, group), [=](const SaleItem& item) { return item.under2 == group; }};
+        return {products_of + mfg_name(db, group),
+                [=](const SaleItem& item) { return item.under2 == group; }};
     if (request.compcode != 0)
         return of_company(db, request.compcode);
     if (request.drug_code != 0)
@@ -105,8 +107,8 @@ Test listed_by(db::Connection& db, const QString& list) {
                            "ON top.item_code IN (c.item_code, c.under) "
                            "WHERE top.item_code IN (?) AND top.grp_prod = 'G' AND c.grp_prod = 'G'",
                            {db::list(listed)});
-    auto items =
-        codes(db, "SELECT item_code FROM product1 WHERE item_code IN (?) AND grp_prod <> 'G'", {db::list(listed)});
+    auto items = codes(db, "SELECT item_code FROM product1 WHERE item_code IN (?) AND grp_prod <> 'G'",
+                       {db::list(listed)});
     return [companies = std::move(companies), items = std::move(items)](const SaleItem& item) {
         return (companies.empty() && items.empty()) || companies.contains(item.under) ||
                (!item.is_profile() && items.contains(item.item_code));
@@ -158,7 +160,8 @@ Product van_product(SaleItem item, const VanLine& line, Decimal sold) {
 ProductList van_products(const SaleItems& items, const VanLoad& van) {
     std::map<int, Decimal> given;
     for (const VanLine& line : van.lines)
-        given[line.s_rec_no] = line.quantity + (line.freedeal.contains('+') ? 0 : leading_number(line.freedeal));
+        given[line.s_rec_no] =
+            line.quantity + (line.freedeal.contains('+') ? 0 : leading_number(line.freedeal));
     std::map<int, Decimal> sold;
     for (const auto& [loaded_line, sold_line] : van.sold_from)
         sold[loaded_line] += given[sold_line];
@@ -190,8 +193,8 @@ void sort_by(std::vector<Product>& products, Key key) {
 } // namespace
 
 Product::Product(SaleItem item)
-    : SaleItem(std::move(item)), o_stock(stock_qnt), o_stock1(stock1_qnt), o_case(case_stk), o_bstock(bstock_qnt),
-      o_bstock1(bstock1_qn), o_bcase(bcase_stk), o_brk(brk_stock) {}
+    : SaleItem(std::move(item)), o_stock(stock_qnt), o_stock1(stock1_qnt), o_case(case_stk),
+      o_bstock(bstock_qnt), o_bstock1(bstock1_qn), o_bcase(bcase_stk), o_brk(brk_stock) {}
 
 Decimal SaleItem::*stock_on_offer(const Year& year, const ProductRequest& request) {
     const bool sees_unbilled =
@@ -203,7 +206,8 @@ Decimal SaleItem::*stock_on_offer(const Year& year, const ProductRequest& reques
 }
 
 ProductList prepare_product_list(const Year& year, const SaleItems& items, const ProductRequest& request) {
-    ProductList list = request.van ? van_products(items, *request.van) : selected_products(year, items, request);
+    ProductList list =
+        request.van ? van_products(items, *request.van) : selected_products(year, items, request);
     sort_by(list.rows, [&](const Product& product) {
         return std::tie(product.item_w_spc, request.search_by_code ? product.prod_code : product.uitem_name);
     });
@@ -221,9 +225,9 @@ void sort_products(std::vector<Product>& products, ProductOrder order) {
     case ProductOrder::item_name:
         return sort_by(products, [](const Product& row) { return std::tie(row.uitem_name); });
     case ProductOrder::prod_code:
-        return sort_by(products, [](const Product& row) { return std::tie(row.prod_code, row.item_name, row.com_nm); });
-    case ProductOrder::item_code:
-        return sort_by(products, [](const Product& row) { return row.item_code; });
+        return sort_by(products,
+                       [](const Product& row) { return std::tie(row.prod_code, row.item_name, row.com_nm); });
+    case ProductOrder::item_code: return sort_by(products, [](const Product& row) { return row.item_code; });
     }
 }
 

@@ -16,10 +16,10 @@ struct StoredLine : StockRow {
     Decimal bought; ///< this and the next two are those of the first purchase
     QString free, deal;
 };
-DB_ROW(StoredLine, p_rec_no, pp_rec_no, pno, rec_type, ent_type, ledcode, invno, invsedt, invrcvdt, batch, exp_dt,
-       item_descr, mrp, incl_tax, wh_sl_rate, sale_pri_2, case_rate, stock, stock1, boxsize, godown_no,
-       god_us_cd, god_lock, locked, billing, serial_no, serial_no2, serial_no3, serial_no4, quantity, pur_price,
-       casesize, bought, free, deal)
+DB_ROW(StoredLine, p_rec_no, pp_rec_no, pno, rec_type, ent_type, ledcode, invno, invsedt, invrcvdt, batch,
+       exp_dt, item_descr, mrp, incl_tax, wh_sl_rate, sale_pri_2, case_rate, stock, stock1, boxsize,
+       godown_no, god_us_cd, god_lock, locked, billing, serial_no, serial_no2, serial_no3, serial_no4,
+       quantity, pur_price, casesize, bought, free, deal)
 
 struct LineText {
     int p_rec_no = 0;
@@ -50,8 +50,8 @@ std::string in_stock(const Year& year, SaleType sale_type) {
     const std::string of_item = " WHERE l.item_code = ? AND ? IN (0, l.br_code)";
     if (year.settings.ask.sh_all_bat_in_sale == 'Y')
         return of_item;
-    return of_item +
-           (counts_loose(sale_type) ? " AND IF(l.boxsize > 1, l.stock1 >= 1, l.stock1 > 0)" : " AND l.stock > 0");
+    return of_item + (counts_loose(sale_type) ? " AND IF(l.boxsize > 1, l.stock1 >= 1, l.stock1 > 0)"
+                                              : " AND l.stock > 0");
 }
 
 StockRow worked_out(StoredLine line) {
@@ -67,8 +67,8 @@ std::vector<StockRow> read_lines(const Year& year, const StockRequest& request) 
     std::vector<StockRow> rows;
     const auto add = [&](StoredLine& line) { rows.push_back(worked_out(std::move(line))); };
     year.db.each<StoredLine>(
-        "SELECT DISTINCT " + batch_columns + ", " + stock_columns + ", " + line_columns + ", " + origin_columns +
-            ", " + godown_lock(year) +
+        "SELECT DISTINCT " + batch_columns + ", " + stock_columns + ", " + line_columns + ", " +
+            origin_columns + ", " + godown_lock(year) +
             ", l.quantity, l.pur_price, IF(l.pno = 0, y.quantity, l.quantity) AS bought, "
             "IF(l.pno = 0, y.free, l.free) AS free, IF(l.pno = 0, y.deal, l.deal) AS deal, "
             "IF(l.rec_type = 'T', t.tran_date, COALESCE(h.invrcvdt, y.invrcvdt)) AS invrcvdt" +
@@ -155,8 +155,8 @@ std::vector<StockRow> serial_stock(const Year& year, const StockRequest& request
     std::vector<StockRow> rows;
     year.db.each<StoredLine>(
         "SELECT " + batch_columns + ", " + line_columns + ", " + origin_columns + ", " + godown_lock(year) +
-            ", " + serial_columns + ", s.pp_rec_no, s.ent_type, COALESCE(h.invrcvdt, y.invrcvdt) AS invrcvdt" +
-            lines_with_origins +
+            ", " + serial_columns +
+            ", s.pp_rec_no, s.ent_type, COALESCE(h.invrcvdt, y.invrcvdt) AS invrcvdt" + lines_with_origins +
             " JOIN purch2 s ON s.p_rec_no = l.p_rec_no AND s.ent_type IN ('P', '2') AND s.stock = 'Y'"
             " WHERE l.item_code = ? AND l.locked <> 'Y' AND l.rec_type <> 'C'"
             " AND (l.pno <> 0 OR l.rec_type = 'O') ORDER BY s.pp_rec_no",
@@ -170,10 +170,11 @@ std::vector<StockRow> serial_stock(const Year& year, const StockRequest& request
 
 std::vector<StockRow> van_stock(const Year& year, const StockRequest& request) {
     std::map<int, StockRow> billed;
-    year.db.each<StoredLine>("SELECT " + batch_columns + ", " + line_columns + ", 1 AS billing" +
-                                 lines_with_origins + " WHERE l.item_code = ? AND b.p_rec_no IN (?)",
-                             {request.item_code, db::list(*request.van | std::views::transform(&VanStock::p_rec_no))},
-                             [&](const StockRow& line) { billed[line.p_rec_no] = line; });
+    year.db.each<StoredLine>(
+        "SELECT " + batch_columns + ", " + line_columns + ", 1 AS billing" + lines_with_origins +
+            " WHERE l.item_code = ? AND b.p_rec_no IN (?)",
+        {request.item_code, db::list(*request.van | std::views::transform(&VanStock::p_rec_no))},
+        [&](const StockRow& line) { billed[line.p_rec_no] = line; });
     std::vector<StockRow> rows;
     for (const VanStock& loaded : *request.van) {
         if (!billed.contains(loaded.p_rec_no))

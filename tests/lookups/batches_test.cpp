@@ -9,11 +9,19 @@ namespace {
 using namespace lookups;
 
 TEST(Deal, IsReducedToSmallNumbers) {
-    const std::array<const char*, 3> cases[]{
-        {"100", "10", "10+1"},  {"1000", "50", "20+1"},   {"7.5", "2.5", "3+1"},         {"10.25", "1", "41+4"},
-        {"3.75", "1", "15+4"},  {"2.5", "0.75", "5+1.5"}, {"2.2", "1", "2.2+1"},         {"46", "23", "46+23"},
-        {"0", "12", "0+1"},     {"10", "5pcs", "2+1"},    {"1000000", "1", "1000000+1"}, {"10", " ", ""},
-        {"123456.789", "1", "123456.8+1"}};
+    const std::array<const char*, 3> cases[]{{"100", "10", "10+1"},
+                                             {"1000", "50", "20+1"},
+                                             {"7.5", "2.5", "3+1"},
+                                             {"10.25", "1", "41+4"},
+                                             {"3.75", "1", "15+4"},
+                                             {"2.5", "0.75", "5+1.5"},
+                                             {"2.2", "1", "2.2+1"},
+                                             {"46", "23", "46+23"},
+                                             {"0", "12", "0+1"},
+                                             {"10", "5pcs", "2+1"},
+                                             {"1000000", "1", "1000000+1"},
+                                             {"10", " ", ""},
+                                             {"123456.789", "1", "123456.8+1"}};
     for (const auto& [quantity, free, text] : cases)
         EXPECT_EQ(deal_chk(Decimal(quantity), free), text);
 }
@@ -36,16 +44,26 @@ struct Batches : LookupBooks {
     }
 
     /// Ten packs at 80, to be sold at 90.
-    samples::Entry purchase(const char* date, const char* batch, const char* expiry = "122027", int mrp = 100) {
-        return books.purchase(veda, date).line(zinc, 10, 80).batch(batch, expiry, mrp).set_line("wh_sl_rate", 90);
+    samples::Entry purchase(const char* date, const char* batch, const char* expiry = "122027",
+                            int mrp = 100) {
+        return books.purchase(veda, date)
+            .line(zinc, 10, 80)
+            .batch(batch, expiry, mrp)
+            .set_line("wh_sl_rate", 90);
     }
     int buy(const char* date, const char* batch, const char* expiry = "122027", int mrp = 100) {
         return purchase(date, batch, expiry, mrp).save().batches.at(0);
     }
     int take_back(const char* date, int batch) {
-        return books.sale_return(books.customer("Asha"), date).line(zinc, 2, 70).from(batch).save().batches.at(0);
+        return books.sale_return(books.customer("Asha"), date)
+            .line(zinc, 2, 70)
+            .from(batch)
+            .save()
+            .batches.at(0);
     }
-    void set_line(int line, const db::Assignments& columns) { db.update("purch1", columns, "p_rec_no = ?", {line}); }
+    void set_line(int line, const db::Assignments& columns) {
+        db.update("purch1", columns, "p_rec_no = ?", {line});
+    }
     void set_item(const db::Assignments& columns) { db.update("product1", columns, "item_code = ?", {zinc}); }
 
     std::vector<StockRow> rows(StockRequest request = {}, Side side = Side::A) {
@@ -54,7 +72,8 @@ struct Batches : LookupBooks {
         return prepare_stock(company.year(side), request).rows;
     }
     QString stock(const StockRequest& request = {}, Side side = Side::A) {
-        return listed(rows(request, side), [](const StockRow& row) { return row.batch + ' ' + row.stock.text(); });
+        return listed(rows(request, side),
+                      [](const StockRow& row) { return row.batch + ' ' + row.stock.text(); });
     }
 
     const int veda = books.supplier("Veda");
@@ -65,9 +84,10 @@ TEST_F(Batches, KnownBatchesComeFromThreeSources) {
     db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
             "VALUES (?, 'A', 100, '122027', 90, 8, 3)",
             {zinc});
-    db.exec("INSERT INTO batch_file (item_code, batch, mrp, exp_dt, quantity, free, deal, invno, ledcode) "
-            "VALUES (?, 'A', 100, '122027', 50, '5', '', 'X', 0), (?, 'OLD', 60, '022024', 50, '10', '1', 'Y', ?)",
-            {zinc, zinc, veda});
+    db.exec(
+        "INSERT INTO batch_file (item_code, batch, mrp, exp_dt, quantity, free, deal, invno, ledcode) "
+        "VALUES (?, 'A', 100, '122027', 50, '5', '', 'X', 0), (?, 'OLD', 60, '022024', 50, '10', '1', 'Y', ?)",
+        {zinc, zinc, veda});
     purchase("2025-05-01", "A").set("invno", "P1").save();
     purchase("2025-05-02", "A").set("invno", "P2").save();
     purchase("2025-05-03", "A").set_line("wh_sl_rate", 95).free(2).set("invno", "P3").save();
@@ -76,8 +96,13 @@ TEST_F(Batches, KnownBatchesComeFromThreeSources) {
     auto known = batch_list(db, zinc, day("2025-09-01"));
     EXPECT_EQ(listed(known,
                      [](const KnownBatch& row) {
-                         return QStringList{row.batch, row.stock.text(), row.invno, row.ledname, row.freedeal,
-                                            row.pur_price.text(), row.expired ? "expired" : ""}
+                         return QStringList{row.batch,
+                                            row.stock.text(),
+                                            row.invno,
+                                            row.ledname,
+                                            row.freedeal,
+                                            row.pur_price.text(),
+                                            row.expired ? "expired" : ""}
                              .join(',');
                      }),
               "A,25,P2,Veda,,0,|A,12,P3,Veda,5+1,80,|NOW,10,P4,Veda,,80,expired|OLD,0,Y,Veda,10+1,0,expired");
@@ -108,8 +133,12 @@ TEST_F(Batches, EachKindOfLineTellsWhereItCameFrom) {
     const int carried = books.opening_stock().line(zinc, 400, 80).batch("OLD").save().batches.at(0);
     set_line(carried, {{"casesize", "200"}, {"stock", 400}});
     db.exec("DELETE FROM l_y_stk");
-    books.insert("l_y_stk", {{"t_p_rec_no", carried}, {"ledcode", veda}, {"invno", "LY1"},
-                             {"invrcvdt", day("2025-01-05")}, {"quantity", 500}, {"free", "100000"}});
+    books.insert("l_y_stk", {{"t_p_rec_no", carried},
+                             {"ledcode", veda},
+                             {"invno", "LY1"},
+                             {"invrcvdt", day("2025-01-05")},
+                             {"quantity", 500},
+                             {"free", "100000"}});
     const int shed = books.godown("Shed");
     db.exec("UPDATE godown SET alow_sale = 'N', user_code = 'SH' WHERE godown_no = ?", {shed});
     db.exec("UPDATE ask_field SET ask_godown = 'Y'");
@@ -147,7 +176,8 @@ TEST_F(Batches, RetailCountsWholeLooseUnitsLessWhatIsHeld) {
     const int held = buy("2025-05-03", "HELD");
     books.insert("tsl", {{"p_rec_no", held}, {"quantity", 75}, {"boxsize", 10}});
 
-    EXPECT_EQ(listed(rows({.sale_type = SaleType::retail}), &StockRow::stock2), "   12.00/1.02|   25.00/2.05");
+    EXPECT_EQ(listed(rows({.sale_type = SaleType::retail}), &StockRow::stock2),
+              "   12.00/1.02|   25.00/2.05");
     EXPECT_EQ(stock(), "DUST 0.05|PART 1.27");
     db.exec("UPDATE tsl SET quantity = 1, old_quantity = 3");
     EXPECT_EQ(rows().back().stock1, 120);
@@ -179,20 +209,22 @@ TEST_F(Batches, TakenBackGoodsJoinTheirBatchAtItsRateAndComeFirst) {
     buy("2025-05-03", "EXPIRED", "092025");
     buy("2025-05-04", "NONE", "");
     buy("2025-05-05", "GOOD");
-    set_line(take_back("2025-06-01", first), {{"wh_sl_rate", 70}, {"batch", "A"}, {"mrp", 100}});
+    set_line(take_back("2025-06-01", first),
+             {{"wh_sl_rate", 70}, {"batch", "A"}, {"mrp", 100}, {"exp_dt", "122027"}});
 
     EXPECT_EQ(stock({.bill_level = 1, .by_line = true}), "A 12|A 10|EXPIRED 10|NONE 10|GOOD 10");
     EXPECT_EQ(rows({.bill_level = 1, .by_line = true})[0].p1_rec_no, second);
     db.exec("UPDATE ask_field SET stk_order_in_sl = 2");
-    EXPECT_EQ(listed(rows({.bill_level = 1}), [](const StockRow& row) { return row.batch + ':' + row.ent_type; }),
-              "A:D|EXPIRED:B|GOOD:A|NONE: ");
+    EXPECT_EQ(
+        listed(rows({.bill_level = 1}), [](const StockRow& row) { return row.batch + ':' + row.ent_type; }),
+        "A:D|EXPIRED:B|GOOD:A|NONE: ");
 }
 
 TEST_F(Batches, SerialsAreListedOneByOne) {
     const int line = buy("2025-05-01", "A");
     const auto serial = [&](const char* number, char in_stock) {
-        return books.insert("purch2",
-                            {{"p_rec_no", line}, {"ent_type", 'P'}, {"serial_no", number}, {"stock", in_stock}});
+        return books.insert(
+            "purch2", {{"p_rec_no", line}, {"ent_type", 'P'}, {"serial_no", number}, {"stock", in_stock}});
     };
     serial("SOLD", 'N');
     const int taken = serial("S2", 'Y');
@@ -209,8 +241,10 @@ TEST_F(Batches, SerialsAreListedOneByOne) {
 TEST_F(Batches, VehiclesJewelsAndVansShowTheirOwnDetails) {
     const int line = buy("2025-05-01", "A");
     const int unbilled = purchase("2025-05-02", "B").unbilled().save().batches.at(0);
-    books.insert("narration", {{"ent_type", "P3"}, {"s_no", line},
-                               {"narration", QString("%1%2%3RED").arg("E1", -25).arg("C1", -25).arg("B1", -20)}});
+    books.insert("narration",
+                 {{"ent_type", "P3"},
+                  {"s_no", line},
+                  {"narration", QString("%1%2%3RED").arg("E1", -25).arg("C1", -25).arg("B1", -20)}});
     books.insert("purch_jewel", {{"rec_type", 'P'}, {"p_rec_no", line}, {"barcode", "RING7"}});
 
     const StockRow vehicle = rows({.sale_type = SaleType::vehicle}).at(0);

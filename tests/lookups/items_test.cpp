@@ -20,7 +20,8 @@ struct Items : LookupBooks {
 
     const int veda = books.company("Veda", {{"packsize", "VD"}});
     const int zinc = books.item(
-        "Zinc", {{"under", veda}, {"alias_name", "Zn"}, {"stock_qnt", 7}, {"barcode", "890"}, {"prod_code", "Z"}});
+        "Zinc",
+        {{"under", veda}, {"alias_name", "Zn"}, {"stock_qnt", 7}, {"barcode", "890"}, {"prod_code", "Z"}});
     const int balm = books.item("Balm", {{"alias_name", "Rub"}});
 };
 
@@ -52,10 +53,12 @@ TEST_F(Items, ACompanyThatSellsPacksListsAndRefreshesEachPack) {
             "VALUES (11, ?, ?, 40, 3), (12, ?, ?, 70, 4), (13, ?, 999, 1, 1)",
             {zinc, mfg('P', "30ml"), zinc, mfg('P', "60ml"), zinc});
     const auto pack = [](const SaleItem& row) {
-        return QStringList{row.item_name, row.packsize, row.prod_code, row.rate1.text(), row.stock_qnt.text()}.join(' ');
+        return QStringList{row.item_name, row.packsize, row.prod_code, row.rate1.text(), row.stock_qnt.text()}
+            .join(' ');
     };
     SaleItems items = create_item_sale(company.year());
-    EXPECT_EQ(listed(items, pack), "Zinc 30ml Z+11 40 3|Zinc 60ml Z+12 70 4|Zn 30ml Z+11 40 3|Zn 60ml Z+12 70 4");
+    EXPECT_EQ(listed(items, pack),
+              "Zinc 30ml Z+11 40 3|Zinc 60ml Z+12 70 4|Zn 30ml Z+11 40 3|Zn 60ml Z+12 70 4");
 
     change(zinc, {{"item_name", "Zincum"}, {"alias_name", ""}});
     upd_item_list(company.year(), items);
@@ -138,7 +141,8 @@ TEST_F(Products, ASaleOffersWhatIsInStockOnItsSideAndInItsUnit) {
 
     EXPECT_EQ(offered({.is_sale = true, .bill_level = 1}), "All Products=Kit|Zinc");
     EXPECT_EQ(offered({.is_sale = true, .bill_level = 1}, Side::B), "All Products=Kit|Balm");
-    EXPECT_EQ(offered({.sale_type = SaleType::retail, .is_sale = true, .bill_level = 1}), "All Products=Kit|Balm");
+    EXPECT_EQ(offered({.sale_type = SaleType::retail, .is_sale = true, .bill_level = 1}),
+              "All Products=Kit|Balm");
     EXPECT_EQ(offered({.is_sale = true, .bill_level = 2}), "All Products=Kit|Balm");
     EXPECT_EQ(offered({}), "All Products=Kit|Balm|Zinc");
     db.exec("UPDATE ask_field SET all_stk_sl = 'Y'");
@@ -196,9 +200,10 @@ TEST_F(Products, ASeriesReplacesTheChosenCompanyByItsOwnList) {
 }
 
 TEST_F(Products, AVanOffersItsLoadLessWhatWasSoldAndGivenFree) {
-    const VanLoad van{7,
-                      {{7, 1, zinc, 40, 100, "", "20"}, {8, 2, zinc, 40, 10, "2"}, {9, 3, zinc, 40, 8, "7+1"}},
-                      {{1, 2}, {1, 3}, {1, 4}}};
+    const VanLoad van{
+        7,
+        {{7, 1, zinc, 40, 100, "", "20"}, {8, 2, zinc, 40, 10, "2"}, {9, 3, zinc, 40, 8, "7+1"}},
+        {{1, 2}, {1, 3}, {1, 4}}};
     const auto [caption, rows] = prepared({.van = van});
     EXPECT_EQ(caption, "Van Products");
     ASSERT_EQ(names(rows), "Zinc");

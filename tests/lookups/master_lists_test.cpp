@@ -40,7 +40,8 @@ TEST_F(MasterLists, SharedTablesGiveOnlyTheKindAskedFor) {
 
     EXPECT_EQ(listed(create_city_party(db), &CityRow::city_name), "Agra|Pune");
     EXPECT_EQ(listed(create_manuf_pur(db), &ManufacturerRow::mfg_name), "Zeta|Alpha");
-    EXPECT_EQ(reason_choices(create_reason_sales_ret(db)).join('|'), "               |Expired|Leaking in the ");
+    EXPECT_EQ(reason_choices(create_reason_sales_ret(db)).join('|'),
+              "               |Expired|Leaking in the ");
     EXPECT_EQ(listed(hsn_choices(db, true), &Choice::text), "--ALL--|2106|3004");
     EXPECT_EQ(create_grp_party(db).front().group_code, "11");
 }

@@ -52,7 +52,8 @@ TEST_F(Parties, AnAliasShowsItsPartysAddressAndSalesOnTheSideOfTheSetting) {
     db.exec("UPDATE oth_setting SET gst_mode = 'Y'");
     db.exec("UPDATE ac_dbf SET show_sale = 'M1'");
 
-    const auto parties = party_list(company.year(Side::B), SaleType::none, day("2025-08-17"), {.city_code = pune});
+    const auto parties =
+        party_list(company.year(Side::B), SaleType::none, day("2025-08-17"), {.city_code = pune});
     ASSERT_EQ(listed(parties, &SaleParty::ledname), "Asha|Zed");
     EXPECT_EQ(parties[1].slval, 320);
     EXPECT_EQ(parties[1].fuladd, "4 Mill Rd,Camp, Pune");
@@ -92,7 +93,8 @@ TEST_F(Parties, NewVouchersSeeVisibleAccountsAndSavedOnesAllOfTheBooks) {
     EXPECT_EQ(listed(offered, &VoucherAccount::ledname), "Asha|Veda|Veda|Zed");
     EXPECT_EQ(offered[0].address, "4 Mill Rd,Pune");
     EXPECT_EQ(offered[1].address, "Fort               ");
-    EXPECT_EQ(listed(create_party_vch(db, {}), &VoucherAccount::ledname), "Asha|Bank|Cash|Ravi|Veda|Veda|Zed");
+    EXPECT_EQ(listed(create_party_vch(db, {}), &VoucherAccount::ledname),
+              "Asha|Bank|Cash|Ravi|Veda|Veda|Zed");
     EXPECT_EQ(listed(create_party_vch(db), &VoucherAccount::ledname), "Asha|Bank|Cash|Hidden|Veda|Zed");
 }
 
@@ -106,9 +108,10 @@ TEST_F(Parties, TheBalanceNamesItsSide) {
               {'C', 80, 80, 0, 0, "Net Balance"},    {'C', 0, 5, 5, 0, "Cr.0.00"},
               {'D', 0, 5, 5, 0, "Db.0.00"},          {'D', 15000000, 0, 0, 15000000, "Db.1,50,00,000.00"}};
     for (const auto& given : cases) {
-        db.update("led_dbf",
-                  {{"opbalnat", given.side}, {"opbal", given.opbal}, {"cldr", given.cldr}, {"clcr", given.clcr}},
-                  "ledcode = ?", {asha});
+        db.update(
+            "led_dbf",
+            {{"opbalnat", given.side}, {"opbal", given.opbal}, {"cldr", given.cldr}, {"clcr", given.clcr}},
+            "ledcode = ?", {asha});
         EXPECT_EQ(current_balance(db, asha).caption, given.caption);
         EXPECT_EQ(current_balance(db, asha).backdues, given.backdues);
     }

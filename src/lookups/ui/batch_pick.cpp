@@ -49,7 +49,8 @@ ui::Columns<StockRow> stock_columns(const std::vector<StockRow>& rows, SaleType 
     add_if_used("Chassis No.", &StockRow::chasis_no, 18);
     add_if_used("Battery", &StockRow::battery, 12);
     add_if_used("Colour", &StockRow::colour, 10);
-    columns.emplace_back("Expiry", [](const StockRow& row) { return expiry_month(row.exp_dt); }, Chars{8}, month);
+    columns.emplace_back(
+        "Expiry", [](const StockRow& row) { return expiry_month(row.exp_dt); }, Chars{8}, month);
     columns.emplace_back("M.R.P.", &StockRow::mrp, Chars{9}, price);
     columns.emplace_back("Rate", &StockRow::wh_sl_rate, Chars{9}, price);
     if (!rows.empty() && !rows.front().stock2.isEmpty())
@@ -91,7 +92,9 @@ ItemOptions StockGrid::prepare_stock(const StockRequest& request) {
     BatchStock stock;
     reported(session_, [&] { stock = lookups::prepare_stock(session_.year(), request); });
     set_columns(stock_columns(stock.rows, request.sale_type));
-    style_rows([date = request.date](const StockRow& row) { return expiry_style(expiry_has_begun(row.exp_dt, date)); });
+    style_rows([date = request.date](const StockRow& row) {
+        return expiry_style(expiry_has_begun(row.exp_dt, date));
+    });
     set_rows(std::move(stock.rows));
     return stock.item;
 }

@@ -77,7 +77,9 @@ PartyPick::PartyPick(Session& session, QObject* window, SaleType sale_type, std:
     follow(session, this, {MasterList::party}, [this] { party_list(); });
 }
 
-PartyGrid* PartyPick::add_grid(PartyGrid::Use use) { return grids_.emplace_back(new PartyGrid(session_, use)); }
+PartyGrid* PartyPick::add_grid(PartyGrid::Use use) {
+    return grids_.emplace_back(new PartyGrid(session_, use));
+}
 
 void PartyPick::party_list(const PartyFilter& filter) {
     reported(session_, [&] {
