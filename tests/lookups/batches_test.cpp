@@ -172,13 +172,13 @@ TEST_F(Batches, TheCompanyChoosesTheOrder) {
 
 TEST_F(Batches, RetailCountsWholeLooseUnitsLessWhatIsHeld) {
     set_line(buy("2025-05-01", "DUST"), {{"stock", 0.05_d}, {"stock1", 0.5_d}});
-    set_line(buy("2025-05-02", "PART"), {{"stock", 1.27_d}, {"stock1", 12.7_d}});
+    set_line(buy("2025-05-02", "LOOSE"), {{"stock", 1.27_d}, {"stock1", 12.7_d}});
     const int held = buy("2025-05-03", "HELD");
     books.insert("tsl", {{"p_rec_no", held}, {"quantity", 75}, {"boxsize", 10}});
 
     EXPECT_EQ(listed(rows({.sale_type = SaleType::retail}), &StockRow::stock2),
               "   12.00/1.02|   25.00/2.05");
-    EXPECT_EQ(stock(), "DUST 0.05|PART 1.27");
+    EXPECT_EQ(stock(), "DUST 0.05|LOOSE 1.27");
     db.exec("UPDATE tsl SET quantity = 1, old_quantity = 3");
     EXPECT_EQ(rows().back().stock1, 120);
 }

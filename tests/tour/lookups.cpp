@@ -19,13 +19,19 @@ struct PickLists : Tour {
         return form();
     }
 
+    /// Gives the keyboard to the first field, once the pieces are in view.
+    void enter() {
+        settle();
+        form().activate();
+    }
+
     const QDate today = session.context().period().to;
     const int item = session.db().value<int>(
         "SELECT item_code FROM purch1 WHERE stock > 0 GROUP BY item_code ORDER BY COUNT(*) DESC, item_code");
 };
 
 TEST_F(PickLists, Parties) {
-    session.db().exec("UPDATE compinfo SET slvalue = 'T5'");
+    session.db().exec("UPDATE compinfo SET sldlno = 'T420', slvalue = 'T5'");
     session.create_master();
     ui::Form& sale = start("Party");
     auto* pick = new PartyPick(session, &sale, SaleType::none, [this] { return today; });
@@ -35,7 +41,7 @@ TEST_F(PickLists, Parties) {
     sale.add(grid, 1)->show();
     grid->on_current([=](const SaleParty* party) { balance->current_balance(party ? *party : SaleParty{}); });
     pick->party_list();
-    sale.activate();
+    enter();
     type("m");
     shot("lookups-parties");
 }
@@ -48,18 +54,23 @@ TEST_F(PickLists, Products) {
     pick->company_list();
     shot("lookups-companies");
     pick->prepare_product_list({.is_sale = true, .bill_level = 1});
-    sale.activate();
+    enter();
     type("c");
     shot("lookups-products");
 }
 
-TEST_F(PickLists, Batches) {
-    ui::Form& sale = start("Stock and Known Batches", ui::Extent::Full);
-    sale.add(new StockGrid(session), 1)->prepare_stock({item, today, SaleType::retail});
-    sale.add(new KnownBatchGrid(session), 2)->batch_list(item, today);
-    sale.activate();
+TEST_F(PickLists, Stock) {
+    start("Stock").add(new StockGrid(session), 1)->prepare_stock({item, today, SaleType::retail});
+    enter();
     press("Down");
-    shot("lookups-batches");
+    shot("lookups-stock");
+}
+
+TEST_F(PickLists, KnownBatches) {
+    start("Known Batches", ui::Extent::Full).add(new KnownBatchGrid(session), 1)->batch_list(item, today);
+    enter();
+    press("Down");
+    shot("lookups-known-batches");
 }
 
 } // namespace
