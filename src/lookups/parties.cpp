@@ -30,9 +30,11 @@ std::unordered_map<int, Decimal> recent_sales(const Year& year, QDate bill_date)
     const Period period = sale_value_period(show_sale, bill_date);
     const std::string bills = show_sale.trimmed().endsWith('B') ? "bsales" : "c_order";
     std::unordered_map<int, Decimal> sales;
-    year.db.each<PartySales>(
-        "SELECT ledcode, SUM(total) AS slval FROM " + bills + " WHERE date BETWEEN ? AND ? GROUP BY ledcode",
-        {period.from, period.to}, [&](const PartySales& party) { sales[party.ledcode] = party.slval; });
+    // Reading the bills party by party, as the server would for the grouping, is slower than in one sweep.
+    year.db.each<PartySales>("SELECT ledcode, SUM(total) AS slval FROM " + bills +
+                                 " USE INDEX FOR GROUP BY () WHERE date BETWEEN ? AND ? GROUP BY ledcode",
+                             {period.from, period.to},
+                             [&](const PartySales& party) { sales[party.ledcode] = party.slval; });
     return sales;
 }
 
