@@ -1,0 +1,214 @@
+#include "ledger/built_ledgers.h"
+
+namespace ledger {
+namespace {
+
+using ControlAccounts = BuiltLedgers;
+
+TEST_F(ControlAccounts, CashAndBankTakeWhatMovesWithBills) {
+    const int machine = books.card("Swipe", bank);
+    sale(asha, "2025-04-01", 100).cash(30).set("bank", bank).save();
+    sale(-1, "2025-04-02", 50).cash(0).unbilled().save();
+    sale(-1, "2025-04-03", 60).card(machine, 45, {{"card_no", "77"}}).cash(15).save();
+    books.insert("rtl_sale", {{"order_no", sale(-2, "2025-04-04", 70).save().key}, {"ac_eff", bank}});
+    sale(asha, "2025-04-05", "250.10").rounded().set("sale_type", 'C').save();
+    purchase("2025-04-06", 80).cash(8).save();
+    books.sale_return(-1, "2025-04-07").line("Zinc", 1, 9).set("cn_date", "").save();
+    books.cancel(sale(asha, "2025-04-08", 100).cash(30).card(machine, 1).set("bank", bank).save());
+
+    EXPECT_EQ(
+        rows(cash),
+        (Lines{"01/04 Asha [Rcpt] Dr 30.00 S1", "  Bill No. 1", "02/04 S.No.     2 [Rcpt] Dr 50.00 S2",
+               "03/04 Bill No. 2 [Rcpt] Dr 15.00 S3", "05/04 Asha [Rcpt] Cr 250.00 S5", "  Bill No. 4",
+               "06/04 Veda [Pymt] Cr 8.00 P1", "  P1", "07/04 Sales Return C.N.No. 1 [Rcpt] Cr 9.00 R1"}));
+    EXPECT_EQ(rows(bank), (Lines{"01/04 Asha [Rcpt] Dr 70.00 S1", "  Bill No. 1",
+                                 "03/04 Bill No.2 Card No.77 [Rcpt] Dr 45.00 S3"}));
+    EXPECT_EQ(rows(machine), Lines{});
+
+    run("UPDATE ac_dbf SET brk_exp_cd = cash_ac");
+    EXPECT_EQ(rows(cash), Lines{});
+}
+
+TEST_F(ControlAccounts, ASaleAccountListsSeriesByDayOrElseEveryBill) {
+    run("UPDATE ask_field SET sale_ac_style = 2");
+    for (const char* number : {"A/101", "A/105", "B/7"})
+        sale(asha, "2025-04-10", 100, Gst{12}).line("Zinc", 1, 9, Gst{5}).set("bill_no", number).save();
+    sale(asha, "2025-04-10", 1000, Gst{12}).set("sale_type", 'S').save();
+    sale(asha, "2025-04-11", 20, Gst{12}).out_of_state().set("sale_type", 'F').set("bill_no", "T/1").save();
+    EXPECT_EQ(rows("SALES GST 12%"),
+              (Lines{"10/04 Sale Bill B/7 [Sale] Cr 100.00", "10/04 Sale Bill A/101-105 [Sale] Cr 200.00"}));
+
+    run("UPDATE ask_field SET sale_ac_style = 1");
+    EXPECT_EQ(rows("TRANSFER SALES"), (Lines{"11/04 Asha [Sale] Cr 20.00 S5", "  Sale Bill No. T/1"}));
+}
+
+TEST_F(ControlAccounts, ServiceLinesGoToTheirItemsIncomeAccount) {
+    const int income = books.expense("Repairs");
+    const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", income}});
+    const auto bill = [&](int party) {
+        return books.sale(party, "2025-04-10")
+            .line(repair, 2, 50, Gst{18})
+            .no_stock()
+            .discount(10)
+            .set("sale_type", 'S')
+            .save();
+    };
+    bill(asha);
+    bill(-1);
+    books.cancel(bill(asha));
+
+    EXPECT_EQ(rows(income), (Lines{"10/04 Asha [Ser] Cr 90.00 S1", "  Bill No.1"}));
+}
+
+TEST_F(ControlAccounts, RoundOffIsNettedByDayAndEachBillIsRoundedOnce) {
+    sale(asha, "2025-04-01", "10.30").rounded().save();
+    sale(asha, "2025-04-01", "10.70").rounded().save();
+    sale(asha, "2025-04-02", "10.10").rounded().save();
+    sale(asha, "2025-04-02", "10.45").save();
+    const auto with_return =
+        sale(asha, "2025-04-02", "20.80").line("Zinc", 1, "5.20").returned().rounded().save();
+    run("UPDATE return1 SET date = '20250420', ledcode = ? WHERE return_no = ?",
+        {veda, with_return.kept_return});
+    purchase("2025-04-02", "99.75").rounded().set("invno", "7").save();
+    books.cancel(purchase("2025-04-02", "99.75").rounded().save());
+    books.customer_breakage(asha, "2025-04-02").line("Zinc", 1, "4.20").rounded().save();
+
+    EXPECT_EQ(rows("ROUND OFF"), (Lines{"02/04  C.N.No.1 [Rcpt] Cr 0.20 R2", "02/04 Sale Bill [Rcpt] Cr 0.30",
+                                        "02/04 Pur. Inv.No.7 [Pymt] Dr 0.25 P2"}));
+}
+
+TEST_F(ControlAccounts, DiscountsAndSchemesAfterTaxHaveAccountsOfTheirOwn) {
+    const auto sold = [&] {
+        return books.sale(asha, "2025-04-01")
+            .calcode('A')
+            .line("Zinc", 10, 10, Vat{5})
+            .discount(10)
+            .scheme(3)
+            .discount_amount(1)
+            .line("Zinc", 1, 10, Vat{5})
+            .scheme(2)
+            .returned()
+            .tcs(4)
+            .save();
+    };
+    const auto bill = sold();
+    books.cancel(sold());
+    run("UPDATE return1 SET credit_nt = 1, status = ''");
+    books.sale_return(asha, "2025-04-02")
+        .calcode('A')
+        .line("Zinc", 5, 10, Vat{5})
+        .discount(10)
+        .scheme(1)
+        .save();
+    books.purchase(veda, "2025-04-03")
+        .calcode('A')
+        .line("Zinc", 10, 10, Vat{5})
+        .discount(5)
+        .cash_discount(2)
+        .set("invno", "7")
+        .set("invval", 100)
+        .save();
+
+    EXPECT_EQ(rows("DISCOUNT ALLOWED"), (Lines{"01/04 Sale Bill No. 1 [Pymt] Dr 10.00 S1",
+                                               "02/04 Asha [C.N.] Cr 5.00 R3", "   C.N.No.1"}));
+    EXPECT_EQ(rows("SCHEME ALLOWED"),
+              (Lines{"01/04 Sale Bill No. 1 [Pymt] Dr 4.00 S1",
+                     "01/04 Sale Return CN/0 [Pymt] Cr 2.00 R" + std::to_string(bill.kept_return),
+                     "02/04 Sale Return CN/1 [Pymt] Cr 1.00 R3"}));
+    EXPECT_EQ(rows("SALES RETURN"),
+              (Lines{"02/04 Asha [C.N.] Dr 50.00 R3", "  Sale Return Cr.Note No.CN/1"}));
+    EXPECT_EQ(rows("TCS PAYABLE"), (Lines{"01/04 Bill.No.1 [Sale] Cr 4.00 S1"}));
+    EXPECT_EQ(rows("DISCOUNT RECEIVED"), (Lines{"03/04 Veda [Jrnl] Cr 7.00 P4", "  Inv.No.7 dt.03/04/25"}));
+    // The parts come to 100 + 5 - 5 - 2.
+    EXPECT_EQ(rows("PURCHASE DIFFERENCE"), (Lines{"03/04 Pur. Inv.No.7 [Pur.] Dr 2.00 P4"}));
+}
+
+TEST_F(ControlAccounts, ABillsChargesStandOnTheirAccountUnlessTheBillIsCancelledOrOfAnotherBranchOrSide) {
+    const int freight = books.expense("Freight");
+    purchase("2025-04-01", 100).charge(freight, 15).charge(freight, -5).charge(freight, 40, Gst{18}).save();
+    purchase("2025-04-02", 100).charge(freight, 7).branch(3).save();
+    sale(asha, "2025-04-03", 100).charge(freight, 20).charge(freight, 9, {}, {{"eff_vat", 'Y'}}).save();
+    sale(asha, "2025-04-04", 100).charge(freight, -1).unbilled().save();
+    books.cancel(sale(asha, "2025-04-05", 100).charge(freight, 30).save());
+    EXPECT_EQ(built({freight}).closing_balance(), 15 - 5 + 7 - 20 + 1);
+
+    options.branch = 2;
+    side = Side::B;
+    EXPECT_EQ(rows(freight), (Lines{"01/04 Inv.No.P1 dt.01/04/25 [Pur.] Dr 15.00 P1",
+                                    "01/04 Inv.No.P1 dt.01/04/25 [Pur.] Cr 5.00 P1",
+                                    "03/04 Sale Bill 1 [Sale] Cr 20.00 S1"}));
+}
+
+TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
+    const auto sold = [&] {
+        return books.sale(asha, "2025-04-02")
+            .line("Zinc", 3, 10)
+            .set_line("oth_chr_am", "1.50")
+            .set_line("ad_chr_per_u", "0.335")
+            .line("Zinc", 1, 10)
+            .set_line("oth_chr_am", "2")
+            .save();
+    };
+    const auto bought = [&] {
+        return books.purchase(veda, "2025-04-01")
+            .line("Zinc", 30, 10)
+            .set_line("oth_chr_am", "4")
+            .set_line("oth_charge", 6)
+            .set_line("short_qnt", "2")
+            .set_line("flat_rate", "100")
+            .tcs(1)
+            .save();
+    };
+    bought();
+    sold();
+    books.purchase_return(veda, "2025-04-03").line("Zinc", 1, 10).set_line("oth_chr_am", "0.40").save();
+    EXPECT_EQ(rows("SHORTAGE CLAIMS"),
+              (Lines{"01/04 Zinc A/c (30) [2] Dr 6.67", "  =  Inv.No.P1 dt. 01/04/25"}));
+    books.cancel(bought());
+    books.cancel(sold());
+
+    const Lines purchase_cess{"01/04 Purchase Inv.No. P1 [Pur.] Dr 4.00 P1",
+                              "03/04 Pur.Return Debit Note 0 [Sale] Cr 0.40 R1"};
+    EXPECT_EQ(rows("CESS"),
+              (Lines{purchase_cess[0], "02/04 Sale Bill No. 1 [Sale] Cr 3.50 S1", purchase_cess[1]}));
+    EXPECT_EQ(rows("ADDITIONAL CHARGES"), (Lines{"02/04 Sale Bill No. 1 [Pymt] Cr 1.01 S1"}));
+    EXPECT_EQ(rows("OTHER PURCHASE CHARGES"), (Lines{"01/04 Purchase Inv.No. P1 [Pur.] Dr 6.00 P1"}));
+    EXPECT_EQ(rows("TCS RECEIVABLE"), (Lines{"01/04 Veda [Pur.] Dr 1.00 P1", "  Inv.No.P1 dt.01/04/25"}));
+
+    books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}, {"ledcode", bank}});
+    EXPECT_EQ(rows("CESS"), purchase_cess);
+    EXPECT_EQ(rows(bank), (Lines{"02/04 Sale 1 [Sale] Cr 3.50 S1"}));
+}
+
+TEST_F(ControlAccounts, JobCardsArePostedByDayOfDelivery) {
+    const auto job = [&](const QString& customer, const char* bill, const char* delivered) {
+        const int card = books.insert("jcard", {{"cname", customer},
+                                                {"lab_blno", bill},
+                                                {"jcno", 5},
+                                                {"jdate", day("2025-04-01")},
+                                                {"del_date", delivered ? db::Value(delivered) : db::Value()},
+                                                {"is_gst", 'Y'},
+                                                {"gst", 18},
+                                                {"rounded", 'Y'}});
+        books.insert("jcard_det", {{"jcid", card}, {"amt", 118.40_d}, {"tax_amt", 9}, {"cgst_amt", 9}});
+    };
+    job(" " + QString::number(asha), "L/7", "2025-04-03");
+    job("Ravi", "L/9", "2025-04-03");
+    job("Ravi", "", "2025-04-03");
+    job(" 0", "12", nullptr);
+
+    EXPECT_EQ(rows(asha), (Lines{"01/04 Labour Bill No.L/7 [Sale] Dr 118.00 J5"}));
+    EXPECT_EQ(rows(cash),
+              (Lines{"03/04 LABOUR CHARGES [Pymt] Dr 100.40", "03/04 OUTPUT SGST 9% [Pymt] Dr 9.00",
+                     "03/04 OUTPUT CGST 9% [Pymt] Dr 9.00"}));
+    EXPECT_EQ(rows("LABOUR CHARGES"),
+              (Lines{"01/04 Bill No.12 [Rcpt] Cr 109.40", "03/04 Bill No.7 - 9 [Rcpt] Cr 218.80"}));
+    EXPECT_EQ(rows("SERVICE TAX").front(), "01/04 Bill No.12 - 12 [Rcpt] Cr 9.00");
+    EXPECT_EQ(rows("ROUND OFF").back(), "03/04 Bill No.7 - 9 [Rcpt] Dr 0.80");
+    EXPECT_EQ(rows("OUTPUT CGST 9%").back(), "03/04 Labour bill No.7 - 9 [Rcpt] Cr 18.00");
+    EXPECT_EQ(rows("OUTPUT CGST 6%"), Lines{});
+    EXPECT_EQ(rows(GstLedger::All).back(), "03/04 Labour bill No.7 - 9 [Rcpt] Cr 36.00");
+}
+
+} // namespace
+} // namespace ledger
