@@ -47,6 +47,9 @@ struct Catalogue {
 /// The GST code of the distributor's own state.
 inline constexpr int home_state = 27;
 
+/// The number of the opening bill that holds a party's advances and unsettled notes.
+inline constexpr char unsettled_bill_no[] = "ON ACCOUNT";
+
 /// Writes the masters. A scale always gives the same ones under the same codes, so years can be chained.
 Catalogue make_catalogue(Books& books, const Scale& scale);
 

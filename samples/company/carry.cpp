@@ -2,6 +2,7 @@
 
 #include "db/groups.h"
 #include "posting/engine.h"
+#include "samples/catalogue.h"
 
 namespace samples {
 namespace {
@@ -69,22 +70,34 @@ Decimal carry_stock(db::Connection& old_year, Books& books) {
     return stock.total;
 }
 
-void carry_open_bills(db::Connection& old_year, Books& books) {
+/// Gives their sum for each party.
+std::map<int, Decimal> carry_open_bills(db::Connection& old_year, Books& books) {
+    std::map<int, Decimal> sums;
     for (
         const OpenBill& bill : old_year.all<OpenBill>(
             "SELECT * FROM (SELECT ledcode, IF(bill_no = '', CONCAT('S.No.', s_no), bill_no) AS bill_no, date, "
             "CONCAT('S', order_no) AS l_y_code, total - cash - paid_amt AS rest FROM c_order "
             "WHERE ledcode > 0 AND bil_status <> 'X' "
             "UNION ALL SELECT ledcode, invno, invrcvdt, CONCAT('P', pno), cash + paid_amt - invval FROM purchase "
-            "WHERE inv_stat <> 'X') bills WHERE rest <> 0 ORDER BY date, l_y_code"))
+            "WHERE inv_stat <> 'X') bills WHERE rest <> 0 ORDER BY date, l_y_code")) {
         books.opening_bill(bill.ledcode, bill.bill_no, bill.date, bill.rest, {{"l_y_code", bill.l_y_code}});
+        sums[bill.ledcode] += bill.rest;
+    }
+    return sums;
+}
+
+/// Gives advances and notes that no bill took up one opening bill, so that a party's bills add up to its
+/// balance. The balance itself is set afterwards.
+void carry_unsettled(Books& books, const std::map<int, Decimal>& open_bills, int party, Decimal balance, QDate day) {
+    if (const auto bills = open_bills.find(party); bills != open_bills.end() && bills->second != balance)
+        books.opening_bill(party, unsettled_bill_no, day, balance - bills->second);
 }
 
 } // namespace
 
 void carry_forward(db::Connection& old_year, Books& books, int capital) {
     const Decimal closing_stock = carry_stock(old_year, books);
-    carry_open_bills(old_year, books);
+    const std::map<int, Decimal> open_bills = carry_open_bills(old_year, books);
 
     const YearSettings settings = YearSettings::read(old_year);
     const Year year{old_year, settings};
@@ -96,6 +109,7 @@ void carry_forward(db::Connection& old_year, Books& books, int capital) {
             std::ranges::count(profit_groups, root))
             continue;
         const Decimal balance = root == db::group::stock ? closing_stock : row.bal_dr - row.bal_cr;
+        carry_unsettled(books, open_bills, row.ledcode, balance, settings.period().to);
         books.opening_balance(row.ledcode, balance);
         net_assets += balance;
     }
