@@ -49,8 +49,10 @@ void Trader::open_first_year() {
 
 void Trader::read_openings() {
     cash_ = store_.db().value<Decimal>("SELECT opbal FROM led_dbf JOIN ac_dbf ON ledcode = cash_ac");
-    for (const OpeningBill& row : store_.db().all<OpeningBill>(
-             "SELECT o_rec_no, ledcode, inv_date, amount FROM op_date WHERE bill_no <> ? ORDER BY inv_date, o_rec_no", {unsettled_bill_no}))
+    for (
+        const OpeningBill& row : store_.db().all<OpeningBill>(
+            "SELECT o_rec_no, ledcode, inv_date, amount FROM op_date WHERE bill_no <> ? ORDER BY inv_date, o_rec_no",
+            {unsettled_bill_no}))
         open_bills_[row.ledcode].push_back(
             {{Kind::OpeningBill, row.o_rec_no, row.amount}, row.inv_date, row.amount});
 }

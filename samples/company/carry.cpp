@@ -88,7 +88,8 @@ std::map<int, Decimal> carry_open_bills(db::Connection& old_year, Books& books) 
 
 /// Gives advances and notes that no bill took up one opening bill, so that a party's bills add up to its
 /// balance. The balance itself is set afterwards.
-void carry_unsettled(Books& books, const std::map<int, Decimal>& open_bills, int party, Decimal balance, QDate day) {
+void carry_unsettled(Books& books, const std::map<int, Decimal>& open_bills, int party, Decimal balance,
+                     QDate day) {
     if (const auto bills = open_bills.find(party); bills != open_bills.end() && bills->second != balance)
         books.opening_bill(party, unsettled_bill_no, day, balance - bills->second);
 }

@@ -1,7 +1,5 @@
 #include "ledger/ledger.h"
 
-#include "core/text.h"
-
 #include <QLocale>
 
 #include <algorithm>

@@ -17,9 +17,6 @@ constexpr int missing_vat_account = 600;
 constexpr int missing_sale_account = 700;
 constexpr int missing_mrp_sale_account = 800;
 
-constexpr char mrp_invoice = 'M';
-constexpr char as_out_of_state = 'O';
-
 /// The sale rows that share their sale and tax accounts.
 struct TaxGroup {
     Decimal ic;

@@ -273,8 +273,7 @@ private:
 
     void round_total(SaleBill& bill) const {
         const Decimal total = bill.gtot_amt + bill.oth_char + bill.tcs_amt;
-        const bool upwards = bill.rounded && year_.settings.ask.round_style == 'U';
-        bill.rnd_amt = upwards ? total.ceil() - total : round_off(total, bill.rounded);
+        bill.rnd_amt = bill.rounded ? rounded_bill(year_, total) - total : 0;
     }
 
     const Year& year_;

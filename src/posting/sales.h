@@ -17,6 +17,10 @@ enum class SaleType : char {
 
 /// The `INV_TYPE` of an invoice to another state.
 constexpr char out_of_state_invoice = 'N';
+/// The `INV_TYPE` of an invoice at retail prices.
+constexpr char mrp_invoice = 'M';
+/// The VAT basis of goods that are sold as if out of the state.
+constexpr char as_out_of_state = 'O';
 
 /// What decides the accounts of a sale line.
 struct SaleRate {
@@ -94,6 +98,11 @@ struct SaleBill : SaleHeader {
 
 /// Whether a party code stands for a walk-in customer of the counter.
 constexpr bool is_walk_in(int ledcode) { return ledcode == -1 || ledcode == -2; }
+
+/// What a rounded bill comes to: the next or the nearest rupee, as the company has it.
+inline Decimal rounded_bill(const Year& year, Decimal total) {
+    return year.settings.ask.round_style == 'U' ? total.ceil() : total.round();
+}
 
 /// Cash sales and credit sales (`CS_CR`).
 enum class SaleTerms : char { Cash = 'S', Credit = 'C' };

@@ -3,8 +3,6 @@
 namespace ledger {
 namespace {
 
-constexpr char round_upwards = 'U';
-
 struct SaleLine {
     int order_no = 0;
     bool is_gst = false;
@@ -53,10 +51,6 @@ ByNumber<BillTotal> read_bill_totals(const Build& build, const Selection& bills,
             " ORDER BY c.auto_id",
         bills.where.values, [&](const BillCharge& charge) { add_charge(totals[charge.order_no], charge); });
     return totals;
-}
-
-Decimal rounded_bill(const Build& build, Decimal value) {
-    return build.ask.round_style == round_upwards ? value.ceil() : value.round();
 }
 
 } // namespace ledger

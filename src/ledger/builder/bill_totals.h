@@ -29,7 +29,4 @@ struct BillTotal {
 /// The totals of some sale bills `o`, whose lines `lines` joins as `l`.
 ByNumber<BillTotal> read_bill_totals(const Build& build, const Selection& bills, const std::string& lines);
 
-/// The value of a rounded bill: the next or the nearest rupee, as the company has it.
-Decimal rounded_bill(const Build& build, Decimal value);
-
 } // namespace ledger

@@ -13,10 +13,6 @@ using posting::SaleBill;
 using posting::SaleRow;
 using rows::TaxSlab;
 
-constexpr char out_of_state_invoice = 'N';
-/// The VAT basis of goods that are sold as if out of the state.
-constexpr char as_out_of_state = 'O';
-
 /// What the slabs make of one account.
 struct Roles {
     std::vector<SaleTest> sales, sale_tax;
@@ -52,9 +48,10 @@ char vat_basis(const TaxSlab& slab) {
 
 SaleTest vat_sales(const TaxSlab& slab, bool tests_basis) {
     return [&slab, tests_basis](const SaleBill& bill, const SaleRow& row) {
-        const bool invoiced_out = bill.inv_type == out_of_state_invoice;
+        const bool invoiced_out = bill.inv_type == posting::out_of_state_invoice;
         return !row.is_gst && row.ic == slab.tax_per && (!tests_basis || row.pr_vat_on == vat_basis(slab)) &&
-               (slab.out_state == 'Y' ? invoiced_out || row.pr_vat_on == as_out_of_state : !invoiced_out) &&
+               (slab.out_state == 'Y' ? invoiced_out || row.pr_vat_on == posting::as_out_of_state
+                                      : !invoiced_out) &&
                row.out_state == (slab.sout_state == 'Y');
     };
 }

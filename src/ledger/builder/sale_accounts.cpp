@@ -16,7 +16,6 @@ using posting::SaleRow;
 
 /// The `SALE_AC_STYLE` that lists every bill.
 constexpr int bill_by_bill = 1;
-constexpr char mrp_invoice = 'M';
 
 struct BillAmount {
     int order_no = 0;
@@ -40,7 +39,7 @@ DB_ROW(ServiceLine, under, order_no, ledcode, date, bill_no, prd_amt, disc_per_a
 bool counts(const BillSum& sum) { return sum.basic_amt + sum.ic_amt != 0; }
 
 Decimal sale_amount(const Build& build, const BillSum& sum) {
-    const bool less_scheme = sum.bill->inv_type == mrp_invoice && build.ac.mrp_sale_scm_eff != 'Y';
+    const bool less_scheme = sum.bill->inv_type == posting::mrp_invoice && build.ac.mrp_sale_scm_eff != 'Y';
     return sum.basic_amt + sum.ic_amt - (less_scheme ? sum.scm_amt : 0);
 }
 

@@ -85,7 +85,7 @@ public:
             return;
         const BillTotal& total = totals_.of(bill.order_no);
         const Decimal exact = total.value + bill.tcs_amt;
-        const Decimal value = bill.rounded ? rounded_bill(build_, exact) : exact;
+        const Decimal value = bill.rounded ? posting::rounded_bill(build_.year, exact) : exact;
         if (value.is_zero() && build_.options.show_ledger_of != View::All)
             return;
 

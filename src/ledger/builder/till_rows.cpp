@@ -108,7 +108,7 @@ void cash_lent_on_bills(Build& build, Sheet& sheet) {
                         [&](const Bill& bill) {
                             const Decimal value = totals.of(bill.order_no).value;
                             sheet.credit(receipt_line(bill, build.name(bill.ledcode)),
-                                         bill.rounded ? rounded_bill(build, value) : value);
+                                         bill.rounded ? posting::rounded_bill(build.year, value) : value);
                             remark_bill(sheet, bill.date, bill_text(bill));
                         });
 }
