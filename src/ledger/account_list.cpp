@@ -1,0 +1,105 @@
+#include "ledger/account_list.h"
+
+#include "core/text.h"
+#include "db/connection.h"
+#include "db/groups.h"
+#include "ledger/build.h"
+
+#include <algorithm>
+
+namespace ledger {
+
+DB_ROW(ListedGroup, group_code, group_name)
+DB_ROW(Named, code, name)
+
+namespace {
+
+constexpr int address_width = 40;
+
+struct StoredAccount {
+    int ledcode = 0;
+    QString ledname, ledalias, org_group, group_code, group_name, city_name, address1;
+};
+DB_ROW(StoredAccount, ledcode, ledname, ledalias, org_group, group_code, group_name, city_name, address1)
+
+ListedAccount line_of(const StoredAccount& stored, const QString& name) {
+    ListedAccount line{stored.ledcode,    name.toUpper(),   stored.org_group, stored.group_code,
+                       stored.group_name, stored.city_name, stored.address1};
+    QStringList address{stored.address1.trimmed(), stored.city_name.trimmed()};
+    address.removeAll(QString());
+    if (!line.is_bank())
+        line.fuladr = cut(address.join(", "), address_width);
+    return line;
+}
+
+std::vector<ListedAccount> read_lines(db::Connection& db, ListOf which, const std::string& condition,
+                                      const db::Values& values) {
+    std::vector<ListedAccount> lines;
+    db.each<StoredAccount>(
+        "SELECT l.ledcode, l.ledname, l.ledalias, l.org_group, l.group_code, g.group_name, "
+        "IFNULL(c.city_name, '') AS city_name, l.address1 FROM led_dbf l "
+        "JOIN t_group g ON g.group_code = l.group_code LEFT JOIN city c ON c.city_code = l.city_code " +
+            condition + " ORDER BY l.ledcode",
+        values, [&](const StoredAccount& stored) {
+            lines.push_back(line_of(stored, stored.ledname));
+            if (!is_blank(stored.ledalias) && stored.ledalias.toUpper() != lines.back().ledname)
+                lines.push_back(line_of(stored, stored.ledalias));
+        });
+    if (which == ListOf::Banks)
+        std::erase_if(lines, [](const ListedAccount& line) { return !line.is_bank(); });
+    std::ranges::stable_sort(lines, {}, &ListedAccount::ledname);
+    return lines;
+}
+
+void mark_transactions(db::Connection& db, std::vector<ListedAccount>& lines) {
+    const auto used = db.all<int>(
+        "SELECT DISTINCT ledcode FROM c_order UNION SELECT DISTINCT ledcode FROM purchase "
+        "UNION SELECT DISTINCT ledcode FROM vouchar UNION SELECT DISTINCT ledcode FROM return1 "
+        "UNION SELECT DISTINCT paid_to FROM draft UNION SELECT DISTINCT paid_by FROM draft ORDER BY 1");
+    const QStringList posted_by_bills{db::group::purchases, db::group::sales, db::group::taxes};
+    for (ListedAccount& line : lines)
+        line.has_transactions =
+            std::ranges::binary_search(used, line.ledcode) || posted_by_bills.contains(line.org_group);
+}
+
+} // namespace
+
+bool ListedAccount::is_bank() const {
+    return org_group == db::group::bank || org_group == db::group::bank_overdraft;
+}
+
+bool ListedAccount::is_cash() const { return org_group == db::group::cash; }
+
+std::vector<ListedAccount> account_list(db::Connection& db, ListOf which) {
+    std::vector<ListedAccount> lines = read_lines(db, which, {}, {});
+    mark_transactions(db, lines);
+    return lines;
+}
+
+std::vector<ListedAccount> listed_account(db::Connection& db, ListOf which, int ledcode) {
+    std::vector<ListedAccount> lines = read_lines(db, which, "WHERE l.ledcode = ?", {ledcode});
+    if (lines.size() > 1)
+        lines.resize(1);
+    return lines;
+}
+
+std::vector<ListedAccount> combined_gst_list() {
+    std::vector<ListedAccount> lines;
+    for (const char* name : gst_ledger_names)
+        lines.push_back({.ledname = name});
+    return lines;
+}
+
+std::vector<ListedGroup> create_t_group(db::Connection& db) {
+    return db.all<ListedGroup>("SELECT group_code, group_name FROM t_group ORDER BY group_name");
+}
+
+std::vector<Named> branches(db::Connection& db) {
+    return db.all<Named>("SELECT br_code AS code, br_name AS name FROM branch ORDER BY br_name");
+}
+
+std::vector<Named> bill_series(db::Connection& db) {
+    return db.all<Named>("SELECT ser_code AS code, ser_name AS name FROM sl_type ORDER BY ser_code");
+}
+
+} // namespace ledger
