@@ -21,6 +21,7 @@ struct SearchRules {
     bool to_top = false;   ///< a line reached by an arrow key scrolls to the top, as a typed one does
     Unmatched unmatched = Unmatched::Dropped;
     bool type_on_after_move = false; ///< after an arrow key, typing goes on from the name shown
+    bool pages_from_top = false;     ///< PgDn counts from the top line in view, and PgUp goes there first
 };
 
 /// A box that finds a line of a list by the first letters of one column, and moves along it with the arrow
