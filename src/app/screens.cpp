@@ -1,6 +1,8 @@
 #include "app/screens.h"
 
 #include "dispatch/dispatcher.h"
+#include "masters/accounts/ui/screens.h"
+#include "masters/items/ui/screens.h"
 #include "messaging/ui/screens.h"
 #include "posting/ui/screens.h"
 #include "session/session.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    masters::add_account_screens(screens);
+    masters::add_item_screens(screens);
     messaging::add_screens(screens);
     posting::add_screens(screens);
     shell::add_screens(screens);

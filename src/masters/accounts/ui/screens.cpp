@@ -1,0 +1,13 @@
+#include "masters/accounts/ui/screens.h"
+
+#include "masters/accounts/ui/small_masters/windows.h"
+
+namespace masters {
+
+void add_account_screens(dispatch::Screens& screens) {
+    screens.add("frmCity", open_city_master);
+    screens.add("frmDoc_Ent", open_doctor_master);
+    screens.add("frmGrp_Ent", open_group_master);
+}
+
+} // namespace masters

@@ -1,0 +1,43 @@
+#include "masters/common/mirrored_save.h"
+
+namespace masters {
+
+MirroredSave::MirroredSave(db::Connection& db, db::Connection* transfer)
+    : db_(db), transfer_(transfer), own_(db) {
+    if (transfer)
+        twin_.emplace(*transfer);
+}
+
+std::optional<int> MirroredSave::tag_of(const MasterTable& master, int code) {
+    return db_.first<int>("SELECT tag_id FROM " + master.table + " WHERE " + master.key + " = ?", {code});
+}
+
+int MirroredSave::write(const MasterTable& master, int code, db::Assignments columns, int parent,
+                        MissingTwin missing) {
+    const bool needs_twin = code == 0 || missing == MissingTwin::create;
+    columns.push_back({"under", parent});
+    code = write_record(db_, master, code, columns);
+
+    const std::optional<int> twin = transfer_ ? tag_of(master, code) : std::nullopt;
+    if (!twin)
+        return code;
+    columns.back().value = tag_of(master, parent).value_or(0);
+    if (transfer_->update(master.table, columns, master.key + " = ?", {*twin}) == 0 && needs_twin) {
+        columns.push_back({"tag_id", code});
+        write_record(db_, master, code, {{"tag_id", transfer_->insert(master.table, columns)}});
+    }
+    return code;
+}
+
+void MirroredSave::commit() {
+    own_.commit();
+    try {
+        if (twin_)
+            twin_->commit();
+    } catch (const db::Error& error) {
+        throw TwinNotSaved("Saved here, but not in the transfer company.\n" +
+                           QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace masters

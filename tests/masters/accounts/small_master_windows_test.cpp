@@ -1,0 +1,139 @@
+#include "masters/accounts/small_masters/doctors.h"
+#include "masters/accounts/ui/screens.h"
+#include "samples/books.h"
+#include "session/registry.h"
+#include "support/windows/window_test.h"
+
+namespace masters {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct SmallMasterWindows : WindowTest {
+    SmallMasterWindows() { add_account_screens(screens); }
+
+    QStringList said() { return prompter.take_messages(); }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+};
+
+TEST_F(SmallMasterWindows, DoctorIsEnteredEditedAndDeletedByKeyboard) {
+    books.customer("ASHA");
+    open("DOC_ENT");
+    EXPECT_EQ(text_of("lblHeading"), "DOCTOR ENTRY/EDITING");
+    type("\n\nasha\n");
+    press("Alt+S");
+    EXPECT_THAT(said(), ElementsAre("Input Doctor Name ! ", "Duplicate Entry !", "Duplicate Entry !"));
+    type(" rao\nmg road\n555\nmd\nr-1\n\n");
+    EXPECT_THAT(said(), ElementsAre("Saved"));
+    EXPECT_EQ(text_of("lblSerial"), "2");
+    EXPECT_EQ(focused(), "txtName");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', ledname, address1, phone, address2, dlno, group_code) "
+                                "FROM led_dbf WHERE org_group = 'DR'"),
+              "ASHA RAO|MG ROAD|555|MD|R-1|DR");
+
+    press("Esc Alt+E");
+    EXPECT_EQ(text_of("lblTot"), "1 Doctors");
+    EXPECT_THAT(window()->registry_row()->bar_caption().toStdString(), testing::HasSubstr("EDIT"));
+    press("Enter");
+    EXPECT_EQ(text_of("txtRegNo"), "R-1");
+    EXPECT_FALSE(shows("lblSerial"));
+    press("Alt+S Enter");
+    prompter.answers = {Answer::no, Answer::yes};
+    press("Ctrl+T Ctrl+T");
+    EXPECT_THAT(said(), ElementsAre("Updated", "DELETE\n\nASHA RAO", "DELETE\n\nASHA RAO"));
+    EXPECT_THAT(lines_of("lstName"), IsEmpty());
+    press("Enter Esc");
+    EXPECT_EQ(focused(), "cmdNew");
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(SmallMasterWindows, LookingAtTheListKeepsTheTyping) {
+    for (int number = 10; number < 60; ++number)
+        save_doctor(db, {0, "DR " + QString::number(number)});
+    open("DOC_ENT");
+    type("\nnew one");
+    press("F3");
+    EXPECT_FALSE(shows("cmdSelect"));
+    press("Down Down PgUp");
+    EXPECT_EQ(text_of("txtSrch_name"), "DR 10");
+    press("Down PgDown");
+    EXPECT_EQ(text_of("txtSrch_name"), "DR 33");
+    type("dr 4x2");
+    press("Esc");
+    EXPECT_EQ(text_of("txtName"), "NEW ONE");
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    press("F3 Tab");
+    EXPECT_EQ(text_of("txtName"), "DR 42");
+    EXPECT_TRUE(shows("hotCtrl+T"));
+}
+
+TEST_F(SmallMasterWindows, FailedSaveKeepsTheEntryAndTellsNoWindow) {
+    int changes = 0;
+    QObject::connect(&session, &Session::master_changed, this, [&] { ++changes; });
+    open("DOC_ENT");
+    type("\nrao");
+    session.db().before_statement = [&](std::string_view sql) {
+        if (sql.starts_with("COMMIT"))
+            throw Failure("Lost");
+    };
+    press("Alt+S");
+    EXPECT_THAT(said(), ElementsAre("Lost"));
+    EXPECT_EQ(text_of("txtName"), "RAO");
+    EXPECT_EQ(changes, 0);
+
+    session.db().before_statement = {};
+    press("Alt+S");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(count_records(db, doctor_master), 1);
+}
+
+TEST_F(SmallMasterWindows, PlacesNeedTheCompanysState) {
+    db.exec("UPDATE compinfo SET idstate = 0");
+    reload();
+    open("CITY_ENT");
+    EXPECT_THAT(said(), ElementsAre("Please First Assign State in Company Setting."));
+    EXPECT_FALSE(find("cmdNew").isEnabled());
+    EXPECT_EQ(focused(), "cmdEdit");
+}
+
+TEST_F(SmallMasterWindows, PlaceMayRepeatANameButNotStandUnderItself) {
+    db.exec("UPDATE compinfo SET idstate = 2");
+    db.exec("DELETE FROM city");
+    reload();
+    books.customer("ASHA", {{"city_code", books.city("PUNE", {{"city_type", "Taluka"}})}});
+    open("CITY_ENT");
+    press("Alt+E Enter Enter Home Enter");
+    EXPECT_EQ(focused(), "txtUnder");
+    press("Alt+S Ctrl+T Del Alt+S");
+    EXPECT_THAT(said(), ElementsAre("Can't Save", "Can't Be Deleted\nEntry Found !", "Updated"));
+
+    press("Esc Alt+N");
+    type("z\npune\np\n\n\n");
+    EXPECT_THAT(said(), ElementsAre("DUPLICATE CITY", "Saved"));
+    EXPECT_EQ(text_of("cboCType"), "Zone");
+    EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS('|', city_type, under > 0, idstate, out_state) FROM city"),
+                ElementsAre("Taluka|0|2|N", "Zone|1|2|N"));
+}
+
+TEST_F(SmallMasterWindows, EachKindOfGroupHasItsOwnList) {
+    open("GRUP_ENT");
+    type("\nbranch\n\nbank o\n\n");
+    EXPECT_THAT(said(), ElementsAre(" Can't Be Blank ! ", "Saved"));
+    press("F3");
+    EXPECT_THAT(lines_of("lstName"), ElementsAre("BRANCH|BANK OVERDRAFTS"));
+    press("Esc Esc Esc");
+
+    open("GRUP2_ENT");
+    EXPECT_EQ(text_of("lblHeading"), "Party Group");
+    type("\nbranch\n 2\n\n");
+    EXPECT_THAT(said(), ElementsAre("Duplicate Entry !", "Saved"));
+    press("F3");
+    EXPECT_THAT(lines_of("lstName"), ElementsAre("BRANCH 2|"));
+}
+
+} // namespace
+} // namespace masters
