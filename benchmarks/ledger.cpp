@@ -1,5 +1,10 @@
 #include "benchmarks/harness/bench.h"
-#include "ledger/build.h"
+#include "db/groups.h"
+#include "ledger/output/print_run.h"
+#include "platform/files.h"
+#include "platform/text_printing.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -26,5 +31,26 @@ const bench::Case gst{"the combined GST ledger", {.times_r = 2.5}, [](bench::Run
                           const Year year = run.year();
                           run.measure([&] { ledger::build_ledger(year, ledger::GstLedger::All); });
                       }};
+
+void print_all_customers(bench::Run& run) {
+    const Year year = run.year();
+    ledger::Request request;
+    std::vector<int> codes;
+    for (const ledger::ListedAccount& account : account_list(run.db(), ledger::ListOf::Accounts)) {
+        if (account.org_group == db::group::customers) {
+            request.accounts.push_back(account);
+            codes.push_back(account.ledcode);
+        }
+    }
+    const QTemporaryDir folder;
+    run.measure([&] {
+        platform::Printout out;
+        ledger::PrintRun(out, year.settings, {.with_narration = true, .with_balance = true})
+            .print_each(year, request, codes);
+        platform::replace_file(folder.filePath("AC_BOOK.TXT"), platform::text_file_bytes(out.lines()));
+    });
+}
+
+const bench::Case customers{"all customers' ledgers to one text file", {.times_r = 20}, print_all_customers};
 
 } // namespace

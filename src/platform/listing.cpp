@@ -40,8 +40,9 @@ QString row_line(const PrintColumns& columns, const std::function<QString(const 
     return line;
 }
 
-void firm_heading(Printout& out) {
-    const HeadingOptions& ticked = out.setup().heading;
+void firm_heading(Printout& out) { firm_heading(out, out.setup().heading); }
+
+void firm_heading(Printout& out, const HeadingOptions& ticked) {
     const Firm& firm = out.setup().firm;
     if (ticked.firm_name)
         out.centred(Code::Normal + bold(firm.name), times(14, true));

@@ -22,6 +22,8 @@ QString row_line(const PrintColumns& columns, const std::function<QString(const 
 
 /// The firm's name, address, tax numbers and drug licence, centred, as far as the heading options tick them.
 void firm_heading(Printout& out);
+/// The same for a report that decides on those options itself.
+void firm_heading(Printout& out, const HeadingOptions& ticked);
 
 /// A centred title: double width and more condensed on a text printer, bold when drawn.
 void title_line(Printout& out, const QString& title);

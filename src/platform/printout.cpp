@@ -104,6 +104,12 @@ int Printout::lines_left() const {
     return static_cast<int>(std::floor((sheet_height_ - footer_height - top_) / body_line_height_));
 }
 
+void Printout::set_font(const Font& font) {
+    setup_.font = font;
+    if (!is_text())
+        body_line_height_ = font.line_height();
+}
+
 int Printout::measure(const std::function<void(Printout&)>& compose) const {
     Printout trial(setup_);
     trial.set_page_no(page_no_);

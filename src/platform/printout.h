@@ -48,6 +48,10 @@ public:
     int lines_used() const { return lines_used_; }
     /// Corrects the count, for a text layout that counts otherwise than it prints.
     void set_lines_used(int count) { lines_used_ = count; }
+    /// For a form whose body has a font of its own.
+    void set_font(const Font& font);
+    /// For a form whose text pages have a length of their own.
+    void set_page_length(int lines) { setup_.page_length = lines; }
     /// How many lines of the body `compose` would take; nothing is printed.
     int measure(const std::function<void(Printout&)>& compose) const;
 

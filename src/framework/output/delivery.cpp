@@ -25,8 +25,11 @@ QString report_folder(const Session& session) {
 std::optional<QString> target_of(Session& session, const QString& stem, const QString& extension,
                                  Placement placement) {
     const QString name = stem.trimmed().isEmpty() ? "Report" : platform::safe_file_name(stem);
-    if (placement == Placement::Fixed)
-        return QDir(report_folder(session)).filePath(name + extension);
+    const QString plain = QDir(report_folder(session)).filePath(name + extension);
+    if (placement == Placement::Fresh && QFile::exists(plain))
+        return platform::first_free_name(report_folder(session), name, extension);
+    if (placement != Placement::Asked)
+        return plain;
     const auto chosen = session.prompter().choose_file({
         .kind = FileRequest::Kind::save,
         .title = "File Name :",

@@ -19,7 +19,8 @@ enum class PageFile { Pdf, Tif };
 /// Where a file goes.
 enum class Placement {
     Asked, ///< where the user says; the report folder and the first free number are proposed
-    Fixed, ///< into the report folder, replacing the last of its name: for a mail or a message
+    Fixed, ///< into the report folder, replacing the last of its name: for a mail
+    Fresh, ///< into the report folder, numbered if its name is taken: for a file that waits in a queue
 };
 
 /// Saves pages under the base name `stem` ("Report" when empty). Gives the path, or nothing when cancelled.

@@ -178,7 +178,9 @@ void OutputDialog::print(const platform::Printout& out) {
 
 std::optional<QString> OutputDialog::save(const platform::Printout& out) {
     const bool is_sent = purpose_ == Purpose::Mail || purpose_ == Purpose::Attachment;
-    const Placement placement = is_sent ? Placement::Fixed : Placement::Asked;
+    const Placement placement = !is_sent                    ? Placement::Asked
+                                : purpose_ == Purpose::Mail ? Placement::Fixed
+                                                            : Placement::Fresh;
     if (out.is_text())
         return save_text(session(), out.lines(), is_sent ? spec_.files.text : spec_.files.text_export,
                          placement);

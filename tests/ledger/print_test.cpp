@@ -1,0 +1,262 @@
+#include "ledger/output/confirmation.h"
+#include "ledger/output/ledger_print.h"
+#include "ledger/output/print_copy.h"
+#include "ledger/output/workbooks.h"
+#include "session/year.h"
+
+#include <gmock/gmock.h>
+
+using namespace ledger;
+using platform::Printout;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+QDate april(int day) { return {2025, 4, day}; }
+
+/// A line with each text at its position; a negative position is the one at which the text ends.
+QString line(std::initializer_list<std::pair<int, QString>> parts) {
+    QString text;
+    for (const auto& [position, part] : parts)
+        text = text.leftJustified(position > 0 ? position - 1 : -position - part.size()) + part;
+    return text;
+}
+
+QString dashes(int count) { return QString(count, '-'); }
+
+/// A customer's ledger, made by hand.
+struct Printed : testing::Test {
+    Printed() { company.inf.prn_cname = "Veda Pharma"; }
+
+    void post(int day, const QString& text, int amount) {
+        books.rows.push_back({.sno = ++serial,
+                              .date = april(day),
+                              .particular = text,
+                              .show_date = true,
+                              .db_amt = std::max(amount, 0),
+                              .cr_amt = std::max(-amount, 0)});
+    }
+    void remark(const QString& text, DataType type = DataType::Plain) {
+        books.rows.push_back({.sno = type == DataType::Detail ? serial : ++serial,
+                              .date = books.rows.back().date,
+                              .particular = text,
+                              .data_type = type,
+                              .yes_rem = true});
+    }
+    void post_bills(int count, bool each_on_its_day) {
+        for (int bill = 1; bill <= count; ++bill)
+            post(each_on_its_day ? bill : 1, "Bill " + QString::number(bill), 100);
+    }
+    Decimal& opening() { return books.accounts.front().opening; }
+
+    QStringList composed(const std::function<void(Printout&)>& compose) {
+        get_bal(books);
+        Printout out(setup);
+        compose(out);
+        QStringList lines;
+        for (const platform::PrintLine& printed : out.lines())
+            lines << printed.trimmed_right().text();
+        return lines;
+    }
+    QStringList ledgers(int count = 1) {
+        return composed([&](Printout& out) {
+            LedgerPrint print(out, company, options);
+            while (count-- > 0)
+                print.prn_ledger(books, account);
+        });
+    }
+    QStringList letter() {
+        return composed([&](Printout& out) { prn_confirmation(out, company, options, books, account); });
+    }
+
+    Ledger books{.year = {april(1), {2026, 3, 31}}, .accounts = {{.ledcode = 1, .org_group = "32"}}};
+    int serial = 0;
+    YearSettings company;
+    PrintOptions options;
+    PrintedAccount account{"Ledger of Asha", "MG Road", "Debtors", "Asha", "MG Road", "Pune"};
+    platform::PrintSetup setup{.heading = {.firm_name = true},
+                               .firm = {.name = "Veda Pharma", .address = {"Nasik"}, .gstin = "27X"}};
+};
+
+TEST_F(Printed, ALedgerStandsOnItsGrid) {
+    opening() = -500;
+    post(10, "Bill 1", 123456);
+    remark("Zinc 20", DataType::Detail);
+    post(10, "Cheque", -1000);
+    remark("on account");
+    options.with_balance = options.with_narration = true;
+
+    const QStringList page = ledgers();
+    const QString rule = line({{48, dashes(15)}, {64, dashes(15)}});
+    EXPECT_EQ(page.size(), 72);
+    EXPECT_THAT(
+        page.mid(2, 21),
+        ElementsAre(line({{35, "Veda Pharma"}}), line({{38, "Nasik"}}), line({{35, "GSTIN : 27X"}}),
+                    line({{33, "F.Y. 2025 - 2026"}}), line({{34, "Ledger of Asha"}}), line({{37, "MG Road"}}),
+                    line({{36, "(Debtors)"}}),
+                    line({{29, "01/04/2025 to 31/03/2026"}, {66, "Page No.    1"}}), dashes(95),
+                    line({{2, "Date"}, {11, "Particulars"}, {56, "Debit"}, {71, "Credit"}, {87, "Balance"}}),
+                    dashes(95), line({{11, "Opening Balance"}, {-78, "500.00"}}),
+                    line({{1, "10/04/25  Bill 1"}, {-62, "1,23,456.00"}, {81, "Dr."}, {-95, "122956.00"}}),
+                    line({{11, "Cheque"}, {-78, "1,000.00"}, {81, "Dr."}, {-95, "121956.00"}}),
+                    line({{13, "on account"}}), line({{47, dashes(32)}}),
+                    line({{-62, "1,23,456.00"}, {-78, "1,500.00"}}),
+                    line({{11, "Dr.  Closing Balance"}, {-78, "1,21,956.00"}}), rule,
+                    line({{-62, "1,23,456.00"}, {-78, "1,23,456.00"}}), rule));
+
+    books.accounts.front().org_group = "11";
+    EXPECT_EQ(ledgers().filter("(+)").size(), 2);
+}
+
+TEST_F(Printed, ARangeOpensWithTheBalanceBeforeIt) {
+    opening() = 300;
+    post(2, "Bill 1", 700);
+    post(12, "Bill 2", 200);
+    for (const char* item : {"A", "B", "C"})
+        remark(item, DataType::Detail);
+    remark("urgent");
+    post(25, "Bill 3", 50);
+    get_bal(books);
+
+    const PrintCopy copy = prepare_print(books, {april(10), april(20)}, true);
+    ASSERT_EQ(copy.rows.size(), 6u);
+    EXPECT_EQ(copy.opening, 0);
+    EXPECT_EQ(copy.rows[0].db_amt, 1000);
+    EXPECT_EQ(copy.rows[1].malong, 4);
+    EXPECT_EQ(prepare_print(books, {april(10), april(20)}, false).rows.size(), 3u);
+    EXPECT_THAT(prepare_print(books, {april(13), april(20)}, false).rows,
+                ElementsAre(testing::Field(&PrintRow::db_amt, 1200)));
+    EXPECT_TRUE(prepare_print(books, {{}, april(1)}, false).rows.empty());
+}
+
+TEST_F(Printed, ALongNarrationTakesTwoLines) {
+    post(1, "Bill 1", 100);
+    remark(QString(49, 'a') + ' ' + QString(30, 'b'));
+    remark(QString(80, 'c'));
+    options.with_narration = true;
+    EXPECT_THAT(ledgers().mid(14, 4),
+                ElementsAre(line({{13, QString(49, 'a')}}), line({{13, QString(30, 'b')}}),
+                            line({{13, QString(55, 'c') + '-'}}), line({{13, QString(25, 'c')}})));
+}
+
+TEST_F(Printed, TotalsAreCarriedOverAndAnyPageCanBePrintedAlone) {
+    setup.page_length = 24; // 13 lines of heading, and a row needs 7
+    post_bills(20, false);
+
+    const QStringList all = ledgers();
+    ASSERT_EQ(all.size(), 72);
+    EXPECT_EQ(all[19], line({{11, "C/F"}, {-63, "500.00"}, {-79, "0.00"}}));
+    EXPECT_TRUE(all[28].endsWith("Page No.    2"));
+    EXPECT_EQ(all[32], line({{11, "B/F"}, {-63, "500.00"}, {-79, "0.00"}}));
+    EXPECT_EQ(all[33], line({{1, "01/04/25  Bill 6"}, {-62, "100.00"}}));
+
+    options.act_prn_from = 2;
+    EXPECT_EQ(ledgers(), all.mid(24));
+    options.act_prn_end = 1;
+    EXPECT_TRUE(ledgers().isEmpty());
+}
+
+TEST_F(Printed, NoRowFollowsTheLastPageHoweverThatEnded) {
+    setup.page_length = 24;
+    options.act_prn_end = 1;
+    post_bills(20, false);
+    EXPECT_EQ(ledgers().filter("Bill").size(), 5);
+    books.rows.clear();
+    post_bills(20, true);
+    EXPECT_EQ(ledgers().filter("Bill").size(), 4);
+}
+
+TEST_F(Printed, ContinuousAccountsShareAPageWhileTheirHeadingsFit) {
+    setup.page_length = 45; // the first takes 21 lines, the others 17
+    post_bills(1, false);
+    options.continuous = true;
+    const QStringList lines = ledgers(3);
+    EXPECT_EQ(lines.filter("F.Y.").size(), 1);
+    EXPECT_EQ(lines[23].trimmed(), "Ledger of Asha");
+    EXPECT_EQ(lines[47].trimmed(), "Ledger of Asha");
+    EXPECT_EQ(lines.filter("Page No.").size(), 2);
+    EXPECT_TRUE(lines[50].endsWith("Page No.    2"));
+
+    options.continuous = false;
+    options.reset_page_no = true;
+    EXPECT_EQ(ledgers(3).size(), 135);
+    EXPECT_EQ(ledgers(3).filter("Page No.    1").size(), 3);
+}
+
+TEST_F(Printed, TheLetterHasCreditsBeforeDebits) {
+    opening() = -500;
+    post(10, "Bill 1", 200);
+    remark("urgent");
+    post(10, "Bill 2", 100);
+    options.range.to = {2025, 12, 31};
+    company.ask.ac_cnf_bmes = "Please sign.";
+
+    const QStringList page = letter();
+    const QString rule = line({{63, dashes(15)}, {80, dashes(15)}});
+    EXPECT_THAT(page.mid(3, 4),
+                ElementsAre(line({{1, "From :"}, {42, "To"}}), line({{3, "Veda Pharma"}, {43, "Asha"}}),
+                            line({{43, "MG Road"}}), line({{43, "Pune"}})));
+    EXPECT_EQ(page[8], line({{29, "01/04/2025 to 31/12/2025"}}));
+    EXPECT_THAT(page.mid(16, 14),
+                ElementsAre(line({{11, "Opening Balance"}, {-77, "500.00"}}),
+                            line({{1, "10/04/25  Bill 1"}, {-94, "200.00"}}), line({{11, "urgent"}}),
+                            line({{1, "10/04/25  Bill 2"}, {-94, "100.00"}}), rule,
+                            line({{-77, "500.00"}, {-94, "300.00"}}),
+                            line({{11, "Cr.  Closing Balance"}, {-94, "200.00"}}), rule,
+                            line({{-77, "500.00"}, {-94, "500.00"}}), QString(rule).replace('-', '='), "",
+                            "Please sign.", "", line({{-80, "For, Veda Pharma"}})));
+}
+
+TEST_F(Printed, TheLetterBreaksAtTheCompanysPageLength) {
+    company.inf.page_len = 30; // 15 lines of heading, and a row needs 7
+    post_bills(12, false);
+    const QStringList lines = letter();
+    ASSERT_EQ(lines.size(), 60);
+    EXPECT_EQ(lines[25], line({{11, "C/F"}, {-94, "900.00"}}));
+    EXPECT_EQ(lines[33], line({{25, "Confirmation of Account to Asha"}}));
+    EXPECT_EQ(lines[38], line({{11, "B/F"}, {-94, "900.00"}}));
+}
+
+TEST_F(Printed, TheSummaryListsMonthsOrTheirHalves) {
+    opening() = 100;
+    post(10, "Bill 1", 1500);
+    post(20, "Cheque", -1600);
+    const auto summary = [&](DispType months) {
+        return composed(
+            [&](Printout& out) { LedgerPrint(out, company, options).prn_summary(books, months, account); });
+    };
+    const QStringList months = summary(DispType::Month);
+    const QStringList halves = summary(DispType::HalfMonth);
+    EXPECT_THAT(months, Contains(line({{1, "April"}, {-46, "1,500.00"}, {-62, "1,600.00"}})));
+    EXPECT_THAT(halves,
+                Contains(line(
+                    {{1, "April(1-15)"}, {-46, "1,500.00"}, {-62, "0.00"}, {64, "Dr."}, {-82, "1,600.00"}})));
+    EXPECT_EQ(months.back(),
+              line({{1, "Total"}, {-46, "1,600.00"}, {-62, "1,600.00"}, {64, "Cr."}, {-82, "0.00"}}));
+    EXPECT_EQ(halves.back(), months.back());
+}
+
+TEST_F(Printed, TheWorkbooksHoldEveryRow) {
+    using platform::CellValue;
+    opening() = -500;
+    post(10, "Bill 1", 2000);
+    remark("Zinc 20", DataType::Detail);
+    get_bal(books);
+    const platform::Workbook book = ledger_workbook(company, books, "Asha");
+    ASSERT_EQ(book.rows.size(), 3u);
+    EXPECT_TRUE(book.rows[0].cells[4] == CellValue(Decimal(500)));
+    EXPECT_EQ(std::get<QString>(book.rows[1].cells[0]), " 10/04/2025");
+    EXPECT_EQ(std::get<QString>(book.rows[1].cells[5]), "Db.       1,500.00");
+
+    const platform::Workbook list = list_workbook(
+        company, {{.ledname = "A", .group_code = "31"}, {.group_code = "32", .opbal = 75, .opbalnat = 'C'}},
+        "32");
+    ASSERT_EQ(list.rows.size(), 1u);
+    EXPECT_THAT(list.columns, Not(Contains(testing::Field(&platform::SheetColumn::title, "Code"))));
+    EXPECT_EQ(std::get<int>(list.rows[0].cells[0]), 1);
+    EXPECT_EQ(std::get<QString>(list.rows[0].cells[8]), "Cr.      75.00");
+}
+
+} // namespace
