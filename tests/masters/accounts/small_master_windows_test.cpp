@@ -108,7 +108,7 @@ TEST_F(SmallMasterWindows, PlaceMayRepeatANameButNotStandUnderItself) {
     open("CITY_ENT");
     press("Alt+E Enter Enter Home Enter");
     EXPECT_EQ(focused(), "txtUnder");
-    press("Alt+S Ctrl+T Del Alt+S");
+    press("Alt+S Ctrl+T Backspace Alt+S");
     EXPECT_THAT(said(), ElementsAre("Can't Save", "Can't Be Deleted\nEntry Found !", "Updated"));
 
     press("Esc Alt+N");

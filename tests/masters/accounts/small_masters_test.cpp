@@ -45,8 +45,10 @@ TEST_F(SmallMasters, PlaceMarksOnlyTheDocumentsOfItsParties) {
     }
     const auto marked = [&] {
         std::vector<int> counts;
-        for (const std::string table : {"city", "purch1", "bpurch1", "c_order", "bsales", "return1"})
+        for (const std::string table : {"city", "c_order", "bsales", "return1"})
             counts.push_back(db.value<int>("SELECT COUNT(*) FROM " + table + " WHERE out_state = 'Y'"));
+        for (const std::string table : {"purch1", "bpurch1"})
+            counts.push_back(db.value<int>("SELECT COUNT(DISTINCT pno) FROM " + table + " WHERE out_state = 'Y'"));
         return counts;
     };
 

@@ -39,6 +39,7 @@ SmallMaster::SmallMaster(const dispatch::Opening& opening, const MasterTable& ma
     rows_->add("S.No.", serial_);
     add_buttons();
 
+    entry_->on_activate([this] { focus_buttons_if_idle(); });
     entry_->on_back([this] { leave_entry(); });
     entry_->bind(
         Qt::Key_Escape, [this] { exit(); }, [this] { return !typing_; });
@@ -132,9 +133,15 @@ void SmallMaster::set_typing(bool typing) {
         button->setVisible(typing);
     for (ui::Button* button : browsing_buttons_)
         button->setVisible(!typing);
-    if (!typing)
-        (new_button().isEnabledTo(entry_) ? &new_button() : browsing_buttons_[1])->setFocus();
+    focus_buttons_if_idle();
     hot_key();
+}
+
+void SmallMaster::focus_buttons_if_idle() {
+    if (typing_)
+        return;
+    const auto usable = [this](const ui::Button* button) { return button->isEnabledTo(entry_); };
+    (*std::ranges::find_if(browsing_buttons_, usable))->setFocus();
 }
 
 void SmallMaster::hot_key() {

@@ -84,6 +84,7 @@ private:
     void getserial();
     void show_mode(const char* mode_word);
     void set_typing(bool typing);
+    void focus_buttons_if_idle();
     void hot_key();
     void new_record();
     void cancel();
