@@ -11,9 +11,11 @@ TEST_F(Tour, SmallMasters) {
     masters::add_account_screens(screens);
     masters::add_item_screens(screens);
     db::Connection& db = session.db();
-    masters::save_doctor(db, {0, "DR MEERA RAO", "14, HOSPITAL ROAD", "020 5550 1234", "MBBS, MD", "MH-20417"});
-    masters::save_group(db, masters::GroupKind::account,
-                        {0, "HOSPITALS", db.value<int>("SELECT auto_id FROM t_group WHERE group_code = '32'")});
+    masters::save_doctor(db,
+                         {0, "DR MEERA RAO", "14, HOSPITAL ROAD", "020 5550 1234", "MBBS, MD", "MH-20417"});
+    masters::save_group(
+        db, masters::GroupKind::account,
+        {0, "HOSPITALS", db.value<int>("SELECT auto_id FROM t_group WHERE group_code = '32'")});
     const std::pair<const char*, QString> stops[] = {
         {"CITY_ENT", "city"}, {"DOC_ENT", "doctor"}, {"GRUP_ENT", "group"}, {"COMP_ENT", "company"}};
     for (const auto& [code, name] : stops) {

@@ -45,16 +45,15 @@ TEST_F(SmallMasters, PlaceMarksOnlyTheDocumentsOfItsParties) {
     }
     const auto marked = [&] {
         std::vector<int> counts;
-        for (const std::string table : {"city", "c_order", "bsales", "return1"})
+        for (const std::string table : {"city", "c_order", "bsales", "return1", "purch1", "bpurch1"})
             counts.push_back(db.value<int>("SELECT COUNT(*) FROM " + table + " WHERE out_state = 'Y'"));
-        for (const std::string table : {"purch1", "bpurch1"})
-            counts.push_back(db.value<int>("SELECT COUNT(DISTINCT pno) FROM " + table + " WHERE out_state = 'Y'"));
         return counts;
     };
 
     city.idstate = 2;
     fail_each_statement(db, [&] { save_city(year, nullptr, city); });
-    EXPECT_THAT(marked(), testing::Each(1));
+    // The returned goods came in as a second batch from the party.
+    EXPECT_THAT(marked(), ElementsAre(1, 1, 1, 1, 2, 2));
     city.idstate = 1;
     save_city(year, nullptr, city);
     EXPECT_THAT(marked(), testing::Each(0));
