@@ -1,0 +1,47 @@
+#include "masters/accounts/head/account_list.h"
+
+#include "db/connection.h"
+#include "db/groups.h"
+
+namespace masters {
+
+DB_ROW(ListedAccount, ledname, city_name, ledcode, org_group)
+
+namespace {
+
+struct Named {
+    QString name;
+    int code = 0;
+};
+DB_ROW(Named, name, code)
+
+std::vector<lookups::Choice> choices(db::Connection& db, const std::string& sql, const db::Values& values = {}) {
+    std::vector<lookups::Choice> found;
+    db.each<Named>(sql + " ORDER BY name, code", values, [&](const Named& row) { found.push_back({row.name, row.code}); });
+    return found;
+}
+
+} // namespace
+
+std::vector<ListedAccount> account_list(db::Connection& db) {
+    const std::string rest = ", IF(c.city_code IS NULL, '', CONCAT_WS(',', NULLIF(TRIM(address1), ''), c.city_name)) "
+                             "AS city_name, ledcode, org_group FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code";
+    return db.all<ListedAccount>("SELECT ledname" + rest + " UNION ALL SELECT ledalias" + rest +
+                                 " WHERE ledalias NOT IN ('', ledname) AND org_group <> '' ORDER BY ledname, ledcode");
+}
+
+int account_count(db::Connection& db) { return db.value<int>("SELECT COUNT(*) FROM led_dbf"); }
+
+std::vector<lookups::Choice> built_in_groups(db::Connection& db) {
+    return choices(db, "SELECT group_name AS name, group_code AS code FROM t_group WHERE ent_type = ''");
+}
+
+std::vector<lookups::Choice> carriers(db::Connection& db) {
+    return choices(db, "SELECT carrier_nm AS name, carrier_cd AS code FROM carrier");
+}
+
+std::vector<lookups::Choice> salesmen_by_name(db::Connection& db) {
+    return choices(db, "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ?", {db::group::salesmen});
+}
+
+} // namespace masters

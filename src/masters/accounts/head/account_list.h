@@ -1,0 +1,29 @@
+#pragma once
+
+#include "lookups/master_lists.h"
+
+namespace masters {
+
+/// An account under its name or its alias.
+struct ListedAccount {
+    QString ledname;
+    QString city_name; ///< the first address line and the city; empty without a city
+    int ledcode = 0;
+    QString org_group;
+};
+
+/// Every account, hidden or not, by name and alias.
+std::vector<ListedAccount> account_list(db::Connection& db);
+
+int account_count(db::Connection& db);
+
+/// The built-in groups by name, to which the list can be narrowed.
+std::vector<lookups::Choice> built_in_groups(db::Connection& db);
+
+/// The transporters, by name.
+std::vector<lookups::Choice> carriers(db::Connection& db);
+
+/// The salesmen, by name.
+std::vector<lookups::Choice> salesmen_by_name(db::Connection& db);
+
+} // namespace masters

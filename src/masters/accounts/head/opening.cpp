@@ -1,0 +1,87 @@
+#include "masters/accounts/head/opening.h"
+
+#include "core/text.h"
+#include "db/connection.h"
+
+#include <algorithm>
+
+namespace masters {
+
+DB_ROW(OpeningTotals, cldr, clcr)
+DB_ROW(OpeningBill, o_rec_no, ref_no, rdate, ddate, nature, amount)
+
+namespace {
+
+struct Series {
+    QString ser_name;
+    int ser_code = 0;
+};
+DB_ROW(Series, ser_name, ser_code)
+
+/// A bill number begins with the name of its series.
+int series_of(const QString& number, const std::vector<Series>& all_series) {
+    constexpr int name_length = 4;
+    const QString name = trim_right(number.contains('/') ? number.section('/', 0, 0) : number.left(name_length));
+    const auto found = std::ranges::find_if(all_series, [&](const Series& series) {
+        return trim_right(series.ser_name).compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == all_series.end() ? 0 : found->ser_code;
+}
+
+} // namespace
+
+OpeningTotals OpeningTotals::with(Decimal amount, char side) const {
+    return side == debit_side ? OpeningTotals{cldr + amount, clcr} : OpeningTotals{cldr, clcr + amount};
+}
+
+QString OpeningTotals::larger_side() const {
+    if (cldr == clcr)
+        return "Dr./Cr.";
+    return cldr > clcr ? "Dr." : "Cr.";
+}
+
+QString OpeningTotals::difference() const { return cldr == clcr ? "Net" : (cldr - clcr).abs().text(2); }
+
+OpeningTotals calculate_drcr(db::Connection& db) {
+    return db.value<OpeningTotals>("SELECT SUM(IF(opbalnat = ?, opbal, 0)) AS cldr, "
+                                   "SUM(IF(opbalnat = ?, opbal, 0)) AS clcr FROM led_dbf",
+                                   {debit_side, credit_side});
+}
+
+Decimal bills_total(const std::vector<OpeningBill>& bills, char side) {
+    Decimal debits;
+    for (const OpeningBill& bill : bills) {
+        if (bill.nature == debit_side)
+            debits += bill.amount;
+        if (bill.nature == credit_side)
+            debits -= bill.amount;
+    }
+    return side == debit_side ? debits : -debits;
+}
+
+std::vector<OpeningBill> read_opening_bills(db::Connection& db, int ledcode) {
+    return db.all<OpeningBill>("SELECT o_rec_no, bill_no AS ref_no, inv_date AS rdate, due_date AS ddate, nature, "
+                               "amount FROM op_date WHERE ledcode = ? ORDER BY o_rec_no",
+                               {ledcode});
+}
+
+void store_opening_bills(db::Connection& db, int ledcode, int rep_code, const std::vector<OpeningBill>& bills) {
+    const auto all_series = db.all<Series>("SELECT ser_name, ser_code FROM sl_type ORDER BY ser_code");
+    for (const OpeningBill& bill : bills) {
+        const db::Assignments columns{{"ledcode", ledcode},      {"bill_no", bill.ref_no},
+                                      {"amount", bill.amount},   {"inv_date", bill.rdate},
+                                      {"due_date", bill.ddate},  {"nature", bill.nature},
+                                      {"rep_code", rep_code},    {"ser_code", series_of(bill.ref_no, all_series)}};
+        const bool is_stored = bill.o_rec_no != 0;
+        if (is_stored && bill.amount.is_zero())
+            db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.o_rec_no});
+        else if (is_stored)
+            db.update("op_date", columns, "o_rec_no = ?", {bill.o_rec_no});
+        else if (!bill.amount.is_zero())
+            db.insert("op_date", columns);
+    }
+}
+
+void delete_opening_bills(db::Connection& db, int ledcode) { db.exec("DELETE FROM op_date WHERE ledcode = ?", {ledcode}); }
+
+} // namespace masters

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QDate>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace masters {
+
+/// The stored letters of the two sides of an opening balance or bill.
+inline constexpr char debit_side = 'D';
+inline constexpr char credit_side = 'C';
+
+/// The opening balances of all accounts, by side.
+struct OpeningTotals {
+    Decimal cldr; ///< the debits
+    Decimal clcr; ///< the credits
+
+    /// The totals with one more opening balance.
+    OpeningTotals with(Decimal amount, char side) const;
+    /// The side that is ahead: "Dr.", "Cr." or "Dr./Cr.".
+    QString larger_side() const;
+    /// By how much, or "Net".
+    QString difference() const;
+};
+
+/// The totals of the saved accounts.
+OpeningTotals calculate_drcr(db::Connection& db);
+
+/// One of the unsettled bills of which a party's opening balance consists.
+struct OpeningBill {
+    int o_rec_no = 0; ///< its key; 0 until it is stored
+    QString ref_no = {};
+    QDate rdate = {}; ///< the bill's date
+    QDate ddate = {}; ///< when it falls due
+    char nature = ' '; ///< its side
+    Decimal amount = {}; ///< zero drops the bill
+};
+
+/// What the bills come to on one side; those of the other side count against it.
+Decimal bills_total(const std::vector<OpeningBill>& bills, char side);
+
+std::vector<OpeningBill> read_opening_bills(db::Connection& db, int ledcode);
+
+/// Adds, changes and drops the stored bills of a party, whose salesman is `rep_code`.
+void store_opening_bills(db::Connection& db, int ledcode, int rep_code, const std::vector<OpeningBill>& bills);
+
+void delete_opening_bills(db::Connection& db, int ledcode);
+
+} // namespace masters

@@ -1,0 +1,143 @@
+#include "masters/accounts/head/save.h"
+
+#include "db/groups.h"
+#include "db/transaction.h"
+#include "lookups/refresh.h"
+#include "masters/accounts/head/stored_row.h"
+#include "masters/common/mirrored_save.h"
+#include "masters/common/references.h"
+#include "masters/common/statement_trap.h"
+#include "session/connections.h"
+#include "session/session.h"
+#include "session/settings.h"
+
+namespace masters {
+namespace {
+
+using Row = rows::LedDbf;
+
+/// The `nature` of a supplier that was added in passing.
+constexpr int passing_nature = -1;
+
+constexpr Reference uses[] = {{"purchase", "ledcode"}, {"c_order", "ledcode"},     {"vouchar", "ledcode"},
+                              {"return1", "ledcode"},  {"oth_info", "data_code"}, {"draft", "paid_to"},
+                              {"draft", "paid_by"},    {"return1", "against"},    {"return1", "claim_ac"}};
+
+constexpr Reference merged[] = {{"c_order", "ledcode"},   {"bsales", "ledcode"},  {"purchase", "ledcode"},
+                                {"bpurchase", "ledcode"}, {"vouchar", "ledcode"}, {"draft", "paid_to"},
+                                {"draft", "paid_by"},     {"return1", "ledcode"}, {"return1", "against"},
+                                {"return1", "claim_ac"},  {"return2", "ledcode"}, {"l_y_stk", "ledcode"}};
+
+void write(db::Connection& db, int ledcode, const Row& row) {
+    db.update("led_dbf", entered_columns(row), "ledcode = ?", {ledcode});
+}
+
+/// Writes the account's twin, which keeps its own opening balance, and gives the twin's code.
+int mirror(db::Connection& db, db::Connection& transfer, Row row, bool is_new) {
+    const auto twin_code = [&](const std::string& table, const std::string& key, int code) {
+        return db.value<int>("SELECT tag_id FROM " + table + " WHERE " + key + " = ?", {code});
+    };
+    const int code = row.tag_id != 0 ? row.tag_id : transfer.insert("led_dbf", {{"tag_id", row.ledcode}});
+    const Row twin = transfer.value<Row>("SELECT * FROM led_dbf WHERE ledcode = ?", {code});
+    row.city_code = twin_code("city", "city_code", row.city_code);
+    row.carrier_cd = twin_code("carrier", "carrier_cd", row.carrier_cd);
+    row.mr_code = twin_code("led_dbf", "ledcode", row.mr_code);
+    row.under = twin_code("led_dbf", "ledcode", row.under);
+    row.tag_id = twin.tag_id;
+    row.opbal = twin.opbal;
+    if (!is_new)
+        row.opbalnat = twin.opbalnat;
+    write(transfer, code, row);
+    return code;
+}
+
+/// The party's place decides whether its purchases came from outside the state.
+void mark_purchase_lines(db::Connection& db, const Row& party) {
+    const QString mark = party.city_code == 0 ? "N" : db.value<QString>("SELECT out_state FROM city WHERE city_code = ?", {party.city_code});
+    for (const std::string lines : {"purch1", "bpurch1"})
+        db.exec("UPDATE " + lines + " l JOIN purchase p USING (pno) SET l.out_state = ? WHERE p.ledcode = ?", {mark, party.ledcode});
+}
+
+AccountChange store(db::Connection& db, db::Connection* transfer, const AccountEntry& entry) {
+    const auto kind = AccountKind::of(entry.group_code, lookups::create_grp_party(db));
+    const int ledcode = entry.is_new() ? db.insert("led_dbf", {{"ledname", entry.ledname}}) : entry.ledcode;
+    const Row stored = stored_account(db, ledcode);
+    Row row = filled_row(stored, entry, kind);
+    if (transfer)
+        row.tag_id = mirror(db, *transfer, row, entry.is_new());
+    write(db, ledcode, row);
+
+    if (entry.balmthd == balancing::bill_by_bill)
+        store_opening_bills(db, ledcode, row.mr_code, entry.bills);
+    else
+        delete_opening_bills(db, ledcode);
+    if (kind.is_party())
+        mark_purchase_lines(db, row);
+    return {ledcode, opening_of(stored), opening_of(row)};
+}
+
+/// Once the company has committed, the save stands whatever happens to the twin.
+void commit(Session& session, MirroredSave& save) {
+    try {
+        save.commit();
+    } catch (const TwinNotSaved& failure) {
+        session.prompter().stop(failure.message());
+    }
+}
+
+void announce(Session& session, const AccountChange& change) {
+    lookups::upd_tbl(session, MasterList::party);
+    emit session.account_changed(change);
+}
+
+} // namespace
+
+int save_account(Session& session, const AccountEntry& entry, bool only_entry) {
+    AccountEntry ready = entry;
+    ready.userpass = session.settings().conceal(entry.password);
+    db::Connection* transfer = session.connections().transfer();
+    if (only_entry && entry.is_new() && entry.group_code == db::group::suppliers) {
+        ready.nature = passing_nature;
+        transfer = nullptr;
+    }
+
+    const AccountChange change = trapped([&] {
+        MirroredSave save(session.db(), transfer);
+        const AccountChange stored = store(session.db(), transfer, ready);
+        commit(session, save);
+        return stored;
+    });
+    announce(session, change);
+    return change.ledcode;
+}
+
+bool delete_account(Session& session, int ledcode) {
+    const std::optional<Row> deleted = trapped([&]() -> std::optional<Row> {
+        db::Connection& db = session.db();
+        db::Transaction transaction(db);
+        if (is_referred_to(db, uses, ledcode))
+            return std::nullopt;
+        Row row = stored_account(db, ledcode);
+        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {ledcode});
+        delete_opening_bills(db, ledcode);
+        transaction.commit();
+        return row;
+    });
+    if (deleted)
+        announce(session, {.ledcode = ledcode, .old_opening = opening_of(*deleted), .deleted = true});
+    return deleted.has_value();
+}
+
+void merge_accounts(db::Connection& db, int source, int target) {
+    trapped([&] {
+        // The list from which the target was chosen may be old.
+        stored_account(db, target);
+        merge_references(db, merged, source, target);
+    });
+}
+
+void save_whatsapp_number(db::Connection& db, int ledcode, const QString& number) {
+    trapped([&] { db.update("led_dbf", {{"whatsapp", number}}, "ledcode = ?", {ledcode}); });
+}
+
+} // namespace masters

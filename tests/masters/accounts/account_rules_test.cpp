@@ -1,0 +1,274 @@
+#include "masters/accounts/head/account_list.h"
+#include "masters/accounts/head/checks.h"
+#include "masters/accounts/head/order_logins.h"
+#include "masters/accounts/head/save.h"
+#include "samples/books.h"
+#include "session/connections.h"
+#include "support/faults.h"
+#include "support/peer.h"
+#include "support/test_session.h"
+
+#include "messaging/installation_keys.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace masters;
+using testing::ElementsAre;
+
+struct AccountRules : testing::Test, TestSession {
+    static AccountEntry entry(const QString& name, const QString& group) {
+        AccountEntry fresh = first_entry(true);
+        fresh.ledname = name;
+        fresh.group_code = group;
+        return fresh;
+    }
+    rows::LedDbf saved(const AccountEntry& account, bool only_entry = false) {
+        return stored_account(db, save_account(session, account, only_entry));
+    }
+    db::Connection& add_transfer_company() {
+        company.add_company(2, session.context().period());
+        Setting row = settings.row();
+        row.trnf_dir = company.base_name();
+        settings.save(row);
+        session.connections().connect_twins(0, 2);
+        return *session.connections().transfer();
+    }
+    /// Runs an action with its failure shown, as a window does.
+    std::function<void()> shown(std::function<void()> action) {
+        return [this, action] { guarded(session, action); };
+    }
+    void expect_trap() { EXPECT_TRUE(prompter.take_messages().value(0).startsWith("Data Server Not Responding")); }
+
+    db::Connection& db = session.db();
+    samples::Books books{db};
+};
+
+TEST(AccountKinds, TheRootIsFoundThroughTheParentsUnlessTheyBreakOffOrLoop) {
+    const std::vector<lookups::GroupRow> groups{{"", "32", "", ""},   {"", "40", "", "32"}, {"", "41", "", "40"},
+                                                {"", "50", "", "51"}, {"", "51", "", "50"}, {"", "60", "", "99"}};
+    for (const auto& [group, root] : {std::pair{"32", "32"}, {"41", "32"}, {"50", ""}, {"60", ""}})
+        EXPECT_EQ(AccountKind::of(group, groups).root, root) << group;
+}
+
+TEST_F(AccountRules, AGstinShowsTheLastRuleThatItFails) {
+    for (const auto& [gstin, fault] : {std::pair{"", ""},
+                                       {"27ABCDE1234#1##", ""},
+                                       {"27ABCDE1234F1Z", "Wrong GSTIN, length less than 15"},
+                                       {"88ABCDE1234F1Z", "Wrong GSTIN, State code is not valid"},
+                                       {"88ABCD51234F1Z5", "Wrong GSTIN, Wrong characters after state code"},
+                                       {"27ABCDEFGHIF1Z", "Wrong GSTIN"},
+                                       {"27ABCDE12", "Wrong GSTIN"}})
+        EXPECT_EQ(gstin_fault(db, gstin), fault) << gstin;
+    EXPECT_EQ(gstin_registrations("27ABCDE1234FBZ5"), "This company/person has 11 registrations");
+    EXPECT_EQ(gstin_registrations("27ABCDE1234F1Z5"), "");
+}
+
+TEST_F(AccountRules, ANameClashesWithOtherAccountsOnlyAndNamesGoBeforeAliases) {
+    db.exec("UPDATE ask_field SET chk_dup_lednm = 'Y', force_dup_lednm = 'N', chk_dup_ledalias = 'Y', force_dup_ledalias = 'Y'");
+    const int asha = books.customer("ASHA", {{"ledalias", "AM"}});
+    books.customer("BALA", {{"ledalias", "ASHA"}});
+    const Year year = company.year();
+
+    EXPECT_EQ(name_clash(year, "ASHA", 0).value().message, "Duplicate Ledger ");
+    EXPECT_FALSE(name_clash(year, "ASHA", 0).value().holds_field);
+    EXPECT_EQ(name_clash(year, "AM", 0).value().message, "Duplicate (Alias) ");
+    EXPECT_TRUE(name_clash(year, "AM", 0).value().holds_field);
+    EXPECT_FALSE(name_clash(year, "ASHA", asha) || name_clash(year, "AM", asha) || name_clash(year, "A%", 0));
+}
+
+TEST_F(AccountRules, APartyThatBecomesAnExpenseLosesSomeColumnsAndKeepsOthers) {
+    AccountEntry party = entry("O'NEIL 100% \\ आशा", "31");
+    party.opbal = 50;
+    party.opbalnat = 'C';
+    party.address1 = party.address3 = party.inv_prefix = party.gstin = "X";
+    party.email1 = "a@b.in";
+    party.password = "secret";
+    party.iss_tx_inv = party.input_claim = 'Y';
+    party.achead_gst = 18;
+    const rows::LedDbf supplier = saved(party);
+    EXPECT_EQ(supplier.ledname, party.ledname);
+    EXPECT_EQ(supplier.userid + supplier.inv_prefix, "a@b.inX");
+    EXPECT_THAT((std::vector{supplier.iss_tx_inv, supplier.input_claim, supplier.ext_lic_typ, supplier.gstn_type}), ElementsAre('N', 'N', 'V', 'G'));
+    EXPECT_EQ(supplier.achead_gst, 0);
+    EXPECT_FALSE(supplier.userpass.contains("secret"));
+
+    AccountEntry edit = load_account(session, supplier.ledcode);
+    EXPECT_EQ(edit.password, "secret");
+    edit.group_code = "20";
+    edit.opbal = 0;
+    edit.opbalnat = 'D';
+    edit.address3 = "IGNORED";
+    edit.achead_gst = 12;
+    const rows::LedDbf head = saved(edit);
+    EXPECT_EQ(head.address1 + head.inv_prefix + head.gstin, "");
+    EXPECT_EQ(head.address3 + head.email1 + head.org_group, "Xa@b.in20");
+    EXPECT_THAT((std::vector{head.balmthd, head.opbalnat, head.rev_charge}), ElementsAre(' ', 'C', '1'));
+    EXPECT_EQ(head.achead_gst, 12);
+}
+
+TEST_F(AccountRules, EditingKeepsTheClosingStockOfASubGroupAndTheBankOfACard) {
+    books.insert("t_group", {{"group_code", "40"}, {"under", "30"}, {"ent_type", 'A'}});
+    AccountEntry stock = entry("GODOWN STOCK", "40");
+    stock.closing_stock = 12.5_d;
+    EXPECT_EQ(saved(load_account(session, saved(stock).ledcode)).address1, "       12.50");
+
+    const int bank = books.bank("BANK");
+    const rows::LedDbf card = saved(load_account(session, books.card("CARD", bank)));
+    EXPECT_EQ(card.address1.toInt(), bank);
+    EXPECT_EQ(card.balmthd, 'S');
+}
+
+TEST_F(AccountRules, OpeningBillsAreAddedChangedAndDropped) {
+    db.exec("DELETE FROM sl_type");
+    db.exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (7, 'A'), (8, '1234')");
+    const auto stored = [&] { return db.all<QString>("SELECT CONCAT_WS('|', bill_no, amount, inv_date, ser_code) FROM op_date ORDER BY o_rec_no"); };
+    AccountEntry party = entry("ASHA", "32");
+    party.balmthd = 'B';
+    party.bills = {{0, "A/123", day("2025-03-01"), {}, 'D', 100}, {0, "12345", {}, {}, 'D', 20}, {0, "NIL", {}, {}, 'D', 0}};
+    party = load_account(session, saved(party).ledcode);
+    EXPECT_THAT(stored(), ElementsAre("A/123|100.00|20250301|7", "12345|20.00||8"));
+
+    party.bills[0].amount = 0;
+    party.bills[1].ref_no = "Z/1";
+    EXPECT_TRUE(bills_agree(party, {"32"}));
+    party.opbalnat = 'C';
+    EXPECT_FALSE(bills_agree(party, {"32"}));
+    EXPECT_TRUE(bills_agree(party, {"31"}));
+    saved(party);
+    EXPECT_THAT(stored(), ElementsAre("Z/1|20.00||0"));
+
+    party.balmthd = 'O';
+    saved(party);
+    EXPECT_THAT(stored(), ElementsAre());
+}
+
+TEST_F(AccountRules, ASaveMarksThePurchasesAndTellsTheOpenWindows) {
+    const int supplier = books.supplier("VEDA", {{"opbal", 1000}, {"opbalnat", 'D'}});
+    books.purchase(supplier, "2025-04-02").line("Zinc", 5, "80.00").save();
+    AccountChange told;
+    QObject::connect(&session, &Session::account_changed, [&](const AccountChange& change) { told = change; });
+
+    AccountEntry edit = load_account(session, supplier);
+    edit.city_code = books.city("DELHI", {{"out_state", 'Y'}});
+    edit.opbal = 400;
+    edit.opbalnat = 'C';
+    saved(edit);
+    EXPECT_THAT(db.all<char>("SELECT out_state FROM purch1 UNION ALL SELECT out_state FROM bpurch1"), ElementsAre('Y', 'Y'));
+    EXPECT_EQ(told.ledcode, supplier);
+    EXPECT_EQ(told.old_opening.signed_amount(), 1000);
+    EXPECT_EQ(told.new_opening.signed_amount(), -400);
+}
+
+TEST_F(AccountRules, TheTwinFollowsWithItsOwnCodesAndOpening) {
+    const int older = books.customer("OLDER");
+    db::Connection& transfer = add_transfer_company();
+    AccountEntry party = entry("ASHA", "32");
+    party.opbal = 500;
+    party.city_code = books.city("PUNE", {{"tag_id", 77}});
+    const rows::LedDbf own = saved(party);
+    rows::LedDbf twin = stored_account(transfer, own.tag_id);
+    EXPECT_THAT((std::vector{twin.tag_id, twin.city_code, twin.opbal.to_int()}), ElementsAre(own.ledcode, 77, 0));
+
+    transfer.exec("UPDATE led_dbf SET opbal = 9 WHERE ledcode = ?", {own.tag_id});
+    party = load_account(session, own.ledcode);
+    party.ledname = "ASHA MEDICALS";
+    saved(party);
+    twin = stored_account(transfer, own.tag_id);
+    EXPECT_EQ(twin.ledname + twin.opbal.text(), "ASHA MEDICALS9");
+
+    const int count = account_count(transfer);
+    saved(load_account(session, older));
+    saved(load_account(session, older));
+    const rows::LedDbf in_passing = saved(entry("VEDA", "31"), true);
+    EXPECT_EQ(account_count(transfer), count + 1);
+    EXPECT_EQ(in_passing.nature, -1);
+}
+
+TEST_F(AccountRules, AFailedSaveWritesNothingInEitherCompany) {
+    db::Connection& transfer = add_transfer_company();
+    AccountEntry party = entry("ASHA", "32");
+    party.balmthd = 'B';
+    party.bills = {{0, "1", {}, {}, 'D', 100}};
+    const auto before = table_checksums(transfer);
+    fail_each_statement(db, shown([&] { save_account(session, party); }), [&] {
+        expect_trap();
+        EXPECT_EQ(table_checksums(transfer), before);
+    });
+
+    transfer.before_statement = [](std::string_view sql) {
+        if (sql == "COMMIT")
+            throw db::Error(0, "gone");
+    };
+    EXPECT_EQ(saved(entry("BALA", "32")).ledname, "BALA");
+    EXPECT_TRUE(prompter.take_messages().value(0).contains("not in the transfer company"));
+}
+
+TEST_F(AccountRules, OnlyAnUnusedAccountIsDeletedAndThenWhole) {
+    const int used = books.customer("USED");
+    books.receipt(used, "2025-04-20", "10.00").save();
+    EXPECT_FALSE(delete_account(session, used));
+
+    const int unused = books.customer("UNUSED");
+    books.opening_bill(unused, "1", "2025-03-01", "10.00");
+    fail_each_statement(db, shown([&] { delete_account(session, unused); }), [&] { expect_trap(); });
+    EXPECT_FALSE(db.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? UNION SELECT 1 FROM op_date", {unused}));
+}
+
+TEST_F(AccountRules, AMergeMovesAllTheDocumentsOrNone) {
+    const int source = books.customer("ASHA"), target = books.customer("ASHA MEDICALS");
+    books.opening_bill(source, "1", "2025-03-01", "10.00");
+    books.sale(source, "2025-04-10").line("Zinc", 10, "100.00").save();
+    books.receipt(source, "2025-04-20", "300.00").save();
+
+    fail_each_statement(db, shown([&] { merge_accounts(db, source, target); }), [&] { expect_trap(); });
+    const rows::LedDbf left = stored_account(db, source), kept = stored_account(db, target);
+    EXPECT_THAT((std::vector{left.cldr, left.clcr, kept.cldr, kept.clcr}), ElementsAre(0, 0, 1000, 300));
+    EXPECT_EQ(read_opening_bills(db, source).size(), 1);
+}
+
+TEST_F(AccountRules, TheListHasAliasesAndShowsAnAddressOnlyWithItsCity) {
+    db.exec("DELETE FROM led_dbf");
+    const int pune = books.city("PUNE");
+    books.customer("B", {{"ledalias", "A"}, {"address1", "MG ROAD"}, {"city_code", pune}});
+    books.customer("C", {{"ledalias", "C"}, {"address1", "MG ROAD"}, {"hidden", 'Y'}});
+    books.customer("D", {{"city_code", pune}});
+    QStringList lines;
+    for (const ListedAccount& account : account_list(db))
+        lines << account.ledname + '|' + account.city_name;
+    EXPECT_THAT(lines, ElementsAre("A|MG ROAD,PUNE", "B|MG ROAD,PUNE", "C|", "D|PUNE"));
+}
+
+TEST_F(AccountRules, SyncSendsCustomersAndSalesmenInBatches) {
+    sync_parties(session);
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Please Check Setting"));
+
+    Peer web{"web"};
+    settings.installation().set_value(messaging::keys::web_service.key, web.address());
+    settings.installation().set_value(messaging::keys::ca_file.key, web.ca_file());
+    db.exec("UPDATE oth_setting SET orderuid = 'shop', orderupass = ?", {settings.conceal("pw")});
+    session.create_master();
+    web.reply("chk_order_user.php", "0");
+    sync_parties(session);
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid Access"));
+
+    books.supplier("NOT SENT");
+    books.salesman("A&B=C", {{"userpass", settings.conceal("open")}});
+    for (int number = 0; number < 11; ++number)
+        books.customer("PARTY " + QString::number(number));
+    web.reply("chk_order_user.php", "42");
+    web.reply("order/push_data.php", "");
+    sync_parties(session);
+
+    const QString post = "POST /order/push_data.php ";
+    const QStringList batches = web.requests().filter(post).replaceInStrings(post, "");
+    ASSERT_GT(batches.size(), 1);
+    for (const QString& batch : batches)
+        EXPECT_TRUE(batch.size() <= 2000 && batch.startsWith("table=led_dbf&partyof=42&ledname") && batch.endsWith('='));
+    EXPECT_EQ(batches.join("").count("ledname"), 12);
+    EXPECT_TRUE(batches[0].contains("=A%26B%3DC&") && batches[0].contains("=open&"));
+    EXPECT_THAT(prompter.messages(), ElementsAre());
+}
+
+} // namespace
