@@ -3,7 +3,8 @@
 
 namespace {
 
-const bench::Case list{"account list", {.times_r = 0.1},
-                       [](bench::Run& run) { run.measure([&] { masters::account_list(run.db()); }); }};
+const bench::Case list{"account list", {.times_r = 0.1}, [](bench::Run& run) {
+                           run.measure([&] { masters::account_list(run.db()); });
+                       }};
 
 } // namespace

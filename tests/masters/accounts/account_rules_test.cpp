@@ -39,15 +39,18 @@ struct AccountRules : testing::Test, TestSession {
     std::function<void()> shown(std::function<void()> action) {
         return [this, action] { guarded(session, action); };
     }
-    void expect_trap() { EXPECT_TRUE(prompter.take_messages().value(0).startsWith("Data Server Not Responding")); }
+    void expect_trap() {
+        EXPECT_TRUE(prompter.take_messages().value(0).startsWith("Data Server Not Responding"));
+    }
 
     db::Connection& db = session.db();
     samples::Books books{db};
 };
 
 TEST(AccountKinds, TheRootIsFoundThroughTheParentsUnlessTheyBreakOffOrLoop) {
-    const std::vector<lookups::GroupRow> groups{{"", "32", "", ""},   {"", "40", "", "32"}, {"", "41", "", "40"},
-                                                {"", "50", "", "51"}, {"", "51", "", "50"}, {"", "60", "", "99"}};
+    const std::vector<lookups::GroupRow> groups{{"", "32", "", ""},   {"", "40", "", "32"},
+                                                {"", "41", "", "40"}, {"", "50", "", "51"},
+                                                {"", "51", "", "50"}, {"", "60", "", "99"}};
     for (const auto& [group, root] : {std::pair{"32", "32"}, {"41", "32"}, {"50", ""}, {"60", ""}})
         EXPECT_EQ(AccountKind::of(group, groups).root, root) << group;
 }
@@ -66,7 +69,8 @@ TEST_F(AccountRules, AGstinShowsTheLastRuleThatItFails) {
 }
 
 TEST_F(AccountRules, ANameClashesWithOtherAccountsOnlyAndNamesGoBeforeAliases) {
-    db.exec("UPDATE ask_field SET chk_dup_lednm = 'Y', force_dup_lednm = 'N', chk_dup_ledalias = 'Y', force_dup_ledalias = 'Y'");
+    db.exec(
+        "UPDATE ask_field SET chk_dup_lednm = 'Y', force_dup_lednm = 'N', chk_dup_ledalias = 'Y', force_dup_ledalias = 'Y'");
     const int asha = books.customer("ASHA", {{"ledalias", "AM"}});
     books.customer("BALA", {{"ledalias", "ASHA"}});
     const Year year = company.year();
@@ -90,7 +94,9 @@ TEST_F(AccountRules, APartyThatBecomesAnExpenseLosesSomeColumnsAndKeepsOthers) {
     const rows::LedDbf supplier = saved(party);
     EXPECT_EQ(supplier.ledname, party.ledname);
     EXPECT_EQ(supplier.userid + supplier.inv_prefix, "a@b.inX");
-    EXPECT_THAT((std::vector{supplier.iss_tx_inv, supplier.input_claim, supplier.ext_lic_typ, supplier.gstn_type}), ElementsAre('N', 'N', 'V', 'G'));
+    EXPECT_THAT(
+        (std::vector{supplier.iss_tx_inv, supplier.input_claim, supplier.ext_lic_typ, supplier.gstn_type}),
+        ElementsAre('N', 'N', 'V', 'G'));
     EXPECT_EQ(supplier.achead_gst, 0);
     EXPECT_FALSE(supplier.userpass.contains("secret"));
 
@@ -123,10 +129,15 @@ TEST_F(AccountRules, EditingKeepsTheClosingStockOfASubGroupAndTheBankOfACard) {
 TEST_F(AccountRules, OpeningBillsAreAddedChangedAndDropped) {
     db.exec("DELETE FROM sl_type");
     db.exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (7, 'A'), (8, '1234')");
-    const auto stored = [&] { return db.all<QString>("SELECT CONCAT_WS('|', bill_no, amount, inv_date, ser_code) FROM op_date ORDER BY o_rec_no"); };
+    const auto stored = [&] {
+        return db.all<QString>(
+            "SELECT CONCAT_WS('|', bill_no, amount, inv_date, ser_code) FROM op_date ORDER BY o_rec_no");
+    };
     AccountEntry party = entry("ASHA", "32");
     party.balmthd = 'B';
-    party.bills = {{0, "A/123", day("2025-03-01"), {}, 'D', 100}, {0, "12345", {}, {}, 'D', 20}, {0, "NIL", {}, {}, 'D', 0}};
+    party.bills = {{0, "A/123", day("2025-03-01"), {}, 'D', 100},
+                   {0, "12345", {}, {}, 'D', 20},
+                   {0, "NIL", {}, {}, 'D', 0}};
     party = load_account(session, saved(party).ledcode);
     EXPECT_THAT(stored(), ElementsAre("A/123|100.00|20250301|7", "12345|20.00||8"));
 
@@ -148,14 +159,16 @@ TEST_F(AccountRules, ASaveMarksThePurchasesAndTellsTheOpenWindows) {
     const int supplier = books.supplier("VEDA", {{"opbal", 1000}, {"opbalnat", 'D'}});
     books.purchase(supplier, "2025-04-02").line("Zinc", 5, "80.00").save();
     AccountChange told;
-    QObject::connect(&session, &Session::account_changed, [&](const AccountChange& change) { told = change; });
+    QObject::connect(&session, &Session::account_changed,
+                     [&](const AccountChange& change) { told = change; });
 
     AccountEntry edit = load_account(session, supplier);
     edit.city_code = books.city("DELHI", {{"out_state", 'Y'}});
     edit.opbal = 400;
     edit.opbalnat = 'C';
     saved(edit);
-    EXPECT_THAT(db.all<char>("SELECT out_state FROM purch1 UNION ALL SELECT out_state FROM bpurch1"), ElementsAre('Y', 'Y'));
+    EXPECT_THAT(db.all<char>("SELECT out_state FROM purch1 UNION ALL SELECT out_state FROM bpurch1"),
+                ElementsAre('Y', 'Y'));
     EXPECT_EQ(told.ledcode, supplier);
     EXPECT_EQ(told.old_opening.signed_amount(), 1000);
     EXPECT_EQ(told.new_opening.signed_amount(), -400);
@@ -169,7 +182,8 @@ TEST_F(AccountRules, TheTwinFollowsWithItsOwnCodesAndOpening) {
     party.city_code = books.city("PUNE", {{"tag_id", 77}});
     const rows::LedDbf own = saved(party);
     rows::LedDbf twin = stored_account(transfer, own.tag_id);
-    EXPECT_THAT((std::vector{twin.tag_id, twin.city_code, twin.opbal.to_int()}), ElementsAre(own.ledcode, 77, 0));
+    EXPECT_THAT((std::vector{twin.tag_id, twin.city_code, twin.opbal.to_int()}),
+                ElementsAre(own.ledcode, 77, 0));
 
     transfer.exec("UPDATE led_dbf SET opbal = 9 WHERE ledcode = ?", {own.tag_id});
     party = load_account(session, own.ledcode);
@@ -265,7 +279,8 @@ TEST_F(AccountRules, SyncSendsCustomersAndSalesmenInBatches) {
     const QStringList batches = web.requests().filter(post).replaceInStrings(post, "");
     ASSERT_GT(batches.size(), 1);
     for (const QString& batch : batches)
-        EXPECT_TRUE(batch.size() <= 2000 && batch.startsWith("table=led_dbf&partyof=42&ledname") && batch.endsWith('='));
+        EXPECT_TRUE(batch.size() <= 2000 && batch.startsWith("table=led_dbf&partyof=42&ledname") &&
+                    batch.endsWith('='));
     EXPECT_EQ(batches.join("").count("ledname"), 12);
     EXPECT_TRUE(batches[0].contains("=A%26B%3DC&") && batches[0].contains("=open&"));
     EXPECT_THAT(prompter.messages(), ElementsAre());

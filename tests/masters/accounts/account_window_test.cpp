@@ -18,7 +18,9 @@ struct AccountWindow : WindowTest {
         db.exec(sql);
         session.create_master();
     }
-    rows::LedDbf account(const QString& name) { return db.value<rows::LedDbf>("SELECT * FROM led_dbf WHERE ledname = ?", {name}); }
+    rows::LedDbf account(const QString& name) {
+        return db.value<rows::LedDbf>("SELECT * FROM led_dbf WHERE ledname = ?", {name});
+    }
     /// Presses Enter until a field has the focus.
     void walk_to(const QString& field) {
         for (int presses = 0; presses < 50 && focused() != field; ++presses)
@@ -69,12 +71,14 @@ TEST_F(AccountWindow, ACustomerIsEnteredWithItsBillsAndTheChoicesCarryOver) {
     press("Enter");
 
     const rows::LedDbf asha = account("ASHA");
-    EXPECT_THAT((std::vector{asha.city_code, asha.rpt_area, asha.opbal.to_int()}), ElementsAre(pune, pune, 1000));
+    EXPECT_THAT((std::vector{asha.city_code, asha.rpt_area, asha.opbal.to_int()}),
+                ElementsAre(pune, pune, 1000));
     EXPECT_THAT((std::vector{asha.opbalnat, asha.balmthd, asha.gstn_type}), ElementsAre('D', 'B', 'C'));
     EXPECT_EQ(asha.gstin + asha.email1 + asha.org_group, "27ABCDE1234F1Z5asha@x.in32");
     EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS('|', bill_no, inv_date, nature, amount) FROM op_date"),
                 ElementsAre("A/1|20250301|D|1200.00", "CN||C|200.00"));
-    EXPECT_EQ(text_of("LblMessage") + text_of("txtachead") + text_of("TxtGSTN") + text_of("LstGst_type"), "CreatedComposition");
+    EXPECT_EQ(text_of("LblMessage") + text_of("txtachead") + text_of("TxtGSTN") + text_of("LstGst_type"),
+              "CreatedComposition");
     EXPECT_EQ(focused(), "txtachead");
 }
 
@@ -91,7 +95,8 @@ TEST_F(AccountWindow, TheGroupDecidesTheFieldsAndTheSide) {
         press("Esc");
         type(one.group + QString("\n"));
         QStringList shown;
-        for (const char* field : {"TxtGSTN", "TxtGST", "TXTCLBAL", "txtAdd1", "txtvat", "hotCtrl+X", "hotCtrl+T"})
+        for (const char* field :
+             {"TxtGSTN", "TxtGST", "TXTCLBAL", "txtAdd1", "txtvat", "hotCtrl+X", "hotCtrl+T"})
             if (shows(field))
                 shown << field;
         EXPECT_EQ(shown.join(' '), one.fields);

@@ -25,7 +25,8 @@ void settle_choices(AccountEntry& entry) {
     settle(entry.dl_type, {licence::drug_licence}, licence::registration);
     settle(entry.dl_type1, {licence::pharmacy}, licence::patient);
     settle(entry.ext_lic_typ, {identity::aadhaar}, identity::voter_card);
-    settle(entry.rev_charge, {reverse_charge::applicable, reverse_charge::compulsory}, reverse_charge::not_applicable);
+    settle(entry.rev_charge, {reverse_charge::applicable, reverse_charge::compulsory},
+           reverse_charge::not_applicable);
     using namespace gstin_type;
     settle(entry.gstn_type, {regular, uin, composition, unregistered}, consumer);
 }
@@ -47,7 +48,8 @@ AccountEntry clearall(const AccountEntry& before) {
     next.group_code = before.group_code;
     next.idhsn = before.idhsn;
     using Row = rows::LedDbf;
-    for (char Row::*choice : {&Row::opbalnat, &Row::balmthd, &Row::gstn_type, &Row::dl_type, &Row::dl_type1, &Row::ext_lic_typ})
+    for (char Row::*choice :
+         {&Row::opbalnat, &Row::balmthd, &Row::gstn_type, &Row::dl_type, &Row::dl_type1, &Row::ext_lic_typ})
         next.*choice = before.*choice;
     next.nature = ordinary_nature;
     next.rev_charge = reverse_charge::not_applicable;
@@ -73,8 +75,12 @@ AccountEntry load_account(const Session& session, int ledcode) {
     });
 }
 
-bool has_gstin(char gstn_type) { return gstn_type != gstin_type::unregistered && gstn_type != gstin_type::consumer; }
+bool has_gstin(char gstn_type) {
+    return gstn_type != gstin_type::unregistered && gstn_type != gstin_type::consumer;
+}
 
-OpeningBalance opening_of(const rows::LedDbf& account) { return {account.opbal, account.opbalnat == debit_side}; }
+OpeningBalance opening_of(const rows::LedDbf& account) {
+    return {account.opbal, account.opbalnat == debit_side};
+}
 
 } // namespace masters

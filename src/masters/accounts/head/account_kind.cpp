@@ -42,14 +42,16 @@ bool AccountKind::is_bank() const { return is_among(root, {bank, bank_overdraft}
 
 bool AccountKind::is_stock() const { return root == stock; }
 
-bool AccountKind::is_gst_head() const { return is_among(root, {direct_expenses, indirect_expenses, fixed_assets}); }
+bool AccountKind::is_gst_head() const {
+    return is_among(root, {direct_expenses, indirect_expenses, fixed_assets});
+}
 
 bool AccountKind::keeps_gst_terms() const { return is_gst_head() || root == taxes; }
 
 char AccountKind::usual_side() const {
-    const bool debit = is_among(root, {bank, cash, current_assets, deposits, direct_expenses, indirect_expenses,
-                                       fixed_assets, investments, deferred_expenses, manufacturing_expenses,
-                                       profit_and_loss, purchases, stock, customers});
+    const bool debit = is_among(root, {bank, cash, current_assets, deposits, direct_expenses,
+                                       indirect_expenses, fixed_assets, investments, deferred_expenses,
+                                       manufacturing_expenses, profit_and_loss, purchases, stock, customers});
     return debit ? debit_side : credit_side;
 }
 

@@ -15,19 +15,24 @@ struct Named {
 };
 DB_ROW(Named, name, code)
 
-std::vector<lookups::Choice> choices(db::Connection& db, const std::string& sql, const db::Values& values = {}) {
+std::vector<lookups::Choice> choices(db::Connection& db, const std::string& sql,
+                                     const db::Values& values = {}) {
     std::vector<lookups::Choice> found;
-    db.each<Named>(sql + " ORDER BY name, code", values, [&](const Named& row) { found.push_back({row.name, row.code}); });
+    db.each<Named>(sql + " ORDER BY name, code", values, [&](const Named& row) {
+        found.push_back({row.name, row.code});
+    });
     return found;
 }
 
 } // namespace
 
 std::vector<ListedAccount> account_list(db::Connection& db) {
-    const std::string rest = ", IF(c.city_code IS NULL, '', CONCAT_WS(',', NULLIF(TRIM(address1), ''), c.city_name)) "
-                             "AS city_name, ledcode, org_group FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code";
-    return db.all<ListedAccount>("SELECT ledname" + rest + " UNION ALL SELECT ledalias" + rest +
-                                 " WHERE ledalias NOT IN ('', ledname) AND org_group <> '' ORDER BY ledname, ledcode");
+    const std::string rest =
+        ", IF(c.city_code IS NULL, '', CONCAT_WS(',', NULLIF(TRIM(address1), ''), c.city_name)) "
+        "AS city_name, ledcode, org_group FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code";
+    return db.all<ListedAccount>(
+        "SELECT ledname" + rest + " UNION ALL SELECT ledalias" + rest +
+        " WHERE ledalias NOT IN ('', ledname) AND org_group <> '' ORDER BY ledname, ledcode");
 }
 
 int account_count(db::Connection& db) { return db.value<int>("SELECT COUNT(*) FROM led_dbf"); }
@@ -41,7 +46,8 @@ std::vector<lookups::Choice> carriers(db::Connection& db) {
 }
 
 std::vector<lookups::Choice> salesmen_by_name(db::Connection& db) {
-    return choices(db, "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ?", {db::group::salesmen});
+    return choices(db, "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ?",
+                   {db::group::salesmen});
 }
 
 } // namespace masters

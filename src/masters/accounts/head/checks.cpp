@@ -13,7 +13,8 @@ constexpr int gstin_length = 15;
 constexpr int letters_at = 2, digits_at = 7, digits_end = 11, registration_at = 12;
 
 bool all_between(const QString& text, char first, char last) {
-    return std::ranges::all_of(text, [&](QChar letter) { return letter >= QChar(first) && letter <= QChar(last); });
+    return std::ranges::all_of(text,
+                               [&](QChar letter) { return letter >= QChar(first) && letter <= QChar(last); });
 }
 
 } // namespace
@@ -21,7 +22,8 @@ bool all_between(const QString& text, char first, char last) {
 std::optional<NameClash> name_clash(const Year& year, const QString& text, int ledcode) {
     const rows::AskField& ask = year.settings.ask;
     const auto first_with = [&](const std::string& column) {
-        return year.db.value<int>("SELECT ledcode FROM led_dbf WHERE " + column + " = ? ORDER BY ledcode LIMIT 1", {text});
+        return year.db.value<int>(
+            "SELECT ledcode FROM led_dbf WHERE " + column + " = ? ORDER BY ledcode LIMIT 1", {text});
     };
     if (text.isEmpty())
         return {};

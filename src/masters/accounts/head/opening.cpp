@@ -21,7 +21,8 @@ DB_ROW(Series, ser_name, ser_code)
 /// A bill number begins with the name of its series.
 int series_of(const QString& number, const std::vector<Series>& all_series) {
     constexpr int name_length = 4;
-    const QString name = trim_right(number.contains('/') ? number.section('/', 0, 0) : number.left(name_length));
+    const QString name =
+        trim_right(number.contains('/') ? number.section('/', 0, 0) : number.left(name_length));
     const auto found = std::ranges::find_if(all_series, [&](const Series& series) {
         return trim_right(series.ser_name).compare(name, Qt::CaseInsensitive) == 0;
     });
@@ -60,18 +61,21 @@ Decimal bills_total(const std::vector<OpeningBill>& bills, char side) {
 }
 
 std::vector<OpeningBill> read_opening_bills(db::Connection& db, int ledcode) {
-    return db.all<OpeningBill>("SELECT o_rec_no, bill_no AS ref_no, inv_date AS rdate, due_date AS ddate, nature, "
-                               "amount FROM op_date WHERE ledcode = ? ORDER BY o_rec_no",
-                               {ledcode});
+    return db.all<OpeningBill>(
+        "SELECT o_rec_no, bill_no AS ref_no, inv_date AS rdate, due_date AS ddate, nature, "
+        "amount FROM op_date WHERE ledcode = ? ORDER BY o_rec_no",
+        {ledcode});
 }
 
-void store_opening_bills(db::Connection& db, int ledcode, int rep_code, const std::vector<OpeningBill>& bills) {
+void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
+                         const std::vector<OpeningBill>& bills) {
     const auto all_series = db.all<Series>("SELECT ser_name, ser_code FROM sl_type ORDER BY ser_code");
     for (const OpeningBill& bill : bills) {
-        const db::Assignments columns{{"ledcode", ledcode},      {"bill_no", bill.ref_no},
-                                      {"amount", bill.amount},   {"inv_date", bill.rdate},
-                                      {"due_date", bill.ddate},  {"nature", bill.nature},
-                                      {"rep_code", rep_code},    {"ser_code", series_of(bill.ref_no, all_series)}};
+        const db::Assignments columns{
+            {"ledcode", ledcode},     {"bill_no", bill.ref_no},
+            {"amount", bill.amount},  {"inv_date", bill.rdate},
+            {"due_date", bill.ddate}, {"nature", bill.nature},
+            {"rep_code", rep_code},   {"ser_code", series_of(bill.ref_no, all_series)}};
         const bool is_stored = bill.o_rec_no != 0;
         if (is_stored && bill.amount.is_zero())
             db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.o_rec_no});
@@ -82,6 +86,8 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code, const st
     }
 }
 
-void delete_opening_bills(db::Connection& db, int ledcode) { db.exec("DELETE FROM op_date WHERE ledcode = ?", {ledcode}); }
+void delete_opening_bills(db::Connection& db, int ledcode) {
+    db.exec("DELETE FROM op_date WHERE ledcode = ?", {ledcode});
+}
 
 } // namespace masters

@@ -35,9 +35,9 @@ OpeningTotals calculate_drcr(db::Connection& db);
 struct OpeningBill {
     int o_rec_no = 0; ///< its key; 0 until it is stored
     QString ref_no = {};
-    QDate rdate = {}; ///< the bill's date
-    QDate ddate = {}; ///< when it falls due
-    char nature = ' '; ///< its side
+    QDate rdate = {};    ///< the bill's date
+    QDate ddate = {};    ///< when it falls due
+    char nature = ' ';   ///< its side
     Decimal amount = {}; ///< zero drops the bill
 };
 
@@ -47,7 +47,8 @@ Decimal bills_total(const std::vector<OpeningBill>& bills, char side);
 std::vector<OpeningBill> read_opening_bills(db::Connection& db, int ledcode);
 
 /// Adds, changes and drops the stored bills of a party, whose salesman is `rep_code`.
-void store_opening_bills(db::Connection& db, int ledcode, int rep_code, const std::vector<OpeningBill>& bills);
+void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
+                         const std::vector<OpeningBill>& bills);
 
 void delete_opening_bills(db::Connection& db, int ledcode);
 

@@ -23,11 +23,11 @@ struct Place {
 DB_ROW(Place, city_code, city_name)
 
 QByteArray encoded(const rows::LedDbf& party, const QString& city, const QString& password) {
-    messaging::Form form{{"ledname", party.ledname},   {"ledcode", QString::number(party.ledcode)},
+    messaging::Form form{{"ledname", party.ledname},      {"ledcode", QString::number(party.ledcode)},
                          {"group_code", party.org_group}, {"address1", party.address1},
-                         {"address2", party.address2}, {"city", city},
-                         {"mobile1", party.mobile1},   {"mobile2", party.mobile2},
-                         {"email", party.userid},      {"password", password}};
+                         {"address2", party.address2},    {"city", city},
+                         {"mobile1", party.mobile1},      {"mobile2", party.mobile2},
+                         {"email", party.userid},         {"password", password}};
     for (const OrderRight& right : order_rights)
         form.emplace_back(right.column, QChar(party.*right.flag));
     form.insert(form.end(), {{"dues_amt", "0"}, {"last_bill_date", ""}});
@@ -52,24 +52,28 @@ void change_order_status(Session& session, int ledcode) {
         const bool excluded = stored_account(session.db(), ledcode).not_in_order == excluded_from_orders;
         const char* question = excluded ? "Include This Party in Order" : "Exclude This Party in Order";
         if (session.prompter().confirm(question, "Attention", excluded ? Answer::yes : Answer::no))
-            session.db().update("led_dbf", {{"not_in_order", excluded ? ' ' : excluded_from_orders}}, "ledcode = ?", {ledcode});
+            session.db().update("led_dbf", {{"not_in_order", excluded ? ' ' : excluded_from_orders}},
+                                "ledcode = ?", {ledcode});
     });
 }
 
 std::vector<QByteArray> party_batches(const Session& session, int party_of) {
     db::Connection& db = session.db();
     QHash<int, QString> cities;
-    db.each<Place>("SELECT city_code, city_name FROM city", {}, [&](const Place& place) { cities[place.city_code] = place.city_name; });
+    db.each<Place>("SELECT city_code, city_name FROM city", {},
+                   [&](const Place& place) { cities[place.city_code] = place.city_name; });
 
-    const QByteArray head = messaging::form_encode({{"table", "led_dbf"}, {"partyof", QString::number(party_of)}});
+    const QByteArray head =
+        messaging::form_encode({{"table", "led_dbf"}, {"partyof", QString::number(party_of)}});
     std::vector<QByteArray> batches;
     db.each<rows::LedDbf>("SELECT * FROM led_dbf WHERE org_group IN (?, ?) ORDER BY ledname, ledcode",
                           {db::group::customers, db::group::salesmen}, [&](const rows::LedDbf& party) {
-        const QByteArray fields = encoded(party, cities.value(party.city_code), session.settings().reveal(party.userpass));
-        if (batches.empty() || batches.back().size() + fields.size() > longest_batch)
-            batches.push_back(head);
-        batches.back() += fields;
-    });
+                              const QByteArray fields = encoded(party, cities.value(party.city_code),
+                                                                session.settings().reveal(party.userpass));
+                              if (batches.empty() || batches.back().size() + fields.size() > longest_batch)
+                                  batches.push_back(head);
+                              batches.back() += fields;
+                          });
     return batches;
 }
 

@@ -19,7 +19,7 @@ using Row = rows::LedDbf;
 /// The `nature` of a supplier that was added in passing.
 constexpr int passing_nature = -1;
 
-constexpr Reference uses[] = {{"purchase", "ledcode"}, {"c_order", "ledcode"},     {"vouchar", "ledcode"},
+constexpr Reference uses[] = {{"purchase", "ledcode"}, {"c_order", "ledcode"},    {"vouchar", "ledcode"},
                               {"return1", "ledcode"},  {"oth_info", "data_code"}, {"draft", "paid_to"},
                               {"draft", "paid_by"},    {"return1", "against"},    {"return1", "claim_ac"}};
 
@@ -53,9 +53,13 @@ int mirror(db::Connection& db, db::Connection& transfer, Row row, bool is_new) {
 
 /// The party's place decides whether its purchases came from outside the state.
 void mark_purchase_lines(db::Connection& db, const Row& party) {
-    const QString mark = party.city_code == 0 ? "N" : db.value<QString>("SELECT out_state FROM city WHERE city_code = ?", {party.city_code});
+    const QString mark =
+        party.city_code == 0
+            ? "N"
+            : db.value<QString>("SELECT out_state FROM city WHERE city_code = ?", {party.city_code});
     for (const std::string lines : {"purch1", "bpurch1"})
-        db.exec("UPDATE " + lines + " l JOIN purchase p USING (pno) SET l.out_state = ? WHERE p.ledcode = ?", {mark, party.ledcode});
+        db.exec("UPDATE " + lines + " l JOIN purchase p USING (pno) SET l.out_state = ? WHERE p.ledcode = ?",
+                {mark, party.ledcode});
 }
 
 AccountChange store(db::Connection& db, db::Connection* transfer, const AccountEntry& entry) {

@@ -16,16 +16,18 @@ void copy(const Row& from, Row& into, Members... members) {
 
 /// What only a party has, and any other account has empty.
 void copy_party_terms(const Row& from, Row& row) {
-    copy(from, row, &Row::balmthd, &Row::address1, &Row::address2, &Row::contact1, &Row::contact2, &Row::con1_ph,
-         &Row::con2_ph, &Row::city_code, &Row::rpt_area, &Row::phone, &Row::pin, &Row::dlno, &Row::dl_type,
-         &Row::dl_upto, &Row::tin_vat, &Row::tin_cst, &Row::cr_limit, &Row::cr_days, &Row::bill_limit, &Row::it_pan);
+    copy(from, row, &Row::balmthd, &Row::address1, &Row::address2, &Row::contact1, &Row::contact2,
+         &Row::con1_ph, &Row::con2_ph, &Row::city_code, &Row::rpt_area, &Row::phone, &Row::pin, &Row::dlno,
+         &Row::dl_type, &Row::dl_upto, &Row::tin_vat, &Row::tin_cst, &Row::cr_limit, &Row::cr_days,
+         &Row::bill_limit, &Row::it_pan);
 }
 
 /// What only a party's entry changes.
 void take_party_details(const Row& entry, Row& row) {
-    copy(entry, row, &Row::address3, &Row::braxid, &Row::so_wo, &Row::tmp_add1, &Row::tmp_add2, &Row::tmp_add3,
-         &Row::email1, &Row::email2, &Row::userpass, &Row::mobile1, &Row::mobile2, &Row::dl_type1, &Row::fd_lic_no,
-         &Row::fdlic_upto, &Row::gstn_type, &Row::nature, &Row::carrier_cd, &Row::mr_code, &Row::ext_lic_no);
+    copy(entry, row, &Row::address3, &Row::braxid, &Row::so_wo, &Row::tmp_add1, &Row::tmp_add2,
+         &Row::tmp_add3, &Row::email1, &Row::email2, &Row::userpass, &Row::mobile1, &Row::mobile2,
+         &Row::dl_type1, &Row::fd_lic_no, &Row::fdlic_upto, &Row::gstn_type, &Row::nature, &Row::carrier_cd,
+         &Row::mr_code, &Row::ext_lic_no);
     row.userid = entry.email1;
     row.iss_tx_inv = entry.iss_tx_inv == 'Y' && !entry.tin_vat.isEmpty() ? 'Y' : 'N';
     row.cash_party = entry.cash_party == 'Y' ? 'Y' : 'N';
@@ -71,12 +73,15 @@ Row filled_row(const Row& stored, const AccountEntry& entry, const AccountKind& 
 
 db::Assignments entered_columns(const Row& row) {
     static const QStringList kept_elsewhere =
-        QString("ledcode cldr clcr ob_paid copied l_y_code depth dis_per doj prn_order tallyname ticked whatsapp "
-                "online_status not_in_order allow_col allow_order show_deal show_discount show_dues show_rate "
-                "show_stock")
+        QString(
+            "ledcode cldr clcr ob_paid copied l_y_code depth dis_per doj prn_order tallyname ticked whatsapp "
+            "online_status not_in_order allow_col allow_order show_deal show_discount show_dues show_rate "
+            "show_stock")
             .split(' ');
     db::Assignments columns = db::assignments(row);
-    std::erase_if(columns, [](const db::Assignment& one) { return kept_elsewhere.contains(QString::fromStdString(one.column)); });
+    std::erase_if(columns, [](const db::Assignment& one) {
+        return kept_elsewhere.contains(QString::fromStdString(one.column));
+    });
     return columns;
 }
 

@@ -56,8 +56,7 @@ public:
     }
     /// A drop-down list whose values are stored letters or codes; any other value shows no entry.
     template <class Code, class Row>
-    ui::ChoiceField* choice(const QString& name, Code Row::*member,
-                            const std::vector<ui::Choice>& choices) {
+    ui::ChoiceField* choice(const QString& name, Code Row::*member, const std::vector<ui::Choice>& choices) {
         auto* field = new ui::ChoiceField(name, choices);
         ties_.push_back({[=](const Record& record) { field->set_value(int{record.*member}, -1); },
                          [=](Record& record) {

@@ -16,13 +16,15 @@ namespace {
 
 constexpr ui::ButtonKind cmd_new{"CmdNew", "&New", "new", "Create New Account Head"};
 constexpr ui::ButtonKind cmd_edit{"CmdEdit", "&Edit", "edit", "Modify Old Account Head"};
-constexpr ui::ButtonKind cmd_exit{"cmdExit", "E&xit", "exit", "Exit From The A/c Head  Entry/Editing Program"};
+constexpr ui::ButtonKind cmd_exit{"cmdExit", "E&xit", "exit",
+                                  "Exit From The A/c Head  Entry/Editing Program"};
 constexpr ui::ButtonKind cmd_accept{"cmdAccept", "&Accept", "save", "Save The Current Entry"};
 constexpr ui::ButtonKind cmd_reject{"cmdReject", "&Reject", "cancel", "Cancel The Current Entry"};
 constexpr ui::ButtonKind cmd_back{"CmdBack", "&Back", "back", "Back To Previous Position"};
 
 enum class Mode { Idle, Creating, Editing };
-constexpr const char* mode_titles[] = {"  A/c Head Entry/Editing  ", "  Account Head Creation  ", "  Account Head Editing  "};
+constexpr const char* mode_titles[] = {"  A/c Head Entry/Editing  ", "  Account Head Creation  ",
+                                       "  Account Head Editing  "};
 
 /// The modes of the account master, and the buttons and keys that lead from one to the other.
 class FrmAcHead : public ui::Window {
@@ -60,14 +62,17 @@ private:
         extra_ = form_->add_hot_key(Qt::CTRL | Qt::Key_X, "Extra", [this] { form_->ask_details(); });
         delete_ = form_->add_hot_key(Qt::CTRL | Qt::Key_T, "Delete", [this] { frmdeleteac(); });
         hide_ = form_->add_hot_key(Qt::CTRL | Qt::Key_H, "Hide", [this] { ask_hidden(); });
-        contact_ = form_->add_hot_key(Qt::Key_F6, "Contact Details",
-                                      [this] { session().menu_prog({"PARTY_CONTACT", form_->ledcode(), name()}); });
+        contact_ = form_->add_hot_key(Qt::Key_F6, "Contact Details", [this] {
+            session().menu_prog({"PARTY_CONTACT", form_->ledcode(), name()});
+        });
         extra_->set_key_label("Ctrl+X");
         delete_->set_key_label("Ctrl+T");
         hide_->set_key_label("Ctrl+H");
-        form_->bind(Qt::CTRL | Qt::Key_H, [this] { ask_hidden(); }, [this] { return mode_ == Mode::Creating; });
-        form_->bind(Qt::CTRL | Qt::Key_O, [this] { change_order_status(session(), form_->ledcode()); },
-                    [this] { return mode_ == Mode::Editing; });
+        form_->bind(
+            Qt::CTRL | Qt::Key_H, [this] { ask_hidden(); }, [this] { return mode_ == Mode::Creating; });
+        form_->bind(
+            Qt::CTRL | Qt::Key_O, [this] { change_order_status(session(), form_->ledcode()); },
+            [this] { return mode_ == Mode::Editing; });
     }
 
     void serve(const QString& caller, int ledcode) {
@@ -132,8 +137,12 @@ private:
 
     void ask_to_reject() {
         const auto ask = [this](const char* caption) {
-            return session().prompter().show({.text = caption, .icon = Icon::question, .title = caption,
-                                              .buttons = Buttons::yes_no, .attention = true, .escape_answer = Answer::cancel});
+            return session().prompter().show({.text = caption,
+                                              .icon = Icon::question,
+                                              .title = caption,
+                                              .buttons = Buttons::yes_no,
+                                              .attention = true,
+                                              .escape_answer = Answer::cancel});
         };
         const Answer answer = ask("Reject");
         if (answer == Answer::no)

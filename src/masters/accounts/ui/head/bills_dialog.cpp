@@ -26,8 +26,8 @@ const ui::Columns<OpeningBill> bill_columns{
 class FrmBillWiseDetail : public ui::Dialog {
 public:
     FrmBillWiseDetail(Session& session, const AccountEntry& entry)
-        : Dialog(session, {"frmBillWiseDetail", "Bill wise Balance", ui::Look::AccountHead}), opening_(entry.opbal),
-          side_(entry.opbalnat) {
+        : Dialog(session, {"frmBillWiseDetail", "Bill wise Balance", ui::Look::AccountHead}),
+          opening_(entry.opbal), side_(entry.opbalnat) {
         std::vector<OpeningBill> bills = entry.bills;
         if (bills.empty())
             bills.emplace_back();
@@ -55,7 +55,8 @@ private:
     /// Enter and Tab lead from a cell straight into the next.
     void edit(BillColumn column, QLineEdit* field, const std::function<void(const OpeningBill&)>& load,
               const std::function<void(OpeningBill&)>& store) {
-        grid_->edit_column(column, field,
+        grid_->edit_column(
+            column, field,
             [load](const OpeningBill& bill) {
                 load(bill);
                 return true;
@@ -73,7 +74,8 @@ private:
 
     void edit_number() {
         auto* field = new ui::TextField("txtRefNo", ref_no_length);
-        edit(RefNo, field,
+        edit(
+            RefNo, field,
             [field](const OpeningBill& bill) {
                 // Bills carried from the year before may have longer numbers.
                 field->setMaxLength(std::max(ref_no_length, static_cast<int>(bill.ref_no.size())));
@@ -83,19 +85,22 @@ private:
     }
 
     void edit_date(BillColumn column, const char* name, QDate OpeningBill::*date) {
-        auto* field = new ui::DateBox(name, {.first = {}, .last = {}, .complete_year = false, .outside = ui::Outside::Accepted});
-        edit(column, field, [=](const OpeningBill& bill) { field->set_date(bill.*date); },
-             [=](OpeningBill& bill) { bill.*date = field->date(); });
+        auto* field = new ui::DateBox(
+            name, {.first = {}, .last = {}, .complete_year = false, .outside = ui::Outside::Accepted});
+        edit(
+            column, field, [=](const OpeningBill& bill) { field->set_date(bill.*date); },
+            [=](OpeningBill& bill) { bill.*date = field->date(); });
     }
 
     void edit_nature() {
         auto* field = new ui::TextField("txtNature", 1);
         field->setValidator(new QRegularExpressionValidator(QRegularExpression("[DCdc]?"), field));
-        edit(Nature, field, [field](const OpeningBill& bill) { field->setText(nature_text(bill)); },
-             [field](OpeningBill& bill) {
-                 if (!field->value().isEmpty())
-                     bill.nature = field->value().front().toUpper().toLatin1();
-             });
+        edit(
+            Nature, field, [field](const OpeningBill& bill) { field->setText(nature_text(bill)); },
+            [field](OpeningBill& bill) {
+                if (!field->value().isEmpty())
+                    bill.nature = field->value().front().toUpper().toLatin1();
+            });
         chain().on_key(field, Qt::Key_Space, [field] {
             field->setText(QChar(field->value().toUpper() == QChar(debit_side) ? credit_side : debit_side));
             field->selectAll();
@@ -104,11 +109,12 @@ private:
 
     void edit_amount() {
         auto* field = new ui::NumberField("txtAmount", {.negative = true});
-        edit(Amount, field, [field](const OpeningBill& bill) { field->set_value(bill.amount); },
-             [this, field](OpeningBill& bill) {
-                 bill.amount = field->value();
-                 warn_of_excess();
-             });
+        edit(
+            Amount, field, [field](const OpeningBill& bill) { field->set_value(bill.amount); },
+            [this, field](OpeningBill& bill) {
+                bill.amount = field->value();
+                warn_of_excess();
+            });
     }
 
     void finish_bill() {

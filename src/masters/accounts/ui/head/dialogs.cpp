@@ -11,7 +11,8 @@ namespace masters {
 
 AccountEntry frmdetail(Session& session, const AccountEntry& entry) {
     using Entry = AccountEntry;
-    const QString title = entry.ledname.isEmpty() ? " Extra Information" : " Extra Information of " + entry.ledname;
+    const QString title =
+        entry.ledname.isEmpty() ? " Extra Information" : " Extra Information of " + entry.ledname;
     ui::Dialog dialog(session, {"FrmDetail", title, ui::Look::AccountHead});
     BoundFields<Entry> bound;
     auto* rows = dialog.add(new ui::FieldRows);

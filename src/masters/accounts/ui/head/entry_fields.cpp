@@ -12,7 +12,9 @@ namespace {
 using Entry = AccountEntry;
 using ui::Typing;
 
-ui::SearchRules picking(int length, int page = 6) { return {.length = length, .page = page, .pages_from_top = true}; }
+ui::SearchRules picking(int length, int page = 6) {
+    return {.length = length, .page = page, .pages_from_top = true};
+}
 
 ui::Choice letter(const char* text, char code) { return {text, int{code}}; }
 
@@ -25,7 +27,8 @@ ui::TextField* remembering(ui::TextField* field) {
 
 } // namespace
 
-AccountFields::AccountFields(const YearSettings& settings, QWidget* status) : page(new QWidget), settings_(settings) {
+AccountFields::AccountFields(const YearSettings& settings, QWidget* status)
+    : page(new QWidget), settings_(settings) {
     constexpr int columns = 3, caption_width = 102;
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins({});
@@ -39,9 +42,11 @@ AccountFields::AccountFields(const YearSettings& settings, QWidget* status) : pa
     };
     put(account_section(), 0, 0, 2);
     grid->addWidget(status, 0, 2, Qt::AlignTop);
-    party_sections_ = {put(address_section(), 1, 0), put(contact_section(), 1, 1), put(licence_section(), 1, 2)};
+    party_sections_ = {put(address_section(), 1, 0), put(contact_section(), 1, 1),
+                       put(licence_section(), 1, 2)};
     tax_ = put(tax_section(), 2, 0);
-    party_sections_.insert(party_sections_.end(), {put(credit_section(), 2, 1), put(despatch_section(), 2, 2)});
+    party_sections_.insert(party_sections_.end(),
+                           {put(credit_section(), 2, 1), put(despatch_section(), 2, 2)});
     gst_head_ = put(gst_head_section(), 3, 0, 2);
     for (int column = 0; column < columns; ++column)
         grid->setColumnStretch(column, 1);
@@ -58,21 +63,26 @@ ui::FieldRows* AccountFields::account_section() {
     name = rows->add("A/C Head ", bound.text("txtachead", &Entry::ledname, 75));
     name->set_width(62);
     alias = rows->add("Alias", bound.text("txtalias", &Entry::ledalias, 35));
-    rows->beside(caption_or(settings_.ac.ac_cd_nm, "A/C Code"), bound.text("TXTUSER_CODE", &Entry::user_code, 10));
+    rows->beside(caption_or(settings_.ac.ac_cd_nm, "A/C Code"),
+                 bound.text("TXTUSER_CODE", &Entry::user_code, 10));
     group = rows->add("A/C Group", new ui::Picker("cboACGroup", picking(35, 3)));
     category_ = rows->beside({}, ui::value_label("lblorggroup", {}, false));
     opening = rows->add("Opening Balance", bound.number("txtobal", &Entry::opbal));
-    side = rows->beside({}, bound.choice("TXTOPDC", &Entry::opbalnat, {letter("Dr.", debit_side), letter("Cr.", credit_side)}));
+    side = rows->beside({}, bound.choice("TXTOPDC", &Entry::opbalnat,
+                                         {letter("Dr.", debit_side), letter("Cr.", credit_side)}));
     side->cycle_on_space();
     closing_stock = rows->beside("Closing Balance", bound.number("TXTCLBAL", &Entry::closing_stock));
-    balancing = rows->beside("Method of Balancing", bound.options("optbill", &Entry::balmthd,
-        {letter("Balance Only", balancing::balance_only), letter("Bill By Bill", balancing::bill_by_bill)}));
+    balancing =
+        rows->beside("Method of Balancing", bound.options("optbill", &Entry::balmthd,
+                                                          {letter("Balance Only", balancing::balance_only),
+                                                           letter("Bill By Bill", balancing::bill_by_bill)}));
     return rows;
 }
 
 ui::FieldRows* AccountFields::address_section() {
     const auto place = [this](const char* field_name, int Entry::*member) {
-        ui::Picker* picker = bound.picker(field_name, member, picking(20), {.name_chars = 24, .detail_chars = {10}});
+        ui::Picker* picker =
+            bound.picker(field_name, member, picking(20), {.name_chars = 24, .detail_chars = {10}});
         picker->setToolTip("F9 New City/Area");
         picker->list().setToolTip("F9  New City/Area");
         picker->take_when_empty();
@@ -102,15 +112,18 @@ ui::FieldRows* AccountFields::contact_section() {
 ui::FieldRows* AccountFields::licence_section() {
     auto* rows = new ui::FieldRows("Licences");
     licence_type_ = rows->add("Lic.Type", bound.choice("LstDlType", &Entry::dl_type,
-        {letter("D.L.Number", licence::drug_licence), letter("Reg.Number", licence::registration)}));
+                                                       {letter("D.L.Number", licence::drug_licence),
+                                                        letter("Reg.Number", licence::registration)}));
     licence_caption_ = rows->caption_of(rows->add({}, bound.text("txtdlnum", &Entry::dlno, 40)));
     rows->add("Up to", bound.text("txtValid", &Entry::dl_upto, 10, Typing::Any));
-    holder = rows->beside({}, bound.choice("cboDLType1", &Entry::dl_type1,
-        {letter("Pharmacy", licence::pharmacy), letter("Patient", licence::patient)}));
+    holder = rows->beside(
+        {}, bound.choice("cboDLType1", &Entry::dl_type1,
+                         {letter("Pharmacy", licence::pharmacy), letter("Patient", licence::patient)}));
     rows->add("Food Lic.No.", bound.text("txtFoodLicNo", &Entry::fd_lic_no, 30))->set_width(16);
     rows->beside("Up to", bound.text("txtFoodLicUpto", &Entry::fdlic_upto, 8, Typing::Any));
     rows->add("Ext.Iinfo", bound.choice("CboExtInfo", &Entry::ext_lic_typ,
-        {letter("Adhar card", identity::aadhaar), letter("Voter card", identity::voter_card)}));
+                                        {letter("Adhar card", identity::aadhaar),
+                                         letter("Voter card", identity::voter_card)}));
     rows->beside({}, bound.text("TxtExtNo", &Entry::ext_lic_no, 15, Typing::Any));
     licence_type_->setVisible(settings_.ask.ask_dl_no == 'Y');
     holder->setVisible(settings_.ask.ask_dl_no == 'Y');
@@ -121,9 +134,11 @@ ui::FieldRows* AccountFields::tax_section() {
     using namespace masters::gstin_type;
     auto* rows = new ui::FieldRows("Tax");
     pan_ = rows->add("IT PAN", bound.text("txtITPAN", &Entry::it_pan, 15, Typing::Any));
-    gstin_type = rows->add("GSTIN Type :", bound.choice("LstGst_type", &Entry::gstn_type,
-        {letter("Regular", regular), letter("UIN", uin), letter("Composition", composition),
-         letter("Unregistered", unregistered), letter("Consumer", consumer)}));
+    gstin_type = rows->add(
+        "GSTIN Type :",
+        bound.choice("LstGst_type", &Entry::gstn_type,
+                     {letter("Regular", regular), letter("UIN", uin), letter("Composition", composition),
+                      letter("Unregistered", unregistered), letter("Consumer", consumer)}));
     gstin = rows->add("GSTIN", bound.text("TxtGSTN", &Entry::gstin, 15));
     gstin->set_width(17);
     tin_vat = rows->add("TIN VAT", bound.text("txtvat", &Entry::tin_vat, tin_length));
@@ -134,7 +149,8 @@ ui::FieldRows* AccountFields::tax_section() {
 
 ui::FieldRows* AccountFields::credit_section() {
     auto* rows = new ui::FieldRows("Credit");
-    rows->add("Cr. Limit", bound.number("txtcrlimit", &Entry::cr_limit, {.digits = 7, .places = 0, .blank_when_zero = true}));
+    rows->add("Cr. Limit", bound.number("txtcrlimit", &Entry::cr_limit,
+                                        {.digits = 7, .places = 0, .blank_when_zero = true}));
     rows->beside("Cr. Days", bound.count("txtcrdays", &Entry::cr_days, 3));
     rows->add("Credit Bill ", bound.count("TxtBillLimit", &Entry::bill_limit, 1))->set_width(3);
     rows->beside({}, new QLabel("No."));
@@ -157,8 +173,10 @@ ui::FieldRows* AccountFields::gst_head_section() {
     gst_rate = rows->add("GST :", bound.number("TxtGST", &Entry::achead_gst, {.digits = 2}));
     rows->beside({}, new QLabel("%"));
     input_claim = rows->add({}, bound.flag("ChkInputTaxClaim", &Entry::input_claim, "Input Tax Claim"));
-    rows->add("Reverse Charge ", bound.choice("LstRevCharge", &Entry::rev_charge,
-        {letter("Not Applicable", not_applicable), letter("Applicable", applicable), letter("Compulsory", compulsory)}));
+    rows->add("Reverse Charge ",
+              bound.choice("LstRevCharge", &Entry::rev_charge,
+                           {letter("Not Applicable", not_applicable), letter("Applicable", applicable),
+                            letter("Compulsory", compulsory)}));
     hsn = rows->add("HSN : ", bound.choice("CboHsn", &Entry::idhsn, {}));
     hsn->setMinimumContentsLength(10);
     return rows;

@@ -47,7 +47,8 @@ void offer_clipboard(ui::FieldChain& chain, ui::TextField* field) {
 } // namespace
 
 AccountForm::AccountForm(Session& session)
-    : Form(session, {"frmachead", "A/C Head Creation", ui::Look::AccountHead, ui::Extent::Full, ui::Escape::PreviousField}),
+    : Form(session, {"frmachead", "A/C Head Creation", ui::Look::AccountHead, ui::Extent::Full,
+                     ui::Escape::PreviousField}),
       fields_(session.context(), status_) {
     add(fields_.page, 1);
     chain_names();
@@ -57,10 +58,11 @@ AccountForm::AccountForm(Session& session)
     chain_tax();
 
     refresh_lists();
-    lookups::follow(session, this, {MasterList::group, MasterList::city, MasterList::party, MasterList::hsn}, [this] {
-        refresh_lists();
-        chk_group();
-    });
+    lookups::follow(session, this, {MasterList::group, MasterList::city, MasterList::party, MasterList::hsn},
+                    [this] {
+                        refresh_lists();
+                        chk_group();
+                    });
 
     AccountEntry first = first_entry(session.context().ask.ask_dl_no == 'Y');
     const auto customers = std::ranges::find(groups_, db::group::customers, &lookups::GroupRow::org_group);
@@ -167,7 +169,8 @@ void AccountForm::chain_names() {
     chain().on_key(fields_.name, Qt::Key_Up, {});
     chain().allow_paste(fields_.name);
     connect(fields_.name, &QLineEdit::textEdited, this, [this] { status_->show_message({}); });
-    chain().check(fields_.alias, [this](Leave leave) { return !leave.forward() || passes_clash(*fields_.alias); });
+    chain().check(fields_.alias,
+                  [this](Leave leave) { return !leave.forward() || passes_clash(*fields_.alias); });
 
     chain().check(fields_.group, [this](Leave leave) {
         if (!fields_.group->row() && leave.confirmed())
@@ -204,13 +207,15 @@ void AccountForm::chain_opening() {
 
 void AccountForm::ask_bills() {
     const AccountEntry typed = entry();
-    if (typed.balmthd == balancing::bill_by_bill && !typed.opbal.is_zero() && (kind_.is_customer() || kind_.is_supplier()))
+    if (typed.balmthd == balancing::bill_by_bill && !typed.opbal.is_zero() &&
+        (kind_.is_customer() || kind_.is_supplier()))
         entry_.bills = frmbillwisedetail(session(), typed);
 }
 
 void AccountForm::chain_address() {
     chain().on_leave(fields_.address1, [this](Leave) {
-        fields_.address2->setEnabled(!fields_.address1->value().isEmpty() || !fields_.address2->value().isEmpty());
+        fields_.address2->setEnabled(!fields_.address1->value().isEmpty() ||
+                                     !fields_.address2->value().isEmpty());
     });
     chain().on_enter(fields_.area, [this] {
         if (fields_.area->code() == 0)
@@ -243,10 +248,12 @@ void AccountForm::chain_tax() {
     chain().on_leave(fields_.tin_vat, [this](Leave) {
         const QString tin = fields_.tin_vat->value();
         if (!tin.isEmpty() && tin.size() < tin_length)
-            session().prompter().show({.text = "INVALID TIN(VAT)", .icon = Icon::warning, .timeout = std::chrono::seconds(2)});
+            session().prompter().show(
+                {.text = "INVALID TIN(VAT)", .icon = Icon::warning, .timeout = std::chrono::seconds(2)});
         fields_.tax_invoice->setChecked(!tin.isEmpty());
     });
-    for (QWidget* field : std::initializer_list<QWidget*>{fields_.holder, fields_.gstin_type, fields_.gst_rate, fields_.input_claim, fields_.hsn})
+    for (QWidget* field : std::initializer_list<QWidget*>{fields_.holder, fields_.gstin_type,
+                                                          fields_.gst_rate, fields_.input_claim, fields_.hsn})
         chain().on_key(field, Qt::Key_Escape, {});
 }
 

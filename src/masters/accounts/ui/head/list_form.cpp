@@ -11,7 +11,9 @@ namespace {
 
 constexpr ui::Chars name_width{40}, place_width{45};
 
-ui::PickRow pick_row(const ListedAccount& account) { return {account.ledcode, account.ledname, {account.city_name}}; }
+ui::PickRow pick_row(const ListedAccount& account) {
+    return {account.ledcode, account.ledname, {account.city_name}};
+}
 
 /// Past its end, the merge list starts again from the top.
 std::optional<int> merge_step(Qt::Key key, int line, int line_count) {
@@ -74,7 +76,9 @@ void AccountListForm::fill(bool with_select) {
 }
 
 void AccountListForm::filter() {
-    grid_->set_filter([root = group_->code()](const ListedAccount& account) { return root == 0 || account.org_group.toInt() == root; });
+    grid_->set_filter([root = group_->code()](const ListedAccount& account) {
+        return root == 0 || account.org_group.toInt() == root;
+    });
     grid_->set_current_line(0);
     search_->restart();
     count_->setText(grid_->line_count() > 0 ? QString::number(grid_->line_count()) : QString());
@@ -88,14 +92,15 @@ void AccountListForm::select() {
 void AccountListForm::merge() {
     if (!grid_->current())
         return;
-    MergeOffer offer{.source = pick_row(*grid_->current()),
-                     .targets = {},
-                     .columns = {{"Name", &ui::PickRow::name, name_width},
-                                 {"Address", [](const ui::PickRow& row) { return row.details.front(); }, place_width}},
-                     .box_name = "TxtParty",
-                     .grid_name = "grdParty",
-                     .search = {"Party Name :"},
-                     .step = merge_step};
+    MergeOffer offer{
+        .source = pick_row(*grid_->current()),
+        .targets = {},
+        .columns = {{"Name", &ui::PickRow::name, name_width},
+                    {"Address", [](const ui::PickRow& row) { return row.details.front(); }, place_width}},
+        .box_name = "TxtParty",
+        .grid_name = "grdParty",
+        .search = {"Party Name :"},
+        .step = merge_step};
     std::ranges::transform(grid_->shown_rows(), std::back_inserter(offer.targets), pick_row);
     const int source = offer.source.code;
     if (const auto target = frmmerge(session(), std::move(offer)))
@@ -106,7 +111,8 @@ void AccountListForm::ask_order_rights() {
     if (!grid_->current())
         return;
     order_panel_->hide();
-    const rows::LedDbf account = trapped([this] { return stored_account(session().db(), grid_->current()->ledcode); });
+    const rows::LedDbf account =
+        trapped([this] { return stored_account(session().db(), grid_->current()->ledcode); });
     rights_.show(account);
     order_panel_->open([this, account] { save_order_rights(session().db(), rights_.read(account)); });
 }

@@ -25,15 +25,17 @@ QLabel* running_clock() {
 } // namespace
 
 StatusPanel::StatusPanel()
-    : debit_(ui::value_label("lbldramount")), credit_(ui::value_label("lblcramount")), side_(ui::value_label("lbldrcr")),
-      difference_(ui::value_label("lbldiff")), serial_(ui::value_label("lblSerial")), serial_caption_(new QLabel("Serial No.")),
+    : debit_(ui::value_label("lbldramount")), credit_(ui::value_label("lblcramount")),
+      side_(ui::value_label("lbldrcr")), difference_(ui::value_label("lbldiff")),
+      serial_(ui::value_label("lblSerial")), serial_caption_(new QLabel("Serial No.")),
       message_(ui::value_label("LblMessage")) {
     auto* figures = new QGridLayout;
     figures->setContentsMargins(8, 0, 8, 0);
     figures->setSpacing(8);
     figures->setColumnStretch(2, 1);
     int line = 0;
-    for (const auto& [caption, figure] : {std::pair{"Debit", debit_}, {"Credit", credit_}, {"Diff:", difference_}}) {
+    for (const auto& [caption, figure] :
+         {std::pair{"Debit", debit_}, {"Credit", credit_}, {"Diff:", difference_}}) {
         figures->addWidget(new QLabel(caption), line, 0);
         figures->addWidget(figure, line++, 2, Qt::AlignRight);
     }

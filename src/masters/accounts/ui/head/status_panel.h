@@ -9,7 +9,8 @@ class QLabel;
 
 namespace masters {
 
-/// Beside the account's name: the company's opening totals, the count of accounts, the time and the last save.
+/// Beside the account's name: the company's opening totals, the count of accounts, the time and the last
+/// save.
 class StatusPanel : public QWidget {
 public:
     StatusPanel();
