@@ -27,12 +27,6 @@ QString conv_tran(TranType type) {
     return words.at(static_cast<int>(type) - static_cast<int>(TranType::Shortage));
 }
 
-QString conv_month(int month) {
-    constexpr std::array labels{"Jan",  "Feb", "Mar", "Apr", "May", "June",
-                                "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return month >= 1 && month <= std::ssize(labels) ? labels[month - 1] : "";
-}
-
 std::vector<QString> brek_narr(const QString& text) {
     std::vector<QString> pieces;
     QString rest = text.trimmed();

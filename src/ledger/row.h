@@ -30,9 +30,6 @@ TranType tran_type_of(int nature);
 /// The word that stands for a type in the ledger, such as "Pymt"; empty for none.
 QString conv_tran(TranType type);
 
-/// A month's label, from "Jan" for 1; empty for a number that is no month.
-QString conv_month(int month);
-
 /// The class of a row. It orders rows of one serial; beyond that only `Detail` is treated apart.
 enum class DataType : char {
     Plain = ' ',

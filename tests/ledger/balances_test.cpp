@@ -40,7 +40,6 @@ TEST(LedgerTexts, LongNarrationsBreakAtALateBlankIntoAtMostThreePieces) {
 TEST(LedgerTexts, CodesOutsideTheTablesHaveNoWord) {
     EXPECT_EQ(conv_tran(tran_type_of(1)) + conv_tran(tran_type_of(9)), "ContSer");
     EXPECT_EQ(conv_tran(tran_type_of(0)) + conv_tran(tran_type_of(10)) + conv_tran(tran_type_of(-1)), "");
-    EXPECT_EQ(conv_month(6) + conv_month(12) + conv_month(0) + conv_month(13), "JuneDec");
 }
 
 TEST(LedgerBalances, UndatedAndUnnumberedRowsComeFirstAndUndatedOnesCountNowhere) {

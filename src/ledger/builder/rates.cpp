@@ -218,6 +218,11 @@ std::vector<int> gst_accounts(const Year& year, GstLedger which) {
              which == GstLedger::All ? all : all.subspan(static_cast<int>(which), 1))
             if (slab.is_gst == 'Y')
                 accounts.push_back(slab.*tax.account);
+    if (which == GstLedger::All)
+        return accounts;
+    const auto known =
+        year.db.all<int>("SELECT ledcode FROM led_dbf WHERE ledcode IN (?)", {db::list(accounts)});
+    std::erase_if(accounts, [&](int account) { return std::ranges::count(known, account) == 0; });
     return accounts;
 }
 
