@@ -6,7 +6,7 @@
 
 namespace ui {
 
-void frmdispsetting(GridView& grid) {
+bool frmdispsetting(GridView& grid) {
     const GridDisplay now = grid.display();
     Dialog dialog(form_of(&grid)->session(), {"frmDispSetting", "Display Setting", Look::StockStatement},
                   &grid);
@@ -26,7 +26,7 @@ void frmdispsetting(GridView& grid) {
     dialog.add_button({"cmdOk", "&Ok", "tick"}, [&] { dialog.accept(); });
     dialog.add_button(cmdback, [&] { dialog.dismiss(); });
     if (!dialog.exec())
-        return;
+        return false;
 
     constexpr int smallest_font = 8;
     constexpr int largest_font = 32;
@@ -35,6 +35,7 @@ void frmdispsetting(GridView& grid) {
          .row_height = height->whole(),
          .font_size = font->whole() == 0 ? 0 : std::clamp(font->whole(), smallest_font, largest_font),
          .lines = static_cast<GridLines>(lines->currentIndex())});
+    return true;
 }
 
 } // namespace ui

@@ -99,6 +99,9 @@ public:
     void back();
     /// Takes the form off the screen; what it covered comes back. The last form of a window ends the window.
     virtual void dismiss();
+    /// Makes a click on the dimmed forms beneath this one dismiss it, as suits a pop-up list.
+    void dismiss_on_click_outside() { pops_up_ = true; }
+    bool pops_up() const { return pops_up_; }
     /// Runs each time the form gets the keyboard: when shown, uncovered, or its window comes forward.
     void on_activate(Action action) { activated_ = std::move(action); }
     /// Gives the keyboard to the field that last had it, or to the first.
@@ -152,6 +155,7 @@ private:
     Action back_;
     Action activated_;
     std::optional<QPoint> grabbed_at_;
+    bool pops_up_ = false;
 };
 
 /// A modal form for a question whose answer the caller waits for. Esc rejects it.

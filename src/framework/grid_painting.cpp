@@ -64,6 +64,12 @@ void GridView::set_display(const GridDisplay& display) {
     updateGeometry();
 }
 
+void GridView::set_column_widths(std::vector<int> widths) {
+    given_widths_ = std::move(widths);
+    lay_out();
+    updateGeometry();
+}
+
 void GridView::look_like_list() {
     list_look_ = true;
     display_.lines = GridLines::None;
@@ -101,6 +107,8 @@ int GridView::page_lines() const {
 }
 
 std::vector<int> GridView::natural_widths() const {
+    if (given_widths_.size() == formats_.size())
+        return given_widths_;
     const QFontMetrics cells(cell_font());
     const QFontMetrics headings(heading_font(cell_font()));
     std::vector<int> widths;
@@ -131,6 +139,7 @@ void GridView::lay_out() {
     verticalScrollBar()->setRange(0, std::max(0, line_count() - page_lines()));
     verticalScrollBar()->setPageStep(page_lines());
     viewport()->update();
+    emit columns_moved();
 }
 
 QSize GridView::sizeHint() const {
@@ -176,7 +185,9 @@ void GridView::resizeEvent(QResizeEvent*) {
     set_current_line(current_);
 }
 
-void GridView::scrollContentsBy(int, int) {
+void GridView::scrollContentsBy(int dx, int) {
+    if (dx != 0)
+        emit columns_moved();
     if (open_editor_)
         open_editor_->setGeometry(cell_rect(current_, edit_column_));
     viewport()->update();

@@ -86,6 +86,8 @@ public:
     /// The display settings in force, with their real sizes.
     GridDisplay display() const;
     void set_display(const GridDisplay& display);
+    /// Gives the columns these widths, in pixels, in place of their own; spare room is still shared out.
+    void set_column_widths(std::vector<int> widths);
     /// Takes the form's list colours in place of its grid colours, and drops the rules.
     void look_like_list();
     /// Asks the layout for the height of that many lines.
@@ -114,6 +116,8 @@ signals:
     void clicked(int column);
     /// The current line was double-clicked.
     void double_clicked();
+    /// The columns have other widths, or were scrolled sideways.
+    void columns_moved();
 
 protected:
     /// What the user may do with the current row; `Grid` fills them in.
@@ -184,6 +188,7 @@ private:
 
     std::vector<ColumnFormat> formats_;
     std::vector<int> widths_;
+    std::vector<int> given_widths_;
     std::vector<int> lines_;
     std::vector<Cell> totals_;
     bool totals_given_ = false;
@@ -201,7 +206,7 @@ private:
     QLineEdit* open_editor_ = nullptr;
 };
 
-/// Lets the user change a grid's frozen columns, row height, font size and rules.
-void frmdispsetting(GridView& grid);
+/// Lets the user change a grid's frozen columns, row height, font size and rules. False when they went back.
+bool frmdispsetting(GridView& grid);
 
 } // namespace ui

@@ -107,6 +107,8 @@ void Window::place_forms(bool recentre) {
 bool Window::event(QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
         place_forms(event->type() == QEvent::Resize);
+    if (event->type() == QEvent::MouseButtonPress && top_form() && top_form()->pops_up())
+        top_form()->dismiss();
     if (event->type() == QEvent::Close)
         exit();
     return QWidget::event(event);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/fields.h"
+
+class Session;
+
+namespace ui {
+
+/// A report's choice of the financial year, "cmbYear": the open year and up to four before it. Its `code()`
+/// is the year's company code.
+class YearField : public ChoiceField {
+public:
+    explicit YearField(Session& session);
+
+    /// The chosen year, as in "22-23"; empty for the open one.
+    QString earlier_year() const;
+    /// Connects the chosen year. When its data are missing it says so, goes back to the open year and answers
+    /// false.
+    bool reach();
+
+private:
+    Session& session_;
+};
+
+} // namespace ui
