@@ -1,0 +1,68 @@
+#include "db/connection.h"
+#include "ledger/ui/screens.h"
+#include "tour/fixture/tour.h"
+
+namespace {
+
+struct LedgerTour : Tour {
+    LedgerTour() { ledger::add_screens(screens); }
+
+    /// Types the name of the account of that root group on which most has been debited.
+    void type_busiest(const char* org_group) {
+        type(session.db().value<QString>("SELECT ledname FROM led_dbf WHERE org_group = ? ORDER BY cldr DESC",
+                                         {org_group}));
+    }
+};
+
+TEST_F(LedgerTour, AccountList) {
+    open("ACLEDGER");
+    press("Down F11 Down Down F11 Down");
+    shot("ledger-accounts");
+    press("F12 Ctrl+A");
+    shot("ledger-accounts-multiple");
+    press("F8 Down Space");
+    shot("ledger-groups");
+}
+
+TEST_F(LedgerTour, Customer) {
+    open("ACLEDGER");
+    type_busiest("32");
+    press("Enter");
+    shot("ledger-months");
+    press("F3");
+    shot("ledger-half-months");
+    press("F3 F5");
+    shot("ledger-detail");
+    press("F7");
+    shot("ledger-search");
+    press("Esc Alt+T");
+    shot("ledger-statistics");
+    press("Esc");
+    click("cmdGraph");
+    shot("ledger-chart-panel");
+    press("Enter", [&] { shot("ledger-chart"); });
+    press("Esc");
+    press("Alt+S", [&] { click("cmdOk"); });
+    shot("ledger-detail-own-display");
+}
+
+TEST_F(LedgerTour, Bank) {
+    open("BANK_RECON");
+    type_busiest("11");
+    press("Enter F8");
+    shot("ledger-uncleared");
+    press("Esc F9");
+    shot("ledger-daily");
+    press("Esc");
+    shot("ledger-reconciliation");
+}
+
+TEST_F(LedgerTour, CombinedGst) {
+    open("GST_LEDGER");
+    press("End");
+    shot("ledger-gst-list");
+    press("Enter Down Down Enter");
+    shot("ledger-gst");
+}
+
+} // namespace
