@@ -68,7 +68,8 @@ void GridFooter::place(QWidget* widget, int line, int column, Qt::AlignmentFlag 
     if (std::erase_if(places_, [&](const Place& place) { return place.widget == widget; }) == 0)
         widget->setParent(this);
     places_.push_back({widget, line, column, side});
-    std::ranges::stable_sort(places_, {}, [](const Place& place) { return std::pair(place.line, -place.column); });
+    std::ranges::stable_sort(places_, {},
+                             [](const Place& place) { return std::pair(place.line, -place.column); });
     arrange();
 }
 

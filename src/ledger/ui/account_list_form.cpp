@@ -23,7 +23,8 @@ const ui::Columns<ListedAccount> list_columns{
     {"", &ListedAccount::group_name, ui::Chars{22}},
 };
 
-constexpr ui::SearchRules search_rules{.page = 20, .wrap = true, .sideways = true, .type_on_after_move = true};
+constexpr ui::SearchRules search_rules{
+    .page = 20, .wrap = true, .sideways = true, .type_on_after_move = true};
 
 std::vector<ui::Choice> choices(const QString& all, const std::vector<Named>& entries) {
     std::vector<ui::Choice> choices{{all, 0}};
@@ -36,8 +37,11 @@ ListOf list_of(ListKind kind) { return kind == ListKind::Reconciliation ? ListOf
 
 } // namespace
 
-AccountListForm::AccountListForm(ui::Window& window, ListKind kind, LedgerOutput& output, std::function<void(Request)> show_ledger)
-    : Form(window.session(), {"frmCriteria", "Accounts Ledger", ui::Look::StockStatement, kind == ListKind::CombinedGst ? ui::Extent::Card : ui::Extent::Tall},
+AccountListForm::AccountListForm(ui::Window& window, ListKind kind, LedgerOutput& output,
+                                 std::function<void(Request)> show_ledger)
+    : Form(window.session(),
+           {"frmCriteria", "Accounts Ledger", ui::Look::StockStatement,
+            kind == ListKind::CombinedGst ? ui::Extent::Card : ui::Extent::Tall},
            &window),
       window_(window), kind_(kind), output_(output), show_ledger_(std::move(show_ledger)),
       grid_(new ui::Grid<ListedAccount>("grdParty", list_columns)),
@@ -58,7 +62,8 @@ AccountListForm::AccountListForm(ui::Window& window, ListKind kind, LedgerOutput
     on_back([this] { multi_print_ ? change_display() : dismiss(); });
     on_activate([this] { party_->setFocus(); });
 
-    grid_->set_rows(kind == ListKind::CombinedGst ? combined_gst_list() : account_list(session().db(), list_of(kind)));
+    grid_->set_rows(kind == ListKind::CombinedGst ? combined_gst_list()
+                                                  : account_list(session().db(), list_of(kind)));
     show_count();
 }
 
@@ -101,7 +106,8 @@ void AccountListForm::add_grid() {
     grid_->style_cells([](const ListedAccount& account, int column) {
         return ui::RowStyle{.bold = account.ticked && column == name_column};
     });
-    grid_->on_current([address](const ListedAccount* account) { address->setText(account ? account->address1 : ""); });
+    grid_->on_current(
+        [address](const ListedAccount* account) { address->setText(account ? account->address1 : ""); });
     grid_->on_tick([](ListedAccount& account, int) { account.print_me = !account.print_me; });
     grid_->on_activate([this](const ListedAccount&) {
         if (!multi_print_)
@@ -122,7 +128,8 @@ void AccountListForm::add_tiles() {
     filter_tile_ = add_hot_key(Qt::Key_F5, "Filter", [this] { filter_list(); });
 
     bind(Qt::Key_F11, [this] { sel_desel(); });
-    bind(Qt::Key_F5, [this] { desel_all(); }, [this] { return multi_print_; });
+    bind(
+        Qt::Key_F5, [this] { desel_all(); }, [this] { return multi_print_; });
     arrange_for_mode();
 }
 
@@ -151,7 +158,8 @@ void AccountListForm::arrange_for_mode() {
 
 void AccountListForm::filter_list() {
     filtered_ = !filtered_;
-    grid_->set_filter([this](const ListedAccount& account) { return !filtered_ || account.has_transactions; });
+    grid_->set_filter(
+        [this](const ListedAccount& account) { return !filtered_ || account.has_transactions; });
     party_->restart();
     show_count();
 }
@@ -159,7 +167,8 @@ void AccountListForm::filter_list() {
 void AccountListForm::show_count() {
     count_->setText(QString::number(grid_->line_count()) + " A/c Heads");
     if (filter_tile_)
-        filter_tile_->setToolTip(filtered_ ? "List of All A/c Heads" : "List of A/c Heads having transactions");
+        filter_tile_->setToolTip(filtered_ ? "List of All A/c Heads"
+                                           : "List of A/c Heads having transactions");
 }
 
 void AccountListForm::ch_show_report_of() {

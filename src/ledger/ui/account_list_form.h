@@ -21,7 +21,8 @@ enum class ListKind { Accounts, Reconciliation, CombinedGst };
 /// `frmCriteria`: the choice of accounts, year, branch and bill series.
 class AccountListForm : public ui::Form {
 public:
-    AccountListForm(ui::Window& window, ListKind kind, LedgerOutput& output, std::function<void(Request)> show_ledger);
+    AccountListForm(ui::Window& window, ListKind kind, LedgerOutput& output,
+                    std::function<void(Request)> show_ledger);
 
     /// Clears the ticks of the current mode on the listed accounts.
     void desel_all();

@@ -8,7 +8,9 @@ using ui::Chars;
 
 ui::Columns<MonthRow> month_columns() {
     static constexpr Picture amount("99,99,99,999.99");
-    const auto name = [](const MonthRow& month) { return (month.mon_name + ' ' + month.ad_mon_nm).simplified(); };
+    const auto name = [](const MonthRow& month) {
+        return (month.mon_name + ' ' + month.ad_mon_nm).simplified();
+    };
     const auto balance = [](const MonthRow& month) {
         return month.bal_amt.is_zero() ? QString() : month.bal_nat + ' ' + amount.trimmed(month.bal_amt);
     };
@@ -21,14 +23,16 @@ ui::Columns<MonthRow> month_columns() {
 ui::Columns<const Row*> detail_columns(const Shown& shown) {
     constexpr Picture amount("9999,99,999.99");
     const auto of_posting = [](auto member) {
-        return [member](const Row* row) { return row->show_date ? std::optional(row->*member) : std::nullopt; };
+        return
+            [member](const Row* row) { return row->show_date ? std::optional(row->*member) : std::nullopt; };
     };
-    return {{"Date ", of_posting(&Row::date), Chars{5}, ui::DateFormat{"dd/MM"}, AlignRight},
-            {" Particular", &Row::particular, Chars{40}},
-            {"", [](const Row* row) { return conv_tran(row->tran_type); }, Chars{5}},
-            {" Dr.Amount ", of_posting(&Row::db_amt), Chars{15}, amount, BlankWhenZero},
-            {" Cr.Amount ", of_posting(&Row::cr_amt), Chars{15}, amount, BlankWhenZero},
-            {" Balance ", [&shown](const Row* row) { return shown.balance_text(*row); }, Chars{18}, AlignRight}};
+    return {
+        {"Date ", of_posting(&Row::date), Chars{5}, ui::DateFormat{"dd/MM"}, AlignRight},
+        {" Particular", &Row::particular, Chars{40}},
+        {"", [](const Row* row) { return conv_tran(row->tran_type); }, Chars{5}},
+        {" Dr.Amount ", of_posting(&Row::db_amt), Chars{15}, amount, BlankWhenZero},
+        {" Cr.Amount ", of_posting(&Row::cr_amt), Chars{15}, amount, BlankWhenZero},
+        {" Balance ", [&shown](const Row* row) { return shown.balance_text(*row); }, Chars{18}, AlignRight}};
 }
 
 ui::Columns<DayBalance> day_columns() {

@@ -11,7 +11,14 @@ namespace ledger {
 /// The places of the month grid's columns.
 enum MonthColumn { month_name, month_debit, month_credit, month_balance };
 /// The places of the detail grid's columns.
-enum DetailColumn { detail_date, detail_particular, detail_type, detail_debit, detail_credit, detail_balance };
+enum DetailColumn {
+    detail_date,
+    detail_particular,
+    detail_type,
+    detail_debit,
+    detail_credit,
+    detail_balance
+};
 
 ui::Columns<MonthRow> month_columns();
 /// The balances are marked as suits the ledger that is shown when they are painted.

@@ -29,13 +29,14 @@ constexpr int half_month_height = 140;
 } // namespace
 
 LedgerForm::LedgerForm(ui::Window& window, LedgerOutput& output)
-    : Form(window.session(), {"frmLedger", "A/c Ledger", ui::Look::StockStatement, ui::Extent::Full}, &window),
-      window_(window), output_(output),
-      months_(new ui::Grid<MonthRow>("grdMonLedger", month_columns())),
+    : Form(window.session(), {"frmLedger", "A/c Ledger", ui::Look::StockStatement, ui::Extent::Full},
+           &window),
+      window_(window), output_(output), months_(new ui::Grid<MonthRow>("grdMonLedger", month_columns())),
       rows_(new ui::Grid<const Row*>("grdLedger", detail_columns(shown_))),
       days_(new ui::Grid<DayBalance>("grdDailyBal", day_columns())), month_footer_(new MonthFooter(months_)),
       detail_footer_(new DetailFooter(rows_)),
-      uncleared_(window.adopt(new UnclearedForm(window, [this](const QString& key) { open_document(key); }))) {
+      uncleared_(
+          window.adopt(new UnclearedForm(window, [this](const QString& key) { open_document(key); }))) {
     add_grids();
     add_keys();
     add_foot_buttons();
@@ -62,8 +63,10 @@ void LedgerForm::add_grids() {
     rows_->on_menu([this](const Row* row, QPoint place) { offer_item_lines(*row, place); });
 
     add(days_, 1)->on_activate([](const DayBalance&) {});
-    days_->style_rows([in_credit = QColor(Qt::red), in_hand = ui::scheme(session(), ui::Look::CashBook).grid.fore](
-                          const DayBalance& day) { return ui::RowStyle{.fore = day.balance > 0 ? in_hand : in_credit}; });
+    days_->style_rows([in_credit = QColor(Qt::red),
+                       in_hand = ui::scheme(session(), ui::Look::CashBook).grid.fore](const DayBalance& day) {
+        return ui::RowStyle{.fore = day.balance > 0 ? in_hand : in_credit};
+    });
 }
 
 void LedgerForm::add_keys() {
@@ -76,8 +79,10 @@ void LedgerForm::add_keys() {
 
     // These work in the detail view too, where they have no tile.
     const Request& request = shown_.request;
-    bind(Qt::Key_F8, [this] { list_uncleared(); }, [&] { return request.yes_bank(); });
-    bind(Qt::Key_F9, [this] { switch_days(); }, [&] { return request.yes_bank() || request.yes_cash(); });
+    bind(
+        Qt::Key_F8, [this] { list_uncleared(); }, [&] { return request.yes_bank(); });
+    bind(
+        Qt::Key_F9, [this] { switch_days(); }, [&] { return request.yes_bank() || request.yes_cash(); });
     bind(Qt::Key_F6, [this] { show_sum_so_far(); });
 }
 
@@ -218,7 +223,8 @@ void LedgerForm::display_setting() {
 
 void LedgerForm::show_sum_so_far() {
     const std::vector<const Row*> rows = rows_->shown_rows();
-    session().prompter().notice(show_sum(std::span(rows).first(static_cast<size_t>(rows_->current_line() + 1))));
+    session().prompter().notice(
+        show_sum(std::span(rows).first(static_cast<size_t>(rows_->current_line() + 1))));
 }
 
 void LedgerForm::offer_item_lines(const Row& bill, QPoint place) {
@@ -232,7 +238,8 @@ void LedgerForm::offer_item_lines(const Row& bill, QPoint place) {
             list_rows();
         });
     };
-    offer(bill.expanded ? "Hide Products of this Bill" : "Show Products of this Bill", !bill.expanded, bill.sno);
+    offer(bill.expanded ? "Hide Products of this Bill" : "Show Products of this Bill", !bill.expanded,
+          bill.sno);
     if (has_item_lines(shown_.ledger, false))
         offer("Show Products of All Bill", true, std::nullopt);
     if (has_item_lines(shown_.ledger, true))
@@ -256,10 +263,12 @@ void LedgerForm::open_document(const QString& key) {
 void LedgerForm::list_uncleared() {
     if (uncleared_->load(shown_))
         return window_.open_over(uncleared_);
-    session().prompter().show({.text = "No Entry Found", .icon = Icon::warning, .timeout = std::chrono::seconds(1)});
+    session().prompter().show(
+        {.text = "No Entry Found", .icon = Icon::warning, .timeout = std::chrono::seconds(1)});
 }
 
-// A ledger that is out of sight waits with its rebuild, so that it does not slow down the saving of documents.
+// A ledger that is out of sight waits with its rebuild, so that it does not slow down the saving of
+// documents.
 void LedgerForm::follow_changes() {
     connect(&session(), &Session::account_changed, &window_,
             [this](const AccountChange& change) { take_opening(change); });

@@ -31,13 +31,15 @@ FrmAccLedger::FrmAccLedger(const dispatch::Opening& opening) : Window(opening) {
     else if (ledcode == 0)
         add_list(is_brs ? ListKind::Reconciliation : ListKind::Accounts);
     else
-        show_ledger({.accounts = listed_account(session().db(), is_brs ? ListOf::Banks : ListOf::Accounts, ledcode),
-                     .ccode = session().ccode(),
-                     .options = {.is_brs = is_brs}});
+        show_ledger(
+            {.accounts = listed_account(session().db(), is_brs ? ListOf::Banks : ListOf::Accounts, ledcode),
+             .ccode = session().ccode(),
+             .options = {.is_brs = is_brs}});
 }
 
 void FrmAccLedger::add_list(ListKind kind) {
-    frm_criteria_ = adopt(new AccountListForm(*this, kind, output_, [this](Request request) { show_ledger(std::move(request)); }));
+    frm_criteria_ = adopt(new AccountListForm(*this, kind, output_,
+                                              [this](Request request) { show_ledger(std::move(request)); }));
     connect(frm_ledger_, &ui::Form::dismissed, this, [this] { frm_criteria_->desel_all(); });
     show_form(frm_criteria_);
 }

@@ -31,7 +31,8 @@ private:
     ui::OptionField* kind_ = new ui::OptionField("OptFindOption", {{"Date"}, {"Amount"}, {"Particular"}});
     ui::TextField* box_ = new ui::TextField("TxtFindStr", longest_search, ui::Typing::Upper);
     const QValidator* capitals_ = box_->validator();
-    const QValidator* amounts_ = new QRegularExpressionValidator(QRegularExpression(R"(\d{0,12}(\.\d{0,2})?)"), this);
+    const QValidator* amounts_ =
+        new QRegularExpressionValidator(QRegularExpression(R"(\d{0,12}(\.\d{0,2})?)"), this);
     RowTest test_; ///< of the search that is going on; empty before a new one
 };
 

@@ -34,8 +34,10 @@ const ui::Columns<UnclearedCheque> cheque_columns{
 };
 
 ui::Chart month_chart(const Shown& shown) {
-    ui::Chart chart{
-        .heading = "Ledger (Month Wise)", .value_axis = "Amount", .series = {{"Debit", {}}, {"Credit", {}}}, .legend = true};
+    ui::Chart chart{.heading = "Ledger (Month Wise)",
+                    .value_axis = "Amount",
+                    .series = {{"Debit", {}}, {"Credit", {}}},
+                    .legend = true};
     for (const MonthRow& month : shown.ledger.months) {
         if (!shown.lists(month) || (month.db_amt + month.cr_amt).is_zero())
             continue;
@@ -71,7 +73,8 @@ ui::Action add_group_pick(ui::Window& window, std::function<void(const QStringLi
     };
 }
 
-ui::Action add_statistics(ui::Window& window, const Shown& shown, std::function<void(const QString&)> show_only) {
+ui::Action add_statistics(ui::Window& window, const Shown& shown,
+                          std::function<void(const QString&)> show_only) {
     ui::Form* form = window.add_form({"frmStatistics", "Statistics", ui::Look::PurchaseRegister});
     ui::Scheme colours = ui::scheme(window.session(), ui::Look::StockStatement);
     colours.form = form->scheme().form;

@@ -13,7 +13,8 @@ namespace ledger {
 ui::Action add_group_pick(ui::Window& window, std::function<void(const QStringList&)> take);
 
 /// Adds `frmStatistics`. While the detail view is shown, `show_only` gets the type that is chosen in it.
-ui::Action add_statistics(ui::Window& window, const Shown& shown, std::function<void(const QString&)> show_only);
+ui::Action add_statistics(ui::Window& window, const Shown& shown,
+                          std::function<void(const QString&)> show_only);
 
 /// Adds the panel that leads to the chart of the listed months.
 ui::Action add_chart_panel(ui::Window& window, const Shown& shown);

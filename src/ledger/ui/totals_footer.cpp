@@ -27,7 +27,8 @@ void MonthFooter::show_totals(const std::vector<MonthRow>& months, DispType list
     balance_->set({}, totals.balance);
 }
 
-DetailFooter::DetailFooter(const ui::GridView* grid) : GridFooter(grid), records_(ui::value_label("lblRecCnt")) {
+DetailFooter::DetailFooter(const ui::GridView* grid)
+    : GridFooter(grid), records_(ui::value_label("lblRecCnt")) {
     place(records_, totals_line, detail_date, Qt::AlignLeft);
     place(opening_, opening_line, detail_debit);
     place(debit_, totals_line, detail_debit);
