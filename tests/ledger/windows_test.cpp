@@ -317,6 +317,23 @@ TEST_F(LedgerWindow, OnlyLiveUnclearedChequesAreNotInTheBank) {
     EXPECT_THAT(prompter.take_messages(), ElementsAre("No Entry Found"));
 }
 
+TEST_F(LedgerWindow, EveryWayOutOpensItsDialog) {
+    QStringList dialogs;
+    const auto note = [&] { dialogs << form().objectName().toLower(); };
+    open("ACLEDGER");
+    press("Ctrl+P", note);
+    press("Alt+X", note);
+    press("F12 Ctrl+A Enter", note);
+    press("Esc");
+    type("asha\n");
+    for (const char* key : {"Ctrl+P", "Alt+M", "Alt+X"})
+        press(key, note);
+    EXPECT_THAT(dialogs, ElementsAre("frmrptcriteria", "frmexcelcriteria", "frmprncriteria", "frmprncriteria",
+                                     "frmprncriteria", "frmexport"));
+    click("cmdWhatsApp");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Whatsapp number not found"));
+}
+
 TEST_F(LedgerWindow, TheCombinedGstListHasNoModes) {
     books.sale(asha, "2025-06-01").line("Zinc", 1, 100, samples::Gst{18}).save();
     open("GST_LEDGER");
