@@ -168,6 +168,31 @@ TEST_F(Printed, NoRowFollowsTheLastPageHoweverThatEnded) {
     EXPECT_EQ(ledgers().filter("Bill").size(), 4);
 }
 
+TEST_F(Printed, EveryDrawnPageHasItsHeadingAndCarriesTheTotals) {
+    post_bills(200, false);
+    get_bal(books);
+    setup.type = platform::PrintType::Pages;
+    for (const bool as_letter : {false, true}) {
+        Printout out(setup);
+        if (as_letter)
+            prn_confirmation(out, company, options, books, account);
+        else
+            LedgerPrint(out, company, options).prn_ledger(books, account);
+
+        const auto pages = out.canvas().pages();
+        ASSERT_GT(pages.size(), 2u);
+        for (const platform::Page& page : pages) {
+            QString text;
+            for (const platform::Mark& mark : page)
+                if (const auto* words = std::get_if<platform::TextMark>(&mark))
+                    text += words->text;
+            EXPECT_TRUE(text.contains("Asha"));
+            EXPECT_EQ(text.contains("B/F"), &page != &pages.front());
+            EXPECT_EQ(text.contains("C/F"), &page != &pages.back());
+        }
+    }
+}
+
 TEST_F(Printed, ContinuousAccountsShareAPageWhileTheirHeadingsFit) {
     setup.page_length = 45; // the first takes 21 lines, the others 17
     post_bills(1, false);

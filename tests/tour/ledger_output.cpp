@@ -1,0 +1,52 @@
+// Links: ledger_ui
+
+#include "db/connection.h"
+#include "framework/fields.h"
+#include "ledger/ui/screens.h"
+#include "tour/fixture/tour.h"
+
+namespace {
+
+struct LedgerOutputTour : Tour {
+    LedgerOutputTour() {
+        ledger::add_screens(screens);
+        open("ACLEDGER");
+    }
+
+    /// Opens the print options, and shows them and the drawn pages that they give.
+    void print_pages(const QString& name, const Steps& choose) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(1);
+            choose();
+            shot(name + "-criteria");
+            press("Alt+O");
+        });
+        shot(name);
+        press("Esc");
+    }
+};
+
+TEST_F(LedgerOutputTour, OneAccount) {
+    type(
+        session.db().value<QString>("SELECT ledname FROM led_dbf WHERE org_group = '32' ORDER BY cldr DESC"));
+    press("Enter");
+    print_pages("ledger-print-summary", [] {});
+    press("F5");
+    print_pages("ledger-print", [&] { click("ChkPrnBalance"); });
+    print_pages("ledger-print-letter", [&] { find<ui::OptionField>("OptLed_conf").set_index(1); });
+    press("Alt+M", [&] { shot("ledger-mail"); });
+}
+
+TEST_F(LedgerOutputTour, ManyAccounts) {
+    print_pages("ledger-print-list", [] {});
+    press("Alt+X", [&] { shot("ledger-export-list"); });
+    press("F12 Ctrl+A");
+    press("Ctrl+Enter", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        press("Alt+H");
+        shot("ledger-print-many-criteria");
+        press("Alt+O", [&] { shot("ledger-print-many"); });
+    });
+}
+
+} // namespace
