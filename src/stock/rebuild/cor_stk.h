@@ -2,6 +2,8 @@
 
 #include "session/progress.h"
 
+#include <QStringList>
+
 #include <vector>
 
 class Session;
@@ -17,6 +19,9 @@ struct Rebuild {
     /// Only these items, whose draws are always written afresh; empty for all items.
     std::vector<int> items = {};
 };
+
+/// The tables whose triggers are lifted while the stock is rebuilt.
+const QStringList& stock_trigger_tables();
 
 /// Rebuilds the stock of a year, outside any transaction. Throws a Failure, which says that the figures are
 /// unchanged, when a statement fails or another copy of the program has the company open.

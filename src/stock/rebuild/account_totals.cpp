@@ -1,0 +1,160 @@
+#include "stock/rebuild/account_totals.h"
+
+#include "core/text.h"
+#include "db/bulk_update.h"
+#include "db/groups.h"
+#include "session/year.h"
+
+#include <unordered_map>
+
+namespace stock {
+namespace {
+
+/// What some documents add to an account.
+struct Turnover {
+    int ledcode = 0;
+    Decimal cldr;
+    Decimal clcr;
+    Decimal other; ///< Their cash or commission, which goes to a control account.
+};
+DB_ROW(Turnover, ledcode, cldr, clcr, other)
+
+struct CardTakings {
+    int ledcode = 0;
+    Decimal amount;
+    QString bank; ///< Of a card account that has one.
+};
+DB_ROW(CardTakings, ledcode, amount, bank)
+
+struct Note {
+    char salepur = ' ';
+    int credit_nt = 0, ledcode = 0, against = 0;
+    bool with_bill = false, eff_amount = false, eff_tax_ac = false;
+    Decimal amount, tax_amt, add_less;
+    std::optional<Decimal> lines; ///< Their value with taxes; null without lines.
+};
+DB_ROW(Note, salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, tax_amt,
+       add_less, lines)
+
+class AccountTotals {
+public:
+    explicit AccountTotals(const Year& year) : db_(year.db), ac_(year.settings.ac) {}
+
+    void post_bills() {
+        credit(ac_.cash_ac,
+               post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
+                    "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
+                    "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
+        debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
+                                "WHERE bil_status <> 'X' GROUP BY ledcode"));
+    }
+
+    void post_card_payments() {
+        db_.each<CardTakings>(
+            "SELECT p.ledcode, SUM(p.amount) AS amount, "
+            "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?), a.address1, '')) AS bank FROM pymt_mode p "
+            "JOIN led_dbf a ON a.ledcode = p.ledcode GROUP BY p.ledcode",
+            {db::group::bank, db::group::bank_overdraft}, [&](const CardTakings& card) {
+                const int bank = leading_number(card.bank).to_int();
+                debit(bank != 0 ? bank : card.ledcode, card.amount);
+            });
+        post("SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
+             "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode NOT IN (-1, -2) GROUP BY o.ledcode");
+    }
+
+    void post_money() {
+        const std::string commission = "SUM(IF(dd_nature = 'O', commission, 0))";
+        debit(ac_.bnk_com_ac, post("SELECT paid_by AS ledcode, SUM(amount) + " + commission + " AS clcr, " +
+                                   commission + " AS other FROM draft WHERE dd_status <> 'X' GROUP BY paid_by"));
+        post("SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' GROUP BY paid_to");
+        post("SELECT ledcode, SUM(IF(cr_dr = 'C', 0, amount)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
+             "FROM vouchar GROUP BY ledcode");
+    }
+
+    void post_returns_and_notes() {
+        db_.each<Note>("SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, "
+                       "tax_amt, add_less, IF(salepur IN ('L', 'X'), "
+                       "(SELECT SUM(leading_number(l.prd_amt) + leading_number(l.cst_amt) + l.vat_amt) "
+                       "FROM return2 l WHERE l.return_no = r.return_no), NULL) AS `lines` "
+                       "FROM return1 r WHERE status <> 'X'",
+                       {}, [&](const Note& note) {
+                           if (note.salepur == 'L' || note.salepur == 'X')
+                               post_note(note);
+                           else
+                               post_return(note);
+                       });
+    }
+
+    /// Codes that no account has, such as a cash customer's, are dropped.
+    void write() {
+        db::BulkUpdate update(db_, "led_dbf", {"ledcode", "cldr", "clcr"});
+        for (const Turnover& stored : db_.all<Turnover>("SELECT ledcode, cldr, clcr FROM led_dbf")) {
+            const Turnover& total = totals_[stored.ledcode];
+            if (total.cldr != stored.cldr || total.clcr != stored.clcr)
+                update.add({stored.ledcode, total.cldr, total.clcr});
+        }
+        update.finish();
+    }
+
+private:
+    void debit(int ledcode, Decimal amount) { totals_[ledcode].cldr += amount; }
+    void credit(int ledcode, Decimal amount) { totals_[ledcode].clcr += amount; }
+    void post_to(int ledcode, bool is_debit, Decimal amount) {
+        is_debit ? debit(ledcode, amount) : credit(ledcode, amount);
+    }
+
+    /// Posts the rows of a query, and gives the sum of their `other` amounts.
+    Decimal post(const std::string& query) {
+        Decimal other;
+        db_.each<Turnover>(query, {}, [&](const Turnover& row) {
+            debit(row.ledcode, row.cldr);
+            credit(row.ledcode, row.clcr);
+            other += row.other;
+        });
+        return other;
+    }
+
+    void post_return(const Note& note) {
+        const auto is_credited = [&](std::string_view kinds) {
+            return note.credit_nt == 1 && kinds.find(note.salepur) != kinds.npos;
+        };
+        if (is_credited("SC")) {
+            credit(note.ledcode, note.amount);
+            debit(note.against, note.amount);
+        } else if (note.salepur == 'K' || is_credited("PM")) {
+            debit(note.ledcode, note.amount);
+            credit(note.against, note.amount);
+        } else if (note.salepur == 'J' && !note.with_bill) {
+            debit(note.against, note.amount);
+        }
+    }
+
+    /// A company's credit note (L) and our debit note to a party (X) debit the party.
+    void post_note(const Note& note) {
+        const bool debits_party = note.credit_nt == (note.salepur == 'L' ? 1 : 0);
+        const Decimal amount = note.eff_amount ? note.amount : 0;
+        post_to(note.ledcode, debits_party, note.lines.value_or(amount + note.tax_amt) + note.add_less);
+        post_to(ac_.pur_dis_ac, debits_party == (note.add_less < 0), note.add_less.abs());
+        if (note.against > 0) {
+            post_to(note.against, !debits_party, amount);
+            post_to(note.eff_tax_ac ? ac_.vat_ac : note.against, !debits_party, note.tax_amt);
+        }
+    }
+
+    db::Connection& db_;
+    const rows::AcDbf& ac_;
+    std::unordered_map<int, Turnover> totals_;
+};
+
+} // namespace
+
+void correct_account_totals(const Year& year) {
+    AccountTotals totals(year);
+    totals.post_bills();
+    totals.post_card_payments();
+    totals.post_money();
+    totals.post_returns_and_notes();
+    totals.write();
+}
+
+} // namespace stock

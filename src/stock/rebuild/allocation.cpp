@@ -1,0 +1,134 @@
+#include "stock/rebuild/allocation.h"
+
+#include "session/year.h"
+
+#include <array>
+
+namespace stock {
+namespace {
+
+/// What a step asks of a batch.
+enum Condition : unsigned {
+    any = 0,
+    batch_no = 1,
+    mrp_rounded = 2,
+    mrp_exact = 4,
+    rate = 8,
+    mrp_or_rate = 16,
+    godown = 32,
+    skip = 64,
+};
+
+/// The steps of a deduction method. The first pass has a stricter first step of its own.
+struct Method {
+    unsigned opening_step;
+    std::array<unsigned, 6> steps;
+};
+
+constexpr unsigned same_batch = batch_no | godown;
+constexpr unsigned same_label = same_batch | mrp_rounded;
+constexpr unsigned same_price = mrp_or_rate | godown;
+constexpr unsigned same_rates = mrp_rounded | rate | godown;
+
+constexpr Method batch_wise{same_label | rate, {same_label, same_label, skip, skip, skip, skip}};
+constexpr Method batch_wise_break_up{any, {any, same_label, skip, skip, skip, skip}};
+constexpr Method unknown_method{skip, {skip, skip, skip, skip, godown, any}};
+/// By `stk_ded_mth`.
+constexpr Method methods[] = {
+    {same_label | rate, {same_rates, skip, skip, skip, godown, any}},
+    {same_label | rate, {same_rates, same_label, same_batch, same_price, godown, any}},
+    {same_batch | mrp_exact, {mrp_exact | godown, same_label, same_batch, same_price, godown, any}},
+    {same_batch, {same_batch, same_batch, same_batch, same_price, godown, any}},
+    {same_price, {same_price, same_price, same_price, same_price, godown, any}},
+    {godown, {godown, godown, godown, godown, godown, any}},
+    {any, {any, any, any, any, any, any}},
+};
+
+struct Pass {
+    bool is_opening;
+    std::size_t steps;
+    bool sees_later_receipts;
+};
+
+constexpr Pass passes[] = {{true, 2, false}, {false, 4, false}, {false, 6, true}};
+
+const Method& method_for(int stk_ded_mth, const OutgoingLine& line) {
+    if (stk_ded_mth == batch_wise_stock)
+        return line.sale_type == 'B' ? batch_wise_break_up : batch_wise;
+    return stk_ded_mth >= 0 && stk_ded_mth < std::ssize(methods) ? methods[stk_ded_mth] : unknown_method;
+}
+
+/// What the batch can give, in the units of the line. Loose units of different boxes compare through packs.
+Decimal available(const OpenBatch& batch, const OutgoingLine& line) {
+    const Decimal left = batch.left_for(line);
+    return left > 0 && line.retail && batch.boxsize != line.box() ? batch.stock * line.box() : left;
+}
+
+void lower(OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {
+    constexpr int stored_places = 4;
+    const Decimal packs = line.retail ? quantity / line.box() : quantity;
+    const Decimal units = line.retail ? quantity * batch.boxsize / line.box() : quantity * line.box();
+    batch.stock -= packs.round(stored_places);
+    batch.stock1 -= units.round(stored_places);
+}
+
+/// Takes what the batch has of the unmet quantity; true when that was all of it.
+bool draw(OpenBatch& batch, const OutgoingLine& line, Allocation& allocation) {
+    const Decimal at_hand = available(batch, line);
+    const bool covers = at_hand >= allocation.unmet;
+    const Decimal taken = covers ? allocation.unmet : at_hand;
+    allocation.shares.push_back({&batch, taken});
+    allocation.unmet -= taken;
+    if (covers)
+        lower(batch, line, taken);
+    else
+        batch.stock = batch.stock1 = 0;
+    return covers;
+}
+
+} // namespace
+
+QString Allocation::last_batch_number() const {
+    for (const Share& share : shares | std::views::reverse)
+        if (!share.batch->batch.isEmpty())
+            return share.batch->batch;
+    return {};
+}
+
+Allocator::Allocator(const YearSettings& settings, int godowns_in_use)
+    : method_(settings.ac.stk_ded_mth), keeps_mrp_(settings.ask.ask_mrp == 'Y'),
+      matches_rate_(settings.inf.sl_rt_cont != 'R'), has_godowns_(godowns_in_use > 1) {}
+
+Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* const> batches) const {
+    const Method& method = method_for(method_, line);
+    Allocation allocation{{}, line.s_qnt};
+    for (const Pass& pass : passes) {
+        for (std::size_t step = 0; step < pass.steps; ++step) {
+            const unsigned conditions = pass.is_opening && step == 0 ? method.opening_step : method.steps[step];
+            if (conditions == skip)
+                continue;
+            for (OpenBatch* batch : batches) {
+                if (!pass.sees_later_receipts && batch->received > line.date)
+                    break;
+                if (available(*batch, line) > 0 && batch->p_rec_no != line.own_batch &&
+                    meets(conditions, line, *batch) && draw(*batch, line, allocation))
+                    return allocation;
+            }
+        }
+    }
+    return allocation;
+}
+
+bool Allocator::meets(unsigned conditions, const OutgoingLine& line, const OpenBatch& batch) const {
+    const auto asks = [&](Condition condition) { return (conditions & condition) != 0; };
+    const bool mrp_differs = batch.mrp != line.mrp;
+    const bool rate_differs = batch.wh_sl_rate != line.rate;
+    return !(asks(batch_no) && !line.batch.isEmpty() && batch.batch != line.batch) &&
+           !(asks(mrp_rounded) && keeps_mrp_ && mrp_differs && batch.mrp.round(2) != line.mrp.round(2)) &&
+           !(asks(mrp_exact) && keeps_mrp_ && mrp_differs) &&
+           !(asks(rate) && matches_rate_ && !line.retail && rate_differs) &&
+           !(asks(mrp_or_rate) && (keeps_mrp_ ? mrp_differs : rate_differs)) &&
+           !(asks(godown) && has_godowns_ && line.godown_no != 0 && batch.godown_no != line.godown_no);
+}
+
+} // namespace stock

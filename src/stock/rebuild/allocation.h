@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QDate>
+
+#include <span>
+#include <vector>
+
+struct YearSettings;
+
+/// Which batches an outgoing line takes its goods from. Nothing here touches the database.
+namespace stock {
+
+/// The kinds of outgoing line, as `c_order3.rec_type` holds them.
+enum class DrawKind : char { Sale = 'S', Return = 'R', Transfer = 'T', Conversion = 'J', Breakage = 'B' };
+
+/// `stk_ded_mth` of a company that keeps its stock by batch number and MRP.
+inline constexpr int batch_wise_stock = -1;
+
+/// A line that takes goods out of stock.
+struct OutgoingLine {
+    DrawKind rec_type = DrawKind::Sale;
+    int rec_no = 0;
+    int item_code = 0;
+    QDate date = {};
+    Decimal s_qnt = {}; ///< The quantity to find, free goods included: packs, or loose units when `retail`.
+    QString batch = {}; ///< Without trailing blanks. Empty matches any batch.
+    Decimal mrp = {};
+    Decimal rate = {};
+    int godown_no = 0; ///< 0 for any.
+    bool retail = false;
+    int boxsize = 1;
+    char sale_type = ' ';
+    int own_batch = 0; ///< The batch that a transfer made, and so cannot take from.
+
+    int box() const { return boxsize == 0 ? 1 : boxsize; }
+    /// Whether the line is waiting for the number of whichever batch it gets.
+    bool is_estimate() const { return rec_type == DrawKind::Sale && batch == u"ESTIMATE"; }
+};
+
+/// A batch that lines may draw on.
+struct OpenBatch {
+    int p_rec_no = 0;
+    QDate received = {}; ///< None for opening stock, which comes before all else.
+    QString batch = {};
+    Decimal mrp = {};
+    Decimal wh_sl_rate = {};
+    int godown_no = 0;
+    int boxsize = 1;     ///< Never 0.
+    Decimal stock = {};  ///< Packs left.
+    Decimal stock1 = {}; ///< Loose units left.
+
+    /// What is left, in the units of the line.
+    Decimal left_for(const OutgoingLine& line) const { return line.retail ? stock1 : stock; }
+};
+
+/// What a line takes from one batch, in the units of the line.
+struct Share {
+    const OpenBatch* batch = nullptr;
+    Decimal quantity;
+};
+
+/// The batches that a line got.
+struct Allocation {
+    std::vector<Share> shares;
+    Decimal unmet; ///< What found no stock.
+
+    /// The number of the last batch that has one, which an estimate takes over; empty for none.
+    QString last_batch_number() const;
+};
+
+/// First in, first out, from the closest match that the company's deduction method asks for to the loosest.
+class Allocator {
+public:
+    Allocator(const YearSettings& settings, int godowns_in_use);
+
+    /// Finds the line's quantity in its item's batches, which are in order of receipt, and lowers them.
+    Allocation allocate(const OutgoingLine& line, std::span<OpenBatch* const> batches) const;
+
+private:
+    bool meets(unsigned conditions, const OutgoingLine& line, const OpenBatch& batch) const;
+
+    int method_;
+    bool keeps_mrp_;
+    bool matches_rate_;
+    bool has_godowns_;
+};
+
+} // namespace stock

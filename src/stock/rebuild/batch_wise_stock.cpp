@@ -1,0 +1,102 @@
+#include "stock/rebuild/batch_wise_stock.h"
+
+#include "core/text.h"
+#include "db/bulk_insert.h"
+#include "stock/valuation/line_terms.h"
+
+#include <map>
+
+namespace stock {
+namespace {
+
+/// A line of goods, or the sum of those that share a label.
+struct Labelled {
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+    QString exp_dt;
+    Decimal wh_sl_rate;
+    Decimal quantity;
+    Decimal free;
+    int per_pack = 0; ///< Of a line counted in loose units.
+    Decimal sale_price;
+};
+DB_ROW(Labelled, item_code, batch, mrp, exp_dt, wh_sl_rate, quantity, free, per_pack, sale_price)
+
+/// Item, batch number and MRP. Batch numbers compare as the server compares them.
+using Label = std::tuple<int, QString, Decimal>;
+using ByLabel = std::map<Label, Labelled>;
+
+Label label_of(const Labelled& line) {
+    return {line.item_code, trim_right(line.batch).toUpper(), line.mrp.round(2)};
+}
+
+const std::string select_label = "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, ";
+const std::string with_free = "l.quantity, IF(l.deal = '', l.free, '') AS free ";
+const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE ";
+
+const std::string receipts = select_label + "l.wh_sl_rate, " + with_free +
+                             "FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> 'T' AND ";
+const std::string sales = select_label +
+                          "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
+                          of_sale_lines + "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
+const std::string returns_out =
+    select_label + with_free +
+    "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE r.salepur IN ('G', 'P') AND ";
+
+ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items) {
+    ByLabel sums;
+    db.each<Labelled>(query + items.has("l.item_code"), {items.value()}, [&](Labelled& line) {
+        const Decimal packs = (std::exchange(line.quantity, 0) + line.free) / or_one(line.per_pack);
+        sums.try_emplace(label_of(line), line).first->second.quantity += packs;
+    });
+    return sums;
+}
+
+/// Removes a label from the sums, and gives its quantity.
+Decimal take(ByLabel& sums, const Label& label) {
+    const auto found = sums.extract(label);
+    return found ? found.mapped().quantity : 0;
+}
+
+/// The rate of the latest sale of each label of the items that the sums name.
+std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold, const ByLabel& returned) {
+    std::set<int> items;
+    for (const ByLabel* sums : {&sold, &returned})
+        for (const Labelled& sum : *sums | std::views::values)
+            items.insert(sum.item_code);
+    std::map<Label, Decimal> rates;
+    db.each<Labelled>(select_label + "l.quantity, l.sale_price " + of_sale_lines +
+                          "l.quantity <> 0 AND l.item_code IN (?) ORDER BY o.date, l.s_rec_no",
+                      {db::list(items)},
+                      [&](const Labelled& line) { rates[label_of(line)] = line.sale_price / line.quantity; });
+    return rates;
+}
+
+} // namespace
+
+void rebuild_batch_stock(db::Connection& db, const ListedItems& items) {
+    const ByLabel received = sum_by_label(db, receipts, items);
+    ByLabel sold = sum_by_label(db, sales, items);
+    ByLabel returned = sum_by_label(db, returns_out, items);
+
+    db.exec("DELETE FROM batch_stock WHERE " + items.has("item_code"), {items.value()});
+    db::BulkInsert table(
+        db, "batch_stock",
+        {"auto_id", "item_code", "batch", "mrp", "exp_dt", "wh_sl_rate", "rcvd_qnt", "sale_qnt"});
+    int count = 0;
+    const auto add = [&](const Labelled& goods, Decimal rate, Decimal came_in, Decimal went_out) {
+        table.add({items.are_all() ? db::Value(++count) : db::Value(), goods.item_code, trim_right(goods.batch),
+                   goods.mrp.round(2), goods.exp_dt, rate.round(2), came_in.round(2), went_out.round(2)});
+    };
+
+    for (const auto& [label, goods] : received)
+        add(goods, goods.wh_sl_rate, goods.quantity, take(sold, label) + take(returned, label));
+    auto rates = last_sale_rates(db, sold, returned);
+    for (const ByLabel* never_received : {&sold, &returned})
+        for (const auto& [label, goods] : *never_received)
+            add(goods, rates[label], 0, goods.quantity);
+    table.finish();
+}
+
+} // namespace stock

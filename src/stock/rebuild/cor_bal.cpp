@@ -1,0 +1,106 @@
+#include "stock/rebuild/cor_bal.h"
+
+#include "session/year.h"
+#include "stock/rebuild/account_totals.h"
+#include "stock/rebuild/sole_correction.h"
+
+namespace stock {
+namespace {
+
+struct StraySettlement {
+    int rct_rec_no = 0;
+    std::optional<QString> party;
+    std::optional<QString> other_party;
+};
+DB_ROW(StraySettlement, rct_rec_no, party, other_party)
+
+constexpr const char* stray_settlements[] = {
+    // A return set against another party's opening bill.
+    "SELECT s.rct_rec_no, a.ledname AS party, b.ledname AS other_party FROM rct_det s "
+    "JOIN return1 r ON r.return_no = s.v_rec_no JOIN op_date o ON o.o_rec_no = s.sorc_rec "
+    "LEFT JOIN led_dbf a ON a.ledcode = r.ledcode LEFT JOIN led_dbf b ON b.ledcode = o.ledcode "
+    "WHERE s.vrec_type = 'R' AND s.sorc_type = 'O' AND r.ledcode <> o.ledcode ORDER BY 1",
+    // The opening bill that was settled is gone.
+    "SELECT s.rct_rec_no, a.ledname AS party FROM rct_det s "
+    "LEFT JOIN vouchar v ON s.vrec_type = 'V' AND v.v_rec_no = s.v_rec_no "
+    "LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no "
+    "LEFT JOIN led_dbf a ON a.ledcode = COALESCE(v.ledcode, d.paid_by) "
+    "WHERE s.sorc_type = 'O' AND s.sorc_rec NOT IN (SELECT o_rec_no FROM op_date) ORDER BY 1",
+    // The opening bill that did the settling is gone.
+    "SELECT s.rct_rec_no, a.ledname AS party FROM rct_det s "
+    "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec "
+    "LEFT JOIN led_dbf a ON a.ledcode = v.ledcode "
+    "WHERE s.vrec_type = 'O' AND s.v_rec_no NOT IN (SELECT o_rec_no FROM op_date) ORDER BY 1",
+};
+
+QStringList remove_stray_settlements(db::Connection& db) {
+    QStringList parties;
+    for (const char* query : stray_settlements) {
+        std::vector<int> keys;
+        db.each<StraySettlement>(query, {}, [&](const StraySettlement& stray) {
+            keys.push_back(stray.rct_rec_no);
+            for (const auto& name : {stray.party, stray.other_party})
+                if (name)
+                    parties << *name;
+        });
+        if (!keys.empty())
+            db.exec("DELETE FROM rct_det WHERE rct_rec_no IN (?)", {db::list(keys)});
+    }
+    return parties;
+}
+
+/// The settlements of items of one type, and those made by documents of some types.
+std::string settling(char sorc_type) {
+    return std::string("SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = '") + sorc_type + "'";
+}
+std::string settled_by(const std::string& vrec_types) {
+    return "SELECT v_rec_no AS owner, amount FROM rct_det WHERE vrec_type IN (" + vrec_types + ")";
+}
+
+/// Sets `column` of every row to the sum of the `settlements` that it owns.
+void set_settled(db::Connection& db, const std::string& table, const std::string& key,
+                 const std::string& column, const std::string& settlements) {
+    db.exec("UPDATE " + table + " t LEFT JOIN (SELECT owner, SUM(amount) AS settled FROM (" + settlements +
+            ") parts GROUP BY owner) s ON s.owner = t." + key + " SET t." + column +
+            " = COALESCE(s.settled, 0) WHERE t." + column + " <> COALESCE(s.settled, 0)");
+}
+
+void correct_settled_amounts(db::Connection& db, const Progress& progress) {
+    const std::string by_credit_note = "v_rec_no IN (SELECT return_no FROM return1 WHERE credit_nt = 1)";
+    set_settled(db, "led_dbf", "ledcode", "ob_paid", settling('L'));
+
+    progress("Correcting Adj.amount in Draft");
+    set_settled(db, "draft", "d_rec_no", "adj_amt", settled_by("'D'"));
+    set_settled(db, "return1", "return_no", "adj_amt",
+                settling('R') + " UNION ALL " + settled_by("'R', 'C'") + " AND " + by_credit_note);
+
+    // The cash paid on a bill is no settlement: whoever asks what is due adds it.
+    progress("Correcting Paid amount in Purchase");
+    set_settled(db, "purchase", "pno", "paid_amt", settling('P') + " UNION ALL " + settled_by("'P'"));
+
+    progress("Correcting Paid amount in Sale");
+    for (const char* sales : {"c_order", "bsales"})
+        set_settled(db, sales, "order_no", "paid_amt",
+                    settling('S') + " AND (vrec_type <> 'R' OR " + by_credit_note + ")");
+}
+
+} // namespace
+
+const QStringList& ledger_trigger_tables() {
+    static const QStringList tables{"PURCHASE", "LED_DBF", "RCT_DET", "DRAFT",  "RETURN1",
+                                    "C_ORDER",  "BSALES",  "VOUCHAR", "OP_DATE"};
+    return tables;
+}
+
+QStringList cor_bal(const Year& year, const Progress& progress) {
+    QStringList party_bal;
+    progress("Correcting Balance");
+    run_alone(year.db, {ledger_trigger_tables(), {}, "The balances are unchanged."}, [&] {
+        party_bal = remove_stray_settlements(year.db);
+        correct_settled_amounts(year.db, progress);
+        correct_account_totals(year);
+    });
+    return party_bal;
+}
+
+} // namespace stock

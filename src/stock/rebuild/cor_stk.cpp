@@ -1,0 +1,138 @@
+#include "stock/rebuild/cor_stk.h"
+
+#include "db/bulk_insert.h"
+#include "lookups/refresh.h"
+#include "session/session.h"
+#include "stock/rebuild/batch_wise_stock.h"
+#include "stock/rebuild/replay.h"
+#include "stock/rebuild/sole_correction.h"
+#include "stock/rebuild/vehicles.h"
+#include "stock/valuation/line_terms.h"
+
+namespace stock {
+namespace {
+
+struct BatchlessDraw {
+    int item_code = 0;
+    int boxsize = 0;
+    bool retail = false;
+    Decimal quantity;
+};
+DB_ROW(BatchlessDraw, item_code, boxsize, retail, quantity)
+
+bool keeps_batch_wise_stock(const Year& year) { return year.settings.ac.stk_ded_mth == batch_wise_stock; }
+
+void fill_case_sizes(db::Connection& db, const ListedItems& items) {
+    db.exec("UPDATE purch1 p JOIN product1 i ON i.item_code = p.item_code SET p.casesize = i.casesize "
+            "WHERE p.casesize = '' AND i.casesize <> '' AND " +
+                items.has("p.item_code"),
+            {items.value()});
+}
+
+/// Broken stock is what came back or was broken here, less what was sent on to the maker.
+void cor_brk_stk(const Year& year, const ListedItems& items) {
+    year.db.exec("UPDATE product1 i LEFT JOIN ("
+                 " SELECT l.item_code, SUM(IF(r.salepur = 'M', -1, 1) * (l.quantity + free_packs(l.free, l.deal)))"
+                 " AS broken FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
+                 " WHERE (r.salepur IN ('C', 'G', 'M') AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
+                 " AND " +
+                     items.has("l.item_code") +
+                     " GROUP BY l.item_code) b ON b.item_code = i.item_code "
+                     "SET i.brk_stock = COALESCE(b.broken, 0) WHERE " +
+                     items.has("i.item_code"),
+                 {year.settings.inf.finyr, items.value(), items.value()});
+}
+
+/// Sales that found no batch lower their items' packs and loose units on side A.
+void count_batchless_sales(db::Connection& db, const ListedItems& items) {
+    const auto draws = db.all<BatchlessDraw>(
+        "SELECT l.item_code, l.boxsize, o.sale_type = 'R' AS retail, d.quantity FROM c_order3 d "
+        "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
+        "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
+            items.has("l.item_code"),
+        {items.value()});
+    db::BulkInsert lowered(db, "product1", {"item_code", "stock_qnt", "stock1_qnt"},
+                           "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt - VALUES(stock_qnt), "
+                           "stock1_qnt = stock1_qnt - VALUES(stock1_qnt)");
+    for (const BatchlessDraw& draw : draws) {
+        const Decimal box = or_one(draw.boxsize);
+        if (draw.retail)
+            lowered.add({draw.item_code, (draw.quantity / box).round(7), draw.quantity});
+        else
+            lowered.add({draw.item_code, draw.quantity, draw.quantity * box});
+    }
+    lowered.finish();
+}
+
+/// Tells the online copy to take all draws anew, in place of following their deletions.
+void mark_regenerated(db::Connection& db) {
+    db.exec("UPDATE compinfo SET regen_stk = 'Y'");
+    db.exec("DELETE FROM delete_log WHERE table_name = 'c_order3'");
+}
+
+void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress) {
+    db::Connection& db = year.db;
+    if (regenerates) {
+        progress("Removing Data From Tmp.Stock File");
+        purge_draws(db, items);
+    }
+    progress("Update Product, Purchase File");
+    cor_brk_stk(year, items);
+    if (year.settings.ask.ask_sec_unit == 'Y')
+        fill_case_sizes(db, items);
+
+    WorkingSet batches(year, items, progress);
+    cor_veh_data(db, batches);
+    if (regenerates)
+        regenerate_draws(year, items, batches, progress);
+    if ((regenerates || check_draws(year, batches, progress)) && items.are_all())
+        mark_regenerated(db);
+    if (keeps_batch_wise_stock(year)) {
+        progress("Correcting Batch Stock File");
+        rebuild_batch_stock(db, items);
+    }
+
+    progress("Finalising Stock");
+    batches.write_back();
+    progress("CORRECTING v STOCK");
+    cor_veh_stk(year);
+    if (year.settings.ac.adj_est_sl_pur == 'Y' || keeps_batch_wise_stock(year))
+        count_batchless_sales(db, items);
+}
+
+} // namespace
+
+const QStringList& stock_trigger_tables() {
+    static const QStringList tables{"PURCH1", "BPURCH1", "C_ORDER3"};
+    return tables;
+}
+
+void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress) {
+    const ListedItems items{rebuild.items};
+    const Correction correction{stock_trigger_tables(),
+                                items.are_all() ? QStringList{"C_ORDER3"} : QStringList{},
+                                "The stock figures are unchanged."};
+    progress("ReSetting Stock Balance");
+    run_alone(year.db, correction,
+              [&] { cum_stk_chk(year, items, rebuild.lregen || !items.are_all(), progress); });
+
+    if (items.are_all() && rebuild.lregen)
+        year.db.exec("ALTER TABLE c_order3 AUTO_INCREMENT = 1");
+    if (items.are_all() && keeps_batch_wise_stock(year))
+        year.db.exec("ALTER TABLE batch_stock AUTO_INCREMENT = 1");
+    progress("Corrected");
+}
+
+void cor_stk(Session& session, const Rebuild& rebuild) {
+    cor_stk(session.year(), rebuild, session.progress());
+    session.create_master();
+    session.create_god_cur();
+    for (const int item : rebuild.items) {
+        lookups::queue_item_change(session.db(), item, false);
+        emit session.item_changed({item});
+    }
+    lookups::upd_tbl(session, MasterList::item);
+    session.prompter().notice("Done ! ");
+}
+
+} // namespace stock

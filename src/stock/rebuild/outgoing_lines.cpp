@@ -1,0 +1,113 @@
+#include "stock/rebuild/outgoing_lines.h"
+
+#include "core/text.h"
+#include "session/year.h"
+#include "stock/valuation/line_terms.h"
+
+namespace stock {
+namespace {
+
+struct LineColumns {
+    int rec_no = 0, item_code = 0, godown_no = 0, boxsize = 1, own_batch = 0;
+    QDate date;
+    QString batch, casesize;
+    Decimal quantity, free, case_qnt, mrp, rate, value;
+    char sale_type = ' ', qnt_unit = ' ', not_ef_stk = ' ';
+    bool case_eff = false;
+};
+DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, date, batch, casesize, quantity, free,
+       case_qnt, mrp, rate, value, sale_type, qnt_unit, not_ef_stk, case_eff)
+
+const std::string goods_columns = "l.item_code, l.godown_no, l.boxsize, h.date, l.batch, l.quantity, "
+                                  "IF(l.deal = '', l.free, '') AS free, l.mrp, l.not_ef_stk, ";
+
+const std::string sale_lines =
+    "SELECT l.s_rec_no AS rec_no, " + goods_columns +
+    "l.sale_price AS value, l.casesize, l.case_qnt, l.qnt_unit, h.sale_type, h.case_eff "
+    "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
+    "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
+
+const std::string return_lines =
+    "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
+    "l.rate FROM return2 l JOIN return1 h ON h.return_no = l.return_no "
+    "WHERE l.not_ef_stk <> 'Y' AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
+    "AND (h.salepur IN ('G', 'P') OR h.salepur = 'K' AND l.salepur = 'R') AND ";
+
+const std::string conversions = "SELECT c_rec_no AS rec_no, item_code, date, quantity, amount AS value "
+                                "FROM conv_stk l WHERE nature = 'O' AND ";
+
+const std::string transfers = "SELECT t_rec_no AS rec_no, item_code, tran_date AS date, quantity, batch, mrp, "
+                              "from_cd AS godown_no, n_p_rec_no AS own_batch FROM gud_tran l WHERE ";
+
+/// Adds what a sale line has in boxes or cases.
+void count_larger_units(ReplayedLine& line, const LineColumns& row) {
+    line.retail = row.sale_type == 'R' || row.sale_type == 'J';
+    if (line.retail) {
+        line.s_qnt += row.case_qnt * line.box();
+    } else if (is_blank(row.casesize)) {
+        line.unsized_cases = row.case_eff ? row.case_qnt : 0;
+    } else {
+        const CaseSize size = CaseSize::from_text(row.casesize);
+        if (row.qnt_unit != ' ' && row.qnt_unit != 'P')
+            line.s_qnt = row.quantity * size.fir_part + row.free;
+        if (row.case_eff)
+            line.s_qnt += divided_or_zero(row.case_qnt * size.fir_part, size.sec_part);
+    }
+}
+
+/// The values by which a line's batches are chosen.
+ReplayedLine get_vars(DrawKind kind, const LineColumns& row, bool sales_ignore_batch) {
+    const QString batch = trim_right(row.batch);
+    ReplayedLine line{{.rec_type = kind,
+                       .rec_no = row.rec_no,
+                       .item_code = row.item_code,
+                       .date = row.date,
+                       .s_qnt = row.quantity + row.free,
+                       .batch = kind == DrawKind::Sale && sales_ignore_batch ? QString() : batch,
+                       .mrp = row.mrp,
+                       .rate = kind == DrawKind::Return ? row.rate : divided_or_zero(row.value, row.quantity),
+                       .godown_no = row.godown_no,
+                       .boxsize = row.boxsize,
+                       .sale_type = row.sale_type,
+                       .own_batch = row.own_batch},
+                      batch,
+                      row.quantity};
+    line.never_has_batch = row.not_ef_stk == 'A';
+    if (kind == DrawKind::Sale)
+        count_larger_units(line, row);
+    return line;
+}
+
+bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
+    if (a.date != b.date)
+        return a.date < b.date;
+    if (a.item_code != b.item_code)
+        return a.item_code < b.item_code;
+    if (const int order = a.stored_batch.compare(b.stored_batch, Qt::CaseInsensitive); order != 0)
+        return order < 0;
+    return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);
+}
+
+} // namespace
+
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
+                                              const Progress& progress) {
+    constexpr std::size_t lines_per_report = 10'000;
+    std::vector<ReplayedLine> lines;
+    const auto read = [&](DrawKind kind, const std::string& query, db::Values values = {}) {
+        values.push_back(items.value());
+        year.db.each<LineColumns>(query + items.has("l.item_code"), values, [&](const LineColumns& row) {
+            if (lines.size() % lines_per_report == 0)
+                progress("Taking Transactions-");
+            lines.push_back(get_vars(kind, row, year.settings.ac.bat_to_qnt == 'Y'));
+        });
+    };
+    read(DrawKind::Sale, sale_lines);
+    read(DrawKind::Return, return_lines, {year.settings.inf.finyr, year.settings.inf.finyr1});
+    read(DrawKind::Conversion, conversions);
+    read(DrawKind::Transfer, transfers);
+    std::ranges::sort(lines, goes_before);
+    return lines;
+}
+
+} // namespace stock

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "session/progress.h"
+#include "stock/rebuild/allocation.h"
+#include "stock/rebuild/listed_items.h"
+
+struct Year;
+
+namespace stock {
+
+/// An outgoing line as the rebuild replays it.
+struct ReplayedLine : OutgoingLine {
+    QString stored_batch = {}; ///< For the order, also where the batch is not matched.
+    Decimal quantity = {};     ///< As entered, for the order.
+    /// Cases on a sale line without a case size, which count only when the check has to allocate it afresh.
+    Decimal unsized_cases = {};
+    bool never_has_batch = false;
+};
+
+/// Every line that takes goods out of the items' batches: by date, item and batch, the larger first.
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
+                                              const Progress& progress);
+
+} // namespace stock

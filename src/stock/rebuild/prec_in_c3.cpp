@@ -1,0 +1,56 @@
+#include "stock/rebuild/prec_in_c3.h"
+
+#include "core/text.h"
+#include "db/transaction.h"
+#include "session/year.h"
+#include "stock/rebuild/stored_batches.h"
+
+namespace stock {
+namespace {
+
+/// A line with serial numbers takes just those; false when it has none.
+bool draw_serials(const Year& year, const OutgoingLine& line) {
+    if (line.rec_type == DrawKind::Breakage)
+        return false;
+    const auto serials = read_chosen_serials(year.db, line.rec_no)[{line.rec_type, line.rec_no}];
+    for (const ChosenSerial& serial : serials) {
+        write_draw(year, line.rec_type, line.rec_no, serial.p_rec_no, 1);
+        year.db.exec("UPDATE purch2 SET stock = 'N' WHERE pp_rec_no = ?", {serial.pp_rec_no});
+    }
+    return !serials.empty();
+}
+
+Decimal draw_batches(const Year& year, const OutgoingLine& line) {
+    std::vector<StoredBatch> batches = read_batches(year.db, {{line.item_code}});
+    std::vector<OpenBatch*> in_stock;
+    for (StoredBatch& batch : batches)
+        if (batch.is_here && batch.stock > 0)
+            in_stock.push_back(&batch);
+
+    const Allocation allocation =
+        Allocator(year.settings, count_godowns_in_use(year.db)).allocate(line, in_stock);
+    for (const Share& share : allocation.shares)
+        write_draw(year, line.rec_type, line.rec_no, share.batch->p_rec_no, share.quantity);
+    if (allocation.unmet > 0)
+        write_draw(year, line.rec_type, line.rec_no, 0, allocation.unmet);
+    if (const QString number = allocation.last_batch_number(); line.is_estimate() && !number.isEmpty())
+        year.db.exec("UPDATE c_order1 SET batch = ? WHERE s_rec_no = ?", {number, line.rec_no});
+    return allocation.unmet;
+}
+
+} // namespace
+
+void write_draw(const Year& year, DrawKind kind, int rec_no, int p_rec_no, Decimal quantity) {
+    year.db.insert("c_order3",
+                   {{"rec_type", kind}, {"s_rec_no", rec_no}, {"p_rec_no", p_rec_no}, {"quantity", quantity}});
+}
+
+Decimal prec_in_c3(const Year& year, OutgoingLine line) {
+    line.batch = trim_right(line.batch);
+    db::Transaction transaction(year.db);
+    const Decimal unmet = draw_serials(year, line) ? 0 : draw_batches(year, line);
+    transaction.commit();
+    return unmet;
+}
+
+} // namespace stock

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "stock/rebuild/allocation.h"
+
+struct Year;
+
+namespace stock {
+
+/// Writes one draw, which the triggers take off its batch. Batch 0 is no batch.
+void write_draw(const Year& year, DrawKind kind, int rec_no, int p_rec_no, Decimal quantity);
+
+/// Chooses the batches of one saved line and writes its draws, all or none. Gives the quantity that found no
+/// stock and was written without a batch. For a mirrored line pass the transfer company's connection.
+Decimal prec_in_c3(const Year& year, OutgoingLine line);
+
+} // namespace stock

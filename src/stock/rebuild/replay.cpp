@@ -1,0 +1,254 @@
+#include "stock/rebuild/replay.h"
+
+#include "db/bulk_update.h"
+#include "stock/rebuild/outgoing_lines.h"
+
+#include <set>
+
+namespace stock {
+namespace {
+
+/// Allocates lines against the working set and writes the outcome in bulk.
+class DrawWriter {
+public:
+    /// The draws are numbered on from `last_key`, or without one by the server.
+    DrawWriter(const Year& year, WorkingSet& batches, std::optional<int> last_key = {})
+        : batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
+          serials_(read_chosen_serials(year.db)), key_(last_key),
+          draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
+          sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
+          estimates_(year.db, "c_order1", {"s_rec_no", "batch"}) {}
+
+    void allocate(const ReplayedLine& line) {
+        if (const auto chosen = serials_.find({line.rec_type, line.rec_no}); chosen != serials_.end())
+            draw_serials(line, chosen->second);
+        else if (line.never_has_batch)
+            write(line, 0, line.s_qnt);
+        else
+            draw_batches(line);
+    }
+
+    void finish() {
+        draws_.finish();
+        sold_serials_.finish();
+        estimates_.finish();
+    }
+
+private:
+    void draw_serials(const ReplayedLine& line, const std::vector<ChosenSerial>& serials) {
+        for (const ChosenSerial& serial : serials) {
+            write(line, serial.p_rec_no, 1);
+            if (serial.pp_rec_no != 0)
+                sold_serials_.add({serial.pp_rec_no, 'N'});
+            if (OpenBatch* batch = batches_.find(serial.p_rec_no)) {
+                batch->stock -= 1;
+                batch->stock1 -= line.box();
+            }
+        }
+    }
+
+    void draw_batches(const ReplayedLine& line) {
+        const Allocation allocation = allocator_.allocate(line, batches_.batches_of(line.item_code));
+        for (const Share& share : allocation.shares)
+            write(line, share.batch->p_rec_no, share.quantity);
+        if (allocation.unmet > 0)
+            write(line, 0, allocation.unmet);
+        if (line.is_estimate() && !allocation.last_batch_number().isEmpty())
+            estimates_.add({line.rec_no, allocation.last_batch_number()});
+    }
+
+    void write(const ReplayedLine& line, int p_rec_no, Decimal quantity) {
+        // Goods sold by the gram need their third place.
+        const int places = line.quantity == line.quantity.round(2) ? 2 : 3;
+        if (key_)
+            ++*key_;
+        draws_.add({key_, line.rec_type, line.rec_no, p_rec_no, quantity.round(places)});
+    }
+
+    WorkingSet& batches_;
+    Allocator allocator_;
+    std::map<LineKey, std::vector<ChosenSerial>> serials_;
+    std::optional<int> key_;
+    db::BulkInsert draws_;
+    db::BulkUpdate sold_serials_;
+    db::BulkUpdate estimates_;
+};
+
+/// Visits the lines in order, showing the share that is reached.
+void replay(std::vector<ReplayedLine>& lines, const Progress& progress,
+            const std::function<void(ReplayedLine&)>& visit) {
+    constexpr qint64 lines_per_report = 2'000;
+    const qint64 count = std::ssize(lines);
+    progress("Generating Deductions");
+    qint64 reached = 0;
+    for (ReplayedLine& line : lines) {
+        if (++reached % lines_per_report == 0 || reached == count)
+            progress((Decimal(reached) * 100 / count).text(2) + "% ", reached, count);
+        visit(line);
+    }
+}
+
+/// A stored draw under test.
+struct CheckedDraw {
+    int auto_id = 0;
+    DrawKind rec_type = DrawKind::Sale;
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+    bool is_taken = false; ///< It has been taken off its batch.
+    bool is_ok = false;
+
+    LineKey key() const { return {rec_type, s_rec_no}; }
+};
+DB_ROW(CheckedDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity)
+
+class DrawCheck {
+public:
+    DrawCheck(const Year& year, WorkingSet& batches)
+        : db_(year.db), batches_(batches), writer_(year, batches),
+          draws_(db_.all<CheckedDraw>(
+              "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d "
+              "LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+              "LEFT JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type <> 'S' OR o.sale_type <> 'V'")) {
+        std::ranges::sort(draws_, {}, [](const CheckedDraw& draw) { return std::pair(draw.key(), draw.auto_id); });
+    }
+
+    /// Tries a line's draws against the batches. A line that has none is allocated at once.
+    void check_p_rec(ReplayedLine& line) {
+        const auto draws = draws_of({line.rec_type, line.rec_no});
+        if (draws.empty())
+            return gen_prec_in_c3(line);
+        Decimal remaining = line.s_qnt;
+        for (CheckedDraw& draw : draws) {
+            const OpenBatch* batch = batches_.find(draw.p_rec_no);
+            draw.is_taken = (batch ? batch->left_for(line) : 0) >= draw.quantity;
+            if (!draw.is_taken)
+                continue;
+            move_batch(line, draw, -1);
+            remaining -= draw.quantity;
+            draw.is_ok = remaining >= 0;
+        }
+        if (!std::ranges::all_of(draws, &CheckedDraw::is_ok))
+            misfits_[draws.front().key()] = &line;
+    }
+
+    /// Replaces the draws of each line that has a misfit. Those of a line that was not replayed only go.
+    void replace_misfits() {
+        std::vector<int> stale;
+        for (const LineKey& key : lines_with_misfits()) {
+            const auto misfit = misfits_.find(key);
+            for (const CheckedDraw& draw : draws_of(key)) {
+                stale.push_back(draw.auto_id);
+                if (draw.is_taken)
+                    move_batch(*misfit->second, draw, +1);
+            }
+            if (misfit != misfits_.end())
+                gen_prec_in_c3(*misfit->second);
+        }
+        writer_.finish();
+        delete_draws(stale);
+    }
+
+    bool has_allocated() const { return has_allocated_; }
+
+private:
+    std::span<CheckedDraw> draws_of(const LineKey& key) {
+        return std::ranges::equal_range(draws_, key, {}, &CheckedDraw::key);
+    }
+
+    /// In the order in which the misfits were written.
+    std::vector<LineKey> lines_with_misfits() const {
+        std::map<int, LineKey> by_draw;
+        std::set<LineKey> seen;
+        for (const CheckedDraw& draw : draws_)
+            if (!draw.is_ok && seen.insert(draw.key()).second)
+                by_draw[draw.auto_id] = draw.key();
+        const auto keys = by_draw | std::views::values;
+        return {keys.begin(), keys.end()};
+    }
+
+    void move_batch(const ReplayedLine& line, const CheckedDraw& draw, int direction) {
+        OpenBatch* batch = batches_.find(draw.p_rec_no);
+        if (!batch)
+            return;
+        const Decimal quantity = draw.quantity * direction;
+        batch->stock += line.retail ? (quantity / line.box()).round(3) : quantity;
+        batch->stock1 += line.retail ? quantity : quantity * line.box();
+    }
+
+    void gen_prec_in_c3(ReplayedLine& line) {
+        line.s_qnt += line.unsized_cases;
+        writer_.allocate(line);
+        has_allocated_ = true;
+    }
+
+    void delete_draws(std::span<const int> keys) {
+        constexpr std::size_t keys_per_statement = 900;
+        while (!keys.empty()) {
+            const auto some = keys.first(std::min(keys.size(), keys_per_statement));
+            db_.exec("DELETE FROM c_order3 WHERE auto_id IN (?)", {db::list(some)});
+            keys = keys.subspan(some.size());
+        }
+    }
+
+    db::Connection& db_;
+    WorkingSet& batches_;
+    DrawWriter writer_;
+    std::vector<CheckedDraw> draws_; ///< By line.
+    std::map<LineKey, ReplayedLine*> misfits_;
+    bool has_allocated_ = false;
+};
+
+/// Where the lines of each kind of draw are.
+struct LineTable {
+    DrawKind kind;
+    const char* join;
+};
+
+constexpr LineTable line_tables[] = {
+    {DrawKind::Sale, "c_order1 l ON l.s_rec_no = d.s_rec_no "
+                     "JOIN c_order o ON o.order_no = l.order_no AND o.sale_type <> 'V'"},
+    {DrawKind::Return, "return2 l ON l.rt_rec_no = d.s_rec_no"},
+    {DrawKind::Transfer, "gud_tran l ON l.t_rec_no = d.s_rec_no"},
+    {DrawKind::Conversion, "conv_stk l ON l.c_rec_no = d.s_rec_no"},
+};
+
+} // namespace
+
+void purge_draws(db::Connection& db, const ListedItems& items) {
+    if (items.are_all()) {
+        db.exec("UPDATE purch2 SET stock = 'Y' WHERE ent_type = 'P'");
+        db.exec("DELETE FROM c_order3 WHERE rec_type <> 'S' OR (SELECT o.sale_type <> 'V' FROM c_order1 l "
+                "JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = c_order3.s_rec_no)");
+        return;
+    }
+    db.exec("UPDATE purch2 s JOIN purch1 p ON p.p_rec_no = s.p_rec_no SET s.stock = 'Y' "
+            "WHERE s.ent_type = 'P' AND p.item_code IN (?)",
+            {items.value()});
+    for (const auto& [kind, join] : line_tables)
+        db.exec("DELETE d FROM c_order3 d JOIN " + std::string(join) +
+                    " WHERE d.rec_type = ? AND l.item_code IN (?)",
+                {kind, items.value()});
+}
+
+void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
+                      const Progress& progress) {
+    std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, progress);
+    // The server's counter cannot be turned back inside the transaction.
+    const auto last_key = items.are_all()
+                              ? std::optional(year.db.value<int>("SELECT MAX(auto_id) FROM c_order3"))
+                              : std::nullopt;
+    DrawWriter writer(year, batches, last_key);
+    replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
+    writer.finish();
+}
+
+bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress) {
+    std::vector<ReplayedLine> lines = read_outgoing_lines(year, {}, progress);
+    DrawCheck check(year, batches);
+    replay(lines, progress, [&](ReplayedLine& line) { check.check_p_rec(line); });
+    check.replace_misfits();
+    return check.has_allocated();
+}
+
+} // namespace stock

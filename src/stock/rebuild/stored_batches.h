@@ -1,0 +1,56 @@
+#pragma once
+
+#include "db/connection.h"
+#include "stock/rebuild/allocation.h"
+#include "stock/rebuild/listed_items.h"
+
+#include <map>
+
+/// What the allocation reads from the books, for one line and for a whole rebuild alike.
+namespace stock {
+
+/// The `rec_type` of a batch of goods taken back.
+inline constexpr char taken_back = 'G';
+
+/// The quantities that a row of `purch1` or `bpurch1` brought in.
+struct Received {
+    Decimal quantity;
+    Decimal free; ///< Only what comes on top of the quantity.
+    Decimal short_qnt;
+    Decimal l_qnt;
+    int boxsize = 1; ///< Never 0.
+
+    Decimal packs() const { return (quantity + free - short_qnt + l_qnt / boxsize).round(4); }
+    Decimal units() const { return (quantity + free - short_qnt) * boxsize + l_qnt; }
+};
+
+/// A row of `purch1`.
+struct StoredBatch : OpenBatch {
+    int item_code = 0;
+    char rec_type = ' ';
+    Received brought = {};
+    QString casesize = {};
+    bool not_ef_stk = false;
+    bool is_bought = false; ///< It stands on a purchase that is not cancelled.
+    bool is_here = false;   ///< It has a live document, is not in transit and counts in stock.
+};
+
+/// The batches of the items, in order of receipt; on one day goods taken back come first.
+std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& items);
+
+/// The number of godowns that hold batches.
+int count_godowns_in_use(db::Connection& db);
+
+/// A serial number chosen on an outgoing line.
+struct ChosenSerial {
+    int pp_rec_no = 0; ///< The serial as bought.
+    int p_rec_no = 0;  ///< Its batch.
+};
+
+/// An outgoing line's kind and key.
+using LineKey = std::pair<DrawKind, int>;
+
+/// The serials chosen on every line, or with a key at least on the lines that have it.
+std::map<LineKey, std::vector<ChosenSerial>> read_chosen_serials(db::Connection& db, int rec_no = 0);
+
+} // namespace stock

@@ -1,0 +1,172 @@
+#include "stock/rebuild/working_set.h"
+
+#include "core/text.h"
+#include "db/bulk_update.h"
+#include "stock/valuation/line_terms.h"
+
+namespace stock {
+namespace {
+
+struct TwinColumns {
+    int p_rec_no = 0, item_code = 0, boxsize = 0;
+    bool brings_stock = false;
+    QString casesize;
+    Decimal stock, stock1, quantity, free, short_qnt, l_qnt;
+};
+DB_ROW(TwinColumns, p_rec_no, item_code, boxsize, brings_stock, casesize, stock, stock1, quantity, free,
+       short_qnt, l_qnt)
+
+struct ReturnedBatch {
+    int p_rec_no = 0;
+    bool retail = false;
+};
+DB_ROW(ReturnedBatch, p_rec_no, retail)
+
+/// Whether the return was a retail one, for each batch that a return of this year made.
+std::unordered_map<int, bool> read_returned_batches(const Year& year, const ListedItems& items) {
+    std::unordered_map<int, bool> returned;
+    year.db.each<ReturnedBatch>(
+        "SELECT l.p_rec_no, r.retail FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
+        "WHERE l.p_rec_no > 0 AND r.date >= ? AND " +
+            items.has("l.item_code"),
+        {year.settings.inf.finyr, items.value()},
+        [&](const ReturnedBatch& row) { returned[row.p_rec_no] = row.retail; });
+    return returned;
+}
+
+} // namespace
+
+WorkingSet::WorkingSet(const Year& year, const ListedItems& items, const Progress& progress)
+    : year_(year), listed_(items), progress_(progress) {
+    progress("Taking Data From Purchase File");
+    batches_ = read_batches(year.db, items);
+    const auto returned = read_returned_batches(year, items);
+    year.db.each<int>("SELECT item_code FROM product1 WHERE " + items.has("item_code"), {items.value()},
+                      [&](int code) { items_[code]; });
+
+    progress("Re Getting Stock Balance");
+    for (StoredBatch& batch : batches_) {
+        const auto back = returned.find(batch.p_rec_no);
+        if (batch.rec_type == taken_back && back != returned.end()) {
+            batch.brought.short_qnt = 0;
+            if (const bool retail = back->second; !retail)
+                batch.brought.l_qnt = 0;
+        }
+        const Remainder gross = gross_of(batch, back != returned.end());
+        starts_.push_back({{batch.stock, batch.stock1}, gross});
+        batch.stock = gross.packs;
+        batch.stock1 = gross.units;
+
+        const auto item = items_.find(batch.item_code);
+        if (item == items_.end() || batch.not_ef_stk)
+            continue;
+        count_gross(item->second.side_a, batch);
+        if (batch.is_here && (batch.is_bought || batch.stock > 0)) {
+            item->second.open.push_back(&batch);
+            open_[batch.p_rec_no] = &batch;
+        }
+    }
+}
+
+std::span<OpenBatch* const> WorkingSet::batches_of(int item_code) const {
+    const auto item = items_.find(item_code);
+    return item == items_.end() ? std::span<OpenBatch* const>() : item->second.open;
+}
+
+OpenBatch* WorkingSet::find(int p_rec_no) const {
+    const auto found = open_.find(p_rec_no);
+    return found == open_.end() ? nullptr : found->second;
+}
+
+void WorkingSet::write_back() {
+    write_side_b(write_side_a());
+    write_totals();
+}
+
+void WorkingSet::Totals::move(const Remainder& from, const Remainder& to, const QString& casesize) {
+    const Decimal per_case = or_one(leading_number(casesize));
+    packs += to.packs - from.packs;
+    units += to.units - from.units;
+    cases += (to.packs / per_case).round(7) - (from.packs / per_case).round(7);
+}
+
+WorkingSet::Remainder WorkingSet::gross_of(const StoredBatch& batch, bool is_returned_this_year) const {
+    const Remainder all{batch.brought.packs(), batch.brought.units()};
+    if (batch.rec_type == taken_back)
+        return is_returned_this_year ? all : Remainder{};
+    if (batch.not_ef_stk)
+        return {};
+    return {all.packs, listed_.are_all() && batch.boxsize > 1 ? all.units.round(2) : all.units};
+}
+
+void WorkingSet::count_gross(Totals& totals, const StoredBatch& batch) const {
+    totals.packs += batch.stock;
+    if (batch.boxsize == 1 || batch.stock1 >= 1)
+        totals.units += batch.stock1;
+    const Decimal per_case = is_blank(batch.casesize) ? 1 : leading_number(batch.casesize);
+    totals.cases += divided_or_zero(listed_.are_all() ? batch.brought.quantity : batch.stock, per_case).round(3);
+}
+
+std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {
+    constexpr qint64 batches_per_report = 500;
+    const qint64 open_count = std::ssize(open_);
+    qint64 done = 0;
+    std::unordered_map<int, Remainder> copied;
+    db::BulkUpdate update(year_.db, "purch1", {"p_rec_no", "stock", "stock1"});
+    for (std::size_t index = 0; index < batches_.size(); ++index) {
+        const StoredBatch& batch = batches_[index];
+        const auto& [stored, gross] = starts_[index];
+        const Remainder left{batch.stock, batch.stock1};
+        if (left != stored)
+            update.add({batch.p_rec_no, left.packs, left.units});
+        if (left != gross)
+            items_.at(batch.item_code).side_a.move(gross, left, batch.casesize);
+        // The twin of goods taken back has no gross stock of its own, so it follows even an untouched batch.
+        if (left != gross || (batch.rec_type == taken_back && !batch.not_ef_stk))
+            copied[batch.p_rec_no] = left;
+        if (open_.contains(batch.p_rec_no) && done++ % batches_per_report == 0)
+            progress_(QString("%1/%2").arg(done).arg(open_count), done, open_count);
+    }
+    update.finish();
+    return copied;
+}
+
+void WorkingSet::write_side_b(const std::unordered_map<int, Remainder>& copied) {
+    const auto twins = year_.db.all<TwinColumns>(
+        "SELECT p_rec_no, item_code, IF(boxsize = 0, 1, boxsize) AS boxsize, casesize, stock, stock1, quantity, "
+        "IF(deal = '', free, '') AS free, short_qnt, l_qnt, "
+        "rec_type <> 'G' AND not_ef_stk <> 'Y' AS brings_stock FROM bpurch1 WHERE " +
+            listed_.has("item_code"),
+        {listed_.value()});
+    db::BulkUpdate update(year_.db, "bpurch1", {"p_rec_no", "stock", "stock1"});
+    for (const TwinColumns& twin : twins) {
+        Remainder left;
+        if (const auto item = items_.find(twin.item_code); item != items_.end()) {
+            const Received brought{twin.quantity, twin.free, twin.short_qnt, twin.l_qnt, twin.boxsize};
+            const Remainder gross = twin.brings_stock ? Remainder{brought.packs(), brought.units()} : left;
+            const auto copy = copied.find(twin.p_rec_no);
+            left = copy == copied.end() ? gross : copy->second;
+
+            Totals& totals = item->second.side_b;
+            totals.packs += gross.packs;
+            totals.units += gross.units;
+            totals.cases += divided_or_zero(gross.packs, leading_number(twin.casesize));
+            totals.move(gross, left, twin.casesize);
+        }
+        if (left != Remainder{twin.stock, twin.stock1})
+            update.add({twin.p_rec_no, left.packs, left.units});
+    }
+    update.finish();
+}
+
+void WorkingSet::write_totals() {
+    db::BulkUpdate update(
+        year_.db, "product1",
+        {"item_code", "stock_qnt", "stock1_qnt", "case_stk", "bstock_qnt", "bstock1_qn", "bcase_stk"});
+    for (const auto& [code, item] : items_)
+        update.add({code, item.side_a.packs, item.side_a.units, item.side_a.cases, item.side_b.packs,
+                    item.side_b.units, item.side_b.cases.round(7)});
+    update.finish();
+}
+
+} // namespace stock

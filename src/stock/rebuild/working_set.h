@@ -1,0 +1,66 @@
+#pragma once
+
+#include "session/progress.h"
+#include "session/year.h"
+#include "stock/rebuild/stored_batches.h"
+
+#include <unordered_map>
+
+namespace stock {
+
+/// The batches of a rebuild. Each starts with all that it brought in; the replay lowers those that are open.
+class WorkingSet {
+public:
+    WorkingSet(const Year& year, const ListedItems& items, const Progress& progress);
+
+    /// An item's open batches, in order of receipt.
+    std::span<OpenBatch* const> batches_of(int item_code) const;
+    /// Null for a batch that lines cannot draw on.
+    OpenBatch* find(int p_rec_no) const;
+
+    /// Stores what is left of every batch on both sides, and the items' totals. The triggers must be lifted.
+    void write_back();
+
+private:
+    struct Remainder {
+        Decimal packs;
+        Decimal units;
+
+        bool operator==(const Remainder&) const = default;
+    };
+    /// An item's stock on one side.
+    struct Totals {
+        Decimal packs;
+        Decimal units;
+        Decimal cases;
+
+        /// Follows a batch as its trigger would.
+        void move(const Remainder& from, const Remainder& to, const QString& casesize);
+    };
+    struct Item {
+        Totals side_a;
+        Totals side_b;
+        std::vector<OpenBatch*> open;
+    };
+    struct Start {
+        Remainder stored;
+        Remainder gross;
+    };
+
+    Remainder gross_of(const StoredBatch& batch, bool is_returned_this_year) const;
+    void count_gross(Totals& totals, const StoredBatch& batch) const;
+    /// Gives the batches that their side B twins must follow.
+    std::unordered_map<int, Remainder> write_side_a();
+    void write_side_b(const std::unordered_map<int, Remainder>& copied);
+    void write_totals();
+
+    const Year& year_;
+    const ListedItems& listed_;
+    const Progress& progress_;
+    std::vector<StoredBatch> batches_;
+    std::vector<Start> starts_; ///< One for each of `batches_`.
+    std::unordered_map<int, OpenBatch*> open_;
+    std::map<int, Item> items_;
+};
+
+} // namespace stock
