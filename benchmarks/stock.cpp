@@ -1,4 +1,6 @@
 #include "benchmarks/harness/bench.h"
+#include "stock/rebuild/cor_bal.h"
+#include "stock/rebuild/cor_stk.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 
@@ -17,5 +19,18 @@ const bench::Case all_items{"stock statement of all items",
 const bench::Case one_company{"stock statement of one company", {.times_r = 0.3}, [](bench::Run& run) {
                                   measure_statement(run, {{run.busiest_company()}});
                               }};
+
+void measure_rebuild(bench::Run& run, const stock::Rebuild& rebuild) {
+    run.measure([&] { stock::cor_stk(run.year(), rebuild); });
+}
+
+const bench::Case balances{"correction of the balances", {.times_r = 3},
+                           [](bench::Run& run) { run.measure([&] { stock::cor_bal(run.year()); }); }};
+
+const bench::Case one_item{"stock rebuild of one item", {.times_r = 0.5},
+                           [](bench::Run& run) { measure_rebuild(run, {.items = {run.busiest_item()}}); }};
+
+const bench::Case whole_year{"stock rebuild of all items", {.times_r = 30},
+                             [](bench::Run& run) { measure_rebuild(run, {.lregen = true}); }};
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "session/session.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
+#include "stock/rebuild/cor_stk.h"
 #include "stock/ui/screens.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ void wire(Session& session, dispatch::Screens& screens) {
         guarded(session, [&] { screens.open({.session = session, .screen = screen}); });
     };
     hooks.sel_data = [&](int ccode) { return shell::sel_data(session, ccode); };
+    hooks.cor_stk = [&] { stock::cor_stk(session, {.lregen = true}); };
     hooks.force_end = [&] {
         shell::force_end(session);
         QCoreApplication::exit();

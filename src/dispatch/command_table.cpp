@@ -57,6 +57,8 @@ constexpr Branch branches[] = {
     utility("BKUP", " Can't Take Backup ! ", "FRMBKUP", {param1}),
     utility("RESTORE", " Can't Restore ! ", "FRMRES"),
     utility("CHK_ERROR", "", "FRMCHKERROR"),
+    utility("COR_STK", " Close the open windows first ", "cor_stk"),
+    utility("COR_BAL", " Close the open windows first ", "cor_bal"),
     utility("COMP_SELECT", " oof! ", "FRMSELECTCOMP"),
     report("CASHBOOK", "CASHBOOK", "FRMCASHBOOK", {argument, called_by, false})
         .single({"An Instance of Cash book is Already Running"}),

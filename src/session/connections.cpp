@@ -1,6 +1,7 @@
 #include "session/connections.h"
 
 #include "db/schema.h"
+#include "session/occupancy.h"
 #include "session/settings.h"
 
 Connections::Connections(const Settings& settings, std::function<db::Endpoint()> find_server)
@@ -33,7 +34,9 @@ db::Connection& Connections::connect_master() {
 
 db::Connection& Connections::connect_company(int ccode) {
     close_company();
-    company_ = std::make_unique<db::Connection>(server(), database_of(ccode));
+    auto company = std::make_unique<db::Connection>(server(), database_of(ccode));
+    occupy(*company, IfTaken::refuse);
+    company_ = std::move(company);
     return *company_;
 }
 
@@ -45,7 +48,10 @@ void Connections::close_company() {
 void Connections::connect_twins(int tag_with, int trnf_code) {
     const QString family = settings_.row().trnf_dir;
     const auto twin = [&](int code) {
-        return code == 0 || family.isEmpty() ? nullptr : try_connect(db::company_database(family, code));
+        auto company = code == 0 || family.isEmpty() ? nullptr : try_connect(db::company_database(family, code));
+        if (company)
+            occupy(*company, IfTaken::wait);
+        return company;
     };
     tagged_ = twin(tag_with);
     transfer_ = twin(trnf_code);

@@ -26,6 +26,17 @@ void wait_for_turn(db::Connection& company) {
     company.exists("SELECT RELEASE_LOCK(" + sole_use + ")");
 }
 
+/// A connection that has just been closed keeps its mark for a moment, so each mark is waited for.
+bool has_other_copies(db::Connection& company) {
+    const auto marked = company.all<std::int64_t>(
+        "SELECT id FROM information_schema.processlist WHERE id <> CONNECTION_ID() AND IS_USED_LOCK(" +
+        mark_of("id") + ") IS NOT NULL");
+    return std::ranges::any_of(marked, [&](std::int64_t id) {
+        return !company.value<bool>(
+            "SELECT IF(GET_LOCK(" + mark_of("?") + ", 0.5), RELEASE_LOCK(" + mark_of("?") + "), 0)", {id, id});
+    });
+}
+
 } // namespace
 
 void occupy(db::Connection& company, IfTaken if_taken) {
@@ -39,10 +50,7 @@ void occupy(db::Connection& company, IfTaken if_taken) {
 
 SoleUse::SoleUse(db::Connection& company) : company_(company) {
     try {
-        if (!company.value<bool>("SELECT GET_LOCK(" + sole_use + ", 0)") ||
-            company.exists("SELECT id FROM information_schema.processlist "
-                           "WHERE id <> CONNECTION_ID() AND IS_USED_LOCK(" +
-                           mark_of("id") + ") IS NOT NULL"))
+        if (!company.value<bool>("SELECT GET_LOCK(" + sole_use + ", 0)") || has_other_copies(company))
             throw Failure("Another copy of the program has this company open. Close it there first.");
     } catch (...) {
         release();

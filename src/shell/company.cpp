@@ -11,6 +11,7 @@
 #include "shell/scratch_tables.h"
 #include "shell/table_probe.h"
 #include "shell/work_folder.h"
+#include "stock/rebuild/repairs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,7 +33,12 @@ bool connect_company(Session& session, int ccode) {
         return false;
     }
     connect_master(session);
-    return guarded(session, [&] { session.open_company(ccode); });
+    if (!guarded(session, [&] { session.open_company(ccode); }))
+        return false;
+    if (guarded(session, [&] { stock::recover_corrections(session); }))
+        return true;
+    session.close_company();
+    return false;
 }
 
 void ask_for_state(Session& session) {

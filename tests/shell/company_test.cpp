@@ -1,6 +1,8 @@
 #include "shell/company.h"
 
+#include "dbupkeep/triggers.h"
 #include "platform/files.h"
+#include "session/occupancy.h"
 #include "session/registry.h"
 #include "session/reminders.h"
 #include "shell/due_dates.h"
@@ -88,6 +90,25 @@ TEST_F(CompanyOpen, TheStockIsRebuiltWhenEnoughOpeningsAreCounted) {
     session.hooks.cor_stk = [] { throw Failure("The disk is full"); };
     EXPECT_TRUE(sele2com(session, 1));
     EXPECT_EQ(db.value<int>("SELECT run_times FROM oth_setting"), 5);
+}
+
+TEST_F(CompanyOpen, ACorrectionThatWasKilledIsMadeGoodFirst) {
+    const int item = db.insert("product1", {{"stock_qnt", 99}});
+    db.exec("UPDATE led_dbf SET cldr = 99");
+    dbupkeep::delete_triger(db, "C_ORDER3");
+    dbupkeep::delete_triger(db, "DRAFT");
+    {
+        session.close_company();
+        const SoleUse still_running(db);
+        EXPECT_FALSE(sel_data(session, 1));
+        EXPECT_FALSE(session.is_company_open());
+    }
+
+    EXPECT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(dbupkeep::missing_triggers(db), QStringList());
+    EXPECT_EQ(db.value<int>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}), 0);
+    EXPECT_FALSE(db.exists("SELECT 1 FROM led_dbf WHERE cldr <> 0"));
 }
 
 TEST_F(CompanyOpen, ScratchRowsOfEndedConnectionsGo) {

@@ -131,6 +131,9 @@ void cor_stk(Session& session, const Rebuild& rebuild) {
         lookups::queue_item_change(session.db(), item, false);
         emit session.item_changed({item});
     }
+    // The item lists are read afresh when the companies change, which stands for all their items.
+    if (rebuild.items.empty())
+        lookups::upd_tbl(session, MasterList::company);
     lookups::upd_tbl(session, MasterList::item);
     session.prompter().notice("Done ! ");
 }

@@ -23,6 +23,7 @@ void recover_corrections(Session& session) {
     const QStringList missing = dbupkeep::missing_triggers(session.db());
     if (missing.isEmpty())
         return;
+    dbupkeep::sql_routine(session.db());
     // The killed run was written whole or not at all, so the draws that fit can stay.
     if (lacks_posting(missing, stock_trigger_tables()))
         cor_stk(session, {.lregen = false});

@@ -1,0 +1,78 @@
+#include "session/year.h"
+#include "stock/rebuild/allocation.h"
+#include "support/test_company.h"
+
+#include <gtest/gtest.h>
+
+namespace stock {
+namespace {
+
+/// "1:10 2:5 +3": the keys and quantities drawn, and what found no stock.
+QString allocated(int method, const OutgoingLine& line, std::vector<OpenBatch>& batches, int godowns = 2) {
+    YearSettings settings;
+    settings.ac.stk_ded_mth = method;
+    settings.ask.ask_mrp = 'Y';
+    std::vector<OpenBatch*> open;
+    for (OpenBatch& batch : batches)
+        open.push_back(&batch);
+    const Allocation allocation = Allocator(settings, godowns).allocate(line, open);
+    QStringList parts;
+    for (const Share& share : allocation.shares)
+        parts << QString("%1:%2").arg(share.batch->p_rec_no).arg(share.quantity.text());
+    if (allocation.unmet != 0)
+        parts << "+" + allocation.unmet.text();
+    return parts.join(' ');
+}
+
+TEST(Allocation, EachMethodLoosensItsMatchInItsOwnOrder) {
+    const QDate april = day("2025-04-01");
+    const std::vector<OpenBatch> shelf{
+        {1, april, "B5", 40, 20, 2, 1, 1, 1},             // another godown
+        {2, april, "B5", 40, 20, 1, 1, 1, 1},             // only the godown
+        {3, april, "B5", 50, 20, 1, 1, 1, 1},             // the MRP
+        {4, april, "B7", 40, 20, 1, 1, 1, 1},             // the batch number
+        {5, april, "B5", 50, 30, 1, 1, 1, 1},             // MRP and rate
+        {6, april, "B7", 50.001_d, 20, 1, 1, 1, 1},       // batch number and the rounded MRP
+        {7, april, "B7", 50, 30, 1, 1, 1, 1},             // everything
+        {8, day("2025-06-01"), "B7", 50, 30, 1, 1, 1, 1}, // everything, but received later
+    };
+    const OutgoingLine line{
+        .date = day("2025-05-10"), .s_qnt = 9, .batch = "B7", .mrp = 50, .rate = 30, .godown_no = 1};
+    const std::pair<int, const char*> cases[] = {
+        {-1, "7 6 8 +6"},           {0, "7 5 8 2 3 4 6 1 +1"}, {1, "7 6 5 4 3 8 2 1 +1"},
+        {2, "7 6 3 5 4 8 2 1 +1"},  {3, "4 6 7 3 5 8 2 1 +1"}, {4, "3 5 7 8 2 4 6 1 +1"},
+        {5, "2 3 4 5 6 7 8 1 +1"},  {6, "1 2 3 4 5 6 7 8 +1"}, {9, "2 3 4 5 6 7 8 1 +1"},
+    };
+    for (const auto& [method, order] : cases) {
+        auto batches = shelf;
+        EXPECT_EQ(allocated(method, line, batches).remove(":1"), order) << method;
+    }
+
+    auto batches = shelf;
+    EXPECT_EQ(allocated(5, line, batches, 1).remove(":1"), "1 2 3 4 5 6 7 8 +1") << "one godown in use";
+    OutgoingLine broken_up = line;
+    broken_up.sale_type = 'B';
+    broken_up.own_batch = 3;
+    EXPECT_EQ(allocated(-1, broken_up, batches = shelf).remove(":1"), "1 2 4 5 6 7 8 +2");
+}
+
+TEST(Allocation, DifferentBoxesCompareInPacks) {
+    const struct {
+        bool retail;
+        int batch_box, quantity;
+        const char *drawn, *left;
+    } cases[] = {
+        {true, 10, 15, "1:15", "0.5 5"},    {true, 10, 25, "1:20 +5", "0 0"}, {false, 10, 1, "1:1", "1 10"},
+        {false, 4, 15, "1:2 +13", "0 0"},   {true, 4, 15, "1:15", "0.5 2"},   {true, 4, 25, "1:20 +5", "0 0"},
+    };
+    for (const auto& test : cases) {
+        std::vector<OpenBatch> batches{
+            {.p_rec_no = 1, .boxsize = test.batch_box, .stock = 2, .stock1 = 2 * test.batch_box}};
+        EXPECT_EQ(allocated(6, {.s_qnt = test.quantity, .retail = test.retail, .boxsize = 10}, batches),
+                  test.drawn);
+        EXPECT_EQ(batches[0].stock.text() + ' ' + batches[0].stock1.text(), test.left) << test.drawn;
+    }
+}
+
+} // namespace
+} // namespace stock

@@ -1,0 +1,336 @@
+#include "dbupkeep/triggers.h"
+#include "samples/random_run.h"
+#include "session/occupancy.h"
+#include "stock/rebuild/cor_bal.h"
+#include "stock/rebuild/cor_stk.h"
+#include "stock/rebuild/prec_in_c3.h"
+#include "stock/rebuild_fixture.h"
+#include "support/faults.h"
+
+namespace stock {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct StockRebuild : StoredStock {
+    StockRebuild() { db.exec("UPDATE ac_dbf SET stk_ded_mth = 6"); }
+
+    void regenerate(std::vector<int> items = {}) { cor_stk(company.year(), {true, std::move(items)}); }
+    void check() { cor_stk(company.year()); }
+    int sold(int item, const char* date, Decimal quantity) { return sale(item, date, quantity).save().lines[0]; }
+    void spoil_totals() { db.exec("UPDATE product1 SET stock_qnt = 99, bstock_qnt = 99, brk_stock = 99"); }
+    QString mark() { return row("regen_stk", "compinfo"); }
+
+    /// Makes each statement of a correction fail in turn, up to its commit.
+    void attack(const std::function<void()>& correction, const char* assurance) {
+        const auto before = table_checksums(db);
+        for (int doomed = 1;; ++doomed) {
+            int count = 0;
+            QString failed;
+            db.before_statement = [&](std::string_view sql) {
+                if (++count == doomed)
+                    throw db::Error(1, failed = QString::fromUtf8(sql));
+            };
+            try {
+                correction();
+                ADD_FAILURE() << "statement " << doomed << " failed unnoticed";
+            } catch (const Failure& failure) {
+                EXPECT_EQ(failure.message(), failed + "\n\n" + assurance);
+            }
+            db.before_statement = {};
+            ASSERT_EQ(table_checksums(db), before) << failed.toStdString();
+            ASSERT_THAT(dbupkeep::missing_triggers(db), IsEmpty()) << failed.toStdString();
+            if (failed == "COMMIT")
+                return;
+        }
+    }
+};
+
+TEST_F(StockRebuild, RegeneratingReplaysTheLinesInDateOrder) {
+    const int second = buy(zinc, "2025-04-20", 10, 20, "B");
+    const int late = sold(zinc, "2025-05-20", 8);
+    const int early = sold(zinc, "2025-04-15", 15);
+    const int first = buy(zinc, "2025-04-01", 10, 20, "A");
+    books.cancel(sale(zinc, "2025-04-02", 3).save());
+    sale(zinc, "2025-04-02", 3).no_stock().save();
+    spoil_totals();
+
+    regenerate();
+
+    EXPECT_EQ(draws(early), "A|10 B|5");
+    EXPECT_EQ(draws(late), "B|5 -|3");
+    EXPECT_EQ(left(first) + ' ' + left(second), "0|0 0|0");
+    EXPECT_EQ(of_item(zinc, "stock_qnt, bstock_qnt, brk_stock"), "0|0|0");
+    EXPECT_EQ(mark(), "Y");
+    EXPECT_THAT(rows("1", "delete_log WHERE table_name = 'c_order3'"), IsEmpty());
+    sold(zinc, "2025-05-21", 1);
+    EXPECT_EQ(row("auto_id", "c_order3 ORDER BY auto_id"), "1 2 3 4 5");
+
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    regenerate();
+    EXPECT_EQ(of_item(zinc, "stock_qnt, stock1_qnt, bstock_qnt"), "-4|-4|0");
+}
+
+TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
+    const int tablet = books.item("Tablet", {{"boxsize", 10}, {"casesize", "5"}});
+    const auto bought = books.purchase(supplier, "2025-04-01")
+                            .line(tablet, 10, 20).free(2).set_line("short_qnt", 1).set_line("l_qnt", 5)
+                            .line(tablet, 11, 20).deal(10, 1)
+                            .line(tablet, 7, 20).no_stock()
+                            .save().lines;
+    sale(tablet, "2025-04-05", 15).retail().save();
+    sale(tablet, "2025-04-06", 1).set_line("qnt_unit", 'C').save();
+    books.sale_return(party, "2025-04-07").line(tablet, 3, 30).save();
+    books.sale_return(party, "2025-03-31").line(tablet, 4, 30).save();
+
+    regenerate();
+
+    EXPECT_EQ(row("p_rec_no, quantity", "c_order3 ORDER BY auto_id"), QString("%1|15 %1|5").arg(bought[0]));
+    EXPECT_EQ(row("stock, stock1", "purch1 ORDER BY p_rec_no"), "5|50 11|110 0|0 3|30 0|0");
+    EXPECT_EQ(of_item(tablet, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn"), "19|190|19|190");
+    // Cases start from the quantities as written, (10 + 11 + 3 + 4) / 5, and lose the 6.5 packs sold.
+    EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "4.3|3.8");
+}
+
+TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
+    const int iron = books.item("Iron");
+    const int zinc_line = sold(zinc, "2025-04-15", 4);
+    const int iron_line = sold(iron, "2025-04-15", 4);
+    buy(zinc, "2025-04-01", 10, 20);
+    buy(iron, "2025-04-01", 10, 20);
+    spoil_totals();
+
+    cor_stk(company.year(), {.lregen = false, .items = {zinc}});
+
+    EXPECT_EQ(draws(zinc_line) + ' ' + draws(iron_line), "B1|4 -|4");
+    EXPECT_EQ(of_item(zinc) + ' ' + of_item(iron), "6|6 99|99");
+    EXPECT_EQ(mark(), "");
+    EXPECT_EQ(rows("1", "delete_log WHERE table_name = 'c_order3'").size(), 1);
+}
+
+TEST_F(StockRebuild, TheCheckKeepsWhatFitsAndReplacesTheRest) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int b = buy(zinc, "2025-04-02", 10, 20, "B");
+    const int fits = sale(zinc, "2025-04-10", 8).from(b).save().lines[0];
+    spoil_totals();
+    check();
+    EXPECT_EQ(draws(fits) + ' ' + of_item(zinc) + ' ' + mark(), "B|8 12|12 ");
+
+    const int misfit = sale(zinc, "2025-04-11", 6).from(a, 1).from(b, 5).save().lines[0];
+    const int bare = sold(zinc, "2025-04-12", 2);
+    db.exec("DELETE FROM c_order3 WHERE s_rec_no = ?", {bare});
+    const int last_year = books.purchase_return(supplier, "2025-03-01").line(zinc, 1, 20).save().lines[0];
+    check();
+
+    EXPECT_THAT((QStringList{draws(fits), draws(misfit), draws(bare), draws(last_year, 'R')}),
+                ElementsAre("B|8", "A|6", "A|2", ""));
+    EXPECT_EQ(left(a) + ' ' + left(b) + ' ' + mark(), "2|2 2|2 Y");
+}
+
+TEST_F(StockRebuild, SerialsEstimatesAndBatchlessLinesGoTheirOwnWayAlsoOneByOne) {
+    buy(zinc, "2025-04-01", 10, 20, "A");
+    const int b = buy(zinc, "2025-04-02", 10, 20, "B");
+    const auto lines = books.sale(party, "2025-04-10")
+                           .line(zinc, 5, 30).estimate()
+                           .line(zinc, 11, 30).estimate().set_line("batch", "ESTIMATE")
+                           .line(zinc, 1, 30).estimate().set_line("not_ef_stk", 'A')
+                           .save().lines;
+    const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", b}, {"stock", 'Y'}});
+    books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", b}, {"stock", 'N'}});
+    books.insert("purch2", {{"ent_type", 'S'}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(lines[0])}});
+    const auto outcome = [&] {
+        return QStringList{draws(lines[0]), draws(lines[1]), left(b),
+                           row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(lines[1])),
+                           row("stock", "purch2 WHERE ent_type = 'P' ORDER BY pp_rec_no")};
+    };
+
+    db.exec("DELETE FROM c_order3");
+    const Year year = company.year();
+    const OutgoingLine line{.item_code = zinc, .date = day("2025-04-10"), .s_qnt = 11, .batch = "ESTIMATE"};
+    for (const int key : {lines[0], lines[1]}) {
+        OutgoingLine one = line;
+        one.rec_no = key;
+        fail_each_statement(db, [&] { EXPECT_EQ(prec_in_c3(year, one), 0); });
+    }
+    EXPECT_THAT(outcome(), ElementsAre("B|1", "A|10 B|1", "8|8", "B", "N N"));
+
+    db.exec("UPDATE c_order1 SET batch = 'ESTIMATE' WHERE s_rec_no = ?", {lines[1]});
+    regenerate();
+    EXPECT_THAT(outcome(), ElementsAre("B|1", "A|10 B|1", "8|8", "B", "N Y"));
+    EXPECT_EQ(draws(lines[2]), "-|1");
+}
+
+TEST_F(StockRebuild, AVehicleStaysWithItsSale) {
+    const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
+    buy(scooter, "2025-04-01", 1, 500, "V1");
+    buy(scooter, "2025-04-02", 1, 500, "V2");
+    const int third = buy(scooter, "2025-04-03", 1, 500, "V3");
+    const int named = sale(scooter, "2025-04-10", 1).from(third).set("sale_type", 'V').save().lines[0];
+    const int bare = sale(scooter, "2025-04-11", 1).set("sale_type", 'V').save().lines[0];
+    db.exec("DELETE FROM c_order3 WHERE s_rec_no = ?", {bare});
+
+    for (const std::vector<int>& items : {std::vector<int>{}, {scooter}}) {
+        regenerate(items);
+        EXPECT_EQ(draws(named) + ' ' + draws(bare), "V3|1 V1|1");
+        EXPECT_EQ(row("stock", "purch1 ORDER BY batch") + ' ' + of_item(scooter), "0 1 0 1|1");
+    }
+}
+
+TEST_F(StockRebuild, BrokenStockIsWhatCameInLessWhatWentOn) {
+    books.customer_breakage(party, "2025-04-10").line(zinc, 8, 30).free(2).save();
+    books.customer_breakage(party, "2025-03-10").line(zinc, 50, 30).save();
+    books.self_breakage("2025-04-10").line(zinc, 4, 30).save();
+    sale(zinc, "2025-04-11", 9).line(zinc, 3, 30).returned().broken().save();
+    books.damage_return(supplier, "2025-04-12").line(zinc, 5, 20).save();
+    spoil_totals();
+    regenerate();
+    EXPECT_EQ(of_item(zinc, "brk_stock"), "12");
+}
+
+TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int tablet = books.item("Tablet", {{"boxsize", 10}});
+    books.purchase(supplier, "2025-04-01")
+        .line(tablet, 10, 20).free(1).batch("A", "122027", "10.004").set_line("wh_sl_rate", 25)
+        .line(tablet, 5, 20).batch("A", "122027", "10.001").set_line("wh_sl_rate", 25)
+        .save();
+    books.transfer(books.godown("Annexe"), "2025-04-02").line(tablet, 2, 20).save();
+    sale(tablet, "2025-04-03", 25).retail().save();
+    books.purchase_return(supplier, "2025-04-04").line(tablet, 1, 20).save();
+    for (const auto& [date, rate] : {std::pair("2025-04-06", 33), std::pair("2025-04-05", 31)})
+        sale(tablet, date, 2, rate).estimate().batch("X", "012028", 40).save();
+    books.purchase_return(supplier, "2025-04-07").line(tablet, 1, 20).estimate().batch("X", "012028", 40).save();
+
+    regenerate();
+
+    EXPECT_THAT(rows("auto_id, batch, mrp, wh_sl_rate, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
+                ElementsAre("1|A|10|25|16|3.5", "2|X|40|33|0|4", "3|X|40|33|0|1"));
+}
+
+TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    sold(zinc, "2025-04-15", 4);
+    buy(zinc, "2025-04-01", 10, 20);
+    spoil_totals();
+    db.exec("UPDATE led_dbf SET cldr = 7");
+    const Year year = company.year();
+    attack([&] { cor_stk(year, {.lregen = true}); }, "The stock figures are unchanged.");
+    attack([&] { cor_bal(year); }, "The balances are unchanged.");
+}
+
+TEST_F(StockRebuild, OtherCopiesStopItAndAreKeptOutWhileItRuns) {
+    db::Connection other(db.endpoint(), db.database());
+    bool was_refused = false;
+    cor_stk(company.year(), {}, Progress([&](const QString& step, qint64, qint64) {
+                if (step != "Finalising Stock")
+                    return;
+                db::Connection latecomer(db.endpoint(), db.database());
+                EXPECT_THROW(occupy(latecomer, IfTaken::refuse), Failure);
+                was_refused = true;
+            }));
+    EXPECT_TRUE(was_refused);
+
+    occupy(other, IfTaken::refuse);
+    EXPECT_THAT([&] { check(); }, testing::ThrowsMessage<Failure>(HasSubstr("Another copy")));
+    EXPECT_THAT([&] { cor_bal(company.year()); }, testing::ThrowsMessage<Failure>(HasSubstr("Another copy")));
+}
+
+struct RandomBooks : StockRebuild, testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {GetParam()});
+    // Enough of everything, so that it makes no difference to the totals which lines find stock.
+    samples::RandomRun run(db, GetParam());
+    for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"))
+        books.opening_stock().line(item, 5000, 10).save();
+    for (int step = 0; step < 300; ++step)
+        run.step();
+    // Where the rules differ: the rebuild finds a batch for every line, counts returns in packs and gives a
+    // cancelled document no draws; the correction counts a note's lines, and no return beside a sale.
+    db.exec("DELETE FROM return1 WHERE retail = 'Y' OR status = 'X' OR salepur = 'J' AND with_bill <> 'Y'");
+    db.exec("DELETE l FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur IN ('L', 'X')");
+    const auto faulty_lines = "SELECT s_rec_no FROM c_order1 l WHERE tot_qnt <> (SELECT SUM(quantity) FROM "
+                              "c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no)";
+    db.exec("DELETE FROM c_order1 WHERE s_rec_no IN (?)", {db::list(db.all<int>(faulty_lines))});
+    for (const auto& [kind, table, key] : {std::tuple('S', "c_order1", "s_rec_no"),
+                                           std::tuple('R', "return2", "rt_rec_no"),
+                                           std::tuple('T', "gud_tran", "t_rec_no"),
+                                           std::tuple('J', "conv_stk", "c_rec_no")})
+        for (const int draw : db.all<int>("SELECT auto_id FROM c_order3 WHERE p_rec_no = 0 AND rec_type = ?", {kind}))
+            db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?",
+                    {db.value<int>(std::string("SELECT MIN(p.p_rec_no) FROM c_order3 d JOIN ") + table +
+                                       " l ON l." + key + " = d.s_rec_no JOIN purch1 p ON p.item_code = "
+                                       "l.item_code WHERE d.auto_id = ?", {draw}),
+                     draw});
+    const auto totals = [&] {
+        return rows("item_code, ROUND(stock_qnt, 1), ROUND(stock1_qnt)", "product1 ORDER BY item_code") +
+               rows("ledcode, cldr, clcr", "led_dbf ORDER BY ledcode");
+    };
+    const QStringList kept = totals();
+
+    for (const bool lregen : {false, true}) {
+        spoil_totals();
+        db.exec("UPDATE led_dbf SET cldr = 1, clcr = 2");
+        cor_stk(company.year(), {lregen});
+        cor_bal(company.year());
+        EXPECT_EQ(totals(), kept) << lregen;
+        EXPECT_THAT(rows("item_code", "product1 i WHERE bstock_qnt <> (SELECT COALESCE(SUM(p.stock), 0) FROM "
+                                      "bpurch1 b JOIN purch1 p USING (p_rec_no) WHERE b.item_code = i.item_code)"),
+                    IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Values(1U, 3U, 6U));
+
+struct BalanceCorrection : StoredStock {
+    QString totals(int account) { return row("cldr, clcr", "led_dbf WHERE ledcode = " + std::to_string(account)); }
+};
+
+TEST_F(BalanceCorrection, CardsGoToTheirBankAndNoteLinesToTheParty) {
+    const int bank = books.bank("Bank");
+    const int wallet = books.bank("Wallet", {{"address1", QString("%1 Mall Road").arg(bank)}});
+    const int own_card = books.card("Own card");
+    sale(zinc, "2025-04-10", 5, 100).cash(100).card(books.card("Visa", bank), 150).card(wallet, 20)
+        .card(own_card, 30).save();
+    books.credit_note_from(supplier, "2025-04-11", books.expense("Rebate"))
+        .amount(100, samples::Gst{18}).add_less(-3).save();
+
+    EXPECT_THAT(cor_bal(company.year()), IsEmpty());
+
+    EXPECT_THAT((QStringList{totals(party), totals(books.control_account("cash_ac")), totals(bank),
+                             totals(wallet), totals(own_card), totals(supplier),
+                             totals(books.control_account("pur_dis_ac"))}),
+                ElementsAre("400|200", "100|0", "150|0", "20|0", "30|0", "115|0", "3|0"));
+}
+
+TEST_F(BalanceCorrection, SettledAmountsAreTheSumsOfTheSoundSettlements) {
+    const auto bought = books.purchase(supplier, "2025-04-01").line(zinc, 10, 100).cash(200).save();
+    books.payment(supplier, "2025-04-02", 300).settles(bought, 300).save();
+    const auto bill = sale(zinc, "2025-04-03", 5, 100).save();
+    const int head = books.expense("Rebate");
+    books.credit_note_to(party, "2025-04-04", head).amount(40).settles(bill, 40).save();
+    books.debit_note_to(party, "2025-04-04", head).amount(7).settles(bill, 7).save();
+    books.receipt(party, "2025-04-05", 60).settles(books.opening_balance(party, 500), 60).save();
+    const auto foreign = books.opening_bill(books.customer("Bharat"), "9", "2025-03-01", 90);
+    books.sale_return(party, "2025-04-06").line(zinc, 1, 90).settles(foreign, 90).save();
+    const int chetan = books.customer("Chetan");
+    const auto vanished = books.opening_bill(chetan, "8", "2025-03-01", 25);
+    books.receipt(chetan, "2025-04-07", 25).settles(vanished, 25).save();
+    db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {vanished.key});
+    for (const char* spoil : {"purchase SET paid_amt", "c_order SET paid_amt", "bsales SET paid_amt",
+                              "draft SET adj_amt", "return1 SET adj_amt", "led_dbf SET ob_paid"})
+        db.exec(std::string("UPDATE ") + spoil + " = 999");
+
+    EXPECT_THAT(cor_bal(company.year()), ElementsAre("Asha Medicals", "Bharat", "Chetan"));
+
+    EXPECT_THAT((QStringList{row("paid_amt", "purchase ORDER BY pno"), row("paid_amt", "c_order"),
+                             row("paid_amt", "bsales"), row("adj_amt", "draft ORDER BY d_rec_no"),
+                             row("adj_amt", "return1 ORDER BY return_no"),
+                             row("ob_paid", "led_dbf WHERE ob_paid <> 0")}),
+                ElementsAre("300 0", "40", "40", "300 60 0", "40 0 0", "60"));
+}
+
+} // namespace
+} // namespace stock
