@@ -102,4 +102,7 @@ enum class ReturnLines { All, ToSettle };
 std::vector<ReturnDocument> read_returns(const Year& year, Where where = {},
                                          ReturnLines lines = ReturnLines::All);
 
+/// One stored line, for whoever saves it.
+ReturnLine read_return_line(const Year& year, int rt_rec_no);
+
 } // namespace posting

@@ -14,7 +14,7 @@ std::string mark_of(const std::string& connection) {
 }
 
 bool mark_and_find_free(db::Connection& company) {
-    company.exists("SELECT GET_LOCK(" + mark_of("CONNECTION_ID()") + ", 0)");
+    company.exec("DO GET_LOCK(" + mark_of("CONNECTION_ID()") + ", 0)");
     return company.value<bool>("SELECT IS_FREE_LOCK(" + sole_use + ")");
 }
 
@@ -23,7 +23,7 @@ void wait_for_turn(db::Connection& company) {
         return;
     while (!company.value<bool>("SELECT GET_LOCK(" + sole_use + ", 60)")) {
     }
-    company.exists("SELECT RELEASE_LOCK(" + sole_use + ")");
+    company.exec("DO RELEASE_LOCK(" + sole_use + ")");
 }
 
 /// A connection that has just been closed keeps its mark for a moment, so each mark is waited for.
@@ -62,7 +62,7 @@ SoleUse::~SoleUse() { release(); }
 
 void SoleUse::release() noexcept {
     try {
-        company_.exists("SELECT RELEASE_LOCK(" + sole_use + ")");
+        company_.exec("DO RELEASE_LOCK(" + sole_use + ")");
     } catch (const db::Error&) {
         // The connection is lost, and the lock with it.
     }

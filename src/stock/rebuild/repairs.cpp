@@ -40,7 +40,7 @@ void repair_tables(Session& session) {
     db::Connection& db = session.db();
     for (const QString& table : db.all<QString>("SELECT table_name FROM information_schema.tables "
                                                 "WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'"))
-        db.exists("REPAIR TABLE " + db::quoted_name(table));
+        db.exec("REPAIR TABLE " + db::quoted_name(table));
     session.prompter().notice("Done ! ");
 }
 

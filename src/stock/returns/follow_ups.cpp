@@ -1,0 +1,123 @@
+#include "stock/returns/follow_ups.h"
+
+#include "stock/rebuild/prec_in_c3.h"
+
+namespace stock {
+namespace {
+
+struct WaitingDraw {
+    int auto_id = 0;
+    int s_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(WaitingDraw, auto_id, s_rec_no, quantity)
+
+struct Component {
+    int r_item_code = 0;
+    Decimal r_qty;
+    Decimal f_qty;
+};
+DB_ROW(Component, r_item_code, r_qty, f_qty)
+
+struct ConversionRow {
+    int c_rec_no = 0;
+    int p_rec_no = 0;
+};
+DB_ROW(ConversionRow, c_rec_no, p_rec_no)
+
+const std::string waiting_draws_of_item =
+    "SELECT d.auto_id, d.s_rec_no, d.quantity FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no "
+    "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.item_code = ? ";
+
+/// Gives the batch to the draws in turn until `budget` is spent; the rest of the last one goes on waiting.
+void serve(const Year& year, const std::vector<WaitingDraw>& draws, int p_rec_no, Decimal budget) {
+    for (const WaitingDraw& draw : draws) {
+        if (budget <= 0)
+            return;
+        const Decimal served = std::min(draw.quantity, budget);
+        year.db.update("c_order3", {{"p_rec_no", p_rec_no}, {"quantity", served}}, "auto_id = ?", {draw.auto_id});
+        if (served < draw.quantity)
+            write_draw(year, DrawKind::Sale, draw.s_rec_no, 0, draw.quantity - served);
+        budget -= served;
+    }
+}
+
+void corder3_effect(const Year& year, const TakenBack& taken) {
+    const rows::Purch1& batch = taken.row;
+    serve(year,
+          year.db.all<WaitingDraw>(
+              waiting_draws_of_item + "AND l.batch = ? AND l.mrp = ? ORDER BY d.auto_id FOR UPDATE",
+              {batch.item_code, batch.batch, batch.mrp}),
+          batch.p_rec_no, taken.received);
+}
+
+void adjust_estimate(const Year& year, const rows::Purch1& batch) {
+    serve(year,
+          year.db.all<WaitingDraw>(waiting_draws_of_item + "ORDER BY d.auto_id LIMIT 1 FOR UPDATE",
+                                   {batch.item_code}),
+          batch.p_rec_no, batch.stock);
+}
+
+int insert_component_batch(db::Connection& db) {
+    const int key = db.insert("purch1", {{"rec_type", DrawKind::Conversion}});
+    db.insert("bpurch1", {{"rec_type", DrawKind::Conversion}, {"p_rec_no", key}});
+    return key;
+}
+
+/// Writes the line's conversion row for an item that goes out ('O') or comes in ('I').
+ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char nature, int item_code,
+                      Decimal quantity) {
+    db::Connection& db = entry.year.db;
+    if (const auto stored = db.first<ConversionRow>(
+            "SELECT c_rec_no, p_rec_no FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ? "
+            "AND nature = ? AND item_code = ?",
+            {line.return_no, line.rt_rec_no, nature, item_code})) {
+        db.update("conv_stk", {{"quantity", quantity}}, "c_rec_no = ?", {stored->c_rec_no});
+        return *stored;
+    }
+    const int batch = nature == 'I' ? insert_component_batch(db) : 0;
+    return {db.insert("conv_stk", {{"etype", 'R'},
+                                   {"conv_id", line.return_no},
+                                   {"s_rec_no", line.rt_rec_no},
+                                   {"nature", nature},
+                                   {"item_code", item_code},
+                                   {"date", entry.header.date},
+                                   {"quantity", quantity},
+                                   {"p_rec_no", batch}}),
+            batch};
+}
+
+/// Side B goes first: side A's trigger copies the stock to it.
+void resize_component_batch(db::Connection& db, int p_rec_no, int item_code, Decimal quantity) {
+    for (const std::string table : {"bpurch1", "purch1"})
+        db.exec("UPDATE " + table +
+                    " SET stock = stock - quantity + ?, quantity = ?, item_code = ?, calcode = 'A' "
+                    "WHERE p_rec_no = ?",
+                {quantity, quantity, item_code, p_rec_no});
+}
+
+} // namespace
+
+void serve_waiting_sales(const Year& year, const TakenBack& batch) {
+    if (batch.is_new && year.settings.ac.stk_ded_mth == batch_wise_stock)
+        corder3_effect(year, batch);
+    if (batch.is_new && year.settings.ac.adj_est_sl_pur == 'Y')
+        adjust_estimate(year, batch.row);
+}
+
+void break_up(const ReturnEntry& entry, const rows::Return2& line) {
+    db::Connection& db = entry.year.db;
+    const int conversion = convert(entry, line, 'O', line.item_code, line.quantity).c_rec_no;
+    db.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {DrawKind::Conversion, conversion});
+    write_draw(entry.year, DrawKind::Conversion, conversion, line.p_rec_no, line.quantity);
+
+    for (const Component& part : db.all<Component>("SELECT r_item_code, r_qty, f_qty FROM itemformula "
+                                                   "WHERE f_item_code = ? AND r_qty <> 0 AND f_qty <> 0",
+                                                   {line.item_code})) {
+        const Decimal quantity = (line.quantity * part.r_qty / part.f_qty).round(3);
+        resize_component_batch(db, convert(entry, line, 'I', part.r_item_code, quantity).p_rec_no,
+                               part.r_item_code, quantity);
+    }
+}
+
+} // namespace stock

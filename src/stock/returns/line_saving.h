@@ -1,0 +1,65 @@
+#pragma once
+
+#include "db/rows/return1.h"
+#include "db/rows/return2.h"
+#include "posting/returns.h"
+#include "session/year.h"
+
+/// What the two savers of return lines share.
+namespace stock {
+
+/// The line types (`return2.salepur`) that the savers tell apart. Any other is a return of sound goods.
+inline constexpr char breakage_line = 'B';
+inline constexpr char broken_up_line = 'F';
+
+/// The document whose lines are being saved.
+struct ReturnEntry {
+    Year year;
+    rows::Return1 header; ///< As saved; its `tag_id` is the key of the twin's copy.
+    bool is_bside = false;
+    db::Connection* twin = nullptr; ///< The transfer company, if there is one.
+
+    /// The company into which the lines are copied; null when they are not.
+    db::Connection* mirror() const { return is_bside ? twin : nullptr; }
+};
+
+/// A free quantity ("2") or a deal ("10+1") as it is stored. A part that is worth 0 is empty.
+struct FreeDeal {
+    QString free;
+    QString deal;
+
+    static FreeDeal split(const QString& freedeal);
+};
+
+/// Runs the writes of one line, so that a failure undoes them in the company and in its twin.
+void write_as_one(const ReturnEntry& entry, const std::function<void()>& writes);
+
+/// Inserts the twin's copy of a local row and makes each point at the other. Gives the copy's key.
+int insert_copy(const ReturnEntry& entry, const std::string& table, const std::string& key_column, int key,
+                db::Assignments columns);
+
+/// The twin's key for a local row; 0 when it has none.
+int tag_of(db::Connection& db, const std::string& table, const std::string& key_column, int key);
+
+/// Inserts a line that holds only `columns`, and its copy. Gives its key.
+int insert_line(const ReturnEntry& entry, db::Assignments columns = {});
+
+/// A stored line, locked for the rest of the transaction; nothing when it is gone.
+std::optional<rows::Return2> find_line(db::Connection& db, int rt_rec_no);
+
+/// The same, but a line that is gone throws.
+rows::Return2 stored_line(db::Connection& db, int rt_rec_no);
+
+/// Deletes a line and its copy. The triggers undo its draws and its batch.
+void delete_line(const ReturnEntry& entry, int rt_rec_no);
+
+/// Moves an item's broken stock, in the twin too.
+void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs);
+
+/// What the calculators need of the header.
+posting::ReturnHeader valuing_header(const ReturnEntry& entry, bool retail);
+
+/// `columns` with further ones, which replace those of the same name.
+db::Assignments with(db::Assignments columns, const db::Assignments& further);
+
+} // namespace stock

@@ -1,0 +1,88 @@
+#include "stock/returns/pr_br_save.h"
+
+#include "posting/return_value.h"
+#include "stock/valuation/line_terms.h"
+
+namespace stock::pr_br_save {
+namespace {
+
+Decimal packs_of(const rows::Return2& line) { return line.quantity + free_on_top(line.free, line.deal); }
+
+db::Assignments terms_of(const PurchaseReturnRow& row) {
+    if (row.source == LineSource::Typed)
+        return {{"rate", row.rate.abs().text()}, {"discount", row.discount.abs()},
+                {"ic", row.ic.abs()},            {"discount1", row.discount1.abs()},
+                {"disc_mth", row.disc_mth},      {"incl_tax", row.incl_tax == 'I'}};
+    return {{"rate", row.rate.text()},    {"discount", row.discount}, {"ic", row.ic},
+            {"cst", row.cst},             {"exc_rate", row.exc_rate}, {"incl_tax", row.incl_tax},
+            {"tax_in_rt", row.tax_in_rt}, {"reason", row.reason},     {"sp_rec_no", row.sp_rec_no},
+            {"ccode", row.ccode},         {"bill_no", row.bill_no},   {"bill_date", row.bill_date},
+            {"org_qnt", row.org_qnt}};
+}
+
+db::Assignments amounts_of(const ReturnEntry& entry, int rt_rec_no) {
+    posting::PurchaseReturnTotals totals;
+    const auto value = posting::chk_pr_val(valuing_header(entry, false),
+                                           posting::read_return_line(entry.year, rt_rec_no), totals);
+    return {{"prd_amt", value.kprd_amt.text(2)}, {"disc_per_amt", value.keff_dis.text(2)}, {"scm_amt", "0.00"}};
+}
+
+void take_off_last_save(const ReturnEntry& entry, const rows::Return2& line, char line_type) {
+    if (line_type == breakage_line)
+        add_broken_stock(entry, line.item_code, packs_of(line));
+    else
+        del_in_c3(entry, DrawKind::Return, line.rt_rec_no);
+}
+
+} // namespace
+
+rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type,
+                         bool affects_amount) {
+    db::Connection& db = entry.year.db;
+    rows::Return2 line;
+    write_as_one(entry, [&] {
+        if (row.rt_rec_no != 0)
+            take_off_last_save(entry, stored_line(db, row.rt_rec_no), line_type);
+        const int key = row.rt_rec_no != 0 ? row.rt_rec_no : insert_line(entry, {{"salepur", line_type}});
+
+        const db::Assignments columns =
+            with(with(row.goods_columns(), terms_of(row)), {{"not_to_stl", affects_amount ? "" : "Y"}});
+        db.update("return2", columns, "rt_rec_no = ?", {key});
+        const db::Assignments amounts = amounts_of(entry, key);
+        db.update("return2", amounts, "rt_rec_no = ?", {key});
+        if (entry.mirror())
+            entry.twin->update("return2",
+                               with(with(columns, amounts),
+                                    {{"item_code", tag_of(db, "product1", "item_code", row.item_code)}}),
+                               "tag_id = ?", {key});
+
+        line = stored_line(db, key);
+        if (line_type == breakage_line)
+            add_broken_stock(entry, line.item_code, -packs_of(line));
+    });
+    return line;
+}
+
+void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type) {
+    write_as_one(entry, [&] {
+        if (line_type != breakage_line) {
+            delete_line(entry, row.rt_rec_no);
+        } else if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
+            add_broken_stock(entry, line->item_code, packs_of(*line));
+        } else {
+            const auto [free, deal] = FreeDeal::split(row.freedeal);
+            add_broken_stock(entry, row.item_code, row.quantity.abs() + free_on_top(free, deal));
+        }
+    });
+}
+
+void del_in_c3(const ReturnEntry& entry, DrawKind kind, int rec_no, int twin_rec_no) {
+    constexpr auto deletion = "DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?";
+    write_as_one(entry, [&] {
+        entry.year.db.exec(deletion, {kind, rec_no});
+        if (entry.mirror() && twin_rec_no != 0)
+            entry.twin->exec(deletion, {kind, twin_rec_no});
+    });
+}
+
+} // namespace stock::pr_br_save

@@ -1,0 +1,146 @@
+#include "stock/returns/sr_br_save.h"
+
+#include "posting/return_value.h"
+#include "stock/returns/follow_ups.h"
+#include "stock/returns/taken_back.h"
+#include "stock/valuation/line_terms.h"
+
+namespace stock::sr_br_save {
+namespace {
+
+/// Whether the goods belong to the billed books: those typed on a sale do when the batch that they left does.
+bool is_billed(const ReturnEntry& entry, const SaleReturnRow& row) {
+    if (row.source == LineSource::History)
+        return entry.is_bside;
+    db::Connection& db = entry.year.db;
+    const int batch = db.value<int>("SELECT p_rec_no FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ? "
+                                    "AND s_rec_no <> 0 ORDER BY auto_id LIMIT 1",
+                                    {row.sp_rec_no});
+    return batch > 0 ? db.exists("SELECT 1 FROM bpurch1 WHERE p_rec_no = ?", {batch})
+                     : entry.year.settings.inf.defa_pur_t == 'B';
+}
+
+void move_broken_stock(const ReturnEntry& entry, const rows::Return2& line, bool retail, int direction) {
+    if (line.not_ef_stk == 'Y')
+        return;
+    Decimal packs = line.quantity + free_on_top(line.free, line.deal);
+    if (retail)
+        packs = ((packs + line.case_qnt * line.boxsize) / or_one(line.boxsize)).round(2);
+    add_broken_stock(entry, line.item_code, packs * direction);
+}
+
+QString stored_expiry(const QString& typed) {
+    const QString expiry = typed.trimmed();
+    const bool has_short_year = expiry.size() == 5 && expiry[2] == '/';
+    return QString(expiry).replace(2, 1, has_short_year ? "20" : "");
+}
+
+db::Assignments purchase_columns(const PurchaseTerms& bought) {
+    return {{"ledcode", bought.ledcode},       {"inv_no", bought.inv_no.trimmed()},
+            {"inv_date", bought.inv_date},     {"pur_price", bought.pur_price},
+            {"pr_vat_on", bought.pr_vat_on},   {"pvat_on", bought.pr_vat_on},
+            {"ptax_o_fre", bought.ptax_o_fre}, {"p_disc", bought.p_disc},
+            {"p_exc_rate", bought.p_exc_rate}, {"p_freedeal", bought.p_freedeal.trimmed()},
+            {"p_bst", bought.p_bst},           {"p_cst", bought.p_cst},
+            {"p_calcode", bought.p_calcode}};
+}
+
+db::Assignments columns_of(db::Connection& db, const SaleReturnRow& row, char line_type) {
+    const db::Assignments columns =
+        with(with(row.goods_columns(), purchase_columns(row.bought)),
+             {{"salepur", line_type},
+              {"batch", row.batch.trimmed()},
+              {"exp_dt", stored_expiry(row.exp_dt)},
+              {"case_qnt", row.case_qnt.abs()},
+              {"rate", row.rate.text()},
+              {"discount", row.discount},
+              {"cst", row.cst},
+              {"ic", row.ic},
+              {"is_gst", row.is_gst},
+              {"incl_tax", row.incl_tax},
+              {"tax_in_rt", row.tax_in_rt},
+              {"sp_rec_no", row.sp_rec_no},
+              {"ccode", row.ccode},
+              {"bill_no", row.bill_no.trimmed()},
+              {"bill_date", row.bill_date},
+              {"org_qnt", row.source == LineSource::History ? row.org_qnt : 0},
+              {"not_ef_stk", !row.eff_stk},
+              {"reason", row.reason.trimmed()},
+              {"discount1", 0},
+              {"disc_amt", 0},
+              {"rate_of", ""},
+              {"vat_eff", ""},
+              {"godown_no", db.value<int>("SELECT MIN(godown_no) FROM godown")}});
+    return line_type == breakage_line ? columns
+                                      : with(columns, {{"sell_rate", row.rate}, {"exc_rate", row.exc_rate}});
+}
+
+db::Assignments amounts_of(const ReturnEntry& entry, int rt_rec_no, bool retail) {
+    posting::SaleReturnTotals totals;
+    const auto value =
+        posting::chk_sr_val(valuing_header(entry, retail), posting::read_return_line(entry.year, rt_rec_no),
+                            posting::rate_meaning(entry.year), totals);
+    return {{"prd_amt", value.mprd_amt.text(2)},
+            {"disc_per_amt", value.mdis_amt.text(2)},
+            {"scm_amt", value.mon_amt.text(2)}};
+}
+
+/// Writes the line and its copy, and gives its key.
+int write_line(const ReturnEntry& entry, const SaleReturnRow& row, char line_type, bool retail) {
+    db::Connection& db = entry.year.db;
+    const int key = row.rt_rec_no != 0 ? row.rt_rec_no : insert_line(entry);
+    const db::Assignments columns = columns_of(db, row, line_type);
+    db.update("return2", columns, "rt_rec_no = ?", {key});
+    const db::Assignments amounts = amounts_of(entry, key, retail);
+    db.update("return2", amounts, "rt_rec_no = ?", {key});
+    if (entry.mirror())
+        entry.twin->update("return2",
+                           with(with(columns, amounts),
+                                {{"item_code", tag_of(db, "product1", "item_code", row.item_code)},
+                                 {"ledcode", tag_of(db, "led_dbf", "ledcode", row.bought.ledcode)},
+                                 {"sp_rec_no", tag_of(db, "c_order1", "s_rec_no", row.sp_rec_no)}}),
+                           "tag_id = ?", {key});
+    return key;
+}
+
+} // namespace
+
+rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line_type, char sale_type,
+                         bool mjust_save) {
+    db::Connection& db = entry.year.db;
+    const bool retail = sale_type == retail_sale;
+    if (sale_type == break_up_sale)
+        line_type = broken_up_line;
+
+    rows::Return2 line;
+    write_as_one(entry, [&] {
+        if (row.rt_rec_no != 0) {
+            line = stored_line(db, row.rt_rec_no);
+            if (line_type == breakage_line)
+                move_broken_stock(entry, line, retail, -1);
+        }
+        line = stored_line(db, write_line(entry, row, line_type, retail));
+        if (line_type == breakage_line) {
+            move_broken_stock(entry, line, retail, +1);
+        } else if (row.eff_stk) {
+            const TakenBack batch = take_back(entry, row, line, {retail, is_billed(entry, row)});
+            line.p_rec_no = batch.row.p_rec_no;
+            serve_waiting_sales(entry.year, batch);
+            if (sale_type == break_up_sale)
+                break_up(entry, line);
+        }
+    });
+    if (mjust_save)
+        row.rt_rec_no = line.rt_rec_no;
+    return line;
+}
+
+void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char line_type, bool retail) {
+    write_as_one(entry, [&] {
+        if (const auto line = find_line(entry.year.db, row.rt_rec_no); line && line_type == breakage_line)
+            move_broken_stock(entry, *line, retail, -1);
+        delete_line(entry, row.rt_rec_no);
+    });
+}
+
+} // namespace stock::sr_br_save

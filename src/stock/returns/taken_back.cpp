@@ -1,0 +1,195 @@
+#include "stock/returns/taken_back.h"
+
+#include "core/text.h"
+#include "stock/rebuild/stored_batches.h"
+#include "stock/valuation/stored_lines.h"
+
+namespace stock {
+namespace {
+
+/// The keys of a row here and in the twin company.
+struct Keys {
+    int local = 0;
+    int twin = 0;
+};
+
+/// Inserts a row, its copy, and for billed goods the side B twins of both.
+Keys insert_everywhere(const ReturnEntry& entry, const std::string& table, const std::string& key_column,
+                       bool billed, const db::Assignments& columns, const db::Assignments& twin_codes) {
+    Keys keys{entry.year.db.insert(table, columns)};
+    const db::Assignments copy = with(columns, twin_codes);
+    if (entry.mirror())
+        keys.twin = insert_copy(entry, table, key_column, keys.local, copy);
+    if (billed)
+        entry.year.db.insert('b' + table, with(columns, {{key_column, keys.local}, {"tag_id", keys.twin}}));
+    if (billed && entry.mirror())
+        entry.twin->insert('b' + table, with(copy, {{key_column, keys.twin}, {"tag_id", keys.local}}));
+    return keys;
+}
+
+/// Makes an empty batch under a purchase of its own, and gives its key.
+int insert_batch(const ReturnEntry& entry, const rows::Return2& line, bool billed) {
+    db::Connection& db = entry.year.db;
+    const auto twin_code = [&](const char* table, const char* column, int code) {
+        return db::Assignment{column, entry.mirror() ? tag_of(db, table, column, code) : 0};
+    };
+    const rows::Return1& header = entry.header;
+    const Keys purchase = insert_everywhere(
+        entry, "purchase", "pno", billed,
+        {{"invsedt", header.date}, {"invrcvdt", header.date}, {"ledcode", header.ledcode}, {"inv_type", taken_back}},
+        {twin_code("led_dbf", "ledcode", header.ledcode)});
+    const Keys batch = insert_everywhere(entry, "purch1", "p_rec_no", billed,
+                                         {{"pno", purchase.local},
+                                          {"item_code", line.item_code},
+                                          {"godown_no", line.godown_no},
+                                          {"rec_type", taken_back}},
+                                         {{"pno", purchase.twin},
+                                          twin_code("product1", "item_code", line.item_code),
+                                          twin_code("godown", "godown_no", line.godown_no)});
+    db.update("return2", {{"p_rec_no", batch.local}}, "rt_rec_no = ?", {line.rt_rec_no});
+    if (entry.mirror())
+        entry.twin->update("return2", {{"p_rec_no", batch.twin}}, "tag_id = ?", {line.rt_rec_no});
+    return batch.local;
+}
+
+std::optional<rows::Purch1> find_batch(db::Connection& db, int p_rec_no) {
+    return db.first<rows::Purch1>("SELECT * FROM purch1 WHERE p_rec_no = ? FOR UPDATE", {p_rec_no});
+}
+
+Decimal received_packs(const rows::Purch1& batch) {
+    return Received{batch.quantity, free_on_top(batch.free, batch.deal), leading_number(batch.short_qnt),
+                    batch.l_qnt, or_one(batch.boxsize).to_int()}
+        .packs();
+}
+
+/// The paid goods of a batch: loose units on a retail return, otherwise packs.
+Decimal paid_quantity(const ReturnEntry& entry, const rows::Purch1& batch, bool retail) {
+    if (retail)
+        return batch.quantity * batch.boxsize + batch.l_qnt;
+    return batch.quantity + (entry.header.case_eff == 'Y' ? batch.case_qnt * leading_number(batch.casesize) : 0);
+}
+
+/// Puts the batch's own goods into its stock, or takes them out by the same measure.
+void count_goods(const ReturnEntry& entry, rows::Purch1& batch, bool retail, int direction) {
+    const Decimal goods = (paid_quantity(entry, batch, retail) + free_on_top(batch.free, batch.deal)) * direction;
+    const Decimal box = or_one(batch.boxsize);
+    batch.stock += retail ? (goods / box).round(4) : goods;
+    batch.stock1 += retail ? goods : goods * box;
+}
+
+Decimal flat_rate(db::Connection& db, const rows::Purch1& batch, const rows::Return2& line) {
+    return gst_flat_rate_calc({.quantity = batch.quantity + batch.l_qnt / batch.boxsize,
+                               .free = batch.free,
+                               .deal = batch.deal,
+                               .pur_price = batch.pur_price,
+                               .discount = line.discount,
+                               .discount1 = batch.discount1,
+                               .disc_amt = batch.disc_amt,
+                               .disc1_amt = 0,
+                               .disc_mth = on_the_reduced_base,
+                               .dis_pr_mth = on_the_reduced_base,
+                               .exc_rate = 0,
+                               .calcode = QChar(line.calcode),
+                               .cst = line.cst,
+                               .vat_amt = line.vat_amt,
+                               .cst_amt = batch.cst_amt,
+                               .igst_amt = line.igst_amt,
+                               .tax_in_rt = batch.tax_in_rt == 'Y',
+                               .cash_dis = 0,
+                               .extra_cost = gst_extra_cost(db, batch.p_rec_no)})
+        .flat_rate;
+}
+
+/// Gives the loaded batch the goods of the line in place of those that it had.
+void refill(const ReturnEntry& entry, rows::Purch1& batch, const rows::Return2& line, bool retail) {
+    count_goods(entry, batch, retail, -1);
+    batch.batch = line.batch;
+    batch.exp_dt = line.exp_dt;
+    batch.mrp = line.mrp;
+    batch.wh_sl_rate = line.sell_rate;
+    batch.boxsize = or_one(line.boxsize).to_int();
+    batch.casesize = line.casesize.trimmed();
+    batch.free = line.free;
+    batch.deal = line.deal;
+    batch.quantity = retail ? line.case_qnt : line.quantity;
+    batch.l_qnt = retail ? line.quantity : 0;
+    if (!retail)
+        batch.case_qnt = line.case_qnt;
+    count_goods(entry, batch, retail, +1);
+    batch.pur_price = paid_quantity(entry, batch, retail) * line.sell_rate / (retail ? batch.boxsize : 1);
+    batch.flat_rate = flat_rate(entry.year.db, batch, line).text(7);
+}
+
+db::Assignments columns_of(const rows::Purch1& batch, const rows::Return2& line, const SaleReturnRow& row) {
+    return {{"batch", batch.batch},         {"exp_dt", batch.exp_dt},
+            {"mrp", batch.mrp},             {"wh_sl_rate", batch.wh_sl_rate},
+            {"boxsize", batch.boxsize},     {"casesize", batch.casesize},
+            {"quantity", batch.quantity},   {"l_qnt", batch.l_qnt},
+            {"case_qnt", batch.case_qnt},   {"free", batch.free},
+            {"deal", batch.deal},           {"stock", batch.stock},
+            {"stock1", batch.stock1},       {"pur_price", batch.pur_price},
+            {"flat_rate", batch.flat_rate}, {"discount", line.discount},
+            {"cst", line.cst},              {"bst", line.ic},
+            {"gst", line.gst},              {"vat_amt", line.vat_amt},
+            {"igst_amt", line.igst_amt},    {"calcode", line.calcode},
+            {"vat_on", line.vat_on},        {"tax_o_free", line.tax_o_free},
+            {"incl_tax", line.incl_tax},    {"barcode", row.barcode.trimmed()},
+            {"item_descr", row.item_descr.trimmed()}};
+}
+
+/// Side B goes first: side A's trigger copies the stock to it, and would have it counted twice.
+void write_batch(const ReturnEntry& entry, int p_rec_no, const db::Assignments& columns, bool billed) {
+    db::Connection& db = entry.year.db;
+    if (billed)
+        db.update("bpurch1", columns, "p_rec_no = ?", {p_rec_no});
+    else
+        db.exec("DELETE FROM bpurch1 WHERE p_rec_no = ?", {p_rec_no});
+    db.update("purch1", columns, "p_rec_no = ?", {p_rec_no});
+
+    if (!entry.twin)
+        return;
+    for (const std::string table : {"bpurch1", "purch1"}) {
+        if (billed)
+            entry.twin->update(table, columns, "tag_id = ?", {p_rec_no});
+        else
+            entry.twin->exec("DELETE FROM " + table + " WHERE tag_id = ?", {p_rec_no});
+    }
+}
+
+/// Moves the batch-wise total of the batch's item, number and MRP; false when there is none.
+bool add_received(db::Connection& db, const rows::Purch1& batch, Decimal packs) {
+    return db.exec("UPDATE batch_stock SET rcvd_qnt = rcvd_qnt + ? WHERE item_code = ? AND batch = ? AND mrp = ? "
+                   "ORDER BY auto_id LIMIT 1",
+                   {packs, batch.item_code, batch.batch, batch.mrp}) > 0;
+}
+
+void count_received(db::Connection& db, const std::optional<rows::Purch1>& old, const TakenBack& taken) {
+    if (old)
+        add_received(db, *old, -received_packs(*old));
+    const rows::Purch1& batch = taken.row;
+    if (!add_received(db, batch, taken.received))
+        db.insert("batch_stock", {{"item_code", batch.item_code},
+                                  {"batch", batch.batch},
+                                  {"mrp", batch.mrp},
+                                  {"exp_dt", batch.exp_dt},
+                                  {"rcvd_qnt", taken.received},
+                                  {"wh_sl_rate", batch.wh_sl_rate},
+                                  {"godown_no", batch.godown_no}});
+}
+
+} // namespace
+
+TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const rows::Return2& line,
+                    Keeping keeping) {
+    db::Connection& db = entry.year.db;
+    const std::optional<rows::Purch1> old = find_batch(db, line.p_rec_no);
+    rows::Purch1 batch = old ? *old : find_batch(db, insert_batch(entry, line, keeping.billed)).value();
+    refill(entry, batch, line, keeping.retail);
+    write_batch(entry, batch.p_rec_no, columns_of(batch, line, row), keeping.billed);
+
+    const TakenBack taken{batch, !old, received_packs(batch)};
+    count_received(db, old, taken);
+    return taken;
+}
+
+} // namespace stock

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "db/rows/purch1.h"
+#include "stock/returns/line_saving.h"
+#include "stock/returns/work_row.h"
+
+namespace stock {
+
+/// The batch that a returned line became.
+struct TakenBack {
+    rows::Purch1 row; ///< As written.
+    bool is_new = false;
+    Decimal received; ///< In packs.
+};
+
+/// How returned goods are kept.
+struct Keeping {
+    bool retail = false; ///< They are counted in loose units.
+    bool billed = false; ///< They have a side B twin.
+};
+
+/// Makes or changes the batch of a line that has just been written, with its copies and its batch-wise total.
+TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const rows::Return2& line,
+                    Keeping keeping);
+
+} // namespace stock

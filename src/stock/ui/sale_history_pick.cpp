@@ -1,0 +1,72 @@
+#include "stock/ui/sale_history_pick.h"
+
+#include "core/text.h"
+#include "db/rows/product1.h"
+#include "framework/form.h"
+#include "framework/grid.h"
+#include "session/colours.h"
+#include "session/session.h"
+#include "session/year.h"
+
+#include <QLabel>
+
+namespace stock {
+namespace {
+
+/// `ask_batch` and `ask_expiry`: 3 asks it of every item, 2 of those that are marked.
+bool is_asked(int setting, char items_mark) { return setting == 3 || (setting == 2 && items_mark == 'Y'); }
+
+ui::Columns<SoldLine> columns_for(const rows::AskField& ask, const rows::Product1& item, bool retail) {
+    using ui::Chars;
+    const QString batch_name = is_blank(ask.batch_name) ? "Batch" : proper_case(ask.batch_name.trimmed());
+    const Picture quantity{std::array{"9999999", "9999999.9", "9999999.99", "9999999.999"}[std::clamp(ask.qnt_deci, 0, 3)]};
+    const std::pair<ui::Column<SoldLine>, bool> candidates[] = {
+        {{" Date", &SoldLine::date, Chars{8}}, true},
+        {{" Bill No", &SoldLine::bill_no, Chars{10}}, true},
+        {{" Name", &SoldLine::ledname, Chars{25}}, retail},
+        {{batch_name, &SoldLine::batch, Chars{12}}, is_asked(ask.ask_batch, item.batch)},
+        {{"Expiry", &SoldLine::exp_dt, Chars{7}}, is_asked(ask.ask_expiry, item.expiry)},
+        {{" M.R.P.", &SoldLine::mrp, Chars{9}, Picture{"999999.99"}}, ask.ask_mrp == 'Y'},
+        {{" Qty", &SoldLine::quantity, Chars{8}, quantity}, true},
+        {{" Rate", &SoldLine::rate, Chars{9}, Picture{"99999.99"}}, true},
+        {{" Free", &SoldLine::o_freedeal, Chars{9}}, ask.ask_sl_deal == 'Y'},
+    };
+    ui::Columns<SoldLine> columns;
+    for (const auto& [column, is_shown] : candidates)
+        if (is_shown)
+            columns.push_back(column);
+    return columns;
+}
+
+/// The last row is no invoice.
+QString summary(const std::vector<SoldLine>& lines) {
+    Decimal units;
+    for (const SoldLine& line : lines)
+        units += line.quantity;
+    return QString("TOTAL : %1 Units in %2 Invoice").arg(units.text(0)).arg(lines.size() - 1);
+}
+
+} // namespace
+
+std::optional<SoldLine> frmstkdetail(Session& session, const SaleSearch& search) {
+    constexpr int most_lines = 10;
+    const auto item =
+        session.db().value<rows::Product1>("SELECT * FROM product1 WHERE item_code = ?", {search.item_code});
+    ui::Dialog dialog(session, {"frmStkDetail", item.item_name, ui::Look::Sale});
+    ui::Scheme scheme = dialog.scheme();
+    scheme.grid_selected = {ui::from_stored(session.colours().fore.grd_stk_sel_sale),
+                            ui::from_stored(session.colours().back.grd_stk_sel_sale)};
+    dialog.set_scheme(scheme);
+
+    auto* grid =
+        dialog.add(new ui::Grid<SoldLine>("grdStkDetail", columns_for(session.context().ask, item, search.retail)));
+    grid->set_rows(product_detail(session, search));
+    grid->set_lines_wanted(std::min(grid->line_count(), most_lines));
+    grid->on_activate([&](const SoldLine&) { dialog.accept(); });
+    dialog.add(new QLabel(summary(grid->rows())))->setObjectName("lblInv");
+    dialog.add_button(ui::cmdok, [&] { dialog.accept(); });
+    dialog.add_button(ui::cmdback, [&] { dialog.dismiss(); });
+    return dialog.exec() ? std::optional(*grid->current()) : std::nullopt;
+}
+
+} // namespace stock

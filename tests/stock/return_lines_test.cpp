@@ -1,0 +1,223 @@
+#include "stock/rebuild/prec_in_c3.h"
+#include "stock/rebuild_fixture.h"
+#include "stock/returns/pr_br_save.h"
+#include "stock/returns/sr_br_save.h"
+#include "support/faults.h"
+
+namespace stock {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ReturnLines : StoredStock {
+    ReturnEntry new_return(char salepur) {
+        const int key = db.insert(
+            "return1", {{"salepur", salepur}, {"date", day("2025-05-01")}, {"ledcode", party}, {"is_gst", 'Y'}});
+        return {company.year(), db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}), true};
+    }
+    template <class Row = SaleReturnRow>
+    Row goods(Decimal quantity, const QString& freedeal = {}) {
+        Row line;
+        static_cast<WorkRow&>(line) = {.source = LineSource::History, .item_code = zinc, .batch = "B1",
+                                       .exp_dt = "12/2027", .mrp = 50, .boxsize = 10, .quantity = quantity,
+                                       .freedeal = freedeal, .rate = 30, .calcode = 'B'};
+        return line;
+    }
+    /// A transfer company whose codes differ from ours.
+    db::Connection& add_twin(ReturnEntry& entry) {
+        db::Connection& twin = company.add_company(2, entry.year.settings.period());
+        twin.insert("product1", {{"item_code", 700}, {"tag_id", zinc}});
+        db.exec("UPDATE product1 SET tag_id = 700 WHERE item_code = ?", {zinc});
+        db.exec("UPDATE led_dbf SET tag_id = 800 WHERE ledcode = ?", {party});
+        twin.insert("return2", {{"rt_rec_no", 40}});
+        twin.insert("purch1", {{"p_rec_no", 50}});
+        entry.header.tag_id = twin.insert("return1", {{"return_no", 900}});
+        entry.twin = &twin;
+        return twin;
+    }
+    QString batch_totals() { return row("batch, rcvd_qnt", "batch_stock ORDER BY batch"); }
+};
+
+TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
+    const ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(10, "2");
+    line.exp_dt = "12/27";
+    line.discount = 10;
+    sr_br_save::add_record(entry, line, 'R');
+
+    EXPECT_EQ(row("quantity, free, deal, exp_dt, prd_amt, disc_per_amt, not_ef_stk", "return2"),
+              "10|2||122027|300|30|N");
+    EXPECT_EQ(row("inv_type, invrcvdt", "bpurchase"), "G|20250501");
+    // 300 less 10 % over 12 packs.
+    EXPECT_EQ(row("rec_type, stock, stock1, pur_price, flat_rate", "purch1"), "G|12|120|300|22.5");
+    EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "12|12 B1|12");
+
+    sale(zinc, "2025-05-02", 3).save();
+    line.quantity = 12;
+    line.freedeal = "10+1";
+    line.batch = "B2";
+    sr_br_save::add_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "9|9 B1|0 B2|12");
+    line.quantity = 14;
+    sr_br_save::add_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "11|11 B1|0 B2|14");
+
+    ReturnEntry unbilled = entry;
+    unbilled.is_bside = false;
+    sr_br_save::add_record(unbilled, line, 'R');
+    EXPECT_EQ(of_item(zinc), "11|0");
+
+    sr_br_save::del_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "0|0 B1|0 B2|0");
+}
+
+TEST_F(ReturnLines, LooseUnitsAndCasesAreTakenOffAsTheyWereAdded) {
+    ReturnEntry entry = new_return('S');
+    entry.header.case_eff = 'Y';
+    const std::pair<char, const char*> cases[] = {{'R', "1|5|1.7|17|45"}, {' ', "5|0|11|110|270"}};
+    for (const auto& [sale_type, batch] : cases) {
+        SaleReturnRow line = goods(-5, "2");
+        line.source = LineSource::Typed;
+        line.case_qnt = -1;
+        line.casesize = "4";
+        for (int save = 0; save < 2; ++save) {
+            sr_br_save::add_record(entry, line, 'R', sale_type);
+            EXPECT_EQ(row("quantity, l_qnt, stock, stock1, pur_price", "purch1"), batch);
+        }
+        sr_br_save::del_record(entry, line, 'R');
+    }
+}
+
+TEST_F(ReturnLines, TypedGoodsAreBilledWhenTheBatchThatTheyLeftWas) {
+    db.exec("UPDATE compinfo SET defa_pur_t = 'B'");
+    books.purchase(supplier, "2025-04-01").line(zinc, 1, 20).unbilled().save();
+    SaleReturnRow of_challan = goods(-1), of_nothing = goods(-2);
+    of_challan.source = of_nothing.source = LineSource::Typed;
+    of_challan.sp_rec_no = sale(zinc, "2025-04-02", 1).save().lines[0];
+    sr_br_save::add_record(new_return('J'), of_challan, 'R');
+    sr_br_save::add_record(new_return('J'), of_nothing, 'R');
+    EXPECT_EQ(of_item(zinc), "3|2");
+}
+
+TEST_F(ReturnLines, BrokenGoodsMoveOnlyTheBrokenStock) {
+    const ReturnEntry entry = new_return('C');
+    SaleReturnRow line = goods(5), idle = goods(7);
+    line.case_qnt = 1;
+    idle.eff_stk = false;
+    for (int save = 0; save < 2; ++save) {
+        sr_br_save::add_record(entry, line, 'B', 'R');
+        sr_br_save::add_record(entry, idle, save == 0 ? 'R' : 'B', 'R');
+        EXPECT_EQ(of_item(zinc, "brk_stock, stock_qnt"), "1.5|0");
+    }
+    sr_br_save::del_record(entry, line, 'B', true);
+    sr_br_save::del_record(entry, idle, 'B', true);
+    EXPECT_EQ(of_item(zinc, "brk_stock"), "0");
+    EXPECT_THAT(rows("1", "purchase") + rows("1", "return2"), IsEmpty());
+}
+
+TEST_F(ReturnLines, WaitingSalesGetANewBatchOnce) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    std::vector<int> waiting;
+    for (const auto& [quantity, batch] : {std::pair(1, "B9"), {3, "B1"}, {5, "B1"}, {4, "B1"}})
+        waiting.push_back(sale(zinc, "2025-04-10", quantity).estimate().batch(batch, "", 50).save().lines[0]);
+    const ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(6);
+    sr_br_save::add_record(entry, line, 'R');
+    line.quantity = 20;
+    sr_br_save::add_record(entry, line, 'R');
+
+    EXPECT_THAT((QStringList{draws(waiting[0]), draws(waiting[1]), draws(waiting[2]), draws(waiting[3])}),
+                ElementsAre("-|1", "B1|3", "B1|3 -|2", "-|4"));
+    EXPECT_EQ(of_item(zinc, "stock_qnt"), "7");
+}
+
+TEST_F(ReturnLines, TheFirstEstimateOfTheItemIsAdjusted) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const int transfer = db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", 1}, {"quantity", 1}});
+    const int estimate = sale(zinc, "2025-04-10", 12).estimate().save().lines[0];
+    ASSERT_EQ(estimate, transfer);
+    SaleReturnRow line = goods(10);
+    sr_br_save::add_record(new_return('S'), line, 'R');
+    EXPECT_EQ(draws(estimate) + " / " + draws(1, 'T'), "B1|10 -|2 / -|1");
+}
+
+TEST_F(ReturnLines, AKitIsTakenApartIntoItsFormula) {
+    const int cap = books.item("Cap"), jar = books.item("Jar");
+    for (const auto& [part, made, needed] : {std::tuple(cap, 1, 2), {jar, 2, 6}, {zinc, 0, 1}})
+        db.insert("itemformula", {{"f_item_code", zinc}, {"f_qty", made}, {"r_item_code", part}, {"r_qty", needed}});
+    const ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(4);
+    EXPECT_EQ(sr_br_save::add_record(entry, line, 'R', 'B').salepur, 'F');
+    line.quantity = 5;
+    sr_br_save::add_record(entry, line, 'R', 'B');
+
+    EXPECT_EQ(row("nature, quantity", "conv_stk ORDER BY c_rec_no"), "O|5 I|10 I|15");
+    EXPECT_EQ(draws(1, 'J'), "B1|5");
+    EXPECT_THAT((QStringList{of_item(zinc), of_item(cap), of_item(jar)}), ElementsAre("0|0", "10|10", "15|15"));
+}
+
+TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
+    ReturnEntry entry = new_return('S');
+    db::Connection& twin = add_twin(entry);
+    SaleReturnRow line = goods(10);
+    const auto untouched = table_checksums(db);
+    fail_each_statement(twin, [&] { sr_br_save::add_record(entry, line, 'R'); }, [&] {
+        EXPECT_EQ(table_checksums(db), untouched);
+        EXPECT_EQ(line.rt_rec_no, 0);
+    });
+    line.quantity = 12;
+    fail_each_statement(db, [&] { sr_br_save::add_record(entry, line, 'R'); });
+
+    EXPECT_THAT(rows_in(twin, "l.return_no, l.item_code, l.quantity, p.stock, h.ledcode",
+                        "return2 l JOIN bpurch1 p USING (p_rec_no) JOIN bpurchase h USING (pno)"),
+                ElementsAre("900|700|12|12|800"));
+    EXPECT_THAT(rows_in(twin, "stock_qnt, bstock_qnt", "product1"), ElementsAre("12|12"));
+    EXPECT_THAT(rows_in(twin, "rt_rec_no", "return2 WHERE tag_id <> 0"), ElementsAre(row("tag_id", "return2")));
+
+    sr_br_save::del_record(entry, line, 'R');
+    EXPECT_THAT(rows_in(twin, "stock_qnt, bstock_qnt", "product1"), ElementsAre("0|0"));
+}
+
+TEST_F(ReturnLines, GoodsSentBackLoseTheirDrawsAtEachSave) {
+    buy(zinc, "2025-04-01", 10, 20);
+    const ReturnEntry entry = new_return('P');
+    auto line = goods<PurchaseReturnRow>(-3);
+    line.source = LineSource::Typed;
+    line.rate = -20;
+    line.discount = 5;
+    line.incl_tax = 'I';
+    line.exp_dt = "12/27";
+    fail_each_statement(db, [&] { line.rt_rec_no = pr_br_save::add_record(entry, line, 'R', false).rt_rec_no; });
+    EXPECT_EQ(row("quantity, rate, incl_tax, exp_dt, not_to_stl, prd_amt, disc_per_amt, scm_amt", "return2"),
+              "3|20|Y|1227|Y|60|3|0");
+
+    const OutgoingLine out{DrawKind::Return, line.rt_rec_no, zinc, entry.header.date, 12};
+    EXPECT_EQ(prec_in_c3(entry.year, out), 2);
+    EXPECT_EQ(draws(line.rt_rec_no, 'R'), "B1|10 -|2");
+    pr_br_save::add_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc), "10|10");
+
+    prec_in_c3(entry.year, out);
+    pr_br_save::del_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc) + row("1", "return2"), "10|10");
+}
+
+TEST_F(ReturnLines, BreakageSentBackIsGivenBackAsItWasStored) {
+    ReturnEntry entry = new_return('M');
+    db::Connection& twin = add_twin(entry);
+    const auto broken = [&] { return of_item(zinc, "brk_stock") + ' ' + rows_in(twin, "brk_stock", "product1")[0]; };
+    auto line = goods<PurchaseReturnRow>(5, "1");
+    for (int save = 0; save < 2; ++save) {
+        line.rt_rec_no = pr_br_save::add_record(entry, line, 'B').rt_rec_no;
+        EXPECT_EQ(broken(), "-6 -6");
+    }
+    EXPECT_THAT(rows_in(twin, "salepur, item_code, quantity", "return2 WHERE tag_id <> 0"), ElementsAre("B|700|5"));
+
+    line.quantity = 9;
+    pr_br_save::del_record(entry, line, 'B');
+    EXPECT_EQ(broken() + ' ' + row("quantity", "return2"), "0 0 5");
+}
+
+} // namespace
+} // namespace stock
