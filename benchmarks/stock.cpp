@@ -24,13 +24,16 @@ void measure_rebuild(bench::Run& run, const stock::Rebuild& rebuild) {
     run.measure([&] { stock::cor_stk(run.year(), rebuild); });
 }
 
-const bench::Case balances{"correction of the balances", {.times_r = 3},
-                           [](bench::Run& run) { run.measure([&] { stock::cor_bal(run.year()); }); }};
+const bench::Case balances{"correction of the balances", {.times_r = 3}, [](bench::Run& run) {
+                               run.measure([&] { stock::cor_bal(run.year()); });
+                           }};
 
-const bench::Case one_item{"stock rebuild of one item", {.times_r = 0.5},
-                           [](bench::Run& run) { measure_rebuild(run, {.items = {run.busiest_item()}}); }};
+const bench::Case one_item{"stock rebuild of one item", {.times_r = 0.5}, [](bench::Run& run) {
+                               measure_rebuild(run, {.items = {run.busiest_item()}});
+                           }};
 
-const bench::Case whole_year{"stock rebuild of all items", {.times_r = 30},
-                             [](bench::Run& run) { measure_rebuild(run, {.lregen = true}); }};
+const bench::Case whole_year{"stock rebuild of all items", {.times_r = 30}, [](bench::Run& run) {
+                                 measure_rebuild(run, {.lregen = true});
+                             }};
 
 } // namespace

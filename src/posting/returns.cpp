@@ -11,10 +11,11 @@ struct LineScheme {
 };
 DB_ROW(LineScheme, rt_rec_no, on_amt)
 
-const std::string select_lines = "SELECT l.rt_rec_no, l.return_no, l.quantity, l.case_qnt, l.boxsize, l.qnt_unit, l.casesize, l.free, "
-        "l.deal, l.rate, l.tax_in_rt, l.rate_of, l.exc_rate, l.vat_amt, l.cst_amt, l.igst_amt, l.gst, l.ic, "
-        "l.vat_on, l.calcode, l.discount, l.discount1, l.disc_mth, l.disc_amt, l.oth_chr_am, l.prd_amt, "
-        "l.not_to_stl";
+const std::string select_lines =
+    "SELECT l.rt_rec_no, l.return_no, l.quantity, l.case_qnt, l.boxsize, l.qnt_unit, l.casesize, l.free, "
+    "l.deal, l.rate, l.tax_in_rt, l.rate_of, l.exc_rate, l.vat_amt, l.cst_amt, l.igst_amt, l.gst, l.ic, "
+    "l.vat_on, l.calcode, l.discount, l.discount1, l.disc_mth, l.disc_amt, l.oth_chr_am, l.prd_amt, "
+    "l.not_to_stl";
 const std::string headers_with_lines = " FROM return1 r JOIN return2 l ON l.return_no = r.return_no ";
 
 std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const Where& where) {
@@ -50,9 +51,8 @@ std::vector<ReturnDocument> read_returns(const Year& year, Where where, ReturnLi
         where.add("l.not_to_stl <> 'Y'");
     auto schemes = schemes_by_line(year, where);
     year.db.each<ReturnLine>(
-        select_lines +
-            headers_with_lines + "WHERE " + where.sql + " ORDER BY l.rt_rec_no",
-        where.values, [&](ReturnLine& line) {
+        select_lines + headers_with_lines + "WHERE " + where.sql + " ORDER BY l.rt_rec_no", where.values,
+        [&](ReturnLine& line) {
             line.scheme = schemes[line.rt_rec_no];
             if (const auto found = positions.find(line.return_no); found != positions.end())
                 documents[found->second].lines.push_back(line);

@@ -48,7 +48,8 @@ void Connections::close_company() {
 void Connections::connect_twins(int tag_with, int trnf_code) {
     const QString family = settings_.row().trnf_dir;
     const auto twin = [&](int code) {
-        auto company = code == 0 || family.isEmpty() ? nullptr : try_connect(db::company_database(family, code));
+        auto company =
+            code == 0 || family.isEmpty() ? nullptr : try_connect(db::company_database(family, code));
         if (company)
             occupy(*company, IfTaken::wait);
         return company;

@@ -32,8 +32,9 @@ bool has_other_copies(db::Connection& company) {
         "SELECT id FROM information_schema.processlist WHERE id <> CONNECTION_ID() AND IS_USED_LOCK(" +
         mark_of("id") + ") IS NOT NULL");
     return std::ranges::any_of(marked, [&](std::int64_t id) {
-        return !company.value<bool>(
-            "SELECT IF(GET_LOCK(" + mark_of("?") + ", 0.5), RELEASE_LOCK(" + mark_of("?") + "), 0)", {id, id});
+        return !company.value<bool>("SELECT IF(GET_LOCK(" + mark_of("?") + ", 0.5), RELEASE_LOCK(" +
+                                        mark_of("?") + "), 0)",
+                                    {id, id});
     });
 }
 

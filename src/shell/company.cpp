@@ -24,9 +24,10 @@ namespace {
 
 /// Connects the company and loads its context; false after a message.
 bool connect_company(Session& session, int ccode) {
+    bool is_whole = false;
     try {
         db::Connection probed(session.connections().server(), session.connections().database_of(ccode));
-        is_tables_ok(probed, session.prompter());
+        is_whole = is_tables_ok(probed, session.prompter());
     } catch (const std::exception&) {
         session.close_company();
         session.prompter().message("Data Not Found", Icon::none, "Dunmarrow");
@@ -35,7 +36,8 @@ bool connect_company(Session& session, int ccode) {
     connect_master(session);
     if (!guarded(session, [&] { session.open_company(ccode); }))
         return false;
-    if (guarded(session, [&] { stock::recover_corrections(session); }))
+    // A company that has lost tables cannot be rebuilt, and must open so that a backup can be restored.
+    if (!is_whole || guarded(session, [&] { stock::recover_corrections(session); }))
         return true;
     session.close_company();
     return false;

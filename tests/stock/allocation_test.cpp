@@ -39,9 +39,9 @@ TEST(Allocation, EachMethodLoosensItsMatchInItsOwnOrder) {
     const OutgoingLine line{
         .date = day("2025-05-10"), .s_qnt = 9, .batch = "B7", .mrp = 50, .rate = 30, .godown_no = 1};
     const std::pair<int, const char*> cases[] = {
-        {-1, "7 6 8 +6"},           {0, "7 5 8 2 3 4 6 1 +1"}, {1, "7 6 5 4 3 8 2 1 +1"},
-        {2, "7 6 3 5 4 8 2 1 +1"},  {3, "4 6 7 3 5 8 2 1 +1"}, {4, "3 5 7 8 2 4 6 1 +1"},
-        {5, "2 3 4 5 6 7 8 1 +1"},  {6, "1 2 3 4 5 6 7 8 +1"}, {9, "2 3 4 5 6 7 8 1 +1"},
+        {-1, "7 6 8 +6"},          {0, "7 5 8 2 3 4 6 1 +1"}, {1, "7 6 5 4 3 8 2 1 +1"},
+        {2, "7 6 3 5 4 8 2 1 +1"}, {3, "4 6 7 3 5 8 2 1 +1"}, {4, "3 5 7 8 2 4 6 1 +1"},
+        {5, "2 3 4 5 6 7 8 1 +1"}, {6, "1 2 3 4 5 6 7 8 +1"}, {9, "2 3 4 5 6 7 8 1 +1"},
     };
     for (const auto& [method, order] : cases) {
         auto batches = shelf;
@@ -62,8 +62,8 @@ TEST(Allocation, DifferentBoxesCompareInPacks) {
         int batch_box, quantity;
         const char *drawn, *left;
     } cases[] = {
-        {true, 10, 15, "1:15", "0.5 5"},    {true, 10, 25, "1:20 +5", "0 0"}, {false, 10, 1, "1:1", "1 10"},
-        {false, 4, 15, "1:2 +13", "0 0"},   {true, 4, 15, "1:15", "0.5 2"},   {true, 4, 25, "1:20 +5", "0 0"},
+        {true, 10, 15, "1:15", "0.5 5"},  {true, 10, 25, "1:20 +5", "0 0"}, {false, 10, 1, "1:1", "1 10"},
+        {false, 4, 15, "1:2 +13", "0 0"}, {true, 4, 15, "1:15", "0.5 2"},   {true, 4, 25, "1:20 +5", "0 0"},
     };
     for (const auto& test : cases) {
         std::vector<OpenBatch> batches{

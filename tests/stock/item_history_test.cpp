@@ -12,7 +12,8 @@ using testing::ElementsAre;
 struct ItemHistory : WindowTest {
     ItemHistory() {
         company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
-        db.exec("UPDATE ask_field SET ask_batch = 3, ask_expiry = 3, ask_mrp = 'N', ask_sl_deal = 'Y', qnt_deci = 0");
+        db.exec(
+            "UPDATE ask_field SET ask_batch = 3, ask_expiry = 3, ask_mrp = 'N', ask_sl_deal = 'Y', qnt_deci = 0");
         reload();
     }
 
@@ -33,21 +34,36 @@ struct ItemHistory : WindowTest {
 };
 
 TEST_F(ItemHistory, ACarriedBatchIsListedOnceAndLendsItsTerms) {
-    const int old_batch =
-        last_year.purchase(last_year.supplier("Veda"), "2024-06-01").line(old_zinc, 100, 8).free(10).save().lines[0];
+    const int old_batch = last_year.purchase(last_year.supplier("Veda"), "2024-06-01")
+                              .line(old_zinc, 100, 8)
+                              .free(10)
+                              .save()
+                              .lines[0];
     last_year.purchase(stranger, "2024-06-01").line(other_item, 1, 1).save();
     const int supplier = books.supplier("Veda");
     const int carried = books.opening_stock().line(zinc, 40, 8).save().lines[0];
     db.exec("DELETE FROM l_y_stk");
-    db.insert("l_y_stk", {{"f_p_rec_no", old_batch}, {"t_p_rec_no", carried}, {"ledcode", supplier},
-                          {"invno", "OLD"}, {"quantity", 100}, {"pur_price", 800}});
-    const int bought = books.purchase(supplier, "2025-04-02").line(zinc, 11, 9).deal(10, 1).set("invno", "NEW")
-                           .set("vat_on", 'M').set_line("vat_on", "").save().lines[0];
+    db.insert("l_y_stk", {{"f_p_rec_no", old_batch},
+                          {"t_p_rec_no", carried},
+                          {"ledcode", supplier},
+                          {"invno", "OLD"},
+                          {"quantity", 100},
+                          {"pur_price", 800}});
+    const int bought = books.purchase(supplier, "2025-04-02")
+                           .line(zinc, 11, 9)
+                           .deal(10, 1)
+                           .set("invno", "NEW")
+                           .set("vat_on", 'M')
+                           .set_line("vat_on", "")
+                           .save()
+                           .lines[0];
     books.sale_return(party, "2025-04-03").line(zinc, 1, 30).save();
     const auto purchases = [&] {
         QStringList lines;
         for (const BoughtLine& line : pur_inv_list(session, zinc))
-            lines << QString("%1%2 %3 at %4 %5").arg(line.rec_type).arg(line.ccode)
+            lines << QString("%1%2 %3 at %4 %5")
+                         .arg(line.rec_type)
+                         .arg(line.ccode)
                          .arg(line.quantity.text(), line.terms.pur_price.text(), line.terms.p_freedeal);
         return lines;
     };
@@ -67,10 +83,15 @@ TEST_F(ItemHistory, ACarriedBatchIsListedOnceAndLendsItsTerms) {
 }
 
 TEST_F(ItemHistory, SalesOfAllYearsAreNetOfWhatCameBack) {
-    const auto sold = [&](int to, const char* date) { return books.sale(to, date).line(zinc, 10, 30).save().lines[0]; };
+    const auto sold = [&](int to, const char* date) {
+        return books.sale(to, date).line(zinc, 10, 30).save().lines[0];
+    };
     const auto came_back = [&](int ccode, int line, int quantity) {
-        books.customer_breakage(party, "2025-06-01").line(zinc, quantity, 30)
-            .set_line("ccode", ccode).set_line("sp_rec_no", line).save();
+        books.customer_breakage(party, "2025-06-01")
+            .line(zinc, quantity, 30)
+            .set_line("ccode", ccode)
+            .set_line("sp_rec_no", line)
+            .save();
     };
     came_back(2, last_year.sale(old_party, "2024-07-01").line(old_zinc, 7, 30).save().lines[0], 2);
     last_year.sale(stranger, "2024-07-01").line(old_zinc, 1, 30).save();
@@ -88,19 +109,29 @@ TEST_F(ItemHistory, SalesOfAllYearsAreNetOfWhatCameBack) {
 
     EXPECT_THAT(listed({.item_code = zinc, .mparty = party, .entered = {{1, entered}}}),
                 ElementsAre("1:3/3", "1:0/10", "1:6/10", "2:5/7", "0:0/0"));
-    EXPECT_THAT(listed({.item_code = zinc, .mparty = party, .barcode = "890"}), ElementsAre("1:3/3", "0:0/0"));
+    EXPECT_THAT(listed({.item_code = zinc, .mparty = party, .barcode = "890"}),
+                ElementsAre("1:3/3", "0:0/0"));
     EXPECT_THAT(listed({.item_code = zinc, .mparty = cash}), ElementsAre("1:2/2", "1:1/1", "0:0/0"));
     EXPECT_THAT(listed({.item_code = zinc, .mparty = cash, .retail = true}), ElementsAre("1:4/4", "0:0/0"));
 }
 
 TEST_F(ItemHistory, TheUserPicksASale) {
-    const int line = books.sale(party, "2025-04-10").line(zinc, 10, 30).free(2).batch("B1", "122027")
-                         .set("bill_no", "").set("challan_no", "").set("s_no", 7).save().lines[0];
+    const int line = books.sale(party, "2025-04-10")
+                         .line(zinc, 10, 30)
+                         .free(2)
+                         .batch("B1", "122027")
+                         .set("bill_no", "")
+                         .set("challan_no", "")
+                         .set("s_no", 7)
+                         .save()
+                         .lines[0];
     db.insert("oth_info", {{"ent_type", "SLSC"}, {"src_type", 'R'}, {"src_rec_no", line}, {"per", 5}});
     on_dialog([&] {
         EXPECT_THAT(lines_of("grdStkDetail"), ElementsAre(testing::Truly([](QString row) {
-                                                              return row.remove(' ') == "10/04/25|7|B1|12/2027|12|30.00|5+1";
-                                                          }), testing::_));
+                                                              return row.remove(' ') ==
+                                                                     "10/04/25|7|B1|12/2027|12|30.00|5+1";
+                                                          }),
+                                                          testing::_));
         EXPECT_EQ(text_of("lblInv"), "TOTAL : 12 Units in 1 Invoice");
         press("Enter");
     });

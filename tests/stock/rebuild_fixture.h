@@ -19,16 +19,21 @@ protected:
         }
         return rows;
     }
-    QStringList rows(const std::string& columns, const std::string& from) { return rows_in(db, columns, from); }
+    QStringList rows(const std::string& columns, const std::string& from) {
+        return rows_in(db, columns, from);
+    }
     QString row(const std::string& columns, const std::string& from) { return rows(columns, from).join(' '); }
 
     /// "B1|10 B2|5": the batch numbers and quantities of a line's draws.
     QString draws(int line, char kind = 'S') {
         return row("COALESCE(p.batch, '-'), d.quantity",
-                   "c_order3 d LEFT JOIN purch1 p USING (p_rec_no) WHERE d.rec_type = '" + std::string(1, kind) +
-                       "' AND d.s_rec_no = " + std::to_string(line) + " ORDER BY d.auto_id");
+                   "c_order3 d LEFT JOIN purch1 p USING (p_rec_no) WHERE d.rec_type = '" +
+                       std::string(1, kind) + "' AND d.s_rec_no = " + std::to_string(line) +
+                       " ORDER BY d.auto_id");
     }
-    QString left(int batch) { return row("stock, stock1", "purch1 WHERE p_rec_no = " + std::to_string(batch)); }
+    QString left(int batch) {
+        return row("stock, stock1", "purch1 WHERE p_rec_no = " + std::to_string(batch));
+    }
     QString of_item(int item, const std::string& columns = "stock_qnt, bstock_qnt") {
         return row(columns, "product1 WHERE item_code = " + std::to_string(item));
     }

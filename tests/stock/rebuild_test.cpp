@@ -19,7 +19,9 @@ struct StockRebuild : StoredStock {
 
     void regenerate(std::vector<int> items = {}) { cor_stk(company.year(), {true, std::move(items)}); }
     void check() { cor_stk(company.year()); }
-    int sold(int item, const char* date, Decimal quantity) { return sale(item, date, quantity).save().lines[0]; }
+    int sold(int item, const char* date, Decimal quantity) {
+        return sale(item, date, quantity).save().lines[0];
+    }
     void spoil_totals() { db.exec("UPDATE product1 SET stock_qnt = 99, bstock_qnt = 99, brk_stock = 99"); }
     QString mark() { return row("regen_stk", "compinfo"); }
 
@@ -76,10 +78,16 @@ TEST_F(StockRebuild, RegeneratingReplaysTheLinesInDateOrder) {
 TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}, {"casesize", "5"}});
     const auto bought = books.purchase(supplier, "2025-04-01")
-                            .line(tablet, 10, 20).free(2).set_line("short_qnt", 1).set_line("l_qnt", 5)
-                            .line(tablet, 11, 20).deal(10, 1)
-                            .line(tablet, 7, 20).no_stock()
-                            .save().lines;
+                            .line(tablet, 10, 20)
+                            .free(2)
+                            .set_line("short_qnt", 1)
+                            .set_line("l_qnt", 5)
+                            .line(tablet, 11, 20)
+                            .deal(10, 1)
+                            .line(tablet, 7, 20)
+                            .no_stock()
+                            .save()
+                            .lines;
     sale(tablet, "2025-04-05", 15).retail().save();
     sale(tablet, "2025-04-06", 1).set_line("qnt_unit", 'C').save();
     books.sale_return(party, "2025-04-07").line(tablet, 3, 30).save();
@@ -133,13 +141,20 @@ TEST_F(StockRebuild, SerialsEstimatesAndBatchlessLinesGoTheirOwnWayAlsoOneByOne)
     buy(zinc, "2025-04-01", 10, 20, "A");
     const int b = buy(zinc, "2025-04-02", 10, 20, "B");
     const auto lines = books.sale(party, "2025-04-10")
-                           .line(zinc, 5, 30).estimate()
-                           .line(zinc, 11, 30).estimate().set_line("batch", "ESTIMATE")
-                           .line(zinc, 1, 30).estimate().set_line("not_ef_stk", 'A')
-                           .save().lines;
+                           .line(zinc, 5, 30)
+                           .estimate()
+                           .line(zinc, 11, 30)
+                           .estimate()
+                           .set_line("batch", "ESTIMATE")
+                           .line(zinc, 1, 30)
+                           .estimate()
+                           .set_line("not_ef_stk", 'A')
+                           .save()
+                           .lines;
     const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", b}, {"stock", 'Y'}});
     books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", b}, {"stock", 'N'}});
-    books.insert("purch2", {{"ent_type", 'S'}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(lines[0])}});
+    books.insert("purch2",
+                 {{"ent_type", 'S'}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(lines[0])}});
     const auto outcome = [&] {
         return QStringList{draws(lines[0]), draws(lines[1]), left(b),
                            row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(lines[1])),
@@ -193,15 +208,24 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int tablet = books.item("Tablet", {{"boxsize", 10}});
     books.purchase(supplier, "2025-04-01")
-        .line(tablet, 10, 20).free(1).batch("A", "122027", "10.004").set_line("wh_sl_rate", 25)
-        .line(tablet, 5, 20).batch("A", "122027", "10.001").set_line("wh_sl_rate", 25)
+        .line(tablet, 10, 20)
+        .free(1)
+        .batch("A", "122027", "10.004")
+        .set_line("wh_sl_rate", 25)
+        .line(tablet, 5, 20)
+        .batch("A", "122027", "10.001")
+        .set_line("wh_sl_rate", 25)
         .save();
     books.transfer(books.godown("Annexe"), "2025-04-02").line(tablet, 2, 20).save();
     sale(tablet, "2025-04-03", 25).retail().save();
     books.purchase_return(supplier, "2025-04-04").line(tablet, 1, 20).save();
     for (const auto& [date, rate] : {std::pair("2025-04-06", 33), std::pair("2025-04-05", 31)})
         sale(tablet, date, 2, rate).estimate().batch("X", "012028", 40).save();
-    books.purchase_return(supplier, "2025-04-07").line(tablet, 1, 20).estimate().batch("X", "012028", 40).save();
+    books.purchase_return(supplier, "2025-04-07")
+        .line(tablet, 1, 20)
+        .estimate()
+        .batch("X", "012028", 40)
+        .save();
 
     regenerate();
 
@@ -254,15 +278,17 @@ TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
     const auto faulty_lines = "SELECT s_rec_no FROM c_order1 l WHERE tot_qnt <> (SELECT SUM(quantity) FROM "
                               "c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no)";
     db.exec("DELETE FROM c_order1 WHERE s_rec_no IN (?)", {db::list(db.all<int>(faulty_lines))});
-    for (const auto& [kind, table, key] : {std::tuple('S', "c_order1", "s_rec_no"),
-                                           std::tuple('R', "return2", "rt_rec_no"),
-                                           std::tuple('T', "gud_tran", "t_rec_no"),
-                                           std::tuple('J', "conv_stk", "c_rec_no")})
-        for (const int draw : db.all<int>("SELECT auto_id FROM c_order3 WHERE p_rec_no = 0 AND rec_type = ?", {kind}))
+    for (const auto& [kind, table, key] :
+         {std::tuple('S', "c_order1", "s_rec_no"), std::tuple('R', "return2", "rt_rec_no"),
+          std::tuple('T', "gud_tran", "t_rec_no"), std::tuple('J', "conv_stk", "c_rec_no")})
+        for (const int draw :
+             db.all<int>("SELECT auto_id FROM c_order3 WHERE p_rec_no = 0 AND rec_type = ?", {kind}))
             db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?",
                     {db.value<int>(std::string("SELECT MIN(p.p_rec_no) FROM c_order3 d JOIN ") + table +
-                                       " l ON l." + key + " = d.s_rec_no JOIN purch1 p ON p.item_code = "
-                                       "l.item_code WHERE d.auto_id = ?", {draw}),
+                                       " l ON l." + key +
+                                       " = d.s_rec_no JOIN purch1 p ON p.item_code = "
+                                       "l.item_code WHERE d.auto_id = ?",
+                                   {draw}),
                      draw});
     const auto totals = [&] {
         return rows("item_code, ROUND(stock_qnt, 1), ROUND(stock1_qnt)", "product1 ORDER BY item_code") +
@@ -276,8 +302,9 @@ TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
         cor_stk(company.year(), {lregen});
         cor_bal(company.year());
         EXPECT_EQ(totals(), kept) << lregen;
-        EXPECT_THAT(rows("item_code", "product1 i WHERE bstock_qnt <> (SELECT COALESCE(SUM(p.stock), 0) FROM "
-                                      "bpurch1 b JOIN purch1 p USING (p_rec_no) WHERE b.item_code = i.item_code)"),
+        EXPECT_THAT(rows("item_code",
+                         "product1 i WHERE bstock_qnt <> (SELECT COALESCE(SUM(p.stock), 0) FROM "
+                         "bpurch1 b JOIN purch1 p USING (p_rec_no) WHERE b.item_code = i.item_code)"),
                     IsEmpty());
     }
 }
@@ -285,24 +312,32 @@ TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBooks, testing::Values(1U, 3U, 6U));
 
 struct BalanceCorrection : StoredStock {
-    QString totals(int account) { return row("cldr, clcr", "led_dbf WHERE ledcode = " + std::to_string(account)); }
+    QString totals(int account) {
+        return row("cldr, clcr", "led_dbf WHERE ledcode = " + std::to_string(account));
+    }
 };
 
 TEST_F(BalanceCorrection, CardsGoToTheirBankAndNoteLinesToTheParty) {
     const int bank = books.bank("Bank");
     const int wallet = books.bank("Wallet", {{"address1", QString("%1 Mall Road").arg(bank)}});
     const int own_card = books.card("Own card");
-    sale(zinc, "2025-04-10", 5, 100).cash(100).card(books.card("Visa", bank), 150).card(wallet, 20)
-        .card(own_card, 30).save();
+    sale(zinc, "2025-04-10", 5, 100)
+        .cash(100)
+        .card(books.card("Visa", bank), 150)
+        .card(wallet, 20)
+        .card(own_card, 30)
+        .save();
     books.credit_note_from(supplier, "2025-04-11", books.expense("Rebate"))
-        .amount(100, samples::Gst{18}).add_less(-3).save();
+        .amount(100, samples::Gst{18})
+        .add_less(-3)
+        .save();
 
     EXPECT_THAT(cor_bal(company.year()), IsEmpty());
 
-    EXPECT_THAT((QStringList{totals(party), totals(books.control_account("cash_ac")), totals(bank),
-                             totals(wallet), totals(own_card), totals(supplier),
-                             totals(books.control_account("pur_dis_ac"))}),
-                ElementsAre("400|200", "100|0", "150|0", "20|0", "30|0", "115|0", "3|0"));
+    EXPECT_THAT(
+        (QStringList{totals(party), totals(books.control_account("cash_ac")), totals(bank), totals(wallet),
+                     totals(own_card), totals(supplier), totals(books.control_account("pur_dis_ac"))}),
+        ElementsAre("400|200", "100|0", "150|0", "20|0", "30|0", "115|0", "3|0"));
 }
 
 TEST_F(BalanceCorrection, SettledAmountsAreTheSumsOfTheSoundSettlements) {

@@ -13,15 +13,24 @@ using testing::IsEmpty;
 struct ReturnLines : StoredStock {
     ReturnEntry new_return(char salepur) {
         const int key = db.insert(
-            "return1", {{"salepur", salepur}, {"date", day("2025-05-01")}, {"ledcode", party}, {"is_gst", 'Y'}});
-        return {company.year(), db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}), true};
+            "return1",
+            {{"salepur", salepur}, {"date", day("2025-05-01")}, {"ledcode", party}, {"is_gst", 'Y'}});
+        return {company.year(), db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}),
+                true};
     }
     template <class Row = SaleReturnRow>
     Row goods(Decimal quantity, const QString& freedeal = {}) {
         Row line;
-        static_cast<WorkRow&>(line) = {.source = LineSource::History, .item_code = zinc, .batch = "B1",
-                                       .exp_dt = "12/2027", .mrp = 50, .boxsize = 10, .quantity = quantity,
-                                       .freedeal = freedeal, .rate = 30, .calcode = 'B'};
+        static_cast<WorkRow&>(line) = {.source = LineSource::History,
+                                       .item_code = zinc,
+                                       .batch = "B1",
+                                       .exp_dt = "12/2027",
+                                       .mrp = 50,
+                                       .boxsize = 10,
+                                       .quantity = quantity,
+                                       .freedeal = freedeal,
+                                       .rate = 30,
+                                       .calcode = 'B'};
         return line;
     }
     /// A transfer company whose codes differ from ours.
@@ -145,7 +154,8 @@ TEST_F(ReturnLines, TheFirstEstimateOfTheItemIsAdjusted) {
 TEST_F(ReturnLines, AKitIsTakenApartIntoItsFormula) {
     const int cap = books.item("Cap"), jar = books.item("Jar");
     for (const auto& [part, made, needed] : {std::tuple(cap, 1, 2), {jar, 2, 6}, {zinc, 0, 1}})
-        db.insert("itemformula", {{"f_item_code", zinc}, {"f_qty", made}, {"r_item_code", part}, {"r_qty", needed}});
+        db.insert("itemformula",
+                  {{"f_item_code", zinc}, {"f_qty", made}, {"r_item_code", part}, {"r_qty", needed}});
     const ReturnEntry entry = new_return('S');
     SaleReturnRow line = goods(4);
     EXPECT_EQ(sr_br_save::add_record(entry, line, 'R', 'B').salepur, 'F');
@@ -154,7 +164,8 @@ TEST_F(ReturnLines, AKitIsTakenApartIntoItsFormula) {
 
     EXPECT_EQ(row("nature, quantity", "conv_stk ORDER BY c_rec_no"), "O|5 I|10 I|15");
     EXPECT_EQ(draws(1, 'J'), "B1|5");
-    EXPECT_THAT((QStringList{of_item(zinc), of_item(cap), of_item(jar)}), ElementsAre("0|0", "10|10", "15|15"));
+    EXPECT_THAT((QStringList{of_item(zinc), of_item(cap), of_item(jar)}),
+                ElementsAre("0|0", "10|10", "15|15"));
 }
 
 TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
@@ -162,10 +173,12 @@ TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
     db::Connection& twin = add_twin(entry);
     SaleReturnRow line = goods(10);
     const auto untouched = table_checksums(db);
-    fail_each_statement(twin, [&] { sr_br_save::add_record(entry, line, 'R'); }, [&] {
-        EXPECT_EQ(table_checksums(db), untouched);
-        EXPECT_EQ(line.rt_rec_no, 0);
-    });
+    fail_each_statement(
+        twin, [&] { sr_br_save::add_record(entry, line, 'R'); },
+        [&] {
+            EXPECT_EQ(table_checksums(db), untouched);
+            EXPECT_EQ(line.rt_rec_no, 0);
+        });
     line.quantity = 12;
     fail_each_statement(db, [&] { sr_br_save::add_record(entry, line, 'R'); });
 
@@ -173,7 +186,8 @@ TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
                         "return2 l JOIN bpurch1 p USING (p_rec_no) JOIN bpurchase h USING (pno)"),
                 ElementsAre("900|700|12|12|800"));
     EXPECT_THAT(rows_in(twin, "stock_qnt, bstock_qnt", "product1"), ElementsAre("12|12"));
-    EXPECT_THAT(rows_in(twin, "rt_rec_no", "return2 WHERE tag_id <> 0"), ElementsAre(row("tag_id", "return2")));
+    EXPECT_THAT(rows_in(twin, "rt_rec_no", "return2 WHERE tag_id <> 0"),
+                ElementsAre(row("tag_id", "return2")));
 
     sr_br_save::del_record(entry, line, 'R');
     EXPECT_THAT(rows_in(twin, "stock_qnt, bstock_qnt", "product1"), ElementsAre("0|0"));
@@ -188,7 +202,8 @@ TEST_F(ReturnLines, GoodsSentBackLoseTheirDrawsAtEachSave) {
     line.discount = 5;
     line.incl_tax = 'I';
     line.exp_dt = "12/27";
-    fail_each_statement(db, [&] { line.rt_rec_no = pr_br_save::add_record(entry, line, 'R', false).rt_rec_no; });
+    fail_each_statement(db,
+                        [&] { line.rt_rec_no = pr_br_save::add_record(entry, line, 'R', false).rt_rec_no; });
     EXPECT_EQ(row("quantity, rate, incl_tax, exp_dt, not_to_stl, prd_amt, disc_per_amt, scm_amt", "return2"),
               "3|20|Y|1227|Y|60|3|0");
 
@@ -206,13 +221,16 @@ TEST_F(ReturnLines, GoodsSentBackLoseTheirDrawsAtEachSave) {
 TEST_F(ReturnLines, BreakageSentBackIsGivenBackAsItWasStored) {
     ReturnEntry entry = new_return('M');
     db::Connection& twin = add_twin(entry);
-    const auto broken = [&] { return of_item(zinc, "brk_stock") + ' ' + rows_in(twin, "brk_stock", "product1")[0]; };
+    const auto broken = [&] {
+        return of_item(zinc, "brk_stock") + ' ' + rows_in(twin, "brk_stock", "product1")[0];
+    };
     auto line = goods<PurchaseReturnRow>(5, "1");
     for (int save = 0; save < 2; ++save) {
         line.rt_rec_no = pr_br_save::add_record(entry, line, 'B').rt_rec_no;
         EXPECT_EQ(broken(), "-6 -6");
     }
-    EXPECT_THAT(rows_in(twin, "salepur, item_code, quantity", "return2 WHERE tag_id <> 0"), ElementsAre("B|700|5"));
+    EXPECT_THAT(rows_in(twin, "salepur, item_code, quantity", "return2 WHERE tag_id <> 0"),
+                ElementsAre("B|700|5"));
 
     line.quantity = 9;
     pr_br_save::del_record(entry, line, 'B');

@@ -36,12 +36,12 @@ TEST_F(Tour, StockStatement) {
 
 TEST_F(Tour, StockSaleHistory) {
     db::Connection& db = session.db();
-    const int line = db.value<int>(
-        "SELECT MIN(s_rec_no) FROM c_order1 JOIN c_order USING (order_no) WHERE ledcode > 0 "
-        "GROUP BY ledcode, item_code ORDER BY COUNT(*) DESC");
+    const int line =
+        db.value<int>("SELECT MIN(s_rec_no) FROM c_order1 JOIN c_order USING (order_no) WHERE ledcode > 0 "
+                      "GROUP BY ledcode, item_code ORDER BY COUNT(*) DESC");
     const int item = db.value<int>("SELECT item_code FROM c_order1 WHERE s_rec_no = ?", {line});
-    const int party =
-        db.value<int>("SELECT ledcode FROM c_order JOIN c_order1 USING (order_no) WHERE s_rec_no = ?", {line});
+    const int party = db.value<int>(
+        "SELECT ledcode FROM c_order JOIN c_order1 USING (order_no) WHERE s_rec_no = ?", {line});
     on_dialog([&] { shot("stock-sale-history"); });
     stock::frmstkdetail(session, {item, party});
 }

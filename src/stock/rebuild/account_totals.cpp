@@ -41,10 +41,11 @@ public:
     explicit AccountTotals(const Year& year) : db_(year.db), ac_(year.settings.ac) {}
 
     void post_bills() {
-        credit(ac_.cash_ac,
-               post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
-                    "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
-                    "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
+        credit(
+            ac_.cash_ac,
+            post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
+                 "WHERE inv_type <> 'G' AND inv_stat <> 'X' AND vno NOT IN "
+                 "(SELECT vno FROM vouchar WHERE transact = 'H' AND from_other = 'P') GROUP BY ledcode"));
         debit(ac_.cash_ac, post("SELECT ledcode, SUM(total - cash) AS cldr, SUM(cash) AS other FROM c_order "
                                 "WHERE bil_status <> 'X' GROUP BY ledcode"));
     }
@@ -64,25 +65,29 @@ public:
 
     void post_money() {
         const std::string commission = "SUM(IF(dd_nature = 'O', commission, 0))";
-        debit(ac_.bnk_com_ac, post("SELECT paid_by AS ledcode, SUM(amount) + " + commission + " AS clcr, " +
-                                   commission + " AS other FROM draft WHERE dd_status <> 'X' GROUP BY paid_by"));
-        post("SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' GROUP BY paid_to");
-        post("SELECT ledcode, SUM(IF(cr_dr = 'C', 0, amount)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
-             "FROM vouchar GROUP BY ledcode");
+        debit(ac_.bnk_com_ac,
+              post("SELECT paid_by AS ledcode, SUM(amount) + " + commission + " AS clcr, " + commission +
+                   " AS other FROM draft WHERE dd_status <> 'X' GROUP BY paid_by"));
+        post(
+            "SELECT paid_to AS ledcode, SUM(amount) AS cldr FROM draft WHERE dd_status <> 'X' GROUP BY paid_to");
+        post(
+            "SELECT ledcode, SUM(IF(cr_dr = 'C', 0, amount)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
+            "FROM vouchar GROUP BY ledcode");
     }
 
     void post_returns_and_notes() {
-        db_.each<Note>("SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, "
-                       "tax_amt, add_less, IF(salepur IN ('L', 'X'), "
-                       "(SELECT SUM(leading_number(l.prd_amt) + leading_number(l.cst_amt) + l.vat_amt) "
-                       "FROM return2 l WHERE l.return_no = r.return_no), NULL) AS `lines` "
-                       "FROM return1 r WHERE status <> 'X'",
-                       {}, [&](const Note& note) {
-                           if (note.salepur == 'L' || note.salepur == 'X')
-                               post_note(note);
-                           else
-                               post_return(note);
-                       });
+        db_.each<Note>(
+            "SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, "
+            "tax_amt, add_less, IF(salepur IN ('L', 'X'), "
+            "(SELECT SUM(leading_number(l.prd_amt) + leading_number(l.cst_amt) + l.vat_amt) "
+            "FROM return2 l WHERE l.return_no = r.return_no), NULL) AS `lines` "
+            "FROM return1 r WHERE status <> 'X'",
+            {}, [&](const Note& note) {
+                if (note.salepur == 'L' || note.salepur == 'X')
+                    post_note(note);
+                else
+                    post_return(note);
+            });
     }
 
     /// Codes that no account has, such as a cash customer's, are dropped.

@@ -104,7 +104,8 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
     Allocation allocation{{}, line.s_qnt};
     for (const Pass& pass : passes) {
         for (std::size_t step = 0; step < pass.steps; ++step) {
-            const unsigned conditions = pass.is_opening && step == 0 ? method.opening_step : method.steps[step];
+            const unsigned conditions =
+                pass.is_opening && step == 0 ? method.opening_step : method.steps[step];
             if (conditions == skip)
                 continue;
             for (OpenBatch* batch : batches) {

@@ -86,8 +86,9 @@ void rebuild_batch_stock(db::Connection& db, const ListedItems& items) {
         {"auto_id", "item_code", "batch", "mrp", "exp_dt", "wh_sl_rate", "rcvd_qnt", "sale_qnt"});
     int count = 0;
     const auto add = [&](const Labelled& goods, Decimal rate, Decimal came_in, Decimal went_out) {
-        table.add({items.are_all() ? db::Value(++count) : db::Value(), goods.item_code, trim_right(goods.batch),
-                   goods.mrp.round(2), goods.exp_dt, rate.round(2), came_in.round(2), went_out.round(2)});
+        table.add({items.are_all() ? db::Value(++count) : db::Value(), goods.item_code,
+                   trim_right(goods.batch), goods.mrp.round(2), goods.exp_dt, rate.round(2), came_in.round(2),
+                   went_out.round(2)});
     };
 
     for (const auto& [label, goods] : received)

@@ -31,16 +31,17 @@ void fill_case_sizes(db::Connection& db, const ListedItems& items) {
 
 /// Broken stock is what came back or was broken here, less what was sent on to the maker.
 void cor_brk_stk(const Year& year, const ListedItems& items) {
-    year.db.exec("UPDATE product1 i LEFT JOIN ("
-                 " SELECT l.item_code, SUM(IF(r.salepur = 'M', -1, 1) * (l.quantity + free_packs(l.free, l.deal)))"
-                 " AS broken FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
-                 " WHERE (r.salepur IN ('C', 'G', 'M') AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
-                 " AND " +
-                     items.has("l.item_code") +
-                     " GROUP BY l.item_code) b ON b.item_code = i.item_code "
-                     "SET i.brk_stock = COALESCE(b.broken, 0) WHERE " +
-                     items.has("i.item_code"),
-                 {year.settings.inf.finyr, items.value(), items.value()});
+    year.db.exec(
+        "UPDATE product1 i LEFT JOIN ("
+        " SELECT l.item_code, SUM(IF(r.salepur = 'M', -1, 1) * (l.quantity + free_packs(l.free, l.deal)))"
+        " AS broken FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
+        " WHERE (r.salepur IN ('C', 'G', 'M') AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
+        " AND " +
+            items.has("l.item_code") +
+            " GROUP BY l.item_code) b ON b.item_code = i.item_code "
+            "SET i.brk_stock = COALESCE(b.broken, 0) WHERE " +
+            items.has("i.item_code"),
+        {year.settings.inf.finyr, items.value(), items.value()});
 }
 
 /// Sales that found no batch lower their items' packs and loose units on side A.

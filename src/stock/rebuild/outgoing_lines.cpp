@@ -27,17 +27,17 @@ const std::string sale_lines =
     "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
     "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
 
-const std::string return_lines =
-    "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
-    "l.rate FROM return2 l JOIN return1 h ON h.return_no = l.return_no "
-    "WHERE l.not_ef_stk <> 'Y' AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
-    "AND (h.salepur IN ('G', 'P') OR h.salepur = 'K' AND l.salepur = 'R') AND ";
+const std::string return_lines = "SELECT l.rt_rec_no AS rec_no, " + goods_columns +
+                                 "l.rate FROM return2 l JOIN return1 h ON h.return_no = l.return_no "
+                                 "WHERE l.not_ef_stk <> 'Y' AND h.status <> 'X' AND h.date BETWEEN ? AND ? "
+                                 "AND (h.salepur IN ('G', 'P') OR h.salepur = 'K' AND l.salepur = 'R') AND ";
 
 const std::string conversions = "SELECT c_rec_no AS rec_no, item_code, date, quantity, amount AS value "
                                 "FROM conv_stk l WHERE nature = 'O' AND ";
 
-const std::string transfers = "SELECT t_rec_no AS rec_no, item_code, tran_date AS date, quantity, batch, mrp, "
-                              "from_cd AS godown_no, n_p_rec_no AS own_batch FROM gud_tran l WHERE ";
+const std::string transfers =
+    "SELECT t_rec_no AS rec_no, item_code, tran_date AS date, quantity, batch, mrp, "
+    "from_cd AS godown_no, n_p_rec_no AS own_batch FROM gud_tran l WHERE ";
 
 /// Adds what a sale line has in boxes or cases.
 void count_larger_units(ReplayedLine& line, const LineColumns& row) {

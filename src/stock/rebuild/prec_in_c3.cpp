@@ -41,8 +41,9 @@ Decimal draw_batches(const Year& year, const OutgoingLine& line) {
 } // namespace
 
 void write_draw(const Year& year, DrawKind kind, int rec_no, int p_rec_no, Decimal quantity) {
-    year.db.insert("c_order3",
-                   {{"rec_type", kind}, {"s_rec_no", rec_no}, {"p_rec_no", p_rec_no}, {"quantity", quantity}});
+    year.db.insert(
+        "c_order3",
+        {{"rec_type", kind}, {"s_rec_no", rec_no}, {"p_rec_no", p_rec_no}, {"quantity", quantity}});
 }
 
 Decimal prec_in_c3(const Year& year, OutgoingLine line) {

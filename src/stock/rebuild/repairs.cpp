@@ -38,8 +38,9 @@ void recover_corrections(Session& session) {
 
 void repair_tables(Session& session) {
     db::Connection& db = session.db();
-    for (const QString& table : db.all<QString>("SELECT table_name FROM information_schema.tables "
-                                                "WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'"))
+    for (const QString& table :
+         db.all<QString>("SELECT table_name FROM information_schema.tables "
+                         "WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'"))
         db.exec("REPAIR TABLE " + db::quoted_name(table));
     session.prompter().notice("Done ! ");
 }

@@ -110,7 +110,8 @@ public:
               "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d "
               "LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
               "LEFT JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type <> 'S' OR o.sale_type <> 'V'")) {
-        std::ranges::sort(draws_, {}, [](const CheckedDraw& draw) { return std::pair(draw.key(), draw.auto_id); });
+        std::ranges::sort(draws_, {},
+                          [](const CheckedDraw& draw) { return std::pair(draw.key(), draw.auto_id); });
     }
 
     /// Tries a line's draws against the batches. A line that has none is allocated at once.

@@ -59,7 +59,8 @@ std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& ite
 }
 
 int count_godowns_in_use(db::Connection& db) {
-    return db.value<int>("SELECT COUNT(*) FROM (SELECT DISTINCT godown_no FROM purch1 WHERE godown_no > 0) g");
+    return db.value<int>(
+        "SELECT COUNT(*) FROM (SELECT DISTINCT godown_no FROM purch1 WHERE godown_no > 0) g");
 }
 
 std::map<LineKey, std::vector<ChosenSerial>> read_chosen_serials(db::Connection& db, int rec_no) {

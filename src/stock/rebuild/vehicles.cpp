@@ -38,13 +38,14 @@ void restock(db::Connection& db, Vehicle& vehicle, Decimal stock) {
 } // namespace
 
 void cor_veh_data(db::Connection& db, WorkingSet& batches) {
-    db.each<Vehicle>("SELECT STRAIGHT_JOIN d.p_rec_no, d.quantity FROM c_order o "
-                     "JOIN c_order1 l ON l.order_no = o.order_no "
-                     "JOIN c_order3 d ON d.s_rec_no = l.s_rec_no AND d.rec_type = 'S' WHERE o.sale_type = 'V'",
-                     {}, [&](const Vehicle& sold) {
-                         if (OpenBatch* batch = batches.find(sold.p_rec_no))
-                             batch->stock -= sold.quantity;
-                     });
+    db.each<Vehicle>(
+        "SELECT STRAIGHT_JOIN d.p_rec_no, d.quantity FROM c_order o "
+        "JOIN c_order1 l ON l.order_no = o.order_no "
+        "JOIN c_order3 d ON d.s_rec_no = l.s_rec_no AND d.rec_type = 'S' WHERE o.sale_type = 'V'",
+        {}, [&](const Vehicle& sold) {
+            if (OpenBatch* batch = batches.find(sold.p_rec_no))
+                batch->stock -= sold.quantity;
+        });
 }
 
 void cor_veh_stk(const Year& year) {
@@ -57,11 +58,12 @@ void cor_veh_stk(const Year& year) {
         if (vehicle.stock <= 0 && !vehicle.is_drawn_on)
             restock(year.db, vehicle, vehicle.quantity);
 
-    for (const VehicleLine& line : year.db.all<VehicleLine>(
-             "SELECT STRAIGHT_JOIN l.s_rec_no, l.item_code, l.quantity FROM product1 i "
-             "JOIN c_order1 l ON l.item_code = i.item_code WHERE i.prd_type = 'V' AND l.not_ef_stk <> 'Y' "
-             "AND (SELECT 1 FROM c_order3 d WHERE d.s_rec_no = l.s_rec_no AND d.rec_type = 'S' LIMIT 1) IS NULL "
-             "ORDER BY l.s_rec_no")) {
+    for (
+        const VehicleLine& line : year.db.all<VehicleLine>(
+            "SELECT STRAIGHT_JOIN l.s_rec_no, l.item_code, l.quantity FROM product1 i "
+            "JOIN c_order1 l ON l.item_code = i.item_code WHERE i.prd_type = 'V' AND l.not_ef_stk <> 'Y' "
+            "AND (SELECT 1 FROM c_order3 d WHERE d.s_rec_no = l.s_rec_no AND d.rec_type = 'S' LIMIT 1) IS NULL "
+            "ORDER BY l.s_rec_no")) {
         const auto vehicle = std::ranges::find_if(
             vehicles, [&](const Vehicle& one) { return one.item_code == line.item_code && one.stock > 0; });
         const bool is_found = vehicle != vehicles.end();

@@ -104,7 +104,8 @@ void WorkingSet::count_gross(Totals& totals, const StoredBatch& batch) const {
     if (batch.boxsize == 1 || batch.stock1 >= 1)
         totals.units += batch.stock1;
     const Decimal per_case = is_blank(batch.casesize) ? 1 : leading_number(batch.casesize);
-    totals.cases += divided_or_zero(listed_.are_all() ? batch.brought.quantity : batch.stock, per_case).round(3);
+    totals.cases +=
+        divided_or_zero(listed_.are_all() ? batch.brought.quantity : batch.stock, per_case).round(3);
 }
 
 std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {

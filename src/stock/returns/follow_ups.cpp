@@ -35,7 +35,8 @@ void serve(const Year& year, const std::vector<WaitingDraw>& draws, int p_rec_no
         if (budget <= 0)
             return;
         const Decimal served = std::min(draw.quantity, budget);
-        year.db.update("c_order3", {{"p_rec_no", p_rec_no}, {"quantity", served}}, "auto_id = ?", {draw.auto_id});
+        year.db.update("c_order3", {{"p_rec_no", p_rec_no}, {"quantity", served}}, "auto_id = ?",
+                       {draw.auto_id});
         if (served < draw.quantity)
             write_draw(year, DrawKind::Sale, draw.s_rec_no, 0, draw.quantity - served);
         budget -= served;
@@ -45,9 +46,9 @@ void serve(const Year& year, const std::vector<WaitingDraw>& draws, int p_rec_no
 void corder3_effect(const Year& year, const TakenBack& taken) {
     const rows::Purch1& batch = taken.row;
     serve(year,
-          year.db.all<WaitingDraw>(
-              waiting_draws_of_item + "AND l.batch = ? AND l.mrp = ? ORDER BY d.auto_id FOR UPDATE",
-              {batch.item_code, batch.batch, batch.mrp}),
+          year.db.all<WaitingDraw>(waiting_draws_of_item +
+                                       "AND l.batch = ? AND l.mrp = ? ORDER BY d.auto_id FOR UPDATE",
+                                   {batch.item_code, batch.batch, batch.mrp}),
           batch.p_rec_no, taken.received);
 }
 

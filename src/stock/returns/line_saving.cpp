@@ -6,7 +6,9 @@
 namespace stock {
 
 FreeDeal FreeDeal::split(const QString& freedeal) {
-    const auto stored = [](const QString& part) { return leading_number(part) == 0 ? QString() : part.trimmed(); };
+    const auto stored = [](const QString& part) {
+        return leading_number(part) == 0 ? QString() : part.trimmed();
+    };
     return {stored(freedeal.section('+', 0, 0)), stored(freedeal.section('+', 1))};
 }
 
@@ -66,7 +68,8 @@ void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs) {
 }
 
 posting::ReturnHeader valuing_header(const ReturnEntry& entry, bool retail) {
-    return {.retail = retail, .is_gst = entry.header.is_gst == 'Y', .out_state = entry.header.out_state == 'Y'};
+    return {
+        .retail = retail, .is_gst = entry.header.is_gst == 'Y', .out_state = entry.header.out_state == 'Y'};
 }
 
 db::Assignments with(db::Assignments columns, const db::Assignments& further) {

@@ -10,13 +10,24 @@ Decimal packs_of(const rows::Return2& line) { return line.quantity + free_on_top
 
 db::Assignments terms_of(const PurchaseReturnRow& row) {
     if (row.source == LineSource::Typed)
-        return {{"rate", row.rate.abs().text()}, {"discount", row.discount.abs()},
-                {"ic", row.ic.abs()},            {"discount1", row.discount1.abs()},
-                {"disc_mth", row.disc_mth},      {"incl_tax", row.incl_tax == 'I'}};
-    return {{"rate", row.rate.text()},    {"discount", row.discount}, {"ic", row.ic},
-            {"cst", row.cst},             {"exc_rate", row.exc_rate}, {"incl_tax", row.incl_tax},
-            {"tax_in_rt", row.tax_in_rt}, {"reason", row.reason},     {"sp_rec_no", row.sp_rec_no},
-            {"ccode", row.ccode},         {"bill_no", row.bill_no},   {"bill_date", row.bill_date},
+        return {{"rate", row.rate.abs().text()},
+                {"discount", row.discount.abs()},
+                {"ic", row.ic.abs()},
+                {"discount1", row.discount1.abs()},
+                {"disc_mth", row.disc_mth},
+                {"incl_tax", row.incl_tax == 'I'}};
+    return {{"rate", row.rate.text()},
+            {"discount", row.discount},
+            {"ic", row.ic},
+            {"cst", row.cst},
+            {"exc_rate", row.exc_rate},
+            {"incl_tax", row.incl_tax},
+            {"tax_in_rt", row.tax_in_rt},
+            {"reason", row.reason},
+            {"sp_rec_no", row.sp_rec_no},
+            {"ccode", row.ccode},
+            {"bill_no", row.bill_no},
+            {"bill_date", row.bill_date},
             {"org_qnt", row.org_qnt}};
 }
 
@@ -24,7 +35,8 @@ db::Assignments amounts_of(const ReturnEntry& entry, int rt_rec_no) {
     posting::PurchaseReturnTotals totals;
     const auto value = posting::chk_pr_val(valuing_header(entry, false),
                                            posting::read_return_line(entry.year, rt_rec_no), totals);
-    return {{"prd_amt", value.kprd_amt.text(2)}, {"disc_per_amt", value.keff_dis.text(2)}, {"scm_amt", "0.00"}};
+    return {
+        {"prd_amt", value.kprd_amt.text(2)}, {"disc_per_amt", value.keff_dis.text(2)}, {"scm_amt", "0.00"}};
 }
 
 void take_off_last_save(const ReturnEntry& entry, const rows::Return2& line, char line_type) {

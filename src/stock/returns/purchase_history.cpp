@@ -107,13 +107,16 @@ std::vector<BoughtLine> pur_inv_list(const Session& session, int item_code) {
                 listed.emplace(year.ccode, batch.p_rec_no);
             });
     }
-    std::erase_if(lines, [&](const BoughtLine& line) { return listed.contains({line.prv_ccode, line.prv_prec}); });
+    std::erase_if(lines, [&](const BoughtLine& line) {
+        return listed.contains({line.prv_ccode, line.prv_prec});
+    });
     return lines;
 }
 
 void purchase_detail_for_gr(const Session& session, SaleReturnRow& entry, int ccode, int s_rec_no) {
-    db::Connection* year =
-        ccode == 0 || ccode == session.ccode() ? &session.db() : session.connections().connect_to_backyr(ccode);
+    db::Connection* year = ccode == 0 || ccode == session.ccode()
+                               ? &session.db()
+                               : session.connections().connect_to_backyr(ccode);
     if (!year)
         return;
     const InvoicedBatch batch = first_batch_drawn(*year, s_rec_no).value_or(InvoicedBatch{});

@@ -21,9 +21,9 @@ struct SoldColumns : SoldLine {
     bool is_loose = false;
 };
 DB_ROW(SoldColumns, s_rec_no, date, bill_no, ledname, batch, exp_dt, casesize, boxsize, quantity, org_free,
-       org_deal, rate, mrp, discount, disc_amt, adjustment, cst, ic, gst, exc_rate, incl_tax, tax_in_rt, rate_of,
-       qnt_unit, is_gst, calcode, vat_on, tax_o_free, barcode, item_descr, disc_scm, rate_scm, rt_scm_typ,
-       ds_scm_typ, case_qnt, is_loose)
+       org_deal, rate, mrp, discount, disc_amt, adjustment, cst, ic, gst, exc_rate, incl_tax, tax_in_rt,
+       rate_of, qnt_unit, is_gst, calcode, vat_on, tax_o_free, barcode, item_descr, disc_scm, rate_scm,
+       rt_scm_typ, ds_scm_typ, case_qnt, is_loose)
 
 struct ReturnedGoods {
     int ccode = 0;
@@ -101,8 +101,9 @@ void add_returns(const ItemInYear& year, std::map<std::pair<int, int>, Decimal>&
     year.db->each<ReturnedGoods>(
         "SELECT l.ccode, l.sp_rec_no, l.quantity, IF(l.deal = '', l.free, '') AS free FROM return2 l "
         "JOIN return1 r ON r.return_no = l.return_no WHERE r.salepur IN ('S', 'C', 'X') AND l.item_code = ?",
-        {year.item_code},
-        [&](const ReturnedGoods& goods) { returned[{goods.ccode, goods.sp_rec_no}] += goods.quantity + goods.free; });
+        {year.item_code}, [&](const ReturnedGoods& goods) {
+            returned[{goods.ccode, goods.sp_rec_no}] += goods.quantity + goods.free;
+        });
 }
 
 /// The line as it is listed; nothing when more than all of it has come back.
@@ -125,8 +126,8 @@ std::optional<SoldLine> listed(const SoldColumns& row, Decimal returned) {
 }
 
 SoldLine unmatched_row(const Session& session, const SaleSearch& search) {
-    SoldLine row =
-        session.db().value<SoldColumns>("SELECT casesize, boxsize FROM product1 WHERE item_code = ?", {search.item_code});
+    SoldLine row = session.db().value<SoldColumns>(
+        "SELECT casesize, boxsize FROM product1 WHERE item_code = ?", {search.item_code});
     row.retail = search.retail;
     row.incl_tax = 'Y';
     row.tax_in_rt = search.retail ? 'Y' : 'N';

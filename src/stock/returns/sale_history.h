@@ -67,7 +67,8 @@ struct SaleSearch {
     std::set<std::pair<int, int>> entered = {};
 };
 
-/// The item's sales to the party in all years, newest first, and last a row for goods that match none of them.
+/// The item's sales to the party in all years, newest first, and last a row for goods that match none of
+/// them.
 std::vector<SoldLine> product_detail(const Session& session, const SaleSearch& search);
 
 } // namespace stock

@@ -46,31 +46,30 @@ db::Assignments purchase_columns(const PurchaseTerms& bought) {
 }
 
 db::Assignments columns_of(db::Connection& db, const SaleReturnRow& row, char line_type) {
-    const db::Assignments columns =
-        with(with(row.goods_columns(), purchase_columns(row.bought)),
-             {{"salepur", line_type},
-              {"batch", row.batch.trimmed()},
-              {"exp_dt", stored_expiry(row.exp_dt)},
-              {"case_qnt", row.case_qnt.abs()},
-              {"rate", row.rate.text()},
-              {"discount", row.discount},
-              {"cst", row.cst},
-              {"ic", row.ic},
-              {"is_gst", row.is_gst},
-              {"incl_tax", row.incl_tax},
-              {"tax_in_rt", row.tax_in_rt},
-              {"sp_rec_no", row.sp_rec_no},
-              {"ccode", row.ccode},
-              {"bill_no", row.bill_no.trimmed()},
-              {"bill_date", row.bill_date},
-              {"org_qnt", row.source == LineSource::History ? row.org_qnt : 0},
-              {"not_ef_stk", !row.eff_stk},
-              {"reason", row.reason.trimmed()},
-              {"discount1", 0},
-              {"disc_amt", 0},
-              {"rate_of", ""},
-              {"vat_eff", ""},
-              {"godown_no", db.value<int>("SELECT MIN(godown_no) FROM godown")}});
+    const db::Assignments columns = with(with(row.goods_columns(), purchase_columns(row.bought)),
+                                         {{"salepur", line_type},
+                                          {"batch", row.batch.trimmed()},
+                                          {"exp_dt", stored_expiry(row.exp_dt)},
+                                          {"case_qnt", row.case_qnt.abs()},
+                                          {"rate", row.rate.text()},
+                                          {"discount", row.discount},
+                                          {"cst", row.cst},
+                                          {"ic", row.ic},
+                                          {"is_gst", row.is_gst},
+                                          {"incl_tax", row.incl_tax},
+                                          {"tax_in_rt", row.tax_in_rt},
+                                          {"sp_rec_no", row.sp_rec_no},
+                                          {"ccode", row.ccode},
+                                          {"bill_no", row.bill_no.trimmed()},
+                                          {"bill_date", row.bill_date},
+                                          {"org_qnt", row.source == LineSource::History ? row.org_qnt : 0},
+                                          {"not_ef_stk", !row.eff_stk},
+                                          {"reason", row.reason.trimmed()},
+                                          {"discount1", 0},
+                                          {"disc_amt", 0},
+                                          {"rate_of", ""},
+                                          {"vat_eff", ""},
+                                          {"godown_no", db.value<int>("SELECT MIN(godown_no) FROM godown")}});
     return line_type == breakage_line ? columns
                                       : with(columns, {{"sell_rate", row.rate}, {"exc_rate", row.exc_rate}});
 }
@@ -94,12 +93,12 @@ int write_line(const ReturnEntry& entry, const SaleReturnRow& row, char line_typ
     const db::Assignments amounts = amounts_of(entry, key, retail);
     db.update("return2", amounts, "rt_rec_no = ?", {key});
     if (entry.mirror())
-        entry.twin->update("return2",
-                           with(with(columns, amounts),
-                                {{"item_code", tag_of(db, "product1", "item_code", row.item_code)},
-                                 {"ledcode", tag_of(db, "led_dbf", "ledcode", row.bought.ledcode)},
-                                 {"sp_rec_no", tag_of(db, "c_order1", "s_rec_no", row.sp_rec_no)}}),
-                           "tag_id = ?", {key});
+        entry.twin->update(
+            "return2",
+            with(with(columns, amounts), {{"item_code", tag_of(db, "product1", "item_code", row.item_code)},
+                                          {"ledcode", tag_of(db, "led_dbf", "ledcode", row.bought.ledcode)},
+                                          {"sp_rec_no", tag_of(db, "c_order1", "s_rec_no", row.sp_rec_no)}}),
+            "tag_id = ?", {key});
     return key;
 }
 

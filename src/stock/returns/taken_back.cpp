@@ -34,10 +34,12 @@ int insert_batch(const ReturnEntry& entry, const rows::Return2& line, bool bille
         return db::Assignment{column, entry.mirror() ? tag_of(db, table, column, code) : 0};
     };
     const rows::Return1& header = entry.header;
-    const Keys purchase = insert_everywhere(
-        entry, "purchase", "pno", billed,
-        {{"invsedt", header.date}, {"invrcvdt", header.date}, {"ledcode", header.ledcode}, {"inv_type", taken_back}},
-        {twin_code("led_dbf", "ledcode", header.ledcode)});
+    const Keys purchase = insert_everywhere(entry, "purchase", "pno", billed,
+                                            {{"invsedt", header.date},
+                                             {"invrcvdt", header.date},
+                                             {"ledcode", header.ledcode},
+                                             {"inv_type", taken_back}},
+                                            {twin_code("led_dbf", "ledcode", header.ledcode)});
     const Keys batch = insert_everywhere(entry, "purch1", "p_rec_no", billed,
                                          {{"pno", purchase.local},
                                           {"item_code", line.item_code},
@@ -66,12 +68,14 @@ Decimal received_packs(const rows::Purch1& batch) {
 Decimal paid_quantity(const ReturnEntry& entry, const rows::Purch1& batch, bool retail) {
     if (retail)
         return batch.quantity * batch.boxsize + batch.l_qnt;
-    return batch.quantity + (entry.header.case_eff == 'Y' ? batch.case_qnt * leading_number(batch.casesize) : 0);
+    return batch.quantity +
+           (entry.header.case_eff == 'Y' ? batch.case_qnt * leading_number(batch.casesize) : 0);
 }
 
 /// Puts the batch's own goods into its stock, or takes them out by the same measure.
 void count_goods(const ReturnEntry& entry, rows::Purch1& batch, bool retail, int direction) {
-    const Decimal goods = (paid_quantity(entry, batch, retail) + free_on_top(batch.free, batch.deal)) * direction;
+    const Decimal goods =
+        (paid_quantity(entry, batch, retail) + free_on_top(batch.free, batch.deal)) * direction;
     const Decimal box = or_one(batch.boxsize);
     batch.stock += retail ? (goods / box).round(4) : goods;
     batch.stock1 += retail ? goods : goods * box;
@@ -121,19 +125,32 @@ void refill(const ReturnEntry& entry, rows::Purch1& batch, const rows::Return2& 
 }
 
 db::Assignments columns_of(const rows::Purch1& batch, const rows::Return2& line, const SaleReturnRow& row) {
-    return {{"batch", batch.batch},         {"exp_dt", batch.exp_dt},
-            {"mrp", batch.mrp},             {"wh_sl_rate", batch.wh_sl_rate},
-            {"boxsize", batch.boxsize},     {"casesize", batch.casesize},
-            {"quantity", batch.quantity},   {"l_qnt", batch.l_qnt},
-            {"case_qnt", batch.case_qnt},   {"free", batch.free},
-            {"deal", batch.deal},           {"stock", batch.stock},
-            {"stock1", batch.stock1},       {"pur_price", batch.pur_price},
-            {"flat_rate", batch.flat_rate}, {"discount", line.discount},
-            {"cst", line.cst},              {"bst", line.ic},
-            {"gst", line.gst},              {"vat_amt", line.vat_amt},
-            {"igst_amt", line.igst_amt},    {"calcode", line.calcode},
-            {"vat_on", line.vat_on},        {"tax_o_free", line.tax_o_free},
-            {"incl_tax", line.incl_tax},    {"barcode", row.barcode.trimmed()},
+    return {{"batch", batch.batch},
+            {"exp_dt", batch.exp_dt},
+            {"mrp", batch.mrp},
+            {"wh_sl_rate", batch.wh_sl_rate},
+            {"boxsize", batch.boxsize},
+            {"casesize", batch.casesize},
+            {"quantity", batch.quantity},
+            {"l_qnt", batch.l_qnt},
+            {"case_qnt", batch.case_qnt},
+            {"free", batch.free},
+            {"deal", batch.deal},
+            {"stock", batch.stock},
+            {"stock1", batch.stock1},
+            {"pur_price", batch.pur_price},
+            {"flat_rate", batch.flat_rate},
+            {"discount", line.discount},
+            {"cst", line.cst},
+            {"bst", line.ic},
+            {"gst", line.gst},
+            {"vat_amt", line.vat_amt},
+            {"igst_amt", line.igst_amt},
+            {"calcode", line.calcode},
+            {"vat_on", line.vat_on},
+            {"tax_o_free", line.tax_o_free},
+            {"incl_tax", line.incl_tax},
+            {"barcode", row.barcode.trimmed()},
             {"item_descr", row.item_descr.trimmed()}};
 }
 
@@ -158,9 +175,10 @@ void write_batch(const ReturnEntry& entry, int p_rec_no, const db::Assignments& 
 
 /// Moves the batch-wise total of the batch's item, number and MRP; false when there is none.
 bool add_received(db::Connection& db, const rows::Purch1& batch, Decimal packs) {
-    return db.exec("UPDATE batch_stock SET rcvd_qnt = rcvd_qnt + ? WHERE item_code = ? AND batch = ? AND mrp = ? "
-                   "ORDER BY auto_id LIMIT 1",
-                   {packs, batch.item_code, batch.batch, batch.mrp}) > 0;
+    return db.exec(
+               "UPDATE batch_stock SET rcvd_qnt = rcvd_qnt + ? WHERE item_code = ? AND batch = ? AND mrp = ? "
+               "ORDER BY auto_id LIMIT 1",
+               {packs, batch.item_code, batch.batch, batch.mrp}) > 0;
 }
 
 void count_received(db::Connection& db, const std::optional<rows::Purch1>& old, const TakenBack& taken) {

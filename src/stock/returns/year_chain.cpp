@@ -9,7 +9,8 @@ std::vector<ItemInYear> years_of_item(const Session& session, int item_code) {
     std::vector<ItemInYear> years;
     ItemInYear year{&session.db(), session.ccode(), 0, item_code};
     while (year.db) {
-        year.backcode = session.master().value<int>("SELECT backcode FROM compinfo WHERE ccode = ?", {year.ccode});
+        year.backcode =
+            session.master().value<int>("SELECT backcode FROM compinfo WHERE ccode = ?", {year.ccode});
         years.push_back(year);
         const int earlier_code =
             year.db->value<int>("SELECT l_y_code FROM product1 WHERE item_code = ?", {year.item_code});

@@ -19,7 +19,8 @@ bool is_asked(int setting, char items_mark) { return setting == 3 || (setting ==
 ui::Columns<SoldLine> columns_for(const rows::AskField& ask, const rows::Product1& item, bool retail) {
     using ui::Chars;
     const QString batch_name = is_blank(ask.batch_name) ? "Batch" : proper_case(ask.batch_name.trimmed());
-    const Picture quantity{std::array{"9999999", "9999999.9", "9999999.99", "9999999.999"}[std::clamp(ask.qnt_deci, 0, 3)]};
+    const Picture quantity{
+        std::array{"9999999", "9999999.9", "9999999.99", "9999999.999"}[std::clamp(ask.qnt_deci, 0, 3)]};
     const std::pair<ui::Column<SoldLine>, bool> candidates[] = {
         {{" Date", &SoldLine::date, Chars{8}}, true},
         {{" Bill No", &SoldLine::bill_no, Chars{10}}, true},
@@ -58,8 +59,8 @@ std::optional<SoldLine> frmstkdetail(Session& session, const SaleSearch& search)
                             ui::from_stored(session.colours().back.grd_stk_sel_sale)};
     dialog.set_scheme(scheme);
 
-    auto* grid =
-        dialog.add(new ui::Grid<SoldLine>("grdStkDetail", columns_for(session.context().ask, item, search.retail)));
+    auto* grid = dialog.add(
+        new ui::Grid<SoldLine>("grdStkDetail", columns_for(session.context().ask, item, search.retail)));
     grid->set_rows(product_detail(session, search));
     grid->set_lines_wanted(std::min(grid->line_count(), most_lines));
     grid->on_activate([&](const SoldLine&) { dialog.accept(); });
