@@ -112,6 +112,15 @@ std::string add_index(const QString& name, const QString& column) {
 
 } // namespace
 
+QStringList indexed_tables() {
+    QStringList tables;
+    for (const auto* set : {&rebuilt, &added})
+        for (const Indexed& indexed : *set)
+            tables << indexed.table;
+    tables.sort();
+    return tables;
+}
+
 void index_columns(db::Connection& db, Prompter& prompter, const QString& table, const QString& column,
                    const QString& name) {
     prompter.notice("Indexing " + table + ' ' + column);

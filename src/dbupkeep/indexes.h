@@ -2,6 +2,8 @@
 
 #include "db/connection.h"
 
+#include <QStringList>
+
 class Prompter;
 
 namespace dbupkeep {
@@ -12,6 +14,9 @@ enum class AskFirst { yes, no };
 /// `table`. BSALES, C_ORDER and JCARD are named with a blank after them. A failure does not stop the run.
 void sql_index(db::Connection& db, Prompter& prompter, const QString& table = {},
                AskFirst ask = AskFirst::yes);
+
+/// The tables that have secondary indexes, in upper case and in alphabetical order.
+QStringList indexed_tables();
 
 /// Drops the index `name` and makes it again on `column`, with a notice before and a message if that fails.
 void index_columns(db::Connection& db, Prompter& prompter, const QString& table, const QString& column,

@@ -60,7 +60,10 @@ void Connections::connect_twins(int tag_with, int trnf_code) {
 }
 
 db::Connection* Connections::connect_to_backyr(int ccode) {
-    std::unique_ptr<db::Connection>& year = earlier_years_[database_of(ccode)];
+    // The settings can name another server during the run, whose databases bear the same names.
+    const Setting& setting = settings_.running();
+    std::unique_ptr<db::Connection>& year =
+        earlier_years_[setting.sql_host + ':' + setting.sql_port + '/' + database_of(ccode)];
     if (!year)
         year = try_connect(database_of(ccode));
     try {

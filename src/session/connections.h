@@ -49,5 +49,5 @@ private:
     const Settings& settings_;
     std::function<db::Endpoint()> find_server_;
     std::unique_ptr<db::Connection> master_, company_, tagged_, transfer_, transfer_master_;
-    std::map<QString, std::unique_ptr<db::Connection>> earlier_years_; ///< by database name
+    std::map<QString, std::unique_ptr<db::Connection>> earlier_years_; ///< by server and database
 };

@@ -44,10 +44,26 @@ struct Session::State {
     State(const Settings& settings, std::function<db::Endpoint()> find_server)
         : connections(settings, std::move(find_server)) {}
 
+    /// A company opens without an option table that cannot be read, so that it can be backed up or repaired.
+    void read_context_as_far_as_possible(db::Connection& db) {
+        try {
+            context = YearSettings::read(db);
+            options_fault.clear();
+        } catch (const db::Error& error) {
+            auto inf = db.first<rows::Compinfo>("SELECT * FROM compinfo LIMIT 1");
+            if (!inf)
+                throw;
+            context = {std::move(*inf), only_row<rows::AskField>(db), only_row<rows::AcDbf>(db),
+                       only_row<rows::OthSetting>(db)};
+            options_fault = error.message();
+        }
+    }
+
     Connections connections;
     Registry registry;
     int ccode = 0;
     YearSettings context;
+    QString options_fault; ///< why `context` lacks some options; no books are computed without them
     std::map<db::Connection*, YearSettings> earlier_contexts;
     Colours colours;
     std::vector<rows::PurEntSetting> pur_ent_setting;
@@ -84,7 +100,7 @@ db::Connection& Session::db() const {
 
 void Session::open_company(int ccode) {
     try {
-        state_->context = YearSettings::read(connections().connect_company(ccode));
+        state_->read_context_as_far_as_possible(connections().connect_company(ccode));
     } catch (...) {
         close_company();
         throw;
@@ -108,7 +124,12 @@ void Session::close_company() {
     emit company_changed();
 }
 
-Year Session::year() const { return {db(), context(), side_}; }
+Year Session::year() const {
+    db::Connection& company = db();
+    if (!state_->options_fault.isEmpty())
+        throw Failure("The company's options cannot be read\n" + state_->options_fault);
+    return {company, context(), side_};
+}
 
 Year Session::year(db::Connection* connection) const {
     if (!connection || connection == connections().company())
@@ -153,7 +174,10 @@ db::Connection* Session::make_public_conn(int ccode) const {
 
 void Session::create_master() {
     try {
-        state_->context = YearSettings::read(db());
+        if (state_->options_fault.isEmpty())
+            state_->context = YearSettings::read(db());
+        else
+            state_->read_context_as_far_as_possible(db());
     } catch (const Failure& failure) {
         prompter_.show({.text = failure.message(), .title = {}, .timeout = 1s});
         return;

@@ -17,6 +17,7 @@ struct MenuEntry {
     QString disp_name;
     /// A command code, or the name of a window that has none.
     QString prog_name;
+    /// Only shown: the main window works the keys.
     QString hotkey = {};
     /// `for_administrator`, or empty for everyone.
     QString ptype = {};

@@ -26,7 +26,7 @@ const MenuEntry remote_support{tools, "&Remote Support", "START_TEAMVIEWER"};
 const std::vector<MenuEntry>& menu_entries() {
     static const std::vector<MenuEntry> entries{
         select_company,
-        {company, "Change Financial &Year", "frmchgfinyr", "F2"},
+        {company, "Change Financial &Year", year_change, "F2"},
         {company, "&New Financial Year", "CARY_DATA", {}, for_administrator},
         {company, "&Backup", "BKUP"},
         restore,
@@ -80,6 +80,10 @@ const std::vector<MenuEntry>& menu_entries() {
         {stock, "&Stock Statement", "STOCK_REPORT"},
         {stock, "Stock Tria&l", "STOCK_TRIAL"},
         {stock, "&Group Wise Stock", "2NDGRP_STK_REPORT"},
+        {stock, "Dr&ug Wise Stock", "DRUG_STOCK_REPORT"},
+        {stock, "&Party Wise Stock", "PARTY_STOCK_REPORT"},
+        {stock, "&Finished Goods Stock", "IDEA_REPORT"},
+        {stock, "&Vehicle Stock", "VEH_STOCK_REPORT"},
         {stock, "&Negative Stock", "NEG_STK_REPORT"},
         {stock, "&Breakage Stock", "BRK_STOCK_REPORT"},
         {stock, "Ol&d Stock", "OLD_STOCK"},
@@ -117,6 +121,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {tools, "&Bill Formats", "BILL_FORMAT"},
         {tools, "Correct S&tock", "COR_STK", {}, for_administrator},
         {tools, "Correct Ba&lances", "COR_BAL", {}, for_administrator},
+        {tools, "&Database Upkeep", "FRMUPKEEP", {}, for_administrator},
         {tools, "Check for &Update", "CHECK_UPDATE", {}, for_administrator},
         remote_support,
     };

@@ -57,6 +57,33 @@ TEST_F(CompanyOpen, DamagedTablesAreNamedAndTheCompanyStillOpens) {
               QStringList{"back_color,bil_form,city,purch1,vouchar needs to be repair before use"});
 }
 
+TEST_F(CompanyOpen, WithoutItsOptionsACompanyOpensButNoBooksAreComputed) {
+    db.exec("RENAME TABLE ac_dbf TO mislaid");
+
+    EXPECT_TRUE(sele2com(session, 1));
+    EXPECT_EQ(prompter.messages(), QStringList{"ac_dbf needs to be repair before use"});
+    EXPECT_THROW(session.year(), Failure);
+
+    db.exec("RENAME TABLE mislaid TO ac_dbf");
+    session.create_master();
+    EXPECT_NO_THROW(session.year());
+}
+
+TEST_F(CompanyOpen, AnUpdatedProgramRenewsTheTriggersOnce) {
+    Setting updated = settings.row();
+    updated.prg_upd = true;
+    settings.save(updated);
+    QCoreApplication::setApplicationVersion("1.2.3.4");
+    db.exec("DROP PROCEDURE IF EXISTS update_stock");
+
+    sel_data(session, 1);
+    db.exec("DROP PROCEDURE update_stock");
+    sel_data(session, 1);
+
+    EXPECT_THROW(db.exec("DROP PROCEDURE update_stock"), db::Error);
+    EXPECT_EQ(prompter.messages(), QStringList());
+}
+
 TEST_F(CompanyOpen, TheStateIsAskedForUntilItIsKnownOrCancelled) {
     db.exec("UPDATE compinfo SET idstate = 0");
     prompter.inputs = {"", std::nullopt, "Atlantis", "kerala"};
@@ -121,6 +148,17 @@ TEST_F(CompanyOpen, ScratchRowsOfEndedConnectionsGo) {
 
     EXPECT_EQ(db.all<std::int64_t>("SELECT conid FROM tsl"), std::vector{db.id()});
     EXPECT_FALSE(db.exists("SELECT 1 FROM tproduct1") || db.exists("SELECT 1 FROM xtsl"));
+}
+
+TEST_F(CompanyOpen, EmptyScratchTablesAreMadeAfreshOutsideTransactions) {
+    db.exec("ALTER TABLE tsl ENGINE=InnoDB");
+    db.exec("ALTER TABLE xtsl ENGINE=InnoDB");
+
+    sel_data(session, 1);
+
+    EXPECT_EQ(db.all<QString>("SELECT table_name FROM information_schema.tables "
+                              "WHERE table_schema = DATABASE() AND engine = 'MyISAM' ORDER BY 1"),
+              (std::vector<QString>{"tproduct1", "tsl", "xtsl"}));
 }
 
 TEST_F(CompanyOpen, UnsavedBillsAreOfferedBackOnlyAfterAnImproperExit) {

@@ -4,6 +4,7 @@
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/programs.h"
+#include "platform/secrets.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
 #include "support/faults.h"
@@ -92,6 +93,24 @@ TEST_F(Restore, TheWindowRestoresAnArchiveForAnAdministratorWhoConfirms) {
     session.set_user({});
     open("RESTORE");
     EXPECT_EQ(prompter.messages().last(), "You Are Not Authorized");
+}
+
+TEST_F(Restore, WithNoCompanyToLogIntoItAsksForTheAdministrator) {
+    add_screens(screens);
+    company.master().exec("UPDATE `user` SET upass = ?", {platform::hash_password("secret")});
+    company.master().exec("DROP TABLE compinfo");
+    session.close_company();
+    session.set_user({});
+    bool offered = false;
+
+    on_dialog([&] { type("admin\nsecret\n"); });
+    on_dialog([&] {
+        offered = shows("txtFile");
+        press("Esc");
+    });
+    open("RESTORE");
+
+    EXPECT_TRUE(offered);
 }
 
 TEST_F(Restore, AnyServerPasswordReachesTheClientAndAWrongOneChangesNothing) {

@@ -1,11 +1,14 @@
 #include "platform/secrets.h"
 #include "session/registry.h"
 #include "session/reminders.h"
+#include "session/year.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "support/windows/window_test.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -175,6 +178,53 @@ TEST_F(Shell, TheSettingsEditorSavesOnlyWhenAskedAndNeverShowsAPassword) {
                            saved.smspass}),
               (QStringList{company.base_name(), "", "Ctrl+K", "tiger", stored.smspass}));
     EXPECT_EQ(forced_ends, 1);
+}
+
+TEST_F(Shell, TheAdministratorEntersTheCompanysAccountsWhosePasswordsAreEnciphered) {
+    press("F4", [&] {
+        press("F2 Alt+C");
+        type("asha\nexample.in\nletters\nsmtp.example.in\n465\n \nshop\norders\n");
+        press("Alt+S");
+    });
+
+    const YearSettings stored = YearSettings::read(company.db());
+    EXPECT_EQ((QStringList{stored.inf.username, stored.inf.mailon, stored.inf.mailserver, stored.oth.orderuid,
+                           settings.reveal(stored.inf.userpass), settings.reveal(stored.oth.orderupass)}),
+              (QStringList{"asha", "example.in", "smtp.example.in", "shop", "letters", "orders"}));
+    EXPECT_NE(stored.inf.userpass, "letters");
+    EXPECT_EQ(std::pair(session.context().inf.mailport, session.context().inf.issslmail), std::pair(465, 'Y'));
+
+    session.set_user({.uid = 7, .is_admin = false});
+    press("F4", [&] {
+        press("Alt+C");
+        EXPECT_FALSE(shows("txtMailbox"));
+        press("Alt+X");
+    });
+}
+
+TEST_F(Shell, TheMenuOpensTheSettingsBesideAnOpenWindow) {
+    open("SALE_ENTRY");
+    on_dialog([&] { press("Alt+E"); });
+    main->findChild<QAction*>("DATA_PATH")->trigger();
+    settle();
+    EXPECT_EQ(forced_ends, 1);
+}
+
+TEST_F(Shell, TheUpkeepWindowIndexesOneTableAndConvertsAll) {
+    ASSERT_TRUE(offers("FRMUPKEEP"));
+    prompter.answers = {Answer::yes};
+    on_dialog([&] {
+        find<QComboBox>("cboTable").setCurrentText("C_ORDER");
+        press("Alt+I Alt+C");
+        EXPECT_EQ(find<QListWidget>("lstResults").count(), std::ssize(company.db().all<QString>("SHOW TABLES")));
+        press("Alt+B");
+    });
+    session.hooks.open_window("FRMUPKEEP");
+
+    EXPECT_FALSE(prompter.notices.filter("Indexing").isEmpty());
+    EXPECT_EQ(prompter.notices.filter("Indexing"), prompter.notices.filter("Indexing C_ORDER "));
+    EXPECT_FALSE(company.db().exists(
+        "SELECT 1 FROM information_schema.tables WHERE table_schema = DATABASE() AND engine <> 'InnoDB'"));
 }
 
 TEST_F(Shell, TheCalculatorWorksInsideAWindowAndRemembersItsPlace) {

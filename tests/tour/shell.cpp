@@ -37,12 +37,36 @@ TEST_F(Shell, Settings) {
         shot("settings");
         press("Alt+A");
         shot("settings_accounts");
+        press("Alt+C");
+        shot("settings_company");
     });
+}
+
+TEST_F(Shell, Upkeep) {
+    on_dialog([&] { shot("upkeep"); });
+    session.hooks.open_window("FRMUPKEEP");
+}
+
+TEST_F(Shell, ChangeOfPassword) {
+    on_dialog([&] { shot("change_password"); });
+    session.hooks.open_window("SETPASS_EDIT");
+}
+
+TEST_F(Shell, StandIn) {
+    open("SALE_ENTRY");
+    shot("stand_in");
 }
 
 TEST_F(Shell, Restore) {
     on_dialog([&] { shot("restore"); });
     open("RESTORE");
+}
+
+TEST_F(Shell, FirstCompany) {
+    session.close_company();
+    settings.set_sql_main_dataname("newcomer");
+    on_dialog([&] { shot("first_company"); });
+    open("COMP_SELECT");
 }
 
 TEST_F(Shell, FromTheFirstUserToTheLogin) {

@@ -7,6 +7,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
+#include "shell/ui/login_window.h"
 #include "shell/ui/user_window.h"
 
 namespace shell {
@@ -97,37 +98,6 @@ std::optional<int> choose_company(Session& session, std::vector<CompanyYear> com
     return dialog.exec() ? std::optional(grid->current()->ccode) : std::nullopt;
 }
 
-class Login : public ui::Dialog {
-public:
-    explicit Login(Session& session) : Dialog(session, {"chkpass", "Login"}) {
-        auto* rows = add(new ui::FieldRows);
-        rows->add("User ID:", user_id_)->set_width(18);
-        rows->add("Password:", password_)->set_width(18);
-        chain().check(user_id_, [this](ui::Leave leave) {
-            return leave.by != ui::Leave::Enter || !user_id_->value().isEmpty();
-        });
-        chain().on_key(password_, Qt::Key_Return, [this] {
-            if (!pass_entered())
-                password_->selectAll();
-        });
-        add_button({"cmd", "Ok", "tick"}, [this] {
-            if (user_id_->value().isEmpty() || password_->value().isEmpty() || !pass_entered())
-                dismiss();
-        });
-    }
-
-private:
-    bool pass_entered() {
-        const bool right = log_in(session(), user_id_->text(), password_->text());
-        if (right)
-            accept();
-        return right;
-    }
-
-    ui::TextField* user_id_ = new ui::TextField("txtuid", login_length, ui::Typing::Password);
-    ui::TextField* password_ = new ui::TextField("txtpass", login_length, ui::Typing::Password);
-};
-
 } // namespace
 
 void frmselectcomp(Session& session, const std::vector<MenuEntry>& menu_template) {
@@ -144,7 +114,7 @@ void frmselectcomp(Session& session, const std::vector<MenuEntry>& menu_template
 }
 
 void chkpass(Session& session, int ccode) {
-    if (!Login(session).exec())
+    if (!ask_for_login(session))
         session.close_company();
     else if (sele2com(session, ccode))
         chk_lost_bill(session);

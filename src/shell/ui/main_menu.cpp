@@ -48,7 +48,7 @@ std::vector<MenuEntry> MainMenu::entries() const {
 void MainMenu::rebuild() {
     const std::vector<MenuEntry> shown = entries();
     clear();
-    between_windows_.clear();
+    year_change_ = nullptr;
     for (const auto& [path, menu] : std::exchange(menus_, {}))
         menu->deleteLater();
 
@@ -69,11 +69,11 @@ QMenu* MainMenu::menu_at(const QString& path) {
 }
 
 void MainMenu::add_entry(const MenuEntry& entry) {
-    QAction* action = menu_at(entry.parent_pop)->addAction(entry.disp_name);
+    const QString caption = entry.hotkey.isEmpty() ? entry.disp_name : entry.disp_name + '\t' + entry.hotkey;
+    QAction* action = menu_at(entry.parent_pop)->addAction(caption);
     action->setObjectName(entry.prog_name);
-    action->setShortcut(entry.hotkey);
-    if (entry.hotkey == "F2" || entry.hotkey == "F4")
-        between_windows_.push_back(action);
+    if (entry.prog_name == year_change)
+        year_change_ = action;
     // Queued, because opening a company builds the menu anew.
     connect(
         action, &QAction::triggered, this, [this, prog_name = entry.prog_name] { open(prog_name); },
@@ -88,8 +88,8 @@ void MainMenu::follow_windows() {
     for (const RegistryRow* row : session_.registry().rows())
         window_list_->addAction(row->bar_caption().replace("&", "&&"), this, [row] { row->activate(); });
     window_list_->setEnabled(!session_.registry().is_empty());
-    for (QAction* action : between_windows_)
-        action->setEnabled(session_.registry().is_empty());
+    if (year_change_)
+        year_change_->setEnabled(session_.registry().is_empty());
 }
 
 void MainMenu::open(const QString& prog_name) {

@@ -32,8 +32,8 @@ private:
     const dispatch::Screens& screens_;
     std::map<QString, QMenu*> menus_;
     QMenu* window_list_;
-    /// The entries that, like their keys, do nothing while a window is open.
-    std::vector<QAction*> between_windows_;
+    /// It would take the books from under the open windows, so it waits until they have closed.
+    QAction* year_change_ = nullptr;
 };
 
 } // namespace shell

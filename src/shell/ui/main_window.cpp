@@ -4,6 +4,7 @@
 #include "session/registry.h"
 #include "session/session.h"
 #include "shell/company.h"
+#include "shell/menu_entries.h"
 #include "shell/ui/home_page.h"
 #include "shell/ui/main_menu.h"
 #include "shell/ui/status_strip.h"
@@ -68,7 +69,7 @@ bool MainWindow::common_key(QKeyCombination key) {
         bool works;
         std::function<void()> action;
     } bindings[] = {
-        {Qt::Key_F2, free && session_.is_company_open(), opens("frmchgfinyr")},
+        {Qt::Key_F2, free && session_.is_company_open(), opens(year_change)},
         {Qt::Key_F4, free,
          [this] {
              session_.menu_prog({"DATA_PATH", ""});

@@ -7,6 +7,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/restore.h"
+#include "shell/ui/login_window.h"
 #include "shell/users.h"
 
 #include <QTemporaryDir>
@@ -64,6 +65,9 @@ private:
 } // namespace
 
 void frmres(Session& session) {
+    // With the list of companies lost there is no other way to a login, and none to the books but a restore.
+    if (!may_restore(session) && !session.is_company_open() && !ask_for_login(session))
+        return;
     if (!may_restore(session)) {
         session.prompter().message("You Are Not Authorized");
         return;

@@ -12,6 +12,7 @@
 #include "shell/ui/main_menu.h"
 #include "shell/ui/restore_window.h"
 #include "shell/ui/settings_window.h"
+#include "shell/ui/upkeep_window.h"
 #include "shell/ui/user_window.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ void add_screens(dispatch::Screens& screens) {
         if (frmdatasetting(session))
             session.hooks.force_end();
     });
+    add("FRMUPKEEP", frmupkeep);
     add("FRMCALC", frmcalc);
     add("START_TEAMVIEWER", call_support);
     add("CHECK_UPDATE",

@@ -5,6 +5,7 @@
 #include "messaging/installation_keys.h"
 #include "session/session.h"
 #include "session/settings.h"
+#include "shell/company_accounts.h"
 #include "shell/settings_rules.h"
 
 #include <QBoxLayout>
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int text_length = platform::dbf_widest_text;
 constexpr int text_width = 30;
+constexpr int login_width = 12;
+/// The most characters of a user name, a host or a password.
+constexpr int login_part_length = 100;
 
 ui::Button* choice_button(const char* name, ui::Action action) {
     auto* button = new ui::Button({name, "..."}, std::move(action));
@@ -70,12 +74,14 @@ class SettingsWindow : public ui::Dialog {
 public:
     explicit SettingsWindow(Session& session)
         : Dialog(session, {"frmdatasetting", "Setting"}), settings_(session.settings()),
-          entered_(settings_.row()) {
+          entered_(settings_.row()), company_(company_accounts(session)) {
         pages_ = add(new QTabWidget);
         pages_->setObjectName("pages");
         pages_->setFocusPolicy(Qt::NoFocus);
         add_page("&General", {paths(), screen_fonts()});
         add_page("&Accounts", {accounts(), web_services()});
+        if (session.is_company_open() && session.user().is_admin)
+            add_page("&Company", {company_mail(), order_service()});
         add(ui::value_label("lblNote", "Changes Will Take Effect From Next Time"));
 
         add_hot_key(Qt::Key_F2, "Start Editing", [this] { start_editing(); });
@@ -98,45 +104,47 @@ private:
         return field;
     }
 
-    ui::TextField* text(const QString& name, QString Setting::*member, int width = text_width,
-                        int length = text_length, ui::Typing typing = ui::Typing::Any) {
+    ui::TextField* text(const QString& name, QString& value, int width = text_width, int length = text_length,
+                        ui::Typing typing = ui::Typing::Any) {
         auto* field = box(name, length, width, typing);
-        field->set_value(entered_.*member);
-        connect(field, &QLineEdit::textChanged, this, [=, this] { entered_.*member = field->value(); });
+        field->set_value(value);
+        connect(field, &QLineEdit::textChanged, this, [field, &value] { value = field->value(); });
         return field;
     }
 
-    ui::NumberField* number(const QString& name, int Setting::*member, int digits = 2) {
+    ui::NumberField* number(const QString& name, int& value, int digits = 2) {
         auto* field = new ui::NumberField(name, {.digits = digits, .places = 0, .blank_when_zero = true});
-        field->set_value(entered_.*member);
-        connect(field, &QLineEdit::textChanged, this, [=, this] { entered_.*member = field->whole(); });
+        field->set_value(value);
+        connect(field, &QLineEdit::textChanged, this, [field, &value] { value = field->whole(); });
         return field;
     }
 
-    ui::CheckField* tick(const QString& name, const QString& caption, bool Setting::*member) {
-        auto* field = new ui::CheckField(name, caption, entered_.*member);
-        field->on_change([=, this] { entered_.*member = field->isChecked(); });
+    static ui::CheckField* tick(const QString& name, const QString& caption, bool& value) {
+        auto* field = new ui::CheckField(name, caption, value);
+        field->on_change([field, &value] { value = field->isChecked(); });
         return field;
     }
 
     /// A stored password is never shown: the box starts empty, and counts only once it has been typed into.
-    ui::TextField* password_box(const QString& name, bool is_stored, int width) {
-        constexpr int longest_password = 100;
-        auto* field = box(name, longest_password, width, ui::Typing::Password);
-        field->setPlaceholderText(is_stored ? "(stored)" : "");
-        connect(field, &QLineEdit::textEdited, field, [field] { field->setPlaceholderText({}); });
+    ui::TextField* password(const QString& name, QString& enciphered, int width = 11) {
+        auto* field = box(name, login_part_length, width, ui::Typing::Password);
+        field->setPlaceholderText(enciphered.isEmpty() ? "" : "(stored)");
+        connect(field, &QLineEdit::textEdited, this, guard([this, field, &enciphered] {
+                    field->setPlaceholderText({});
+                    enciphered = settings_.conceal(field->value());
+                }));
         return field;
     }
 
-    ui::TextField* password(const QString& name, QString Setting::*member) {
-        auto* field = password_box(name, !(entered_.*member).isEmpty(), 11);
-        connect(field, &QLineEdit::textEdited, this, [=, this] { entered_.*member = field->value(); });
-        return field;
+    void add_login(ui::FieldRows* rows, const QString& caption, const QString& name, QString& user,
+                   QString& secret) {
+        rows->add(caption, text("txt" + name + "User", user, login_width, login_part_length));
+        rows->beside("Password :", password("txt" + name + "Password", secret));
     }
 
     QWidget* paths() {
         auto* rows = new ui::FieldRows("Database and Folders");
-        database_ = rows->add("DataBase", text("txtDatabase", &Setting::sql_dbname));
+        database_ = rows->add("DataBase", text("txtDatabase", entered_.sql_dbname));
         auto* list = new DatabaseList(*this, database_);
         rows->beside({}, choice_button("cmdDatabase", [this, list] {
                          list->drop_down(base_names_on_server(session()), pages_->geometry().bottom());
@@ -144,24 +152,24 @@ private:
         database_->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(database_, &QWidget::customContextMenuRequested, this, guard([this] { capture_hot_key(); }));
 
-        rows->add("Transfer Path :", text("txtTransfer", &Setting::trnf_dir));
-        rows->add("Temp Path :", text("txtTemp", &Setting::temp_path));
-        rows->add("Report Path :", text("txtReport", &Setting::rep_path));
-        auto* host = rows->add("MySQL Host :", text("txtHost", &Setting::sql_host, 15));
+        rows->add("Transfer Path :", text("txtTransfer", entered_.trnf_dir));
+        rows->add("Temp Path :", text("txtTemp", entered_.temp_path));
+        rows->add("Report Path :", text("txtReport", entered_.rep_path));
+        auto* host = rows->add("MySQL Host :", text("txtHost", entered_.sql_host, 15));
         own_server_ = rows->beside(
             {}, new ui::CheckField("chkOwnServer", "Private server", entered_.sql_host.isEmpty()));
         connect(host, &QLineEdit::textEdited, this, [this, host] {
             own_server_->setChecked(own_server_->isChecked() && host->value().isEmpty());
         });
-        rows->add("MySQL Port :", text("txtPort", &Setting::sql_port, 6, 4, ui::Typing::Digits));
-        rows->add("MySQL User :", text("txtUser", &Setting::sql_user, 10))->setPlaceholderText("root");
-        rows->beside("Password :", password("txtPassword", &Setting::sql_pass));
-        rows->add("Bill Export Path :", text("txtBill", &Setting::bill_path));
-        rows->add("Printer Path :", text("txtPrinter", &Setting::prn_path));
-        rows->add("Org Ims Code", text("txtOrgIms", &Setting::orgimscd, 15, 50));
-        rows->add("System ID", text("txtSystem", &Setting::system_id, 15, 30));
-        rows->beside({}, tick("chkLan", "LAN ", &Setting::lan));
-        rows->beside({}, tick("chkServer", "SERVER ", &Setting::server));
+        rows->add("MySQL Port :", text("txtPort", entered_.sql_port, 6, 4, ui::Typing::Digits));
+        rows->add("MySQL User :", text("txtUser", entered_.sql_user, 10))->setPlaceholderText("root");
+        rows->beside("Password :", password("txtPassword", entered_.sql_pass));
+        rows->add("Bill Export Path :", text("txtBill", entered_.bill_path));
+        rows->add("Printer Path :", text("txtPrinter", entered_.prn_path));
+        rows->add("Org Ims Code", text("txtOrgIms", entered_.orgimscd, 15, 50));
+        rows->add("System ID", text("txtSystem", entered_.system_id, 15, 30));
+        rows->beside({}, tick("chkLan", "LAN ", entered_.lan));
+        rows->beside({}, tick("chkServer", "SERVER ", entered_.server));
         shown_only(rows->add("Program Path :", box("txtProgram", text_length, text_width)))
             ->set_value(settings_.prog_path());
         return rows;
@@ -170,17 +178,17 @@ private:
     QWidget* screen_fonts() {
         const struct {
             int width;
-            int Setting::*text;
-            int Setting::*label;
-        } classes[] = {{800, &Setting::txt_800, &Setting::lbl_800},
-                       {1280, &Setting::txt_1280, &Setting::lbl_1280},
-                       {1440, &Setting::txt_1440, &Setting::lbl_1440},
-                       {1680, &Setting::txt_1680, &Setting::lbl_1680},
-                       {1900, &Setting::txt_1900, &Setting::lbl_1900}};
+            int& text;
+            int& label;
+        } classes[] = {{800, entered_.txt_800, entered_.lbl_800},
+                       {1280, entered_.txt_1280, entered_.lbl_1280},
+                       {1440, entered_.txt_1440, entered_.lbl_1440},
+                       {1680, entered_.txt_1680, entered_.lbl_1680},
+                       {1900, entered_.txt_1900, entered_.lbl_1900}};
 
         auto* rows = new ui::FieldRows("Fonts");
-        auto* name = shown_only(rows->add("Menu Font Name :", text("txtFontName", &Setting::font_name, 18)));
-        auto* size = number("txtFontSize", &Setting::font_size);
+        auto* name = shown_only(rows->add("Menu Font Name :", text("txtFontName", entered_.font_name, 18)));
+        auto* size = number("txtFontSize", entered_.font_size);
         rows->beside({}, choice_button("cmdFont", [=, this] { choose_menu_font(name, size); }));
         shown_only(rows->add("Menu Font Size :", size));
         for (const auto& sizes : classes) {
@@ -199,28 +207,22 @@ private:
     }
 
     QWidget* accounts() {
-        constexpr int login_width = 12;
         auto* rows = new ui::FieldRows("Mail, SMS and FTP");
-        const auto login = [&](const QString& caption, const QString& name, QString Setting::*user,
-                               QString Setting::*secret) {
-            rows->add(caption, text("txt" + name + "User", user, login_width, 100));
-            rows->beside("Password :", password("txt" + name + "Password", secret));
-        };
-        login("Web Service ID :", "Web", &Setting::brax_id, &Setting::brax_pw);
-        login("SMS ID :", "Sms", &Setting::smsid, &Setting::smspass);
-        rows->add("SMS Sender ID :", text("txtSender", &Setting::senderid, login_width, 20));
-        rows->add("Backup Mail Server :", text("txtMailServer", &Setting::bk_ml_serv));
-        rows->add("Mail Port :", number("txtMailPort", &Setting::bk_ml_port, 5));
-        rows->beside("Password :", password("txtMailPassword", &Setting::bk_ml_pass));
-        rows->add("FTP Host :", text("txtFtpHost", &Setting::ftp_host));
+        add_login(rows, "Web Service ID :", "Web", entered_.brax_id, entered_.brax_pw);
+        add_login(rows, "SMS ID :", "Sms", entered_.smsid, entered_.smspass);
+        rows->add("SMS Sender ID :", text("txtSender", entered_.senderid, login_width, 20));
+        rows->add("Backup Mail Server :", text("txtMailServer", entered_.bk_ml_serv));
+        rows->add("Mail Port :", number("txtMailPort", entered_.bk_ml_port, 5));
+        rows->beside("Password :", password("txtMailPassword", entered_.bk_ml_pass));
+        rows->add("FTP Host :", text("txtFtpHost", entered_.ftp_host));
         auto* way =
             rows->add("FTP Way :", new ui::ChoiceField("cboFtpType", {{"Standard", 1}, {"Classic", 2}}));
         way->set_value(entered_.ftp_type);
         way->on_change([this, way] { entered_.ftp_type = way->code(); });
-        login("Backup FTP User :", "BackupFtp", &Setting::bk_ftp_us, &Setting::bk_ftp_pw);
-        login("Bill FTP User :", "BillFtp", &Setting::bl_ftp_us, &Setting::bl_ftp_pw);
-        rows->add("Browser Folder :", text("txtBrowser", &Setting::browser_pt));
-        rows->add("Workbook Password :", password("txtExcelPassword", &Setting::excel_pw));
+        add_login(rows, "Backup FTP User :", "BackupFtp", entered_.bk_ftp_us, entered_.bk_ftp_pw);
+        add_login(rows, "Bill FTP User :", "BillFtp", entered_.bl_ftp_us, entered_.bl_ftp_pw);
+        rows->add("Browser Folder :", text("txtBrowser", entered_.browser_pt));
+        rows->add("Workbook Password :", password("txtExcelPassword", entered_.excel_pw));
         return rows;
     }
 
@@ -228,17 +230,29 @@ private:
         constexpr int width = 24;
         auto* rows = new ui::FieldRows("Web Services");
         for (const messaging::InstallationKey& key : messaging::installation_keys) {
-            const QString stored = settings_.installation().value(key.key);
-            auto* field = key.secret ? password_box(key.key, !stored.isEmpty(), width)
-                                     : box(key.key, text_length, width);
-            if (!key.secret)
-                field->set_value(stored);
-            connect(field, &QLineEdit::textEdited, this, guard([=, this] {
-                        entered_keys_[key.key] =
-                            key.secret ? settings_.conceal(field->value()) : field->value();
-                    }));
-            rows->add(QString(key.label) + " :", field);
+            QString& value = entered_keys_[key.key] = settings_.installation().value(key.key);
+            rows->add(QString(key.label) + " :",
+                      key.secret ? password(key.key, value, width) : text(key.key, value, width));
         }
+        return rows;
+    }
+
+    QWidget* company_mail() {
+        auto* rows = new ui::FieldRows("Mailbox for Reports");
+        rows->add("Address :", text("txtMailbox", company_.username, login_width, login_part_length));
+        rows->beside("@", text("txtMailDomain", company_.mailon, 15, login_part_length));
+        rows->add("Password :", password("txtMailboxPassword", company_.userpass));
+        rows->add("Mail Server :", text("txtMailboxServer", company_.mailserver, text_width, login_part_length));
+        rows->add("Mail Port :", number("txtMailboxPort", company_.mailport, 5));
+        rows->beside({}, tick("chkSsl", "SSL", company_.issslmail));
+        return rows;
+    }
+
+    QWidget* order_service() {
+        auto* rows = new ui::FieldRows("Online Orders");
+        add_login(rows, "Order Service ID :", "Order", company_.orderuid, company_.orderupass);
+        rows->add("Database Host :", text("txtOrderHost", company_.server_ip, text_width, login_part_length));
+        add_login(rows, "Database User :", "OrderDatabase", company_.server_id, company_.server_pass);
         return rows;
     }
 
@@ -287,12 +301,16 @@ private:
         if (own_server_->isChecked())
             row.sql_host.clear();
         settings_.save(row);
-        for (const auto& [key, value] : entered_keys_)
-            settings_.installation().set_value(key, value);
+        for (const auto& [key, value] : entered_keys_) {
+            if (value != settings_.installation().value(key))
+                settings_.installation().set_value(key, value);
+        }
+        save_company_accounts(session(), company_);
     }
 
     Settings& settings_;
     Setting entered_;
+    CompanyAccounts company_;
     std::map<QString, QString> entered_keys_;
     QTabWidget* pages_ = nullptr;
     std::vector<QWidget*> columns_;

@@ -2,10 +2,14 @@
 
 #include "framework/fields.h"
 #include "framework/form.h"
+#include "framework/icons.h"
 #include "session/session.h"
 
 #include <QGuiApplication>
+#include <QPainterPath>
+#include <QSizeGrip>
 #include <QTimer>
+#include <QToolButton>
 
 #include <xcb/xcb.h>
 
@@ -54,6 +58,12 @@ public:
         add_button({"cmdclose", "&Close", "exit"}, [this] { dismiss(); });
         chain().set_order({rows, save});
 
+        corner_->setObjectName("cmdcorner");
+        corner_->setIcon(ui::icon("cancel"));
+        corner_->setAutoRaise(true);
+        corner_->setFocusPolicy(Qt::NoFocus);
+        connect(corner_, &QToolButton::clicked, this, [this] { dismiss(); });
+
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this] { show_caps_lock(); });
         timer->start(500ms);
@@ -61,6 +71,19 @@ public:
     }
 
 private:
+    /// The corners are round, but for the one by which the window is resized.
+    void resizeEvent(QResizeEvent*) override {
+        constexpr int radius = 8;
+        constexpr int grip_size = 12;
+        corner_->adjustSize();
+        corner_->move(width() - corner_->width() - radius / 2, radius - 1);
+        grip_->setGeometry(width() - grip_size, height() - grip_size, grip_size, grip_size);
+        grip_->raise();
+        QPainterPath outline;
+        outline.addRoundedRect(rect(), radius, radius);
+        setMask(QRegion(outline.toFillPolygon().toPolygon()) + grip_->geometry());
+    }
+
     void show_caps_lock() {
         const bool on = is_caps_lock_on();
         QPalette colours;
@@ -82,6 +105,8 @@ private:
     }
 
     UserMode mode_;
+    QToolButton* corner_ = new QToolButton(this);
+    QSizeGrip* grip_ = new QSizeGrip(this);
     ui::TextField* user_id_ = login_box("txtkey", ui::Typing::Any);
     ui::TextField* old_password_ = login_box("txtpass2");
     ui::TextField* password_ = login_box("txtpass1");
