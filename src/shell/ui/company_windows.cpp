@@ -64,7 +64,9 @@ private:
 /// The companies to choose from; none after a message, or when the user makes no first one.
 std::vector<CompanyYear> companies_on_offer(Session& session) {
     session.prompter().progress("Please Wait..", 0, 0);
-    if (is_first_start(session) && !FirstCompany(session).exec())
+    const bool first_start = is_first_start(session);
+    session.prompter().clear_notice();
+    if (first_start && !FirstCompany(session).exec())
         return {};
     if (!connect_master(session))
         return {};

@@ -41,7 +41,7 @@ public:
     UserWindow(Session& session, UserMode mode)
         : Dialog(session, {"setpass", "Password Setting"}), mode_(mode) {
         ui::create_clr(this, QColorConstants::Svg::lavender, QColorConstants::Svg::wheat);
-        if (!has_administrator(session.master()))
+        if (mode == UserMode::new_user && !has_administrator(session.master()))
             add(new QLabel("Choose a user ID and a password for the administrator."));
         auto* rows = add(new ui::FieldRows);
         rows->add(" User ID :", user_id_);
