@@ -89,7 +89,7 @@ Panel* order_list(std::vector<NewOrder> orders) {
 HomePage::HomePage(Session& session)
     : session_(session), name_(banner_label("lblName", 30, true)),
       details_(banner_label("lblDetails", 14, false)), date_(banner_label("lblDate", 18, true)),
-      year_(banner_label("lblYear", 14, false)), advert_(new QLabel), column_(new QVBoxLayout),
+      year_(banner_label("lblYear", 14, false)), keys_(ui::value_label("lblKeys", {}, false)), advert_(new QLabel), column_(new QVBoxLayout),
       panels_(new QWidget) {
     setObjectName("homePage");
     setFocusPolicy(Qt::StrongFocus);
@@ -99,17 +99,16 @@ HomePage::HomePage(Session& session)
     advert_->setMaximumHeight(advert_height);
     advert_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 
-    QLabel* keys = ui::value_label("lblKeys", {}, false);
-    keys->setTextFormat(Qt::RichText);
-    keys->setText("<div style='white-space: pre'><b>Alt+C</b> Company        <b>F4</b> Settings        "
+    keys_->setTextFormat(Qt::RichText);
+    keys_->setText("<div style='white-space: pre'><b>Alt+C</b> Company        <b>F4</b> Settings        "
                   "<b>F10</b> Calculator        <b>F12</b> Side A/B        <b>Alt+X</b> Exit</div>");
-    keys->setAlignment(Qt::AlignCenter);
-    keys->setContentsMargins(0, 0, 0, 10);
+    keys_->setAlignment(Qt::AlignCenter);
+    keys_->setContentsMargins(0, 6, 0, 6);
 
     column_->setSpacing(0);
     column_->addWidget(make_banner());
     column_->addWidget(panels_, 1);
-    column_->addWidget(keys);
+    column_->addWidget(keys_);
     auto* across = new QHBoxLayout(this);
     across->setContentsMargins({});
     across->setSpacing(0);
@@ -186,7 +185,7 @@ QWidget* HomePage::make_panels() const {
 
     auto* panels = new QWidget;
     auto* column = new QVBoxLayout(panels);
-    column->setContentsMargins(gap + 4, gap + 4, gap + 4, gap - 4);
+    column->setContentsMargins(gap + 4, gap + 4, gap + 4, gap - 6);
     column->setSpacing(gap);
     auto* recent = new QHBoxLayout;
     auto* yearly = new QHBoxLayout;
@@ -226,10 +225,14 @@ void HomePage::paintEvent(QPaintEvent*) {
     ground.setStops({{0, ui::blend(colour, Qt::white, 94)}, {1, ui::blend(colour, Qt::white, 86)}});
     painter.fillRect(rect(), ground);
     if (!wallpaper_.isNull()) {
-        QRect filled({}, wallpaper_.size().scaled(size(), Qt::KeepAspectRatioByExpanding));
-        filled.moveCenter(rect().center());
+        // It stays between the banner and the line of keys, whose texts must be legible.
+        const QRect area(0, banner_->height(), width(), keys_->y() - banner_->height());
+        QRect filled({}, wallpaper_.size().scaled(area.size(), Qt::KeepAspectRatioByExpanding));
+        filled.moveCenter(area.center());
+        painter.setClipRect(area);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(filled, wallpaper_);
+        painter.setClipping(false);
     }
     QLinearGradient banner(0, 0, banner_->width(), 0);
     banner.setStops({{0, ui::blend(colour, Qt::black, 45)}, {1, colour}});

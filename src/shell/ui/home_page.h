@@ -37,6 +37,7 @@ private:
     QLabel* details_;
     QLabel* date_;
     QLabel* year_;
+    QLabel* keys_;
     QLabel* advert_;
     QVBoxLayout* column_;
     QWidget* panels_;

@@ -189,8 +189,12 @@ QImage WindowDriver::screenshot() {
     settle();
     QImage picture(screen_size, QImage::Format_RGB32);
     QPainter painter(&picture);
-    for (QWidget* window : stacked_windows())
-        painter.drawPixmap(window->geometry().topLeft() - frame_.geometry().topLeft(), window->grab());
+    for (QWidget* window : stacked_windows()) {
+        const QPoint corner = window->geometry().topLeft() - frame_.geometry().topLeft();
+        const QRegion shape = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
+        painter.setClipRegion(shape.translated(corner));
+        painter.drawPixmap(corner, window->grab());
+    }
     return picture;
 }
 
