@@ -31,9 +31,10 @@ void save_company_accounts(Session& session, const CompanyAccounts& accounts) {
             "issslmail = ?",
             {accounts.username, accounts.mailon, accounts.userpass, accounts.mailserver, accounts.mailport,
              accounts.issslmail});
-    db.exec("UPDATE oth_setting SET orderuid = ?, orderupass = ?, server_ip = ?, server_id = ?, server_pass = ?",
-            {accounts.orderuid, accounts.orderupass, accounts.server_ip, accounts.server_id,
-             accounts.server_pass});
+    db.exec(
+        "UPDATE oth_setting SET orderuid = ?, orderupass = ?, server_ip = ?, server_id = ?, server_pass = ?",
+        {accounts.orderuid, accounts.orderupass, accounts.server_ip, accounts.server_id,
+         accounts.server_pass});
     transaction.commit();
     session.create_master();
 }

@@ -192,7 +192,8 @@ TEST_F(Shell, TheAdministratorEntersTheCompanysAccountsWhosePasswordsAreEncipher
                            settings.reveal(stored.inf.userpass), settings.reveal(stored.oth.orderupass)}),
               (QStringList{"asha", "example.in", "smtp.example.in", "shop", "letters", "orders"}));
     EXPECT_NE(stored.inf.userpass, "letters");
-    EXPECT_EQ(std::pair(session.context().inf.mailport, session.context().inf.issslmail), std::pair(465, 'Y'));
+    EXPECT_EQ(std::pair(session.context().inf.mailport, session.context().inf.issslmail),
+              std::pair(465, 'Y'));
 
     session.set_user({.uid = 7, .is_admin = false});
     press("F4", [&] {
@@ -216,7 +217,8 @@ TEST_F(Shell, TheUpkeepWindowIndexesOneTableAndConvertsAll) {
     on_dialog([&] {
         find<QComboBox>("cboTable").setCurrentText("C_ORDER");
         press("Alt+I Alt+C");
-        EXPECT_EQ(find<QListWidget>("lstResults").count(), std::ssize(company.db().all<QString>("SHOW TABLES")));
+        EXPECT_EQ(find<QListWidget>("lstResults").count(),
+                  std::ssize(company.db().all<QString>("SHOW TABLES")));
         press("Alt+B");
     });
     session.hooks.open_window("FRMUPKEEP");

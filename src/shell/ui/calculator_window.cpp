@@ -15,8 +15,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVariantAnimation>
+
+using namespace std::chrono_literals;
 
 namespace shell {
 namespace {
@@ -250,10 +253,27 @@ private:
         setWindowFlag(Qt::WindowStaysOnTopHint, docked);
         move(place);
         show();
+        // The window system needs a moment to take the window back before it can have the keyboard.
+        QTimer::singleShot(100ms, this, [this] {
+            ui::bring_forward(this);
+            activate();
+        });
+    }
+
+    bool is_docked() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+    /// Docked, it would cover a message box and could not be moved off it, so it steps aside meanwhile.
+    bool event(QEvent* event) override {
+        const bool blocked = event->type() == QEvent::WindowBlocked;
+        if (is_docked() && (blocked || event->type() == QEvent::WindowUnblocked)) {
+            setAttribute(Qt::WA_ShowWithoutActivating);
+            QTimer::singleShot(0, this, [this, blocked] { setVisible(!blocked); });
+        }
+        return Form::event(event);
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override {
-        const bool docked = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        const bool docked = is_docked();
         const bool collapsed = keypad_->isHidden();
         auto* menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);

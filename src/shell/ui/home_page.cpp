@@ -89,8 +89,8 @@ Panel* order_list(std::vector<NewOrder> orders) {
 HomePage::HomePage(Session& session)
     : session_(session), name_(banner_label("lblName", 30, true)),
       details_(banner_label("lblDetails", 14, false)), date_(banner_label("lblDate", 18, true)),
-      year_(banner_label("lblYear", 14, false)), keys_(ui::value_label("lblKeys", {}, false)), advert_(new QLabel), column_(new QVBoxLayout),
-      panels_(new QWidget) {
+      year_(banner_label("lblYear", 14, false)), keys_(ui::value_label("lblKeys", {}, false)),
+      advert_(new QLabel), column_(new QVBoxLayout), panels_(new QWidget) {
     setObjectName("homePage");
     setFocusPolicy(Qt::StrongFocus);
     advert_->setObjectName("container1");
@@ -101,7 +101,7 @@ HomePage::HomePage(Session& session)
 
     keys_->setTextFormat(Qt::RichText);
     keys_->setText("<div style='white-space: pre'><b>Alt+C</b> Company        <b>F4</b> Settings        "
-                  "<b>F10</b> Calculator        <b>F12</b> Side A/B        <b>Alt+X</b> Exit</div>");
+                   "<b>F10</b> Calculator        <b>F12</b> Side A/B        <b>Alt+X</b> Exit</div>");
     keys_->setAlignment(Qt::AlignCenter);
     keys_->setContentsMargins(0, 6, 0, 6);
 

@@ -242,7 +242,8 @@ private:
         rows->add("Address :", text("txtMailbox", company_.username, login_width, login_part_length));
         rows->beside("@", text("txtMailDomain", company_.mailon, 15, login_part_length));
         rows->add("Password :", password("txtMailboxPassword", company_.userpass));
-        rows->add("Mail Server :", text("txtMailboxServer", company_.mailserver, text_width, login_part_length));
+        rows->add("Mail Server :",
+                  text("txtMailboxServer", company_.mailserver, text_width, login_part_length));
         rows->add("Mail Port :", number("txtMailboxPort", company_.mailport, 5));
         rows->beside({}, tick("chkSsl", "SSL", company_.issslmail));
         return rows;
