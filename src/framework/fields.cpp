@@ -272,11 +272,24 @@ void FieldRows::place(const QString& caption, QWidget* field, bool new_line) {
     if (field->testAttribute(Qt::WA_WState_ExplicitShowHide) && field->isHidden())
         label->hide();
     field->installEventFilter(this);
+    label->installEventFilter(this);
+}
+
+void FieldRows::enter_by_caption(QLabel* caption) {
+    auto* field = qobject_cast<QWidget*>(const_cast<QObject*>(captions_.key(caption)));
+    Form* form = form_of(this);
+    if (!field || !form || !field->isEnabled() || field->focusPolicy() == Qt::NoFocus)
+        return;
+    if (!field->hasFocus() && form->chain().may_leave(form->focusWidget(), {Leave::Mouse}))
+        field->setFocus();
 }
 
 bool FieldRows::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-        captions_.value(watched)->setVisible(event->type() == QEvent::ShowToParent);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && captions_.contains(watched))
+        captions_.value(watched)->setVisible(type == QEvent::ShowToParent);
+    if (type == QEvent::MouseButtonPress)
+        enter_by_caption(qobject_cast<QLabel*>(watched));
     return false;
 }
 

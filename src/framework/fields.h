@@ -141,7 +141,8 @@ private:
     QButtonGroup* group_;
 };
 
-/// Lines of captioned fields, the captions in a column of their own. A caption hides with its field.
+/// Lines of captioned fields, the captions in a column of their own. A caption hides with its field,
+/// and a click on it leads there.
 class FieldRows : public QWidget {
     Q_OBJECT
 public:
@@ -168,6 +169,7 @@ protected:
 
 private:
     void place(const QString& caption, QWidget* field, bool new_line);
+    void enter_by_caption(QLabel* caption);
 
     QGridLayout* grid_;
     QHBoxLayout* line_ = nullptr;

@@ -52,6 +52,7 @@ const PickRow* Picker::row() const { return text().isEmpty() ? nullptr : list_->
 int Picker::code() const { return row() ? row()->code : 0; }
 
 void Picker::set_code(int code) {
+    held_code_ = code;
     restart();
     if (!list_->select([&](const PickRow& entry) { return entry.code == code && !entry.alias; }))
         return;
@@ -84,8 +85,13 @@ void Picker::take_clicked() {
 }
 
 bool Picker::leaving(Leave leave) {
+    if (takes_only_on_enter_ && leave.by != Leave::Enter) {
+        set_code(held_code_);
+        return true;
+    }
     const bool takes = !text().isEmpty() || (takes_when_empty_ && leave.confirmed());
     const PickRow* entry = takes ? list_->current() : nullptr;
+    held_code_ = entry ? entry->code : 0;
     restart();
     if (entry)
         set_value(entry->name);

@@ -44,6 +44,10 @@ public:
     void set_code(int code);
     /// Makes Enter in an empty box take the highlighted entry too.
     void take_when_empty() { takes_when_empty_ = true; }
+    /// Makes Enter and a click the only ways of taking an entry; left otherwise, the box keeps what it held.
+    void take_only_on_enter() { takes_only_on_enter_ = true; }
+    /// The code last set or taken. It outlasts a search that is under way, and need not be in the list.
+    int held_code() const { return held_code_; }
     /// Shows lines about the highlighted entry, such as its address and balance, under the list.
     void describe(std::function<QString(const PickRow&)> lines);
     /// The list, for row colours or to follow its highlight.
@@ -69,6 +73,8 @@ private:
     std::function<QString(const PickRow&)> lines_;
     bool shown_when_empty_;
     bool takes_when_empty_ = false;
+    bool takes_only_on_enter_ = false;
+    int held_code_ = 0;
 };
 
 } // namespace ui

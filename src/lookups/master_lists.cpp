@@ -8,7 +8,7 @@
 
 namespace lookups {
 
-DB_ROW(CompanyRow, comp_name, comp_code, org_code, comp_nm_cd, under, grp_prod)
+DB_ROW(CompanyRow, comp_name, comp_code, org_code, comp_nm_cd, under, grp_prod, is_alias)
 DB_ROW(UnitRow, u_name, u_code, prn_name, qty)
 DB_ROW(GroupRow, group_name, group_code, org_group, under)
 DB_ROW(CityRow, city_name, city_type, city_code)
@@ -22,13 +22,15 @@ constexpr int unit_code_width = 3;
 constexpr int reason_width = 15;
 
 /// A compound unit keeps the codes of its outer and inner units where a simple one has its two names.
+int unit_code_in(const QString& name) { return leading_number(name.left(unit_code_width)).to_int(); }
+
 QString compound_name(const UnitRow& unit, const std::map<int, QString>& names) {
-    const auto name_of = [&](const QString& code) {
-        const auto found = names.find(leading_number(code.left(unit_code_width)).to_int());
+    const auto name_of = [&](int code) {
+        const auto found = names.find(code);
         return found == names.end() ? QString() : found->second.trimmed();
     };
-    const QString outer = name_of(unit.u_name);
-    const QString inner = name_of(unit.prn_name);
+    const QString outer = name_of(unit.outer_code);
+    const QString inner = name_of(unit.inner_code);
     if (outer.isEmpty())
         return inner;
     return trim_right(cut(outer + " OF " + QString::number(unit.qty) + ' ' + inner, unit_name_width));
@@ -39,8 +41,8 @@ QString compound_name(const UnitRow& unit, const std::map<int, QString>& names) 
 std::vector<CompanyRow> create_company_item(db::Connection& db) {
     auto companies = db.all<CompanyRow>(
         "SELECT item_name AS comp_name, item_code AS comp_code, org_code, packsize AS comp_nm_cd, under, "
-        "grp_prod FROM product1 WHERE grp_prod = 'G' "
-        "UNION ALL SELECT alias_name, item_code, org_code, packsize, under, grp_prod "
+        "grp_prod, 0 AS is_alias FROM product1 WHERE grp_prod = 'G' "
+        "UNION ALL SELECT alias_name, item_code, org_code, packsize, under, grp_prod, 1 "
         "FROM product1 WHERE grp_prod = 'G' AND alias_name <> '' ORDER BY 1, 2");
     companies.insert(companies.begin(), CompanyRow{});
     return companies;
@@ -52,8 +54,11 @@ std::vector<UnitRow> create_unit_item(db::Connection& db) {
     for (const UnitRow& unit : units)
         names[unit.u_code] = unit.u_name;
     for (UnitRow& unit : units) {
-        if (unit.qty != 0)
-            unit.u_name = compound_name(unit, names);
+        if (unit.qty == 0)
+            continue;
+        unit.outer_code = unit_code_in(unit.u_name);
+        unit.inner_code = unit_code_in(unit.prn_name);
+        unit.u_name = compound_name(unit, names);
     }
     return units;
 }

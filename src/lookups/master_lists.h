@@ -19,6 +19,7 @@ struct CompanyRow {
     QString comp_nm_cd; ///< its short code
     int under = 0;
     char grp_prod = ' ';
+    bool is_alias = false;
 };
 
 /// A blank row, then the companies by name, each once more under its alias.
@@ -30,6 +31,8 @@ struct UnitRow {
     int u_code = 0;
     QString prn_name;
     int qty = 0; ///< the inner units in a compound unit; 0 for a simple one
+    int outer_code = 0; ///< of a compound unit: the BOX
+    int inner_code = 0; ///< and the STRIP
 };
 
 /// The units in the order of their stored names.

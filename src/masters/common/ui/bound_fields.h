@@ -3,6 +3,7 @@
 #include "framework/fields.h"
 #include "framework/picker.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -25,11 +26,19 @@ public:
         return record;
     }
 
+    /// Ties a field that none of the kinds below fits.
+    void tie(std::function<void(const Record&)> show, std::function<void(Record&)> read) {
+        ties_.push_back({std::move(show), std::move(read)});
+    }
     /// A text, read without its outer blanks.
     ui::TextField* text(const QString& name, QString Record::*member, int length,
                         ui::Typing typing = ui::Typing::Upper) {
         auto* field = new ui::TextField(name, length, typing);
-        ties_.push_back({[=](const Record& record) { field->set_value(record.*member); },
+        ties_.push_back({[=](const Record& record) {
+                             // A stored text that is longer than may be typed must not be cut.
+                             field->setMaxLength(std::max(length, static_cast<int>((record.*member).size())));
+                             field->set_value(record.*member);
+                         },
                          [=](Record& record) { record.*member = field->value(); }});
         return field;
     }
