@@ -1,0 +1,48 @@
+#include "masters/items/item_corrections.h"
+
+#include "db/transaction.h"
+#include "masters/common/references.h"
+
+#include <algorithm>
+
+namespace masters {
+namespace {
+
+constexpr Reference item_lines[] = {{"c_order1", "item_code"}, {"bsales1", "item_code"}, {"purch1", "item_code"},
+    {"bpurch1", "item_code"}, {"return2", "item_code"}, {"l_y_stk", "item_code"}};
+
+void resize_sale_lines(db::Connection& db, const std::string& sales, const std::string& lines, int item_code,
+                       int size) {
+    const std::string update_retail =
+        "UPDATE " + lines + " l JOIN " + sales + " s ON s.order_no = l.order_no AND s.sale_type = 'R' ";
+    // The server divides to four more places than the columns keep, which rounds truly for any strip size
+    // of four digits.
+    db.exec(update_retail + "SET l.quantity = l.quantity * ? / GREATEST(l.boxsize, 1), "
+                            "l.sale_price = l.sale_price * ? / GREATEST(l.boxsize, 1) "
+                            "WHERE l.item_code = ? AND l.boxsize <> ?",
+            {size, size, item_code, size});
+    db.update(lines, {{"boxsize", size}}, "item_code = ?", {item_code});
+    db.exec(update_retail + "SET l.tot_qnt = l.case_qnt * l.boxsize + l.quantity "
+                            "WHERE l.tot_qnt <> l.case_qnt * l.boxsize + l.quantity");
+}
+
+} // namespace
+
+void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
+    const int size = std::max(strip_size, 1);
+    db::Transaction transaction(db);
+    for (const char* table : {"product1", "purch1", "bpurch1"})
+        db.update(table, {{"boxsize", size}}, "item_code = ?", {item_code});
+    resize_sale_lines(db, "c_order", "c_order1", item_code, size);
+    resize_sale_lines(db, "bsales", "bsales1", item_code, size);
+    db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no SET l.boxsize = ? "
+            "WHERE l.item_code = ? AND r.salepur IN ('S', 'J', 'G')",
+            {size, item_code});
+    transaction.commit();
+}
+
+void merge_items(db::Connection& db, int source, int target) {
+    merge_references(db, item_lines, source, target);
+}
+
+} // namespace masters

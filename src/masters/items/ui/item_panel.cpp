@@ -1,0 +1,66 @@
+#include "masters/items/ui/item_panel.h"
+
+#include "session/session.h"
+
+#include <algorithm>
+
+namespace masters {
+
+ItemPanel::ItemPanel(const Context& context, const QString& heading)
+    : FieldRows(heading), session_(context.form.session()), settings_(session_.context()),
+      chain_(context.form.chain()), shown_(context.shown), ent_type_(context.ent_type),
+      stocked_(ent_type_ != EntType::non_inventory) {}
+
+void ItemPanel::line(std::initializer_list<Place> places) {
+    bool begun = false;
+    for (const Place& place : places) {
+        if (!place.asked) {
+            place.field->setParent(this);
+            place.field->hide();
+        } else if (std::exchange(begun, true)) {
+            beside(place.caption, place.field);
+        } else {
+            add(place.caption, place.field);
+        }
+    }
+}
+
+ui::ChoiceField* ItemPanel::listed(const QString& name, int Row::*column) {
+    auto* field = new ui::ChoiceField(name);
+    field->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    field->setMinimumContentsLength(10);
+    bound_.tie([=](const Row& row) { field->set_value(row.*column); },
+               [=](Row& row) { row.*column = field->code(); });
+    return field;
+}
+
+ui::NumberField* ItemPanel::rate(const QString& name, Decimal Row::*column, int digits, int places) {
+    return bound_.number(name, column, {.digits = digits, .places = places, .blank_when_zero = true});
+}
+
+void ItemPanel::refill(ui::ChoiceField* field, const std::vector<lookups::Choice>& choices) {
+    const int chosen = field->code();
+    std::vector<ui::Choice> entries{{"", 0}};
+    for (const lookups::Choice& choice : choices) {
+        if (choice.code != 0)
+            entries.push_back({choice.text, choice.code});
+    }
+    field->set_choices(entries);
+    field->set_value(chosen);
+}
+
+void ItemPanel::offer(ui::ChoiceField* field, std::vector<ui::Choice> usual, const ui::Choice& stored) {
+    if (std::ranges::count(usual, stored.value, &ui::Choice::value) == 0)
+        usual.insert(usual.begin(), stored);
+    field->set_choices(usual);
+    field->set_value(stored.value);
+}
+
+void ItemPanel::jump_on_enter(QWidget* field, QWidget* target) {
+    chain_.on_leave(field, [target](ui::Leave leave) {
+        if (leave.by == ui::Leave::Enter)
+            target->setFocus(Qt::TabFocusReason);
+    });
+}
+
+} // namespace masters

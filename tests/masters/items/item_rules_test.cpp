@@ -1,0 +1,190 @@
+#include "masters/items/item_corrections.h"
+#include "masters/items/item_save.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace masters {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ItemRules : testing::Test {
+    static ItemEntry named(const QString& name) {
+        ItemEntry entry;
+        entry.row.item_name = name;
+        return entry;
+    }
+    int save(const ItemEntry& entry, const ItemSaving& how = {}) {
+        return save_item(company.year(), entry, how).codes.at(0);
+    }
+    ItemEntry open(int code) { return open_item(db, company.year().settings, code); }
+    int mfg(char kind, const char* name) { return db.insert("mfg", {{"ent_type", kind}, {"mfg_name", name}}); }
+    std::vector<QString> texts(std::string_view sql) { return db.all<QString>(sql); }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+};
+
+TEST_F(ItemRules, NewItemIsSavedWithAllThatHangsOnIt) {
+    const int drug = mfg('D', "ASCORBIC ACID");
+    db.insert("composition", {{"item_code", 0}, {"drug_code", drug}, {"strength", "another user's"}});
+    ItemEntry entry = named("Vitamin c 500-é");
+    entry.row.under = books.company("Veda", {{"org_code", 7}});
+    entry.description = {"Keep dry", " ", "A line that is longer than a name"};
+    entry.drugs = {{drug, {}, "500 mg"}};
+    entry.zero_discount = true;
+
+    const int code = save(entry);
+
+    const ItemEntry stored = open(code);
+    EXPECT_EQ(stored.row.item_w_spc, "VITAMINC500-é");
+    EXPECT_EQ(stored.row.barcode, QString::number(code));
+    EXPECT_EQ(stored.row.grp_prod, 'P');
+    EXPECT_EQ(stored.row.cum_stk, 'N');
+    EXPECT_EQ(stored.row.org_code, 7);
+    EXPECT_THAT(stored.description, ElementsAre("Keep dry", "A line that is longer tha"));
+    ASSERT_EQ(stored.drugs.size(), 1u);
+    EXPECT_EQ(stored.drugs[0].strength, "500 mg");
+    EXPECT_TRUE(stored.zero_discount);
+}
+
+TEST_F(ItemRules, EditLeavesStockAndUnaskedUnitsAlone) {
+    const int code = books.item("Zinc", {{"unit_code2", 3}, {"casesize", "12"}, {"defa_unit", '2'}});
+    ItemEntry entry = open(code);
+    books.purchase(books.supplier("Veda"), "2025-04-02").line(code, 50, "8.00").save();
+    entry.row.unit_code2 = 0;
+    entry.row.casesize = "1";
+    entry.row.defa_unit = '1';
+
+    save(entry);
+
+    const rows::Product1 row = item_row(db, code);
+    EXPECT_EQ(row.stock_qnt, 50);
+    EXPECT_EQ(row.unit_code2, 3);
+    EXPECT_EQ(row.casesize, "12");
+    EXPECT_EQ(row.defa_unit, '2');
+}
+
+TEST_F(ItemRules, ZeroDiscountSparesRatesAndARealDiscountUntilItIsTicked) {
+    const int code = books.item("Zinc");
+    db.insert("party_dis", {{"item_code", code}, {"ent_type", 'R'}, {"dis_per", 90}});
+    db.insert("party_dis", {{"item_code", code}, {"ent_type", 'D'}, {"dis_per", 5}});
+    const auto after_saving = [&](bool ticked) {
+        ItemEntry entry = open(code);
+        entry.zero_discount = ticked;
+        save(entry);
+        return texts("SELECT dis_per FROM party_dis ORDER BY auto_id");
+    };
+    EXPECT_THAT(after_saving(false), ElementsAre("90.00", "5.00"));
+    EXPECT_THAT(after_saving(true), ElementsAre("90.00", "0.00"));
+    EXPECT_THAT(after_saving(false), ElementsAre("90.00"));
+}
+
+TEST_F(ItemRules, HomeopathyMakesAnItemForEachCombination) {
+    ItemEntry entry = named("Arnica");
+    entry.companies = {books.company("A"), books.company("B")};
+    entry.strengths = {mfg('S', "30C")};
+    mfg('S', "200C");
+    entry.packs = {mfg('P', "30ML"), mfg('P', "10ML")};
+
+    save(entry, {.ent_type = EntType::homeopathy});
+
+    EXPECT_THAT(texts("SELECT CONCAT(c.item_name, ':', p.item_name, ':', m.mfg_name) FROM product1 p "
+                      "JOIN product1 c ON c.item_code = p.under JOIN mfg m ON m.mfg_code = p.pkid "
+                      "WHERE p.stid <> 0 ORDER BY p.item_code"),
+                ElementsAre("A:Arnica 30C 10ML:10ML", "A:Arnica 30C 30ML:30ML", "B:Arnica 30C 10ML:10ML",
+                            "B:Arnica 30C 30ML:30ML"));
+}
+
+TEST_F(ItemRules, UntickedPackStaysOnlyWhileItIsInUse) {
+    const int bought = mfg('P', "L"), sold = mfg('P', "M"), idle = mfg('P', "S"), added = mfg('P', "XL");
+    ItemEntry entry = named("Shirt");
+    entry.packs = {bought, sold, idle};
+    entry = open(save(entry, {.ent_type = EntType::garment}));
+    db.exec("INSERT INTO purch4 (idprod_pack) VALUES (1)");
+    db.exec("INSERT INTO c_order4 (idprod_pack) VALUES (2)");
+    entry.packs = {added};
+
+    const SavedItems saved = save_item(company.year(), entry, {.ent_type = EntType::garment});
+
+    EXPECT_THAT(saved.packs_in_use, ElementsAre("L", "M"));
+    EXPECT_THAT(open(saved.codes[0]).packs, testing::UnorderedElementsAre(bought, sold, added));
+}
+
+TEST_F(ItemRules, TwinFollowsUnderItsOwnCompanyButAQuickEntryHasNone) {
+    db::Connection& transfer = company.add_company(2, {day("2025-04-01"), day("2026-03-31")});
+    ItemEntry entry = named("Zinc");
+    entry.row.under = books.company("Veda", {{"tag_id", 77}});
+    entry = open(save(entry, {.transfer = &transfer}));
+    entry.row.item_name = "Zinc 20";
+    save(entry, {.transfer = &transfer});
+    const int quick = save(named("Iron"), {.quick_entry = true, .transfer = &transfer});
+
+    const rows::Product1 twin = item_row(transfer, entry.row.tag_id);
+    EXPECT_EQ(twin.item_name, "Zinc 20");
+    EXPECT_EQ(twin.under, 77);
+    EXPECT_EQ(twin.tag_id, entry.row.item_code);
+    EXPECT_EQ(transfer.value<int>("SELECT COUNT(*) FROM product1"), 1);
+    EXPECT_EQ(item_row(db, quick).nature, 'Z');
+}
+
+TEST_F(ItemRules, FailedSaveWritesNothingInEitherCompany) {
+    db::Connection& transfer = company.add_company(2, {day("2025-04-01"), day("2026-03-31")});
+    ItemEntry entry = named("Zinc");
+    entry.description = {"Keep dry"};
+    entry.drugs = {{mfg('D', "ZINC"), {}}};
+    entry.zero_discount = true;
+    const Year year = company.year();
+
+    fail_each_statement(
+        db, [&] { save_item(year, entry, {.transfer = &transfer}); },
+        [&] { EXPECT_FALSE(transfer.exists("SELECT 1 FROM product1")); });
+}
+
+TEST_F(ItemRules, StripSizeRescalesRetailLinesOnBothSidesOrNothing) {
+    const int code = books.item("Zinc", {{"boxsize", 10}});
+    const int party = books.customer("Asha");
+    books.purchase(books.supplier("Veda"), "2025-04-02").line(code, 50, "8.00").save();
+    books.sale(party, "2025-04-03").retail().line(code, 5, "20.00").save();
+    books.sale(party, "2025-04-04").line(code, 3, "20.00").save();
+    const auto unsized = books.sale(party, "2025-04-05").retail().line(code, 2, "20.00").save();
+    books.sale_return(party, "2025-04-06").line(code, 1, "20.00").save();
+    for (const char* lines : {"c_order1", "bsales1"})
+        db.update(lines, {{"boxsize", 0}}, "order_no = ?", {unsized.key});
+
+    fail_each_statement(db, [&] { cor_strip_size(db, code, 15); });
+
+    for (const std::string lines : {"c_order1", "bsales1"}) {
+        EXPECT_THAT(texts("SELECT CONCAT_WS(' ', boxsize, quantity, sale_price, tot_qnt) FROM " + lines +
+                          " ORDER BY order_no"),
+                    ElementsAre("15 7.500 150.0000 7.500", "15 3.000 60.0000 3.000", "15 30.000 600.0000 30.000"));
+    }
+    EXPECT_THAT(texts("SELECT boxsize FROM product1 UNION SELECT boxsize FROM purch1 "
+                      "UNION SELECT boxsize FROM bpurch1 UNION SELECT boxsize FROM return2"),
+                ElementsAre("15"));
+}
+
+TEST_F(ItemRules, MergeMovesEveryLineSoThatTheSourceCanBeDeleted) {
+    const int source = books.item("Zink"), target = books.item("Zinc");
+    const int party = books.customer("Asha");
+    books.purchase(books.supplier("Veda"), "2025-04-02").line(source, 50, "8.00").save();
+    books.sale(party, "2025-04-04").line(source, 3, "20.00").save();
+    books.sale_return(party, "2025-04-06").line(source, 1, "20.00").save();
+    db.insert("l_y_stk", {{"item_code", source}});
+    EXPECT_FALSE(delete_item(db, source));
+
+    fail_each_statement(db, [&] { merge_items(db, source, target); });
+
+    for (const std::string table : {"c_order1", "bsales1", "purch1", "bpurch1", "return2", "l_y_stk"})
+        EXPECT_THAT(db.all<int>("SELECT DISTINCT item_code FROM " + table), ElementsAre(target)) << table;
+    fail_each_statement(db, [&] { delete_item(db, source); });
+    EXPECT_THAT(texts("SELECT item_name FROM product1 WHERE item_name = 'Zink'"), IsEmpty());
+}
+
+} // namespace
+} // namespace masters

@@ -1,0 +1,43 @@
+#include "db/connection.h"
+#include "masters/items/ui/screens.h"
+#include "tour/fixture/tour.h"
+
+namespace {
+
+TEST_F(Tour, Items) {
+    masters::add_item_screens(screens);
+    open("PRODUCT_ENTRY");
+    shot("item-idle");
+    press("Alt+E Down Down");
+    shot("item-list");
+    press("Alt+T");
+    shot("item-order-setting");
+    press("Esc");
+    press("Ctrl+M", [&] { shot("item-merge"); });
+    press("Enter");
+    shot("item-editing");
+    press("Ctrl+M", [&] {
+        type("Store below 25 degrees\nKeep dry");
+        shot("item-more-detail");
+    });
+    press("Enter Enter");
+    shot("item-company");
+}
+
+TEST_F(Tour, ItemWithEveryOption) {
+    session.db().exec_script(
+        "UPDATE ask_field SET ask_prod_print_name = 'Y', ask_prd_alias = 'Y', ask_prd_cd = 'Y', "
+        "ask_2nd_itemgrp = 'Y', ask_sec_unit = 'Y', ask_prd_loc = 'Y', ask_prod_order = 'Y', "
+        "ask_prd_type = 'Y', ask_serial = 'Y';\n"
+        "UPDATE ac_dbf SET tag_item = 'Y', barcode = 'Y', ask_third_unit = 'Y', ask_composition = 'Y';\n"
+        "UPDATE compinfo SET pack_master = 'Y';\n"
+        "INSERT INTO city (city_name, city_type) VALUES ('A1', 'RACK');\n"
+        "INSERT INTO mfg (ent_type, mfg_name) VALUES ('P', 'SMALL'), ('P', 'LARGE');\n");
+    session.create_master();
+    masters::add_item_screens(screens);
+    open("PRODUCT_ENTRY");
+    press("Alt+E Enter");
+    shot("item-every-option");
+}
+
+} // namespace
