@@ -1,8 +1,8 @@
 #include "masters/items/item_save.h"
 
 #include "core/text.h"
-#include "db/transaction.h"
 #include "lookups/refresh.h"
+#include "masters/common/mirrored_save.h"
 #include "masters/common/references.h"
 #include "masters/items/item_choices.h"
 #include "masters/items/zero_discount.h"
@@ -206,14 +206,13 @@ private:
 } // namespace
 
 SavedItems save_item(const Year& year, const ItemEntry& entry, const ItemSaving& how) {
-    db::Transaction own(year.db);
-    std::optional<db::Transaction> twin;
-    if (how.transfer)
-        twin.emplace(*how.transfer);
+    MirroredSave both(year.db, how.transfer);
     SavedItems saved = ItemWriter(year, entry, how).write();
-    own.commit();
-    if (twin)
-        twin->commit();
+    try {
+        both.commit();
+    } catch (const TwinNotSaved& failure) {
+        saved.twin_failure = failure.message();
+    }
     return saved;
 }
 

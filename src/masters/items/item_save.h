@@ -20,6 +20,7 @@ struct ItemSaving {
 struct SavedItems {
     std::vector<int> codes;
     QStringList packs_in_use; ///< unticked, but kept for their purchases and sales
+    QString twin_failure = {}; ///< the company has the items, but the transfer company's commit failed
 };
 
 /// Writes the entry with its packs, drugs, description, discount mark and twin; or throws and writes nothing.

@@ -29,6 +29,8 @@ private:
     /// Warns of a duplicate; true when there is one and the user goes back to change it.
     bool declines_duplicate(const ui::TextField* field, ItemKey key) const;
 
+    static constexpr ui::SearchRules group_rules{.length = 30, .page = 20, .pages_from_top = true};
+
     ItemWidths widths_{settings_};
     ui::TextField* name_ = bound_.text("txtitem", &Row::item_name, widths_.name, ui::Typing::Any);
     ui::TextField* alias_ = bound_.text("txtalias", &Row::alias_name, 30);
@@ -37,8 +39,8 @@ private:
     ui::CheckField* auto_barcode_ = new ui::CheckField("chkAutoBarcode", "Auto Barcode", true);
     ui::Picker* tag_item_ = picker("txtTagItem", &Row::tag_item,
                                    {.length = 30, .page = 24, .restart_at_end = true}, {widths_.name, {10}});
-    ui::Picker* company_ = picker("txtgrp", &Row::under, {.length = 30, .page = 20}, {25});
-    ui::Picker* second_group_ = picker("TxtGrp2", &Row::under2, {.length = 30, .page = 20}, {25});
+    ui::Picker* company_ = picker("txtgrp", &Row::under, group_rules, {25});
+    ui::Picker* second_group_ = picker("TxtGrp2", &Row::under2, group_rules, {25});
 };
 
 } // namespace masters

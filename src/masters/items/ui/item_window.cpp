@@ -150,6 +150,8 @@ private:
         clear();
         // The item is saved, whatever becomes of the news.
         guarded(session(), [&] { announce_items(session(), saved.codes); });
+        if (!saved.twin_failure.isEmpty())
+            prompter().stop(saved.twin_failure);
         if (!saved.packs_in_use.empty())
             prompter().message("Packing : " + saved.packs_in_use.join(',') + " In use so Can't Be Removed");
         go_on_after(entry);
