@@ -32,11 +32,12 @@ TEST_F(Tour, ItemWithEveryOption) {
         "UPDATE ac_dbf SET tag_item = 'Y', barcode = 'Y', ask_third_unit = 'Y', ask_composition = 'Y';\n"
         "UPDATE compinfo SET pack_master = 'Y';\n"
         "INSERT INTO city (city_name, city_type) VALUES ('A1', 'RACK');\n"
+        "UPDATE product1 SET unit_code2 = 3, casesize = '10', unit_code3 = 4, casesize3 = '200';\n"
         "INSERT INTO mfg (ent_type, mfg_name) VALUES ('P', 'SMALL'), ('P', 'LARGE');\n");
     session.create_master();
     masters::add_item_screens(screens);
-    open("PRODUCT_ENTRY");
-    press("Alt+E Enter");
+    open({"PRODUCT_ENTRY", session.db().value<QString>("SELECT MAX(item_code) FROM product1")});
+    press("Tab");
     shot("item-every-option");
 }
 

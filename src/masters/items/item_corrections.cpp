@@ -11,6 +11,21 @@ namespace {
 constexpr Reference item_lines[] = {{"c_order1", "item_code"}, {"bsales1", "item_code"}, {"purch1", "item_code"},
     {"bpurch1", "item_code"}, {"return2", "item_code"}, {"l_y_stk", "item_code"}};
 
+struct StockTotals {
+    Decimal stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk;
+};
+DB_ROW(StockTotals, stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk)
+
+/// The triggers take a resized batch for a changed purchase, sold part and all, so the totals are put back.
+void resize_item_and_batches(db::Connection& db, int item_code, int size) {
+    const auto totals = db.value<StockTotals>(
+        "SELECT stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk FROM product1 "
+        "WHERE item_code = ? FOR UPDATE", {item_code});
+    for (const char* table : {"product1", "purch1", "bpurch1"})
+        db.update(table, {{"boxsize", size}}, "item_code = ?", {item_code});
+    db.update("product1", db::assignments(totals), "item_code = ?", {item_code});
+}
+
 void resize_sale_lines(db::Connection& db, const std::string& sales, const std::string& lines, int item_code,
                        int size) {
     const std::string update_retail =
@@ -31,8 +46,7 @@ void resize_sale_lines(db::Connection& db, const std::string& sales, const std::
 void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
     const int size = std::max(strip_size, 1);
     db::Transaction transaction(db);
-    for (const char* table : {"product1", "purch1", "bpurch1"})
-        db.update(table, {{"boxsize", size}}, "item_code = ?", {item_code});
+    resize_item_and_batches(db, item_code, size);
     resize_sale_lines(db, "c_order", "c_order1", item_code, size);
     resize_sale_lines(db, "bsales", "bsales1", item_code, size);
     db.exec("UPDATE return2 l JOIN return1 r ON r.return_no = l.return_no SET l.boxsize = ? "

@@ -148,7 +148,7 @@ TEST_F(ItemEntryWindow, UnitsMayNotOverlapAndTheDefaultIsStoredByItsPlace) {
     start_new();
     type("Zinc");
     go_to("cboUnit");
-    type("BOX O\n");
+    press("B Down Down Enter");
     find<ui::ChoiceField>("cboUnit1").set_value(2);
     press("Enter");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Both Unit can't be same"));
@@ -308,7 +308,9 @@ TEST_F(ItemEntryWindow, CorrectionsAndTheSerialWarningConcernTheOpenItem) {
     go_to("txtBoxsize");
     type("15");
     prompter.answers = {Answer::yes, Answer::yes};
-    press("Ctrl+S Ctrl+C");
+    press("Ctrl+S");
+    EXPECT_EQ(item_row(db, code).stock1_qnt, 47 * 10);
+    press("Ctrl+C");
     EXPECT_THAT(prompter.notices, ElementsAre("Done"));
     EXPECT_EQ(item_row(db, code).stock1_qnt, 47 * 15);
 }

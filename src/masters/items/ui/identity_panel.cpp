@@ -26,6 +26,8 @@ IdentityPanel::IdentityPanel(const Context& context) : ItemPanel(context, "Item"
         group->take_only_on_enter();
         group->take_when_empty();
     }
+    tag_item_->list().set_heading(0, "Item Name");
+    tag_item_->list().set_heading(1, "Packing");
     fill_pickers();
     lookups::follow(session_, this, {MasterList::company, MasterList::second_group, MasterList::item},
                     [this] { fill_pickers(); });

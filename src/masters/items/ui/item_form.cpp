@@ -114,6 +114,7 @@ void ItemForm::add_more_key() {
     more_ = add_hot_key(Qt::CTRL | Qt::Key_M, "More", [this] {
         shown_.description = frmmoredetail(session(), shown_.description, ItemWidths(session().context()).name);
     });
+    more_->set_key_label("Ctrl+M");
     more_->setToolTip("Enter More Details of The Product");
     more_->setToolTipDuration(5000);
     connect(&identity_->item_name(), &QLineEdit::textChanged, this, [this] { offer_more(); });

@@ -12,6 +12,8 @@ ItemPanel::ItemPanel(const Context& context, const QString& heading)
       stocked_(ent_type_ != EntType::non_inventory) {}
 
 void ItemPanel::line(std::initializer_list<Place> places) {
+    // So that the fields of all blocks stand in one column.
+    const int caption_width = QFontMetrics(ui::theme().label_font()).horizontalAdvance("Purch. V.A.T.:");
     bool begun = false;
     for (const Place& place : places) {
         if (!place.asked) {
@@ -20,7 +22,7 @@ void ItemPanel::line(std::initializer_list<Place> places) {
         } else if (std::exchange(begun, true)) {
             beside(place.caption, place.field);
         } else {
-            add(place.caption, place.field);
+            caption_of(add(place.caption, place.field))->setMinimumWidth(caption_width);
         }
     }
 }

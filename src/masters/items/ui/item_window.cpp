@@ -66,6 +66,7 @@ private:
         delete_key_ = form_->add_hot_key(Qt::CTRL | Qt::Key_T, "Delete", [this] {
             remove(form_->item_code(), item_row(session().db(), form_->item_code()).item_name);
         });
+        delete_key_->set_key_label("Ctrl+T");
         form_->add_more_key();
         const auto item_is_open = [this] { return form_->item_code() != 0; };
         form_->bind(Qt::CTRL | Qt::Key_S, [this] { correct_strip_size(); }, item_is_open);

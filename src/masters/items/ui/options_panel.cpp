@@ -31,6 +31,14 @@ QWidget* tick_block(std::initializer_list<Tick> ticks) {
     return block;
 }
 
+QWidget* followed_by(QWidget* field, const QString& measure) {
+    QWidget* pair = ui::side_by_side({field, new QLabel(measure)});
+    pair->layout()->setSpacing(6);
+    pair->setFocusProxy(field);
+    pair->setFocusPolicy(Qt::ClickFocus);
+    return pair;
+}
+
 QWidget* with_tip(QWidget* widget, const QString& tip) {
     widget->setToolTip(tip);
     return widget;
@@ -72,10 +80,8 @@ void OptionsPanel::add_terms() {
 
 void OptionsPanel::add_stock_limits() {
     const auto limit = [this](const QString& caption, const QString& name, int Row::*units, int Row::*days) {
-        line({{caption, bound_.count(name + 'u', units, 5), stocked_},
-              {"", new QLabel("Unit"), stocked_},
-              {caption, bound_.count(name + 'd', days, 3), stocked_},
-              {"", new QLabel("Days"), stocked_}});
+        line({{caption, followed_by(bound_.count(name + 'u', units, 5), "Unit"), stocked_},
+              {caption, followed_by(bound_.count(name + 'd', days, 3), "Days"), stocked_}});
     };
     limit("Max Stock :", "txtmaxstock", &Row::max_st_u, &Row::st_max_day);
     limit("Min Stock :", "txtminstock", &Row::min_st_u, &Row::st_min_day);
