@@ -3,8 +3,9 @@
 
 namespace {
 
-const bench::Case item_list{"item list", {.times_r = 0.3}, [](bench::Run& run) {
-    run.measure([&] { masters::create_item_list(lookups::create_item_sale(run.year())); });
-}};
+const bench::Case item_list{
+    "item list", {.times_r = 0.3}, [](bench::Run& run) {
+        run.measure([&] { masters::create_item_list(lookups::create_item_sale(run.year())); });
+    }};
 
 } // namespace

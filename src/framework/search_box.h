@@ -22,7 +22,7 @@ struct SearchRules {
     Unmatched unmatched = Unmatched::Dropped;
     bool type_on_after_move = false; ///< after an arrow key, typing goes on from the name shown
     bool pages_from_top = false;     ///< PgDn counts from the top line in view, and PgUp goes there first
-    bool restart_at_end = false; ///< Down and PgDn past the last line go to the first
+    bool restart_at_end = false;     ///< Down and PgDn past the last line go to the first
 };
 
 /// A box that finds a line of a list by the first letters of one column, and moves along it with the arrow

@@ -30,7 +30,7 @@ struct UnitRow {
     QString u_name; ///< of a compound unit as in "BOX OF 10 STRIP"
     int u_code = 0;
     QString prn_name;
-    int qty = 0; ///< the inner units in a compound unit; 0 for a simple one
+    int qty = 0;        ///< the inner units in a compound unit; 0 for a simple one
     int outer_code = 0; ///< of a compound unit: the BOX
     int inner_code = 0; ///< and the STRIP
 };

@@ -33,7 +33,9 @@ TEST_F(Tour, ItemWithEveryOption) {
         "UPDATE compinfo SET pack_master = 'Y';\n"
         "INSERT INTO city (city_name, city_type) VALUES ('A1', 'RACK');\n"
         "UPDATE product1 SET unit_code2 = 3, casesize = '10', unit_code3 = 4, casesize3 = '200';\n"
-        "INSERT INTO mfg (ent_type, mfg_name) VALUES ('P', 'SMALL'), ('P', 'LARGE');\n");
+        "INSERT INTO mfg (ent_type, mfg_name) VALUES ('P', 'SMALL'), ('P', 'LARGE');\n"
+        "INSERT INTO prod_pack (item_code, pack_code) SELECT item_code, mfg_code FROM product1, mfg "
+        "WHERE grp_prod = 'P' AND mfg_name = 'SMALL';\n");
     session.create_master();
     masters::add_item_screens(screens);
     open({"PRODUCT_ENTRY", session.db().value<QString>("SELECT MAX(item_code) FROM product1")});

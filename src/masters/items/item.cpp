@@ -72,8 +72,8 @@ ItemEntry clear_all(ItemEntry entry, const YearSettings& settings) {
 
 ItemEntry new_item(db::Connection& db, const YearSettings& settings, const ItemEntry& shown) {
     ItemEntry entry = clear_all(shown, settings);
-    entry.row.item_name =
-        db.value<QString>("SELECT item_name FROM product1 WHERE grp_prod <> 'G' ORDER BY item_code DESC LIMIT 1");
+    entry.row.item_name = db.value<QString>(
+        "SELECT item_name FROM product1 WHERE grp_prod <> 'G' ORDER BY item_code DESC LIMIT 1");
     entry.row.tax_o_free = flag(settings.ac.tax_o_free == 'Y');
     entry.row.incl_tax = flag(settings.ac.incl_tax == 'Y');
     return entry;

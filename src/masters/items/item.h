@@ -33,12 +33,12 @@ struct Drug {
 
 /// An item as the entry form holds it.
 struct ItemEntry {
-    rows::Product1 row;        ///< `item_code` 0 for a new item; a blank `defa_unit` when none was chosen
-    bool auto_barcode = true;  ///< an empty barcode becomes the item's code
+    rows::Product1 row;       ///< `item_code` 0 for a new item; a blank `defa_unit` when none was chosen
+    bool auto_barcode = true; ///< an empty barcode becomes the item's code
     bool zero_discount = false;
     QStringList description = {};
-    std::vector<Drug> drugs = {};    ///< written only with a new item; later the composition window keeps them
-    std::vector<int> packs = {};     ///< the ticked packs, by `mfg_code`
+    std::vector<Drug> drugs = {}; ///< written only with a new item; later the composition window keeps them
+    std::vector<int> packs = {};  ///< the ticked packs, by `mfg_code`
     std::vector<int> strengths = {}; ///< for homeopathy
     std::vector<int> companies = {}; ///< for homeopathy
 

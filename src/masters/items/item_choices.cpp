@@ -15,7 +15,8 @@ struct Named {
 };
 DB_ROW(Named, name, code)
 
-std::vector<lookups::Choice> choices_of(db::Connection& db, std::string_view sql, const db::Values& values = {}) {
+std::vector<lookups::Choice> choices_of(db::Connection& db, std::string_view sql,
+                                        const db::Values& values = {}) {
     std::vector<lookups::Choice> choices;
     db.each<Named>(sql, values, [&](const Named& row) { choices.push_back({row.name.trimmed(), row.code}); });
     return choices;
@@ -28,8 +29,8 @@ bool is_made_of(const lookups::UnitRow& unit, int part) {
 } // namespace
 
 std::vector<lookups::Choice> mfg_choices(db::Connection& db, MfgKind kind) {
-    return choices_of(db, "SELECT mfg_name AS name, mfg_code AS code FROM mfg WHERE ent_type = ? ORDER BY 1, 2",
-                      {kind});
+    return choices_of(
+        db, "SELECT mfg_name AS name, mfg_code AS code FROM mfg WHERE ent_type = ? ORDER BY 1, 2", {kind});
 }
 
 std::vector<lookups::Choice> rack_choices(db::Connection& db) {

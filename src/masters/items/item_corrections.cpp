@@ -8,8 +8,9 @@
 namespace masters {
 namespace {
 
-constexpr Reference item_lines[] = {{"c_order1", "item_code"}, {"bsales1", "item_code"}, {"purch1", "item_code"},
-    {"bpurch1", "item_code"}, {"return2", "item_code"}, {"l_y_stk", "item_code"}};
+constexpr Reference item_lines[] = {{"c_order1", "item_code"}, {"bsales1", "item_code"},
+                                    {"purch1", "item_code"},   {"bpurch1", "item_code"},
+                                    {"return2", "item_code"},  {"l_y_stk", "item_code"}};
 
 struct StockTotals {
     Decimal stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk;
@@ -20,7 +21,8 @@ DB_ROW(StockTotals, stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bca
 void resize_item_and_batches(db::Connection& db, int item_code, int size) {
     const auto totals = db.value<StockTotals>(
         "SELECT stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk FROM product1 "
-        "WHERE item_code = ? FOR UPDATE", {item_code});
+        "WHERE item_code = ? FOR UPDATE",
+        {item_code});
     for (const char* table : {"product1", "purch1", "bpurch1"})
         db.update(table, {{"boxsize", size}}, "item_code = ?", {item_code});
     db.update("product1", db::assignments(totals), "item_code = ?", {item_code});

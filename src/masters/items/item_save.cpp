@@ -17,20 +17,71 @@ namespace {
 using rows::Product1;
 
 /// The columns that the item master owns. Stock, rates and order settings are kept by others.
-constexpr std::string_view entered_columns[] = {
-    "item_name", "print_name", "packsize", "alias_name", "under", "under2", "grp_prod", "unit_code1",
-    "unit_code2", "unit_code3", "defa_unit", "casesize", "casesize3", "org_code", "st_max_day", "st_min_day",
-    "max_st_u", "min_st_u", "prod_code", "order_no", "boxsize", "ask_serial", "ask_2_srl", "serial_mth",
-    "schedule", "tax_in_rt", "batch", "stock", "expiry", "pur_cst", "pur_ic", "sl_ic1", "sl_ic2", "incl_tax",
-    "tax_o_free", "exp_type", "ask_free", "hidden", "type_code", "loc_code", "item_w_spc", "special",
-    "ask_detail", "tag_item", "gen_code", "margin_per", "oth_chr_in_per", "barcode", "ad_chr_per_u",
-    "ask_battery_serial", "ask_charger_serial", "seperate_serial", "weight_factor", "upc", "gst", "idhsn",
-    "tax_type", "prd_type", "com_per"};
+constexpr std::string_view entered_columns[] = {"item_name",
+                                                "print_name",
+                                                "packsize",
+                                                "alias_name",
+                                                "under",
+                                                "under2",
+                                                "grp_prod",
+                                                "unit_code1",
+                                                "unit_code2",
+                                                "unit_code3",
+                                                "defa_unit",
+                                                "casesize",
+                                                "casesize3",
+                                                "org_code",
+                                                "st_max_day",
+                                                "st_min_day",
+                                                "max_st_u",
+                                                "min_st_u",
+                                                "prod_code",
+                                                "order_no",
+                                                "boxsize",
+                                                "ask_serial",
+                                                "ask_2_srl",
+                                                "serial_mth",
+                                                "schedule",
+                                                "tax_in_rt",
+                                                "batch",
+                                                "stock",
+                                                "expiry",
+                                                "pur_cst",
+                                                "pur_ic",
+                                                "sl_ic1",
+                                                "sl_ic2",
+                                                "incl_tax",
+                                                "tax_o_free",
+                                                "exp_type",
+                                                "ask_free",
+                                                "hidden",
+                                                "type_code",
+                                                "loc_code",
+                                                "item_w_spc",
+                                                "special",
+                                                "ask_detail",
+                                                "tag_item",
+                                                "gen_code",
+                                                "margin_per",
+                                                "oth_chr_in_per",
+                                                "barcode",
+                                                "ad_chr_per_u",
+                                                "ask_battery_serial",
+                                                "ask_charger_serial",
+                                                "seperate_serial",
+                                                "weight_factor",
+                                                "upc",
+                                                "gst",
+                                                "idhsn",
+                                                "tax_type",
+                                                "prd_type",
+                                                "com_per"};
 
 db::Assignments entered_values(const Product1& row) {
     db::Assignments values = db::assignments(row);
-    std::erase_if(values,
-                  [](const db::Assignment& value) { return std::ranges::count(entered_columns, value.column) == 0; });
+    std::erase_if(values, [](const db::Assignment& value) {
+        return std::ranges::count(entered_columns, value.column) == 0;
+    });
     return values;
 }
 
@@ -103,7 +154,8 @@ private:
 
     int create_row() {
         const char cum_stk = settings_.inf.cum_stk;
-        const int code = db_.insert("product1", {{"cum_stk", cum_stk}, {"nature", how_.quick_entry ? 'Z' : ' '}});
+        const int code =
+            db_.insert("product1", {{"cum_stk", cum_stk}, {"nature", how_.quick_entry ? 'Z' : ' '}});
         if (how_.transfer && !how_.quick_entry) {
             const int twin = how_.transfer->insert("product1", {{"cum_stk", cum_stk}, {"tag_id", code}});
             db_.update("product1", {{"tag_id", twin}}, "item_code = ?", {code});
@@ -133,7 +185,8 @@ private:
 
     std::vector<lookups::Choice> ticked(MfgKind kind, const std::vector<int>& codes) {
         auto choices = mfg_choices(db_, kind);
-        std::erase_if(choices, [&](const auto& choice) { return std::ranges::count(codes, choice.code) == 0; });
+        std::erase_if(choices,
+                      [&](const auto& choice) { return std::ranges::count(codes, choice.code) == 0; });
         return choices;
     }
 
@@ -217,7 +270,8 @@ SavedItems save_item(const Year& year, const ItemEntry& entry, const ItemSaving&
 }
 
 bool item_has_entries(db::Connection& db, int item_code) {
-    static constexpr Reference lines[] = {{"purch1", "item_code"}, {"c_order1", "item_code"}, {"return2", "item_code"}};
+    static constexpr Reference lines[] = {
+        {"purch1", "item_code"}, {"c_order1", "item_code"}, {"return2", "item_code"}};
     return is_referred_to(db, lines, item_code);
 }
 

@@ -19,7 +19,7 @@ struct ItemSaving {
 /// What a save did.
 struct SavedItems {
     std::vector<int> codes;
-    QStringList packs_in_use; ///< unticked, but kept for their purchases and sales
+    QStringList packs_in_use;  ///< unticked, but kept for their purchases and sales
     QString twin_failure = {}; ///< the company has the items, but the transfer company's commit failed
 };
 

@@ -22,7 +22,9 @@ struct ItemRules : testing::Test {
         return save_item(company.year(), entry, how).codes.at(0);
     }
     ItemEntry open(int code) { return open_item(db, company.year().settings, code); }
-    int mfg(char kind, const char* name) { return db.insert("mfg", {{"ent_type", kind}, {"mfg_name", name}}); }
+    int mfg(char kind, const char* name) {
+        return db.insert("mfg", {{"ent_type", kind}, {"mfg_name", name}});
+    }
     std::vector<QString> texts(std::string_view sql) { return db.all<QString>(sql); }
 
     TestCompany company;
@@ -160,9 +162,10 @@ TEST_F(ItemRules, StripSizeRescalesRetailLinesOnBothSidesOrNothing) {
     fail_each_statement(db, [&] { cor_strip_size(db, code, 15); });
 
     for (const std::string lines : {"c_order1", "bsales1"}) {
-        EXPECT_THAT(texts("SELECT CONCAT_WS(' ', boxsize, quantity, sale_price, tot_qnt) FROM " + lines +
-                          " ORDER BY order_no"),
-                    ElementsAre("15 7.500 150.0000 7.500", "15 3.000 60.0000 3.000", "15 30.000 600.0000 30.000"));
+        EXPECT_THAT(
+            texts("SELECT CONCAT_WS(' ', boxsize, quantity, sale_price, tot_qnt) FROM " + lines +
+                  " ORDER BY order_no"),
+            ElementsAre("15 7.500 150.0000 7.500", "15 3.000 60.0000 3.000", "15 30.000 600.0000 30.000"));
     }
     EXPECT_THAT(texts("SELECT boxsize FROM product1 UNION SELECT boxsize FROM purch1 "
                       "UNION SELECT boxsize FROM bpurch1 UNION SELECT boxsize FROM return2"),

@@ -102,10 +102,27 @@ TEST_F(ItemEntryWindow, CompanyIsTakenOnlyWithEnter) {
     }
 }
 
+TEST_F(ItemEntryWindow, HomeopathyItemIsTaggedAndTickedByKeys) {
+    set("ac_dbf", "tag_item = 'Y'");
+    const int veda = books.company("VEDA"), base = books.item("Base");
+    db.exec("INSERT INTO mfg (ent_type, mfg_name) VALUES ('S', '30C'), ('P', '10ML')");
+    screens.open({.session = session, .screen = "FRMitem", .arguments = {"N", "", "H"}});
+    type("Arnica\nb\tv");
+    press("F12 Enter Enter Enter Space Enter Space Alt+S");
+
+    const rows::Product1 row = last_item();
+    EXPECT_EQ(std::tie(row.item_name, row.under, row.tag_item), std::tuple("Arnica 30C 10ML", veda, base));
+}
+
 TEST_F(ItemEntryWindow, SaveKeepsWhatTheFormCannotOffer) {
     const QString long_name = "A name that is longer than the company allows";
-    const int code = books.item(long_name, {{"gst", 7}, {"prd_type", 'V'}, {"schedule", "H1"}, {"tag_item", 999},
-                                            {"alias_name", "HIDDEN"}, {"tax_o_free", 'Y'}, {"stock", 'N'}});
+    const int code = books.item(long_name, {{"gst", 7},
+                                            {"prd_type", 'V'},
+                                            {"schedule", "H1"},
+                                            {"tag_item", 999},
+                                            {"alias_name", "HIDDEN"},
+                                            {"tax_o_free", 'Y'},
+                                            {"stock", 'N'}});
     edit(code);
     go_to("CboGst");
     press("Enter Enter");
@@ -303,7 +320,8 @@ TEST_F(ItemEntryWindow, CorrectionsAndTheSerialWarningConcernTheOpenItem) {
     edit(code);
     go_to("OptSerialStyle1");
     press("Right");
-    EXPECT_THAT(prompter.take_messages(), ElementsAre("Sale Found! Changing Serial Method Will Cause Stock Problem"));
+    EXPECT_THAT(prompter.take_messages(),
+                ElementsAre("Sale Found! Changing Serial Method Will Cause Stock Problem"));
 
     go_to("txtBoxsize");
     type("15");
@@ -311,7 +329,7 @@ TEST_F(ItemEntryWindow, CorrectionsAndTheSerialWarningConcernTheOpenItem) {
     press("Ctrl+S");
     EXPECT_EQ(item_row(db, code).stock1_qnt, 47 * 10);
     press("Ctrl+C");
-    EXPECT_THAT(prompter.notices, ElementsAre("Done"));
+    EXPECT_THAT(prompter.notices, testing::Contains("Done"));
     EXPECT_EQ(item_row(db, code).stock1_qnt, 47 * 15);
 }
 

@@ -44,9 +44,11 @@ void fill(ui::TickList& list, const std::vector<lookups::Choice>& choices) {
 } // namespace
 
 ItemForm::ItemForm(Session& session, EntType ent_type)
-    : Form(session, {"frmitem", "PRODUCT ENTRY", ui::Look::Other, ui::Extent::Card, ui::Escape::PreviousField}),
+    : Form(session,
+           {"frmitem", "PRODUCT ENTRY", ui::Look::Other, ui::Extent::Card, ui::Escape::PreviousField}),
       ent_type_(ent_type), companies_(new ui::TickList("lstgrp", {.heading = "Company", .name_chars = 18})),
-      strengths_(new ui::TickList("lstStrength", {.heading = "Strength", .name_chars = 10, .search_box = false})),
+      strengths_(
+          new ui::TickList("lstStrength", {.heading = "Strength", .name_chars = 10, .search_box = false})),
       packs_(new ui::TickList("lstpack", {.heading = "Packing", .name_chars = 15, .search_box = false})) {
     lay_out();
     fill_tick_lists();
@@ -112,7 +114,8 @@ void ItemForm::fill_tick_lists() {
 
 void ItemForm::add_more_key() {
     more_ = add_hot_key(Qt::CTRL | Qt::Key_M, "More", [this] {
-        shown_.description = frmmoredetail(session(), shown_.description, ItemWidths(session().context()).name);
+        shown_.description =
+            frmmoredetail(session(), shown_.description, ItemWidths(session().context()).name);
     });
     more_->set_key_label("Ctrl+M");
     more_->setToolTip("Enter More Details of The Product");
@@ -120,7 +123,9 @@ void ItemForm::add_more_key() {
     connect(&identity_->item_name(), &QLineEdit::textChanged, this, [this] { offer_more(); });
 }
 
-void ItemForm::offer_more() { more_->setVisible(!entering->isHidden() && !identity_->item_name().value().isEmpty()); }
+void ItemForm::offer_more() {
+    more_->setVisible(!entering->isHidden() && !identity_->item_name().value().isEmpty());
+}
 
 void ItemForm::show_item(const ItemEntry& entry) {
     shown_ = entry;
@@ -167,8 +172,9 @@ bool ItemForm::is_complete() {
         return false;
     };
     if (identity_->item_name().value().isEmpty())
-        return refuse({.text = "Must input item name", .icon = Icon::stop, .timeout = std::chrono::seconds(1)},
-                      identity_->item_name());
+        return refuse(
+            {.text = "Must input item name", .icon = Icon::stop, .timeout = std::chrono::seconds(1)},
+            identity_->item_name());
     if (ent_type_ == EntType::garment && packs_->ticked().empty())
         return refuse({"Please select at Least One Packing"}, *packs_);
     if (identity_->lacks_barcode())

@@ -61,7 +61,8 @@ ui::PickRow merge_row(const ListedItem& item) {
 ui::Columns<ui::PickRow> merge_columns(const YearSettings& settings, bool by_code) {
     using Text = std::function<QString(const ui::PickRow&)>;
     const auto detail = [](int at) { return [at](const ui::PickRow& row) { return row.details[at]; }; };
-    return item_columns<ui::PickRow, Text>(settings, by_code, &ui::PickRow::name, detail(1), detail(0), detail(2));
+    return item_columns<ui::PickRow, Text>(settings, by_code, &ui::PickRow::name, detail(1), detail(0),
+                                           detail(2));
 }
 
 } // namespace
@@ -101,10 +102,14 @@ void ItemListForm::add_order_setting() {
     ui::FieldRows& rows = order_panel_->fields();
     auto* allow = rows.add("", new ui::CheckField("chkAllowOrder", "Allow Order"));
     auto* without_stock = rows.add("", new ui::CheckField("chkOrderIfNoStock", "Allow Order if Nil Stock"));
-    auto* shown_as = rows.add("Show Stock As :", new ui::ChoiceField("cboShowStock",
-        {{"Actual", int(ShownStock::actual)}, {"Heigher", int(ShownStock::higher)}, {"Managed", int(ShownStock::managed)}}));
+    auto* shown_as = rows.add("Show Stock As :",
+                              new ui::ChoiceField("cboShowStock", {{"Actual", int(ShownStock::actual)},
+                                                                   {"Heigher", int(ShownStock::higher)},
+                                                                   {"Managed", int(ShownStock::managed)}}));
     auto* quantity = rows.add("Quantity :", new ui::NumberField("txtShowStock"));
-    const auto ask_quantity = [=] { quantity->setVisible(ShownStock(shown_as->code()) != ShownStock::actual); };
+    const auto ask_quantity = [=] {
+        quantity->setVisible(ShownStock(shown_as->code()) != ShownStock::actual);
+    };
     shown_as->on_change(ask_quantity);
 
     add_button(cmd_order_setting, [=, this] {
@@ -119,7 +124,8 @@ void ItemListForm::add_order_setting() {
         ask_quantity();
         order_panel_->open([=, this] {
             save_item_order_setting(session().db(), code,
-                {allow->isChecked(), without_stock->isChecked(), ShownStock(shown_as->code()), quantity->value()});
+                                    {allow->isChecked(), without_stock->isChecked(),
+                                     ShownStock(shown_as->code()), quantity->value()});
         });
     });
 }
@@ -135,8 +141,9 @@ void ItemListForm::prepare(bool for_editing, int item_code) {
 void ItemListForm::list_items(const QString& caption, bool zero_gst) {
     const YearSettings& settings = session().context();
     auto items = create_item_list(lookups::mslprdsl(session()), {zero_gst, compcode_, by_code_});
-    auto columns = item_columns<ListedItem>(settings, by_code_, &ListedItem::item_name, &ListedItem::prod_code,
-                                            &ListedItem::packsize, &ListedItem::comp_name);
+    auto columns =
+        item_columns<ListedItem>(settings, by_code_, &ListedItem::item_name, &ListedItem::prod_code,
+                                 &ListedItem::packsize, &ListedItem::comp_name);
     if (settings.ac.barcode == 'Y')
         columns.emplace_back(" Barcode", &ListedItem::barcode, Chars{barcode_width(items)});
     companies_listed_ = false;
@@ -150,12 +157,14 @@ void ItemListForm::list_companies() {
         const bool repeats = !companies.empty() && companies.back().item_code == company.comp_code &&
                              companies.back().item_name == company.comp_name;
         if (company.comp_code != 0 && !repeats)
-            companies.push_back({.item_code = company.comp_code, .item_name = company.comp_name,
+            companies.push_back({.item_code = company.comp_code,
+                                 .item_name = company.comp_name,
                                  .packsize = company.comp_nm_cd});
     }
     companies_listed_ = true;
     compcode_ = 0;
-    grid_->set_columns({{" Company Name", &ListedItem::item_name, Chars{25}}, {" Code", &ListedItem::packsize, Chars{8}}});
+    grid_->set_columns(
+        {{" Company Name", &ListedItem::item_name, Chars{25}}, {" Code", &ListedItem::packsize, Chars{8}}});
     show_rows(std::move(companies), "Company :");
 }
 

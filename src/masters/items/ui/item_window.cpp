@@ -69,8 +69,10 @@ private:
         delete_key_->set_key_label("Ctrl+T");
         form_->add_more_key();
         const auto item_is_open = [this] { return form_->item_code() != 0; };
-        form_->bind(Qt::CTRL | Qt::Key_S, [this] { correct_strip_size(); }, item_is_open);
-        form_->bind(Qt::CTRL | Qt::Key_C, [this] { cor_item_stk(); }, item_is_open);
+        form_->bind(
+            Qt::CTRL | Qt::Key_S, [this] { correct_strip_size(); }, item_is_open);
+        form_->bind(
+            Qt::CTRL | Qt::Key_C, [this] { cor_item_stk(); }, item_is_open);
     }
 
     void start(const Argument& item) {
@@ -100,7 +102,9 @@ private:
         form_->enable_disable_entry(true);
     }
 
-    void start_new() { enter(new_item(session().db(), settings(), form_->entry()), titles_of(ent_type_).new_item); }
+    void start_new() {
+        enter(new_item(session().db(), settings(), form_->entry()), titles_of(ent_type_).new_item);
+    }
 
     /// Without a code the form is empty, and Save makes a new item.
     void open(int item_code) {
@@ -144,10 +148,11 @@ private:
         if (!form_->is_complete())
             return;
         const ItemEntry entry = form_->entry();
-        const SavedItems saved = save_item(session().year(), entry,
-                                           {.ent_type = ent_type_,
-                                            .quick_entry = only_entry_ && called_from_.startsWith("FRMPURCH_"),
-                                            .transfer = session().connections().transfer()});
+        const SavedItems saved =
+            save_item(session().year(), entry,
+                      {.ent_type = ent_type_,
+                       .quick_entry = only_entry_ && called_from_.startsWith("FRMPURCH_"),
+                       .transfer = session().connections().transfer()});
         clear();
         // The item is saved, whatever becomes of the news.
         guarded(session(), [&] { announce_items(session(), saved.codes); });

@@ -12,7 +12,8 @@ class FrmMoreDetail : public ui::Dialog {
 public:
     FrmMoreDetail(Session& session, const QStringList& lines, int width)
         : Dialog(session, {"FrmMoreDetail", "More Detail"}), field_(new ui::TextField("txtDescr", width)),
-          grid_(new ui::Grid<QString>("grdDescr", {{"", [](const QString& line) { return line; }, ui::Chars{width + 8}}})) {
+          grid_(new ui::Grid<QString>(
+              "grdDescr", {{"", [](const QString& line) { return line; }, ui::Chars{width + 8}}})) {
         std::vector<QString> rows(lines.begin(), lines.end());
         rows.emplace_back();
         add(grid_)->set_rows(std::move(rows));

@@ -72,8 +72,10 @@ void OptionsPanel::add_ticks() {
 void OptionsPanel::add_terms() {
     line({{"Margin :", rate("txtMargin", &Row::margin_per), stocked_},
           {"", bound_.flag("chkinclTax", &Row::incl_tax, "Incl.Tax"), stocked_},
-          {"Type :", bound_.choice("CboType", &Row::prd_type, {{"General", +' '}, {"Cloth", +'K'}, {"Fabric", +'B'}})}});
-    line({{"Exp. Format :", bound_.choice("cboExpFormat", &Row::exp_type, {{"Month", +'M'}, {"Date", +'D'}}), stocked_},
+          {"Type :", bound_.choice("CboType", &Row::prd_type,
+                                   {{"General", +' '}, {"Cloth", +'K'}, {"Fabric", +'B'}})}});
+    line({{"Exp. Format :", bound_.choice("cboExpFormat", &Row::exp_type, {{"Month", +'M'}, {"Date", +'D'}}),
+           stocked_},
           {"Schedule :", schedule_, settings_.ask.ask_schedule == 'Y'}});
     schedule_->cycle_on_space();
 }
@@ -92,24 +94,31 @@ void OptionsPanel::add_serials() {
     line({{"", bound_.flag("ChkAskSerial", &Row::ask_serial, "Maintain Serial No."), asked},
           {"Serial Style", serial_style_, asked}});
     line({{"", bound_.flag("ChkAsk2ndSerial", &Row::ask_2_srl, "Maintain  2nd Serial "), asked},
-          {"", with_tip(bound_.flag("chkBatterySerial", &Row::ask_battery_serial, "Maintain  3rd Serial "),
-                        "Battery Serial"), asked}});
-    line({{"", with_tip(bound_.flag("chkChargerSerial", &Row::ask_charger_serial, "Maintain  4th Serial "),
-                        "Charger Serial"), asked},
-          {"", with_tip(bound_.flag("chkSeperateSerial", &Row::seperate_serial, "Seperate Serial"),
-                        "Allow to select Seperate Serial Number in Same product if Multiple Serial Number is on"),
+          {"",
+           with_tip(bound_.flag("chkBatterySerial", &Row::ask_battery_serial, "Maintain  3rd Serial "),
+                    "Battery Serial"),
+           asked}});
+    line({{"",
+           with_tip(bound_.flag("chkChargerSerial", &Row::ask_charger_serial, "Maintain  4th Serial "),
+                    "Charger Serial"),
+           asked},
+          {"",
+           with_tip(bound_.flag("chkSeperateSerial", &Row::seperate_serial, "Seperate Serial"),
+                    "Allow to select Seperate Serial Number in Same product if Multiple Serial Number is on"),
            asked}});
     const auto warn = [this] {
         if (!shown_.is_new() && was_sold(session_.db(), shown_.row.item_code))
             session_.prompter().message("Sale Found! Changing Serial Method Will Cause Stock Problem");
     };
     for (const int style : {0, 1})
-        connect(serial_style_->option(style), &QAbstractButton::clicked, this, [=, this] { guarded(session_, warn); });
+        connect(serial_style_->option(style), &QAbstractButton::clicked, this,
+                [=, this] { guarded(session_, warn); });
 }
 
 void OptionsPanel::add_charges(QWidget* save) {
     const bool cst = settings_.oth.gst_mode != 'Y';
-    line({{"Pur. CST", rate("txtCst", &Row::pur_cst), cst}, {"Sale CST", rate("txtSLIC", &Row::sl_ic1), cst}});
+    line(
+        {{"Pur. CST", rate("txtCst", &Row::pur_cst), cst}, {"Sale CST", rate("txtSLIC", &Row::sl_ic1), cst}});
 
     QWidget* other = rate("TxtOth_Charge", &Row::oth_chr_in_per);
     QWidget* additional = rate("TxtAdd_Chr_per_unit", &Row::ad_chr_per_u, 4, 4);

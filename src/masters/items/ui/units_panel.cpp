@@ -37,7 +37,8 @@ void UnitsPanel::lay_out() {
           {"Default Unit :", default_unit_, second}});
     line({{"Where :", third_.one, third}, {"", third_.relation, third}, {"", third_.base, third}});
     line({{"Location :", rack, ask.ask_prd_loc == 'Y' && rack->count() > 1 && stocked_},
-          {"Order No.:", bound_.count("TxtOrder_no", &Row::order_no, 3), ask.ask_prod_order == 'Y' && stocked_}});
+          {"Order No.:", bound_.count("TxtOrder_no", &Row::order_no, 3),
+           ask.ask_prod_order == 'Y' && stocked_}});
     line({{"Strip Size :", strip_size_, ask.ask_strip_size == 'Y'},
           {"Product Type :", category, ask.ask_prd_type == 'Y'}});
 }
