@@ -22,10 +22,13 @@ const bench::Case cash_day{"the cash book of the year's last day", {.times_r = 1
 
 const bench::Case open_bills{"one party's open bills", {.times_r = 0.03}, [](bench::Run& run) {
                                  const int party = run.busiest_customer();
+                                 posting::AdjustmentTable tadj;
                                  run.measure([&] {
-                                     posting::AdjustmentTable tadj;
+                                     tadj.clear();
                                      posting::rcpt_adj(run.db(), tadj, party, {});
                                  });
+                                 if (std::ranges::all_of(tadj, &posting::AdjustmentRow::is_advance))
+                                     throw std::logic_error("the busiest customer has no open bill");
                              }};
 
 } // namespace

@@ -57,7 +57,7 @@ void add_row(SaleSums& sums, const SaleBill& bill, const SaleRow& row, const Yea
     const TaxGroup group{row.ic, row.pr_vat_on, bill.inv_type, row.out_state, row.gst, row.is_gst};
     sums.taxed[group] += row;
     if (row.is_gst)
-        sums.line_charges += row.oth_chr_am + row.ad_chr;
+        sums.line_charges += (row.is_return ? -row.oth_chr_am.abs() : row.oth_chr_am) + row.ad_chr;
     if (bill.sale_type == SaleType::Service)
         sums.services[row.item_code] += row.basic_amt;
     else

@@ -142,6 +142,21 @@ TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
     EXPECT_THAT(shown(draft), ElementsAre("N4 118/0/118"));
 }
 
+TEST_F(Adjustment, ALargeNoteIsListedToThePaisaAndClosesWhenPaid) {
+    books.debit_note_to(customer, "2025-05-01", expense)
+        .amount(123456.03_d, samples::Gst{18})
+        .set("cn_no", 4)
+        .save();
+    rcpt_adj(db, tadj, customer, {});
+    EXPECT_EQ(row("DN/4").rest_amt(), 145678.11_d); // each half of the tax is 11111.04
+
+    row("DN/4").amount = 145678.11_d;
+    save(draft);
+    tadj.clear();
+    rcpt_adj(db, tadj, customer, {});
+    EXPECT_THAT(shown(), ElementsAre(" 0/0/0"));
+}
+
 TEST_F(Adjustment, SeveralAdvancesOfOneDocumentReopenAsTheirSum) {
     add_adj(db, draft, {.amount = 30});
     add_adj(db, draft, {.amount = 12});

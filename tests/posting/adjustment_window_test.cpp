@@ -62,4 +62,27 @@ TEST_F(AdjustmentWindow, EscGoesBackAndKeepsWhatWasTyped) {
     EXPECT_EQ(tadj[0].amount, 75);
 }
 
+TEST_F(AdjustmentWindow, AClickOnContinueCountsTheAmountStillBeingTyped) {
+    tadj[0].amount = 50;
+    const auto answer = spread(50, [&] {
+        type("40");
+        click("cmdContinue");
+    });
+    EXPECT_FALSE(answer.continued);
+    EXPECT_EQ(tadj[0].amount, 40);
+}
+
+TEST_F(AdjustmentWindow, LiesOverTheCallersList) {
+    QWidget caller;
+    caller.setGeometry(0, 0, 1300, 700);
+    QWidget list(&caller);
+    list.setGeometry(40, 200, 900, 420);
+    caller.show();
+    on_dialog([&] {
+        EXPECT_EQ(form().geometry().topLeft(), list.mapToGlobal(QPoint()));
+        EXPECT_EQ(form().height(), 420);
+    });
+    posting::frmadjustment(session, tadj, {.over = &list});
+}
+
 } // namespace

@@ -162,6 +162,32 @@ TEST_F(SalePostings, CstComesOutOfTheSaleAndBackWithAKeptReturn) {
     EXPECT_EQ(balances(), (Balances{{"Asha", 918}, {"VAT Sales", -900}, {"CST", -18}}));
 }
 
+TEST_F(SalePostings, CessComesBackWithAKeptReturn) {
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 10, 100)
+        .set_line("oth_chr_am", "120")
+        .line("Zinc", 1, 100)
+        .set_line("oth_chr_am", "12")
+        .returned()
+        .save();
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 1008}, {"SALES GST 0%", -900}, {"CESS", -108}}));
+}
+
+TEST_F(SalePostings, CancelledReturnsInsideBillsAreLeftOut) {
+    books.sale(asha, "2025-04-10").line("Zinc", 10, 100).line("Zinc", 1, 100).returned().save();
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 5, 100)
+        .line("Zinc", 1, 100)
+        .returned()
+        .set("invval", 500)
+        .save();
+    run("UPDATE return1 SET status = 'X'");
+
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", 1000}, {"SALES GST 0%", -1000}, {"Veda", -500}, {"PURCHASE GST 0%", 500}}));
+}
+
 TEST_F(SalePostings, ItemWiseChargeIsCessOrItsHeadsOrPartOfTheSale) {
     books.sale(asha, "2025-04-10")
         .line("Zinc", 10, 100)

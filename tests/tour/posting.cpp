@@ -1,4 +1,4 @@
-#include "db/connection.h"
+#include "db/transaction.h"
 #include "posting/ui/adjustment_window.h"
 #include "posting/ui/screens.h"
 #include "tour/fixture/tour.h"
@@ -10,6 +10,15 @@ TEST_F(Tour, TrialBalance) {
     press("Enter Enter Enter");
     shot("trial-balance");
     EXPECT_EQ(text_of("lblDifference"), "");
+}
+
+TEST_F(Tour, TrialBalanceWithMissingAccounts) {
+    const db::Transaction undone(session.db());
+    session.db().exec("UPDATE tax_slab SET scgst_sl = 0");
+    posting::add_screens(screens);
+    open("TRIAL_BALANCE");
+    press("Enter Enter Enter End");
+    shot("trial-balance-missing-accounts");
 }
 
 TEST_F(Tour, BillWiseAdjustment) {

@@ -1,7 +1,11 @@
 #include "posting/adjustment/items.h"
 
 #include "core/text.h"
-#include "db/connection.h"
+#include "db/groups.h"
+#include "posting/amounts.h"
+#include "posting/returns.h"
+
+#include <map>
 
 namespace posting {
 
@@ -16,14 +20,14 @@ struct Stored {
     char letter = ' ';
     int serial = 0;
     QString challan_no;
-    Decimal header_amount, add_less;
+    Decimal add_less;
 
     AdjustmentRow row(ItemKind kind) const {
         return {{kind, number}, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt};
     }
 };
 DB_ROW(Stored, number, reference, date, invsedt, lr_date, due_date, bill_amt, paid_amt, letter, serial,
-       challan_no, header_amount, add_less)
+       challan_no, add_less)
 
 struct Ledger {
     Decimal opbal, ob_paid;
@@ -58,20 +62,36 @@ void name_sale(AdjustmentRow& row, const Stored& sale) {
     row.bill_val = (same_width + number).text(0);
 }
 
-} // namespace
-
-template <class Row>
-std::vector<Row> PartyItems::read(const std::string& select, const Filter& filter, const char* order) const {
-    db::Values values = filter.values;
-    values.emplace_back(ledcode_);
-    return db_.all<Row>(
-        select + " WHERE " + filter.sql + " AND item.ledcode = ? ORDER BY " + order + ", number", values);
+std::vector<Stored> read_items(db::Connection& db, int ledcode, const std::string& select, Where where) {
+    where.add("item.ledcode = ?", {ledcode});
+    return db.all<Stored>(select + " WHERE " + where.sql + " ORDER BY date, number", where.values);
 }
+
+struct NoteLine {
+    int return_no = 0;
+    Decimal prd_amt, vat_amt, cst_amt, igst_amt;
+};
+DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
+
+/// What the lines of each note add up to. Two of the amounts are texts, which the server would add inexactly.
+std::map<int, Decimal> line_totals(db::Connection& db, const std::vector<Stored>& notes) {
+    std::vector<int> numbers;
+    std::ranges::transform(notes, std::back_inserter(numbers), &Stored::number);
+    std::map<int, Decimal> totals;
+    db.each<NoteLine>(
+        "SELECT return_no, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 WHERE return_no IN (?)",
+        {db::list(numbers)}, [&](const NoteLine& line) {
+            totals[line.return_no] += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
+        });
+    return totals;
+}
+
+} // namespace
 
 PartyItems::Opening PartyItems::opening() const {
     const auto ledger = db_.value<Ledger>(
-        "SELECT opbal, ob_paid, opbalnat, org_group = '31' AS is_supplier FROM led_dbf WHERE ledcode = ?",
-        {ledcode_});
+        "SELECT opbal, ob_paid, opbalnat, org_group = ? AS is_supplier FROM led_dbf WHERE ledcode = ?",
+        {db::group::suppliers, ledcode_});
     return {{.item = {ItemKind::opening_balance, ledcode_},
              .dues_natur = "O.B.",
              .bill_amt = ledger.opbal,
@@ -86,55 +106,57 @@ std::vector<PartyItems::OpeningBill> PartyItems::opening_bills() const {
         " nature AS letter, amount AS bill_amt, " +
         splits_against(ItemKind::opening_bill, "o_rec_no") + " AS paid_amt FROM op_date item";
     std::vector<OpeningBill> bills;
-    for (const Stored& bill : read<Stored>(select, {}, "inv_date"))
+    for (const Stored& bill : read_items(db_, ledcode_, select, {}))
         bills.push_back({bill.row(ItemKind::opening_bill), bill.letter});
     return bills;
 }
 
-std::vector<AdjustmentRow> PartyItems::purchases(const Filter& filter) const {
+std::vector<AdjustmentRow> PartyItems::purchases(const Where& where) const {
     const std::string select =
         "SELECT pno AS number, invno AS reference, invrcvdt AS date, invsedt, lr_date, due_date,"
         " invval AS bill_amt, paid_amt + cash AS paid_amt FROM purchase item";
     std::vector<AdjustmentRow> rows;
-    for (const Stored& purchase : read<Stored>(select, filter, "invrcvdt"))
+    for (const Stored& purchase : read_items(db_, ledcode_, select, where))
         rows.push_back(purchase.row(ItemKind::purchase));
     return rows;
 }
 
-std::vector<PartyItems::Sale> PartyItems::sales(const Filter& filter) const {
+std::vector<PartyItems::Sale> PartyItems::sales(const Where& where) const {
     const std::string select =
         "SELECT order_no AS number, bill_no AS reference, challan_no, s_no AS serial, date,"
         " due_on AS due_date, total AS bill_amt, paid_amt + cash AS paid_amt FROM c_order item";
     std::vector<Sale> sales;
-    for (const Stored& sale : read<Stored>(select, filter, "date")) {
+    for (const Stored& sale : read_items(db_, ledcode_, select, where)) {
         sales.push_back({sale.row(ItemKind::sale), sale.reference, sale.serial});
         name_sale(sales.back().row, sale);
     }
     return sales;
 }
 
-std::vector<PartyItems::Note> PartyItems::notes(const Filter& filter) const {
+std::vector<PartyItems::Note> PartyItems::notes(const Where& where) const {
     // A note to a party keeps no paid figure.
     const std::string select =
         "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur AS letter, date, date AS invsedt,"
-        " date AS lr_date, amount AS header_amount, add_less,"
-        " COALESCE((SELECT SUM(prd_amt + vat_amt + cst_amt + igst_amt) FROM return2"
-        "           WHERE return_no = item.return_no), item.amount) AS bill_amt,"
-        " IF(salepur = 'X', " +
+        " date AS lr_date, amount AS bill_amt, add_less, IF(salepur = 'X', " +
         splits_against(ItemKind::note, "return_no") + ", adj_amt) AS paid_amt FROM return1 item";
     std::vector<Note> notes;
-    for (const Stored& note : read<Stored>(select, filter, "date"))
-        notes.push_back(
-            {note.row(ItemKind::note), note.letter == 'X', note.serial, note.header_amount, note.add_less});
+    const std::vector<Stored> headers = read_items(db_, ledcode_, select, where);
+    const std::map<int, Decimal> totals = line_totals(db_, headers);
+    for (const Stored& note : headers) {
+        const bool is_to_party = note.letter == static_cast<char>(ReturnKind::PartyNote);
+        notes.push_back({note.row(ItemKind::note), is_to_party, note.serial, note.bill_amt, note.add_less});
+        if (totals.contains(note.number))
+            notes.back().row.bill_amt = paise(totals.at(note.number));
+    }
     return notes;
 }
 
-std::vector<AdjustmentRow> PartyItems::voucher_lines(const Filter& filter) const {
+std::vector<AdjustmentRow> PartyItems::voucher_lines(const Where& where) const {
     const std::string select =
         "SELECT v_rec_no AS number, nature AS serial, date, sec_date AS due_date, amount AS bill_amt, " +
         splits_against(ItemKind::voucher_line, "v_rec_no") + " AS paid_amt FROM vouchar item";
     std::vector<AdjustmentRow> rows;
-    for (const Stored& line : read<Stored>(select, filter, "date")) {
+    for (const Stored& line : read_items(db_, ledcode_, select, where)) {
         rows.push_back(line.row(ItemKind::voucher_line));
         rows.back().dues_natur = voucher_reference(line.serial);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/value.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/scope.h"
 
 namespace posting {
 
@@ -31,26 +31,17 @@ public:
         int s_no = 0;
     };
 
-    /// Which of the party's rows to read: a condition on the item's table, which goes by the name `item`.
-    struct Filter {
-        std::string sql = "TRUE";
-        db::Values values = {};
-    };
-
     PartyItems(db::Connection& db, int ledcode) : db_(db), ledcode_(ledcode) {}
 
     Opening opening() const;
-    // Each in date order.
+    // Each in date order. In a condition the item's table goes by the name `item`.
     std::vector<OpeningBill> opening_bills() const;
-    std::vector<AdjustmentRow> purchases(const Filter& filter) const;
-    std::vector<Sale> sales(const Filter& filter) const;
-    std::vector<Note> notes(const Filter& filter) const;
-    std::vector<AdjustmentRow> voucher_lines(const Filter& filter) const;
+    std::vector<AdjustmentRow> purchases(const Where& where) const;
+    std::vector<Sale> sales(const Where& where) const;
+    std::vector<Note> notes(const Where& where) const;
+    std::vector<AdjustmentRow> voucher_lines(const Where& where) const;
 
 private:
-    template <class Row>
-    std::vector<Row> read(const std::string& select, const Filter& filter, const char* order) const;
-
     db::Connection& db_;
     int ledcode_;
 };

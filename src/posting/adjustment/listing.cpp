@@ -1,6 +1,7 @@
 #include "core/text.h"
 #include "db/transaction.h"
 #include "posting/adjustment/items.h"
+#include "posting/returns.h"
 
 #include <set>
 
@@ -77,7 +78,8 @@ void list_payable_openings(Listing& listing, const PartyItems& items, const Part
 }
 
 void list_payable_notes(Listing& listing, const PartyItems& items, bool is_supplier) {
-    const auto notes = items.notes({"credit_nt = 0 AND salepur = ?", {is_supplier ? 'L' : 'X'}});
+    const auto notes = items.notes(
+        {"credit_nt = 0 AND salepur = ?", {is_supplier ? ReturnKind::CompanyNote : ReturnKind::PartyNote}});
     for (const PartyItems::Note& note : notes)
         listing.add_if_due(
             called(worth(note.row, note.row.bill_amt + note.add_less), "DN/" + note.row.dues_natur));
@@ -112,7 +114,7 @@ DB_ROW(Split, rct_rec_no, sorc_type, sorc_rec, amount)
 
 /// The party's items that the splits name, as a reopened document shows them.
 std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const std::vector<Split>& splits) {
-    const auto named = [&](ItemKind kind, const std::string& key_column) -> PartyItems::Filter {
+    const auto named = [&](ItemKind kind, const std::string& key_column) -> Where {
         std::vector<int> numbers;
         for (const Split& split : splits)
             if (split.sorc_type == kind)

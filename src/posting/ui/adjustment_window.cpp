@@ -52,8 +52,9 @@ public:
     FrmAdjustment(Session& session, std::vector<Line> rows, const AdjustmentRequest& request)
         : Dialog(session, {.name = "frmadjustment", .title = "Bill-wise Adjustment", .look = ui::Look::Sale},
                  request.over),
-          amount_(request.amount),
+          amount_(request.amount), over_(request.over),
           grid_(add(new ui::Grid<Line>("grdAdjustment", columns(request.is_receivable)), 1)) {
+        band().hide();
         grid_->set_total_caption(QString::number(rows.size()) + " Doc.");
         grid_->set_rows(std::move(rows));
         lay_out_foot();
@@ -70,12 +71,20 @@ public:
     int last_key() const { return last_key_; }
 
 private:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        if (over_)
+            setGeometry({over_->mapToGlobal(QPoint()), QSize(width(), over_->height())});
+    }
+
+    bool is_bold() const { return session().context().ac.pur_ent_font_bold == 'Y'; }
+
     void lay_out_foot() {
         message_ = ui::value_label("lblMessage");
         message_->setStyleSheet("color: rgb(240, 0, 0)");
-        rest_ = ui::value_label("lblRest");
-        add(ui::side_by_side({message_, nullptr, rest_}));
-        continue_ = add_button(cmdcontinue, [this] { accept(); });
+        rest_ = ui::value_label("lblRest", {}, is_bold());
+        hot_keys().add(ui::side_by_side({message_, rest_}));
+        continue_ = add_button(cmdcontinue, [this] { go_on(); });
         add_button(cmdback, [this] { dismiss(); });
     }
 
@@ -87,8 +96,7 @@ private:
         own.input = {ui::from_stored(colours.fore.input_pur_ent),
                      ui::from_stored(colours.back.input_pur_ent)};
         set_scheme(own);
-        const bool bold = session().context().ac.pur_ent_font_bold == 'Y';
-        grid_->style_rows([bold](Line) { return ui::RowStyle{.bold = bold}; });
+        grid_->style_rows([bold = is_bold()](Line) { return ui::RowStyle{.bold = bold}; });
     }
 
     void take_amounts() {
@@ -116,6 +124,13 @@ private:
         for (const QKeySequence& key : {QKeySequence("Esc"), QKeySequence("Shift+Tab")})
             bind(
                 key, [this] { go_back(); }, in_grid);
+    }
+
+    /// A click can reach Continue although the amount that it ended has just taken the button away.
+    void go_on() {
+        grid_->finish_edit();
+        if (!continue_->isHidden())
+            accept();
     }
 
     void go_back() {
@@ -164,6 +179,7 @@ private:
     }
 
     Decimal amount_;
+    const QWidget* over_;
     ui::Grid<Line>* grid_;
     QLabel* message_ = nullptr;
     QLabel* rest_ = nullptr;

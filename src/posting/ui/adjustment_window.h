@@ -14,14 +14,14 @@ struct AdjustmentRequest {
     Decimal amount;
     /// Receipts and notes to a party have no use for the invoice and lorry-receipt dates.
     bool is_receivable = false;
-    /// The pop-up lays itself over this widget, as a rule the caller's own list of bills.
+    /// The pop-up takes the corner and height of this widget, as a rule the caller's own list of bills.
     QWidget* over = nullptr;
 };
 
 struct AdjustmentAnswer {
     /// Left by Continue, so the rows add up.
     bool continued = false;
-    /// The last key pressed in the amount column, by which the caller decides where to go on.
+    /// The key that last left the amount cell, by which the caller decides where to go on.
     int last_key = 0;
 };
 
