@@ -12,8 +12,6 @@ enum class Goods { Stay, ComeBack, GoOut };
 struct ReturnRule {
     Kind kind;
     char salepur;
-    /// The column of AC_DBF that names the account on the other side.
-    const char* against = nullptr;
     Goods goods = Goods::Stay;
     /// Which way broken goods move the broken stock.
     int broken_sign = 0;
@@ -21,13 +19,13 @@ struct ReturnRule {
 };
 
 constexpr std::array return_rules{
-    ReturnRule{Kind::SaleReturn, 'S', "sl_ret_ac", Goods::ComeBack, 1},
-    ReturnRule{Kind::ReturnInSale, 'J', "sl_ret_ac", Goods::ComeBack, 1},
-    ReturnRule{Kind::CustomerBreakage, 'C', "brk_exp_cd", Goods::Stay, 1, true},
-    ReturnRule{Kind::PurchaseReturn, 'P', "pur_ret_ac", Goods::GoOut, -1},
-    ReturnRule{Kind::ReturnInPurchase, 'K', nullptr, Goods::GoOut, -1},
-    ReturnRule{Kind::DamageReturn, 'M', "brk_exp_cd", Goods::Stay, -1, true},
-    ReturnRule{Kind::SelfBreakage, 'G', nullptr, Goods::GoOut, 1, true},
+    ReturnRule{Kind::SaleReturn, 'S', Goods::ComeBack, 1},
+    ReturnRule{Kind::ReturnInSale, 'J', Goods::ComeBack, 1},
+    ReturnRule{Kind::CustomerBreakage, 'C', Goods::Stay, 1, true},
+    ReturnRule{Kind::PurchaseReturn, 'P', Goods::GoOut, -1},
+    ReturnRule{Kind::ReturnInPurchase, 'K', Goods::GoOut, -1},
+    ReturnRule{Kind::DamageReturn, 'M', Goods::Stay, -1, true},
+    ReturnRule{Kind::SelfBreakage, 'G', Goods::GoOut, 1, true},
     ReturnRule{Kind::CompanyNote, 'L'},
     ReturnRule{Kind::PartyNote, 'X'},
 };
@@ -109,7 +107,6 @@ Saved Writer::goods_return() {
     const Decimal amount = rule.salepur == 'K' ? 0 : saved_.total;
     write_header(tables::returns, return_header().set_all(
                                       {{"amount", amount},
-                                       {"against", rule.against ? store_.control_account(rule.against) : 0},
                                        {"credit_nt", has_note ? 1 : 0},
                                        {"cn_date", has_note ? document_.date : QDate()},
                                        {"eff_ac", 'Y'},
