@@ -105,18 +105,18 @@ Saved Writer::goods_return() {
     saved_.total = rounded(exact);
     // A purchase's invoice value is net of its return, which the triggers would take off the supplier again.
     const Decimal amount = rule.salepur == 'K' ? 0 : saved_.total;
-    write_header(tables::returns, return_header().set_all(
-                                      {{"amount", amount},
-                                       {"credit_nt", has_note ? 1 : 0},
-                                       {"cn_date", has_note ? document_.date : QDate()},
-                                       {"eff_ac", 'Y'},
-                                       {"order_no", document_.other},
-                                       {"with_bill", inside_bill ? db::Value(kept_on_bill_) : ""},
-                                       {"retail", document_.retail},
-                                       {"rounded", document_.rounded},
-                                       {"rnd_amt", saved_.total - exact},
-                                       {"mr_code", party_.mr_code},
-                                       {"vat_on", 'R'}}));
+    write_header(tables::returns,
+                 return_header().set_all({{"amount", amount},
+                                          {"credit_nt", has_note ? 1 : 0},
+                                          {"cn_date", has_note ? document_.date : QDate()},
+                                          {"eff_ac", 'Y'},
+                                          {"order_no", document_.other},
+                                          {"with_bill", inside_bill ? db::Value(kept_on_bill_) : ""},
+                                          {"retail", document_.retail},
+                                          {"rounded", document_.rounded},
+                                          {"rnd_amt", saved_.total - exact},
+                                          {"mr_code", party_.mr_code},
+                                          {"vat_on", 'R'}}));
     for (const Valued& valued : lines_)
         write_return_line(valued);
     write_narration("RT");

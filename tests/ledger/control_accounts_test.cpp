@@ -123,6 +123,25 @@ TEST_F(ControlAccounts, DiscountsAndSchemesAfterTaxHaveAccountsOfTheirOwn) {
     EXPECT_EQ(rows("PURCHASE DIFFERENCE"), (Lines{"03/04 Pur. Inv.No.7 [Pur.] Dr 2.00 P4"}));
 }
 
+TEST_F(ControlAccounts, TheRoundOffOfOpeningStockIsNoPurchaseDifference) {
+    purchase("2025-04-01", "99.75").rounded().set("inv_type", 'O').save();
+
+    EXPECT_EQ(rows("PURCHASE DIFFERENCE"), Lines{});
+    EXPECT_EQ(rows("ROUND OFF"), Lines{});
+}
+
+TEST_F(ControlAccounts, BreakageIsDebitedWithoutGstAndDamageCreditedWithIt) {
+    books.customer_breakage(asha, "2025-04-01").line("Zinc", 1, 100, Gst{12}).save();
+    books.damage_return(veda, "2025-04-02")
+        .line("Zinc", 1, 50, Gst{12})
+        .set("cn_date", day("2025-05-01"))
+        .save();
+
+    EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"01/04 Asha [C.N.] Dr 100.00 R1", "  Cr.Note No.CN/1",
+                                                "02/04 Veda [C.N.] Cr 56.00 R2", "  Ref.No.1"}));
+    EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"01/05 Veda [C.N.] Cr 50.00 R2"}));
+}
+
 TEST_F(ControlAccounts, ABillsChargesStandOnTheirAccountUnlessTheBillIsCancelledOrOfAnotherBranchOrSide) {
     const int freight = books.expense("Freight");
     purchase("2025-04-01", 100).charge(freight, 15).charge(freight, -5).charge(freight, 40, Gst{18}).save();

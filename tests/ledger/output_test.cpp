@@ -94,6 +94,17 @@ TEST_F(LedgerOutputs, EachTickedAccountWithRowsGetsItsOwnLetter) {
     EXPECT_TRUE(printed().contains("Dr. Closing Balance 70.00"));
 }
 
+TEST_F(LedgerOutputs, AMultiplePrintWarnsOfOpeningBillsThatDoNotAddUp) {
+    books.opening_bill(asha, "1", "2025-03-01", 45);
+    books.opening_balance(asha, 50);
+    open("ACLEDGER");
+    press("F12 Ctrl+A");
+    press("Ctrl+Enter", [&] { preview(); });
+
+    EXPECT_THAT(prompter.messages(), ElementsAre("Opening Balance and Bill Wise Detail Doesn't Mismatch"));
+    EXPECT_TRUE(printed().contains("Dr. Closing Balance 400.00"));
+}
+
 TEST_F(LedgerOutputs, AnEarlierYearIsPrintedUnderItsOwnDatesAndTheRightParty) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
     company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");

@@ -194,6 +194,33 @@ TEST_F(PartyRows, PaymentsByOneChequeAreOneCreditAndCancelledOnesAreMarked) {
                                               "  D.D.No.U1", "11/04 Bank [Pymt] Dr 2.00 D4"}));
 }
 
+TEST_F(PartyRows, EachWayOfPayingHasItsWordingOnBothSides) {
+    books.payment(veda, "2025-04-10", 1).cheque(bank, "").save();
+    books.receipt(asha, "2025-04-11", 1).cheque(bank, "").save();
+    // The remarks of the payee, the paying bank, the receiving bank and the payer.
+    const std::pair<char, Lines> cases[]{
+        {'D', {"  D.D. No.7", "  D.D. No.7", "  D.D.No.7", "  BY DRAFT No.7"}},
+        {'C', {"  D.D. No.7", "  D.D. No.7", "  Ref.No.7", "  BY DRAFT No.7"}},
+        {'N', {"  NEFT No.7", "  NEFT Doc.No.7", "  Ref.No.7", "  By NEFT 7"}},
+        {'R', {"  RTGS No.7", "  RTGS Doc.No.7", "  Ref.No.7", "  By RTGS 7"}},
+        {'T', {"  TRANSFER No.7", "  Transfer Doc.No.7", "  TRN.No.7", "  By Transfer 7"}},
+    };
+    for (const auto& [mode, remarks] : cases) {
+        run("UPDATE draft SET cash_bank = ?, dd_no = '7'", {mode});
+        EXPECT_EQ((Lines{rows(veda).at(1), rows(bank).at(1), rows(bank).at(3), rows(asha).at(1)}), remarks);
+    }
+}
+
+TEST_F(PartyRows, ACounterBillNamesItsConsumerUnlessANameWasTypedOnIt) {
+    const int bill = sale(asha, "2025-04-10", 10).save().key;
+    const int ravi = books.insert("consumer", {{"name", "Ravi"}, {"mobile1", "98200"}});
+    books.insert("rtl_sale", {{"order_no", bill}, {"ledcode", ravi}});
+    EXPECT_EQ(rows(asha).back(), "  Ravi,98200");
+
+    books.insert("narration", {{"ent_type", "SP"}, {"s_no", bill}, {"narration", "Meena"}});
+    EXPECT_EQ(rows(asha), (Lines{"10/04 Sale Bill No. 1 [Sale] Dr 10.00 S1", "  Meena"}));
+}
+
 TEST_F(PartyRows, AReconciliationTakesChequesOnTheDayTheyClear) {
     books.receipt(asha, "2026-03-30", 10).cheque(bank, "").set("clear_date", day("2026-04-03")).save();
     books.receipt(asha, "2026-03-30", 20).cheque(bank, "").save();
@@ -225,6 +252,19 @@ TEST_F(PartyRows, AdjustedBillsAreListedOnAsManyLinesAsTheyNeed) {
               (Lines{"  Adj.in No.OLD/99,Bill 1,Chal 1 Dt 11/04/25", "  Advance"}));
     EXPECT_EQ(built({asha}).rows.back().src_rec, "D1");
     EXPECT_EQ(rows(cash), (Lines{"20/04 Asha [Rcpt] Dr 35.00 D1"}));
+}
+
+TEST_F(PartyRows, ASuppliersAdjustmentsNameInvoicesNotesAndTheOpeningBalanceButNoVoucher) {
+    run("UPDATE ac_dbf SET adj_dtl_in_ledger = 'Y'");
+    const int invoice = purchase("2025-04-01", 10).save().key;
+    const int note = books.debit_note_from(veda, "2025-04-02", bank).amount(5).save().key;
+    const int payment = books.payment(veda, "2025-04-20", 30).save().key;
+    run("DELETE FROM rct_det");
+    for (const auto& [kind, number] : {std::pair('V', 1), {'P', invoice}, {'R', note}, {'L', veda}})
+        books.insert("rct_det",
+                     {{"vrec_type", 'D'}, {"v_rec_no", payment}, {"sorc_type", kind}, {"sorc_rec", number}});
+
+    EXPECT_EQ(rows(veda).back(), "  Adj.in Inv.P1,Ref.No.1,O.B.");
 }
 
 TEST_F(PartyRows, NotesStandOnBothAccountsAndCancelledOnesOnNeither) {
@@ -289,7 +329,7 @@ TEST_F(PartyRows, AClaimedReturnShowsOnTheClaimAccountAndOnTheOneItIsRaisedAgain
         .set("claim_ac", claims)
         .set("against", bank)
         .save();
-    books.damage_return(veda, "2025-04-11").line("Zinc", 1, 30).set("against", 0).set("cn_no", 8).save();
+    books.damage_return(veda, "2025-04-11").line("Zinc", 1, 30).set("cn_no", 8).save();
 
     EXPECT_EQ(rows(bank), (Lines{"10/04 Claims [Jrnl] Cr 100.00 R1"}));
     EXPECT_EQ(rows(claims), (Lines{"10/04 PURCHASE RETURN [Jrnl] Dr 100.00", "10/04 VAT [Jrnl] Dr 5.00",

@@ -114,7 +114,8 @@ struct OutputTax {
         GstAmounts day;
         std::vector<BillRange> ranges;
         for (const BillSum& sum : bills) {
-            day.sgst = day.cgst += sum.vat_amt;
+            day.sgst += sum.vat_amt;
+            day.cgst += sum.vat_amt;
             day.igst += sum.igst_amt;
             if (takes({sum.vat_amt, sum.vat_amt, sum.igst_amt}))
                 add_to_series(ranges, BillNumber::of(sum.bill->bill_no, sum.bill->s_no),

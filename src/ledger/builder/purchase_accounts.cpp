@@ -60,7 +60,8 @@ void c_pur_disc(Build& build, Sheet& sheet) {
 
 void c_pur_diff(Build& build, Sheet& sheet) {
     for (const PurchaseBill& bill : build.purchases(sheet)) {
-        const Decimal difference = bill.difference();
+        // Here the round-off is always one of the bill's parts, also on opening stock and conversions.
+        const Decimal difference = bill.difference() + bill.round_off() - bill.rnd_amt;
         sheet.post_any({bill.invrcvdt, "Pur." + labelled(" Inv.No.", bill.invno), purchase_key(bill.pno),
                         TranType::Purchase},
                        difference > 0 ? DrCr::Dr : DrCr::Cr, difference.abs());

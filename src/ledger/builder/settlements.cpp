@@ -1,23 +1,16 @@
 #include "ledger/builder/settlements.h"
 
 #include "core/text.h"
+#include "posting/adjustment/adjustment.h"
 
 namespace ledger {
 namespace {
 
-/// The kinds of open item (`SORC_TYPE`).
-enum class Item : char {
-    Purchase = 'P',
-    Return = 'R',
-    OpeningBill = 'O',
-    Sale = 'S',
-    OpeningBalance = 'L',
-    Advance = 'A',
-};
+using posting::ItemKind;
 
 struct Settlement {
     int v_rec_no = 0;
-    Item sorc_type = Item::Advance;
+    ItemKind sorc_type = ItemKind::advance;
     QString number; ///< of the settled item
     QString challan_no;
     int s_no = 0;
@@ -36,12 +29,13 @@ QString sale_text(const Settlement& sale) {
 
 std::optional<QString> piece_of(const Settlement& settlement) {
     switch (settlement.sorc_type) {
-    case Item::Purchase: return labelled("Inv.", settlement.number);
-    case Item::Return: return labelled("Ref.No.", settlement.number);
-    case Item::OpeningBill: return labelled("No.", settlement.number);
-    case Item::Sale: return sale_text(settlement);
-    case Item::OpeningBalance: return "O.B.";
-    case Item::Advance: return "Advance";
+    case ItemKind::purchase: return labelled("Inv.", settlement.number);
+    case ItemKind::note: return labelled("Ref.No.", settlement.number);
+    case ItemKind::opening_bill: return labelled("No.", settlement.number);
+    case ItemKind::sale: return sale_text(settlement);
+    case ItemKind::opening_balance: return "O.B.";
+    case ItemKind::advance: return "Advance";
+    case ItemKind::voucher_line: break;
     }
     return std::nullopt;
 }

@@ -58,11 +58,13 @@ void PrintRun::print(const Ledger& ledger, const PrintedAccount& account) {
 }
 
 int PrintRun::print_each(const Year& year, const Request& request, const std::vector<int>& codes,
-                         const Progress& progress) {
+                         const Progress& progress, const std::function<void(const Ledger&)>& warn) {
     auto accounts = details_by_code(year.db, codes);
     int printed = 0;
     const auto print_one = [&](std::size_t place, const Ledger& ledger) {
         progress("Printing Ledgers", static_cast<qint64>(place), std::ssize(codes));
+        if (warn)
+            warn(ledger);
         if (ledger.rows.empty())
             return;
         print(ledger, addressed(request.accounts[place], accounts[codes[place]]));

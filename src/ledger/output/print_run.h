@@ -21,9 +21,9 @@ public:
     void print(const Ledger& ledger, const PrintedAccount& account);
 
     /// Builds and prints the ledger of each account that has rows, and gives their number. `codes` are those
-    /// that the request's accounts have in `year`.
+    /// that the request's accounts have in `year`. `warn` sees every ledger, printed or not.
     int print_each(const Year& year, const Request& request, const std::vector<int>& codes,
-                   const Progress& progress = {});
+                   const Progress& progress = {}, const std::function<void(const Ledger&)>& warn = {});
 
 private:
     platform::Printout& out_;

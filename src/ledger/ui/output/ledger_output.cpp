@@ -79,12 +79,13 @@ void LedgerOutput::whatsapp(const Shown& shown) {
 void LedgerOutput::print_ledgers(const Request& request) {
     const std::vector<int> codes = codes_of(session_, request);
     const Year year = year_of(session_, request);
+    const auto warn = [&](const Ledger& ledger) { show_warnings(session_, year, ledger); };
     PrintCriteria& criteria = print_criteria();
     criteria.ask({.year = year.settings.period(), .has_several = codes.size() > 1},
                  [&](platform::Printout& out) {
                      const auto waiting = qScopeGuard([this] { session_.prompter().clear_notice(); });
                      PrintRun run(out, session_.context(), criteria.options());
-                     if (run.print_each(year, request, codes, session_.progress()) > 0)
+                     if (run.print_each(year, request, codes, session_.progress(), warn) > 0)
                          return true;
                      session_.prompter().stop("Nothing Printed");
                      return false;
