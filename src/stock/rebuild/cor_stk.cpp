@@ -73,10 +73,8 @@ void mark_regenerated(db::Connection& db) {
 
 void cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress) {
     db::Connection& db = year.db;
-    if (regenerates) {
-        progress("Removing Data From Tmp.Stock File");
-        purge_draws(db, items);
-    }
+    if (regenerates)
+        purge_draws(db, items, progress);
     progress("Update Product, Purchase File");
     cor_brk_stk(year, items);
     if (year.settings.ask.ask_sec_unit == 'Y')

@@ -200,6 +200,25 @@ private:
     bool has_allocated_ = false;
 };
 
+int last_draw_key(db::Connection& db) { return db.value<int>("SELECT MAX(auto_id) FROM c_order3"); }
+
+constexpr char purging[] = "Removing Data From Tmp.Stock File";
+
+/// Goes by stretches of keys, so that the window is painted in between.
+void purge_all_draws(db::Connection& db, const Progress& progress) {
+    constexpr qint64 keys_per_statement = 20'000;
+    db.exec("UPDATE purch2 SET stock = 'Y' WHERE ent_type = 'P'");
+    const int last_key = last_draw_key(db);
+    for (qint64 from = db.value<int>("SELECT MIN(auto_id) FROM c_order3"); from <= last_key;
+         from += keys_per_statement) {
+        db.exec("DELETE FROM c_order3 WHERE auto_id >= ? AND auto_id < ? AND (rec_type <> 'S' OR "
+                "(SELECT o.sale_type <> 'V' FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no "
+                "WHERE l.s_rec_no = c_order3.s_rec_no))",
+                {from, from + keys_per_statement});
+        progress(purging, from, last_key);
+    }
+}
+
 /// Where the lines of each kind of draw are.
 struct LineTable {
     DrawKind kind;
@@ -216,13 +235,10 @@ constexpr LineTable line_tables[] = {
 
 } // namespace
 
-void purge_draws(db::Connection& db, const ListedItems& items) {
-    if (items.are_all()) {
-        db.exec("UPDATE purch2 SET stock = 'Y' WHERE ent_type = 'P'");
-        db.exec("DELETE FROM c_order3 WHERE rec_type <> 'S' OR (SELECT o.sale_type <> 'V' FROM c_order1 l "
-                "JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = c_order3.s_rec_no)");
-        return;
-    }
+void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
+    progress(purging);
+    if (items.are_all())
+        return purge_all_draws(db, progress);
     db.exec("UPDATE purch2 s JOIN purch1 p ON p.p_rec_no = s.p_rec_no SET s.stock = 'Y' "
             "WHERE s.ent_type = 'P' AND p.item_code IN (?)",
             {items.value()});
@@ -237,7 +253,7 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, progress);
     // The server's counter cannot be turned back inside the transaction.
     const auto last_key = items.are_all()
-                              ? std::optional(year.db.value<int>("SELECT MAX(auto_id) FROM c_order3"))
+                              ? std::optional(last_draw_key(year.db))
                               : std::nullopt;
     DrawWriter writer(year, batches, last_key);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });

@@ -6,7 +6,7 @@
 namespace stock {
 
 /// Deletes the items' draws, but for those of vehicle sales, and puts their serial numbers back in stock.
-void purge_draws(db::Connection& db, const ListedItems& items);
+void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress);
 
 /// Chooses the batches of every line and writes its draws. Call `purge_draws` first.
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
