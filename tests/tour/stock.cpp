@@ -1,3 +1,4 @@
+#include "db/connection.h"
 #include "framework/fields.h"
 #include "stock/ui/sale_history_pick.h"
 #include "stock/ui/screens.h"
@@ -44,6 +45,14 @@ TEST_F(Tour, StockSaleHistory) {
         "SELECT ledcode FROM c_order JOIN c_order1 USING (order_no) WHERE s_rec_no = ?", {line});
     on_dialog([&] { shot("stock-sale-history"); });
     stock::frmstkdetail(session, {item, party});
+}
+
+TEST_F(Tour, BalanceCorrection) {
+    stock::add_screens(screens);
+    session.db().exec("UPDATE rct_det SET sorc_type = 'O', sorc_rec = -1 WHERE vrec_type = 'D' LIMIT 6");
+    on_dialog([&] { press("Alt+Y"); });
+    on_dialog([&] { shot("stock-parties-to-check"); });
+    open("COR_BAL");
 }
 
 } // namespace

@@ -252,9 +252,7 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
                       const Progress& progress) {
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, progress);
     // The server's counter cannot be turned back inside the transaction.
-    const auto last_key = items.are_all()
-                              ? std::optional(last_draw_key(year.db))
-                              : std::nullopt;
+    const auto last_key = items.are_all() ? std::optional(last_draw_key(year.db)) : std::nullopt;
     DrawWriter writer(year, batches, last_key);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish();
