@@ -93,6 +93,25 @@ TEST_F(Movements, LineOnTwoBatchesSharesOutItsCasesFreeGoodsValueAndReturn) {
     EXPECT_EQ(batch(large).cl_qnt, 44);
 }
 
+TEST_F(Movements, SaleReturnGivesBackItsBoxesAndLooseUnitsUnlessItLeavesTheStockAlone) {
+    const int key = buy(zinc, "2025-05-01", 100, 20);
+    const int sold = sale(zinc, "2025-06-10", 10).from(key).save().lines[0];
+    const int note = books.insert("return1", {{"salepur", 'S'}, {"date", "20250615"}, {"retail", 'Y'}});
+    for (const char not_ef_stk : {'N', 'Y'})
+        books.insert("return2", {{"return_no", note},
+                                 {"item_code", zinc},
+                                 {"sp_rec_no", sold},
+                                 {"ccode", TestCompany::ccode},
+                                 {"not_ef_stk", not_ef_stk},
+                                 {"boxsize", 10},
+                                 {"case_qnt", 2},
+                                 {"quantity", 5},
+                                 {"prd_amt", "75.00"}});
+
+    const BatchRow row = batch(key);
+    EXPECT_EQ(std::tie(row.s_ret_qnt, row.cl_qnt, row.s_ret_val), std::tuple(2.5_d, 92.5_d, 150));
+}
+
 TEST_F(Movements, StripSoldTabletByTabletLeavesNoSpeck) {
     const int tabs = books.item("Tabs", {{"under", maker}, {"boxsize", 3}});
     const int key = buy(tabs, "2025-05-01", 1, 30);

@@ -154,6 +154,17 @@ TEST_F(PrintedStatement, ProfitIsNetSalesLessTheStockUsedUp) {
                              blanks(14) + "      300.00" + blanks(13) + " 12346800.00     100.00   50.00%");
 }
 
+TEST_F(PrintedStatement, SeveralCompaniesEndWithAGrandTotal) {
+    const auto last_line = [&] {
+        const Statement all = statement();
+        return detail_lines(all.batches, all.batches_total, {}).lines.back().text.simplified();
+    };
+    buy(zinc, "2025-06-01", 10, 20);
+    EXPECT_EQ(last_line(), "Total 200.00");
+    buy(books.item("Gold", {{"under", books.company("Zen")}}), "2025-06-01", 1, 50);
+    EXPECT_EQ(last_line(), "Grand Total 250.00");
+}
+
 TEST_F(PrintedStatement, AppendicesListEachBillOnceAndOnlyExpiredStock) {
     books.purchase(supplier, "2025-06-05").line(zinc, 1, 20).batch("OLD", "052025").line(zinc, 1, 30).save();
     buy(zinc, "2025-05-05", 1, 20);

@@ -112,6 +112,8 @@ TEST_F(Statements, TrialKeepsTheItemsThatMovedButAllBatches) {
     options.trial = Trial::Sold;
     EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Sold 100", "D Veda 100"));
     EXPECT_EQ(statement().batches.back().cl_value, 113);
+    EXPECT_EQ(statement().batches_total.cl_value, 113);
+    EXPECT_EQ(statement().items_total.cl_value, 100);
 }
 
 TEST_F(Statements, NegativeStockBreakageAndItemTypeKeepOnlyTheirItems) {
@@ -128,6 +130,14 @@ TEST_F(Statements, NegativeStockBreakageAndItemTypeKeepOnlyTheirItems) {
     options.subject = Subject::AllStock;
     options.prd_type = 'V';
     EXPECT_THAT(outline(statement().items), ElementsAre("A Veda 0", "BB Van 900", "D Veda 900"));
+}
+
+TEST_F(Statements, NegativeStockShowsAShortageThatAroseBeforeThePeriod) {
+    books.purchase_return(supplier, "2025-05-05").line(zinc, 12, 20).from(buy(zinc, "2025-05-01", 10, 20)).save();
+
+    EXPECT_EQ(item_row(zinc).cl_qnt, 0);
+    options.subject = Subject::NegativeStock;
+    EXPECT_EQ(item_row(zinc).cl_qnt, -2);
 }
 
 TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {

@@ -75,6 +75,20 @@ TEST_F(StockWindow, FailedStepIsShownOnceAndLeavesTheCriteria) {
     EXPECT_EQ(form().objectName(), "FrmCompList");
 }
 
+TEST_F(StockWindow, FailureToCatchUpTakesTheEarlierFiguresOffTheScreen) {
+    open("STOCK_REPORT");
+    press("Ctrl+Enter");
+    ui::Window* statement = window();
+
+    open("STOCK_TRIAL");
+    company.db().exec("RENAME TABLE conv_stk TO lost");
+    emit session.document_changed({'S'});
+    statement->activate();
+    settle();
+    EXPECT_EQ(prompter.take_messages().size(), 1);
+    EXPECT_EQ(form().objectName(), "FrmCompList");
+}
+
 TEST_F(StockWindow, PrintsTheViewOnTheScreen) {
     open("STOCK_REPORT");
     press("Ctrl+A Ctrl+Enter F8");

@@ -33,6 +33,18 @@ TEST_F(Tour, StockStatement) {
         shot(QString("stock-page-") + name);
         press("Esc");
     }
+
+    press("F6");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::ChoiceField>("cmbNoOfCol").set_value(2);
+        for (const char* appendix : {"chkInvDetail", "chkExpiredProd", "chkImmovableProd"})
+            find<ui::CheckField>(appendix).setChecked(true);
+        click("cmdOk");
+    });
+    shot("stock-text-summary");
+    press("Ctrl+End");
+    shot("stock-text-appendices");
 }
 
 TEST_F(Tour, StockSaleHistory) {

@@ -4,6 +4,7 @@
 #include "stock/printouts/sheet.h"
 #include "stock/statement/expiry.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace stock {
@@ -67,22 +68,31 @@ Column<StatementRow> stock_column(const char* caption, QuantityUnit unit, Figure
             }};
 }
 
-QString name_or_total(const StatementRow& row) {
-    return row.data_type == DataType::Total ? "Total" : row.item_name;
+/// Only the values are shown: the quantities of different items make no total.
+PreparedLine total_line(const Columns<StatementRow>& columns, const char* caption, const Figures& total) {
+    StatementRow row;
+    row.data_type = DataType::Total;
+    row.item_name = caption;
+    row.cl_value = total.cl_value;
+    row.s_brk_val = total.s_brk_val;
+    return {Kind::Total, line_of(columns, row)};
 }
 
 PreparedLines prepare(const Columns<StatementRow>& columns, const std::vector<StatementRow>& rows,
-                      Kind item_kind) {
+                      const Figures& total, Kind item_kind) {
     PreparedLines prepared{heading_of(columns)};
     for (const StatementRow& row : rows) {
         if (row.data_type == DataType::Header)
             prepared.lines.push_back({Kind::Company, row.item_name});
         else if (row.data_type == DataType::Total)
-            prepared.lines.push_back({Kind::Total, line_of(columns, row)});
+            prepared.lines.push_back(total_line(columns, "Total", row));
         else
             prepared.lines.push_back(
                 {row.prd_type == PrdType::Item ? item_kind : Kind::Body, line_of(columns, row)});
     }
+    // The total of a single company is the grand total already.
+    if (!rows.empty() && std::ranges::count(rows, DataType::Header, &StatementRow::data_type) != 1)
+        prepared.lines.push_back(total_line(columns, "Grand Total", total));
     return prepared;
 }
 
@@ -106,9 +116,9 @@ DB_ROW(Invoice, pno, item_code, date, invno, ledname, invval)
 
 } // namespace
 
-PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUnit unit) {
+PreparedLines detail_lines(const std::vector<StatementRow>& batches, const Figures& total, QuantityUnit unit) {
     using Row = StatementRow;
-    return prepare({{"Product", 28, Align::Left, name_or_total},
+    return prepare({{"Product", 28, Align::Left, &Row::item_name},
                     {"Pack", 8, Align::Left, &Row::packsize},
                     {"Batch", 12, Align::Left, &Row::batch_caption},
                     {"Expiry", 8, Align::Left, &Row::exp_dt},
@@ -118,20 +128,20 @@ PreparedLines detail_lines(const std::vector<StatementRow>& batches, QuantityUni
                     figure<Row>("Issued", quantity, &Row::outward),
                     stock_column("Closing", unit, &Row::cl_qnt, &CaseSplits::cl),
                     figure<Row>("Closing Value", amount, &Row::cl_value)},
-                   batches, Kind::PlainTotal);
+                   batches, total, Kind::PlainTotal);
 }
 
-PreparedLines summary_cells(const std::vector<StatementRow>& items, const StatementOptions& options,
+PreparedLines summary_cells(const std::vector<StatementRow>& items, const Figures& total, const StatementOptions& options,
                             int columns) {
     using Row = StatementRow;
     const bool is_breakage = options.subject == Subject::Breakage;
     PreparedLines prepared =
-        prepare({{"Product", 26, Align::Left, name_or_total},
+        prepare({{"Product", 26, Align::Left, &Row::item_name},
                  {"Pack", 8, Align::Left, &Row::packsize},
                  is_breakage ? figure<Row>("Breakage", quantity, &Row::s_brk_qnt)
                              : stock_column("Closing", options.unit, &Row::cl_qnt, &CaseSplits::cl),
                  figure<Row>("Value", amount, is_breakage ? &Row::s_brk_val : &Row::cl_value)},
-                items, Kind::Body);
+                items, total, Kind::Body);
     prepared.thead = QStringList(std::max(columns, 1), prepared.thead).join("  ");
     return prepared;
 }
@@ -162,14 +172,14 @@ Appendix chk_purchase(const Year& year, const StatementOptions& options,
     const std::string date = options.date_type == DateType::Received ? "p.invrcvdt" : "p.invsedt";
     const std::string tables =
         year.side == Side::A ? "purchase p JOIN purch1 p1" : "bpurchase p JOIN bpurch1 p1";
+    std::string sql = "SELECT p.pno, p1.item_code, " + date + " AS date, p.invno, l.ledname, p.invval";
+    sql += " FROM " + tables + " ON p1.pno = p.pno LEFT JOIN led_dbf l ON l.ledcode = p.ledcode";
+    sql += " WHERE p.inv_stat = '' AND p.inv_type <> 'G' AND ? IN (0, p.br_code)";
+    sql += " AND " + date + " BETWEEN ? AND ? ORDER BY date, p.pno";
+
     Appendix appendix{"Purchase Invoices", heading_of(columns)};
     int last_listed = 0;
-    year.db.each<Invoice>(
-        "SELECT p.pno, p1.item_code, " + date + " AS date, p.invno, l.ledname, p.invval FROM " + tables +
-            R"( ON p1.pno = p.pno
-                              LEFT JOIN led_dbf l ON l.ledcode = p.ledcode
-                              WHERE p.inv_stat = '' AND p.inv_type <> 'G' AND ? IN (0, p.br_code) AND )" +
-            date + " BETWEEN ? AND ? ORDER BY date, p.pno",
+    year.db.each<Invoice>(sql,
         {options.br_code, options.period.from, options.period.to}, [&](const Invoice& bill) {
             if (item_codes.contains(bill.item_code) && std::exchange(last_listed, bill.pno) != bill.pno)
                 appendix.lines << line_of(columns, bill);
@@ -179,17 +189,17 @@ Appendix chk_purchase(const Year& year, const StatementOptions& options,
 
 Appendix chk_exp(const std::vector<StatementRow>& batches, QDate day) {
     const auto columns = batch_columns<StatementRow>();
-    Appendix appendix{"Expired Products", heading_of(columns)};
+    Appendix appendix{"Expired Products As On : " + dmy(day), heading_of(columns)};
     for (const StatementRow& row : batches)
         if (row.cl_qnt > 0 && is_expired(row.exp_dt, day))
             appendix.lines << line_of(columns, row);
     return appendix;
 }
 
-Appendix immv_prod(const std::vector<ImmovableRow>& immovable) {
+Appendix immv_prod(const std::vector<ImmovableRow>& immovable, QDate day) {
     auto columns = batch_columns<ImmovableRow>();
     columns.push_back(figure<ImmovableRow>("Days", Picture{"9999"}, &ImmovableRow::lock_days));
-    Appendix appendix{"Immovable Products", heading_of(columns)};
+    Appendix appendix{"Immovable Products As On : " + dmy(day), heading_of(columns)};
     for (const ImmovableRow& row : immovable)
         appendix.lines << line_of(columns, row);
     return appendix;

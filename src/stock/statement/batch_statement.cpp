@@ -26,12 +26,15 @@ Decimal receipts_and_returns(const Figures& row) {
 }
 
 bool matters(const Run& run, const BatchRow& batch) {
+    if (batch.expired && run.options.exclude_expired && !run.is_cumulative())
+        return false;
+    // The tests below would hide a shortage that arose before the period from the very report of shortages.
+    if (is_case_of(run.options.subject, batch))
+        return true;
+
     const Decimal movement = receipts_and_returns(batch);
-    if (!run.is_cumulative()) {
-        const Decimal everything = batch.op_qnt + batch.cl_qnt + batch.sl_qnt + batch.iss_qnt + movement;
-        if (everything <= 0 || (batch.expired && run.options.exclude_expired))
-            return false;
-    }
+    if (!run.is_cumulative() && batch.op_qnt + batch.cl_qnt + batch.sl_qnt + batch.iss_qnt + movement <= 0)
+        return false;
     if (run.options.received_before.isValid())
         return movement > 0 && batch.invrcvdt < run.options.received_before;
     return batch.cl_qnt > 0 || batch.sl_qnt + batch.sl_befo > 0 || batch.op_qnt > 0 || movement > 0;

@@ -78,7 +78,7 @@ void keep_to_subject(Subject subject, std::vector<StatementRow>& batches) {
         return;
     std::unordered_set<int> concerned;
     for (const StatementRow& row : batches)
-        if (subject == Subject::NegativeStock ? row.cl_qnt < 0 : row.s_brk_qnt != 0)
+        if (is_case_of(subject, row))
             concerned.insert(row.item_code);
     std::erase_if(batches, [&](const StatementRow& row) { return !concerned.contains(row.item_code); });
 }

@@ -18,7 +18,7 @@ struct ReturnDraw {
     QDate date;
     Decimal drawn;     ///< from this batch, by the line itself or by the sale that it returns
     Decimal all_drawn; ///< the same from all batches
-    bool retail = false;
+    bool retail = false, not_ef_stk = false;
     Decimal quantity, case_qnt, boxsize;
     QString free, deal;
     Decimal prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst;
@@ -26,13 +26,17 @@ struct ReturnDraw {
     /// This batch's part of one of the line's figures.
     Decimal share_of(Decimal figure) const { return divided_or_zero(figure * drawn, all_drawn); }
     Decimal in_packs(Decimal units) const { return retail ? units / or_one(boxsize) : units; }
+    /// What the line gives back. A retail line counts its whole boxes apart from its loose units.
+    Decimal returned() const {
+        return quantity + free_on_top(free, deal) + (retail ? case_qnt * or_one(boxsize) : Decimal{});
+    }
     Decimal value() const {
         const Decimal goods = prd_amt.round(2);
         return share_of(goods - disc_per_amt.round(2) - disc_amt - scm_amt.round(2) + vat_amt + cst_amt +
                         igst_amt + percent_of(goods, cst).round(2));
     }
 };
-DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, quantity, case_qnt, boxsize, free, deal, prd_amt,
+DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, not_ef_stk, quantity, case_qnt, boxsize, free, deal, prd_amt,
        disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
 
 /// Where one kind of return is counted.
@@ -45,7 +49,7 @@ Query returns_query(const Run& run, const std::string& link, const std::string& 
     Query query{R"(
         SELECT c3.p_rec_no, r1.date, c3.quantity AS drawn, r1.retail, r2.quantity, r2.case_qnt, r2.boxsize,
                r2.free, r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt,
-               r2.igst_amt, r2.cst,
+               r2.igst_amt, r2.cst, r2.not_ef_stk,
                (SELECT SUM(quantity) FROM c_order3 other
                 WHERE other.s_rec_no = c3.s_rec_no AND other.rec_type = c3.rec_type) AS all_drawn
         FROM return1 r1
@@ -84,9 +88,11 @@ void add_sale_returns(const Run& run, Batches& batches) {
     Query query = returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0");
     query.where("r2.ccode = ?", run.year.settings.inf.ccode);
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
-        const Decimal units = draw.share_of(draw.quantity + free_on_top(draw.free, draw.deal));
-        count(run, draw, units, counters, batch);
         batch.s_ret_val += draw.value();
+        if (draw.not_ef_stk)
+            return; // the customer was credited, but no goods came back
+        const Decimal units = draw.share_of(draw.returned());
+        count(run, draw, units, counters, batch);
         // Goods taken back as batches share `s_ret_qnt` and are in the closing stock already.
         batch.cl_qnt += draw.in_packs(units);
         batch.cl_qnt2 += draw.share_of(draw.case_qnt);

@@ -26,6 +26,12 @@ struct Run {
     }
 };
 
+/// Whether `row` is what a statement of negative stock or of breakage looks for.
+inline bool is_case_of(Subject subject, const Figures& row) {
+    return (subject == Subject::NegativeStock && row.cl_qnt < 0) ||
+           (subject == Subject::Breakage && row.s_brk_qnt != 0);
+}
+
 /// A statement whose last clause is a WHERE, to which conditions are added as the options ask.
 struct Query {
     std::string sql;

@@ -65,10 +65,25 @@ Statement build_items(const Run& run) {
     return statement;
 }
 
+/// The sum of the item rows, each rounded to the paisa as in a company's total.
+Figures grand_total(const std::vector<StatementRow>& items) {
+    Figures total;
+    for (const StatementRow& row : items) {
+        if (row.data_type != DataType::Goods)
+            continue;
+        Figures item = row;
+        item.round(2);
+        total += item;
+    }
+    return total;
+}
+
 Statement build_all(const Run& run) {
     Statement statement = build_items(run);
     run.progress("Summing the companies");
+    statement.batches_total = grand_total(statement.items);
     statement.companies = take_comp(run, statement.batches, statement.items);
+    statement.items_total = grand_total(statement.items);
     color_set(run, statement.batches);
     return statement;
 }
@@ -94,18 +109,6 @@ Statement item_statement(const Year& year, const StatementOptions& options, cons
 
 Statement stock_statement(const Year& year, const StatementOptions& options, const Progress& progress) {
     return on_snapshot(year, options, progress, build_all);
-}
-
-Figures grand_total(const std::vector<StatementRow>& items) {
-    Figures total;
-    for (const StatementRow& row : items) {
-        if (row.data_type != DataType::Goods)
-            continue;
-        Figures item = row;
-        item.round(2);
-        total += item;
-    }
-    return total;
 }
 
 } // namespace stock

@@ -20,6 +20,8 @@ struct Statement {
     /// Each main company followed by its divisions.
     std::vector<CompanyTotal> companies;
     std::vector<ImmovableRow> immovable;
+    /// The grand totals of a whole statement. They differ in a trial, which drops items but no batches.
+    Figures batches_total, items_total;
 };
 
 /// Every purchase line with its quantities and cost, and nothing summed: what a new year carries forward.
@@ -31,8 +33,5 @@ Statement item_statement(const Year& year, const StatementOptions& options, cons
 
 /// The whole statement in display order, with its header and total rows and the company summary.
 Statement stock_statement(const Year& year, const StatementOptions& options, const Progress& progress = {});
-
-/// The sum of the item rows, each rounded to the paisa as in a company's total.
-Figures grand_total(const std::vector<StatementRow>& items);
 
 } // namespace stock

@@ -75,21 +75,21 @@ void PrintDialog::follow_layout() {
             [](const ReportColumns& columns) { return company_wise_width(ticked_keys(columns)); });
     set_columns({});
     if (layout == PrintLayout::ProductDetail)
-        set_text_width(width_of(detail_lines({}, {})));
+        set_text_width(width_of(detail_lines({}, {}, {})));
     else if (layout == PrintLayout::ProductSummary)
-        set_text_width(std::max(width_of(summary_cells({}, {}, side_by_side_->code())), appendix_width));
+        set_text_width(std::max(width_of(summary_cells({}, {}, {}, side_by_side_->code())), appendix_width));
     else
         set_text_width(profit_line_width);
 }
 
 SummaryLayout PrintDialog::summary_layout(const ShownStatement& shown) const {
-    SummaryLayout layout{side_by_side_->code(), width_of(summary_cells({}, {}, 1))};
+    SummaryLayout layout{side_by_side_->code(), width_of(summary_cells({}, {}, {}, 1))};
     if (invoices_->isChecked())
         layout.appendices.push_back(chk_purchase(session().year(), shown.options, shown.items));
     if (expired_->isChecked())
-        layout.appendices.push_back(chk_exp(shown.batches, shown.options.period.from));
+        layout.appendices.push_back(chk_exp(shown.batches, shown.options.period.to));
     if (immovable_->isChecked())
-        layout.appendices.push_back(immv_prod(shown.immovable));
+        layout.appendices.push_back(immv_prod(shown.immovable, shown.options.period.from));
     return layout;
 }
 
@@ -98,15 +98,15 @@ void PrintDialog::stk_prn(platform::Printout& out, const ShownStatement& shown) 
     const PrintOptions options{.rpt_type = shown.rpt_type,
                                .period = shown.options.period,
                                .single_company = sections.size() == 1,
-                               .each_on_fresh_page = fresh_page_->isChecked() && sections.size() > 1,
+                               .each_on_fresh_page = fresh_page_->isChecked(),
                                .is_breakage = shown.options.subject == Subject::Breakage,
                                .full_page = session().context().ac.full_page == 'Y'};
     switch (chosen_layout()) {
     case PrintLayout::CompanyWise: return com_spc_prn(out, options, shown.companies, ticked_keys(columns()));
     case PrintLayout::ProductDetail:
-        return prd_det_prn(out, options, detail_lines(shown.batches, shown.options.unit));
+        return prd_det_prn(out, options, detail_lines(shown.batches, shown.batches_total, shown.options.unit));
     case PrintLayout::ProductSummary:
-        return prd_sum_prn(out, options, summary_cells(shown.items, shown.options, side_by_side_->code()),
+        return prd_sum_prn(out, options, summary_cells(shown.items, shown.items_total, shown.options, side_by_side_->code()),
                            summary_layout(shown));
     case PrintLayout::Profit: return prd_spc_prn(out, options, sections);
     }

@@ -22,6 +22,8 @@ struct ShownStatement {
     const std::vector<StatementRow>& items;
     const std::vector<CompanyTotal>& companies;
     const std::vector<ImmovableRow>& immovable;
+    const Figures& batches_total;
+    const Figures& items_total;
 };
 
 /// Asks which printout is wanted, and how, and delivers it.

@@ -193,8 +193,14 @@ private:
 
     /// A statement takes seconds, so it waits until the user looks at it again.
     void bring_up_to_date() {
-        if (std::exchange(is_stale_, false))
+        if (!std::exchange(is_stale_, false))
+            return;
+        try {
             compute();
+        } catch (...) {
+            report_->dismiss(); // the earlier figures must not pass for the new ones
+            throw;
+        }
     }
 
     void compute() {
@@ -203,13 +209,16 @@ private:
         const auto place = [](const StatementRow& row) {
             return std::tie(row.data_type, row.item_code, row.prd_type, row.batch);
         };
-        const Figures total = grand_total(statement.items);
         items_->update_rows(std::move(statement.items), place);
         batches_->update_rows(std::move(statement.batches), place);
         companies_->update_rows(std::move(statement.companies), &CompanyTotal::item_code);
         immovable_ = std::move(statement.immovable);
+        batches_total_ = statement.batches_total;
+        items_total_ = statement.items_total;
+
+        const Figures& total = items_total_;
         pin_totals(*items_, {total.sl_value, total.cl_value});
-        pin_totals(*batches_, {total.cl_value});
+        pin_totals(*batches_, {batches_total_.cl_value});
         pin_totals(*companies_, {total.op_value, total.pur_value, total.sl_value, total.cl_value});
     }
 
@@ -220,7 +229,7 @@ private:
                                      : batches_->isVisible() ? PrintLayout::ProductDetail
                                                              : PrintLayout::CompanyWise;
         print_dialog_->print_statement(
-            {kind_.rpt_type, options_, batches_->rows(), items_->rows(), companies_->rows(), immovable_},
+            {kind_.rpt_type, options_, batches_->rows(), items_->rows(), companies_->rows(), immovable_, batches_total_, items_total_},
             proposed);
     }
 
@@ -234,6 +243,7 @@ private:
 
     StatementOptions options_;
     std::vector<ImmovableRow> immovable_;
+    Figures batches_total_, items_total_;
     bool is_stale_ = false;
 };
 
