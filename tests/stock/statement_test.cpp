@@ -133,7 +133,10 @@ TEST_F(Statements, NegativeStockBreakageAndItemTypeKeepOnlyTheirItems) {
 }
 
 TEST_F(Statements, NegativeStockShowsAShortageThatAroseBeforeThePeriod) {
-    books.purchase_return(supplier, "2025-05-05").line(zinc, 12, 20).from(buy(zinc, "2025-05-01", 10, 20)).save();
+    books.purchase_return(supplier, "2025-05-05")
+        .line(zinc, 12, 20)
+        .from(buy(zinc, "2025-05-01", 10, 20))
+        .save();
 
     EXPECT_EQ(item_row(zinc).cl_qnt, 0);
     options.subject = Subject::NegativeStock;

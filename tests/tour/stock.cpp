@@ -4,6 +4,8 @@
 #include "stock/ui/screens.h"
 #include "tour/fixture/tour.h"
 
+#include <QPlainTextEdit>
+
 namespace {
 
 TEST_F(Tour, StockStatement) {
@@ -43,7 +45,7 @@ TEST_F(Tour, StockStatement) {
         click("cmdOk");
     });
     shot("stock-text-summary");
-    press("Ctrl+End");
+    find<QPlainTextEdit>("txtLines").moveCursor(QTextCursor::End);
     shot("stock-text-appendices");
 }
 

@@ -116,7 +116,8 @@ DB_ROW(Invoice, pno, item_code, date, invno, ledname, invval)
 
 } // namespace
 
-PreparedLines detail_lines(const std::vector<StatementRow>& batches, const Figures& total, QuantityUnit unit) {
+PreparedLines detail_lines(const std::vector<StatementRow>& batches, const Figures& total,
+                           QuantityUnit unit) {
     using Row = StatementRow;
     return prepare({{"Product", 28, Align::Left, &Row::item_name},
                     {"Pack", 8, Align::Left, &Row::packsize},
@@ -131,8 +132,8 @@ PreparedLines detail_lines(const std::vector<StatementRow>& batches, const Figur
                    batches, total, Kind::PlainTotal);
 }
 
-PreparedLines summary_cells(const std::vector<StatementRow>& items, const Figures& total, const StatementOptions& options,
-                            int columns) {
+PreparedLines summary_cells(const std::vector<StatementRow>& items, const Figures& total,
+                            const StatementOptions& options, int columns) {
     using Row = StatementRow;
     const bool is_breakage = options.subject == Subject::Breakage;
     PreparedLines prepared =
@@ -179,8 +180,8 @@ Appendix chk_purchase(const Year& year, const StatementOptions& options,
 
     Appendix appendix{"Purchase Invoices", heading_of(columns)};
     int last_listed = 0;
-    year.db.each<Invoice>(sql,
-        {options.br_code, options.period.from, options.period.to}, [&](const Invoice& bill) {
+    year.db.each<Invoice>(
+        sql, {options.br_code, options.period.from, options.period.to}, [&](const Invoice& bill) {
             if (item_codes.contains(bill.item_code) && std::exchange(last_listed, bill.pno) != bill.pno)
                 appendix.lines << line_of(columns, bill);
         });

@@ -13,8 +13,8 @@ PreparedLines detail_lines(const std::vector<StatementRow>& batches, const Figur
 
 /// A cell with the closing stock, or the breakage, and its value for each row of the item statement, under a
 /// heading for `columns` cells side by side, and the grand `total`.
-PreparedLines summary_cells(const std::vector<StatementRow>& items, const Figures& total, const StatementOptions& options,
-                            int columns);
+PreparedLines summary_cells(const std::vector<StatementRow>& items, const Figures& total,
+                            const StatementOptions& options, int columns);
 
 /// The item rows under their company or group. They point into `items`.
 std::vector<Section> sections_of(const std::vector<StatementRow>& items);

@@ -36,8 +36,8 @@ struct ReturnDraw {
                         igst_amt + percent_of(goods, cst).round(2));
     }
 };
-DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, not_ef_stk, quantity, case_qnt, boxsize, free, deal, prd_amt,
-       disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
+DB_ROW(ReturnDraw, p_rec_no, date, drawn, all_drawn, retail, not_ef_stk, quantity, case_qnt, boxsize, free,
+       deal, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, cst)
 
 /// Where one kind of return is counted.
 struct Counters {

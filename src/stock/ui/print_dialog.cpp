@@ -104,10 +104,12 @@ void PrintDialog::stk_prn(platform::Printout& out, const ShownStatement& shown) 
     switch (chosen_layout()) {
     case PrintLayout::CompanyWise: return com_spc_prn(out, options, shown.companies, ticked_keys(columns()));
     case PrintLayout::ProductDetail:
-        return prd_det_prn(out, options, detail_lines(shown.batches, shown.batches_total, shown.options.unit));
+        return prd_det_prn(out, options,
+                           detail_lines(shown.batches, shown.batches_total, shown.options.unit));
     case PrintLayout::ProductSummary:
-        return prd_sum_prn(out, options, summary_cells(shown.items, shown.items_total, shown.options, side_by_side_->code()),
-                           summary_layout(shown));
+        return prd_sum_prn(
+            out, options, summary_cells(shown.items, shown.items_total, shown.options, side_by_side_->code()),
+            summary_layout(shown));
     case PrintLayout::Profit: return prd_spc_prn(out, options, sections);
     }
 }

@@ -228,9 +228,9 @@ private:
         const PrintLayout proposed = items_->isVisible()     ? PrintLayout::ProductSummary
                                      : batches_->isVisible() ? PrintLayout::ProductDetail
                                                              : PrintLayout::CompanyWise;
-        print_dialog_->print_statement(
-            {kind_.rpt_type, options_, batches_->rows(), items_->rows(), companies_->rows(), immovable_, batches_total_, items_total_},
-            proposed);
+        print_dialog_->print_statement({kind_.rpt_type, options_, batches_->rows(), items_->rows(),
+                                        companies_->rows(), immovable_, batches_total_, items_total_},
+                                       proposed);
     }
 
     ReportKind kind_;
