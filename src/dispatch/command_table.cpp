@@ -201,7 +201,6 @@ constexpr Branch branches[] = {
     report("CASH_RCVD_REG", "CASH RECEIVED REG.", "FRMCASHrec_reg")
         .single({"An Instance of Cash Received Register is Already Running"}),
     entry("AC_HEAD_ENT", "PARTY", "FRMACHEAD", {called_by, param1}),
-    dialog("PARTY_CONTACT", "", "frmaddpartydetails", {argument}),
     entry("ALL_PARTY_EDT", "Party Info Edit", "FRMPARTYEDIT"),
     entry("COMP_INF", "Company Information", "frmPurSetting")
         .single({"An Instance of company edit is Already Running"})

@@ -46,7 +46,7 @@ struct YearChoice {
 struct Hooks {
     std::function<void(const Command&)> menu_prog = [](const Command&) {};
     /// Opens a window that has no command code, such as "frmchgfinyr", by its name.
-    std::function<void(const QString& screen)> open_window = [](const QString&) {};
+    std::function<void(const QString& screen, const Argument&)> open_window = [](auto&, auto&) {};
     /// Ends the program at once.
     std::function<void()> force_end = [] {};
     /// Opens another company or year without a login; false when that failed.
@@ -75,6 +75,10 @@ public:
     Hooks hooks;
     /// Opens the screen of a command code.
     void menu_prog(const Command& command) const { hooks.menu_prog(command); }
+    /// Opens a window that has no command code.
+    void open_window(const QString& screen, const Argument& argument = {}) const {
+        hooks.open_window(screen, argument);
+    }
 
     bool is_company_open() const { return ccode() != 0; }
     /// The code of the open company and year; 0 for none.

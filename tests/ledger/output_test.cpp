@@ -196,13 +196,10 @@ TEST_F(LedgerOutputs, WhatsAppQueuesOneOpenFileForAPartyAndStartsTheCompanion) {
 
 TEST_F(LedgerOutputs, WhatsAppSendsNothingWithoutANumberAQueueOrASingleParty) {
     open({"ACLEDGER", bela});
-    std::vector<Command> opened;
-    const auto dispatcher =
-        std::exchange(session.hooks.menu_prog, [&](const Command& c) { opened.push_back(c); });
     click("cmdWhatsApp");
-    session.hooks.menu_prog = dispatcher;
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Whatsapp number not found"));
-    EXPECT_THAT(opened, ElementsAre(testing::Field(&Command::argument, Argument(bela))));
+    EXPECT_EQ(unbuilt.at(0).screen, "frmaddpartydetails");
+    EXPECT_EQ(unbuilt.at(0).argument(0).number(), bela);
 
     open("ACLEDGER");
     type("asha");

@@ -25,7 +25,7 @@ struct Shell : WindowTest {
         company.master().exec("UPDATE `user` SET upass = ?", {platform::hash_password("secret")});
         reload();
         add_screens(screens);
-        session.hooks.open_window = [this](const QString& screen) {
+        session.hooks.open_window = [this](const QString& screen, const Argument&) {
             screens.open({.session = session, .screen = screen});
         };
         session.hooks.force_end = [this] { ++forced_ends; };
@@ -136,7 +136,7 @@ TEST_F(Shell, APasswordIsChangedInTheOrderOldNewConfirmation) {
         press("End");
         type("h\n\n");
     });
-    session.hooks.open_window("SETPASS_EDIT");
+    session.open_window("SETPASS_EDIT");
 
     EXPECT_EQ(prompter.messages(), (QStringList{"Password and Confirmation Must be Same", "Saved..."}));
 }

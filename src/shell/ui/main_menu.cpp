@@ -94,7 +94,7 @@ void MainMenu::follow_windows() {
 
 void MainMenu::open(const QString& prog_name) {
     if (screens_.has(prog_name))
-        session_.hooks.open_window(prog_name);
+        session_.open_window(prog_name);
     else
         session_.menu_prog({prog_name});
 }

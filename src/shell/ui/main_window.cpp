@@ -62,7 +62,7 @@ bool MainWindow::common_key(QKeyCombination key) {
     const bool in_dialog = QApplication::activeModalWidget() != nullptr;
     const bool free = !in_dialog && session_.registry().is_empty();
     const auto opens = [this](const char* screen) {
-        return [this, screen] { session_.hooks.open_window(screen); };
+        return [this, screen] { session_.open_window(screen); };
     };
     const struct {
         QKeyCombination key;

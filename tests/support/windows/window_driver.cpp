@@ -55,6 +55,9 @@ WindowDriver::WindowDriver(Session& session) : workspace_(new ui::Workspace(sess
         recorded(command);
         dispatch::menu_prog(session, screens, command);
     };
+    session.hooks.open_window = [this, &session](const QString& screen, const Argument& argument) {
+        screens.open({.session = session, .screen = screen, .arguments = {argument}});
+    };
     screens.set_stand_in(
         [this](const dispatch::Opening& opening) { unbuilt.emplace_back(opening).row.reset(); });
     qInstallMessageHandler(without_platform_complaints);

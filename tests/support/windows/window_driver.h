@@ -16,7 +16,7 @@ class WindowDriver : public QObject {
 public:
     using Steps = std::function<void()>;
 
-    /// Routes the session's `menu_prog` through the real dispatcher.
+    /// Routes the session's `menu_prog` through the real dispatcher, and its `open_window` to `screens`.
     explicit WindowDriver(Session& session);
     ~WindowDriver() override;
 

@@ -70,7 +70,7 @@ void LedgerOutput::whatsapp(const Shown& shown) {
         session_.prompter().show(
             {.text = "Whatsapp number not found", .icon = Icon::stop, .title = "Whatsapp", .timeout = 1s});
         if (!account.org_group.isEmpty() && account.org_group != db::group::cash)
-            session_.menu_prog({"PARTY_CONTACT", account.ledcode, window_->objectName()});
+            session_.open_window("frmaddpartydetails", account.ledcode);
     } else if (const auto file = deliver(print_criteria(), Purpose::Attachment, shown)) {
         messaging::send_whatsapp(session_, {"AC LEDGER", account.ledcode, number, *file});
     }

@@ -63,7 +63,7 @@ private:
         delete_ = form_->add_hot_key(Qt::CTRL | Qt::Key_T, "Delete", [this] { frmdeleteac(); });
         hide_ = form_->add_hot_key(Qt::CTRL | Qt::Key_H, "Hide", [this] { ask_hidden(); });
         contact_ = form_->add_hot_key(Qt::Key_F6, "Contact Details", [this] {
-            session().menu_prog({"PARTY_CONTACT", form_->ledcode(), name()});
+            session().open_window("frmaddpartydetails", form_->ledcode());
         });
         extra_->set_key_label("Ctrl+X");
         delete_->set_key_label("Ctrl+T");
