@@ -36,7 +36,8 @@ bool is_taken(db::Connection& db, const MasterTable& master, const std::string& 
 int write_record(db::Connection& db, const MasterTable& master, int code, const db::Assignments& columns) {
     if (code == 0)
         return db.insert(master.table, columns);
-    db.update(master.table, columns, master.key + " = ?", {code});
+    if (db.update(master.table, columns, master.key + " = ?", {code}) == 0)
+        throw Failure(record_is_gone);
     return code;
 }
 

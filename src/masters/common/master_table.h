@@ -34,6 +34,9 @@ public:
     using Failure::Failure;
 };
 
+/// What the user is told of a record that was there when it was listed.
+inline constexpr char record_is_gone[] = "This entry has been deleted by another user.";
+
 /// The number of records, from which the serial of the next one follows.
 int count_records(db::Connection& db, const MasterTable& master);
 /// The rows of a query for code, name and detail, by name.
@@ -48,9 +51,9 @@ Row read_record(db::Connection& db, const MasterTable& master, const std::string
     if (auto row = db.first<Row>(
             "SELECT " + columns + " FROM " + master.table + " WHERE " + master.key + " = ?", {code}))
         return *row;
-    throw Failure("This entry has been deleted by another user.");
+    throw Failure(record_is_gone);
 }
-/// Inserts a record when the code is 0, or else updates it; gives its code.
+/// Inserts a record when the code is 0, or else updates it; gives its code. Throws when it is gone.
 int write_record(db::Connection& db, const MasterTable& master, int code, const db::Assignments& columns);
 
 /// Whether anything forbids deleting the record.

@@ -102,6 +102,8 @@ TEST_F(AccountRules, APartyThatBecomesAnExpenseLosesSomeColumnsAndKeepsOthers) {
 
     AccountEntry edit = load_account(session, supplier.ledcode);
     EXPECT_EQ(edit.password, "secret");
+    edit.password.clear();
+    EXPECT_EQ(saved(edit).userpass, "");
     edit.group_code = "20";
     edit.opbal = 0;
     edit.opbalnat = 'D';

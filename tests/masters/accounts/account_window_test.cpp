@@ -1,8 +1,12 @@
 #include "lookups/refresh.h"
 #include "masters/accounts/head/account.h"
 #include "masters/accounts/ui/screens.h"
+#include "platform/secrets.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
+
+#include <QApplication>
+#include <QClipboard>
 
 namespace {
 
@@ -104,6 +108,78 @@ TEST_F(AccountWindow, TheGroupDecidesTheFieldsAndTheSide) {
     }
 }
 
+TEST_F(AccountWindow, ArrowKeysPassTheSideAndTheMethodWithoutChangingThem) {
+    books.customer("ASHA", {{"opbal", 100}, {"opbalnat", 'D'}, {"balmthd", 'B'}});
+    edit("ASHA");
+    walk_to("TXTOPDC");
+    press("Down");
+    EXPECT_EQ(focused(), "optbill2");
+    press("Down");
+    EXPECT_EQ(focused(), "txtAdd1");
+    press("Up Up Space Up Alt+A");
+    EXPECT_THAT((std::vector{account("ASHA").opbalnat, account("ASHA").balmthd}), ElementsAre('C', 'B'));
+}
+
+TEST_F(AccountWindow, AnEmptiedGroupAndAnEmptyCarrierTakeTheHighlightedRow) {
+    const int carrier = books.insert("carrier", {{"carrier_nm", "FAST"}});
+    start_new("ASHA", "");
+    press("Esc");
+    type("S");
+    press("End Up Down Backspace Esc");
+    EXPECT_EQ(text_of("cboACGroup"), "SUNDRY DEBTORS");
+    walk_to("cmdAccept");
+    press("Enter");
+    EXPECT_EQ(account("ASHA").carrier_cd, carrier);
+
+    type("HALF TYPED");
+    press("F3 Esc");
+    EXPECT_EQ(focused() + text_of("txtachead"), "CmdNew");
+}
+
+TEST_F(AccountWindow, AnOfferOfEarlierValuesSwallowsNoKey) {
+    open("AC_HEAD_ENT");
+    press("Enter");
+    for (const QString name : {"ASHA", "BALA"}) {
+        type(name);
+        walk_to("txtAdd1");
+        type("MG ROAD\n");
+        EXPECT_EQ(focused(), "txtAdd2");
+        type("CAMP");
+        press("Alt+A");
+        EXPECT_EQ(account(name).address2, "CAMP");
+    }
+    type("CHITRA");
+    walk_to("txtAdd1");
+    type("M");
+    press("Down Enter");
+    EXPECT_EQ(text_of("txtAdd1") + focused(), "MG ROADtxtAdd2");
+}
+
+TEST_F(AccountWindow, AnEditKeepsAForeignPasswordAndASalesmanOfAnotherGroup) {
+    const QString foreign = platform::Cipher("another pass phrase").encipher("secret");
+    const int salesman = books.supplier("RAVI");
+    books.customer("ASHA", {{"userpass", foreign}, {"mr_code", salesman}});
+    edit("ASHA");
+    press("Alt+A");
+    EXPECT_EQ(text_of("LblMessage"), "Updated");
+    EXPECT_EQ(account("ASHA").userpass, foreign);
+    EXPECT_EQ(account("ASHA").mr_code, salesman);
+}
+
+TEST_F(AccountWindow, PasteReplacesAnAddressAndF9LeadsToThePlaces) {
+    start_new("ASHA", "");
+    walk_to("txtCity");
+    press("F9");
+    EXPECT_EQ(commands.back().code, "CITY_ENT");
+    press("Esc");
+    EXPECT_EQ(focused(), "txtCity");
+    walk_to("txtemail1");
+    QApplication::clipboard()->setText("a@b.in\n");
+    type("old");
+    press("Ctrl+V");
+    EXPECT_EQ(text_of("txtemail1"), "a@b.in");
+}
+
 TEST_F(AccountWindow, WithoutGstAShortTinWarnsAndTicksTheTaxInvoice) {
     configure("UPDATE oth_setting SET gst_mode = 'N'");
     start_new("ASHA", "");
@@ -126,7 +202,6 @@ TEST_F(AccountWindow, ARefusedOrFailedSaveKeepsTheEntry) {
     press("Alt+A");
     db.before_statement = {};
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Data Server Not Responding: gone"));
-    press("F3 Esc");
     EXPECT_EQ(text_of("txtachead") + text_of("LblMessage"), "ASHA");
 
     prompter.answers = {Answer::cancel, Answer::no};

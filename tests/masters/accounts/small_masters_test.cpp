@@ -108,7 +108,7 @@ TEST_F(SmallMasters, DoctorNamedOnASaleStays) {
 
     db.exec("DELETE FROM oth_info");
     fail_each_statement(db, [&] { delete_record(db, doctor_master, doctor); });
-    save_doctor(db, {doctor, "DR RAO"});
+    EXPECT_THROW(save_doctor(db, {doctor, "DR RAO"}), Failure);
     EXPECT_EQ(count_records(db, doctor_master), 0);
 }
 

@@ -31,6 +31,17 @@ void settle_choices(AccountEntry& entry) {
     settle(entry.gstn_type, {regular, uin, composition, unregistered}, consumer);
 }
 
+/// A password from an installation with another pass phrase stays as it is stored, and must not lock the
+/// account against editing.
+void reveal_password(const Settings& settings, AccountEntry& entry) {
+    try {
+        entry.password = settings.reveal(entry.userpass);
+        entry.userpass.clear();
+    } catch (const std::runtime_error&) {
+        entry.password.clear();
+    }
+}
+
 } // namespace
 
 AccountEntry first_entry(bool asks_drug_licence) {
@@ -67,7 +78,7 @@ AccountEntry load_account(const Session& session, int ledcode) {
         db::Connection& db = session.db();
         const db::Snapshot snapshot(db);
         AccountEntry entry{stored_account(db, ledcode), {}, {}, read_opening_bills(db, ledcode)};
-        entry.password = session.settings().reveal(entry.userpass);
+        reveal_password(session.settings(), entry);
         if (AccountKind::of(entry.group_code, lookups::create_grp_party(db)).is_stock())
             entry.closing_stock = leading_number(entry.address1);
         settle_choices(entry);

@@ -36,7 +36,8 @@ inline constexpr char not_applicable = '1', applicable = '2', compulsory = '3';
 /// An account as it is being entered or edited. It holds whatever was typed, also into fields that its
 /// present group does not have; the save decides what is stored. `ledcode` is 0 for a new one.
 struct AccountEntry : rows::LedDbf {
-    QString password; ///< for the order service, in the clear
+    /// For the order service, in the clear. `userpass` keeps only a stored one that could not be read.
+    QString password;
     Decimal closing_stock;
     std::vector<OpeningBill> bills;
 

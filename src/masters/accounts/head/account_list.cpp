@@ -45,9 +45,9 @@ std::vector<lookups::Choice> carriers(db::Connection& db) {
     return choices(db, "SELECT carrier_nm AS name, carrier_cd AS code FROM carrier");
 }
 
-std::vector<lookups::Choice> salesmen_by_name(db::Connection& db) {
-    return choices(db, "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ?",
-                   {db::group::salesmen});
+std::vector<lookups::Choice> salesmen_by_name(db::Connection& db, int also) {
+    return choices(db, "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ? OR ledcode = ?",
+                   {db::group::salesmen, also});
 }
 
 } // namespace masters

@@ -23,7 +23,7 @@ std::vector<lookups::Choice> built_in_groups(db::Connection& db);
 /// The transporters, by name.
 std::vector<lookups::Choice> carriers(db::Connection& db);
 
-/// The salesmen, by name.
-std::vector<lookups::Choice> salesmen_by_name(db::Connection& db);
+/// The salesmen by name, and `also` a party's own, who may have moved to another group.
+std::vector<lookups::Choice> salesmen_by_name(db::Connection& db, int also);
 
 } // namespace masters

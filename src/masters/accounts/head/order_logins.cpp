@@ -22,6 +22,14 @@ struct Place {
 };
 DB_ROW(Place, city_code, city_name)
 
+QString password_of(const Settings& settings, const rows::LedDbf& party) {
+    try {
+        return settings.reveal(party.userpass);
+    } catch (const std::runtime_error& unreadable) {
+        throw Failure(party.ledname + ": " + unreadable.what());
+    }
+}
+
 QByteArray encoded(const rows::LedDbf& party, const QString& city, const QString& password) {
     messaging::Form form{{"ledname", party.ledname},      {"ledcode", QString::number(party.ledcode)},
                          {"group_code", party.org_group}, {"address1", party.address1},
@@ -69,7 +77,7 @@ std::vector<QByteArray> party_batches(const Session& session, int party_of) {
     db.each<rows::LedDbf>("SELECT * FROM led_dbf WHERE org_group IN (?, ?) ORDER BY ledname, ledcode",
                           {db::group::customers, db::group::salesmen}, [&](const rows::LedDbf& party) {
                               const QByteArray fields = encoded(party, cities.value(party.city_code),
-                                                                session.settings().reveal(party.userpass));
+                                                                password_of(session.settings(), party));
                               if (batches.empty() || batches.back().size() + fields.size() > longest_batch)
                                   batches.push_back(head);
                               batches.back() += fields;

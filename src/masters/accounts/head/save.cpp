@@ -98,7 +98,8 @@ void announce(Session& session, const AccountChange& change) {
 
 int save_account(Session& session, const AccountEntry& entry, bool only_entry) {
     AccountEntry ready = entry;
-    ready.userpass = session.settings().conceal(entry.password);
+    if (!entry.password.isEmpty())
+        ready.userpass = session.settings().conceal(entry.password);
     db::Connection* transfer = session.connections().transfer();
     if (only_entry && entry.is_new() && entry.group_code == db::group::suppliers) {
         ready.nature = passing_nature;

@@ -35,7 +35,7 @@ public:
         form_->on_kind_changed([this] { show_tiles(); });
         form_->on_back([this] { mode_ == Mode::Idle ? exit() : ask_to_reject(); });
         list_->on_select([this](int ledcode) { select(ledcode); });
-        list_->on_back([this] { close_list(); });
+        list_->on_back([this] { leave_list(); });
         set_mode(Mode::Idle);
         show_form(form_);
         serve(opening.argument(0).text().trimmed().toUpper(), opening.argument(1).number());
@@ -191,11 +191,17 @@ private:
         open_over(list_);
     }
 
-    /// Whoever looked a name up in the middle of an entry gets that entry back.
     void close_list() {
         form_->status().show_message({});
         registry_row()->set_editing(false);
         list_->dismiss();
+    }
+
+    /// Ends the entry under the list, unless that is the one task of a window that serves a caller.
+    void leave_list() {
+        close_list();
+        if (mode_ != Mode::Idle && !mpara_)
+            abandon();
     }
 
     /// A window that serves a caller stays with the account that it was opened for.

@@ -162,6 +162,7 @@ ui::FieldRows* AccountFields::despatch_section() {
     const ui::SearchRules rules = picking(25);
     auto* rows = new ui::FieldRows("Despatch");
     carrier = rows->add("Carrier", bound.picker("txtcarrier", &Entry::carrier_cd, rules));
+    carrier->take_when_empty();
     salesman = rows->add(caption_or(settings_.inf.mr_name, "SalesMan"),
                          bound.picker("txtMr", &Entry::mr_code, rules, {.shown_when_empty = false}));
     return rows;

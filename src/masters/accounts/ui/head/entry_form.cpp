@@ -94,7 +94,7 @@ void AccountForm::fill_lists() {
     fields_.city->set_rows(places);
     fields_.area->set_rows(places);
     fields_.carrier->set_rows(pick_rows(carriers(db)));
-    fields_.salesman->set_rows(pick_rows(salesmen_by_name(db)));
+    fields_.salesman->set_rows(pick_rows(salesmen_by_name(db, entry_.mr_code)));
 
     std::vector<ui::Choice> codes{{"", 0}};
     for (const lookups::Choice& hsn : lookups::hsn_choices(db))
@@ -108,10 +108,10 @@ void AccountForm::fill_lists() {
 }
 
 void AccountForm::show_entry(const AccountEntry& entry) {
+    entry_ = entry;
     // Another user may have added the account's group, place or salesman since the lists were read.
     if (!entry.is_new())
         refresh_lists();
-    entry_ = entry;
     fields_.bound.show(entry);
     fields_.address2->setEnabled(true);
     status_->show_totals(totals_);
@@ -175,6 +175,7 @@ void AccountForm::chain_names() {
     chain().check(fields_.group, [this](Leave leave) {
         if (!fields_.group->row() && leave.confirmed())
             return false;
+        fields_.group->show_current();
         chk_group();
         if (entry_.is_new())
             fields_.side->set_value(int{kind_.usual_side()});
@@ -199,6 +200,9 @@ void AccountForm::chain_opening() {
     chain().on_leave(fields_.side, [this](Leave) {
         status_->show_totals(totals_.with(fields_.opening->value(), static_cast<char>(fields_.side->code())));
     });
+    // In a drop-down list these keys would turn the balance to the other side.
+    chain().on_key(fields_.side, Qt::Key_Down, [this] { chain().move({Leave::Down}); });
+    chain().on_key(fields_.side, Qt::Key_Up, [this] { chain().move({Leave::Up}); });
     chain().on_leave(fields_.balancing, [this](Leave leave) {
         if (leave.confirmed())
             ask_bills();
@@ -240,7 +244,8 @@ void AccountForm::chain_contacts() {
 
 void AccountForm::chain_tax() {
     chain().on_leave(fields_.gstin_type, [this](Leave leave) {
-        if (!leave.backward() && !fields_.gstin->isEnabled())
+        const bool chosen = !leave.backward() || fields_.gstin_type->code() != entry_.gstn_type;
+        if (chosen && !fields_.gstin->isEnabled())
             fields_.gstin->clear();
     });
     chain().check(fields_.gstin, [this](Leave) { return passes_gstin(); });
