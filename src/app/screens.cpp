@@ -36,7 +36,8 @@ void wire(Session& session, dispatch::Screens& screens) {
     Hooks& hooks = session.hooks;
     hooks.menu_prog = [&](const Command& command) { dispatch::menu_prog(session, screens, command); };
     hooks.open_window = [&](const QString& screen, const Argument& argument) {
-        guarded(session, [&] { screens.open({.session = session, .screen = screen, .arguments = {argument}}); });
+        guarded(session,
+                [&] { screens.open({.session = session, .screen = screen, .arguments = {argument}}); });
     };
     hooks.sel_data = [&](int ccode) { return shell::sel_data(session, ccode); };
     hooks.cor_stk = [&] { stock::cor_stk(session, {.lregen = true}); };

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -28,6 +29,32 @@ public:
             letter = letter.toUpper();
         return Acceptable;
     }
+};
+
+/// While its list of offers is open, a completer keeps the keys from the form. This closes the list and
+/// passes on those that lead out of the field.
+class KeysPastOffers : public QObject {
+public:
+    explicit KeysPastOffers(QLineEdit* field) : QObject(field), field_(field) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !belongs_to_form(*static_cast<QKeyEvent*>(event)))
+            return false;
+        field_->completer()->popup()->hide();
+        QCoreApplication::sendEvent(field_, event);
+        return true;
+    }
+
+private:
+    static bool belongs_to_form(const QKeyEvent& press) {
+        const int key = press.key();
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return press.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+               key == Qt::Key_Backtab || (key >= Qt::Key_F1 && key <= Qt::Key_F12);
+    }
+
+    QLineEdit* field_;
 };
 
 void accept_only(QLineEdit* field, const QString& pattern) {
@@ -69,6 +96,7 @@ void TextField::remember_entries() {
     auto* earlier = new QStringListModel(this);
     setCompleter(new QCompleter(earlier, this));
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    completer()->popup()->installEventFilter(new KeysPastOffers(this));
     connect(this, &QLineEdit::editingFinished, this, [this, earlier] {
         QStringList entries = earlier->stringList();
         if (value().isEmpty() || entries.contains(value()))

@@ -89,7 +89,8 @@ bool Picker::leaving(Leave leave) {
         set_code(held_code_);
         return true;
     }
-    const bool takes = !text().isEmpty() || (takes_when_empty_ && leave.confirmed());
+    const bool takes =
+        !text().isEmpty() || (takes_when_empty_ && (leave.confirmed() || leave.by == Leave::Esc));
     const PickRow* entry = takes ? list_->current() : nullptr;
     held_code_ = entry ? entry->code : 0;
     restart();

@@ -42,7 +42,7 @@ public:
     int code() const;
     /// Chooses the entry with that code; an unknown code empties the box.
     void set_code(int code);
-    /// Makes Enter in an empty box take the highlighted entry too.
+    /// Makes Enter, Tab or Esc in an empty box take the highlighted entry too.
     void take_when_empty() { takes_when_empty_ = true; }
     /// Makes Enter and a click the only ways of taking an entry; left otherwise, the box keeps what it held.
     void take_only_on_enter() { takes_only_on_enter_ = true; }

@@ -221,7 +221,7 @@ TEST_F(Shell, TheUpkeepWindowIndexesOneTableAndConvertsAll) {
                   std::ssize(company.db().all<QString>("SHOW TABLES")));
         press("Alt+B");
     });
-    session.hooks.open_window("FRMUPKEEP");
+    session.open_window("FRMUPKEEP");
 
     EXPECT_FALSE(prompter.notices.filter("Indexing").isEmpty());
     EXPECT_EQ(prompter.notices.filter("Indexing"), prompter.notices.filter("Indexing C_ORDER "));

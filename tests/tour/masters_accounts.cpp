@@ -16,6 +16,8 @@ TEST_F(Tour, AccountHeads) {
     press("Enter");
     shot("account-party");
     press("Ctrl+X", [&] { shot("account-extra"); });
+    press("Ctrl+H", [&] { shot("account-hide"); });
+    press("F6", [&] { shot("account-contact"); });
 
     press("Alt+B Alt+N");
     type("NEW CHEMIST\n\n\n\n2500\n\n");

@@ -44,12 +44,12 @@ TEST_F(Shell, Settings) {
 
 TEST_F(Shell, Upkeep) {
     on_dialog([&] { shot("upkeep"); });
-    session.hooks.open_window("FRMUPKEEP");
+    session.open_window("FRMUPKEEP");
 }
 
 TEST_F(Shell, ChangeOfPassword) {
     on_dialog([&] { shot("change_password"); });
-    session.hooks.open_window("SETPASS_EDIT");
+    session.open_window("SETPASS_EDIT");
 }
 
 TEST_F(Shell, StandIn) {

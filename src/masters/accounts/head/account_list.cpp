@@ -46,7 +46,8 @@ std::vector<lookups::Choice> carriers(db::Connection& db) {
 }
 
 std::vector<lookups::Choice> salesmen_by_name(db::Connection& db, int also) {
-    return choices(db, "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ? OR ledcode = ?",
+    return choices(db,
+                   "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ? OR ledcode = ?",
                    {db::group::salesmen, also});
 }
 

@@ -32,7 +32,8 @@ RecordList::RecordList(Session& session, const MasterTable& master, const QStrin
     select_ = add_button(cmdselect, [this] { select(); });
     add_button(close_list, [this] { back(); });
 
-    for (const char* key : {"Return", "Tab", "Del", "Ctrl+Right", "Ctrl+H", "F11", "Shift+F11", "Ctrl+F11", "Alt+F11", "F12", "Shift+F12", "Alt+F12"})
+    for (const char* key : {"Return", "Tab", "Del", "Ctrl+Right", "Ctrl+H", "F11", "Shift+F11", "Ctrl+F11",
+                            "Alt+F11", "F12", "Shift+F12", "Alt+F12"})
         chain().on_key(search_, QKeySequence(key), [this] { select(); });
     const auto select_if_offered = [this] {
         if (offers_select())
