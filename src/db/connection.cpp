@@ -5,6 +5,8 @@
 
 #include <errmsg.h>
 #include <mysql.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 
 #include <csignal>
@@ -23,6 +25,18 @@ constexpr const char* session_setup[] = {
 };
 
 Error last_error(MYSQL* handle) { return error_for(mysql_errno(handle), mysql_error(handle)); }
+
+/// A pulled cable or a switched-off server says nothing, and would keep a save waiting for a quarter of an hour
+/// or more. A server that is merely busy still answers the probes.
+void give_up_on_a_silent_network(int socket) {
+    constexpr int on = 1;
+    constexpr int probe_seconds = 5;
+    constexpr int patience_ms = 30'000;
+    setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    setsockopt(socket, IPPROTO_TCP, TCP_KEEPIDLE, &probe_seconds, sizeof probe_seconds);
+    setsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &probe_seconds, sizeof probe_seconds);
+    setsockopt(socket, IPPROTO_TCP, TCP_USER_TIMEOUT, &patience_ms, sizeof patience_ms);
+}
 
 const Field* field_for(const std::string& column, const Layout& layout) {
     if (layout.kind == Layout::Kind::Single)
@@ -94,6 +108,8 @@ void Connection::connect() {
                             is_private ? qUtf8Printable(endpoint_.socket) : nullptr,
                             CLIENT_FOUND_ROWS | CLIENT_MULTI_RESULTS))
         throw last_error(handle.get());
+    if (!is_private)
+        give_up_on_a_silent_network(mysql_get_socket(handle.get()));
     handle_ = std::move(handle);
 }
 
@@ -133,26 +149,23 @@ void Connection::undo(const std::string& sql) noexcept {
 std::int64_t Connection::exec(std::string_view sql, const Values& values) {
     make_ready(sql);
     MYSQL* const handle = handle_.get();
-    try {
-        if (!values.empty()) {
-            const Statement statement(handle, sql, values);
-            last_insert_id_ = statement.insert_id();
-            return statement.affected_rows();
-        }
-        // Sent as plain text, because not every kind of statement can be prepared.
-        int status = mysql_real_query(handle, sql.data(), sql.size());
-        for (; status == 0; status = mysql_next_result(handle))
-            mysql_free_result(mysql_store_result(handle));
-        if (mysql_errno(handle) != 0)
-            throw last_error(handle);
-        last_insert_id_ = static_cast<std::int64_t>(mysql_insert_id(handle));
-        return static_cast<std::int64_t>(mysql_affected_rows(handle));
-    } catch (const Error&) {
-        // A deadlock rolls everything back, but only the next good reply says that the transaction is over.
-        if (in_transaction())
-            undo("DO 0");
-        throw;
+    if (!values.empty()) {
+        const Statement statement(handle, sql, values);
+        last_insert_id_ = statement.insert_id();
+        return statement.affected_rows();
     }
+    // Sent as plain text, because not every kind of statement can be prepared.
+    int status = mysql_real_query(handle, sql.data(), sql.size());
+    for (; status == 0; status = mysql_next_result(handle))
+        mysql_free_result(mysql_store_result(handle));
+    if (mysql_errno(handle) != 0) {
+        const Error error = last_error(handle);
+        if (in_transaction())
+            undo("DO 0"); // its reply tells whether the transaction has survived
+        throw error;
+    }
+    last_insert_id_ = static_cast<std::int64_t>(mysql_insert_id(handle));
+    return static_cast<std::int64_t>(mysql_affected_rows(handle));
 }
 
 void Connection::exec_script(std::string_view script) {

@@ -28,6 +28,8 @@ constexpr int poll_interval_ms = 10;
 /// Recovery after a power cut, and writing out a large cache, can both take a while.
 constexpr auto patience = 5min;
 constexpr auto last_server_patience = 1min;
+/// A server that keeps failing is left alone.
+constexpr int most_restarts = 5;
 
 [[noreturn]] void fail(const QString& reason) {
     throw Error(0, "The data server could not be started.\n" + reason);
@@ -92,6 +94,16 @@ void start_as_ward(QProcess& process, const QFile& lock, int parting_signal) {
         fail(process.errorString());
 }
 
+/// Connections find the new server at their next statement.
+void restart_after_a_crash(QProcess& server, const QString& log_path) {
+    server.setStandardOutputFile(log_path, QIODevice::Append);
+    const auto restart = [&server, restarts = 0](int code, QProcess::ExitStatus status) mutable {
+        if ((status == QProcess::CrashExit || code != 0) && ++restarts <= most_restarts)
+            server.start();
+    };
+    QObject::connect(&server, &QProcess::finished, &server, restart, Qt::QueuedConnection);
+}
+
 QString last_lines(const QString& log_path) {
     QFile log(log_path);
     if (!log.open(QIODevice::ReadOnly))
@@ -114,6 +126,8 @@ PrivateServer::PrivateServer(const QString& folder, Options options)
         install();
     start();
     wait_until_ready();
+    if (options_.durability == Durability::Full)
+        restart_after_a_crash(*process_, path("server.log"));
 }
 
 PrivateServer::~PrivateServer() {

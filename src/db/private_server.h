@@ -12,7 +12,8 @@ namespace db {
 /// The program's own database server, for an installation that shares none.
 ///
 /// It listens on a socket that only its owner can reach and on no port. It ends with this object, and also
-/// when the program dies; after a crash or a power cut the next start recovers every committed save.
+/// when the program dies. If it crashes by itself it is started again; then, as after a power cut, it
+/// recovers every committed save.
 class PrivateServer {
 public:
     enum class Durability {

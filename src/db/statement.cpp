@@ -55,6 +55,16 @@ void add_bindings(const Values& values, std::vector<MYSQL_BIND>& bindings) {
     }
 }
 
+/// A deadlock rolls everything back, but only the next good reply says that the transaction is over. So a
+/// statement that failed inside one is followed by an empty one.
+void close_statement(MYSQL_STMT* statement) {
+    MYSQL* const connection = statement->mysql;
+    const bool failed = connection && (mysql_stmt_errno(statement) != 0 || mysql_errno(connection) != 0);
+    mysql_stmt_close(statement);
+    if (failed && (connection->server_status & SERVER_STATUS_IN_TRANS) != 0)
+        mysql_query(connection, "DO 0");
+}
+
 } // namespace
 
 struct Statement::Buffers {
@@ -68,7 +78,7 @@ struct Statement::Buffers {
 };
 
 Statement::Statement(st_mysql* connection, std::string_view sql, const Values& values)
-    : handle_(mysql_stmt_init(connection), [](MYSQL_STMT* handle) { mysql_stmt_close(handle); }),
+    : handle_(mysql_stmt_init(connection), close_statement),
       buffers_(std::make_unique<Buffers>()) {
     if (!handle_)
         throw error_for(mysql_errno(connection), mysql_error(connection));
@@ -153,8 +163,12 @@ std::int64_t Statement::insert_id() const {
 }
 
 void Statement::check(int status) const {
-    if (status != 0)
-        throw error_for(mysql_stmt_errno(handle_.get()), mysql_stmt_error(handle_.get()));
+    if (status == 0)
+        return;
+    // A failure in the middle of the rows is noted on the connection only.
+    if (MYSQL* const connection = handle_->mysql; connection && mysql_stmt_errno(handle_.get()) == 0)
+        throw error_for(mysql_errno(connection), mysql_error(connection));
+    throw error_for(mysql_stmt_errno(handle_.get()), mysql_stmt_error(handle_.get()));
 }
 
 Error error_for(unsigned code, const char* text) {
@@ -164,6 +178,11 @@ Error error_for(unsigned code, const char* text) {
     case CR_SERVER_LOST:
     case ER_CONNECTION_KILLED:
     case ER_SERVER_SHUTDOWN: return {code, "The connection to the data server was lost.\n" + detail};
+    case CR_CONNECTION_ERROR:
+    case CR_CONN_HOST_ERROR:
+    case CR_UNKNOWN_HOST: return {code, "The data server cannot be reached.\n" + detail};
+    case ER_LOCK_DEADLOCK:
+    case ER_LOCK_WAIT_TIMEOUT: return {code, "Another user was saving the same records. Try again.\n" + detail};
     case ER_DISK_FULL:
     case ER_RECORD_FILE_FULL: return {code, "The data server's disk is full.\n" + detail};
     default: return {code, detail};

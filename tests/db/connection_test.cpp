@@ -155,6 +155,46 @@ TEST_F(Database, AConnectionLostInATransactionSavesNothing) {
     EXPECT_THAT(ids(), IsEmpty());
 }
 
+TEST_F(Database, AFailureAmongTheRowsIsSaidAndTheConnectionServesAgain) {
+    const auto read_until_dropped = [&] {
+        db.each<int>("SELECT seq FROM seq_1_to_100000000", {}, [&](int number) {
+            if (number == 1)
+                drop_connection();
+        });
+    };
+    EXPECT_THAT(read_until_dropped, ThrowsMessage<db::Error>(HasSubstr("data server was lost")));
+    EXPECT_THAT(ids(), IsEmpty());
+
+    const auto overflow = [&] { db.all<QString>("SELECT ~0 - 5 + seq FROM seq_1_to_10"); };
+    EXPECT_THAT(overflow, ThrowsMessage<db::Error>(HasSubstr("out of range")));
+    EXPECT_THAT(ids(), IsEmpty());
+
+    // Those who want only the first row leave the failure unread.
+    EXPECT_TRUE(db.first<QString>("SELECT ~0 - 5 + seq FROM seq_1_to_10"));
+    EXPECT_THAT(ids(), IsEmpty());
+}
+
+TEST_F(Database, ASaveThatLosesADeadlockCannotGoOnWithoutItsBeginning) {
+    const std::function<void()> waits_for_the_second_row[] = {
+        [&] { db.all<int>("SELECT id FROM entry WHERE id >= 2 FOR UPDATE"); },
+        [&] { db.exec("DELETE FROM entry WHERE id = ?", {2}); },
+        [&] { db.exec("DELETE FROM entry WHERE id = 2"); }};
+    db.exec("INSERT INTO entry (id) VALUES (1), (2)");
+    for (const auto& wait : waits_for_the_second_row) {
+        const db::Transaction save(db);
+        db.exec("DELETE FROM entry WHERE id = 1");
+        // The server gives up the lighter of the two transactions, whichever comes to wait first.
+        const db::Transaction heavier(other);
+        other.exec("DELETE FROM entry WHERE id = 2");
+        other.exec("INSERT INTO entry (id) SELECT seq FROM seq_100_to_200");
+        const std::jthread colleague([&] { other.exec("DELETE FROM entry WHERE id = 1"); });
+
+        EXPECT_THAT(wait, ThrowsMessage<db::Error>(HasSubstr("Another user")));
+        EXPECT_THROW(add(3), db::Error);
+    }
+    EXPECT_THAT(ids(), ElementsAre(1, 2));
+}
+
 TEST_F(Database, AFullDiskIsSaidPlainly) {
     db.exec("SET max_heap_table_size = 16384");
     db.exec("CREATE TABLE tiny (n INT) ENGINE=MEMORY");

@@ -4,6 +4,7 @@
 #include "support/test_server.h"
 
 #include <QFileInfo>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -27,4 +28,20 @@ TEST(PrivateServer, KeepsEveryCommittedSaveThroughACrash) {
     EXPECT_TRUE(db.value<bool>("SELECT @@skip_networking"));
     const QFileInfo socket_folder(QFileInfo(server.endpoint().socket).path());
     EXPECT_FALSE(socket_folder.permissions() & (QFile::ExeGroup | QFile::ExeOther));
+}
+
+TEST(PrivateServer, ComesBackWhileTheProgramRuns) {
+    const db::PrivateServer server(scratch_folder());
+    db::Connection db(server.endpoint());
+    db.exec("CREATE DATABASE books");
+    kill(static_cast<pid_t>(server.process_id()), SIGKILL);
+
+    const auto answers = [&] {
+        try {
+            return db.exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = 'books'");
+        } catch (const db::Error&) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(QTest::qWaitFor(answers, 60'000));
 }
