@@ -44,7 +44,7 @@ void link_masters(db::Connection& last_year, db::Connection& this_year) {
     }
 }
 
-void load_following_year(db::Connection& last_year, db::Connection& db, Period year, QDate today) {
+Catalogue load_following_year(db::Connection& last_year, db::Connection& db, Period year, QDate today) {
     db::Transaction transaction(db);
     BulkStore store(db);
     Books books(store);
@@ -59,6 +59,29 @@ void load_following_year(db::Connection& last_year, db::Connection& db, Period y
                      {{"address1", db.value<QString>("SELECT opbal FROM led_dbf WHERE org_group = ?",
                                                      {db::group::stock})}},
                      "org_group = ?", {db::group::stock});
+    return catalogue;
+}
+
+/// The kinds of document that the trader's daily round never makes.
+void add_rare_documents(db::Connection& db, const Catalogue& catalogue, QDate today) {
+    Books books(db);
+    const Party& supplier = catalogue.suppliers.front();
+    const int customer = catalogue.customers.back().code;
+    const Product& product = catalogue.products[supplier.products.front()];
+    const auto with_packs = [&](Entry entry, int packs, Decimal rate) {
+        return entry.line(product.code, packs, rate, Gst{product.gst});
+    };
+    const QString expiry = today.addYears(2).toString("MMyyyy");
+
+    const Entry bought =
+        with_packs(books.purchase(supplier.code, today), 50, product.cost).batch("N101", expiry, product.mrp);
+    with_packs(bought, 2, product.cost).returned().set("invno", "INV-A1").set("invsedt", today).rounded().save();
+
+    const Entry bill = with_packs(books.sale(customer, today), 10, product.rate).rounded();
+    books.cancel(bill.save());
+    with_packs(books.return_beside(bill.save(), customer, today), 1, product.rate)
+        .batch("N101", expiry, product.mrp)
+        .save();
 }
 
 } // namespace
@@ -78,10 +101,11 @@ void make_sample_company(const db::Endpoint& server, const QString& base_name, Q
     describe_year(master, this_year, sample_this_year, today);
 
     load_year(last_year, sample_scale);
-    load_following_year(last_year, this_year, year, today);
+    const Catalogue catalogue = load_following_year(last_year, this_year, year, today);
     link_masters(last_year, this_year);
     dbupkeep::equip_company(last_year);
     dbupkeep::equip_company(this_year);
+    add_rare_documents(this_year, catalogue, today);
 }
 
 } // namespace samples

@@ -1,5 +1,6 @@
 #include "dbupkeep/triggers.h"
 
+#include "core/text.h"
 #include "db/script.h"
 #include "dbupkeep/attempt.h"
 #include "dbupkeep/indexes.h"
@@ -12,7 +13,7 @@ namespace {
 
 /// Callers may leave blanks after a table's name.
 bool is_on(const Trigger& trigger, const QString& table) {
-    return QString::fromStdString(trigger.table).toUpper() == table.section(' ', 0, 0);
+    return QString::fromStdString(trigger.table).toUpper() == trim_right(table);
 }
 
 std::string removal_of(const Trigger& trigger) { return "DROP TRIGGER IF EXISTS " + trigger.name; }

@@ -65,7 +65,6 @@ void update_database(Session& session) {
     if (installation.value(key) == QCoreApplication::applicationVersion())
         return;
     dbupkeep::equip_company(session.db());
-    dbupkeep::sql_routine(session.db());
     dbupkeep::sql_triger(session.db(), session.prompter());
     installation.set_value(key, QCoreApplication::applicationVersion());
 }

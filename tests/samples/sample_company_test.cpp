@@ -30,6 +30,7 @@ TEST(SampleCompany, BothYearsBalanceAndOneOpensAsTheOtherClosed) {
         EXPECT_EQ(books.account(purchase_difference)->final_dr + books.account(purchase_difference)->final_cr,
                   0);
         EXPECT_THAT(stock_faults(*db), IsEmpty());
+        EXPECT_THAT(ledger_faults(*db), IsEmpty());
         EXPECT_FALSE(db->exists("SELECT 1 FROM purch1 WHERE stock < 0"));
     }
     EXPECT_EQ(this_year.value<Decimal>("SELECT SUM(quantity) FROM purch1 WHERE rec_type = 'O'"),
