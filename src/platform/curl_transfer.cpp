@@ -24,8 +24,7 @@ NetworkError::Stage stage_of(CURLcode result) {
     case CURLE_URL_MALFORMAT:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_LOGIN_DENIED: return NetworkError::Stage::Connect;
+    case CURLE_WEIRD_SERVER_REPLY: return NetworkError::Stage::Connect;
     default: return NetworkError::Stage::Transfer;
     }
 }

@@ -20,7 +20,7 @@ public:
     /// How far the transfer came.
     enum class Stage {
         Setup,    ///< the network library could not be started
-        Connect,  ///< the peer was not reached, or refused the login
+        Connect,  ///< the peer was not reached
         Transfer, ///< anything later
     };
 

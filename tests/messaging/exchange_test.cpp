@@ -48,7 +48,7 @@ TEST_F(Posted, EachKindGoesToItsAccountUnderThePostedName) {
 TEST_F(Posted, AFailedUploadIsNeverFinished) {
     const std::tuple<int, QString, QString> cases[] = {
         {1, "stranger", ""},
-        {2, "stranger", "FTP " + ftp.host() + " is not available"},
+        {2, "stranger", ""},
         {2, "reader", ""},
         {3, "bills", ""}};
     for (const auto& failing : cases) {
@@ -56,6 +56,9 @@ TEST_F(Posted, AFailedUploadIsNeverFinished) {
         EXPECT_FALSE(ftp_send(session, bill));
         EXPECT_EQ(said(), std::get<2>(failing));
     }
+    change([](Setting& row) { std::tie(row.ftp_type, row.ftp_host) = std::tuple(2, "127.0.0.1:1"); });
+    EXPECT_FALSE(ftp_send(session, bill));
+    EXPECT_EQ(said(), "FTP 127.0.0.1:1 is not available");
 }
 
 TEST_F(Posted, AReplyThatIsNoIdUploadsNothing) {

@@ -29,8 +29,11 @@ constexpr int repaint_interval_ms = 30;
 bool is_confirmation(const QString& reply) { return reply.contains("OK") && !reply.contains("ERROR"); }
 
 /// What the modem itself said: a message that holds "OK" must not confirm itself through its echo.
-QString after_echo(const QString& reply, const QString& sent) {
-    return reply.mid(std::ranges::mismatch(reply, sent).in1 - reply.begin());
+QString after_echo(QString reply, const QString& sent) {
+    // The blank of the prompt "> " can arrive after the text was written.
+    if (reply.startsWith(' ') && !reply.startsWith(sent))
+        reply.remove(0, 1);
+    return reply.mid(std::ranges::mismatch(std::as_const(reply), sent).in1 - reply.cbegin());
 }
 
 QString without_line_breaks(QString reply) { return reply.remove('\r').remove('\n'); }

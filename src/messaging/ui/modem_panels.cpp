@@ -17,6 +17,7 @@ namespace {
 constexpr int last_inbox_slot = 16;
 constexpr int clock_tick_ms = 10;
 constexpr int picture_size = 24;
+constexpr int message_box_width = 480;
 
 template <class Widget>
 Widget* named(const char* name, Widget* widget) {
@@ -62,6 +63,7 @@ QWidget* MyPageFrame1::read_page() {
     date_ = add_read_only(rows, "Sent Date :", "txtDate");
     time_ = add_read_only(rows, "Sent Time :", "txtTime");
     text_ = add_read_only(rows, "Pesan (Message) :", "txtReceived");
+    text_->setMinimumWidth(message_box_width);
     delete_ = add_row(rows, "", "cmdDelete", new QPushButton("Delete"));
 
     connect(index_, &QSpinBox::valueChanged, this, &MyPageFrame1::show_stored_message);
