@@ -75,7 +75,12 @@ void add_rare_documents(db::Connection& db, const Catalogue& catalogue, QDate to
 
     const Entry bought =
         with_packs(books.purchase(supplier.code, today), 50, product.cost).batch("N101", expiry, product.mrp);
-    with_packs(bought, 2, product.cost).returned().set("invno", "INV-A1").set("invsedt", today).rounded().save();
+    with_packs(bought, 2, product.cost)
+        .returned()
+        .set("invno", "INV-A1")
+        .set("invsedt", today)
+        .rounded()
+        .save();
 
     const Entry bill = with_packs(books.sale(customer, today), 10, product.rate).rounded();
     books.cancel(bill.save());

@@ -26,8 +26,8 @@ constexpr const char* session_setup[] = {
 
 Error last_error(MYSQL* handle) { return error_for(mysql_errno(handle), mysql_error(handle)); }
 
-/// A pulled cable or a switched-off server says nothing, and would keep a save waiting for a quarter of an hour
-/// or more. A server that is merely busy still answers the probes.
+/// A pulled cable or a switched-off server says nothing, and would keep a save waiting for a quarter of an
+/// hour or more. A server that is merely busy still answers the probes.
 void give_up_on_a_silent_network(int socket) {
     constexpr int on = 1;
     constexpr int probe_seconds = 5;

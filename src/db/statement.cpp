@@ -78,8 +78,7 @@ struct Statement::Buffers {
 };
 
 Statement::Statement(st_mysql* connection, std::string_view sql, const Values& values)
-    : handle_(mysql_stmt_init(connection), close_statement),
-      buffers_(std::make_unique<Buffers>()) {
+    : handle_(mysql_stmt_init(connection), close_statement), buffers_(std::make_unique<Buffers>()) {
     if (!handle_)
         throw error_for(mysql_errno(connection), mysql_error(connection));
     execute(std::ranges::any_of(values, is_list) ? with_lists_spread(sql, values) : std::string(sql), values);
@@ -182,7 +181,8 @@ Error error_for(unsigned code, const char* text) {
     case CR_CONN_HOST_ERROR:
     case CR_UNKNOWN_HOST: return {code, "The data server cannot be reached.\n" + detail};
     case ER_LOCK_DEADLOCK:
-    case ER_LOCK_WAIT_TIMEOUT: return {code, "Another user was saving the same records. Try again.\n" + detail};
+    case ER_LOCK_WAIT_TIMEOUT:
+        return {code, "Another user was saving the same records. Try again.\n" + detail};
     case ER_DISK_FULL:
     case ER_RECORD_FILE_FULL: return {code, "The data server's disk is full.\n" + detail};
     default: return {code, detail};

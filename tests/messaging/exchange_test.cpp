@@ -47,10 +47,7 @@ TEST_F(Posted, EachKindGoesToItsAccountUnderThePostedName) {
 
 TEST_F(Posted, AFailedUploadIsNeverFinished) {
     const std::tuple<int, QString, QString> cases[] = {
-        {1, "stranger", ""},
-        {2, "stranger", ""},
-        {2, "reader", ""},
-        {3, "bills", ""}};
+        {1, "stranger", ""}, {2, "stranger", ""}, {2, "reader", ""}, {3, "bills", ""}};
     for (const auto& failing : cases) {
         change([&](Setting& row) { std::tie(row.ftp_type, row.bl_ftp_us, std::ignore) = failing; });
         EXPECT_FALSE(ftp_send(session, bill));

@@ -67,9 +67,10 @@ TEST_F(Archives, ClimbingPathsLinksAndDamageFail) {
 
 TEST_F(Archives, AnOlderBackupInRarFormIsRead) {
     // The archive's header, one file stored as it is, and the end mark.
-    replace_file(zip, QByteArray::fromHex("526172211a0700cf907300000d00000000000000"
-                                          "f30e7400802d00050000000500000002922a1b4a0000895a14300d0020000000") +
-                          "data\\dump.sql" + "books" + QByteArray::fromHex("c43d7b00400700"));
+    replace_file(zip,
+                 QByteArray::fromHex("526172211a0700cf907300000d00000000000000"
+                                     "f30e7400802d00050000000500000002922a1b4a0000895a14300d0020000000") +
+                     "data\\dump.sql" + "books" + QByteArray::fromHex("c43d7b00400700"));
     EXPECT_EQ(extract_archive(zip, out), 1);
     EXPECT_EQ(read_file(out + "/data/dump.sql"), "books");
 }

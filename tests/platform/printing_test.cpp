@@ -16,7 +16,7 @@ const PrintColumns columns{{"NAME", "Name", 12}, {"AMOUNT", "Amount", 8, Align::
 Printout party_list(PrintSetup setup, int parties) {
     setup.firm = {.name = "Asha Medicals", .address = {"12 Fort Road"}};
     setup.heading = {.firm_name = true, .with_address = true};
-    Listing listing{.first_heading = firm_heading,
+    Listing listing{.first_heading = [](Printout& out) { firm_heading(out); },
                     .later_heading = [](Printout& out) { title_line(out, "Parties"); },
                     .heading = heading_line(columns)};
     for (int party = 1; party <= parties; ++party) {
