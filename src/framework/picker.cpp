@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "framework/floating.h"
 #include "framework/form.h"
@@ -80,8 +81,12 @@ void Picker::drop_down() {
 
 void Picker::take_clicked() {
     popup_->hide();
-    if (Form* form = form_of(this))
+    if (takes_only_on_enter_) {
+        show_current();
+        held_code_ = code();
+    } else if (Form* form = form_of(this)) {
         form->chain().move({Leave::Enter});
+    }
 }
 
 bool Picker::leaving(Leave leave) {
@@ -101,6 +106,11 @@ bool Picker::leaving(Leave leave) {
 
 void Picker::keyPressEvent(QKeyEvent* event) {
     SearchBox::keyPressEvent(event);
+    // An entry reached by these keys stands whole in the box, so it must be the one that is held.
+    static constexpr int moving_keys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                          Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    if (event->isAccepted() && std::ranges::count(moving_keys, event->key()) > 0)
+        held_code_ = code();
     if (event->isAccepted() && hasFocus() && !popup_->isVisible())
         drop_down();
 }

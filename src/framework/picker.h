@@ -44,7 +44,7 @@ public:
     void set_code(int code);
     /// Makes Enter, Tab or Esc in an empty box take the highlighted entry too.
     void take_when_empty() { takes_when_empty_ = true; }
-    /// Makes Enter and a click the only ways of taking an entry; left otherwise, the box keeps what it held.
+    /// Makes typed letters count only with Enter. The arrow keys and a click take an entry at once, and stay.
     void take_only_on_enter() { takes_only_on_enter_ = true; }
     /// The code last set or taken. It outlasts a search that is under way, and need not be in the list.
     int held_code() const { return held_code_; }

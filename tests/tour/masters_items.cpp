@@ -30,17 +30,19 @@ TEST_F(Tour, ItemWithEveryOption) {
         "ask_2nd_itemgrp = 'Y', ask_sec_unit = 'Y', ask_prd_loc = 'Y', ask_prod_order = 'Y', "
         "ask_prd_type = 'Y', ask_serial = 'Y';\n"
         "UPDATE ac_dbf SET tag_item = 'Y', barcode = 'Y', ask_third_unit = 'Y', ask_composition = 'Y';\n"
-        "UPDATE compinfo SET pack_master = 'Y';\n"
         "INSERT INTO city (city_name, city_type) VALUES ('A1', 'RACK');\n"
         "UPDATE product1 SET unit_code2 = 3, casesize = '10', unit_code3 = 4, casesize3 = '200';\n"
         "INSERT INTO mfg (ent_type, mfg_name) VALUES ('P', 'SMALL'), ('P', 'LARGE');\n"
         "INSERT INTO prod_pack (item_code, pack_code) SELECT item_code, mfg_code FROM product1, mfg "
         "WHERE grp_prod = 'P' AND mfg_name = 'SMALL';\n");
-    session.create_master();
     masters::add_item_screens(screens);
-    open({"PRODUCT_ENTRY", session.db().value<QString>("SELECT MAX(item_code) FROM product1")});
-    press("Tab");
-    shot("item-every-option");
+    for (const auto& [pack_master, name] : {std::pair{'N', "item-every-option"}, {'Y', "item-garment"}}) {
+        session.db().exec("UPDATE compinfo SET pack_master = ?", {pack_master});
+        session.create_master();
+        open({"PRODUCT_ENTRY", session.db().value<QString>("SELECT MAX(item_code) FROM product1")});
+        shot(name);
+        window()->exit();
+    }
 }
 
 } // namespace

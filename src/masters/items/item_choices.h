@@ -6,7 +6,7 @@
 namespace masters {
 
 /// The small lists that share the table `mfg`.
-enum class MfgKind : char { second_group = 'G', category = 'C', strength = 'S', pack = 'P' };
+enum class MfgKind : char { category = 'C', strength = 'S', pack = 'P' };
 
 /// One of those lists, by name.
 std::vector<lookups::Choice> mfg_choices(db::Connection& db, MfgKind kind);

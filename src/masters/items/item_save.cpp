@@ -17,70 +17,21 @@ namespace {
 using rows::Product1;
 
 /// The columns that the item master owns. Stock, rates and order settings are kept by others.
-constexpr std::string_view entered_columns[] = {"item_name",
-                                                "print_name",
-                                                "packsize",
-                                                "alias_name",
-                                                "under",
-                                                "under2",
-                                                "grp_prod",
-                                                "unit_code1",
-                                                "unit_code2",
-                                                "unit_code3",
-                                                "defa_unit",
-                                                "casesize",
-                                                "casesize3",
-                                                "org_code",
-                                                "st_max_day",
-                                                "st_min_day",
-                                                "max_st_u",
-                                                "min_st_u",
-                                                "prod_code",
-                                                "order_no",
-                                                "boxsize",
-                                                "ask_serial",
-                                                "ask_2_srl",
-                                                "serial_mth",
-                                                "schedule",
-                                                "tax_in_rt",
-                                                "batch",
-                                                "stock",
-                                                "expiry",
-                                                "pur_cst",
-                                                "pur_ic",
-                                                "sl_ic1",
-                                                "sl_ic2",
-                                                "incl_tax",
-                                                "tax_o_free",
-                                                "exp_type",
-                                                "ask_free",
-                                                "hidden",
-                                                "type_code",
-                                                "loc_code",
-                                                "item_w_spc",
-                                                "special",
-                                                "ask_detail",
-                                                "tag_item",
-                                                "gen_code",
-                                                "margin_per",
-                                                "oth_chr_in_per",
-                                                "barcode",
-                                                "ad_chr_per_u",
-                                                "ask_battery_serial",
-                                                "ask_charger_serial",
-                                                "seperate_serial",
-                                                "weight_factor",
-                                                "upc",
-                                                "gst",
-                                                "idhsn",
-                                                "tax_type",
-                                                "prd_type",
-                                                "com_per"};
+const QStringList entered_columns =
+    QString("item_name print_name packsize alias_name item_w_spc prod_code barcode upc grp_prod under under2 "
+            "org_code tag_item gen_code type_code loc_code order_no prd_type schedule "
+            "unit_code1 unit_code2 unit_code3 defa_unit casesize casesize3 boxsize weight_factor "
+            "st_max_day st_min_day max_st_u min_st_u "
+            "ask_serial ask_2_srl ask_battery_serial ask_charger_serial seperate_serial serial_mth "
+            "batch stock expiry exp_type ask_free ask_detail hidden special "
+            "gst idhsn tax_type pur_cst pur_ic sl_ic1 sl_ic2 tax_in_rt incl_tax tax_o_free "
+            "margin_per oth_chr_in_per ad_chr_per_u com_per")
+        .split(' ');
 
 db::Assignments entered_values(const Product1& row) {
     db::Assignments values = db::assignments(row);
     std::erase_if(values, [](const db::Assignment& value) {
-        return std::ranges::count(entered_columns, value.column) == 0;
+        return !entered_columns.contains(QLatin1String(value.column.data(), std::ssize(value.column)));
     });
     return values;
 }
@@ -109,8 +60,13 @@ void keep_unasked_units(Product1& row, const Product1& stored, const YearSetting
         row.casesize3 = stored.casesize3;
     if (!second || row.defa_unit == ' ')
         row.defa_unit = stored.defa_unit;
-    if (second && row.defa_unit == ' ')
-        row.defa_unit = '1';
+}
+
+/// Entries cannot be made in a unit that the item lacks, so such a default falls back to the first unit.
+char usable_default_unit(const Product1& row, const YearSettings& settings) {
+    const bool second = row.defa_unit == '2' && row.unit_code2 != 0;
+    const bool third = row.defa_unit == '3' && row.unit_code3 != 0 && settings.ac.ask_third_unit == 'Y';
+    return second || third ? row.defa_unit : '1';
 }
 
 struct PackRow {
@@ -175,6 +131,8 @@ private:
         const int org_code = db_.value<int>("SELECT org_code FROM product1 WHERE item_code = ?", {row.under});
         row.org_code = org_code != 0 ? org_code : stored.org_code;
         keep_unasked_units(row, stored, settings_);
+        if (settings_.ask.ask_sec_unit == 'Y')
+            row.defa_unit = usable_default_unit(row, settings_);
     }
 
     void copy_to_twin(Product1 row) {

@@ -88,11 +88,11 @@ TEST_F(ItemEntryWindow, ZeroRateAsksForItsTypeAndOpeningStockIsHandedOver) {
     EXPECT_EQ(unbuilt[0].argument(2).text(), "X");
 }
 
-TEST_F(ItemEntryWindow, CompanyIsTakenOnlyWithEnter) {
+TEST_F(ItemEntryWindow, TypedCompanyCountsOnlyWithEnterButOneMovedToCountsAtOnce) {
     const int veda = books.company("VEDA");
-    books.company("PARK");
+    const int park = books.company("PARK");
     const int code = books.item("Zinc", {{"under", veda}});
-    for (const auto& [keys, under] : {std::pair{"P Tab", veda}, {"Home Enter", 0}}) {
+    for (const auto& [keys, under] : {std::pair{"P Tab", veda}, {"Up", park}, {"Down Tab", veda}, {"Home Enter", 0}}) {
         edit(code);
         go_to("txtgrp");
         press(keys);
@@ -100,6 +100,57 @@ TEST_F(ItemEntryWindow, CompanyIsTakenOnlyWithEnter) {
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(item_row(db, code).under, under) << keys;
     }
+
+    edit(code);
+    go_to("txtgrp");
+    click_cell("txtgrpList", 1, 0);
+    EXPECT_EQ(focused(), "txtgrp");
+    click("cmdSave");
+    EXPECT_EQ(item_row(db, code).under, park);
+}
+
+TEST_F(ItemEntryWindow, ItemOfADeletedCompanyDoesNotSlipUnderThePreviousItems) {
+    books.item("Iron", {{"under", books.company("VEDA")}});
+    const int orphan = books.item("Zinc", {{"under", 999}});
+    open("PRODUCT_ENTRY");
+    press("Alt+E Enter Alt+B Z Enter Enter Enter Enter");
+    save_and_stay();
+    EXPECT_EQ(item_row(db, orphan).under, 0);
+}
+
+TEST_F(ItemEntryWindow, ServiceIsEnteredUnderVat) {
+    set("oth_setting", "gst_mode = 'N'");
+    set("ask_field", "ask_prod_company = 'N', ask_serial = 'Y', ask_strip_size = 'N'");
+    screens.open({.session = session, .screen = "FRMitem", .arguments = {"N", "", "S"}});
+    for (const char* hidden : {"txtpacksize", "CboGst", "ChkAskStock", "txtmaxstocku", "chkBatterySerial"})
+        EXPECT_FALSE(shows(hidden)) << hidden;
+    type("Freight\n");
+    EXPECT_EQ(focused(), "txtgrp");
+    type("\n\n4\n12.5\n");
+    EXPECT_EQ(focused(), "cmdSave");
+    go_to("TxtWeightFactor");
+    type("2500.5\n\n");
+
+    const rows::Product1 row = last_item();
+    EXPECT_EQ(std::tie(row.pur_ic, row.sl_ic2, row.weight_factor),
+              std::tuple(4, Decimal("12.5"), Decimal("2500.5")));
+}
+
+TEST_F(ItemEntryWindow, ThirdUnitDiffersFromTheFirstAndTheDefaultIsAUnitThatTheItemHas) {
+    set("ask_field", "ask_sec_unit = 'Y'");
+    set("ac_dbf", "ask_third_unit = 'Y'");
+    const int code = books.item("Zinc", {{"unit_code1", 2}, {"unit_code2", 3}, {"unit_code3", 2}});
+    edit(code);
+    go_to("cboUnit3");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Unit can't be same"));
+    press("C Enter Enter End Alt+S");
+    EXPECT_EQ(item_row(db, code).defa_unit, '3');
+
+    edit(code);
+    go_to("cboUnit3");
+    press("Home Enter Alt+S");
+    EXPECT_EQ(item_row(db, code).defa_unit, '1');
 }
 
 TEST_F(ItemEntryWindow, HomeopathyItemIsTaggedAndTickedByKeys) {
@@ -300,11 +351,13 @@ TEST_F(ItemEntryWindow, UsedItemIsDeletedOnlyAfterAMerge) {
     EXPECT_THAT(listed_names(), ElementsAre("Zinc"));
 }
 
-TEST_F(ItemEntryWindow, OrderSettingIsSavedFromTheList) {
+TEST_F(ItemEntryWindow, OrderSettingStaysOpenUntilItIsSaved) {
     const int code = books.item("Zinc");
     open("PRODUCT_ENTRY");
     press("Alt+E Alt+T Space Enter Enter Up Enter");
-    type("25\n\n");
+    type("25\n");
+    fail_each_statement(
+        session.db(), [&] { press("Enter"); }, [&] { EXPECT_TRUE(shows("cnrOrderSetting")); });
 
     const rows::Product1 row = item_row(db, code);
     EXPECT_EQ(std::tie(row.allow_order, row.order_if_nostock, row.show_stock_type, row.show_stock),

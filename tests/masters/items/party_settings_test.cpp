@@ -98,6 +98,24 @@ TEST_F(Discounts, TypedValuesAreSharedByAliasRowsAndSaved) {
     EXPECT_THAT(stored(asha), ElementsAre("BALM|D|9.00"));
 }
 
+TEST_F(Discounts, OpenCellIsKeptByAClickElsewhereAndAFailedSaveKeepsTheForm) {
+    open("DISC_SETTING");
+    type("asha\n\t7");
+    click_cell("grdComp", 1, 0);
+    EXPECT_THAT(lines_of("grdProd"), ElementsAre("BALM|0.00"));
+    type("\t2");
+    fail_each_statement(
+        session.db(), [&] { click("cmdSave"); }, [&] { EXPECT_EQ(form().objectName(), "frmComp_Prod"); });
+    EXPECT_THAT(stored(asha), ElementsAre("BALM|D|2.00", "ZINC|D|7.00"));
+}
+
+TEST_F(Discounts, LetterInAGridFindsARowAndLeavesItsValue) {
+    store(asha, veda, 3, "D");
+    open("DISC_SETTING");
+    type("asha\ny4\n");
+    EXPECT_THAT(lines_of("grdComp"), ElementsAre("VEDA|3.00", "YOGI|4.00"));
+}
+
 TEST_F(Discounts, RatesStandBesideDiscounts) {
     store(asha, iron, 5, "D");
     open("RATE_SETTING");

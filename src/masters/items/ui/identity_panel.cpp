@@ -2,8 +2,8 @@
 
 #include "core/text.h"
 #include "lookups/refresh.h"
-#include "masters/items/item_choices.h"
 #include "masters/items/item_list.h"
+#include "session/group_lists.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -11,8 +11,6 @@ namespace masters {
 namespace {
 
 using ui::Leave;
-
-constexpr int second_group_width = 15;
 
 QString caption(const QString& own_word, const QString& otherwise) {
     return (is_blank(own_word) ? otherwise : own_word.trimmed()) + " :";
@@ -42,6 +40,8 @@ ui::Picker* IdentityPanel::picker(const QString& name, int Row::*column, const u
     field->set_width(layout.name_chars);
     const auto show = [=](const Row& row) {
         const int line = field->list().current_line();
+        // A code that the list has lost must not leave another item's entry highlighted for Enter to take.
+        field->list().set_current_line(0);
         field->set_code(row.*column);
         // The next new item is likely to be filed where the last one was.
         if (row.item_code == 0 && row.*column == 0)
@@ -64,8 +64,8 @@ void IdentityPanel::lay_out() {
     line({{"Item Name :", name_}});
     line({{"Tag Item :", tag_item_, ac.tag_item == 'Y'}});
     line({{caption(proper_case(ac.pack_name), "Pack Size"), pack,
-           ask.ask_prod_pack == 'Y' && ent_type_ == EntType::general}});
-    line({{"Print Name :", print_name, ask.ask_prod_print_name == 'Y' && stocked_}});
+           ask.ask_prod_pack == 'Y' && ent_type_ == EntType::general},
+          {"Print Name :", print_name, ask.ask_prod_print_name == 'Y' && stocked_}});
     line({{"Alias :", alias_, ask.ask_prd_alias == 'Y' && stocked_}});
     line({{caption(ask.prd_cd_name, "Prod Code"), prod_code_, ask.ask_prd_cd == 'Y' && stocked_}});
     line({{"Barcode :", barcode_, barcodes}, {"", auto_barcode_, barcodes}});
@@ -74,11 +74,11 @@ void IdentityPanel::lay_out() {
 }
 
 void IdentityPanel::fill_pickers() {
-    std::vector<ui::PickRow> companies, groups{{}}, items;
+    std::vector<ui::PickRow> companies, groups, items;
     for (const lookups::CompanyRow& company : lookups::create_company_item(session_.db()))
         companies.push_back({company.comp_code, company.comp_name, {}, company.is_alias});
-    for (const lookups::Choice& group : mfg_choices(session_.db(), MfgKind::second_group))
-        groups.push_back({group.code, cut(group.text, second_group_width)});
+    for (const SecondGroup& group : create_2ndgroup(session_.db()))
+        groups.push_back({group.mfg_code, group.mfg_name});
     if (!tag_item_->isHidden()) {
         for (const ListedItem& item : create_item_list(lookups::mslprdsl(session_)))
             items.push_back({item.item_code, item.item_name, {item.packsize}, item.is_alias});
@@ -145,10 +145,10 @@ void IdentityPanel::check_prod_code() {
         prod_code_->selectAll();
     });
     chain_.check(prod_code_, [this](Leave leave) {
-        if (!leave.forward())
-            return leave.by != Leave::Up;
+        if (leave.by == Leave::Up)
+            return false;
         const bool declined =
-            settings_.ask.chk_dup_prdcd == 'Y' && declines_duplicate(prod_code_, ItemKey::prod_code);
+            leave.forward() && settings_.ask.chk_dup_prdcd == 'Y' && declines_duplicate(prod_code_, ItemKey::prod_code);
         if (declined && settings_.ask.force_dup_prdcd == 'Y')
             return false;
         if (is_duplicate(prod_code_, ItemKey::prod_code))

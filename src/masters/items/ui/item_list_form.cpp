@@ -21,6 +21,8 @@ constexpr ui::SearchRules search_rules{.length = 30, .page = 24, .restart_at_end
 
 bool searches_by_code(const YearSettings& settings) { return settings.ask.prod_srch_on == 'C'; }
 
+QString search_caption(bool by_code) { return by_code ? "Item Code :" : "Item Name :"; }
+
 bool can_switch_search(const YearSettings& settings) {
     return searches_by_code(settings) && settings.ask.ask_prd_cd == 'Y';
 }
@@ -90,9 +92,7 @@ void ItemListForm::add_keys() {
         if (item())
             actions_.remove(ListedItem(*item()));
     });
-    delete_key_->set_key_label("^T");
     merge_key_ = add_hot_key(Qt::CTRL | Qt::Key_M, "Merge", [this] { merge(); });
-    merge_key_->set_key_label("^M");
     chain().on_key(box_, Qt::Key_Tab, [this] { switch_search(); });
     chain().on_key(box_, Qt::SHIFT | Qt::Key_Tab, {});
 }
@@ -132,10 +132,14 @@ void ItemListForm::add_order_setting() {
 
 void ItemListForm::prepare(bool for_editing, int item_code) {
     buttons_->open->setVisible(for_editing);
-    by_code_ = searches_by_code(session().context());
-    list_items(by_code_ ? "Item Code :" : "Item Name :", zero_gst_);
+    list_items_afresh(zero_gst_);
     grid_->select([&](const ListedItem& item) { return item.item_code == item_code; });
     box_->show_current();
+}
+
+void ItemListForm::list_items_afresh(bool zero_gst) {
+    by_code_ = searches_by_code(session().context());
+    list_items(search_caption(by_code_), zero_gst);
 }
 
 void ItemListForm::list_items(const QString& caption, bool zero_gst) {
@@ -175,7 +179,8 @@ void ItemListForm::show_rows(std::vector<ListedItem> rows, const QString& captio
     delete_key_->setVisible(!companies_listed_);
     merge_key_->setVisible(!companies_listed_);
     search_line_->caption_of(box_)->setText(caption);
-    box_->setFocus();
+    if (isVisible())
+        box_->setFocus();
     order_panel_->hide();
     grid_->set_rows(std::move(rows));
     box_->restart();
@@ -197,7 +202,7 @@ void ItemListForm::switch_search() {
 }
 
 void ItemListForm::switch_zero_gst() {
-    list_items(by_code_ ? "Item Code :" : "Item Name :", !zero_gst_);
+    list_items_afresh(!zero_gst_);
     zero_gst_ = !zero_gst_;
     zero_or_all_->setText(zero_gst_ ? "&All Item" : "&0% Item");
 }
@@ -213,7 +218,7 @@ void ItemListForm::merge() {
                      .columns = merge_columns(settings, by_code),
                      .box_name = "txtitem",
                      .grid_name = "grdProdList",
-                     .search = {by_code ? "Item Code :" : "Item Name :", 0},
+                     .search = {search_caption(by_code), 0},
                      .rules = search_rules};
     for (const ListedItem& target : create_item_list(lookups::mslprdsl(session())))
         offer.targets.push_back(merge_row(target));

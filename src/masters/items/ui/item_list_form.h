@@ -28,6 +28,8 @@ public:
 private:
     void add_keys();
     void add_order_setting();
+    /// Goes back to the way of searching that the company has set.
+    void list_items_afresh(bool zero_gst);
     void list_items(const QString& caption, bool zero_gst = false);
     void list_companies();
     void show_rows(std::vector<ListedItem> rows, const QString& caption);

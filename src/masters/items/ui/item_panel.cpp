@@ -37,7 +37,10 @@ ui::ChoiceField* ItemPanel::listed(const QString& name, int Row::*column) {
 }
 
 ui::NumberField* ItemPanel::rate(const QString& name, Decimal Row::*column, int digits, int places) {
-    return bound_.number(name, column, {.digits = digits, .places = places, .blank_when_zero = true});
+    constexpr int usual_digits = 4;
+    auto* field = bound_.number(name, column, {.digits = digits, .places = places, .blank_when_zero = true});
+    field->set_width(std::min(digits, usual_digits) + 1 + places);
+    return field;
 }
 
 void ItemPanel::refill(ui::ChoiceField* field, const std::vector<lookups::Choice>& choices) {

@@ -42,7 +42,7 @@ protected:
     /// A drop-down list of another master. A code that it lacks shows, and is saved, as its blank entry.
     ui::ChoiceField* listed(const QString& name, int Row::*column);
     /// A rate or a charge, blank when zero.
-    ui::NumberField* rate(const QString& name, Decimal Row::*column, int digits = 3, int places = 2);
+    ui::NumberField* rate(const QString& name, Decimal Row::*column, int digits = 6, int places = 2);
     /// Replaces the entries of such a list, keeping the chosen one. The first is always blank.
     static void refill(ui::ChoiceField* field, const std::vector<lookups::Choice>& choices);
     /// Offers the usual entries and chooses `stored`, which joins them if it is not among them.

@@ -121,6 +121,7 @@ private:
     void show_list(bool for_editing, int item_code) {
         list_->prepare(for_editing, item_code);
         show_form(list_);
+        list_->chain().focus_first();
     }
 
     /// A caller's window serves only the item that it asked for.

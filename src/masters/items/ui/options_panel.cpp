@@ -14,9 +14,8 @@ struct Tick {
     bool asked = true;
 };
 
-/// Tick boxes, three to a line.
-QWidget* tick_block(std::initializer_list<Tick> ticks) {
-    constexpr int across = 3;
+/// Tick boxes, `across` to a line.
+QWidget* tick_block(int across, std::initializer_list<Tick> ticks) {
     auto* block = new QWidget;
     auto* grid = new QGridLayout(block);
     grid->setContentsMargins(0, 2, 0, 2);
@@ -39,11 +38,6 @@ QWidget* followed_by(QWidget* field, const QString& measure) {
     return pair;
 }
 
-QWidget* with_tip(QWidget* widget, const QString& tip) {
-    widget->setToolTip(tip);
-    return widget;
-}
-
 } // namespace
 
 OptionsPanel::OptionsPanel(const Context& context, QWidget* save) : ItemPanel(context, "Options") {
@@ -55,7 +49,7 @@ OptionsPanel::OptionsPanel(const Context& context, QWidget* save) : ItemPanel(co
 }
 
 void OptionsPanel::add_ticks() {
-    line({{"", tick_block({
+    line({{"", tick_block(3, {
                    {bound_.flag("ChkHide", &Row::hidden, "Hide It")},
                    {bound_.flag("ChkSpecial", &Row::special, "Special")},
                    {bound_.flag("chkItemDetail", &Row::ask_detail, "Ask Detail")},
@@ -93,19 +87,14 @@ void OptionsPanel::add_serials() {
     const bool asked = settings_.ask.ask_serial == 'Y' && stocked_;
     line({{"", bound_.flag("ChkAskSerial", &Row::ask_serial, "Maintain Serial No."), asked},
           {"Serial Style", serial_style_, asked}});
-    line({{"", bound_.flag("ChkAsk2ndSerial", &Row::ask_2_srl, "Maintain  2nd Serial "), asked},
-          {"",
-           with_tip(bound_.flag("chkBatterySerial", &Row::ask_battery_serial, "Maintain  3rd Serial "),
-                    "Battery Serial"),
-           asked}});
-    line({{"",
-           with_tip(bound_.flag("chkChargerSerial", &Row::ask_charger_serial, "Maintain  4th Serial "),
-                    "Charger Serial"),
-           asked},
-          {"",
-           with_tip(bound_.flag("chkSeperateSerial", &Row::seperate_serial, "Seperate Serial"),
-                    "Allow to select Seperate Serial Number in Same product if Multiple Serial Number is on"),
-           asked}});
+    QWidget* second = bound_.flag("ChkAsk2ndSerial", &Row::ask_2_srl, "Maintain  2nd Serial ");
+    QWidget* third = bound_.flag("chkBatterySerial", &Row::ask_battery_serial, "Maintain  3rd Serial ");
+    QWidget* fourth = bound_.flag("chkChargerSerial", &Row::ask_charger_serial, "Maintain  4th Serial ");
+    QWidget* separate = bound_.flag("chkSeperateSerial", &Row::seperate_serial, "Seperate Serial");
+    third->setToolTip("Battery Serial");
+    fourth->setToolTip("Charger Serial");
+    separate->setToolTip("Allow to select Seperate Serial Number in Same product if Multiple Serial Number is on");
+    line({{"", tick_block(2, {{second}, {third}, {fourth}, {separate}}), asked}});
     const auto warn = [this] {
         if (!shown_.is_new() && was_sold(session_.db(), shown_.row.item_code))
             session_.prompter().message("Sale Found! Changing Serial Method Will Cause Stock Problem");
@@ -122,7 +111,7 @@ void OptionsPanel::add_charges(QWidget* save) {
 
     QWidget* other = rate("TxtOth_Charge", &Row::oth_chr_in_per);
     QWidget* additional = rate("TxtAdd_Chr_per_unit", &Row::ad_chr_per_u, 4, 4);
-    QWidget* weight = rate("TxtWeightFactor", &Row::weight_factor, 3, 3);
+    QWidget* weight = rate("TxtWeightFactor", &Row::weight_factor, 6, 3);
     const QString own_name = settings_.ac.oth_chr_per_nm;
     line({{is_blank(own_name) ? "Oth.Chr%" : own_name, other}, {"Additional Charge/Unit", additional}});
     line({{"Wt Factor", weight}});

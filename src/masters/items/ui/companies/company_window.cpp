@@ -1,8 +1,8 @@
 #include "masters/items/ui/companies/company_window.h"
 
-#include "lookups/sale_items.h"
 #include "masters/common/ui/small_master.h"
 #include "masters/items/companies/companies.h"
+#include "masters/items/item_save.h"
 #include "session/group_lists.h"
 #include "session/session.h"
 #include "session/year.h"
@@ -146,12 +146,7 @@ private:
     void remove(int code) override {
         const std::vector<int> items = delete_company(db(), code);
         // The company is gone by now, whatever becomes of the news.
-        guarded(session(), [&] {
-            for (const int item : items)
-                lookups::queue_item_change(db(), item, true);
-        });
-        for (const int item : items)
-            emit session().item_changed({.item_code = item, .deleted = true});
+        guarded(session(), [&] { announce_items(session(), items, true); });
     }
 
     ui::TextField* name_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "lookups/refresh.h"
 #include "masters/items/companies/companies.h"
+#include "masters/items/item.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -23,8 +24,6 @@ struct ValueColumn {
 };
 constexpr ValueColumn discount_column{"Dis%", "99.99", 2, 7};
 constexpr ValueColumn rate_column{"Rate", "99999.99", 5, 10};
-
-ui::Chars width_or(int setting, int otherwise) { return {setting > 0 ? setting : otherwise}; }
 
 } // namespace
 
@@ -86,10 +85,11 @@ void PartySettingsForm::add_grids() {
                      {{proper_case(word_for_company(context)), &ProductGroup::comp_name, ui::Chars{30}}},
                      &ProductGroup::compcode, settings_.kind == SettingKind::discount);
 
+    const ItemWidths widths(context);
     ui::Columns<SettingItem> columns{
-        {"Product Name", &SettingItem::item_name, width_or(context.inf.prod_len, 25)}};
+        {"Product Name", &SettingItem::item_name, ui::Chars{widths.name}}};
     if (context.ask.ask_prod_pack == 'Y')
-        columns.emplace_back("Packing", &SettingItem::packsize, width_or(context.inf.pack_len, 10));
+        columns.emplace_back("Packing", &SettingItem::packsize, ui::Chars{widths.pack});
     add_value_column(items_, std::move(columns), &SettingItem::item_code, true);
 
     auto* grids = new QHBoxLayout;
