@@ -51,6 +51,8 @@ bool GridView::edit_by_key(QKeyEvent& event) {
         return step_edit_column(key == Qt::Key_Left ? -1 : 1);
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return !hooks_.activate && begin_edit();
+    if (jump_column_ >= 0 && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return false;
     const bool types = !event.text().isEmpty() && event.text().front().isPrint() && key != Qt::Key_Space;
     if (!(types || key == Qt::Key_Delete || key == Qt::Key_Backspace) || !begin_edit())
         return false;

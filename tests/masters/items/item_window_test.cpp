@@ -92,7 +92,8 @@ TEST_F(ItemEntryWindow, TypedCompanyCountsOnlyWithEnterButOneMovedToCountsAtOnce
     const int veda = books.company("VEDA");
     const int park = books.company("PARK");
     const int code = books.item("Zinc", {{"under", veda}});
-    for (const auto& [keys, under] : {std::pair{"P Tab", veda}, {"Up", park}, {"Down Tab", veda}, {"Home Enter", 0}}) {
+    for (const auto& [keys, under] :
+         {std::pair{"P Tab", veda}, {"Up", park}, {"Down Tab", veda}, {"Home Enter", 0}}) {
         edit(code);
         go_to("txtgrp");
         press(keys);

@@ -147,8 +147,8 @@ void IdentityPanel::check_prod_code() {
     chain_.check(prod_code_, [this](Leave leave) {
         if (leave.by == Leave::Up)
             return false;
-        const bool declined =
-            leave.forward() && settings_.ask.chk_dup_prdcd == 'Y' && declines_duplicate(prod_code_, ItemKey::prod_code);
+        const bool declined = leave.forward() && settings_.ask.chk_dup_prdcd == 'Y' &&
+                              declines_duplicate(prod_code_, ItemKey::prod_code);
         if (declined && settings_.ask.force_dup_prdcd == 'Y')
             return false;
         if (is_duplicate(prod_code_, ItemKey::prod_code))

@@ -50,17 +50,17 @@ OptionsPanel::OptionsPanel(const Context& context, QWidget* save) : ItemPanel(co
 
 void OptionsPanel::add_ticks() {
     line({{"", tick_block(3, {
-                   {bound_.flag("ChkHide", &Row::hidden, "Hide It")},
-                   {bound_.flag("ChkSpecial", &Row::special, "Special")},
-                   {bound_.flag("chkItemDetail", &Row::ask_detail, "Ask Detail")},
-                   {bound_.flag("ChkTaxInRt", &Row::tax_in_rt, "Tax In Rate"), stocked_},
-                   {bound_.flag("ChkAskStock", &Row::stock, "Ask Stock"), stocked_},
-                   {bound_.flag("ChkAskBatch", &Row::batch, "Maintain Batch"), stocked_},
-                   {bound_.flag("ChkAskExpiry", &Row::expiry, "Ask Expiry"), stocked_},
-                   {bound_.flag("ChkAskFree", &Row::ask_free, "Ask Free"), stocked_},
-                   {bound_.flag("ChkTaxOnFree", &Row::tax_o_free, "Tax On Free"), false},
-                   {zero_discount_},
-               })}});
+                                 {bound_.flag("ChkHide", &Row::hidden, "Hide It")},
+                                 {bound_.flag("ChkSpecial", &Row::special, "Special")},
+                                 {bound_.flag("chkItemDetail", &Row::ask_detail, "Ask Detail")},
+                                 {bound_.flag("ChkTaxInRt", &Row::tax_in_rt, "Tax In Rate"), stocked_},
+                                 {bound_.flag("ChkAskStock", &Row::stock, "Ask Stock"), stocked_},
+                                 {bound_.flag("ChkAskBatch", &Row::batch, "Maintain Batch"), stocked_},
+                                 {bound_.flag("ChkAskExpiry", &Row::expiry, "Ask Expiry"), stocked_},
+                                 {bound_.flag("ChkAskFree", &Row::ask_free, "Ask Free"), stocked_},
+                                 {bound_.flag("ChkTaxOnFree", &Row::tax_o_free, "Tax On Free"), false},
+                                 {zero_discount_},
+                             })}});
 }
 
 void OptionsPanel::add_terms() {
@@ -93,7 +93,8 @@ void OptionsPanel::add_serials() {
     QWidget* separate = bound_.flag("chkSeperateSerial", &Row::seperate_serial, "Seperate Serial");
     third->setToolTip("Battery Serial");
     fourth->setToolTip("Charger Serial");
-    separate->setToolTip("Allow to select Seperate Serial Number in Same product if Multiple Serial Number is on");
+    separate->setToolTip(
+        "Allow to select Seperate Serial Number in Same product if Multiple Serial Number is on");
     line({{"", tick_block(2, {{second}, {third}, {fourth}, {separate}}), asked}});
     const auto warn = [this] {
         if (!shown_.is_new() && was_sold(session_.db(), shown_.row.item_code))

@@ -86,8 +86,7 @@ void PartySettingsForm::add_grids() {
                      &ProductGroup::compcode, settings_.kind == SettingKind::discount);
 
     const ItemWidths widths(context);
-    ui::Columns<SettingItem> columns{
-        {"Product Name", &SettingItem::item_name, ui::Chars{widths.name}}};
+    ui::Columns<SettingItem> columns{{"Product Name", &SettingItem::item_name, ui::Chars{widths.name}}};
     if (context.ask.ask_prod_pack == 'Y')
         columns.emplace_back("Packing", &SettingItem::packsize, ui::Chars{widths.pack});
     add_value_column(items_, std::move(columns), &SettingItem::item_code, true);
