@@ -21,6 +21,11 @@ QString Picture::format(Decimal number) const {
     return left > 0 || sign_due ? QString(width(), u'*') : result;
 }
 
+QString Picture::in_full(Decimal number) const {
+    const QString pictured = trimmed(number);
+    return pictured.startsWith(u'*') ? number.text(decimals()) : pictured;
+}
+
 QString fixed_width(Decimal number, int width, int decimals) {
     for (; decimals >= 0; --decimals)
         if (const QString digits = number.text(decimals); digits.size() <= width)

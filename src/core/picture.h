@@ -19,6 +19,10 @@ public:
     /// The same without the leading blanks.
     QString trimmed(Decimal number) const { return format(number).trimmed(); }
 
+    /// The same, except that a number that does not fit gives its plain digits: for totals and balances,
+    /// whose figures are worth more than a row of asterisks.
+    QString in_full(Decimal number) const;
+
     constexpr int width() const { return static_cast<int>(pattern_.size()); }
     constexpr int decimals() const {
         const std::size_t point = pattern_.find('.');

@@ -10,11 +10,7 @@ QString ColumnFormat::text(const Cell& cell) const {
     const auto* number = std::get_if<Decimal>(&cell);
     if (!number || (number->is_zero() && has(BlankWhenZero)))
         return {};
-    if (!picture)
-        return number->text();
-    // A total can outgrow its column's picture; its figures are worth more than a row of asterisks.
-    const QString pictured = picture->trimmed(*number);
-    return pictured.contains('*') ? number->text(picture->decimals()) : pictured;
+    return picture ? picture->in_full(*number) : number->text();
 }
 
 } // namespace ui

@@ -30,8 +30,9 @@ Figure::Figure(const QString& caption_name, const QString& amount_name)
 }
 
 void Figure::set(const QString& caption, const QString& amount) {
+    const Scheme& scheme = scheme_of(this);
     QPalette colours;
-    colours.setColor(QPalette::WindowText, scheme_of(this).input.fore);
+    colours.setColor(QPalette::WindowText, stands_out_ ? scheme.form.fore : scheme.input.fore);
     amount_->setPalette(colours);
     amount_->setText(amount.simplified());
     caption_->setText(caption);

@@ -30,10 +30,10 @@ Scheme stock_statement(const Colours& colours) {
             .list = ink(fore.grd_comp_list_stk_stmt, back.grd_comp_list_stk_stmt),
             .list_selected = ink(fore.grd_sel_comp_list_stk_stmt, back.grd_sel_comp_list_stk_stmt),
             .list_heading = ink(fore.lbl_hdr, back.lbl_hdr),
-            .grid = ink(fore.grd_stk_stmt, back.grd_stk_stmt),
+            .grid = ink(fore.grd_stk_stmt, back.grd_1_stk_stmt),
             .grid_selected = ink(fore.grd_sel_stk_stmt, back.grd_sel_stk_stmt),
             .grid_heading = ink(fore.grd_hdr_stk_stmt, back.grd_hdr_stk_stmt),
-            .grid_line = from_stored(back.grd_line_stk_stmt),
+            .grid_line = from_stored(fore.grd_line_stk_stmt),
             .group_heading = ink(fore.grd_group_hdr_stk_stmt, back.grd_group_hdr_stk_stmt),
             .group_total = ink(fore.grd_group_ftr_stk_stmt, back.grd_group_ftr_stk_stmt),
             .title = from_stored(entry_fore.prog_title)};

@@ -8,7 +8,8 @@ std::vector<TypeTotal> statistics(const Ledger& ledger) {
     std::map<QString, TypeTotal> by_type;
     for (const Row& row : ledger.rows) {
         const QString type = conv_tran(row.tran_type);
-        if (type.isEmpty())
+        // The payees under a cheque carry its type, but are no entries of their own.
+        if (type.isEmpty() || row.yes_rem)
             continue;
         TypeTotal& total = by_type.try_emplace(type, TypeTotal{type}).first->second;
         ++total.count;

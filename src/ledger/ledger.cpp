@@ -1,5 +1,7 @@
 #include "ledger/ledger.h"
 
+#include "db/groups.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -104,6 +106,12 @@ Decimal Ledger::r_op_bal() const {
 
 Decimal Ledger::closing_balance() const {
     return !rows.empty() && rows.back().date.isValid() ? rows.back().balance() : r_op_bal();
+}
+
+bool Ledger::holds_money() const {
+    using namespace db::group;
+    const QString root = accounts.empty() ? QString() : accounts.back().org_group;
+    return root == bank || root == bank_overdraft || root == cash;
 }
 
 std::vector<MonthRow> create_tmon(QDate first, QDate last) {

@@ -49,6 +49,9 @@ struct Ledger {
     Decimal r_op_bal() const;
     /// The balance after the last row, debit positive.
     Decimal closing_balance() const;
+    /// Whether its balances are marked plus and minus, as those of cash and banks are. A joint ledger goes by
+    /// its last account.
+    bool holds_money() const;
 };
 
 /// An empty month table from the month of `first` to that of `last`; only the opening row without a `last`.

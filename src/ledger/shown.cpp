@@ -89,12 +89,9 @@ Period Shown::period_of(const MonthRow& month) const {
 QString Shown::balance_text(const Row& row) const {
     if (row.yes_rem)
         return {};
-    // A joint ledger is marked as its last account is.
-    const bool is_money =
-        !request.accounts.empty() && (request.accounts.back().is_bank() || request.accounts.back().is_cash());
     const bool is_credit = row.balance() < 0;
-    const char* mark = is_money ? (is_credit ? "- " : "+ ") : (is_credit ? "Cr " : "Dr ");
-    return mark + balance_picture.trimmed(row.balance().abs());
+    const char* mark = ledger.holds_money() ? (is_credit ? "- " : "+ ") : (is_credit ? "Cr " : "Dr ");
+    return mark + balance_picture.in_full(row.balance().abs());
 }
 
 QString Shown::name() const {

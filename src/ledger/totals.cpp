@@ -22,7 +22,11 @@ Sums sum_of(std::span<const Row* const> rows) {
     return sums;
 }
 
-QString total_text(Decimal sum) { return sum.is_zero() ? "" : wide.format(sum); }
+QString padded(const Picture& picture, Decimal amount) {
+    return picture.in_full(amount).rightJustified(picture.width());
+}
+
+QString total_text(Decimal sum) { return sum.is_zero() ? "" : padded(wide, sum); }
 
 } // namespace
 
@@ -34,11 +38,11 @@ DetailTotals calc_total(std::span<const Row* const> shown) {
     if (!opening.is_zero()) {
         totals.opening_is_debit = opening > 0;
         totals.opening_caption = opening > 0 ? "Dr.Opening :" : "Cr.Opening :";
-        totals.opening = narrow.format(opening.abs());
+        totals.opening = padded(narrow, opening.abs());
     }
     if (const Decimal closing = debit - credit + opening; !closing.is_zero()) {
         totals.balance_caption = closing > 0 ? "Dr.Balance" : "Cr.Balance :";
-        totals.balance = wide.format(closing.abs());
+        totals.balance = padded(wide, closing.abs());
     }
     return totals;
 }
@@ -53,13 +57,13 @@ MonthTotals calc_total(const std::vector<MonthRow>& months, DispType shown) {
     }
     const Decimal balance = sums.debit - sums.credit;
     return {total_text(sums.debit), total_text(sums.credit),
-            balance.is_zero() ? "Net." : (balance > 0 ? "Dr. " : "Cr. ") + wide.format(balance.abs())};
+            balance.is_zero() ? "Net." : (balance > 0 ? "Dr. " : "Cr. ") + padded(wide, balance.abs())};
 }
 
 QString show_sum(std::span<const Row* const> shown_up_to_current) {
     constexpr Picture plain("999999999.99");
     const auto [debit, credit] = sum_of(shown_up_to_current);
-    return "Debit " + plain.format(debit) + "\nCredit " + plain.format(credit);
+    return "Debit " + padded(plain, debit) + "\nCredit " + padded(plain, credit);
 }
 
 } // namespace ledger

@@ -165,6 +165,24 @@ TEST_F(LedgerOutputs, BothWorkbooksAreMadeAndOpened) {
     EXPECT_THAT(prompter.opened, ElementsAre(in_reports("ACLIST.xlsx"), in_reports("ACBOOK.xlsx")));
 }
 
+TEST_F(LedgerOutputs, ALedgerIsExportedAsPdfTifAndText) {
+    open({"ACLEDGER", asha});
+    press("F5");
+    const struct {
+        const char* format;
+        const char* file;
+        const char* content;
+    } cases[] = {{"2", "l.PDF", "%PDF"}, {"3", "l.TIF", "II*"}, {"4", "l.TXT", "Dr.  Closing Balance"}};
+    for (const auto& [format, file, content] : cases) {
+        prompter.files.push_back(in_reports("l"));
+        on_dialog([&, key = format] { press(QString(key) + " Alt+O"); });
+        on_dialog([&] { press("Alt+O"); });
+        press("Alt+X");
+        EXPECT_TRUE(read_file(in_reports(file)).contains(content)) << file;
+    }
+    EXPECT_EQ(read_file(in_reports("AC_BOOK.TXT")), read_file(in_reports("l.TXT")));
+}
+
 TEST_F(LedgerOutputs, WhatsAppQueuesOneOpenFileForAPartyAndStartsTheCompanion) {
     const QString browser = settings.prog_path() + "/my browser; true";
     const QString program = companion_program(settings);

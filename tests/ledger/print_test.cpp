@@ -1,9 +1,11 @@
 #include "ledger/output/confirmation.h"
 #include "ledger/output/ledger_print.h"
+#include "ledger/output/list_print.h"
 #include "ledger/output/print_copy.h"
 #include "ledger/output/workbooks.h"
 #include "session/year.h"
 
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 using namespace ledger;
@@ -25,6 +27,14 @@ QString line(std::initializer_list<std::pair<int, QString>> parts) {
 }
 
 QString dashes(int count) { return QString(count, '-'); }
+
+QString words_on(const platform::Page& page) {
+    QString text;
+    for (const platform::Mark& mark : page)
+        if (const auto* words = std::get_if<platform::TextMark>(&mark))
+            text += words->text;
+    return text;
+}
 
 /// A customer's ledger, made by hand.
 struct Printed : testing::Test {
@@ -182,10 +192,7 @@ TEST_F(Printed, EveryDrawnPageHasItsHeadingAndCarriesTheTotals) {
         const auto pages = out.canvas().pages();
         ASSERT_GT(pages.size(), 2u);
         for (const platform::Page& page : pages) {
-            QString text;
-            for (const platform::Mark& mark : page)
-                if (const auto* words = std::get_if<platform::TextMark>(&mark))
-                    text += words->text;
+            const QString text = words_on(page);
             EXPECT_TRUE(text.contains("Asha"));
             EXPECT_EQ(text.contains("B/F"), &page != &pages.front());
             EXPECT_EQ(text.contains("C/F"), &page != &pages.back());
@@ -242,6 +249,45 @@ TEST_F(Printed, TheLetterBreaksAtTheCompanysPageLength) {
     EXPECT_EQ(lines[25], line({{11, "C/F"}, {-94, "900.00"}}));
     EXPECT_EQ(lines[33], line({{25, "Confirmation of Account to Asha"}}));
     EXPECT_EQ(lines[38], line({{11, "B/F"}, {-94, "900.00"}}));
+}
+
+TEST_F(Printed, ALetterEndsWithinItsLastPageWhateverItsLength) {
+    company.inf.page_len = 36;
+    company.ask.ac_cnf_bmes = "Please sign.";
+    for (int bills = 1; bills <= 20; ++bills) {
+        post(1, "Bill", 100);
+        const QStringList lines = letter();
+        ASSERT_EQ(lines.size() % 36, 0) << bills;
+        EXPECT_EQ(lines.last(36).filter(QRegularExpression("Closing Balance|For, Veda")).size(), 2) << bills;
+    }
+}
+
+TEST_F(Printed, AnAccountThatStartsLowOnADrawnPageSpillsNothingOntoAPageOfItsOwn) {
+    setup.type = platform::PrintType::Pages;
+    options.continuous = true;
+    opening() = 100;
+    post(1, "Bill", 100);
+    get_bal(books);
+    const Ledger short_one = books;
+    for (int bills = 2; bills <= 60; ++bills) {
+        post(1, "Bill", 100);
+        get_bal(books);
+        Printout out(setup);
+        LedgerPrint print(out, company, options);
+        print.prn_ledger(books, account);
+        print.prn_ledger(short_one, account);
+        for (const platform::Page& page : out.canvas().pages())
+            ASSERT_TRUE(words_on(page).contains("Page No.")) << bills;
+    }
+}
+
+TEST_F(Printed, TheListKeepsToPagesOf72Lines) {
+    setup.page_length = 30;
+    const QStringList lines = composed([](Printout& out) {
+        print_ac_list(out, std::vector<AccountDetails>(70, {.ledname = "A"}), {{"LEDNAME", "Name", 10}});
+    });
+    EXPECT_THAT(lines.filter("Contd."), ElementsAre("     Contd."));
+    EXPECT_EQ(lines[67], "     Contd.");
 }
 
 TEST_F(Printed, TheSummaryListsMonthsOrTheirHalves) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -278,6 +279,40 @@ TEST_F(LedgerWindow, StatisticsCoverTheYearAndNarrowTheDetailViewToAType) {
     EXPECT_EQ(text_of("lblRecCnt") + text_of("lblDr"), "2 Records700.00");
     press("Esc");
     EXPECT_EQ(postings().size(), 3);
+}
+
+TEST_F(LedgerWindow, StatisticsCountAChequeOnceAndNotItsPayee) {
+    books.payment(books.supplier("Veda"), "2025-05-21", 80).cheque(bank, "222").save();
+    open({"ACLEDGER", bank});
+    press("Alt+T");
+    EXPECT_THAT(lines_of("lstStat"), ElementsAre("Pymt|1||80.00", "Rcpt|1|500.00|"));
+}
+
+TEST_F(LedgerWindow, BalancesOfAHundredCroreKeepTheirFigures) {
+    open({"ACLEDGER", bank});
+    emit session.account_changed({bank, {0, true}, {1'000'000'000, true}});
+    EXPECT_EQ(text_of("lblBal"), "Dr. 1000000500.00");
+    press("F5");
+    for (const char* grid : {"grdMonLedger", "grdLedger", "grdDailyBal"})
+        EXPECT_THAT(lines_of(grid).filter("*"), IsEmpty()) << grid;
+    EXPECT_EQ(text_of("lblOpBal") + '|' + text_of("lblBal"), "1000000000.00|1000000500.00");
+}
+
+TEST_F(LedgerWindow, TheSeriesReachesTheBuildAndAClickOutsideClosesTheCheques) {
+    run("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series = books.insert("sl_type", {{"ser_name", "W"}});
+    books.sale(asha, "2025-06-01").line("Zinc", 1, 30).set("ser_code", series).save();
+    reload();
+    open("ACLEDGER");
+    type("asha\t\tw");
+    press("Ctrl+Enter");
+    EXPECT_EQ(text_of("lblDr"), "30.00");
+
+    open({"ACLEDGER", bank});
+    press("F8");
+    ASSERT_TRUE(shows("LstNotinBrs"));
+    QTest::mouseClick(window()->childAt(5, 300), Qt::LeftButton);
+    EXPECT_FALSE(shows("LstNotinBrs"));
 }
 
 TEST_F(LedgerWindow, DayWiseBalancesStartWithTheOpening) {

@@ -37,6 +37,18 @@ TEST_F(LedgerOutputTour, OneAccount) {
     press("Alt+M", [&] { shot("ledger-mail"); });
 }
 
+TEST_F(LedgerOutputTour, LaterPages) {
+    type("cash\n");
+    press("F5");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(1);
+        press("Alt+O");
+    });
+    press("Ctrl+PgDown");
+    shot("ledger-print-second-page");
+    press("Esc");
+}
+
 TEST_F(LedgerOutputTour, ManyAccounts) {
     print_pages("ledger-print-list", [] {});
     press("Alt+X", [&] { shot("ledger-export-list"); });

@@ -181,9 +181,10 @@ std::optional<QString> OutputDialog::save(const platform::Printout& out) {
     const Placement placement = !is_sent                    ? Placement::Asked
                                 : purpose_ == Purpose::Mail ? Placement::Fixed
                                                             : Placement::Fresh;
-    if (out.is_text())
-        return save_text(session(), out.lines(), is_sent ? spec_.files.text : spec_.files.text_export,
-                         placement);
+    if (out.is_text()) {
+        const auto text = save_text(session(), out.lines(), spec_.files.text, Placement::Fixed);
+        return is_sent ? text : save_text(session(), out.lines(), spec_.files.text_export, placement);
+    }
     const PageFile kind = file_format() == ExportFormat::Pdf ? PageFile::Pdf : PageFile::Tif;
     return save_pages(session(), out.canvas(), kind, spec_.files.pages, placement);
 }

@@ -68,8 +68,13 @@ public:
             out_.line(amount_columns.with(captioned("Opening Balance"), totals_));
         for (const std::span<const PrintRow> day : copy.days())
             print_day(day);
-        closing_block();
-        signature();
+        // A signature that ran over would head the next party's page, and push every later page down.
+        const int needed = out_.measure([this](Printout& trial) { ending(trial); });
+        if (out_.lines_left() < std::max(room_for_closing, needed)) {
+            prn2a_head();
+            out_.text_only();
+        }
+        ending(out_);
     }
 
 private:
@@ -140,24 +145,18 @@ private:
         fir_date_ = true;
     }
 
-    void closing_block() {
-        if (out_.lines_left() < room_for_closing) {
-            prn2a_head();
-            out_.text_only();
-        }
-        out_.line(Code::CondensedOn + amount_columns.rule('-'));
-        out_.line(amount_columns.with({}, totals_));
-        print_closing_balance(out_, amount_columns, totals_);
-        out_.line(amount_columns.rule('='));
-        out_.text_only();
-    }
-
-    void signature() {
+    /// The totals, the balance, the company's message and the signature.
+    void ending(Printout& out) const {
+        out.line(Code::CondensedOn + amount_columns.rule('-'));
+        out.line(amount_columns.with({}, totals_));
+        print_closing_balance(out, amount_columns, totals_);
+        out.line(amount_columns.rule('='));
+        out.text_only();
         for (const QString& line : wrapped(company_.ask.ac_cnf_bmes.trimmed(), rule_width))
-            out_.line(bold(line));
-        out_.text_only(Code::Normal);
-        out_.line(PrintLine{}.ending_at(signature_end, "For, " + bold(firm_name())));
-        out_.text_only();
+            out.line(bold(line));
+        out.text_only(Code::Normal);
+        out.line(PrintLine{}.ending_at(signature_end, "For, " + bold(firm_name())));
+        out.text_only();
     }
 
     QString firm_name() const { return company_.inf.prn_cname.trimmed(); }

@@ -1,22 +1,13 @@
 #include "ledger/output/figures.h"
 
 #include "core/picture.h"
-#include "db/groups.h"
 
 namespace ledger {
 
 using platform::bold;
 using platform::PrintLine;
 
-QString figure(Decimal amount) {
-    const QString grouped = Picture("999,99,99,999.99").trimmed(amount);
-    return grouped.startsWith('*') ? amount.text(2) : grouped;
-}
-
-bool holds_money(const QString& org_group) {
-    using namespace db::group;
-    return org_group == bank || org_group == bank_overdraft || org_group == cash;
-}
+QString figure(Decimal amount) { return Picture("999,99,99,999.99").in_full(amount); }
 
 Totals Totals::of_balance(Decimal balance) {
     return balance > 0 ? Totals{.tot_dr = balance} : Totals{.tot_cr = balance.abs()};

@@ -13,9 +13,6 @@ inline constexpr int particular_position = 11;
 /// An amount with its commas and paise, as long as it needs to be.
 QString figure(Decimal amount);
 
-/// Whether the accounts of a root group show their balance as "(+)" and "(-)": banks and cash.
-bool holds_money(const QString& org_group);
-
 /// A debit and a credit: those of a line, or the sums so far.
 struct Totals {
     Decimal tot_dr{};

@@ -15,6 +15,8 @@ constexpr AmountColumns carried_columns{.debit_end = 63, .credit_end = 79};
 constexpr int balance_position = 81;
 constexpr int balance_end = 95;
 constexpr int narration_position = 13;
+/// The totals that close a page, with their two rules.
+constexpr int carried_lines = 3;
 
 // The lines that must be left on a page, besides those of the posting at hand.
 constexpr int room_before_day = 4;
@@ -56,9 +58,7 @@ public:
 private:
     /// False when the last page is full.
     bool print_day(std::span<const PrintRow> day) {
-        const int first_lines = day.front().lines_kept_together();
-        if (out_.is_text() ? out_.lines_left() <= room_before_day + first_lines
-                           : out_.lines_left() < first_lines) {
+        if (!has_room_for_day(day.front())) {
             next_page();
             headings_.each1pageprn(out_);
         }
@@ -77,6 +77,13 @@ private:
         if (out_.lines_left() < room_after_day && totals_.differ())
             page_1_bal();
         return true;
+    }
+
+    bool has_room_for_day(const PrintRow& first) const {
+        if (out_.is_text())
+            return out_.lines_left() > room_before_day + first.lines_kept_together();
+        // An account's first drawn row is never carried over, so the totals must still fit under it.
+        return out_.lines_left() >= first.lines_kept_together() + (yes_one_printed_ ? 0 : carried_lines);
     }
 
     void main_line(const PrintRow& row) {
@@ -194,8 +201,8 @@ void LedgerPrint::prn_ledger(const Ledger& ledger, const PrintedAccount& account
 
     headings.prn1head(out_);
     headings.each1pageprn(out_);
-    const bool money = !ledger.accounts.empty() && holds_money(ledger.accounts.back().org_group);
-    Body(out_, headings, money, last_page_).print(prepare_print(ledger, options_.range, options_.with_items));
+    Body(out_, headings, ledger.holds_money(), last_page_)
+        .print(prepare_print(ledger, options_.range, options_.with_items));
     end_account(out_, options_.continuous);
 }
 

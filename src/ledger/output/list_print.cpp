@@ -99,6 +99,7 @@ std::vector<AccountDetails> chosen_accounts(db::Connection& db, const std::vecto
 
 void print_ac_list(Printout& out, const std::vector<AccountDetails>& accounts, const PrintColumns& columns) {
     const HeadingOptions& ticked = out.setup().heading;
+    out.set_page_length(default_page_length);
     Listing listing{prn3head, prn3head, heading_line(columns)};
     const qsizetype width = listing.heading.size();
     for (const AccountDetails& account : accounts) {

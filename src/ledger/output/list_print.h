@@ -38,7 +38,7 @@ struct ListChoice {
 std::vector<AccountDetails> chosen_accounts(db::Connection& db, const std::vector<ListedAccount>& names,
                                             const ListChoice& choice);
 
-/// A line for each account, and their count.
+/// A line for each account, and their count. Its text pages always have 72 lines.
 void print_ac_list(platform::Printout& out, const std::vector<AccountDetails>& accounts,
                    const platform::PrintColumns& columns);
 

@@ -39,8 +39,8 @@ PrintedAccount printed_account(db::Connection& open_year, const Shown& shown) {
 }
 
 Period shown_range(const Shown& shown) {
-    const bool lists_every_date = shown.any_date || !shown.tran_type.isEmpty() ||
-                                  (shown.request.options.is_brs && shown.period == shown.whole_period());
+    const bool lists_every_date =
+        shown.any_date || (shown.request.options.is_brs && shown.period == shown.whole_period());
     return !shown.detail || lists_every_date ? Period{} : shown.period;
 }
 

@@ -48,7 +48,7 @@ Workbook ledger_workbook(const YearSettings& company, const Ledger& ledger, cons
         const Totals opening = Totals::of_balance(ledger.r_op_bal());
         book.rows.push_back({{{}, QString("Opening Balance"), {}, opening.tot_dr, opening.tot_cr}});
     }
-    const bool money = !ledger.accounts.empty() && holds_money(ledger.accounts.back().org_group);
+    const bool money = ledger.holds_money();
     book.fill<Row>(ledger.rows, {{"Date", date_text},
                                  {"Particular", &Row::particular},
                                  {"Nature", [](const Row& row) { return conv_tran(row.tran_type); }},

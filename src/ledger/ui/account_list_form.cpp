@@ -59,7 +59,7 @@ AccountListForm::AccountListForm(ui::Window& window, ListKind kind, LedgerOutput
 
     bind(Qt::CTRL | Qt::Key_Return, [this] { go_on(); });
     bind(Qt::ALT | Qt::Key_F12, [this] { ch_show_report_of(); });
-    on_back([this] { multi_print_ ? change_display() : dismiss(); });
+    on_back([this] { escape(); });
     on_activate([this] { party_->setFocus(); });
 
     grid_->set_rows(kind == ListKind::CombinedGst ? combined_gst_list()
@@ -139,6 +139,14 @@ ui::Action AccountListForm::group_pick() {
             return account.print_me || groups.contains(account.group_code);
         });
     });
+}
+
+void AccountListForm::escape() {
+    if (!multi_print_)
+        return dismiss();
+    if (branch_->hasFocus())
+        year_->setFocus();
+    change_display();
 }
 
 void AccountListForm::change_display() {

@@ -33,6 +33,7 @@ private:
     void add_tiles();
     ui::Action group_pick();
 
+    void escape();
     void change_display();
     void arrange_for_mode();
     void filter_list();

@@ -12,7 +12,7 @@ ui::Columns<MonthRow> month_columns() {
         return (month.mon_name + ' ' + month.ad_mon_nm).simplified();
     };
     const auto balance = [](const MonthRow& month) {
-        return month.bal_amt.is_zero() ? QString() : month.bal_nat + ' ' + amount.trimmed(month.bal_amt);
+        return month.bal_amt.is_zero() ? QString() : month.bal_nat + ' ' + amount.in_full(month.bal_amt);
     };
     return {{"   Month", name, Chars{20}},
             {"Debit   \nAmount   ", &MonthRow::db_amt, Chars{22}, amount, BlankWhenZero},
@@ -39,11 +39,11 @@ ui::Columns<DayBalance> day_columns() {
     constexpr Picture amount("99,99,999.99");
     constexpr Picture cumulative("9999,99,999.99");
     const auto balance = [](const DayBalance& day) {
-        return (day.balance > 0 ? "(+) " : "(-) ") + Picture("999,99,999.99").trimmed(day.balance.abs());
+        return (day.balance > 0 ? "(+) " : "(-) ") + Picture("999,99,999.99").in_full(day.balance.abs());
     };
     const auto change = [](const DayBalance& day) {
         const Decimal by = day.cash_chng();
-        return (by > 0 ? "(+) " : by < 0 ? "(-) " : "") + Picture("9,99,99,999.99").trimmed(by.abs());
+        return (by > 0 ? "(+) " : by < 0 ? "(-) " : "") + Picture("9,99,99,999.99").in_full(by.abs());
     };
     return {{" Date", &DayBalance::date, Chars{6}, ui::DateFormat{"dd/MM"}},
             {" Balance", balance, Chars{17}, AlignRight},

@@ -82,6 +82,8 @@ std::optional<QString> PrintCriteria::ask(const Showing& showing, const Compose&
     reset(showing);
     return run(showing.purpose, [&](platform::Printout& out) {
         set_files(file_names());
+        act_prn_from_->set_value(
+            std::max(out.is_text() ? act_prn_from_->whole() : 1, page_no_from_->whole()));
         return compose(out);
     });
 }
