@@ -147,7 +147,12 @@ void LiftedTriggers::restore_quietly() noexcept {
     try {
         restore();
     } catch (const db::Error&) {
-        // The user is told of the failure that brought us here; missing_triggers shows what is still to do.
+        // The server is out of reach. When it is back, nothing may be written before the triggers are.
+        db_.after_reconnect = [&db = db_, earlier = db_.after_reconnect] {
+            if (earlier)
+                earlier();
+            restore_missing_triggers(db);
+        };
     }
 }
 

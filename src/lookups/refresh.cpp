@@ -30,13 +30,15 @@ public:
         return *items_;
     }
 
+    void forget() { items_.reset(); }
+
 private:
     explicit SharedItems(Session& session) : QObject(&session) {
-        connect(&session, &Session::company_changed, this, [this] { items_.reset(); });
+        connect(&session, &Session::company_changed, this, &SharedItems::forget);
         // These change many items at once, and queue none.
         connect(&session, &Session::master_changed, this, [this](MasterList list) {
             if (list == MasterList::rate_control || list == MasterList::company)
-                items_.reset();
+                forget();
         });
     }
 
@@ -47,6 +49,11 @@ private:
 } // namespace
 
 void upd_tbl(Session& session, MasterList list) { emit session.master_changed(list); }
+
+void stock_corrected(Session& session) {
+    SharedItems::of(session).forget();
+    upd_tbl(session, MasterList::item);
+}
 
 void follow(Session& session, QObject* owner, std::vector<MasterList> lists, std::function<void()> rebuild) {
     SharedItems::of(session); // so that it hears of a change before any window does

@@ -13,6 +13,9 @@ namespace lookups {
 /// Tells the open windows of this running copy that a master was saved or deleted. Call it after the commit.
 void upd_tbl(Session& session, MasterList list);
 
+/// Tells them that stock figures were corrected, which the change queue does not carry.
+void stock_corrected(Session& session);
+
 /// Runs `rebuild` after every change of one of these masters, for as long as `owner` lives.
 /// What it throws is shown to the user, and the other windows are refreshed all the same.
 void follow(Session& session, QObject* owner, std::vector<MasterList> lists, std::function<void()> rebuild);

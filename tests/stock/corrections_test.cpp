@@ -1,3 +1,5 @@
+#include "lookups/refresh.h"
+#include "stock/rebuild/cor_stk.h"
 #include "stock/rebuild/repairs.h"
 #include "stock/ui/screens.h"
 #include "support/windows/window_test.h"
@@ -25,6 +27,13 @@ TEST_F(Corrections, OnlyAnAdministratorWhoSaysYesRebuildsTheStock) {
     EXPECT_EQ(stock(), 0);
     EXPECT_EQ(prompter.steps.last(), "Corrected");
     EXPECT_EQ(prompter.notices.last(), "Done ! ");
+}
+
+TEST_F(Corrections, TheItemListShowsAnItemsCorrectedStock) {
+    const int item = db.insert("product1", {{"grp_prod", 'P'}, {"stock_qnt", 99}});
+    EXPECT_EQ(lookups::mslprdsl(session).at(0).stock_qnt, 99);
+    cor_stk(session, {.items = {item}});
+    EXPECT_EQ(lookups::mslprdsl(session).at(0).stock_qnt, 0);
 }
 
 TEST_F(Corrections, TheBalanceCorrectionListsThePartiesToCheck) {

@@ -1,4 +1,5 @@
 #include "samples/books.h"
+#include "session/connections.h"
 #include "stock/returns/purchase_history.h"
 #include "stock/ui/sale_history_pick.h"
 #include "support/windows/window_test.h"
@@ -113,6 +114,28 @@ TEST_F(ItemHistory, SalesOfAllYearsAreNetOfWhatCameBack) {
                 ElementsAre("1:3/3", "0:0/0"));
     EXPECT_THAT(listed({.item_code = zinc, .mparty = cash}), ElementsAre("1:2/2", "1:1/1", "0:0/0"));
     EXPECT_THAT(listed({.item_code = zinc, .mparty = cash, .retail = true}), ElementsAre("1:4/4", "0:0/0"));
+}
+
+TEST_F(ItemHistory, BoxesSoldAtTheCounterStayReturnableByTheUnit) {
+    const int line = books.sale(-2, "2025-04-01").line(zinc, 1, 30).estimate().retail().save().lines[0];
+    db.exec("UPDATE c_order1 SET boxsize = 10, case_qnt = 2");
+    books.customer_breakage(party, "2025-06-01")
+        .line(zinc, 5, 30)
+        .set_line("ccode", 1)
+        .set_line("sp_rec_no", line)
+        .save();
+    EXPECT_THAT(listed({.item_code = zinc, .retail = true}), ElementsAre("1:16/21", "0:0/0"));
+}
+
+TEST_F(ItemHistory, AYearThatCannotBeReadIsReportedAndTheLaterSalesStay) {
+    books.sale(party, "2025-04-01").line(zinc, 10, 30).save();
+    session.connections().connect_to_backyr(2)->before_statement = [](std::string_view sql) {
+        if (sql.find("c_order1") != sql.npos)
+            throw db::Error(1, "Crashed");
+    };
+    EXPECT_THAT(listed({.item_code = zinc, .mparty = party}), ElementsAre("1:10/10", "0:0/0"));
+    EXPECT_THAT(prompter.messages(),
+                ElementsAre("Crashed Error in Class:prod_detail of gr_damage_from_party"));
 }
 
 TEST_F(ItemHistory, TheUserPicksASale) {

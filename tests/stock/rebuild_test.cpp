@@ -7,6 +7,11 @@
 #include "stock/rebuild_fixture.h"
 #include "support/faults.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace stock {
 namespace {
 
@@ -193,6 +198,25 @@ TEST_F(StockRebuild, AVehicleStaysWithItsSale) {
     }
 }
 
+TEST_F(StockRebuild, SerialsSoldWithoutAReplayedChoiceStaySold) {
+    const int batch = buy(zinc, "2025-04-01", 3, 500);
+    const auto serial = [&] {
+        return books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", batch}, {"stock", 'N'}});
+    };
+    const int vehicle = sale(zinc, "2025-04-10", 1).set("sale_type", 'V').save().lines[0];
+    books.insert("purch2",
+                 {{"ent_type", 'S'}, {"p_rec_no", serial()}, {"serial_no", QString("*$%1").arg(vehicle)}});
+    books.insert(
+        "oth_info",
+        {{"ent_type", "SLSR"}, {"src_rec_no", sold(zinc, "2025-04-11", 1)}, {"data_code", serial()}});
+    serial();
+
+    for (const std::vector<int>& items : {std::vector{zinc}, {}}) {
+        regenerate(items);
+        EXPECT_EQ(row("stock", "purch2 WHERE ent_type = 'P' ORDER BY pp_rec_no"), "N N Y");
+    }
+}
+
 TEST_F(StockRebuild, BrokenStockIsWhatCameInLessWhatWentOn) {
     books.customer_breakage(party, "2025-04-10").line(zinc, 8, 30).free(2).save();
     books.customer_breakage(party, "2025-03-10").line(zinc, 50, 30).save();
@@ -242,6 +266,48 @@ TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {
     const Year year = company.year();
     attack([&] { cor_stk(year, {.lregen = true}); }, "The stock figures are unchanged.");
     attack([&] { cor_bal(year); }, "The balances are unchanged.");
+}
+
+TEST_F(StockRebuild, AfterAnOutageTheTriggersAreBackBeforeAnyWork) {
+    db::Connection other(db.endpoint(), db.database());
+    const Progress outage([&](const QString& step, qint64, qint64) {
+        if (step != "Finalising Stock")
+            return;
+        other.exec("KILL ?", {db.id()});
+        db.before_statement = [](std::string_view) { throw db::Error(1, "No server"); };
+    });
+    EXPECT_THROW(cor_stk(company.year(), {}, outage), Failure);
+    EXPECT_THAT(dbupkeep::missing_triggers(other), testing::Not(IsEmpty()));
+
+    db.before_statement = {};
+    buy(zinc, "2025-04-01", 10, 20);
+    EXPECT_EQ(of_item(zinc), "10|10");
+}
+
+TEST_F(StockRebuild, AKilledProgramLeavesTheFiguresAndShowsByItsTriggers) {
+    sold(zinc, "2025-04-15", 4);
+    buy(zinc, "2025-04-01", 10, 20);
+    const auto before = table_checksums(db);
+    const Year year = company.year();
+    const auto run_and_die = [&]() noexcept {
+        db::Connection own(db.endpoint(), db.database());
+        cor_stk(Year{own, year.settings, year.side}, {.lregen = true},
+                Progress([](const QString& step, qint64, qint64) {
+                    if (step == "CORRECTING v STOCK")
+                        raise(SIGKILL);
+                }));
+        _exit(0);
+    };
+    const pid_t program = fork();
+    if (program == 0)
+        run_and_die();
+    int status = 0;
+    waitpid(program, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    occupy(db, IfTaken::wait);
+    EXPECT_EQ(table_checksums(db), before);
+    EXPECT_THAT(dbupkeep::missing_triggers(db), testing::Contains("add_c_order3"));
 }
 
 TEST_F(StockRebuild, OtherCopiesStopItAndAreKeptOutWhileItRuns) {

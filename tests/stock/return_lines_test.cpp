@@ -126,7 +126,8 @@ TEST_F(ReturnLines, BrokenGoodsMoveOnlyTheBrokenStock) {
 }
 
 TEST_F(ReturnLines, WaitingSalesGetANewBatchOnce) {
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    // Nothing of the batch is left for the estimate adjustment.
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1, adj_est_sl_pur = 'Y'");
     std::vector<int> waiting;
     for (const auto& [quantity, batch] : {std::pair(1, "B9"), {3, "B1"}, {5, "B1"}, {4, "B1"}})
         waiting.push_back(sale(zinc, "2025-04-10", quantity).estimate().batch(batch, "", 50).save().lines[0]);

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "framework/fields.h"
+#include "framework/theme.h"
 #include "lookups/refresh.h"
 #include "lookups/ui/reported.h"
 #include "session/session.h"
@@ -51,6 +52,13 @@ std::vector<PartyColumn> party_columns(const YearSettings& settings) {
     };
 }
 
+QFont party_font() {
+    QFont font = ui::theme().text_font();
+    if (font.pixelSize() == 12)
+        font.setPixelSize(13);
+    return font;
+}
+
 } // namespace
 
 PartyGrid::PartyGrid(const Session& session, Use use) : Grid("grdParty", {}) {
@@ -68,6 +76,7 @@ PartyGrid::PartyGrid(const Session& session, Use use) : Grid("grdParty", {}) {
     }
     set_columns(std::move(columns));
     look_like_list();
+    setFont(party_font());
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
     hide();
 }

@@ -126,14 +126,9 @@ void cor_stk(Session& session, const Rebuild& rebuild) {
     cor_stk(session.year(), rebuild, session.progress());
     session.create_master();
     session.create_god_cur();
-    for (const int item : rebuild.items) {
-        lookups::queue_item_change(session.db(), item, false);
+    for (const int item : rebuild.items)
         emit session.item_changed({item});
-    }
-    // The item lists are read afresh when the companies change, which stands for all their items.
-    if (rebuild.items.empty())
-        lookups::upd_tbl(session, MasterList::company);
-    lookups::upd_tbl(session, MasterList::item);
+    lookups::stock_corrected(session);
     session.prompter().notice("Done ! ");
 }
 

@@ -204,10 +204,33 @@ int last_draw_key(db::Connection& db) { return db.value<int>("SELECT MAX(auto_id
 
 constexpr char purging[] = "Removing Data From Tmp.Stock File";
 
+/// The serials chosen on vehicle sales, whose lines are not replayed.
+std::vector<int> serials_of_vehicle_sales(db::Connection& db) {
+    std::vector<int> serials;
+    auto chosen = read_chosen_serials(db);
+    if (chosen.empty())
+        return serials;
+    db.each<int>("SELECT STRAIGHT_JOIN l.s_rec_no FROM c_order o JOIN c_order1 l ON l.order_no = o.order_no "
+                 "WHERE o.sale_type = 'V'",
+                 {}, [&](int line) {
+                     for (const ChosenSerial& serial : chosen[{DrawKind::Sale, line}])
+                         serials.push_back(serial.pp_rec_no);
+                 });
+    return serials;
+}
+
+/// Puts the serials back in stock, but for those sold in a way that the replay would not mark again.
+void release_serials(db::Connection& db, const ListedItems& items) {
+    db.exec("UPDATE purch2 s LEFT JOIN purch1 p ON p.p_rec_no = s.p_rec_no SET s.stock = 'Y' "
+            "WHERE s.ent_type = 'P' AND s.pp_rec_no NOT IN (?) "
+            "AND s.pp_rec_no NOT IN (SELECT data_code FROM oth_info WHERE ent_type = 'SLSR') AND " +
+                items.has("p.item_code"),
+            {db::list(serials_of_vehicle_sales(db)), items.value()});
+}
+
 /// Goes by stretches of keys, so that the window is painted in between.
 void purge_all_draws(db::Connection& db, const Progress& progress) {
     constexpr qint64 keys_per_statement = 20'000;
-    db.exec("UPDATE purch2 SET stock = 'Y' WHERE ent_type = 'P'");
     const int last_key = last_draw_key(db);
     for (qint64 from = db.value<int>("SELECT MIN(auto_id) FROM c_order3"); from <= last_key;
          from += keys_per_statement) {
@@ -237,11 +260,9 @@ constexpr LineTable line_tables[] = {
 
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
     progress(purging);
+    release_serials(db, items);
     if (items.are_all())
         return purge_all_draws(db, progress);
-    db.exec("UPDATE purch2 s JOIN purch1 p ON p.p_rec_no = s.p_rec_no SET s.stock = 'Y' "
-            "WHERE s.ent_type = 'P' AND p.item_code IN (?)",
-            {items.value()});
     for (const auto& [kind, join] : line_tables)
         db.exec("DELETE d FROM c_order3 d JOIN " + std::string(join) +
                     " WHERE d.rec_type = ? AND l.item_code IN (?)",

@@ -30,33 +30,36 @@ const std::string waiting_draws_of_item =
     "WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.item_code = ? ";
 
 /// Gives the batch to the draws in turn until `budget` is spent; the rest of the last one goes on waiting.
-void serve(const Year& year, const std::vector<WaitingDraw>& draws, int p_rec_no, Decimal budget) {
+/// Gives the quantity served.
+Decimal serve(const Year& year, const std::vector<WaitingDraw>& draws, int p_rec_no, Decimal budget) {
+    Decimal given;
     for (const WaitingDraw& draw : draws) {
-        if (budget <= 0)
-            return;
-        const Decimal served = std::min(draw.quantity, budget);
+        if (given >= budget)
+            break;
+        const Decimal served = std::min(draw.quantity, budget - given);
         year.db.update("c_order3", {{"p_rec_no", p_rec_no}, {"quantity", served}}, "auto_id = ?",
                        {draw.auto_id});
         if (served < draw.quantity)
             write_draw(year, DrawKind::Sale, draw.s_rec_no, 0, draw.quantity - served);
-        budget -= served;
+        given += served;
     }
+    return given;
 }
 
-void corder3_effect(const Year& year, const TakenBack& taken) {
+Decimal corder3_effect(const Year& year, const TakenBack& taken) {
     const rows::Purch1& batch = taken.row;
-    serve(year,
-          year.db.all<WaitingDraw>(waiting_draws_of_item +
-                                       "AND l.batch = ? AND l.mrp = ? ORDER BY d.auto_id FOR UPDATE",
-                                   {batch.item_code, batch.batch, batch.mrp}),
-          batch.p_rec_no, taken.received);
+    return serve(year,
+                 year.db.all<WaitingDraw>(waiting_draws_of_item +
+                                              "AND l.batch = ? AND l.mrp = ? ORDER BY d.auto_id FOR UPDATE",
+                                          {batch.item_code, batch.batch, batch.mrp}),
+                 batch.p_rec_no, taken.received);
 }
 
-void adjust_estimate(const Year& year, const rows::Purch1& batch) {
+void adjust_estimate(const Year& year, const rows::Purch1& batch, Decimal available) {
     serve(year,
           year.db.all<WaitingDraw>(waiting_draws_of_item + "ORDER BY d.auto_id LIMIT 1 FOR UPDATE",
                                    {batch.item_code}),
-          batch.p_rec_no, batch.stock);
+          batch.p_rec_no, available);
 }
 
 int insert_component_batch(db::Connection& db) {
@@ -100,10 +103,13 @@ void resize_component_batch(db::Connection& db, int p_rec_no, int item_code, Dec
 } // namespace
 
 void serve_waiting_sales(const Year& year, const TakenBack& batch) {
-    if (batch.is_new && year.settings.ac.stk_ded_mth == batch_wise_stock)
-        corder3_effect(year, batch);
-    if (batch.is_new && year.settings.ac.adj_est_sl_pur == 'Y')
-        adjust_estimate(year, batch.row);
+    if (!batch.is_new)
+        return;
+    Decimal available = batch.row.stock;
+    if (year.settings.ac.stk_ded_mth == batch_wise_stock)
+        available -= corder3_effect(year, batch);
+    if (year.settings.ac.adj_est_sl_pur == 'Y')
+        adjust_estimate(year, batch.row, available);
 }
 
 void break_up(const ReturnEntry& entry, const rows::Return2& line) {

@@ -100,13 +100,14 @@ std::vector<BoughtLine> pur_inv_list(const Session& session, int item_code) {
             of_item};
     std::vector<BoughtLine> lines;
     std::set<std::pair<int, int>> listed;
-    for (const ItemInYear& year : years_of_item(session, item_code)) {
+    const auto add_year = [&](const ItemInYear& year) {
         for (const std::string& query : queries)
             year.db->each<InvoicedBatch>(query, {year.item_code}, [&](const InvoicedBatch& batch) {
                 lines.push_back(line_of(batch, year));
                 listed.emplace(year.ccode, batch.p_rec_no);
             });
-    }
+    };
+    read_history(session, "pur_inv_list", [&] { each_year_of_item(session, item_code, add_year); });
     std::erase_if(lines, [&](const BoughtLine& line) {
         return listed.contains({line.prv_ccode, line.prv_prec});
     });
@@ -119,7 +120,8 @@ void purchase_detail_for_gr(const Session& session, SaleReturnRow& entry, int cc
                                : session.connections().connect_to_backyr(ccode);
     if (!year)
         return;
-    const InvoicedBatch batch = first_batch_drawn(*year, s_rec_no).value_or(InvoicedBatch{});
+    InvoicedBatch batch;
+    read_history(session, "prod_detail", [&] { batch = first_batch_drawn(*year, s_rec_no).value_or(batch); });
     PurchaseTerms terms = terms_of(batch);
     terms.pr_vat_on = batch.tax_basis();
     if (batch.quantity == 0)

@@ -111,11 +111,12 @@ std::optional<SoldLine> listed(const SoldColumns& row, Decimal returned) {
     const Decimal free = leading_number(row.org_free);
     const bool has_deal = leading_number(row.org_deal) != 0;
     const Decimal on_top = has_deal ? 0 : free;
-    if (row.case_qnt + row.quantity + on_top - returned <= -1)
+    const Decimal boxed = row.is_loose ? row.case_qnt * row.boxsize : 0;
+    if ((row.is_loose ? boxed : row.case_qnt) + row.quantity + on_top - returned <= -1)
         return std::nullopt;
 
     SoldLine line = row;
-    const Decimal paid = row.quantity + (row.is_loose ? row.case_qnt * row.boxsize : 0);
+    const Decimal paid = row.quantity + boxed;
     line.org_qnt = paid + on_top;
     line.quantity = line.org_qnt - returned;
     line.rate = paid == 0 ? 1 : row.rate / paid;
@@ -135,13 +136,10 @@ SoldLine unmatched_row(const Session& session, const SaleSearch& search) {
     return row;
 }
 
-} // namespace
-
-std::vector<SoldLine> product_detail(const Session& session, const SaleSearch& search) {
-    std::vector<SoldLine> lines{unmatched_row(session, search)};
+void add_sales(const Session& session, const SaleSearch& search, std::vector<SoldLine>& lines) {
     std::map<std::pair<int, int>, Decimal> returned;
     std::set<int> parties = parties_of(session, search);
-    for (const ItemInYear& year : years_of_item(session, search.item_code)) {
+    each_year_of_item(session, search.item_code, [&](const ItemInYear& year) {
         add_returns(year, returned);
         for (SoldColumns& row : read_sold(year, parties, search.barcode)) {
             const std::pair key(year.ccode, row.s_rec_no);
@@ -155,7 +153,17 @@ std::vector<SoldLine> product_detail(const Session& session, const SaleSearch& s
                 lines.push_back(*line);
         }
         parties = parties_a_year_earlier(*year.db, parties);
-    }
+    });
+}
+
+} // namespace
+
+std::vector<SoldLine> product_detail(const Session& session, const SaleSearch& search) {
+    std::vector<SoldLine> lines(1);
+    read_history(session, "prod_detail", [&] {
+        lines.front() = unmatched_row(session, search);
+        add_sales(session, search, lines);
+    });
     std::ranges::stable_sort(lines, std::greater(), &SoldLine::date);
     return lines;
 }

@@ -14,9 +14,14 @@ struct ItemInYear {
     int item_code = 0;
 };
 
-/// The item in the open year and in each year before it, for as long as it was there and the year's data can
-/// be reached.
-std::vector<ItemInYear> years_of_item(const Session& session, int item_code);
+/// Visits the item in the open year and in each year before it, for as long as it was there and the year's
+/// data can be reached. A failed read throws, after the later years have been visited.
+void each_year_of_item(const Session& session, int item_code,
+                       const std::function<void(const ItemInYear&)>& visit);
+
+/// Runs the reads of a history. A failed one ends them and is shown in the name of `history`; the entry goes
+/// on.
+void read_history(const Session& session, const QString& history, const std::function<void()>& reads);
 
 /// A stored expiry as the lists show it: "122027" is "12/2027".
 QString slashed_expiry(QString exp_dt);

@@ -20,6 +20,10 @@ void show_parties(Session& session, const QStringList& parties) {
     session.prompter().notice(title);
     ui::Dialog dialog(session, {"frmPartyBal", title});
     auto* list = dialog.add(new ui::Grid<QString>("grdPartyBal", {{"", std::identity(), ui::Chars{50}}}));
+    constexpr int eleven_points = 15;
+    QFont font("Courier New");
+    font.setPixelSize(eleven_points);
+    list->setFont(font);
     list->look_like_list();
     list->set_rows({parties.begin(), parties.end()});
     dialog.add_button(ui::cmdback, [&] { dialog.dismiss(); });

@@ -4,6 +4,7 @@
 #include "db/rows/product1.h"
 #include "framework/form.h"
 #include "framework/grid.h"
+#include "framework/theme.h"
 #include "session/colours.h"
 #include "session/session.h"
 #include "session/year.h"
@@ -61,6 +62,9 @@ std::optional<SoldLine> frmstkdetail(Session& session, const SaleSearch& search)
 
     auto* grid = dialog.add(
         new ui::Grid<SoldLine>("grdStkDetail", columns_for(session.context().ask, item, search.retail)));
+    QFont font("Courier New");
+    font.setPixelSize(ui::theme().text_font().pixelSize());
+    grid->setFont(font);
     grid->set_rows(product_detail(session, search));
     grid->set_lines_wanted(std::min(grid->line_count(), most_lines));
     grid->on_activate([&](const SoldLine&) { dialog.accept(); });
