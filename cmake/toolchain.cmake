@@ -10,9 +10,11 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # Options travel as structs with designated initialisers, which leave members out on purpose.
-add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# A user's build must not stop at a warning that only the optimiser raises.
+add_compile_options($<$<NOT:$<CONFIG:Release>>:-Werror>)
 # GCC 12 sees faults that are not there in optimised std::string and std::optional code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized $<$<CONFIG:Release>:-Wno-array-bounds>)
 
 find_program(MOLD mold)
 if(MOLD)
