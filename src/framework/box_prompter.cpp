@@ -67,6 +67,8 @@ public:
         : Dialog({"frmMsgBox", or_program_name(message.title),
                   message.attention ? Look::Attention : Look::Other}),
           answer_(message.escape_answer.value_or(replies.at(message.buttons).back().answer)) {
+        if (message.attention)
+            take_colour_of(scheme_of(QApplication::focusWidget()));
         add_text(message);
         const std::vector<Reply>& offered = replies.at(message.buttons);
         for (const Reply& reply : offered) {
@@ -91,6 +93,14 @@ public:
     }
 
 private:
+    void take_colour_of(const Scheme& caller) {
+        if (!caller.attention_back.isValid())
+            return;
+        Scheme own = scheme();
+        own.form.back = caller.attention_back;
+        set_scheme(own);
+    }
+
     void add_text(const Message& message) {
         auto* row = new QHBoxLayout;
         row->setContentsMargins(8, 8, 8, 8);

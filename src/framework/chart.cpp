@@ -7,6 +7,7 @@
 #include <QGraphicsLayout>
 #include <QToolTip>
 #include <QValueAxis>
+#include <algorithm>
 #include <iterator>
 
 #include "framework/form.h"
@@ -97,6 +98,21 @@ QChart* drawing_of(const Chart& chart, const Scheme& scheme) {
     return drawing;
 }
 
+/// More labels than can be read side by side are shown a page at a time, on one scale.
+void add_paging(Form& form, QBarCategoryAxis* axis) {
+    constexpr int page = 40;
+    if (axis->count() <= page)
+        return;
+    const auto turn = [axis](int by) {
+        const int shown = static_cast<int>(axis->categories().indexOf(axis->min()));
+        const int first = std::clamp(shown + by, 0, axis->count() - page);
+        axis->setRange(axis->at(first), axis->at(first + page - 1));
+    };
+    form.add_hot_key(Qt::Key_PageUp, "Previous", [turn] { turn(-page); });
+    form.add_hot_key(Qt::Key_PageDown, "Next", [turn] { turn(page); });
+    turn(0);
+}
+
 } // namespace
 
 void frmchart(Session& session, const Chart& chart) {
@@ -107,6 +123,7 @@ void frmchart(Session& session, const Chart& chart) {
     view->setObjectName("chart");
     view->setRenderHint(QPainter::Antialiasing);
     view->setFocusPolicy(Qt::NoFocus);
+    add_paging(dialog, static_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front()));
     dialog.add_button(cmdback, [&] { dialog.dismiss(); });
     dialog.exec();
 }

@@ -42,6 +42,8 @@ DateRules year_rules(const Session& session) {
 DateBox::DateBox(const QString& name, DateRules rules)
     : TextField(name, date_length), rules_(std::move(rules)) {
     setInputMask("00/00/00; ");
+    if (rules_.calendar)
+        setToolTip("Right Click to Take Date");
 }
 
 QDate DateBox::date() const {
@@ -158,6 +160,7 @@ void DateBox::focusInEvent(QFocusEvent* event) {
 }
 
 void DateBox::show_calendar() {
+    complete({Leave::Mouse});
     auto* calendar = new QCalendarWidget(this);
     calendar->setObjectName("calendar");
     calendar->setWindowFlags(Qt::Popup);

@@ -15,6 +15,7 @@ namespace ui {
 namespace {
 
 constexpr int margin = 14;
+constexpr QRgb unset_frame = 0x00ff64;
 
 QKeySequence sequence_of(const QKeyEvent& event) {
     int key = event.key();
@@ -268,7 +269,7 @@ void Form::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().window());
     if (foot_->isVisible())
         painter.fillRect(0, foot_->y(), width(), 1, blend(scheme_.form.back, scheme_.grid_line, 70));
-    painter.setPen(scheme_.band.strip);
+    painter.setPen(to_stored(scheme_.band.strip) == 0 ? QColor(unset_frame) : scheme_.band.strip);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -128,6 +128,7 @@ HotKeyPanel::HotKeyPanel()
     row->setContentsMargins({});
     row->addWidget(cmd_hotkey_, 0, Qt::AlignLeft);
     row->addWidget(tiles_, 1);
+    row->addStretch();
     cmd_hotkey_->setFocusPolicy(Qt::NoFocus);
     cmd_hotkey_->hide();
     connect(cmd_hotkey_, &QPushButton::clicked, this, [this] { set_folded(false); });

@@ -9,7 +9,6 @@ namespace {
 
 constexpr QRgb cornsilk = 0xfff8dc;
 constexpr QRgb ghost_white = 0xf8f8ff;
-constexpr QRgb spring_green = 0x00ff64;
 
 Ink ink(int fore, int back) { return {from_stored(fore), from_stored(back)}; }
 
@@ -17,7 +16,7 @@ BandColours band(int strip, int top, int bottom) {
     const auto or_else = [](int stored, QRgb unset) {
         return stored == 0 ? QColor(unset) : from_stored(stored);
     };
-    return {or_else(strip, spring_green), or_else(top, cornsilk), or_else(bottom, ghost_white)};
+    return {from_stored(strip), or_else(top, cornsilk), or_else(bottom, ghost_white)};
 }
 
 // The two base schemes fill every part; each of the others changes the parts for which its page has columns.
@@ -61,6 +60,7 @@ Scheme account_head(const Colours& colours) {
     scheme.input = ink(fore.input_achead_ent, back.input_achead_ent);
     scheme.list = ink(fore.lst_achead_ent, back.lst_achead_ent);
     scheme.list_selected = ink(fore.lst_sel_achead_ent, back.lst_sel_achead_ent);
+    scheme.attention_back = from_stored(back.frm_in_achead);
     return scheme;
 }
 

@@ -163,6 +163,7 @@ QPalette Scheme::palette() const {
         {QPalette::PlaceholderText, blend(list.fore, list.back, 50)},
         {QPalette::Highlight, list_selected.back},
         {QPalette::HighlightedText, list_selected.fore},
+        {QPalette::BrightText, input.fore},
         {QPalette::Mid, grid_line},
         {QPalette::Link, band.strip},
         {QPalette::LinkVisited, title}};

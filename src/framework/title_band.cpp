@@ -49,7 +49,9 @@ void TitleBand::set_captions(const std::vector<std::vector<Caption>>& lines) {
         column->addLayout(row);
         for (const Caption& caption : line) {
             row->addWidget(value_label("label" + QString::number(++count), caption.label, false));
-            row->addWidget(value_label("label" + QString::number(++count), caption.value));
+            QLabel* value = value_label("label" + QString::number(++count), caption.value);
+            value->setForegroundRole(QPalette::BrightText);
+            row->addWidget(value);
             row->addSpacing(28);
         }
         row->addStretch();

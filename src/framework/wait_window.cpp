@@ -21,6 +21,8 @@ constexpr qint64 quiet_milliseconds = 200;
 constexpr qint64 frame_milliseconds = 50;
 constexpr int bar_steps = 1000;
 
+bool is_modifier(int key) { return key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock; }
+
 QRect main_area() {
     for (const QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->windowType() == Qt::Window)
@@ -70,7 +72,8 @@ QString WaitWindow::wait_for_key(const QString& text) {
     key_.clear();
     QEventLoop loop;
     waiting_ = &loop;
-    loop.exec();
+    if (isVisible())
+        loop.exec();
     waiting_ = nullptr;
     clear();
     return key_;
@@ -99,6 +102,9 @@ void WaitWindow::clear() {
     since_paint_.invalidate();
     qApp->removeEventFilter(this);
     hide();
+    // Without the filter no key could end the wait.
+    if (waiting_)
+        waiting_->quit();
 }
 
 bool WaitWindow::eventFilter(QObject*, QEvent* event) {
@@ -110,8 +116,12 @@ bool WaitWindow::eventFilter(QObject*, QEvent* event) {
         clear();
         return false;
     }
-    if (event->type() == QEvent::KeyPress)
-        key_ = static_cast<QKeyEvent*>(event)->text();
+    if (event->type() == QEvent::KeyPress) {
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        if (is_modifier(press.key()))
+            return false;
+        key_ = press.text();
+    }
     waiting_->quit();
     return true;
 }

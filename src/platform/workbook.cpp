@@ -1,8 +1,10 @@
 #include "platform/workbook.h"
 
+#include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/workbook_encryption.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@ namespace {
 constexpr lxw_color_t title_blue = 0x3C3CFF;
 constexpr double usual_points = 11;
 constexpr double widest_column = 100;
+constexpr char page_numbers[] = "&RPage &P of &N";
 
 /// The look of a cell.
 struct Style {
@@ -233,7 +236,7 @@ private:
             worksheet_set_landscape(sheet_);
         worksheet_set_margins(sheet_, 0.15, 0.15, 0.40, 0.30);
         // "&" begins a code in a page header, and the whole may have 255 characters.
-        const QString header = "&L" + book_.page_header.left(110).replace('&', "&&") + "&RPage &P of &N";
+        const QString header = "&L" + book_.page_header.left(110).replace('&', "&&") + page_numbers;
         lxw_header_footer_options options{};
         options.margin = 0.20;
         check(worksheet_set_header_opt(sheet_, header.toUtf8(), &options));
@@ -274,6 +277,24 @@ private:
     lxw_error error_ = LXW_NO_ERROR;
 };
 
+/// Leaves the first page, which has the heading lines, only its number. The writer knows one header for all
+/// pages, so this is put into the finished package.
+void give_first_page_its_header(const QString& package, const QDir& unpacked) {
+    extract_archive(package, unpacked.path());
+    const QString sheet = unpacked.filePath("xl/worksheets/sheet1.xml");
+    const QByteArray first = "<firstHeader>" + QByteArray(page_numbers).replace('&', "&amp;") + "</firstHeader>";
+    replace_file(sheet, read_file(sheet)
+                            .replace("<headerFooter>", R"(<headerFooter differentFirst="1">)")
+                            .replace("</headerFooter>", first + "</headerFooter>"));
+    std::vector<ArchiveEntry> entries;
+    for (QDirIterator files(unpacked.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        entries.push_back({unpacked.relativeFilePath(file), file});
+    }
+    std::ranges::sort(entries, {}, &ArchiveEntry::name);
+    write_archive(package, entries);
+}
+
 /// The .xlsx package. It is put together in a folder that only its owner can enter, as it may be secret.
 QByteArray package_of(const Workbook& book, const QString& path) {
     const QTemporaryDir scratch;
@@ -292,6 +313,8 @@ QByteArray package_of(const Workbook& book, const QString& path) {
     const lxw_error closed = workbook_close(file);
     if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR)
         throw FileError("write", path, lxw_strerror(written != LXW_NO_ERROR ? written : closed));
+    if (!book.page_header.isEmpty())
+        give_first_page_its_header(package, scratch.filePath("unpacked"));
     return read_file(package);
 }
 

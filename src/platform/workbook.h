@@ -54,8 +54,8 @@ struct SheetLine {
 /// A report as a workbook of one sheet: the firm's name, heading lines, column titles, the rows and a total
 /// row, ruled, with the titles frozen and repeated on every printed page, and zeros hidden.
 ///
-///     Workbook book{.sheet_name = "AC BOOK", .title = address, .headings = {{name, true}}, .merge_width =
-///     4}; book.fill<Entry>(entries, {{"Particular", &Entry::particular},
+///     Workbook book{.sheet_name = "AC BOOK", .title = address, .headings = {{name, true}}};
+///     book.fill<Entry>(entries, {{"Particular", &Entry::particular},
 ///                                {"Debit Amount", &Entry::db_amt, amount_format, Total::Sum}});
 struct Workbook {
     QString sheet_name = "STATEMENT";
@@ -63,7 +63,7 @@ struct Workbook {
     QString title = {};                   ///< the second row
     std::vector<SheetLine> headings = {}; ///< further rows; an empty one is skipped
     int merge_width = 0;                  ///< the columns that a line is merged across; 0 for all
-    QString page_header = {};             ///< top left of the printed pages
+    QString page_header = {};             ///< top left of the printed pages but the first
     bool landscape = true;
     double title_row_height = 0; ///< of the column titles, in points; 0 for the usual
     QString font = {};           ///< of the rows; empty for the reader's own

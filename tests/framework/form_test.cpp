@@ -1,5 +1,6 @@
 #include <QShortcut>
 #include <QTest>
+#include <QTimer>
 
 #include "core/failure.h"
 #include "framework/box_prompter.h"
@@ -120,6 +121,32 @@ TEST_F(Forms, AFormKeepsTheFunctionKeysButForTheCalculator) {
     EXPECT_THAT(ran, ElementsAre("tile", "global F10"));
 }
 
+TEST_F(Forms, FoldedTilesComeOutUnderThePointerAndStayAMoment) {
+    show_fields();
+    form().add_hot_key(Qt::Key_F5, "Summary", {});
+    form().hot_keys().fold();
+    settle();
+    EXPECT_FALSE(shows("hotF5"));
+    QEnterEvent enter({}, {}, {});
+    QEvent leave(QEvent::Leave);
+    for (QEvent* event : {static_cast<QEvent*>(&enter), &leave}) {
+        QCoreApplication::sendEvent(&form().hot_keys(), event);
+        EXPECT_TRUE(shows("hotF5") && !shows("cmdHotkey"));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("hotF5") && shows("cmdHotkey"); }, 10'000));
+}
+
+TEST_F(Forms, ACardIsDraggedByItsTitle) {
+    show_fields();
+    const QPoint before = form().pos();
+    QWidget* title = &find("lblTitle");
+    QTest::mousePress(title, Qt::LeftButton, {}, {10, 5});
+    QTest::mouseMove(title, {50, 35});
+    QTest::mouseRelease(title, Qt::LeftButton, {}, {10, 5});
+    settle();
+    EXPECT_EQ(form().pos() - before, QPoint(40, 30));
+}
+
 TEST_F(Forms, SubFormsGiveBackTheFocusAndTheLastOneEndsTheWindow) {
     show_fields(Escape::Back);
     Form* list = window()->add_form({"frmList", "List"});
@@ -196,6 +223,17 @@ TEST_F(Forms, ANoticeGoesWithTheNextKeyWhichStillArrives) {
     type("a");
     EXPECT_FALSE(shows("waitWindow"));
     EXPECT_EQ(text_of("name"), "A");
+}
+
+TEST_F(Forms, AWaitTakesTheNextRealKeyAndEndsWithItsNotice) {
+    show_fields();
+    BoxPrompter boxes;
+    QTimer::singleShot(200, [&] { QTest::keyClick(&find("name"), 'Y', Qt::ShiftModifier); });
+    EXPECT_EQ(boxes.wait_for_key("Sure ?"), "Y");
+    EXPECT_EQ(text_of("name"), "");
+
+    QTimer::singleShot(200, [&] { boxes.clear_notice(); });
+    EXPECT_EQ(boxes.wait_for_key("Sure ?"), "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/picker.h"
 #include "framework/tick_list.h"
+#include "framework/tick_tree.h"
 #include "tests/framework/blank_window.h"
 
 namespace {
@@ -98,6 +99,32 @@ TEST_F(Lists, LeavingTicksTheNameFoundAndWhatLiesUnderItIsChosen) {
     type("w\n");
     EXPECT_EQ(text_of("txtlist"), "WEST");
     EXPECT_THAT(list.chosen(), ElementsAre(1, 3, 4));
+}
+
+TEST_F(Lists, ATickInATreeGoesDownwardAndCountsWhenTheTreeIsLeft) {
+    auto& tree = show_list<TickTree>();
+    tree.set_nodes({{32, "Debtors", {}, 0, true},
+                    {31, "Creditors"},
+                    {40, "City", {}, 32, true},
+                    {41, "Makers", {}, 31, true},
+                    {42, "North", {}, 40, true}});
+    int changes = 0;
+    tree.on_change([&] { ++changes; });
+    EXPECT_EQ(lines_of("listTree").join(',').remove(' '), "x|Debtors,x|City,x|North,|Creditors,x|Makers");
+
+    press("Down Space");
+    EXPECT_THAT(tree.ticked(), ElementsAre(32, 41));
+    press("Space Enter");
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(shows("listPopup"));
+
+    press("Up");
+    click_cell("listTree", 0, 0);
+    EXPECT_EQ(tree.text(), "Debtors");
+    press("Tab");
+    EXPECT_EQ(tree.text(), "Makers");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(focused(), "next");
 }
 
 } // namespace

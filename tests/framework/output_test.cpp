@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "support/peer.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -131,6 +132,51 @@ TEST_F(Output, StaysOpenWithoutAColumnOrAPrinter) {
         EXPECT_TRUE(prompter.take_messages().value(0).startsWith("Could not print on"));
         EXPECT_TRUE(shows("FrmPrnCriteria"));
     });
+}
+
+TEST_F(Output, ADotMatrixPrinterIsTriedAgainUntilTheUserGivesUp) {
+    company.db().exec("UPDATE ask_field SET dmp_installed = 'Y'");
+    reload();
+    QDir().mkpath(in_reports("printer"));
+    prompter.answers = {Answer::ok, Answer::cancel};
+
+    EXPECT_FALSE(print_text(session, {"Zinc"}, "STOCK"));
+    const QString question = "ERROR IN PRINTING, Esc TO Abort, Any Key To Continue";
+    EXPECT_THAT(prompter.take_messages(), ElementsAre(question, question));
+    EXPECT_TRUE(read_file(in_reports("STOCK.TXT")).endsWith("Zinc\r\n"));
+}
+
+TEST_F(Output, KeysConfirmAndGoBackFromTheButtonsToo) {
+    spec.arrow_keys = true;
+    purpose = Purpose::Attachment;
+    for (const auto& [key, made] : {std::pair{"Esc", false}, {"Ctrl+Left", false}, {"Ctrl+Right", true}}) {
+        press("F5", [&] {
+            find("cmdOk").setFocus();
+            press(key);
+            EXPECT_FALSE(shows("FrmPrnCriteria")) << key;
+        });
+        EXPECT_EQ(file.has_value(), made) << key;
+    }
+}
+
+TEST_F(Output, OnlyTheAddressesTakeAPaste) {
+    purpose = Purpose::Mail;
+    QGuiApplication::clipboard()->setText("a@z.test");
+    press("F5", [&] {
+        press("Ctrl+V Enter Enter Ctrl+V");
+        EXPECT_EQ(text_of("TXTTO") + text_of("txtSubject"), "a@z.test");
+    });
+}
+
+TEST_F(Output, AReportsOptionIsKeptOnceAndIsNoColumn) {
+    db::Connection& db = session.db();
+    for (const char* unit : {"1", "2", "2"})
+        save_report_option(db, "Party List", "CBOQNTON", unit);
+
+    EXPECT_EQ(load_report_option(db, "PARTY LIST", "CBOQNTON"), "2");
+    EXPECT_EQ(load_report_option(db, "ITEM LIST", "CBOQNTON"), "");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rpt_fld_order WHERE type = 'EX'"), 1);
+    EXPECT_EQ(load_report_columns(db, "PARTY LIST", party_columns).size(), 3U);
 }
 
 TEST_F(Output, ExportsProposeTheFirstFreeNameAndAddTheExtension) {

@@ -69,6 +69,8 @@ TEST_F(WorkbookFile, HasTheCommonHeadingRulesAndPageSetUp) {
     EXPECT_EQ(read("s.freeze_panes, s.print_title_rows, s.page_setup.orientation, s.sheet_view.showZeros, "
                    "s.oddHeader.left.text, s.oddHeader.right.text, s.page_margins.left"),
               "A5|$4:$4|landscape|False|Shah && Sons|Page &P of &N|0.15");
+    EXPECT_EQ(read("s.HeaderFooter.differentFirst, s.firstHeader.left.text, s.firstHeader.right.text"),
+              "True|None|Page &P of &N");
 }
 
 TEST_F(WorkbookFile, WithAPasswordItIsReallyEncrypted) {

@@ -1,5 +1,6 @@
 // The shared pieces, each on a form made for the occasion.
 
+#include <QThread>
 #include <span>
 
 #include "db/connection.h"
@@ -7,6 +8,7 @@
 #include "framework/date_box.h"
 #include "framework/picker.h"
 #include "framework/tick_list.h"
+#include "framework/tick_tree.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -75,6 +77,29 @@ TEST_F(Pieces, Fields) {
     prompter.stop("Date is outside Financial Year");
 }
 
+TEST_F(Pieces, Tree) {
+    Form& criteria = start({"frmCriteria", "Tick Tree", Look::StockStatement});
+    auto* rows = criteria.add(new FieldRows);
+    rows->add("Group :", new TickTree("groups"))
+        ->set_nodes({{32, "Sundry Debtors", {}, 0, true},
+                     {31, "Sundry Creditors"},
+                     {40, "Hospitals", {}, 32, true},
+                     {41, "Retailers", {}, 32, true},
+                     {42, "Manufacturers", {}, 31, true},
+                     {43, "Nursing Homes", {}, 40, true}});
+    rows->add("Date From", new DateRange(year_rules(session)));
+    criteria.add_hot_key(Qt::Key_F12, "(de)Select", {});
+    criteria.hot_keys().fold();
+    criteria.add_buttons<CmdNav>();
+    settle();
+    criteria.activate();
+    press("Down Space");
+    prompter.progress("Reading the parties", 1, 3);
+    QThread::msleep(220);
+    prompter.progress("Reading the parties", 2, 3);
+    shot("framework-tick-tree");
+}
+
 TEST_F(Pieces, Report) {
     Form& report = start({"frmReport", "Grid", Look::StockStatement, Extent::Full});
     report.band().set_captions({{{"Group : ", "Sundry Debtors"}, {"Side : ", "A"}}});
@@ -121,6 +146,17 @@ TEST_F(Pieces, Chart) {
         chart.series[1].values.push_back(party.clcr);
     }
     on_dialog([&] { shot("framework-chart"); });
+    frmchart(session, chart);
+
+    chart = {.heading = "Chart", .label_axis = "Party", .value_axis = "Amount", .series = {{"Debit"}}};
+    for (const Party& party : parties) {
+        chart.labels << party.ledname;
+        chart.series[0].values.push_back(party.cldr);
+    }
+    on_dialog([&] {
+        press("PgDown");
+        shot("framework-chart-crowded");
+    });
     frmchart(session, chart);
 }
 

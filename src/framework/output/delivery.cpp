@@ -109,10 +109,20 @@ void print_pages_with_dialog(const platform::Canvas& canvas, QWidget* over) {
     print_on(printer, pages, canvas.format());
 }
 
-void print_text(Session& session, const std::vector<platform::PrintLine>& lines, const QString& stem) {
+bool print_text(Session& session, const std::vector<platform::PrintLine>& lines, const QString& stem) {
     const QByteArray bytes = platform::printer_bytes(lines, paper_feed(session));
     platform::replace_file(*target_of(session, stem, ".TXT", Placement::Fixed), bytes);
-    platform::send_to_printer(session.settings().prn_path(), bytes);
+    do {
+        try {
+            platform::send_to_printer(session.settings().prn_path(), bytes);
+            return true;
+        } catch (const platform::FileError&) {
+            if (session.context().ask.dmp_installed != 'Y')
+                throw;
+        }
+    } while (session.prompter().show({.text = "ERROR IN PRINTING, Esc TO Abort, Any Key To Continue",
+                                      .buttons = Buttons::ok_cancel}) == Answer::ok);
+    return false;
 }
 
 platform::Firm firm_of(const YearSettings& settings) {

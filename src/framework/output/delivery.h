@@ -38,8 +38,8 @@ void print_pages(const platform::Canvas& canvas);
 void print_pages_with_dialog(const platform::Canvas& canvas, QWidget* over);
 
 /// Sends text lines with their codes to the printer path, and keeps the bytes as `stem`.TXT in the report
-/// folder.
-void print_text(Session& session, const std::vector<platform::PrintLine>& lines, const QString& stem);
+/// folder. A company with a dot-matrix printer is offered further tries; false when the user gave up.
+bool print_text(Session& session, const std::vector<platform::PrintLine>& lines, const QString& stem);
 
 /// The firm of a year, for a print's headings.
 platform::Firm firm_of(const YearSettings& settings);

@@ -30,6 +30,9 @@ MailControl::MailControl(Form& form) : FieldRows("Mail") {
     message_->setFixedSize(subject_->sizeHint().width(), subject_->sizeHint().height() * 3);
     connect(message_, &QPlainTextEdit::textChanged, this, [this] { limit_message(); });
 
+    for (QWidget* box : std::initializer_list<QWidget*>{subject_, message_})
+        form.chain().on_key(box, Qt::CTRL | Qt::Key_V, {});
+
     // The values are those of the installation's default attachment type.
     format_ = add("Format :", new OptionField("optMailFormat", {{"Text", ""}, {"PDF", "P"}, {"TIF", "I"}}));
     format_->set_value(form.session().settings().running().male_fl_t.trimmed());

@@ -53,6 +53,16 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
     auto* buttons = add_buttons<CmdPrint>();
     buttons->ok->on_click([this] { confirm(); });
     buttons->back->on_click([this] { dismiss(); });
+    for (Button* button : {buttons->ok, buttons->back})
+        button->escape_to(buttons->back);
+    if (!spec.arrow_keys)
+        return;
+    for (const auto& [key, button] : {std::pair{Qt::Key_Right, buttons->ok}, {Qt::Key_Left, buttons->back}}) {
+        bind(Qt::CTRL | key, [this, button = button] {
+            if (chain().may_leave(focusWidget(), {Leave::Mouse}))
+                button->click();
+        });
+    }
 }
 
 void OutputDialog::add_to_criteria(QWidget* widget) { criteria_->addWidget(widget); }
@@ -90,10 +100,12 @@ std::optional<QString> OutputDialog::run(Purpose purpose, const Compose& compose
     return file_;
 }
 
-/// Grows on both sides, so that the buttons stay on the screen when the heading panel opens.
+/// Grows on all sides, so that the buttons stay on the screen when a panel opens or widens.
 void OutputDialog::resizeEvent(QResizeEvent* event) {
-    if (isVisible() && event->oldSize().isValid())
-        move(x(), y() - (height() - event->oldSize().height()) / 2);
+    if (!isVisible() || !event->oldSize().isValid())
+        return;
+    const QSize growth = size() - event->oldSize();
+    move(pos() - QPoint(growth.width() / 2, growth.height() / 2));
 }
 
 void OutputDialog::confirm() {
@@ -146,12 +158,10 @@ platform::PrintSetup OutputDialog::settle_setup() {
     return setup;
 }
 
-/// False when a mail did not go out, so that the user can try again.
+/// False when a print or a mail did not go out, so that the user can try again.
 bool OutputDialog::deliver(const platform::Printout& out) {
-    if (purpose_ == Purpose::Print) {
-        print(out);
-        return true;
-    }
+    if (purpose_ == Purpose::Print)
+        return print(out);
     file_ = save(out);
     if (purpose_ == Purpose::Mail)
         return messaging::send_mail(session(), mail_->request(*file_));
@@ -160,10 +170,10 @@ bool OutputDialog::deliver(const platform::Printout& out) {
     return true;
 }
 
-void OutputDialog::print(const platform::Printout& out) {
+bool OutputDialog::print(const platform::Printout& out) {
     if (out.setup().to_printer)
-        print_text(session(), out.lines(), spec_.files.text);
-    else if (!printing_->wants_preview())
+        return print_text(session(), out.lines(), spec_.files.text);
+    if (!printing_->wants_preview())
         print_pages(out.canvas());
     else if (!out.is_text())
         after_closing_ = [this, pages = out.canvas()] { preview_pages(session(), pages, report_); };
@@ -174,6 +184,7 @@ void OutputDialog::print(const platform::Printout& out) {
         else
             after_closing_ = [this, lines = out.lines()] { preview_text(session(), lines, report_); };
     }
+    return true;
 }
 
 std::optional<QString> OutputDialog::save(const platform::Printout& out) {

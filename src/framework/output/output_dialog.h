@@ -40,17 +40,17 @@ struct OutputSpec {
     Look look = Look::StockStatement;
     OutputNames files = {};
     bool stays_open_after_text = false; ///< after a text preview, a text export and a text mail
+    bool arrow_keys = false; ///< Ctrl+Right is Ok and Ctrl+Left is Back
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it
 /// keeps the heading ticks and the columns, has the report composed and delivers it. A failure is shown, and
 /// the dialog stays. A window keeps its dialog, so that the choices last from one print to the next.
 ///
-///     dialog_ = std::make_unique<OutputDialog>(session, OutputSpec{.files = {"AC_BOOK", "AC_LIST",
-///     "AC_LIST"}}, this); narration_ = dialog_->add_criteria(new CheckField("ChkPrnWithNarr", "Print With
-///     Narration :")); dialog_->set_columns(load_report_columns(session.db(), "AC LEDGER LIST",
-///     default_columns)); dialog_->run(Purpose::Print, [&](platform::Printout& out) { print_ac_list(out,
-///     rows); return true; });
+///     dialog_ = std::make_unique<OutputDialog>(session, OutputSpec{.files = names}, this);
+///     narration_ = dialog_->add_criteria(new CheckField("ChkPrnWithNarr", "Print With Narration :"));
+///     dialog_->set_columns(load_report_columns(session.db(), "AC LEDGER LIST", default_columns));
+///     dialog_->run(Purpose::Print, [&](platform::Printout& out) { return print_list(out, rows); });
 class OutputDialog : public Dialog {
 public:
     /// Lays the report out. False, after telling the user why, when there is nothing to deliver.
@@ -95,7 +95,7 @@ private:
     ExportFormat file_format() const;
     platform::PrintSetup settle_setup();
     bool deliver(const platform::Printout& out);
-    void print(const platform::Printout& out);
+    bool print(const platform::Printout& out);
     std::optional<QString> save(const platform::Printout& out);
 
     OutputSpec spec_;

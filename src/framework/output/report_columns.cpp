@@ -8,6 +8,8 @@ DB_ROW(ReportColumn, fldname, caption, prn_caption, prn_width, print_this, dec_w
 
 namespace {
 
+constexpr char option_row[] = "prog_name = ? AND type = 'EX' AND prn_caption = ?";
+
 ReportColumns stored_columns(db::Connection& db, const QString& prog_name) {
     return db.all<ReportColumn>(
         "SELECT fldname, caption, prn_caption, prn_width, print_this, dec_width, dvalue, fldid "
@@ -42,6 +44,17 @@ void save_report_columns(db::Connection& db, const ReportColumns& columns) {
         db.update("rpt_fld_order", {{"order_no", order_no++}, {"print_this", column.print_this}}, "fldid = ?",
                   {column.fldid});
     }
+}
+
+QString load_report_option(db::Connection& db, const QString& prog_name, const QString& control) {
+    return db.value<QString>(std::string("SELECT dvalue FROM rpt_fld_order WHERE ") + option_row, {prog_name, control});
+}
+
+void save_report_option(db::Connection& db, const QString& prog_name, const QString& control, const QString& value) {
+    if (db.exists(std::string("SELECT 1 FROM rpt_fld_order WHERE ") + option_row, {prog_name, control}))
+        db.update("rpt_fld_order", {{"dvalue", value}}, option_row, {prog_name, control});
+    else
+        db.insert("rpt_fld_order", {{"prog_name", prog_name.toUpper()}, {"type", "EX"}, {"prn_caption", control}, {"dvalue", value}});
 }
 
 platform::PrintColumns printed_columns(const ReportColumns& columns, const QStringList& right_aligned) {
