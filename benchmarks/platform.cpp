@@ -23,7 +23,7 @@ void write_ledger(const QString& path) {
 }
 
 void write_register(const QString& path) {
-    Workbook book{.firm_name = "Asha Medicals", .title = "Sale Register"};
+    Workbook book{.firm_name = "Asha Medicals", .title = "Sale Register", .page_header = "Sale Register"};
     book.columns.assign(4, {"Text"});
     book.columns.resize(10, {"Amount", amount_format, Total::Sum});
     for (int bill = 1; bill <= 50'000; ++bill) {

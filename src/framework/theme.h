@@ -63,9 +63,11 @@ struct Scheme {
     Ink group_heading; ///< rows that open a group
     Ink group_total;   ///< rows that close one
     QColor title;
-    QColor attention_back = {}; ///< of the boxes that the form raises, where it has a colour of its own for them
+    QColor attention_back =
+        {}; ///< of the boxes that the form raises, where it has a colour of its own for them
 
-    /// The palette that gives standard widgets these colours. `BrightText` is that of a value beside its caption.
+    /// The palette that gives standard widgets these colours. `BrightText` is that of a value beside its
+    /// caption.
     QPalette palette() const;
 };
 

@@ -56,8 +56,8 @@ std::vector<TickTree::Line> TickTree::lines() const {
             lines.push_back({node, 0});
             continue;
         }
-        const auto past_children =
-            std::find_if(parent + 1, lines.end(), [&](const Line& line) { return line.depth <= parent->depth; });
+        const auto past_children = std::find_if(
+            parent + 1, lines.end(), [&](const Line& line) { return line.depth <= parent->depth; });
         lines.insert(past_children, {node, parent->depth + 1});
     }
     return lines;

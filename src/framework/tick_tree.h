@@ -10,8 +10,8 @@ namespace ui {
 class Floating;
 
 /// A field that names the first ticked node of a tree. While it has the focus the tree, named name + "Tree",
-/// drops down: the arrow keys move in it, and the space bar or a click on a box ticks a node together with all
-/// that lies under it.
+/// drops down: the arrow keys move in it, and the space bar or a click on a box ticks a node together with
+/// all that lies under it.
 class TickTree : public TextField, public Field {
     Q_OBJECT
 public:

@@ -282,12 +282,14 @@ private:
 void give_first_page_its_header(const QString& package, const QDir& unpacked) {
     extract_archive(package, unpacked.path());
     const QString sheet = unpacked.filePath("xl/worksheets/sheet1.xml");
-    const QByteArray first = "<firstHeader>" + QByteArray(page_numbers).replace('&', "&amp;") + "</firstHeader>";
+    const QByteArray first =
+        "<firstHeader>" + QByteArray(page_numbers).replace('&', "&amp;") + "</firstHeader>";
     replace_file(sheet, read_file(sheet)
                             .replace("<headerFooter>", R"(<headerFooter differentFirst="1">)")
                             .replace("</headerFooter>", first + "</headerFooter>"));
     std::vector<ArchiveEntry> entries;
-    for (QDirIterator files(unpacked.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(unpacked.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
         const QString file = files.next();
         entries.push_back({unpacked.relativeFilePath(file), file});
     }

@@ -99,6 +99,11 @@ void print_pages_with_dialog(const platform::Canvas& canvas, QWidget* over) {
     set_sheet(printer, canvas.format());
     QPrintDialog dialog(&printer, over);
     dialog.setMinMax(1, static_cast<int>(pages.size()));
+    // Qt 6.4 refuses whatever is typed into its list of pages; "from" and "to" remain.
+    for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+        if (auto* control = dialog.findChild<QWidget*>(name))
+            control->hide();
+    }
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (printer.fromPage() > 0) {

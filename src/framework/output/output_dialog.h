@@ -40,7 +40,7 @@ struct OutputSpec {
     Look look = Look::StockStatement;
     OutputNames files = {};
     bool stays_open_after_text = false; ///< after a text preview, a text export and a text mail
-    bool arrow_keys = false; ///< Ctrl+Right is Ok and Ctrl+Left is Back
+    bool arrow_keys = false;            ///< Ctrl+Right is Ok and Ctrl+Left is Back
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it

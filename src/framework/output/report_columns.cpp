@@ -47,14 +47,19 @@ void save_report_columns(db::Connection& db, const ReportColumns& columns) {
 }
 
 QString load_report_option(db::Connection& db, const QString& prog_name, const QString& control) {
-    return db.value<QString>(std::string("SELECT dvalue FROM rpt_fld_order WHERE ") + option_row, {prog_name, control});
+    return db.value<QString>(std::string("SELECT dvalue FROM rpt_fld_order WHERE ") + option_row,
+                             {prog_name, control});
 }
 
-void save_report_option(db::Connection& db, const QString& prog_name, const QString& control, const QString& value) {
+void save_report_option(db::Connection& db, const QString& prog_name, const QString& control,
+                        const QString& value) {
     if (db.exists(std::string("SELECT 1 FROM rpt_fld_order WHERE ") + option_row, {prog_name, control}))
         db.update("rpt_fld_order", {{"dvalue", value}}, option_row, {prog_name, control});
     else
-        db.insert("rpt_fld_order", {{"prog_name", prog_name.toUpper()}, {"type", "EX"}, {"prn_caption", control}, {"dvalue", value}});
+        db.insert("rpt_fld_order", {{"prog_name", prog_name.toUpper()},
+                                    {"type", "EX"},
+                                    {"prn_caption", control},
+                                    {"dvalue", value}});
 }
 
 platform::PrintColumns printed_columns(const ReportColumns& columns, const QStringList& right_aligned) {

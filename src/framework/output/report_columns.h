@@ -32,7 +32,8 @@ void save_report_columns(db::Connection& db, const ReportColumns& columns);
 QString load_report_option(db::Connection& db, const QString& prog_name, const QString& control);
 
 /// Keeps such a value, in a row of its own among the report's columns.
-void save_report_option(db::Connection& db, const QString& prog_name, const QString& control, const QString& value);
+void save_report_option(db::Connection& db, const QString& prog_name, const QString& control,
+                        const QString& value);
 
 /// The ticked columns; those whose key is in `right_aligned` hold figures.
 platform::PrintColumns printed_columns(const ReportColumns& columns, const QStringList& right_aligned = {});
