@@ -1,12 +1,9 @@
 #include "db/connection.h"
-#include "ledger/ui/screens.h"
 #include "tour/fixture/tour.h"
 
 namespace {
 
 struct LedgerTour : Tour {
-    LedgerTour() { ledger::add_screens(screens); }
-
     /// Types the name of the account of that root group on which most has been debited.
     void type_busiest(const char* org_group) {
         type(session.db().value<QString>("SELECT ledname FROM led_dbf WHERE org_group = ? ORDER BY cldr DESC",

@@ -1,15 +1,11 @@
-// Links: ledger_ui
-
 #include "db/connection.h"
 #include "framework/fields.h"
-#include "ledger/ui/screens.h"
 #include "tour/fixture/tour.h"
 
 namespace {
 
 struct LedgerOutputTour : Tour {
     LedgerOutputTour() {
-        ledger::add_screens(screens);
         open("ACLEDGER");
     }
 

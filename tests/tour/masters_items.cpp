@@ -1,27 +1,25 @@
 #include "db/connection.h"
-#include "masters/items/ui/screens.h"
 #include "tour/fixture/tour.h"
 
 namespace {
 
 TEST_F(Tour, Items) {
-    masters::add_item_screens(screens);
     open("PRODUCT_ENTRY");
-    shot("item-idle");
+    shot("masters-item-idle");
     press("Alt+E Down Down");
-    shot("item-list");
+    shot("masters-item-list");
     press("Alt+T");
-    shot("item-order-setting");
+    shot("masters-item-order-setting");
     press("Esc");
-    press("Ctrl+M", [&] { shot("item-merge"); });
+    press("Ctrl+M", [&] { shot("masters-item-merge"); });
     press("Enter");
-    shot("item-editing");
+    shot("masters-item-editing");
     press("Ctrl+M", [&] {
         type("Store below 25 degrees\nKeep dry");
-        shot("item-more-detail");
+        shot("masters-item-more-detail");
     });
     press("Enter Enter");
-    shot("item-company");
+    shot("masters-item-company");
 }
 
 TEST_F(Tour, ItemWithEveryOption) {
@@ -35,8 +33,7 @@ TEST_F(Tour, ItemWithEveryOption) {
         "INSERT INTO mfg (ent_type, mfg_name) VALUES ('P', 'SMALL'), ('P', 'LARGE');\n"
         "INSERT INTO prod_pack (item_code, pack_code) SELECT item_code, mfg_code FROM product1, mfg "
         "WHERE grp_prod = 'P' AND mfg_name = 'SMALL';\n");
-    masters::add_item_screens(screens);
-    for (const auto& [pack_master, name] : {std::pair{'N', "item-every-option"}, {'Y', "item-garment"}}) {
+    for (const auto& [pack_master, name] : {std::pair{'N', "masters-item-every-option"}, {'Y', "masters-item-garment"}}) {
         session.db().exec("UPDATE compinfo SET pack_master = ?", {pack_master});
         session.create_master();
         open({"PRODUCT_ENTRY", session.db().value<QString>("SELECT MAX(item_code) FROM product1")});

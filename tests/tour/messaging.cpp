@@ -1,7 +1,6 @@
 #include "messaging/installation_keys.h"
 #include "messaging/modem/modem.h"
 #include "messaging/ui/modem_panels.h"
-#include "messaging/ui/screens.h"
 #include "support/peer.h"
 #include "tour/fixture/tour.h"
 
@@ -31,12 +30,11 @@ TEST_F(Tour, MailedBills) {
     row.brax_id = row.brax_pw = "sahyadri";
     settings.save(row);
 
-    add_screens(screens);
     open("OTH_PARTY_WEBINV_IMPORT");
-    shot("mailed-bills");
-    press("Enter", [&] { shot("mailed-bills-restore"); });
+    shot("messaging-mailed-bills");
+    press("Enter", [&] { shot("messaging-mailed-bills-restore"); });
     press("Down Enter");
-    shot("mailed-bills-no-file");
+    shot("messaging-mailed-bills-no-file");
     press("Esc");
     EXPECT_EQ(window(), nullptr);
 }
@@ -52,7 +50,7 @@ TEST_F(Tour, ModemPanels) {
     show_window(std::move(host));
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
-        shot(QString("modem-page-%1").arg(page + 1));
+        shot(QString("messaging-modem-page-%1").arg(page + 1));
     }
     press("Esc");
 }

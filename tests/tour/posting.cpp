@@ -1,24 +1,21 @@
 #include "db/transaction.h"
 #include "posting/ui/adjustment_window.h"
-#include "posting/ui/screens.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, TrialBalance) {
-    posting::add_screens(screens);
     open("TRIAL_BALANCE");
-    shot("trial-balance-period");
+    shot("posting-trial-balance-period");
     press("Enter Enter Enter");
-    shot("trial-balance");
+    shot("posting-trial-balance");
     EXPECT_EQ(text_of("lblDifference"), "");
 }
 
 TEST_F(Tour, TrialBalanceWithMissingAccounts) {
     const db::Transaction undone(session.db());
     session.db().exec("UPDATE tax_slab SET scgst_sl = 0");
-    posting::add_screens(screens);
     open("TRIAL_BALANCE");
     press("Enter Enter Enter End");
-    shot("trial-balance-missing-accounts");
+    shot("posting-trial-balance-missing-accounts");
 }
 
 TEST_F(Tour, BillWiseAdjustment) {
@@ -28,7 +25,7 @@ TEST_F(Tour, BillWiseAdjustment) {
     posting::pymt_adj(session.db(), tadj, supplier, {});
     on_dialog([&] {
         type("100\n99999\n");
-        shot("bill-wise-adjustment");
+        shot("posting-bill-wise-adjustment");
     });
     posting::frmadjustment(session, tadj, {.amount = 25000});
 }

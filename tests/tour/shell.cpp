@@ -1,89 +1,72 @@
-// Links: app
-
-#include "app/screens.h"
 #include "db/connection.h"
-#include "shell/ui/main_window.h"
 #include "tour/fixture/tour.h"
 
 #include <QTest>
 
 namespace {
 
-struct Shell : Tour {
-    std::optional<shell::MainWindow> main;
-
-    Shell() {
-        app::wire(session, screens);
-        main.emplace(session, screens);
-        main->setGeometry(0, 0, 1366, 768);
-        main->show();
-        ui::bring_forward(&*main);
-        settle();
-    }
-};
-
-TEST_F(Shell, MainWindow) {
-    shot("main_window");
+TEST_F(Tour, MainWindow) {
+    shot("shell-main-window");
     press("F10");
     type("1250*12%+40");
     click("cmdslide");
     QTest::qWait(400);
-    shot("calculator");
+    shot("shell-calculator");
 }
 
-TEST_F(Shell, Settings) {
+TEST_F(Tour, Settings) {
     press("F4", [&] {
         press("F2");
-        shot("settings");
+        shot("shell-settings");
         press("Alt+A");
-        shot("settings_accounts");
+        shot("shell-settings-accounts");
         press("Alt+C");
-        shot("settings_company");
+        shot("shell-settings-company");
     });
 }
 
-TEST_F(Shell, Upkeep) {
-    on_dialog([&] { shot("upkeep"); });
+TEST_F(Tour, Upkeep) {
+    on_dialog([&] { shot("shell-upkeep"); });
     session.open_window("FRMUPKEEP");
 }
 
-TEST_F(Shell, ChangeOfPassword) {
-    on_dialog([&] { shot("change_password"); });
+TEST_F(Tour, ChangeOfPassword) {
+    on_dialog([&] { shot("shell-change-password"); });
     session.open_window("SETPASS_EDIT");
 }
 
-TEST_F(Shell, StandIn) {
+TEST_F(Tour, StandIn) {
     open("SALE_ENTRY");
-    shot("stand_in");
+    shot("shell-stand-in");
 }
 
-TEST_F(Shell, Restore) {
-    on_dialog([&] { shot("restore"); });
+TEST_F(Tour, Restore) {
+    on_dialog([&] { shot("shell-restore"); });
     open("RESTORE");
 }
 
-TEST_F(Shell, FirstCompany) {
+TEST_F(Tour, FirstCompany) {
     session.close_company();
     settings.set_sql_main_dataname("newcomer");
-    on_dialog([&] { shot("first_company"); });
+    on_dialog([&] { shot("shell-first-company"); });
     open("COMP_SELECT");
 }
 
-TEST_F(Shell, FromTheFirstUserToTheLogin) {
+TEST_F(Tour, FromTheFirstUserToTheLogin) {
     session.master().exec("DELETE FROM `user`");
     session.close_company();
     on_dialog([&] {
         type("owner\nsecret\nsecret\n");
-        shot("users");
+        shot("shell-users");
         press("Enter", [] {});
     });
     on_dialog([&] {
-        shot("select_company");
+        shot("shell-select-company");
         press("Enter");
     });
     on_dialog([&] {
         type("owner\nsec");
-        shot("login");
+        shot("shell-login");
     });
     open("COMP_SELECT");
 }

@@ -1,7 +1,6 @@
 #include "db/connection.h"
 #include "framework/fields.h"
 #include "stock/ui/sale_history_pick.h"
-#include "stock/ui/screens.h"
 #include "tour/fixture/tour.h"
 
 #include <QPlainTextEdit>
@@ -9,7 +8,6 @@
 namespace {
 
 TEST_F(Tour, StockStatement) {
-    stock::add_screens(screens);
     open("STOCK_REPORT");
     press("Ctrl+A");
     shot("stock-criteria");
@@ -62,7 +60,6 @@ TEST_F(Tour, StockSaleHistory) {
 }
 
 TEST_F(Tour, BalanceCorrection) {
-    stock::add_screens(screens);
     session.db().exec("UPDATE rct_det SET sorc_type = 'O', sorc_rec = -1 WHERE vrec_type = 'D' LIMIT 6");
     on_dialog([&] { press("Alt+Y"); });
     on_dialog([&] { shot("stock-parties-to-check"); });

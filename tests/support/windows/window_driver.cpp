@@ -49,7 +49,7 @@ QWidgetList stacked_windows() {
 
 } // namespace
 
-WindowDriver::WindowDriver(Session& session) : workspace_(new ui::Workspace(session)) {
+WindowDriver::WindowDriver(Session& session) {
     menu_prog_ = session.hooks.menu_prog = [this, &session,
                                             recorded = session.hooks.menu_prog](const Command& command) {
         recorded(command);
@@ -62,10 +62,20 @@ WindowDriver::WindowDriver(Session& session) : workspace_(new ui::Workspace(sess
         [this](const dispatch::Opening& opening) { unbuilt.emplace_back(opening).row.reset(); });
     qInstallMessageHandler(without_platform_complaints);
     qApp->installEventFilter(this);
-    frame_.setCentralWidget(workspace_);
-    frame_.setGeometry({QPoint(), screen_size});
-    frame_.show();
-    ui::bring_forward(&frame_);
+    work_in([&] {
+        auto bare = std::make_unique<QMainWindow>();
+        bare->setCentralWidget(new ui::Workspace(session));
+        return bare;
+    });
+}
+
+void WindowDriver::work_in(const std::function<std::unique_ptr<QMainWindow>()>& make_frame) {
+    frame_.reset(); // a session has one workspace at a time
+    frame_ = make_frame();
+    workspace_ = frame_->findChild<ui::Workspace*>();
+    frame_->setGeometry({QPoint(), screen_size});
+    frame_->show();
+    ui::bring_forward(frame_.get());
     settle();
 }
 
@@ -193,7 +203,7 @@ QImage WindowDriver::screenshot() {
     QImage picture(screen_size, QImage::Format_RGB32);
     QPainter painter(&picture);
     for (QWidget* window : stacked_windows()) {
-        const QPoint corner = window->geometry().topLeft() - frame_.geometry().topLeft();
+        const QPoint corner = window->geometry().topLeft() - frame_->geometry().topLeft();
         const QRegion shape = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
         painter.setClipRegion(shape.translated(corner));
         painter.drawPixmap(corner, window->grab());

@@ -69,14 +69,16 @@ public:
     static void settle();
 
 protected:
+    /// Puts another main window, which holds a `Workspace`, in the place of the bare one.
+    void work_in(const std::function<std::unique_ptr<QMainWindow>()>& make_frame);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* find_widget(const QString& name) const;
     void work_dialog(QWidget* dialog);
 
-    QMainWindow frame_;
-    ui::Workspace* workspace_;
+    std::unique_ptr<QMainWindow> frame_;
+    ui::Workspace* workspace_ = nullptr;
     std::function<void(const Command&)> menu_prog_;
     std::deque<Steps> dialog_steps_;
     int windows_shown_ = 0;

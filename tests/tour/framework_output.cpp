@@ -42,7 +42,7 @@ TEST_F(Tour, Output) {
         settle();
     };
 
-    for (const auto& [type, name] : {std::pair{0, "output-text"}, {1, "output-pages"}}) {
+    for (const auto& [type, name] : {std::pair{0, "framework-output-text"}, {1, "framework-output-pages"}}) {
         run(Purpose::Print, [&] {
             find<OptionField>("OptPrintType").set_index(type);
             press("Alt+H");
@@ -53,11 +53,11 @@ TEST_F(Tour, Output) {
         press("Esc");
     }
     run(Purpose::Mail, [&] {
-        shot("output-mail");
-        press("F3", [&] { shot("output-addresses"); });
+        shot("framework-output-mail");
+        press("F3", [&] { shot("framework-output-addresses"); });
     });
-    run(Purpose::ExportPdf, [&] { shot("output-pdf"); });
-    on_dialog([&] { shot("output-export"); });
+    run(Purpose::ExportPdf, [&] { shot("framework-output-pdf"); });
+    on_dialog([&] { shot("framework-output-export"); });
     frmexport(session);
 }
 
