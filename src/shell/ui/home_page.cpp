@@ -1,5 +1,6 @@
 #include "shell/ui/home_page.h"
 
+#include "framework/bars.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
 #include "framework/theme.h"
@@ -194,7 +195,7 @@ QWidget* HomePage::make_panels() const {
     const auto add_chart = [&](QHBoxLayout* line, const QString& name, const QString& heading,
                                ui::Chart chart) {
         if (!chart.labels.isEmpty())
-            line->addWidget(new Panel(name, heading, new Bars(std::move(chart), accent(session_))), 1);
+            line->addWidget(new Panel(name, heading, new ui::Bars(std::move(chart), accent(session_))), 1);
     };
 
     if (!sales.listed_days.empty())

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "framework/chart.h"
-
 #include <QWidget>
 
 class QAbstractButton;
@@ -22,23 +20,6 @@ protected:
 private:
     QAbstractButton* heading_;
     QWidget* content_;
-};
-
-/// A small bar chart without axes, whose bars carry their figures.
-class Bars : public QWidget {
-public:
-    Bars(ui::Chart chart, const QColor& colour);
-    QSize minimumSizeHint() const override { return {220, 110}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor colour_of(std::size_t series) const;
-    void paint_legend(QPainter& painter) const;
-
-    ui::Chart chart_;
-    QColor colour_;
 };
 
 } // namespace shell
