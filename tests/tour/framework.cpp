@@ -75,6 +75,8 @@ TEST_F(Pieces, Fields) {
     prompter.frmmsgbox3({"DELETE", "", "ASHA MEDICALS"});
     on_dialog([&] { shot("framework-message"); });
     prompter.stop("Date is outside Financial Year");
+    on_dialog([&] { shot("framework-input"); });
+    prompter.input({"Days...", "Days Filter", "0"});
 }
 
 TEST_F(Pieces, Tree) {

@@ -14,6 +14,12 @@ TEST_F(Tour, MainWindow) {
     shot("shell-calculator");
 }
 
+TEST_F(Tour, Menu) {
+    press("Alt+R Right");
+    shot("shell-menu");
+    press("Esc Esc Esc");
+}
+
 TEST_F(Tour, Settings) {
     press("F4", [&] {
         press("F2");
