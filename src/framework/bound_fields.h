@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace masters {
+namespace ui {
 
 /// Makes the fields of an entry screen, each tied to one member of its record, so that a field is declared
 /// once and the form shows and reads the record as a whole.
@@ -31,9 +31,8 @@ public:
         ties_.push_back({std::move(show), std::move(read)});
     }
     /// A text, read without its outer blanks.
-    ui::TextField* text(const QString& name, QString Record::*member, int length,
-                        ui::Typing typing = ui::Typing::Upper) {
-        auto* field = new ui::TextField(name, length, typing);
+    TextField* text(const QString& name, QString Record::*member, int length, Typing typing = Typing::Upper) {
+        auto* field = new TextField(name, length, typing);
         ties_.push_back({[=](const Record& record) {
                              // A stored text that is longer than may be typed must not be cut.
                              field->setMaxLength(std::max(length, static_cast<int>((record.*member).size())));
@@ -43,30 +42,30 @@ public:
         return field;
     }
     /// An amount or a rate.
-    ui::NumberField* number(const QString& name, Decimal Record::*member, ui::NumberRules rules = {}) {
-        auto* field = new ui::NumberField(name, rules);
+    NumberField* number(const QString& name, Decimal Record::*member, NumberRules rules = {}) {
+        auto* field = new NumberField(name, rules);
         ties_.push_back({[=](const Record& record) { field->set_value(record.*member); },
                          [=](Record& record) { record.*member = field->value(); }});
         return field;
     }
     /// A whole number, blank when zero.
-    ui::NumberField* count(const QString& name, int Record::*member, int digits) {
-        auto* field = new ui::NumberField(name, {.digits = digits, .places = 0, .blank_when_zero = true});
+    NumberField* count(const QString& name, int Record::*member, int digits) {
+        auto* field = new NumberField(name, {.digits = digits, .places = 0, .blank_when_zero = true});
         ties_.push_back({[=](const Record& record) { field->set_value(record.*member); },
                          [=](Record& record) { record.*member = field->whole(); }});
         return field;
     }
     /// A flag that is stored as 'Y' or 'N'.
-    ui::CheckField* flag(const QString& name, char Record::*member, const QString& caption) {
-        auto* field = new ui::CheckField(name, caption);
+    CheckField* flag(const QString& name, char Record::*member, const QString& caption) {
+        auto* field = new CheckField(name, caption);
         ties_.push_back({[=](const Record& record) { field->setChecked(record.*member == 'Y'); },
                          [=](Record& record) { record.*member = field->isChecked() ? 'Y' : 'N'; }});
         return field;
     }
     /// A drop-down list whose values are stored letters or codes; any other value shows no entry.
     template <class Code, class Row>
-    ui::ChoiceField* choice(const QString& name, Code Row::*member, const std::vector<ui::Choice>& choices) {
-        auto* field = new ui::ChoiceField(name, choices);
+    ChoiceField* choice(const QString& name, Code Row::*member, const std::vector<Choice>& choices) {
+        auto* field = new ChoiceField(name, choices);
         ties_.push_back({[=](const Record& record) { field->set_value(int{record.*member}, -1); },
                          [=](Record& record) {
                              if (field->currentIndex() >= 0)
@@ -75,18 +74,17 @@ public:
         return field;
     }
     /// Option buttons whose values are stored letters.
-    ui::OptionField* options(const QString& name, char Record::*member,
-                             const std::vector<ui::Choice>& choices) {
-        auto* field = new ui::OptionField(name, choices);
+    OptionField* options(const QString& name, char Record::*member, const std::vector<Choice>& choices) {
+        auto* field = new OptionField(name, choices);
         ties_.push_back(
             {[=](const Record& record) { field->set_value(int{record.*member}); },
              [=](Record& record) { record.*member = static_cast<char>(field->value().toInt()); }});
         return field;
     }
     /// The code of another master.
-    ui::Picker* picker(const QString& name, int Record::*member, ui::SearchRules rules,
-                       const ui::PickerLayout& layout = {}) {
-        auto* field = new ui::Picker(name, rules, layout);
+    Picker* picker(const QString& name, int Record::*member, SearchRules rules,
+                   const PickerLayout& layout = {}) {
+        auto* field = new Picker(name, rules, layout);
         ties_.push_back({[=](const Record& record) { field->set_code(record.*member); },
                          [=](Record& record) { record.*member = field->code(); }});
         return field;
@@ -101,4 +99,4 @@ private:
     std::vector<Tie> ties_;
 };
 
-} // namespace masters
+} // namespace ui

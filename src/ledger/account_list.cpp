@@ -94,10 +94,6 @@ std::vector<ListedGroup> create_t_group(db::Connection& db) {
     return db.all<ListedGroup>("SELECT group_code, group_name FROM t_group ORDER BY group_name");
 }
 
-std::vector<Named> branches(db::Connection& db) {
-    return db.all<Named>("SELECT br_code AS code, br_name AS name FROM branch ORDER BY br_name");
-}
-
 std::vector<Named> bill_series(db::Connection& db) {
     return db.all<Named>("SELECT ser_code AS code, ser_name AS name FROM sl_type ORDER BY ser_code");
 }

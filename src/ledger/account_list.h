@@ -52,14 +52,12 @@ struct ListedGroup {
 /// All groups, by name.
 std::vector<ListedGroup> create_t_group(db::Connection& db);
 
-/// A branch or a bill series.
+/// A bill series.
 struct Named {
     int code = 0;
     QString name{};
 };
 
-/// The branches, by name.
-std::vector<Named> branches(db::Connection& db);
 /// The bill series, oldest first.
 std::vector<Named> bill_series(db::Connection& db);
 

@@ -72,11 +72,4 @@ platform::HeadingOptions HeadControl::options() const {
             .with_dl_no = with_dl_no_};
 }
 
-void save_heading_options(db::Connection& db, const platform::HeadingOptions& options) {
-    db.exec("UPDATE ac_dbf SET firm_nm_rpt = ?, firm_add_rpt = ?, firm_nm_each_page = ?, hor_line_rpt = ?, "
-            "ver_line_rpt = ?",
-            {options.firm_name, options.with_address, options.on_each_page, options.row_line,
-             options.line_between});
-}
-
 } // namespace ui

@@ -5,10 +5,6 @@
 
 class QToolButton;
 
-namespace db {
-class Connection;
-}
-
 namespace ui {
 
 class Form;
@@ -35,8 +31,5 @@ private:
     CheckField* with_tin_;
     bool with_dl_no_; ///< "With D.L.No." follows the company's setting alone
 };
-
-/// Makes the ticks the company's defaults. Those for the tax and licence numbers are not kept.
-void save_heading_options(db::Connection& db, const platform::HeadingOptions& options);
 
 } // namespace ui

@@ -62,6 +62,13 @@ void save_report_option(db::Connection& db, const QString& prog_name, const QStr
                                     {"dvalue", value}});
 }
 
+void save_heading_options(db::Connection& db, const platform::HeadingOptions& options) {
+    db.exec("UPDATE ac_dbf SET firm_nm_rpt = ?, firm_add_rpt = ?, firm_nm_each_page = ?, hor_line_rpt = ?, "
+            "ver_line_rpt = ?",
+            {options.firm_name, options.with_address, options.on_each_page, options.row_line,
+             options.line_between});
+}
+
 platform::PrintColumns printed_columns(const ReportColumns& columns, const QStringList& right_aligned) {
     platform::PrintColumns printed;
     for (const ReportColumn& column : columns) {

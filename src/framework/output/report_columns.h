@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/listing.h"
+#include "platform/print_setup.h"
 
 namespace db {
 class Connection;
@@ -34,6 +35,9 @@ QString load_report_option(db::Connection& db, const QString& prog_name, const Q
 /// Keeps such a value, in a row of its own among the report's columns.
 void save_report_option(db::Connection& db, const QString& prog_name, const QString& control,
                         const QString& value);
+
+/// Makes the heading ticks the company's defaults. Those for the tax and licence numbers are not kept.
+void save_heading_options(db::Connection& db, const platform::HeadingOptions& options);
 
 /// The ticked columns; those whose key is in `right_aligned` hold figures.
 platform::PrintColumns printed_columns(const ReportColumns& columns, const QStringList& right_aligned = {});

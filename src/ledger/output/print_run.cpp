@@ -1,5 +1,6 @@
 #include "ledger/output/print_run.h"
 
+#include "db/connection.h"
 #include "db/groups.h"
 #include "ledger/output/confirmation.h"
 
@@ -42,6 +43,10 @@ Period shown_range(const Shown& shown) {
     const bool lists_every_date =
         shown.any_date || (shown.request.options.is_brs && shown.period == shown.whole_period());
     return !shown.detail || lists_every_date ? Period{} : shown.period;
+}
+
+void keep_print_ticks(db::Connection& db, bool firm_name, bool with_narration) {
+    db.exec("UPDATE ac_dbf SET comp_printed = ?, jrnl_reg_prn_narr = ?", {firm_name, with_narration});
 }
 
 PrintRun::PrintRun(platform::Printout& out, const YearSettings& company, const PrintOptions& options)

@@ -12,6 +12,9 @@ PrintedAccount printed_account(db::Connection& open_year, const Shown& shown);
 /// The days to which the screen is narrowed; none in the month view, or while every date is listed.
 Period shown_range(const Shown& shown);
 
+/// Makes these two ticks of a print the company's defaults.
+void keep_print_ticks(db::Connection& db, bool firm_name, bool with_narration);
+
 /// One print of ledgers or of letters, as its options say.
 class PrintRun {
 public:

@@ -1,5 +1,7 @@
 #include "ledger/ui/account_list_form.h"
 
+#include "framework/branch_field.h"
+#include "framework/choices.h"
 #include "framework/search_box.h"
 #include "framework/window.h"
 #include "framework/year_field.h"
@@ -26,13 +28,6 @@ const ui::Columns<ListedAccount> list_columns{
 constexpr ui::SearchRules search_rules{
     .page = 20, .wrap = true, .sideways = true, .type_on_after_move = true};
 
-std::vector<ui::Choice> choices(const QString& all, const std::vector<Named>& entries) {
-    std::vector<ui::Choice> choices{{all, 0}};
-    for (const Named& entry : entries)
-        choices.push_back({entry.name, entry.code});
-    return choices;
-}
-
 ListOf list_of(ListKind kind) { return kind == ListKind::Reconciliation ? ListOf::Banks : ListOf::Accounts; }
 
 } // namespace
@@ -46,7 +41,7 @@ AccountListForm::AccountListForm(ui::Window& window, ListKind kind, LedgerOutput
       window_(window), kind_(kind), output_(output), show_ledger_(std::move(show_ledger)),
       grid_(new ui::Grid<ListedAccount>("grdParty", list_columns)),
       party_(new ui::SearchBox("txtParty", grid_, name_column, search_rules)),
-      year_(new ui::YearField(session())), branch_(new ui::ChoiceField("cboBranch")),
+      year_(new ui::YearField(session())), branch_(new ui::BranchField(session())),
       series_(new ui::ChoiceField("cboBill_Ser")), count_(ui::value_label("lblCount")) {
     add_criteria();
     add_grid();
@@ -74,13 +69,9 @@ void AccountListForm::add_criteria() {
     criteria->beside("Branch :", branch_);
     criteria->beside("Series :", series_);
 
-    const YearSettings& settings = session().context();
-    if (settings.ac.ask_branch == 'Y')
-        branch_->set_choices(choices("All", branches(session().db())));
-    else
-        branch_->hide();
-    if (settings.ask.maintain_bill_series == 'Y')
-        series_->set_choices(choices("ALL", bill_series(session().db())));
+    if (session().context().ask.maintain_bill_series == 'Y')
+        series_->set_choices(
+            ui::choices_of(bill_series(session().db()), &Named::name, &Named::code, {{"ALL", 0}}));
     if (series_->count() < 2)
         series_->hide();
 }

@@ -70,7 +70,7 @@ private:
     void add_range_form() {
         range_form_ = add_form({"frmDateRange", "Trial Balance", ui::Look::TrialBalance});
         dates_ = range_form_->add(new ui::FieldRows)
-                     ->add("Period", new ui::DateRange(ui::year_rules(session()), ui::RangeFill::Nothing));
+                     ->add("Period :", new ui::DateRange(ui::year_rules(session()), ui::RangeFill::Nothing));
         const Period year = session().context().period();
         dates_->set_dates(year.from, year.to);
         range_form_->add_button(ui::cmdok, [this] { show_period(); });

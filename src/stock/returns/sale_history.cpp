@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/groups.h"
+#include "db/rows/product1.h"
 #include "lookups/deal.h"
 #include "session/session.h"
 #include "session/year.h"
@@ -156,7 +157,17 @@ void add_sales(const Session& session, const SaleSearch& search, std::vector<Sol
     });
 }
 
+/// `ask_batch` and `ask_expiry`: 3 asks it of every item, 2 of those that are marked.
+bool is_asked(int setting, char items_mark) { return setting == 3 || (setting == 2 && items_mark == 'Y'); }
+
 } // namespace
+
+SoldItem sold_item(const Session& session, int item_code) {
+    const auto item =
+        session.db().value<rows::Product1>("SELECT * FROM product1 WHERE item_code = ?", {item_code});
+    const rows::AskField& ask = session.context().ask;
+    return {item.item_name, is_asked(ask.ask_batch, item.batch), is_asked(ask.ask_expiry, item.expiry)};
+}
 
 std::vector<SoldLine> product_detail(const Session& session, const SaleSearch& search) {
     std::vector<SoldLine> lines(1);

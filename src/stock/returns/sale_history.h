@@ -67,6 +67,16 @@ struct SaleSearch {
     std::set<std::pair<int, int>> entered = {};
 };
 
+/// An item as the list of its sales shows it.
+struct SoldItem {
+    QString item_name;
+    bool has_batch = false;
+    bool has_expiry = false;
+};
+
+/// Whether it has batches and expiry dates follows from the company's options and its own marks.
+SoldItem sold_item(const Session& session, int item_code);
+
 /// The item's sales to the party in all years, newest first, and last a row for goods that match none of
 /// them.
 std::vector<SoldLine> product_detail(const Session& session, const SaleSearch& search);

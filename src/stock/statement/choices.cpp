@@ -19,10 +19,7 @@ Choices Choices::read(db::Connection& db) {
                 SELECT item_code AS compcode, item_name AS compname, grp_prod = 'G' AS is_group FROM product1
                 WHERE grp_prod IN ('G', 'P') AND under = 0 ORDER BY item_name, item_code)"),
             named("mfg_code", "mfg_name", "mfg WHERE ent_type = 'G'"),
-            named("br_code", "br_name", "branch"),
-            named("godown_no", "godown_nm", "godown"),
-            rates(true),
-            rates(false)};
+            named("godown_no", "godown_nm", "godown"), rates(true), rates(false)};
 }
 
 void choose_entries(db::Connection& db, const std::vector<ListEntry>& ticked, StatementOptions& options) {

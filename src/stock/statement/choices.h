@@ -13,7 +13,6 @@ struct Choices {
     /// The main companies and the items without a company.
     std::vector<ListEntry> companies;
     std::vector<ListEntry> second_groups;
-    std::vector<ListEntry> branches;
     std::vector<ListEntry> godowns;
     std::vector<Decimal> gst_rates;
     std::vector<Decimal> vat_rates;

@@ -1,6 +1,7 @@
 #include "stock/ui/criteria_form.h"
 
 #include "core/text.h"
+#include "framework/branch_field.h"
 #include "framework/date_box.h"
 #include "framework/tick_list.h"
 #include "session/session.h"
@@ -15,27 +16,6 @@ namespace stock {
 using namespace ui;
 
 namespace {
-
-/// A list of the values of an enum.
-template <class Enum>
-ChoiceField* choice_of(const QString& name, std::initializer_list<std::pair<const char*, Enum>> entries) {
-    std::vector<Choice> choices;
-    for (const auto& [text, value] : entries)
-        choices.push_back({text, static_cast<int>(value)});
-    return new ChoiceField(name, choices);
-}
-
-template <class Enum>
-Enum chosen(const ChoiceField* field) {
-    return static_cast<Enum>(field->code());
-}
-
-ChoiceField* all_or_one(const QString& name, const std::vector<ListEntry>& entries) {
-    std::vector<Choice> choices{{"ALL", 0}};
-    for (const ListEntry& entry : entries)
-        choices.push_back({entry.compname, entry.compcode});
-    return new ChoiceField(name, choices);
-}
 
 ChoiceField* all_or_one(const QString& name, const std::vector<Decimal>& rates) {
     std::vector<Choice> choices{{"ALL", ""}};
@@ -101,33 +81,31 @@ TickList* CriteriaForm::make_list() {
                                                                       : label;
     auto* list = new TickList(
         "Comp", {.heading = "List of " + listed, .name_chars = 36, .nothing_ticked = NothingTicked::Current});
-    std::vector<TickRow> rows;
-    for (const ListEntry& entry : entries())
-        rows.push_back({entry.compcode, entry.compname});
-    list->set_rows(std::move(rows));
+    list->set_rows(entries_of<TickRow>(entries(), &ListEntry::compcode, &ListEntry::compname));
     return list;
 }
 
 FieldRows* CriteriaForm::make_scope() {
     auto* rows = new FieldRows("Stock To Include");
-    branch_ = rows->add("Branch :", all_or_one("cmbBranch", choices_.branches));
-    godown_ = rows->add("Godown :", all_or_one("cmbGodown", choices_.godowns));
+    branch_ = rows->add("Branch :", new BranchField(session(), "ALL"));
+    godown_ =
+        rows->add("Godown :", new ChoiceField("cmbGodown", choices_of(choices_.godowns, &ListEntry::compname,
+                                                                      &ListEntry::compcode, {{"ALL", 0}})));
     gst_ = rows->add("GST Rate :", all_or_one("cmbGst", choices_.gst_rates));
     vat_ = rows->add("VAT Rate :", all_or_one("cmbVat", choices_.vat_rates));
-    invoices_ =
-        rows->add("Invoices :", choice_of<InvoiceType>("cmbInvType", {{"ALL", InvoiceType::All},
-                                                                      {"Tax On Rate", InvoiceType::OnRate},
-                                                                      {"Tax On MRP", InvoiceType::OnMrp}}));
+    invoices_ = rows->add("Invoices :",
+                          new EnumField<InvoiceType>("cmbInvType", {{"ALL", InvoiceType::All},
+                                                                    {"Tax On Rate", InvoiceType::OnRate},
+                                                                    {"Tax On MRP", InvoiceType::OnMrp}}));
     date_type_ = rows->add("Purchases By :",
-                           choice_of<DateType>("cmbDateType", {{"Received Date", DateType::Received},
-                                                               {"Invoice Date", DateType::Invoiced}}));
-    trial_ = rows->add("Products :", choice_of<Trial>("cmbTrial", {{"With Any Movement", Trial::Moved},
-                                                                   {"Sold Only", Trial::Sold}}));
+                           new EnumField<DateType>("cmbDateType", {{"Received Date", DateType::Received},
+                                                                   {"Invoice Date", DateType::Invoiced}}));
+    trial_ = rows->add("Products :", new EnumField<Trial>("cmbTrial", {{"With Any Movement", Trial::Moved},
+                                                                       {"Sold Only", Trial::Sold}}));
     received_before_ = rows->add("Received Before :", new DateBox("txtDateBefo"));
     received_before_->set_date(period_->to());
     with_expired_ = rows->add("", new CheckField("chkExpired", "With Expired Stock", true));
 
-    hide_unless(branch_, !choices_.branches.empty());
     hide_unless(godown_, !choices_.godowns.empty());
     hide_unless(vat_, !choices_.vat_rates.empty());
     hide_unless(trial_, kind_.rpt_type == "TRIAL");
@@ -138,21 +116,21 @@ FieldRows* CriteriaForm::make_scope() {
 FieldRows* CriteriaForm::make_valuation() {
     auto* rows = new FieldRows("Quantities And Values");
     unit_ = rows->add("Quantity In :",
-                      choice_of<QuantityUnit>("cmbUnit", {{"Primary Unit", QuantityUnit::Primary},
-                                                          {"Cases", QuantityUnit::Case},
-                                                          {"Third Unit", QuantityUnit::Third}}));
-    valuation_ =
-        rows->add("Value Stock At :",
-                  choice_of<ValuationBasis>("cmbValuation", {{"Purchase Cost", ValuationBasis::Cost},
-                                                             {"Wholesale Rate", ValuationBasis::Wholesale},
-                                                             {"MRP", ValuationBasis::Mrp}}));
+                      new EnumField<QuantityUnit>("cmbUnit", {{"Primary Unit", QuantityUnit::Primary},
+                                                              {"Cases", QuantityUnit::Case},
+                                                              {"Third Unit", QuantityUnit::Third}}));
+    valuation_ = rows->add(
+        "Value Stock At :",
+        new EnumField<ValuationBasis>("cmbValuation", {{"Purchase Cost", ValuationBasis::Cost},
+                                                       {"Wholesale Rate", ValuationBasis::Wholesale},
+                                                       {"MRP", ValuationBasis::Mrp}}));
     change_ = rows->add("Change Cost By % :", new NumberField("txtChange", {.digits = 3, .negative = true}));
-    valuation_->on_change(
-        [this] { change_->setEnabled(chosen<ValuationBasis>(valuation_) == ValuationBasis::Cost); });
-    sales_ = rows->add("Value Sales At :",
-                       choice_of<SaleValueBasis>("cmbSaleValue", {{"Billed Amount", SaleValueBasis::Billed},
-                                                                  {"Purchase Cost", SaleValueBasis::Cost},
-                                                                  {"MRP", SaleValueBasis::Mrp}}));
+    valuation_->on_change([this] { change_->setEnabled(valuation_->chosen() == ValuationBasis::Cost); });
+    sales_ =
+        rows->add("Value Sales At :",
+                  new EnumField<SaleValueBasis>("cmbSaleValue", {{"Billed Amount", SaleValueBasis::Billed},
+                                                                 {"Purchase Cost", SaleValueBasis::Cost},
+                                                                 {"MRP", SaleValueBasis::Mrp}}));
     immovable_days_ =
         rows->add("Immovable After Days :", new NumberField("txtImmPerd", {.digits = 4, .places = 0}));
     immovable_days_->set_value(session().context().inf.stk_sale);
@@ -184,18 +162,18 @@ StatementOptions CriteriaForm::options() const {
                              .godown_no = godown_->code(),
                              .tax_per = chosen_rate(vat_),
                              .gst_per = chosen_rate(gst_),
-                             .inv_type = chosen<InvoiceType>(invoices_),
-                             .date_type = chosen<DateType>(date_type_),
-                             .unit = chosen<QuantityUnit>(unit_),
+                             .inv_type = invoices_->chosen(),
+                             .date_type = date_type_->chosen(),
+                             .unit = unit_->chosen(),
                              .with_tax = with_tax_->isChecked(),
-                             .sl_val_on = chosen<SaleValueBasis>(sales_),
-                             .valuation = chosen<ValuationBasis>(valuation_),
+                             .sl_val_on = sales_->chosen(),
+                             .valuation = valuation_->chosen(),
                              .change_percent = change_->value(),
                              .exclude_expired = !with_expired_->isChecked(),
                              .imm_perd = immovable_days_->whole(),
                              .received_before =
                                  received_before_->isHidden() ? QDate() : received_before_->date(),
-                             .trial = trial_->isHidden() ? Trial::No : chosen<Trial>(trial_),
+                             .trial = trial_->isHidden() ? Trial::No : trial_->chosen(),
                              .subject = kind_.subject};
     choose_entries(session().db(), ticked, options);
     return options;

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "framework/choices.h"
 #include "framework/form.h"
 #include "stock/statement/choices.h"
 
 namespace ui {
-class CheckField;
-class ChoiceField;
 class DateBox;
 class DateRange;
-class FieldRows;
-class NumberField;
 class TickList;
 } // namespace ui
 
@@ -46,9 +43,14 @@ private:
     Choices choices_;
     ui::DateRange* period_;
     ui::TickList* list_;
-    ui::ChoiceField *branch_, *godown_, *gst_, *vat_, *invoices_, *date_type_, *trial_;
+    ui::ChoiceField *branch_, *godown_, *gst_, *vat_;
+    ui::EnumField<InvoiceType>* invoices_;
+    ui::EnumField<DateType>* date_type_;
+    ui::EnumField<Trial>* trial_;
     ui::DateBox* received_before_;
-    ui::ChoiceField *unit_, *valuation_, *sales_;
+    ui::EnumField<QuantityUnit>* unit_;
+    ui::EnumField<ValuationBasis>* valuation_;
+    ui::EnumField<SaleValueBasis>* sales_;
     ui::NumberField *change_, *immovable_days_;
     ui::CheckField *with_tax_, *with_expired_;
 };

@@ -36,11 +36,12 @@ int width_of(const PreparedLines& prepared) { return static_cast<int>(prepared.t
 PrintDialog::PrintDialog(Session& session, QWidget* report)
     : OutputDialog(session, {.name = "FrmPrintCriteria", .files = {"STOCK", "STOCK", "STOCK"}}, report) {
     auto* rows = add_criteria(new FieldRows);
-    layout_ = rows->add("Printout :",
-                        new ChoiceField("cmbLayout", {{"Product Summary", int(PrintLayout::ProductSummary)},
-                                                      {"Product Detail", int(PrintLayout::ProductDetail)},
-                                                      {"Company Wise", int(PrintLayout::CompanyWise)},
-                                                      {"Stock And Profit", int(PrintLayout::Profit)}}));
+    layout_ =
+        rows->add("Printout :",
+                  new EnumField<PrintLayout>("cmbLayout", {{"Product Summary", PrintLayout::ProductSummary},
+                                                           {"Product Detail", PrintLayout::ProductDetail},
+                                                           {"Company Wise", PrintLayout::CompanyWise},
+                                                           {"Stock And Profit", PrintLayout::Profit}}));
     side_by_side_ = rows->beside("Products In A Line :", new ChoiceField("cmbNoOfCol", {{"1", 1}, {"2", 2}}));
     fresh_page_ = rows->add("", new CheckField("chkEachCompOnFreshPage", "Each Company On Fresh Page"));
     invoices_ = rows->add("Also List :", new CheckField("chkInvDetail", "Invoices"));
@@ -52,7 +53,7 @@ PrintDialog::PrintDialog(Session& session, QWidget* report)
 
 void PrintDialog::print_statement(const ShownStatement& shown, PrintLayout proposed) {
     is_trial_ = shown.options.trial != Trial::No;
-    layout_->set_value(static_cast<int>(proposed));
+    layout_->choose(proposed);
     follow_layout();
     run(Purpose::Print, [&](platform::Printout& out) {
         stk_prn(out, shown);
@@ -60,10 +61,8 @@ void PrintDialog::print_statement(const ShownStatement& shown, PrintLayout propo
     });
 }
 
-PrintLayout PrintDialog::chosen_layout() const { return static_cast<PrintLayout>(layout_->code()); }
-
 void PrintDialog::follow_layout() {
-    const PrintLayout layout = chosen_layout();
+    const PrintLayout layout = layout_->chosen();
     side_by_side_->setEnabled(layout == PrintLayout::ProductSummary);
     fresh_page_->setEnabled(layout != PrintLayout::CompanyWise);
     for (CheckField* appendix : {invoices_, expired_, immovable_})
@@ -101,7 +100,7 @@ void PrintDialog::stk_prn(platform::Printout& out, const ShownStatement& shown) 
                                .each_on_fresh_page = fresh_page_->isChecked(),
                                .is_breakage = shown.options.subject == Subject::Breakage,
                                .full_page = session().context().ac.full_page == 'Y'};
-    switch (chosen_layout()) {
+    switch (layout_->chosen()) {
     case PrintLayout::CompanyWise: return com_spc_prn(out, options, shown.companies, ticked_keys(columns()));
     case PrintLayout::ProductDetail:
         return prd_det_prn(out, options,

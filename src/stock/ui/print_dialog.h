@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/choices.h"
 #include "framework/output/output_dialog.h"
 #include "stock/printouts/stk_prn.h"
 #include "stock/statement/options.h"
@@ -35,12 +36,12 @@ public:
     void print_statement(const ShownStatement& shown, PrintLayout proposed);
 
 private:
-    PrintLayout chosen_layout() const;
     void follow_layout();
     SummaryLayout summary_layout(const ShownStatement& shown) const;
     void stk_prn(platform::Printout& out, const ShownStatement& shown) const;
 
-    ui::ChoiceField *layout_, *side_by_side_;
+    ui::EnumField<PrintLayout>* layout_;
+    ui::ChoiceField* side_by_side_;
     ui::CheckField *fresh_page_, *invoices_, *expired_, *immovable_;
     bool is_trial_ = false;
 };

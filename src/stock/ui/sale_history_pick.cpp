@@ -1,7 +1,6 @@
 #include "stock/ui/sale_history_pick.h"
 
 #include "core/text.h"
-#include "db/rows/product1.h"
 #include "framework/form.h"
 #include "framework/grid.h"
 #include "framework/theme.h"
@@ -14,10 +13,7 @@
 namespace stock {
 namespace {
 
-/// `ask_batch` and `ask_expiry`: 3 asks it of every item, 2 of those that are marked.
-bool is_asked(int setting, char items_mark) { return setting == 3 || (setting == 2 && items_mark == 'Y'); }
-
-ui::Columns<SoldLine> columns_for(const rows::AskField& ask, const rows::Product1& item, bool retail) {
+ui::Columns<SoldLine> columns_for(const rows::AskField& ask, const SoldItem& item, bool retail) {
     using ui::Chars;
     const QString batch_name = is_blank(ask.batch_name) ? "Batch" : proper_case(ask.batch_name.trimmed());
     const Picture quantity{
@@ -26,8 +22,8 @@ ui::Columns<SoldLine> columns_for(const rows::AskField& ask, const rows::Product
         {{" Date", &SoldLine::date, Chars{8}}, true},
         {{" Bill No", &SoldLine::bill_no, Chars{10}}, true},
         {{" Name", &SoldLine::ledname, Chars{25}}, retail},
-        {{batch_name, &SoldLine::batch, Chars{12}}, is_asked(ask.ask_batch, item.batch)},
-        {{"Expiry", &SoldLine::exp_dt, Chars{7}}, is_asked(ask.ask_expiry, item.expiry)},
+        {{batch_name, &SoldLine::batch, Chars{12}}, item.has_batch},
+        {{"Expiry", &SoldLine::exp_dt, Chars{7}}, item.has_expiry},
         {{" M.R.P.", &SoldLine::mrp, Chars{9}, Picture{"999999.99"}}, ask.ask_mrp == 'Y'},
         {{" Qty", &SoldLine::quantity, Chars{8}, quantity}, true},
         {{" Rate", &SoldLine::rate, Chars{9}, Picture{"99999.99"}}, true},
@@ -52,8 +48,7 @@ QString summary(const std::vector<SoldLine>& lines) {
 
 std::optional<SoldLine> frmstkdetail(Session& session, const SaleSearch& search) {
     constexpr int most_lines = 10;
-    const auto item =
-        session.db().value<rows::Product1>("SELECT * FROM product1 WHERE item_code = ?", {search.item_code});
+    const SoldItem item = sold_item(session, search.item_code);
     ui::Dialog dialog(session, {"frmStkDetail", item.item_name, ui::Look::Sale});
     ui::Scheme scheme = dialog.scheme();
     scheme.grid_selected = {ui::from_stored(session.colours().fore.grd_stk_sel_sale),

@@ -1,6 +1,7 @@
 #include "ledger/ui/output/list_criteria.h"
 
 #include "db/groups.h"
+#include "framework/choices.h"
 #include "lookups/master_lists.h"
 #include "session/session.h"
 
@@ -27,10 +28,9 @@ ReportColumns default_columns() {
 } // namespace
 
 std::vector<Choice> group_choices(db::Connection& db) {
-    std::vector<Choice> choices{{"All", QString()}};
-    for (const lookups::GroupRow& group : lookups::create_grp_party(db))
-        choices.push_back({group.group_name, group.group_code});
-    return choices;
+    using lookups::GroupRow;
+    return choices_of(lookups::create_grp_party(db), &GroupRow::group_name, &GroupRow::group_code,
+                      {{"All", QString()}});
 }
 
 ListCriteria::ListCriteria(Session& session, QWidget* report)

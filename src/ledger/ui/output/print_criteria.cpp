@@ -1,5 +1,6 @@
 #include "ledger/ui/output/print_criteria.h"
 
+#include "ledger/output/print_run.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -38,8 +39,7 @@ PrintCriteria::PrintCriteria(Session& session, QWidget* report)
     });
     with_balance_->on_change([this] { show_width(); });
     on_save([this](db::Connection& db) {
-        db.exec("UPDATE ac_dbf SET comp_printed = ?, jrnl_reg_prn_narr = ?",
-                {heading().firm_name, with_narration_->isChecked()});
+        keep_print_ticks(db, heading().firm_name, with_narration_->isChecked());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "masters/common/ui/small_master.h"
 
+#include "framework/choices.h"
 #include "lookups/refresh.h"
 #include "masters/common/mirrored_save.h"
 #include "masters/common/ui/record_list.h"
@@ -91,10 +92,8 @@ ui::Picker* SmallMaster::add_parent(const QString& caption, int length, int deta
 }
 
 void SmallMaster::read_parent_list() {
-    std::vector<ui::PickRow> parents;
-    for (const ListedRecord& record : read_list(db(), master_.parents))
-        parents.push_back({record.code, record.name, {record.detail}});
-    parent_field_->set_rows(std::move(parents));
+    parent_field_->set_rows(ui::entries_of<ui::PickRow>(read_list(db(), master_.parents), &ListedRecord::code,
+                                                        &ListedRecord::name, &ListedRecord::detail));
 }
 
 void SmallMaster::show_parent(int code) {

@@ -1,5 +1,6 @@
 #include "masters/items/ui/item_form.h"
 
+#include "framework/choices.h"
 #include "lookups/refresh.h"
 #include "masters/items/ui/identity_panel.h"
 #include "masters/items/ui/more_detail.h"
@@ -34,10 +35,7 @@ void tick(ui::TickList& list, const std::vector<int>& codes) {
 
 void fill(ui::TickList& list, const std::vector<lookups::Choice>& choices) {
     const std::vector<int> ticked = list.ticked();
-    std::vector<ui::TickRow> rows;
-    for (const lookups::Choice& choice : choices)
-        rows.push_back({choice.code, choice.text});
-    list.set_rows(std::move(rows));
+    list.set_rows(ui::entries_of<ui::TickRow>(choices, &lookups::Choice::code, &lookups::Choice::text));
     tick(list, ticked);
 }
 

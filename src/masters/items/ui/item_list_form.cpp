@@ -1,5 +1,6 @@
 #include "masters/items/ui/item_list_form.h"
 
+#include "framework/choices.h"
 #include "lookups/master_lists.h"
 #include "lookups/refresh.h"
 #include "masters/common/ui/merge_dialog.h"
@@ -102,14 +103,12 @@ void ItemListForm::add_order_setting() {
     ui::FieldRows& rows = order_panel_->fields();
     auto* allow = rows.add("", new ui::CheckField("chkAllowOrder", "Allow Order"));
     auto* without_stock = rows.add("", new ui::CheckField("chkOrderIfNoStock", "Allow Order if Nil Stock"));
-    auto* shown_as = rows.add("Show Stock As :",
-                              new ui::ChoiceField("cboShowStock", {{"Actual", int(ShownStock::actual)},
-                                                                   {"Heigher", int(ShownStock::higher)},
-                                                                   {"Managed", int(ShownStock::managed)}}));
+    auto* shown_as = rows.add(
+        "Show Stock As :", new ui::EnumField<ShownStock>("cboShowStock", {{"Actual", ShownStock::actual},
+                                                                          {"Heigher", ShownStock::higher},
+                                                                          {"Managed", ShownStock::managed}}));
     auto* quantity = rows.add("Quantity :", new ui::NumberField("txtShowStock"));
-    const auto ask_quantity = [=] {
-        quantity->setVisible(ShownStock(shown_as->code()) != ShownStock::actual);
-    };
+    const auto ask_quantity = [=] { quantity->setVisible(shown_as->chosen() != ShownStock::actual); };
     shown_as->on_change(ask_quantity);
 
     add_button(cmd_order_setting, [=, this] {
@@ -119,13 +118,13 @@ void ItemListForm::add_order_setting() {
         const ItemOrderSetting stored = item_order_setting(session().db(), code);
         allow->setChecked(stored.allow_order);
         without_stock->setChecked(stored.order_if_nostock);
-        shown_as->set_value(int(stored.show_stock_type));
+        shown_as->choose(stored.show_stock_type);
         quantity->set_value(stored.show_stock);
         ask_quantity();
         order_panel_->open([=, this] {
-            save_item_order_setting(session().db(), code,
-                                    {allow->isChecked(), without_stock->isChecked(),
-                                     ShownStock(shown_as->code()), quantity->value()});
+            save_item_order_setting(
+                session().db(), code,
+                {allow->isChecked(), without_stock->isChecked(), shown_as->chosen(), quantity->value()});
         });
     });
 }

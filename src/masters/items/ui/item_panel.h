@@ -1,9 +1,9 @@
 #pragma once
 
 #include "db/rows/product1.h"
+#include "framework/bound_fields.h"
 #include "framework/form.h"
 #include "lookups/master_lists.h"
-#include "masters/common/ui/bound_fields.h"
 #include "masters/items/item.h"
 
 namespace masters {
@@ -57,7 +57,7 @@ protected:
     const EntType ent_type_;
     /// False for non-inventory items, of which far less is asked.
     const bool stocked_;
-    BoundFields<Row> bound_;
+    ui::BoundFields<Row> bound_;
 };
 
 } // namespace masters

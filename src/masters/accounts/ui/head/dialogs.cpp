@@ -1,10 +1,10 @@
 #include "masters/accounts/ui/head/dialogs.h"
 
 #include "db/groups.h"
+#include "framework/bound_fields.h"
 #include "framework/form.h"
 #include "masters/accounts/head/save.h"
 #include "masters/common/statement_trap.h"
-#include "masters/common/ui/bound_fields.h"
 #include "session/session.h"
 
 namespace masters {
@@ -14,7 +14,7 @@ AccountEntry frmdetail(Session& session, const AccountEntry& entry) {
     const QString title =
         entry.ledname.isEmpty() ? " Extra Information" : " Extra Information of " + entry.ledname;
     ui::Dialog dialog(session, {"FrmDetail", title, ui::Look::AccountHead});
-    BoundFields<Entry> bound;
+    ui::BoundFields<Entry> bound;
     auto* rows = dialog.add(new ui::FieldRows);
     rows->add("Contact #1", bound.text("TXTCONTACT1", &Entry::contact1, 35));
     rows->beside("Phone", bound.text("TXTCONPH1", &Entry::con1_ph, 25));

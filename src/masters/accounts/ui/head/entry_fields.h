@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/bound_fields.h"
 #include "masters/accounts/head/account.h"
 #include "masters/accounts/head/account_kind.h"
-#include "masters/common/ui/bound_fields.h"
 
 struct YearSettings;
 
@@ -21,7 +21,7 @@ public:
     /// Lets the user into the fields, or greys them out.
     void set_enabled(bool enabled);
 
-    BoundFields<AccountEntry> bound;
+    ui::BoundFields<AccountEntry> bound;
     QWidget* page;
 
     ui::TextField *name, *alias, *address1, *address2, *email1, *email2, *mobile1, *mobile2, *gstin, *tin_vat;

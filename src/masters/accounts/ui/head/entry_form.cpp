@@ -1,6 +1,7 @@
 #include "masters/accounts/ui/head/entry_form.h"
 
 #include "db/groups.h"
+#include "framework/choices.h"
 #include "lookups/refresh.h"
 #include "masters/accounts/head/account_list.h"
 #include "masters/accounts/head/checks.h"
@@ -19,10 +20,7 @@ namespace {
 using ui::Leave;
 
 std::vector<ui::PickRow> pick_rows(const std::vector<lookups::Choice>& choices) {
-    std::vector<ui::PickRow> rows;
-    for (const lookups::Choice& choice : choices)
-        rows.push_back({choice.code, choice.text});
-    return rows;
+    return ui::entries_of<ui::PickRow>(choices, &lookups::Choice::code, &lookups::Choice::text);
 }
 
 /// Ctrl+V and the right button's menu put the clipboard in place of the whole text.
@@ -88,19 +86,17 @@ void AccountForm::fill_groups() {
 
 void AccountForm::fill_lists() {
     db::Connection& db = session().db();
-    std::vector<ui::PickRow> places;
-    for (const lookups::CityRow& place : lookups::create_city_party(db))
-        places.push_back({place.city_code, place.city_name, {place.city_type}});
+    using lookups::CityRow;
+    const auto places = ui::entries_of<ui::PickRow>(lookups::create_city_party(db), &CityRow::city_code,
+                                                    &CityRow::city_name, &CityRow::city_type);
     fields_.city->set_rows(places);
     fields_.area->set_rows(places);
     fields_.carrier->set_rows(pick_rows(carriers(db)));
     fields_.salesman->set_rows(pick_rows(salesmen_by_name(db, entry_.mr_code)));
 
-    std::vector<ui::Choice> codes{{"", 0}};
-    for (const lookups::Choice& hsn : lookups::hsn_choices(db))
-        codes.push_back({hsn.text, hsn.code});
     const int chosen = fields_.hsn->code();
-    fields_.hsn->set_choices(codes);
+    fields_.hsn->set_choices(
+        ui::choices_of(lookups::hsn_choices(db), &lookups::Choice::text, &lookups::Choice::code, {{"", 0}}));
     fields_.hsn->set_value(chosen);
 
     totals_ = calculate_drcr(db);

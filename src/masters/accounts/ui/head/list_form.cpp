@@ -1,5 +1,6 @@
 #include "masters/accounts/ui/head/list_form.h"
 
+#include "framework/choices.h"
 #include "masters/accounts/head/save.h"
 #include "masters/common/statement_trap.h"
 #include "masters/common/ui/merge_dialog.h"
@@ -63,13 +64,11 @@ void AccountListForm::add_order_panel() {
 }
 
 void AccountListForm::fill(bool with_select) {
-    std::vector<ui::Choice> groups{{"", 0}};
     trapped([&] {
-        for (const lookups::Choice& group : built_in_groups(session().db()))
-            groups.push_back({group.text, group.code});
+        group_->set_choices(ui::choices_of(built_in_groups(session().db()), &lookups::Choice::text,
+                                           &lookups::Choice::code, {{"", 0}}));
         grid_->set_rows(account_list(session().db()));
     });
-    group_->set_choices(groups);
     select_->setVisible(with_select);
     filter();
     search_->setFocus();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/bound_fields.h"
 #include "framework/form.h"
 #include "framework/grid.h"
 #include "framework/search_box.h"
 #include "masters/accounts/head/account_list.h"
 #include "masters/accounts/head/order_logins.h"
-#include "masters/common/ui/bound_fields.h"
 
 namespace masters {
 
@@ -34,7 +34,7 @@ private:
     QLabel* count_ = ui::value_label("TxtAcCnt");
     ui::Button* select_;
     OrderPanel* order_panel_;
-    BoundFields<rows::LedDbf> rights_;
+    ui::BoundFields<rows::LedDbf> rights_;
     std::function<void(int)> selected_;
 };
 

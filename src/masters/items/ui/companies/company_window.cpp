@@ -1,5 +1,6 @@
 #include "masters/items/ui/companies/company_window.h"
 
+#include "framework/choices.h"
 #include "masters/common/ui/small_master.h"
 #include "masters/items/companies/companies.h"
 #include "masters/items/item_save.h"
@@ -51,10 +52,8 @@ private:
     }
 
     void read_second_groups() {
-        std::vector<ui::PickRow> groups;
-        for (const SecondGroup& group : create_2ndgroup(db()))
-            groups.push_back({group.mfg_code, group.mfg_name});
-        second_group_->set_rows(std::move(groups));
+        second_group_->set_rows(ui::entries_of<ui::PickRow>(create_2ndgroup(db()), &SecondGroup::mfg_code,
+                                                            &SecondGroup::mfg_name));
     }
 
     void add_checks() {

@@ -6,6 +6,8 @@
 #include "session/registry.h"
 #include "session/session.h"
 
+#include <QBoxLayout>
+
 namespace masters {
 namespace {
 
@@ -18,9 +20,13 @@ class PartyChooser : public ui::Form {
 public:
     PartyChooser(Session& session, const QString& name, const QString& title, const QString& list_heading)
         : Form(session, {name, title, ui::Look::StockStatement, ui::Extent::Tall}) {
-        add(search_);
-        add(new ui::HeaderLabel(list_heading));
-        add(parties_, 1)->setFocusPolicy(Qt::NoFocus);
+        add(new ui::FieldRows)->add("Search :", search_);
+        auto* list = new QVBoxLayout;
+        list->setSpacing(0);
+        list->addWidget(new ui::HeaderLabel(list_heading));
+        list->addWidget(parties_, 1);
+        body().addLayout(list, 1);
+        parties_->setFocusPolicy(Qt::NoFocus);
         add(address_);
         on_activate([this] { search_->setFocus(); });
         parties_->on_current(
