@@ -1,5 +1,6 @@
 #include "framework/form.h"
 #include "framework/veil.h"
+#include "framework/window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,15 @@
 #include <QWindow>
 
 namespace ui {
+namespace {
+
+/// A dialog that takes all the height it gets stays between the menu and the status bar, as screens do.
+QRect room_in(const QWidget& main, Extent extent) {
+    const auto* workspace = extent == Extent::Card ? nullptr : main.findChild<Workspace*>();
+    return workspace ? QRect(workspace->mapToGlobal(QPoint()), workspace->size()) : main.geometry();
+}
+
+} // namespace
 
 Dialog::Dialog(Session& session, const FormSpec& spec, QWidget* over) : Dialog(&session, spec, over) {}
 
@@ -23,7 +33,7 @@ void Dialog::centre_on(const QWidget* window) {
     while (qobject_cast<const Dialog*>(main) && static_cast<const Dialog*>(main)->over_)
         main = static_cast<const Dialog*>(main)->over_->window();
     const bool framed = main && !qobject_cast<const Dialog*>(main);
-    const QRect area = framed ? main->geometry() : screen()->availableGeometry();
+    const QRect area = framed ? room_in(*main, extent()) : screen()->availableGeometry();
     const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
     setGeometry(frame_in(area, extent(), wanted));
 }

@@ -5,9 +5,7 @@
 namespace {
 
 struct LedgerOutputTour : Tour {
-    LedgerOutputTour() {
-        open("ACLEDGER");
-    }
+    LedgerOutputTour() { open("ACLEDGER"); }
 
     /// Opens the print options, and shows them and the drawn pages that they give.
     void print_pages(const QString& name, const Steps& choose) {

@@ -33,7 +33,8 @@ TEST_F(Tour, ItemWithEveryOption) {
         "INSERT INTO mfg (ent_type, mfg_name) VALUES ('P', 'SMALL'), ('P', 'LARGE');\n"
         "INSERT INTO prod_pack (item_code, pack_code) SELECT item_code, mfg_code FROM product1, mfg "
         "WHERE grp_prod = 'P' AND mfg_name = 'SMALL';\n");
-    for (const auto& [pack_master, name] : {std::pair{'N', "masters-item-every-option"}, {'Y', "masters-item-garment"}}) {
+    for (const auto& [pack_master, name] :
+         {std::pair{'N', "masters-item-every-option"}, {'Y', "masters-item-garment"}}) {
         session.db().exec("UPDATE compinfo SET pack_master = ?", {pack_master});
         session.create_master();
         open({"PRODUCT_ENTRY", session.db().value<QString>("SELECT MAX(item_code) FROM product1")});

@@ -18,7 +18,7 @@ namespace {
 constexpr ButtonKind larger{"CMDPLUS", "+", "", "Larger"};
 constexpr ButtonKind smaller{"CMDMINUS", "-", "", "Smaller"};
 
-/// A window of its own that nearly fills the main window, with "+" and "-".
+/// A window of its own that covers the main window, with "+" and "-".
 class PreviewWindow : public Form {
 public:
     PreviewWindow(Session& session, const QString& name, QWidget* over)
@@ -41,9 +41,8 @@ public:
     }
 
     void open(QWidget* view) {
-        constexpr QMargins inset(5, 5, 5, 5);
         const QWidget* main = qobject_cast<Dialog*>(parentWidget()) ? nullptr : parentWidget();
-        setGeometry((main ? main->geometry() : screen()->availableGeometry()) - inset);
+        setGeometry(main ? main->geometry() : screen()->availableGeometry());
         // A dialog that is still open would keep every key from a window that is not modal itself.
         if (QApplication::activeModalWidget())
             setWindowModality(Qt::ApplicationModal);
