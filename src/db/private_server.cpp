@@ -66,8 +66,7 @@ QString socket_for(const QString& folder) {
 }
 
 QStringList server_arguments(const PrivateServer::Options& options) {
-    QStringList arguments{"--skip-networking",
-                          "--character-set-server=utf8mb4",
+    QStringList arguments{"--character-set-server=utf8mb4",
                           "--collation-server=utf8mb4_general_ci",
                           "--max-allowed-packet=64M",
                           "--innodb-use-native-aio=0",
@@ -177,6 +176,10 @@ void PrivateServer::start() {
                           "--socket=" + endpoint_.socket, "--pid-file=" + path("server.pid")};
     if (geteuid() == 0)
         arguments << "--user=root";
+    if (options_.port == 0)
+        arguments << "--skip-networking";
+    else
+        arguments << "--bind-address=127.0.0.1" << QString("--port=%1").arg(options_.port);
     process_ = std::make_unique<QProcess>();
     process_->setProgram(program("mariadbd"));
     process_->setArguments(arguments + server_arguments(options_));

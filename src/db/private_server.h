@@ -25,6 +25,8 @@ public:
     struct Options {
         int buffer_pool_mb = 512;
         Durability durability = Durability::Full;
+        /// A loopback port to listen on as well, for a test that needs a shared server; 0 for none.
+        int port = 0;
     };
 
     /// Starts the server on `folder`, making it first when it is new. Throws Error when it cannot.

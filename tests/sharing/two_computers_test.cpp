@@ -1,0 +1,147 @@
+#include "db/groups.h"
+#include "lookups/refresh.h"
+#include "masters/accounts/head/save.h"
+#include "masters/items/item_save.h"
+#include "posting/engine.h"
+#include "samples/books.h"
+#include "session/database_server.h"
+#include "session/session.h"
+#include "session/settings.h"
+#include "shell/company.h"
+#include "stock/rebuild/cor_stk.h"
+#include "support/scripted_prompter.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <QFile>
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <future>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+int free_port() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+/// A server with the restricted user that the README prescribes.
+struct SharedServer {
+    SharedServer() {
+        db::Connection(server.endpoint())
+            .exec_script("CREATE USER 'dunmarrow'@'%' IDENTIFIED BY 'a good password';\n"
+                         "GRANT ALL ON `dunmarrow%`.* TO 'dunmarrow'@'%';\n");
+    }
+
+    const int port = free_port();
+    const db::PrivateServer server{
+        scratch_folder(),
+        {.buffer_pool_mb = 64, .durability = db::PrivateServer::Durability::None, .port = port}};
+};
+
+/// A copy of the program with a home of its own, whose settings name the shared server.
+struct Computer {
+    Computer(const QString& home, int port) : settings(home) {
+        Setting row = settings.row();
+        row.sql_host = "127.0.0.1";
+        row.sql_port = QString::number(port);
+        row.sql_user = "dunmarrow";
+        row.sql_pass = "a good password";
+        settings.save(row);
+    }
+
+    void open_company() {
+        prompter.inputs = {"Kerala"};
+        EXPECT_TRUE(shell::sele2com(session, 1));
+        EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    }
+    int add_party(const QString& name, const QString& password = {}) {
+        masters::AccountEntry party = masters::first_entry(false);
+        party.ledname = name;
+        party.group_code = db::group::customers;
+        party.password = password;
+        return masters::save_account(session, party);
+    }
+    void add_item(const QString& name) {
+        masters::ItemEntry item;
+        item.row.item_name = name;
+        masters::announce_items(session, masters::save_item(session.year(), item).codes);
+    }
+    Decimal debit_of(int party, Period period) {
+        const posting::Scope scope{period, session.context().period().from};
+        return posting::compute_trial_balance(session.year(), scope).account(party)->dr_amt;
+    }
+
+    Settings settings;
+    DatabaseServer server{settings};
+    ScriptedPrompter prompter;
+    Session session{settings, prompter, [this] { return server.endpoint(); }};
+};
+
+struct TwoComputers : testing::Test {
+    TwoComputers() {
+        shell::create_first_company(counter.session, "Test Traders", financial_year_of(day("2025-04-01")));
+        counter.open_company();
+        office.open_company();
+    }
+
+    QString home_with_pass_phrase() const {
+        const QString home = scratch_folder();
+        QFile::copy(counter.settings.prog_path() + "/installation.ini", home + "/installation.ini");
+        return home;
+    }
+
+    SharedServer shared;
+    Computer counter{scratch_folder(), shared.port};
+    Computer office{home_with_pass_phrase(), shared.port};
+};
+
+TEST_F(TwoComputers, SaveAndReportAtOnceAndSeeEachOthersMasters) {
+    constexpr int rounds = 10;
+    const int party = counter.add_party("Asha Medicals", "order password");
+    samples::Books books{counter.session.db()};
+    books.sale(party, "2025-04-10").line("Zinc 20", 10, "100.00", samples::Gst{18}).save();
+    books.sale(party, "2025-05-10").line("Zinc 20", 1, "100.00", samples::Gst{18}).save();
+    for (Computer* computer : {&counter, &office})
+        ASSERT_EQ(lookups::mslprdsl(computer->session).size(), 1);
+
+    const auto work = [&](Computer& computer, const QString& name, Period month, Decimal sold) {
+        for (int round = 0; round < rounds; ++round) {
+            computer.add_item(name + QString::number(round));
+            computer.add_party(name + QString::number(round));
+            EXPECT_EQ(computer.debit_of(party, month), sold);
+        }
+    };
+    auto in_the_office = std::async(std::launch::async, [&] {
+        work(office, "Office ", {day("2025-05-01"), day("2025-05-31")}, 118);
+    });
+    work(counter, "Counter ", {day("2025-04-01"), day("2025-04-30")}, 1180);
+    in_the_office.get();
+
+    for (Computer* computer : {&counter, &office}) {
+        EXPECT_EQ(lookups::mslprdsl(computer->session).size(), 1 + 2 * rounds);
+        EXPECT_THAT(computer->prompter.messages(), IsEmpty());
+    }
+    EXPECT_EQ(masters::load_account(office.session, party).password, "order password");
+}
+
+TEST_F(TwoComputers, TheStockIsRebuiltOnlyOnceTheOtherHasLeft) {
+    EXPECT_THAT([&] { stock::cor_stk(counter.session); }, ThrowsMessage<Failure>(HasSubstr("Another copy")));
+    office.session.close_company();
+    stock::cor_stk(counter.session);
+    office.open_company();
+}
+
+} // namespace
