@@ -10,10 +10,15 @@ from pathlib import Path
 
 PROGRAM = sys.argv.pop(1)
 PATIENCE = 120
+MAIN_WINDOW = "Dunmarrow (Asha Medicals 01/04/"
+
+
+def output_of(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=False).stdout.strip()
 
 
 def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, check=False).stdout.strip()
+    return output_of("xdotool", *arguments)
 
 
 class Program(unittest.TestCase):
@@ -21,23 +26,36 @@ class Program(unittest.TestCase):
         home = tempfile.TemporaryDirectory(prefix="dunmarrow-")
         self.addCleanup(home.cleanup)
         self.home = Path(home.name)
+        # Stands in for the desktop's viewer, and notes what it was asked to open.
+        viewer = self.home / "xdg-open"
+        viewer.write_text('#!/bin/sh\necho "$1" > "$DUNMARROW_HOME/opened"\n')
+        viewer.chmod(0o700)
 
     def start(self):
-        environment = {**os.environ, "DUNMARROW_HOME": str(self.home), "QT_QPA_PLATFORM": "xcb"}
+        # Nothing of the developer's desktop comes along, such as its file dialog or its input method.
+        environment = {name: os.environ[name] for name in ("DISPLAY", "XAUTHORITY") if name in os.environ}
+        environment.update(dict.fromkeys(("HOME", "DUNMARROW_HOME", "XDG_RUNTIME_DIR"), str(self.home)))
+        environment.update(PATH=f"{self.home}:{os.environ['PATH']}", LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
         program = subprocess.Popen([PROGRAM], env=environment)
         self.addCleanup(program.wait, PATIENCE)
         self.addCleanup(program.kill)
         return program
 
+    def wait_until(self, look, wanted):
+        """Waits until what `look` gives begins with `wanted`."""
+        deadline = time.monotonic() + PATIENCE
+        while not (seen := look()).startswith(wanted):
+            self.assertLess(time.monotonic(), deadline, f"waited for '{wanted}', but there is '{seen}'")
+            time.sleep(0.1)
+        return seen
+
     def wait_for(self, title):
         """Waits until the window whose title matches has the keyboard."""
-        deadline = time.monotonic() + PATIENCE
-        while time.monotonic() < deadline:
-            focused = xdotool("getwindowfocus", "getwindowname")
-            if focused.startswith(title):
-                return focused
-            time.sleep(0.1)
-        self.fail(f"waited for '{title}', but the keyboard is in '{focused}'")
+        return self.wait_until(lambda: xdotool("getwindowfocus", "getwindowname"), title)
+
+    def stored(self, query):
+        socket = self.home / "server/socket"
+        return output_of("mariadb", "--no-defaults", f"--socket={socket}", "-uroot", "-Ne", query, "dunmarrow1")
 
     def enter(self, title, *lines):
         """Types each line and Enter into a window."""
@@ -54,13 +72,31 @@ class Program(unittest.TestCase):
         self.enter("Select Company", "")
         self.enter("Login", "owner", "wrong", "secret")
 
-    def test_a_newcomer_makes_the_administrator_logs_in_and_exits(self):
+    def add_party(self, name, opening):
+        self.press(MAIN_WINDOW, "alt+m", "a", "Return")
+        self.enter(MAIN_WINDOW, name, "", "", "", opening, "")
+        xdotool("key", "alt+a")
+        self.wait_until(lambda: self.stored(f"SELECT opbal FROM led_dbf WHERE ledname = '{name}'"), opening)
+
+    def export_ledger(self, name):
+        """Exports an account's ledger as PDF, and gives the text of that."""
+        self.press(MAIN_WINDOW, "alt+r", "a", "l")
+        self.enter(MAIN_WINDOW, name)
+        xdotool("key", "F5", "alt+x")
+        self.enter("Export Criteria", "2", "")
+        self.press("Print Criteria", "alt+o")
+        self.enter("File Name", "ledger")
+        opened = self.wait_until(lambda: output_of("cat", self.home / "opened"), "file://")
+        return output_of("pdftotext", "-layout", opened.removeprefix("file://"), "-")
+
+    def test_a_newcomer_goes_from_an_empty_home_to_a_ledger_as_pdf(self):
         program = self.start()
         self.enter("Welcome", "Asha Medicals", "", "", "")
         self.enter("Password Setting", "owner", "secret", "secret", "")
         self.log_in()
         self.enter("Please write your state", "Kerala")
-        self.assertTrue(self.wait_for("Dunmarrow (Asha Medicals 01/04/").endswith("(user-owner)"))
+        self.assertTrue(self.wait_for(MAIN_WINDOW).endswith("(user-owner)"))
+        self.add_party("Veda Chemists", "1500")
 
         self.assertEqual(self.start().wait(PATIENCE), 1, "a second copy must refuse to run")
 
@@ -69,7 +105,11 @@ class Program(unittest.TestCase):
         program.wait()
         program = self.start()
         self.log_in()
-        self.press("Dunmarrow (Asha Medicals", "alt+x")
+        ledger = self.export_ledger("Veda")
+        self.assertRegex(ledger, r"(?s)Asha Medicals.*Ledger of VEDA CHEMISTS.*Opening Balance +1,500\.00")
+        self.assertRegex(ledger, r"Dr\. +Closing Balance +1,500\.00")
+
+        self.press(MAIN_WINDOW, "Escape", "Escape", "Escape", "alt+x")
         self.assertEqual(program.wait(PATIENCE), 0)
 
     def test_an_unreachable_server_is_mended_with_f4(self):
