@@ -7,6 +7,15 @@ namespace db {
 
 namespace {
 
+/// A master database holds this table until it is complete, so that one whose making was killed is known.
+const std::string unfinished_mark = "unfinished";
+
+bool is_unfinished(const Endpoint& server, const QString& name) {
+    return Connection(server).exists(
+        "SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = '" + unfinished_mark + "'",
+        {name});
+}
+
 /// Creates a database and has `fill` fill it; when that fails the database is dropped again.
 void create_database(const Endpoint& server, const QString& name,
                      const std::function<void(Connection&)>& fill) {
@@ -33,13 +42,17 @@ QString company_database(const QString& base_name, int ccode) { return base_name
 
 bool database_exists(const Endpoint& server, const QString& name) {
     return Connection(server).exists(
-        "SELECT 1 FROM information_schema.schemata WHERE LOWER(schema_name) = LOWER(?)", {name});
+        "SELECT 1 FROM information_schema.schemata WHERE LOWER(schema_name) = LOWER(?)", {name}) && !is_unfinished(server, name);
 }
 
 void create_master(const Endpoint& server, const QString& base_name) {
+    if (is_unfinished(server, base_name))
+        Connection(server).exec("DROP DATABASE " + quoted_name(base_name));
     create_database(server, base_name, [](Connection& master) {
+        master.exec("CREATE TABLE " + unfinished_mark + " (mark INT)");
         run_scripts(master, ":/schema/master");
         run_scripts(master, ":/schema/master_seed");
+        master.exec("DROP TABLE " + unfinished_mark);
     });
 }
 

@@ -138,6 +138,20 @@ TEST_F(CompanyOpen, ACorrectionThatWasKilledIsMadeGoodFirst) {
     EXPECT_FALSE(db.exists("SELECT 1 FROM led_dbf WHERE cldr <> 0"));
 }
 
+TEST_F(CompanyOpen, AFirstStartThatWasKilledBeginsAgain) {
+    const QString base_name = company.base_name() + "killed";
+    db.exec("CREATE DATABASE " + db::quoted_name(base_name));
+    db.exec("CREATE TABLE " + db::quoted_name(base_name) + ".unfinished (mark INT)");
+    settings.set_sql_main_dataname(base_name);
+    ASSERT_TRUE(is_first_start(session));
+
+    create_first_company(session, "Asha Medicals", financial_year_of(day("2025-04-01")));
+
+    EXPECT_FALSE(is_first_start(session));
+    ASSERT_TRUE(connect_master(session));
+    EXPECT_EQ(list_companies(session).size(), 1);
+}
+
 TEST_F(CompanyOpen, ScratchRowsOfEndedConnectionsGo) {
     db::Connection& other_company = company.add_company(12, financial_year_of(day("2025-04-01")));
     db.exec("INSERT INTO tsl (conid) VALUES (?), (?), (999999)", {db.id(), other_company.id()});
