@@ -188,6 +188,8 @@ void BoxPrompter::shellexec(const QString& file_or_address) {
     const bool is_address = file_or_address.contains("://");
     if (!QDesktopServices::openUrl(is_address ? QUrl(file_or_address) : QUrl::fromLocalFile(file_or_address)))
         throw Failure("Cannot open " + file_or_address);
+    // A desktop without a viewer for it fails silently, and the user must still learn where it is.
+    notice("Opening " + file_or_address);
 }
 
 } // namespace ui

@@ -208,11 +208,6 @@ void save_calculator_place(Session& session, int left, int top) {
     }
 }
 
-QDate working_date(const Session& session) {
-    const rows::Compinfo& inf = session.context().inf;
-    return inf.system_dt == 'Y' ? QDate::currentDate() : inf.currdate;
-}
-
 QString company_caption(const Session& session) {
     const rows::Compinfo& inf = session.context().inf;
     const QString caption =

@@ -53,9 +53,6 @@ void bill_chal(Session& session);
 /// Remembers where the calculator stands for the open company. A failure is not reported.
 void save_calculator_place(Session& session, int left, int top);
 
-/// The computer's date or the company's own, as the company has chosen.
-QDate working_date(const Session& session);
-
 /// The main window's caption for an open company.
 QString company_caption(const Session& session);
 

@@ -3,9 +3,9 @@
 #include "session/connections.h"
 #include "session/reminders.h"
 #include "session/session.h"
+#include "session/working_date.h"
 #include "session/settings.h"
 #include "session/year.h"
-#include "shell/company.h"
 
 #include <QRegularExpression>
 

@@ -6,9 +6,9 @@
 #include "framework/theme.h"
 #include "messaging/downloads.h"
 #include "session/session.h"
+#include "session/working_date.h"
 #include "session/settings.h"
 #include "session/year.h"
-#include "shell/company.h"
 #include "shell/sale_summary.h"
 #include "shell/ui/panels.h"
 

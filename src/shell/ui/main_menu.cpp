@@ -74,10 +74,9 @@ void MainMenu::add_entry(const MenuEntry& entry) {
     action->setObjectName(entry.prog_name);
     if (entry.prog_name == year_change)
         year_change_ = action;
-    // Queued, because opening a company builds the menu anew.
-    connect(
-        action, &QAction::triggered, this, [this, prog_name = entry.prog_name] { open(prog_name); },
-        Qt::QueuedConnection);
+    // At once, so that keys typed ahead reach the screen. The name is copied, since opening a company builds
+    // the menu anew.
+    connect(action, &QAction::triggered, this, [this, name = entry.prog_name] { open(QString(name)); });
 }
 
 void MainMenu::follow_windows() {

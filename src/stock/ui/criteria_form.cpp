@@ -5,6 +5,7 @@
 #include "framework/date_box.h"
 #include "framework/tick_list.h"
 #include "session/session.h"
+#include "session/working_date.h"
 #include "session/year.h"
 
 #include <QBoxLayout>
@@ -52,8 +53,8 @@ CriteriaForm::CriteriaForm(Session& session, ReportKind kind, Action confirmed)
       kind_(std::move(kind)), choices_(Choices::read(session.db())) {
     const auto& inf = session.context().inf;
     period_ = add(new FieldRows)->add("Period :", new DateRange(year_rules(session), RangeFill::Nothing));
-    period_->set_dates(inf.finyr,
-                       session.context().period().contains(inf.currdate) ? inf.currdate : inf.finyr1);
+    const QDate today = working_date(session);
+    period_->set_dates(inf.finyr, session.context().period().contains(today) ? today : inf.finyr1);
 
     auto* sides = new QHBoxLayout;
     body().addLayout(sides, 1);
