@@ -6,12 +6,12 @@
 namespace shell {
 namespace {
 
-constexpr auto connections_to_company =
+const std::string connections_to_company =
     "FROM information_schema.processlist WHERE UPPER(db) = UPPER(DATABASE())";
 
 /// Whether only this computer works on the company. A host is "name:port"; a local socket has no colon.
 bool is_alone(db::Connection& db) {
-    return db.value<int>(std::string("SELECT COUNT(DISTINCT LEFT(host, LOCATE(':', host))) ") +
+    return db.value<int>("SELECT COUNT(DISTINCT LEFT(host, LOCATE(':', host))) " +
                          connections_to_company) <= 1;
 }
 
@@ -40,7 +40,7 @@ void create_tsl(db::Connection& db) {
 
 void close_unused_con(db::Connection& db) {
     try {
-        db.exec(std::string("DELETE FROM tsl WHERE conid NOT IN (SELECT id ") + connections_to_company + ")");
+        db.exec("DELETE FROM tsl WHERE conid NOT IN (SELECT id " + connections_to_company + ")");
     } catch (const db::Error& error) {
         qWarning("Held stock was not released: %s", error.what());
     }
