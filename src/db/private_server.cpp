@@ -66,10 +66,8 @@ QString socket_for(const QString& folder) {
 }
 
 QStringList server_arguments(const PrivateServer::Options& options) {
-    QStringList arguments{"--character-set-server=utf8mb4",
-                          "--collation-server=utf8mb4_general_ci",
-                          "--max-allowed-packet=64M",
-                          "--innodb-use-native-aio=0",
+    QStringList arguments{"--character-set-server=utf8mb4", "--collation-server=utf8mb4_general_ci",
+                          "--max-allowed-packet=64M", "--innodb-use-native-aio=0",
                           QString("--innodb-buffer-pool-size=%1M").arg(options.buffer_pool_mb)};
     if (options.durability == PrivateServer::Durability::None)
         arguments << "--debug-no-sync"

@@ -12,7 +12,8 @@ const std::string unfinished_mark = "unfinished";
 
 bool is_unfinished(const Endpoint& server, const QString& name) {
     return Connection(server).exists(
-        "SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = '" + unfinished_mark + "'",
+        "SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = '" +
+            unfinished_mark + "'",
         {name});
 }
 
@@ -42,7 +43,8 @@ QString company_database(const QString& base_name, int ccode) { return base_name
 
 bool database_exists(const Endpoint& server, const QString& name) {
     return Connection(server).exists(
-        "SELECT 1 FROM information_schema.schemata WHERE LOWER(schema_name) = LOWER(?)", {name}) && !is_unfinished(server, name);
+               "SELECT 1 FROM information_schema.schemata WHERE LOWER(schema_name) = LOWER(?)", {name}) &&
+           !is_unfinished(server, name);
 }
 
 void create_master(const Endpoint& server, const QString& base_name) {

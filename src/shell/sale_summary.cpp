@@ -3,8 +3,8 @@
 #include "session/connections.h"
 #include "session/reminders.h"
 #include "session/session.h"
-#include "session/working_date.h"
 #include "session/settings.h"
+#include "session/working_date.h"
 #include "session/year.h"
 
 #include <QRegularExpression>

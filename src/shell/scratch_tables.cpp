@@ -11,8 +11,8 @@ const std::string connections_to_company =
 
 /// Whether only this computer works on the company. A host is "name:port"; a local socket has no colon.
 bool is_alone(db::Connection& db) {
-    return db.value<int>("SELECT COUNT(DISTINCT LEFT(host, LOCATE(':', host))) " +
-                         connections_to_company) <= 1;
+    return db.value<int>("SELECT COUNT(DISTINCT LEFT(host, LOCATE(':', host))) " + connections_to_company) <=
+           1;
 }
 
 /// False also for a table that is missing or cannot be read.
