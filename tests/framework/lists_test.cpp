@@ -1,3 +1,5 @@
+#include "db/connection.h"
+#include "framework/branch_field.h"
 #include "framework/picker.h"
 #include "framework/tick_list.h"
 #include "framework/tick_tree.h"
@@ -44,6 +46,23 @@ TEST_F(Lists, ALetterThatContinuesNoNameIsDropped) {
     EXPECT_EQ(picker.text(), "AGRA");
     EXPECT_EQ(focused(), "next");
     EXPECT_FALSE(shows("listPopup"));
+}
+
+TEST_F(Lists, BranchesAreOfferedOnlyInACompanyThatKeepsThem) {
+    session.db().exec("INSERT INTO branch (br_code, br_name) VALUES (7, 'SATARA'), (8, 'PUNE')");
+    const BranchField unasked(session);
+    EXPECT_EQ(unasked.count(), 0);
+    EXPECT_EQ(unasked.code(), 0);
+
+    session.db().exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    session.create_master();
+    show([&](Form& form) { form.add(new BranchField(session)); });
+    auto& branch = find<BranchField>("cboBranch");
+    EXPECT_TRUE(shows("cboBranch"));
+    EXPECT_EQ(branch.code(), 0);
+    branch.setCurrentIndex(1);
+    EXPECT_EQ(branch.currentText(), "PUNE");
+    EXPECT_EQ(branch.code(), 8);
 }
 
 TEST_F(Lists, ArrowsPageAndWrapAsTheRulesSay) {
