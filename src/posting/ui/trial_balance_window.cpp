@@ -123,9 +123,9 @@ private:
     }
 
     void compute(Period period) {
-        is_stale_ = false;
         const Year year = session().year();
         trb_ = compute_trial_balance(year, {period, year.settings.period().from}, {}, session().progress());
+        is_stale_ = false;
         session().prompter().clear_notice();
         show_rows();
         show_totals();
