@@ -120,7 +120,7 @@ TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
                            " UNION ALL SELECT SUM(ob_paid) FROM led_dbf");
     };
     EXPECT_THAT(paid(), ElementsAre(60, 60, 25));
-    reset_adj(db, draft);
+    fail_each_statement(db, [&] { reset_adj(db, draft); });
     EXPECT_THAT(paid(), ElementsAre(0, 0, 0));
 }
 

@@ -127,6 +127,11 @@ TEST_F(Users, ARefusedStatementWritesNothingAndClaimsNothing) {
     fail_each_statement(
         session.master(), [&] { delete_user(session, "clerk"); }, nothing_claimed);
     EXPECT_EQ(users(), 2);
+    prompter.take_messages();
+    fail_each_statement(
+        session.master(), [&] { save_user(session, UserMode::change_password, {"third", "y", "y", "x"}); },
+        nothing_claimed);
+    EXPECT_TRUE(log_in(session, "third", "y"));
 }
 
 TEST_F(Users, ANewScreenReachesEveryMenuButAWithdrawnEntryStaysAway) {

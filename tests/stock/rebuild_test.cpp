@@ -6,6 +6,7 @@
 #include "stock/rebuild/prec_in_c3.h"
 #include "stock/rebuild_fixture.h"
 #include "support/faults.h"
+#include "support/scripted_prompter.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,27 +32,14 @@ struct StockRebuild : StoredStock {
     QString mark() { return row("regen_stk", "compinfo"); }
 
     /// Makes each statement of a correction fail in turn, up to its commit.
-    void attack(const std::function<void()>& correction, const char* assurance) {
-        const auto before = table_checksums(db);
-        for (int doomed = 1;; ++doomed) {
-            int count = 0;
-            QString failed;
-            db.before_statement = [&](std::string_view sql) {
-                if (++count == doomed)
-                    throw db::Error(1, failed = QString::fromUtf8(sql));
-            };
-            try {
-                correction();
-                ADD_FAILURE() << "statement " << doomed << " failed unnoticed";
-            } catch (const Failure& failure) {
-                EXPECT_EQ(failure.message(), failed + "\n\n" + assurance);
-            }
-            db.before_statement = {};
-            ASSERT_EQ(table_checksums(db), before) << failed.toStdString();
-            ASSERT_THAT(dbupkeep::missing_triggers(db), IsEmpty()) << failed.toStdString();
-            if (failed == "COMMIT")
-                return;
-        }
+    void attack(const std::function<void()>& correction, const QString& assurance) {
+        ScriptedPrompter prompter;
+        const auto told_and_restored = [&] {
+            EXPECT_THAT(prompter.take_messages(), ElementsAre(injected_fault + ("\n\n" + assurance)));
+            EXPECT_THAT(dbupkeep::missing_triggers(db), IsEmpty());
+        };
+        fail_each_statement(db, [&] { guarded(prompter, correction); }, told_and_restored, Faults::until_commit);
+        EXPECT_THAT(prompter.messages(), IsEmpty());
     }
 };
 

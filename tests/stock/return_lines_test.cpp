@@ -190,7 +190,7 @@ TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
     EXPECT_THAT(rows_in(twin, "rt_rec_no", "return2 WHERE tag_id <> 0"),
                 ElementsAre(row("tag_id", "return2")));
 
-    sr_br_save::del_record(entry, line, 'R');
+    fail_each_statement(db, [&] { sr_br_save::del_record(entry, line, 'R'); });
     EXPECT_THAT(rows_in(twin, "stock_qnt, bstock_qnt", "product1"), ElementsAre("0|0"));
 }
 
@@ -215,7 +215,7 @@ TEST_F(ReturnLines, GoodsSentBackLoseTheirDrawsAtEachSave) {
     EXPECT_EQ(of_item(zinc), "10|10");
 
     prec_in_c3(entry.year, out);
-    pr_br_save::del_record(entry, line, 'R');
+    fail_each_statement(db, [&] { pr_br_save::del_record(entry, line, 'R'); });
     EXPECT_EQ(of_item(zinc) + row("1", "return2"), "10|10");
 }
 
@@ -227,7 +227,7 @@ TEST_F(ReturnLines, BreakageSentBackIsGivenBackAsItWasStored) {
     };
     auto line = goods<PurchaseReturnRow>(5, "1");
     for (int save = 0; save < 2; ++save) {
-        line.rt_rec_no = pr_br_save::add_record(entry, line, 'B').rt_rec_no;
+        fail_each_statement(db, [&] { line.rt_rec_no = pr_br_save::add_record(entry, line, 'B').rt_rec_no; });
         EXPECT_EQ(broken(), "-6 -6");
     }
     EXPECT_THAT(rows_in(twin, "salepur, item_code, quantity", "return2 WHERE tag_id <> 0"),

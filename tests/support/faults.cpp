@@ -14,14 +14,16 @@ DB_ROW(Checksum, table, checksum)
 
 /// Runs the action with its statement number `victim` failing; gives that statement, if it got so far.
 std::optional<std::string> run_with_fault(db::Connection& db, const std::function<void()>& action,
-                                          int victim) {
+                                          int victim, Faults reach) {
     std::optional<std::string> failed;
     int count = 0;
+    bool is_safe = false;
     db.before_statement = [&](std::string_view sql) {
-        if (count++ == victim) {
+        if (!is_safe && count++ == victim) {
             failed = sql;
-            throw db::Error(0, "Injected fault");
+            throw db::Error(0, injected_fault);
         }
+        is_safe = is_safe || (reach == Faults::until_commit && sql == "COMMIT");
     };
     const auto remove_hook = qScopeGuard([&] { db.before_statement = {}; });
     try {
@@ -46,10 +48,10 @@ std::map<QString, QString> table_checksums(db::Connection& db) {
 }
 
 int fail_each_statement(db::Connection& db, const std::function<void()>& action,
-                        const std::function<void()>& after_failure) {
+                        const std::function<void()>& after_failure, Faults reach) {
     const auto before = table_checksums(db);
     for (int victim = 0;; ++victim) {
-        const auto failed = run_with_fault(db, action, victim);
+        const auto failed = run_with_fault(db, action, victim, reach);
         if (!failed)
             return victim;
         SCOPED_TRACE("after the failure of: " + *failed);

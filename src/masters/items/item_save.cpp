@@ -234,9 +234,11 @@ bool item_has_entries(db::Connection& db, int item_code) {
 }
 
 bool delete_item(db::Connection& db, int item_code) {
+    db::Transaction transaction(db);
     if (item_has_entries(db, item_code))
         return false;
     db.exec("DELETE FROM product1 WHERE item_code = ?", {item_code});
+    transaction.commit();
     return true;
 }
 

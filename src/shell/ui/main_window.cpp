@@ -81,6 +81,9 @@ bool MainWindow::common_key(QKeyCombination key) {
     };
     for (const auto& binding : bindings) {
         if (binding.key == key && binding.works) {
+            // An open menu would keep the keyboard from the window that the key opens.
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
             binding.action();
             return true;
         }

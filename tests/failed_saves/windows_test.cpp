@@ -1,0 +1,155 @@
+// Every save, delete, merge and rebuild that a window offers, with each of its statements failing in turn.
+
+#include "app/screens.h"
+#include "messaging/whatsapp_queue.h"
+#include "samples/books.h"
+#include "shell/company_accounts.h"
+#include "support/faults.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// One way in which the user writes to the books.
+struct Write {
+    const char* name;
+    const char* command;
+    /// The keys that lead up to it.
+    const char* approach;
+    /// The keys that do it, and again after a failure. Empty: the order panel's Save. Null: the command itself.
+    const char* keys;
+    /// A query that finds a row once it is done, and none before.
+    const char* proof;
+    /// The keys for the dialog that opens on the way, if one does.
+    const char* in_dialog = nullptr;
+};
+
+void PrintTo(const Write& write, std::ostream* out) { *out << write.name; }
+
+const Write writes[] = {
+    {"NewAccount", "AC_HEAD_ENT", "Enter Q", "Alt+A", "FROM led_dbf WHERE ledname = 'Q'"},
+    {"EditedAccount", "AC_HEAD_ENT", "Alt+E A S Enter Q", "Alt+A", "FROM c_order JOIN led_dbf USING (ledcode) WHERE ledname <> 'ASHA'"},
+    {"DeletedAccount", "AC_HEAD_ENT", "Alt+E I D Enter", "Ctrl+T",
+     "FROM DUAL WHERE 'IDLE' NOT IN (SELECT ledname FROM led_dbf)"},
+    {"MergedAccount", "AC_HEAD_ENT", "Alt+E A S", "Ctrl+M",
+     "FROM c_order JOIN led_dbf USING (ledcode) WHERE ledname = 'IDLE'", "I D Alt+O"},
+    {"PartyOutOfOrders", "AC_HEAD_ENT", "Alt+E A S Enter", "Ctrl+O", "FROM led_dbf WHERE not_in_order = '1'"},
+    {"OrderRights", "AC_HEAD_ENT", "Alt+E A S Alt+T Space", "", "FROM led_dbf WHERE allow_order = 'Y'"},
+    {"NewPlace", "CITY_ENT", "Enter Enter Q", "Alt+S", "FROM city WHERE city_name = 'Q'"},
+    {"DeletedPlace", "CITY_ENT", "Alt+E P U Enter", "Ctrl+T",
+     "FROM DUAL WHERE 'PUNE' NOT IN (SELECT city_name FROM city)"},
+    {"NewDoctor", "DOC_ENT", "Enter Q", "Alt+S", "FROM led_dbf WHERE ledname = 'Q'"},
+    {"NewGroup", "GRUP_ENT", "Enter Q Enter B", "Alt+S", "FROM t_group WHERE group_name = 'Q'"},
+    {"NewPartyGroup", "GRUP2_ENT", "Enter Q", "Alt+S", "FROM t_group WHERE group_name = 'Q'"},
+    {"NewCompany", "COMP_ENT", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
+    {"DeletedCompany", "COMP_ENT", "Alt+E Y Enter", "Ctrl+T",
+     "FROM DUAL WHERE 'YOGI' NOT IN (SELECT item_name FROM product1)"},
+    {"NewItem", "PRODUCT_ENTRY", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
+    {"EditedItem", "PRODUCT_ENTRY", "Alt+E Z Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
+    {"DeletedItem", "PRODUCT_ENTRY", "Alt+E B", "Ctrl+T",
+     "FROM DUAL WHERE 'BALM' NOT IN (SELECT item_name FROM product1)"},
+    {"MergedItem", "PRODUCT_ENTRY", "Alt+E Z", "Ctrl+M",
+     "FROM c_order1 JOIN product1 USING (item_code) WHERE item_name = 'BALM'", "B Alt+O"},
+    {"ItemOrderSetting", "PRODUCT_ENTRY", "Alt+E Z Alt+T Enter Space", "",
+     "FROM product1 WHERE order_if_nostock = 'Y'"},
+    {"StockOfOneItem", "PRODUCT_ENTRY", "Alt+E Z Enter", "Ctrl+C", "FROM product1 WHERE stock_qnt = 8"},
+    {"Discount", "DISC_SETTING", "A Enter 7 Enter", "Alt+S", "FROM party_dis WHERE dis_per = 7"},
+    {"Rate", "RATE_SETTING", "A Enter Tab 7 Enter", "Alt+S", "FROM party_dis WHERE ent_type = 'R'"},
+    {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
+    {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
+};
+
+struct FailedSave : WindowTest {
+    FailedSave() {
+        app::wire(session, screens);
+        db.exec("UPDATE compinfo SET idstate = 1");
+        samples::Books books(db);
+        books.city("PUNE");
+        books.customer("IDLE");
+        books.item("BALM", {{"under", books.company("YOGI")}});
+        books.item("ZINC", {{"under", books.company("ALPHA")}});
+        books.purchase(books.supplier("VEDA"), "2025-04-02").line("ZINC", 10, "80.00").save();
+        books.sale(books.customer("ASHA"), "2025-04-10").line("ZINC", 2, "100.00").save();
+        db.exec("UPDATE product1 SET stock_qnt = 99 WHERE item_name = 'ZINC'");
+        db.exec("UPDATE led_dbf SET cldr = 7 WHERE ledname = 'ASHA'");
+        reload();
+        const auto count = [this] { ++announcements; };
+        connect(&session, &Session::account_changed, this, count);
+        connect(&session, &Session::item_changed, this, count);
+        connect(&session, &Session::master_changed, this, count);
+    }
+
+    /// Runs the action for a user who says yes to every question.
+    void attack(db::Connection& connection, const std::function<void()>& action) {
+        const auto attempt = [&] {
+            prompter = {};
+            prompter.answers.assign(5, Answer::yes);
+            guarded(session, action);
+        };
+        const auto only_the_failure_is_told = [&] {
+            std::erase_if(prompter.boxes, [](const Message& box) { return box.buttons != Buttons::ok; });
+            ASSERT_EQ(prompter.boxes.size(), 1U) << prompter.messages().join('|').toStdString();
+            EXPECT_THAT(prompter.boxes[0].text.toStdString(), testing::HasSubstr(injected_fault));
+            EXPECT_THAT(prompter.notices, IsEmpty());
+            EXPECT_EQ(announcements, 0);
+        };
+        fail_each_statement(connection, attempt, only_the_failure_is_told, Faults::until_commit);
+    }
+
+    db::Connection& db = company.db();
+    int announcements = 0;
+};
+
+struct FailedWrite : FailedSave, testing::WithParamInterface<Write> {};
+
+TEST_P(FailedWrite, ChangesNothingClaimsNothingAndCanBeRepeated) {
+    const Write& write = GetParam();
+    const auto is_done = [&] { return db.exists(std::string("SELECT 1 ") + write.proof); };
+    ASSERT_FALSE(is_done());
+    if (write.approach) {
+        open(write.command);
+        press(write.approach);
+    }
+    // A failure may come before the dialog, whose steps then wait for the next attempt.
+    bool steps_wait = false;
+    const auto work_dialog = [&] {
+        steps_wait = false;
+        press(write.in_dialog);
+    };
+    attack(session.db(), [&] {
+        if (write.in_dialog && !std::exchange(steps_wait, true))
+            on_dialog(work_dialog);
+        if (!write.keys)
+            open(write.command);
+        else if (shows("cnrOrderSetting"))
+            click("Image2");
+        else
+            press(write.keys);
+    });
+    EXPECT_TRUE(is_done()) << prompter.messages().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedWrite, testing::ValuesIn(writes), testing::PrintToStringParamName());
+
+TEST_F(FailedSave, WhatsAppNumber) {
+    on_dialog([&] {
+        type("98220");
+        attack(session.db(), [&] { press("Alt+S"); });
+    });
+    session.open_window("frmaddpartydetails", db.value<int>("SELECT ledcode FROM c_order"));
+    EXPECT_THAT(db.all<QString>("SELECT ledname FROM led_dbf WHERE whatsapp = '98220'"), ElementsAre("ASHA"));
+}
+
+TEST_F(FailedSave, WhatsAppQueue) {
+    attack(session.master(), [&] { messaging::send_whatsapp(session, {"AC LEDGER", 1, "98220", "a.pdf"}); });
+    EXPECT_THAT(company.master().all<QString>("SELECT file_name FROM wsap_master"), ElementsAre("a.pdf"));
+}
+
+TEST_F(FailedSave, MailAndOrderAccounts) {
+    attack(session.db(), [&] { shell::save_company_accounts(session, {.username = "asha", .orderuid = "shop"}); });
+    EXPECT_EQ(session.context().inf.username + session.context().oth.orderuid, "ashashop");
+}
+
+} // namespace

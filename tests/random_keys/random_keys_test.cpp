@@ -1,0 +1,87 @@
+// A longer run:  RANDOM_KEYS_SEEDS="3 4 5" RANDOM_KEYS_MOVES=5000 build/sanitize/bin/random_keys_tests
+// RANDOM_KEYS_ONLY=ACLEDGER keeps to one entry of the menu, and RANDOM_KEYS_TRACE=1 prints every move.
+
+#include "app/screens.h"
+#include "platform/secrets.h"
+#include "random_keys/clerk.h"
+#include "random_keys/confinement.h"
+#include "random_keys/sitting.h"
+#include "samples/years.h"
+#include "shell/menu_entries.h"
+#include "shell/ui/main_menu.h"
+#include "support/test_session.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr int last_years_code = 2;
+
+/// Switches the company's options at random, since they decide which fields and steps a window has.
+void shuffle_options(db::Connection& db, unsigned seed) {
+    std::mt19937 dice(seed);
+    for (const char* table : {"ask_field", "ac_dbf"}) {
+        db::Assignments options;
+        for (const QString& column : db.all<QString>(
+                 "SELECT column_name FROM information_schema.columns WHERE table_schema = DATABASE() "
+                 "AND table_name = ? AND column_type = 'char(1)' ORDER BY ordinal_position",
+                 {table}))
+            options.push_back({column.toStdString(), dice() % 2 == 0 ? 'Y' : 'N'});
+        db.update(table, options, "TRUE");
+    }
+}
+
+/// Two small years, chained. An even seed also gets options of its own.
+void fill(TestCompany& company, unsigned seed) {
+    db::Connection& db = company.db();
+    samples::make_small_year(db);
+    samples::make_small_year(company.add_company(last_years_code, financial_year_of(day("2024-04-01"))));
+    db.exec("UPDATE led_dbf SET l_y_code = ledcode");
+    db.exec("UPDATE product1 SET l_y_code = item_code");
+    for (db::Connection* list : {&db, &company.master()})
+        list->update("compinfo", {{"backcode", last_years_code}, {"currdate", day("2026-03-20")}}, "ccode = ?",
+                     {TestCompany::ccode});
+    db.exec("UPDATE compinfo SET system_dt = 'N'");
+    company.master().exec("UPDATE `user` SET upass = ?", {platform::hash_password(known_login)});
+    if (seed % 2 == 0)
+        shuffle_options(db, seed);
+}
+
+/// The menu's entries whose screens the program has.
+QStringList entries_to_try(Session& session) {
+    if (qEnvironmentVariableIsSet("RANDOM_KEYS_ONLY"))
+        return qEnvironmentVariable("RANDOM_KEYS_ONLY").split(' ');
+    dispatch::Screens screens;
+    app::wire(session, screens);
+    session.hooks = {};
+    QStringList entries;
+    for (const shell::MenuEntry& entry : shell::on_offer(screens, shell::menu_entries()))
+        entries << entry.prog_name;
+    return entries;
+}
+
+void without_harmless_warnings(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support") && !message.startsWith("Mouse event"))
+        std::cerr << message.toStdString() << '\n';
+}
+
+TEST(RandomKeys, NoWindowCrashesHangsShowsARawErrorOrTrapsTheKeyboard) {
+    qInstallMessageHandler(without_harmless_warnings);
+    const int moves = qEnvironmentVariable("RANDOM_KEYS_MOVES", "100").toInt();
+    for (const QString& seed : qEnvironmentVariable("RANDOM_KEYS_SEEDS", "2").split(' ')) {
+        TestSession installation;
+        confine_process();
+        fill(installation.company, seed.toUInt());
+        const QStringList entries = entries_to_try(installation.session);
+        // Left open, it would be another copy of the program, which keeps the rebuilds from running.
+        installation.session.close_company();
+        ASSERT_FALSE(entries.isEmpty());
+        for (const QString& entry : entries) {
+            std::cout << "seed " << seed.toStdString() << ": " << entry.toStdString() << std::endl;
+            Clerk clerk(seed.toUInt() + 1000U * qChecksum(entry.toUtf8()));
+            sit_at(installation.company, entry, clerk, moves);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "random_keys/sitting.h"
+
+#include "app/screens.h"
+#include "db/error.h"
+#include "framework/box_prompter.h"
+#include "framework/window.h"
+#include "platform/files.h"
+#include "random_keys/clerk.h"
+#include "session/session.h"
+#include "session/settings.h"
+#include "shell/ui/main_window.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int most_keys_to_get_out = 300;
+constexpr unsigned longest_move_seconds = 120;
+/// One event may post another: a layout, a deferred list, a deletion.
+constexpr int idle_rounds_between_moves = 3;
+
+/// Whether the text is a server's or a library's, and not one that was written for the user.
+bool is_raw_error(const QString& text) {
+    static const QRegularExpression wrapped("Data Server Not Responding|for column|at row \\d|SQL syntax|std::");
+    try {
+        // The guard shows its box while it still handles the exception.
+        if (std::current_exception())
+            throw;
+    } catch (const db::Error&) {
+        return true;
+    } catch (const std::overflow_error&) {
+        return true;
+    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
+        return true;
+    }
+    return text.contains(wrapped);
+}
+
+/// The real boxes, but files stay in the current folder and nothing is handed to the desktop.
+class WatchedPrompter : public ui::BoxPrompter {
+public:
+    explicit WatchedPrompter(const Clerk& clerk) : clerk_(clerk) {}
+
+    Answer show(const Message& message) override {
+        EXPECT_FALSE(is_raw_error(message.text)) << message.text.left(300).toStdString() << "\nafter\n"
+                                                 << clerk_.trail().toStdString();
+        return BoxPrompter::show(message);
+    }
+    std::optional<QString> choose_file(const FileRequest&) override { return QDir().absoluteFilePath("chosen"); }
+    void shellexec(const QString&) override {}
+
+private:
+    const Clerk& clerk_;
+};
+
+/// One run of the program. The clerk moves whenever it waits for the user, in whichever event loop.
+class Run : public QObject {
+public:
+    Run(TestCompany& company, const QString& prog_name, Clerk& clerk, int& moves_left)
+        : prog_name_(prog_name), clerk_(clerk), moves_left_(moves_left), prompter_(clerk) {
+        settings_.set_sql_main_dataname(company.base_name());
+        for (const QString& folder : {settings_.scratch_path(), settings_.variables_path(), settings_.rep_path()})
+            platform::make_folder(folder);
+        QDir::setCurrent(settings_.prog_path());
+        app::wire(session_, screens_);
+        session_.set_user({1, known_login});
+        session_.open_company(TestCompany::ccode);
+    }
+
+    /// Returns when the moves are made, or when one of them has ended the program.
+    void exec() {
+        shell::MainWindow window(session_, screens_);
+        window_ = &window;
+        connect(&window, &shell::MainWindow::ended, [] { QCoreApplication::exit(); });
+        window.setGeometry(0, 0, 1366, 768);
+        window.show();
+        ui::bring_forward(&window);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
+                [this] { on_idle(); });
+        QApplication::exec();
+    }
+
+private:
+    void on_idle() {
+        if (++idle_rounds_ % idle_rounds_between_moves == 0) {
+            // Inside an event, as a real key is, so that deferred deletions wait for its end.
+            QEvent turn(QEvent::User);
+            QCoreApplication::sendEvent(this, &turn);
+        }
+        QAbstractEventDispatcher::instance()->wakeUp();
+    }
+
+    void customEvent(QEvent*) override {
+        alarm(longest_move_seconds);
+        if (--moves_left_ >= 0)
+            return is_at_home() ? open_entry() : clerk_.move();
+        if (!is_at_home() && -moves_left_ <= most_keys_to_get_out)
+            return clerk_.back_out();
+        EXPECT_TRUE(is_at_home()) << "the keyboard does not lead out:\n" << clerk_.trail().toStdString();
+        QCoreApplication::exit();
+    }
+
+    bool is_at_home() const {
+        const auto is_open = [this](const QWidget* other) {
+            return other != window_ && other->isVisible() && qobject_cast<const ui::Form*>(other);
+        };
+        return !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+               !window_->findChild<ui::Workspace*>()->active_window() &&
+               std::ranges::none_of(QApplication::topLevelWidgets(), is_open);
+    }
+
+    /// A failed login leaves no company open, and so no such entry: the next run starts afresh.
+    void open_entry() {
+        // There is no window manager to hand the keyboard back.
+        ui::bring_forward(window_);
+        if (auto* entry = window_->findChild<QAction*>(prog_name_))
+            entry->trigger();
+        else
+            QCoreApplication::exit();
+    }
+
+    const QString prog_name_;
+    Clerk& clerk_;
+    int& moves_left_;
+    int idle_rounds_ = 0;
+    Settings settings_{scratch_folder()};
+    WatchedPrompter prompter_;
+    dispatch::Screens screens_;
+    Session session_{settings_, prompter_, test_server};
+    shell::MainWindow* window_ = nullptr;
+};
+
+} // namespace
+
+void sit_at(TestCompany& company, const QString& prog_name, Clerk& clerk, int moves) {
+    while (moves > 0)
+        Run(company, prog_name, clerk, moves).exec();
+    alarm(0);
+}
