@@ -17,8 +17,10 @@ const QStringList moving_keys =
             "Ctrl+PgDown Ctrl+PgUp Shift+Home Y N + -")
         .split(' ');
 
-/// A few fields keep Esc to themselves, and are left by the Back button's letter.
-const QStringList ways_back{"Esc", "Esc", "Esc", "Alt+B"};
+const QStringList saving_keys{"Alt+S", "Alt+A", "Alt+O"};
+
+/// A few fields keep Esc to themselves, and are left by the Back button's letter. F10 returns to a calculator.
+const QStringList ways_back{"Esc", "Esc", "Esc", "Esc", "Esc", "Alt+B", "Alt+B", "F10"};
 
 /// What gets past a check, so that the moves reach the saves and reports behind it.
 const QStringList likely_texts{"A",  "S",    "M",      "CA",   "ZINC", "1",        "0",          "12.5",
@@ -72,6 +74,13 @@ QWidget* keyboard_owner() {
     return window && window->focusWidget() ? window->focusWidget() : window;
 }
 
+/// Menus and the calculator would swallow most of the moves.
+bool is_side_track() {
+    const QWidget* window = front_window();
+    return QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(keyboard_owner()) ||
+           (window && window->windowType() == Qt::Tool);
+}
+
 QString place_of(const QWidget* widget) {
     QStringList names;
     for (; widget; widget = widget->parentWidget())
@@ -86,8 +95,7 @@ void Clerk::move() {
     // The toolkit's own dialogs, for a printer or a font, are not ours to test.
     if (qobject_cast<QDialog*>(front_window()))
         return strike(Qt::Key_Escape, {});
-    const bool in_menu = QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(keyboard_owner());
-    if (in_menu && below(6) == 0)
+    if (is_side_track() && below(6) == 0)
         return strike(Qt::Key_Escape, {});
     if (planned_.empty())
         plan();
@@ -112,7 +120,9 @@ void Clerk::plan() {
         plan_key("Return");
     };
     const std::pair<int, Move> habits[] = {
-        {40, [&] { plan_key(one_of(moving_keys)); }},
+        {37, [&] { plan_key(one_of(moving_keys)); }},
+        {2, [&] { plan_key(one_of(saving_keys)); }},
+        {1, [&] { plan_filling(one_of(hostile_texts)); }},
         {3, [&] { plan_key(letter()); }},
         {5, [&] { plan_key(function_key()); }},
         {1, [&] { plan_key(one_of(QStringList{"Ctrl+", "Shift+", "Alt+"}) + function_key()); }},
@@ -148,12 +158,22 @@ void Clerk::plan_typing(const QString& text) {
     });
 }
 
+/// Field after field gets the same text, and the whole is saved.
+void Clerk::plan_filling(const QString& text) {
+    for (int fields = 1 + below(15); fields > 0; --fields) {
+        plan_typing(text);
+        plan_key("Return");
+    }
+    for (const QString& key : saving_keys)
+        plan_key(key);
+}
+
 void Clerk::plan_paste() {
     QString text = one_of(hostile_texts);
     if (below(2) == 0)
         text = (text + one_of(QStringList{"", "\r\n", "\t"})).repeated(2000);
     QApplication::clipboard()->setText(text);
-    note("copy " + text.left(30));
+    note("copy " + text.left(30).toUtf8().toPercentEncoding());
     plan_key(one_of(QStringList{"Ctrl+V", "Shift+Ins"}));
 }
 

@@ -35,6 +35,7 @@ private:
     void plan();
     void plan_key(const QString& name);
     void plan_typing(const QString& text);
+    void plan_filling(const QString& text);
     void plan_paste();
     void strike(QKeyCombination key, const QString& text);
     void click(bool on_button);

@@ -248,6 +248,10 @@ TEST_F(Shell, TheCalculatorWorksInsideAWindowAndRemembersItsPlace) {
     EXPECT_EQ(window_list().size(), 1);
     press("F10");
     EXPECT_EQ(find("FRMCALC").pos(), QPoint(120, 80));
+
+    ui::bring_forward(&*main);
+    press("F10 Esc");
+    EXPECT_FALSE(shows("txtcalc")) << "F10 returns to the calculator that was left open";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "masters/items/item_save.h"
 
 #include "core/text.h"
+#include "db/transaction.h"
 #include "lookups/refresh.h"
 #include "masters/common/mirrored_save.h"
 #include "masters/common/references.h"

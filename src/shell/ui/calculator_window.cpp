@@ -315,6 +315,12 @@ void frmcalc(Session& session) {
     QWidget* owner = active;
     while (owner && owner->windowType() == Qt::Tool)
         owner = owner->parentWidget();
+    // One that the user has left standing has no other way back to the keyboard.
+    auto* left = owner ? owner->findChild<ui::Form*>("FRMCALC", Qt::FindDirectChildrenOnly) : nullptr;
+    if (left && left->isVisible() && active == owner) {
+        ui::bring_forward(left);
+        return left->activate();
+    }
     auto* calculator = new CalculatorWindow(session, owner);
     QObject::connect(calculator, &ui::Form::dismissed, [active] {
         if (active && active->isVisible())
