@@ -99,6 +99,9 @@ private:
 
     void customEvent(QEvent*) override {
         alarm(longest_move_seconds);
+        // There is no window manager to hand the keyboard back when one of the toolkit's dialogs has closed.
+        if (!QApplication::activeWindow())
+            ui::bring_forward(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window_);
         if (--moves_left_ >= 0)
             return is_at_home() ? open_entry() : clerk_.move();
         if (!is_at_home() && -moves_left_ <= most_keys_to_get_out)
@@ -118,8 +121,6 @@ private:
 
     /// A failed login leaves no company open, and so no such entry: the next run starts afresh.
     void open_entry() {
-        // There is no window manager to hand the keyboard back.
-        ui::bring_forward(window_);
         if (auto* entry = window_->findChild<QAction*>(prog_name_))
             entry->trigger();
         else
