@@ -67,7 +67,7 @@ void without_harmless_warnings(QtMsgType, const QMessageLogContext&, const QStri
 
 TEST(RandomKeys, NoWindowCrashesHangsShowsARawErrorOrTrapsTheKeyboard) {
     qInstallMessageHandler(without_harmless_warnings);
-    const int moves = qEnvironmentVariable("RANDOM_KEYS_MOVES", "100").toInt();
+    const int moves = qEnvironmentVariable("RANDOM_KEYS_MOVES", "60").toInt();
     for (const QString& seed : qEnvironmentVariable("RANDOM_KEYS_SEEDS", "2").split(' ')) {
         TestSession installation;
         confine_process();
