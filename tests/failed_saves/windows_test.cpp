@@ -18,7 +18,8 @@ struct Write {
     const char* command;
     /// The keys that lead up to it.
     const char* approach;
-    /// The keys that do it, and again after a failure. Empty: the order panel's Save. Null: the command itself.
+    /// The keys that do it, and again after a failure. Empty: the order panel's Save. Null: the command
+    /// itself.
     const char* keys;
     /// A query that finds a row once it is done, and none before.
     const char* proof;
@@ -30,7 +31,8 @@ void PrintTo(const Write& write, std::ostream* out) { *out << write.name; }
 
 const Write writes[] = {
     {"NewAccount", "AC_HEAD_ENT", "Enter Q", "Alt+A", "FROM led_dbf WHERE ledname = 'Q'"},
-    {"EditedAccount", "AC_HEAD_ENT", "Alt+E A S Enter Q", "Alt+A", "FROM c_order JOIN led_dbf USING (ledcode) WHERE ledname <> 'ASHA'"},
+    {"EditedAccount", "AC_HEAD_ENT", "Alt+E A S Enter Q", "Alt+A",
+     "FROM c_order JOIN led_dbf USING (ledcode) WHERE ledname <> 'ASHA'"},
     {"DeletedAccount", "AC_HEAD_ENT", "Alt+E I D Enter", "Ctrl+T",
      "FROM DUAL WHERE 'IDLE' NOT IN (SELECT ledname FROM led_dbf)"},
     {"MergedAccount", "AC_HEAD_ENT", "Alt+E A S", "Ctrl+M",
@@ -148,7 +150,8 @@ TEST_F(FailedSave, WhatsAppQueue) {
 }
 
 TEST_F(FailedSave, MailAndOrderAccounts) {
-    attack(session.db(), [&] { shell::save_company_accounts(session, {.username = "asha", .orderuid = "shop"}); });
+    attack(session.db(),
+           [&] { shell::save_company_accounts(session, {.username = "asha", .orderuid = "shop"}); });
     EXPECT_EQ(session.context().inf.username + session.context().oth.orderuid, "ashashop");
 }
 

@@ -19,7 +19,8 @@ const QStringList moving_keys =
 
 const QStringList saving_keys{"Alt+S", "Alt+A", "Alt+O"};
 
-/// A few fields keep Esc to themselves, and are left by the Back button's letter. F10 returns to a calculator.
+/// A few fields keep Esc to themselves, and are left by the Back button's letter. F10 returns to a
+/// calculator.
 const QStringList ways_back{"Esc", "Esc", "Esc", "Esc", "Esc", "Alt+B", "Alt+B", "F10"};
 
 /// What gets past a check, so that the moves reach the saves and reports behind it.
@@ -125,7 +126,10 @@ void Clerk::plan() {
         {1, [&] { plan_filling(one_of(hostile_texts)); }},
         {3, [&] { plan_key(letter()); }},
         {5, [&] { plan_key(function_key()); }},
-        {1, [&] { plan_key(one_of(QStringList{"Ctrl+", "Shift+", "Alt+"}) + function_key()); }},
+        {1,
+         [&] {
+             plan_key(one_of(QStringList{"Ctrl+", "Shift+", "Alt+"}) + function_key());
+         }},
         {6, [&] { plan_key(QString("Ctrl+") + letter()); }},
         {5, [&] { plan_key(QString("Alt+") + letter()); }},
         {6, [&] { enter(likely_texts); }},
@@ -153,7 +157,8 @@ void Clerk::plan_typing(const QString& text) {
         for (const char32_t letter : text.toUcs4()) {
             if (!window || front_window() != window)
                 return;
-            strike(static_cast<Qt::Key>(letter ? QChar::toUpper(letter) : U'@'), QString::fromUcs4(&letter, 1));
+            strike(static_cast<Qt::Key>(letter ? QChar::toUpper(letter) : U'@'),
+                   QString::fromUcs4(&letter, 1));
         }
     });
 }

@@ -39,8 +39,8 @@ void fill(TestCompany& company, unsigned seed) {
     db.exec("UPDATE led_dbf SET l_y_code = ledcode");
     db.exec("UPDATE product1 SET l_y_code = item_code");
     for (db::Connection* list : {&db, &company.master()})
-        list->update("compinfo", {{"backcode", last_years_code}, {"currdate", day("2026-03-20")}}, "ccode = ?",
-                     {TestCompany::ccode});
+        list->update("compinfo", {{"backcode", last_years_code}, {"currdate", day("2026-03-20")}},
+                     "ccode = ?", {TestCompany::ccode});
     db.exec("UPDATE compinfo SET system_dt = 'N'");
     company.master().exec("UPDATE `user` SET upass = ?", {platform::hash_password(known_login)});
     if (seed % 2 == 0)

@@ -27,7 +27,8 @@ constexpr int idle_rounds_between_moves = 3;
 
 /// Whether the text is a server's or a library's, and not one that was written for the user.
 bool is_raw_error(const QString& text) {
-    static const QRegularExpression wrapped("Data Server Not Responding|for column|at row \\d|SQL syntax|std::");
+    static const QRegularExpression wrapped(
+        "Data Server Not Responding|for column|at row \\d|SQL syntax|std::");
     try {
         // The guard shows its box while it still handles the exception.
         if (std::current_exception())
@@ -53,7 +54,9 @@ public:
                                                  << clerk_.trail().toStdString();
         return BoxPrompter::show(message);
     }
-    std::optional<QString> choose_file(const FileRequest&) override { return QDir().absoluteFilePath("chosen"); }
+    std::optional<QString> choose_file(const FileRequest&) override {
+        return QDir().absoluteFilePath("chosen");
+    }
     void shellexec(const QString&) override {}
 
 private:
@@ -66,7 +69,8 @@ public:
     Run(TestCompany& company, const QString& prog_name, Clerk& clerk, int& moves_left)
         : prog_name_(prog_name), clerk_(clerk), moves_left_(moves_left), prompter_(clerk) {
         settings_.set_sql_main_dataname(company.base_name());
-        for (const QString& folder : {settings_.scratch_path(), settings_.variables_path(), settings_.rep_path()})
+        for (const QString& folder :
+             {settings_.scratch_path(), settings_.variables_path(), settings_.rep_path()})
             platform::make_folder(folder);
         QDir::setCurrent(settings_.prog_path());
         app::wire(session_, screens_);
@@ -101,7 +105,8 @@ private:
         alarm(longest_move_seconds);
         // There is no window manager to hand the keyboard back when one of the toolkit's dialogs has closed.
         if (!QApplication::activeWindow())
-            ui::bring_forward(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window_);
+            ui::bring_forward(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                : window_);
         if (--moves_left_ >= 0)
             return is_at_home() ? open_entry() : clerk_.move();
         if (!is_at_home() && -moves_left_ <= most_keys_to_get_out)

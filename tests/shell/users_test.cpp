@@ -129,7 +129,10 @@ TEST_F(Users, ARefusedStatementWritesNothingAndClaimsNothing) {
     EXPECT_EQ(users(), 2);
     prompter.take_messages();
     fail_each_statement(
-        session.master(), [&] { save_user(session, UserMode::change_password, {"third", "y", "y", "x"}); },
+        session.master(),
+        [&] {
+            save_user(session, UserMode::change_password, {"third", "y", "y", "x"});
+        },
         nothing_claimed);
     EXPECT_TRUE(log_in(session, "third", "y"));
 }

@@ -38,7 +38,8 @@ struct StockRebuild : StoredStock {
             EXPECT_THAT(prompter.take_messages(), ElementsAre(injected_fault + ("\n\n" + assurance)));
             EXPECT_THAT(dbupkeep::missing_triggers(db), IsEmpty());
         };
-        fail_each_statement(db, [&] { guarded(prompter, correction); }, told_and_restored, Faults::until_commit);
+        fail_each_statement(
+            db, [&] { guarded(prompter, correction); }, told_and_restored, Faults::until_commit);
         EXPECT_THAT(prompter.messages(), IsEmpty());
     }
 };

@@ -13,8 +13,8 @@ struct Checksum {
 DB_ROW(Checksum, table, checksum)
 
 /// Runs the action with its statement number `victim` failing; gives that statement, if it got so far.
-std::optional<std::string> run_with_fault(db::Connection& db, const std::function<void()>& action,
-                                          int victim, Faults reach) {
+std::optional<std::string> run_with_fault(db::Connection& db, const std::function<void()>& action, int victim,
+                                          Faults reach) {
     std::optional<std::string> failed;
     int count = 0;
     bool is_safe = false;
