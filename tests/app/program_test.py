@@ -68,19 +68,35 @@ class Program(unittest.TestCase):
         self.wait_for(title)
         xdotool("key", *keys)
 
+    def choose(self, menu, *letters):
+        """Waits for the menu to come and to go: while it holds the keyboard, keys for the screen are lost."""
+
+        def windows():
+            return set(xdotool("search", "--onlyvisible", "--class", "dunmarrow").split())
+
+        def menu_state():
+            return "open" if windows() - before else "closed"
+
+        self.wait_for(MAIN_WINDOW)
+        before = windows()
+        xdotool("key", menu)
+        self.wait_until(menu_state, "open")
+        xdotool("key", *letters)
+        self.wait_until(menu_state, "closed")
+
     def log_in(self):
         self.enter("Select Company", "")
         self.enter("Login", "owner", "wrong", "secret")
 
     def add_party(self, name, opening):
-        self.press(MAIN_WINDOW, "alt+m", "a", "Return")
-        self.enter(MAIN_WINDOW, name, "", "", "", opening, "")
+        self.choose("alt+m", "a")
+        self.enter(MAIN_WINDOW, "", name, "", "", "", opening, "")
         xdotool("key", "alt+a")
         self.wait_until(lambda: self.stored(f"SELECT opbal FROM led_dbf WHERE ledname = '{name}'"), opening)
 
     def export_ledger(self, name):
         """Exports an account's ledger as PDF, and gives the text of that."""
-        self.press(MAIN_WINDOW, "alt+r", "a", "l")
+        self.choose("alt+r", "a", "l")
         self.enter(MAIN_WINDOW, name)
         xdotool("key", "F5", "alt+x")
         self.enter("Export Criteria", "2", "")
