@@ -103,16 +103,22 @@ private:
 
     void customEvent(QEvent*) override {
         alarm(longest_move_seconds);
-        // There is no window manager to hand the keyboard back when one of the toolkit's dialogs has closed.
-        if (!QApplication::activeWindow())
-            ui::bring_forward(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                                : window_);
+        hand_keyboard_back();
         if (--moves_left_ >= 0)
             return is_at_home() ? open_entry() : clerk_.move();
         if (!is_at_home() && -moves_left_ <= most_keys_to_get_out)
             return clerk_.back_out();
         EXPECT_TRUE(is_at_home()) << "the keyboard does not lead out:\n" << clerk_.trail().toStdString();
         QCoreApplication::exit();
+    }
+
+    /// Does what a window manager would when one of the toolkit's dialogs has closed.
+    void hand_keyboard_back() {
+        QWidget* active = QApplication::activeWindow();
+        if (!active)
+            ui::bring_forward(last_active_ && last_active_->isVisible() ? last_active_.data() : window_);
+        else if (!active->inherits("QDialog"))
+            last_active_ = active;
     }
 
     bool is_at_home() const {
@@ -141,6 +147,7 @@ private:
     dispatch::Screens screens_;
     Session session_{settings_, prompter_, test_server};
     shell::MainWindow* window_ = nullptr;
+    QPointer<QWidget> last_active_;
 };
 
 } // namespace
