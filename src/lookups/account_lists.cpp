@@ -21,9 +21,8 @@ constexpr int missing_city_width = 15;
 
 /// The accounts that meet the condition, with their cities: under their names and again under their aliases.
 template <class Row>
-std::vector<Row> names_and_aliases(db::Connection& db, const std::string& columns,
-                                   const AccountCondition& condition, const std::string& order,
-                                   const std::string& joined_by = "UNION ALL") {
+std::vector<Row> names_and_aliases(db::Connection& db, const std::string& columns, const db::Where& condition,
+                                   const std::string& order, const std::string& joined_by = "UNION ALL") {
     const std::string rest = ", " + columns + " FROM (SELECT * FROM led_dbf WHERE " + condition.sql +
                              ") l LEFT JOIN city USING (city_code)";
     db::Values values = condition.values;
@@ -48,7 +47,7 @@ Groups sale_groups(const Year& year, SaleType sale_type) {
 
 std::string tax_column(bool gst_mode) { return gst_mode ? "gstin" : "tin_vat"; }
 
-std::vector<VoucherAccount> voucher_accounts(db::Connection& db, const AccountCondition& condition,
+std::vector<VoucherAccount> voucher_accounts(db::Connection& db, const db::Where& condition,
                                              const std::string& joined_by) {
     auto accounts = names_and_aliases<VoucherAccount>(
         db, "TRIM(address1) AS address, city_name, ledcode, city_code", condition, by_name, joined_by);
@@ -93,10 +92,9 @@ std::vector<PurchaseParty> create_party_purch(const Year& year, bool gst_mode, b
     return parties;
 }
 
-std::vector<VoucherAccount> create_party_vch(db::Connection& db, const AccountCondition& condition) {
-    const std::string own = condition.sql.empty() ? "" : " AND (" + condition.sql + ')';
-    auto accounts =
-        voucher_accounts(db, {"hidden <> 'Y' AND org_group <> ''" + own, condition.values}, "UNION ALL");
+std::vector<VoucherAccount> create_party_vch(db::Connection& db, const db::Where& condition) {
+    auto accounts = voucher_accounts(
+        db, db::Where{"hidden <> 'Y' AND org_group <> ''"}.add(condition.sql, condition.values), "UNION ALL");
     std::erase_if(accounts, [](const VoucherAccount& account) { return is_blank(account.ledname); });
     return accounts;
 }

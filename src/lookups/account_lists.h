@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/value.h"
+#include "db/where.h"
 #include "lookups/sale_type.h"
 
 struct Year;
@@ -63,15 +64,9 @@ struct VoucherAccount {
     int city_code = 0;
 };
 
-/// A test on the columns of `led_dbf`, such as `{"org_group IN (?, ?)", {bank, cash}}`. An empty one passes
-/// all.
-struct AccountCondition {
-    std::string sql = {};
-    db::Values values = {};
-};
-
-/// The visible accounts that one side of a new voucher may name, by name and alias.
-std::vector<VoucherAccount> create_party_vch(db::Connection& db, const AccountCondition& condition);
+/// The visible accounts that one side of a new voucher may name, by name and alias. The condition is on the
+/// columns of `led_dbf`.
+std::vector<VoucherAccount> create_party_vch(db::Connection& db, const db::Where& condition);
 
 /// Every account of the books, also the hidden ones, by name and alias: those that a saved voucher may hold.
 std::vector<VoucherAccount> create_party_vch(db::Connection& db);

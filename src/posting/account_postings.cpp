@@ -4,6 +4,7 @@
 #include "core/picture.h"
 #include "core/text.h"
 #include "db/groups.h"
+#include "db/where.h"
 #include "posting/engine.h"
 #include "posting/money.h"
 #include "posting/steps.h"
@@ -97,7 +98,7 @@ void prepare_tb1(const Year& year, TrialBalance& trb) {
 }
 
 void chk_vch(const Run& run) {
-    const Where where = posted_voucher_lines(run.scope);
+    const db::Where where = posted_voucher_lines(run.scope);
     step("13", [&] {
         run.year.db.each<VoucherLine>(
             "SELECT ledcode, date, cr_dr, amount FROM vouchar v WHERE " + where.sql, where.values,
@@ -107,7 +108,7 @@ void chk_vch(const Run& run) {
 
 void chk_draft(const Run& run) {
     const rows::AcDbf& ac = run.year.settings.ac;
-    Where where;
+    db::Where where;
     where.within("date", run.scope.year_so_far()).only("br_code", run.scope.branch);
     step("14", [&] {
         run.year.db.each<Draft>(

@@ -1,5 +1,6 @@
 #include "posting/cash_movements.h"
 
+#include "db/where.h"
 #include "posting/amounts.h"
 #include "posting/job_cards.h"
 #include "posting/money.h"
@@ -141,7 +142,7 @@ private:
     }
 
     void read_purchases() {
-        const Where where = booked_purchases(year_, scope_);
+        const db::Where where = booked_purchases(year_, scope_);
         const auto pay = [&](const PurchaseCash& paid) {
             add({paid.invrcvdt, DrCr::Cr, paise(paid.amount), paid.ledcode, key('P', paid.pno),
                  labelled("Inv.No.", paid.invno)});
@@ -170,7 +171,7 @@ private:
 
     void read_drafts() {
         auto texts = narrations("DR");
-        Where where;
+        db::Where where;
         where.within("date", scope_.year_so_far()).add("? IN (paid_by, paid_to)", {cash_ac_});
         year_.db.each<Draft>(
             "SELECT d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, dd_status, "
@@ -197,7 +198,7 @@ private:
 
     void read_vouchers() {
         auto texts = narrations("VO");
-        Where where = posted_voucher_lines(scope_);
+        db::Where where = posted_voucher_lines(scope_);
         where.add("v.vno IN (SELECT vno FROM vouchar WHERE ledcode = ?)", {cash_ac_});
         std::map<int, std::vector<VoucherLine>> vouchers;
         year_.db.each<VoucherLine>(
@@ -238,7 +239,7 @@ private:
 
     void read_returns_and_notes() {
         const auto documents = read_returns(
-            year_, Where().add("r.ledcode IN (?, -1, -2) OR r.against = ?", {cash_ac_, cash_ac_}));
+            year_, db::Where().add("r.ledcode IN (?, -1, -2) OR r.against = ?", {cash_ac_, cash_ac_}));
         const TaxSlabs slabs(year_.db);
         // A return to a supplier is booked on its own date, even when its credit note came later in the year.
         for (const ReturnDocument& document : documents)

@@ -1,5 +1,6 @@
 // What bills and service jobs post besides their goods: other charges and labour.
 
+#include "db/where.h"
 #include "posting/amounts.h"
 #include "posting/job_cards.h"
 #include "posting/steps.h"
@@ -20,12 +21,12 @@ DB_ROW(Charge, data_code, ent_type, not_ef_vl, amount)
 
 const std::string charges = "SELECT c.data_code, c.ent_type, c.not_ef_vl, c.amount FROM oth_info c ";
 
-Where charges_with_own_account(char src_type) {
-    return Where().add("c.src_type = ? AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y'", {src_type});
+db::Where charges_with_own_account(char src_type) {
+    return db::Where().add("c.src_type = ? AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y'", {src_type});
 }
 
 void post_purchase_charges(const Run& run) {
-    Where where = charges_with_own_account('P');
+    db::Where where = charges_with_own_account('P');
     where.add("c.gst = 0 AND p.vno NOT IN (SELECT vno FROM vouchar)")
         .within("p.invrcvdt", run.scope.period)
         .only("p.br_code", run.scope.branch);
@@ -42,7 +43,7 @@ void post_purchase_charges(const Run& run) {
 }
 
 void post_sale_charges(const Run& run) {
-    Where where = charges_with_own_account('S');
+    db::Where where = charges_with_own_account('S');
     where.add("o.bil_status <> 'X'").within("o.date", run.scope.period).only("o.br_code", run.scope.branch);
     if (book_side(run.year) == Side::B)
         where.add("o.order_no IN (SELECT order_no FROM bsales)");

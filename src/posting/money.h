@@ -2,6 +2,7 @@
 
 // What the trial balance and the cash book both need to know of vouchers, payments and receipts.
 
+#include "db/where.h"
 #include "posting/scope.h"
 
 namespace posting {
@@ -33,8 +34,8 @@ DB_ROW(Draft, d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, d
 
 /// The voucher lines `v` that reach an account in the year so far. Item lines do not: theirs is an item's
 /// code.
-inline Where posted_voucher_lines(const Scope& scope) {
-    Where where;
+inline db::Where posted_voucher_lines(const Scope& scope) {
+    db::Where where;
     where.within("v.date", scope.year_so_far())
         .add("v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E')")
         .only("v.br_code", scope.branch);

@@ -158,7 +158,7 @@ private:
     }
 
     void read_lines() {
-        Where where = where_;
+        db::Where where = where_;
         where.add("l.rec_type <> 'T'").only("l.br_code", branch_);
         if (book_side(year_) == Side::B)
             where.add("l.p_rec_no IN (SELECT p_rec_no FROM bpurch1)");
@@ -178,7 +178,7 @@ private:
     }
 
     void read_returns() {
-        Where where = where_;
+        db::Where where = where_;
         where.add("r.salepur = 'K' AND r.status <> 'X'").only("r.br_code", branch_);
         each_of_a_bill<Line>(
             "SELECT " + line_columns +
@@ -196,7 +196,7 @@ private:
         each_of_a_bill<Charge>(
             "SELECT p.pno, c.auto_id, c.ent_type, c.eff_vat, c.not_ef_vl, c.br_code, c.amount, c.gst, c.sgst_amt, "
             "c.cgst_amt, c.igst_amt FROM purchase p JOIN oth_info c ON c.src_rec_no = p.pno",
-            Where(where_).add("c.src_type = 'P' AND c.ent_type IN ('+', '-')"),
+            db::Where(where_).add("c.src_type = 'P' AND c.ent_type IN ('+', '-')"),
             [&](const Charge& charge, PurchaseBill& bill) {
                 add_untaxed_charge(charge, bill);
                 add_taxed_charge(charge, bill);
@@ -231,7 +231,7 @@ private:
 
     /// Visits the rows of a query together with their bills, passing over those whose supplier is missing.
     template <class Row, class Visit>
-    void each_of_a_bill(const std::string& select, const Where& where, Visit visit) {
+    void each_of_a_bill(const std::string& select, const db::Where& where, Visit visit) {
         year_.db.each<Row>(select + " WHERE " + where.sql, where.values, [&](Row& row) {
             const auto bill = std::ranges::lower_bound(bills_, row.pno, {}, &PurchaseBill::pno);
             if (bill != bills_.end() && bill->pno == row.pno)
@@ -241,15 +241,15 @@ private:
 
     const Year& year_;
     const int branch_;
-    const Where where_;
+    const db::Where where_;
     Rules rules_{};
     std::vector<PurchaseBill> bills_;
 };
 
 } // namespace
 
-Where booked_purchases(const Year& year, const Scope& scope) {
-    Where where;
+db::Where booked_purchases(const Year& year, const Scope& scope) {
+    db::Where where;
     where.within("p.invrcvdt", scope.year_so_far())
         .add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A'")
         .add("p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")

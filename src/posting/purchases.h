@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/where.h"
 #include "posting/posting.h"
 #include "posting/scope.h"
 
@@ -90,7 +91,7 @@ struct PurchaseBill : PurchaseHeader {
 
 /// The conditions under which a purchase `p` reaches the accounts by itself: received in the year so far, on
 /// the books' side, not cancelled, no stock receipt or goods taken back, and not posted by a voucher.
-Where booked_purchases(const Year& year, const Scope& scope);
+db::Where booked_purchases(const Year& year, const Scope& scope);
 
 /// Values the booked purchases, of one supplier or with 0 of all, in order of `pno`.
 std::vector<PurchaseBill> chk_purch(const Year& year, const Scope& scope, int supplier = 0);

@@ -18,7 +18,7 @@ const std::string select_lines =
     "l.not_to_stl";
 const std::string headers_with_lines = " FROM return1 r JOIN return2 l ON l.return_no = r.return_no ";
 
-std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const Where& where) {
+std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const db::Where& where) {
     std::unordered_map<int, Decimal> schemes;
     year.db.each<LineScheme>(
         "SELECT l.rt_rec_no, s.on_amt" + headers_with_lines +
@@ -31,7 +31,7 @@ std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const Where& 
 
 } // namespace
 
-std::vector<ReturnDocument> read_returns(const Year& year, Where where, ReturnLines lines) {
+std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, ReturnLines lines) {
     where.add("r.status <> 'X'");
     std::vector<ReturnDocument> documents;
     std::unordered_map<int, std::size_t> positions;
@@ -61,7 +61,7 @@ std::vector<ReturnDocument> read_returns(const Year& year, Where where, ReturnLi
 }
 
 ReturnLine read_return_line(const Year& year, int rt_rec_no) {
-    const Where where = Where().only("l.rt_rec_no", rt_rec_no);
+    const db::Where where = db::Where().only("l.rt_rec_no", rt_rec_no);
     auto line = year.db.value<ReturnLine>(select_lines + " FROM return2 l WHERE " + where.sql, where.values);
     line.scheme = schemes_by_line(year, where)[rt_rec_no];
     return line;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/where.h"
 #include "posting/scope.h"
 
 namespace posting {
@@ -98,8 +99,8 @@ struct ReturnDocument : ReturnHeader {
 enum class ReturnLines { All, ToSettle };
 
 /// The returns and notes that meet `where`, in which the header is `r`, by number. Cancelled ones are left
-/// out. Three queries, however many there are: `read_returns(year, Where().only("r.ledcode", party))`.
-std::vector<ReturnDocument> read_returns(const Year& year, Where where = {},
+/// out. Three queries, however many there are: `read_returns(year, db::Where().only("r.ledcode", party))`.
+std::vector<ReturnDocument> read_returns(const Year& year, db::Where where = {},
                                          ReturnLines lines = ReturnLines::All);
 
 /// One stored line, for whoever saves it.

@@ -1,6 +1,7 @@
 #include "posting/sales.h"
 
 #include "core/text.h"
+#include "db/where.h"
 #include "posting/amounts.h"
 
 #include <algorithm>
@@ -188,7 +189,7 @@ private:
     }
 
     void read_kept_returns() {
-        Where where = where_;
+        db::Where where = where_;
         where.add("r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X'")
             .only("r.br_code", filter_.branch);
         year_.db.each<Line>(
@@ -279,7 +280,7 @@ private:
     const Year& year_;
     const SaleFilter& filter_;
     const std::string table_;
-    Where where_;
+    db::Where where_;
     Rules rules_{};
     std::vector<SaleBill> bills_;
     SaleBill* last_ = nullptr;

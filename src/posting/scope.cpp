@@ -20,20 +20,6 @@ Side book_side(const Year& year) {
 
 std::string sale_table(const Year& year) { return book_side(year) == Side::A ? "c_order" : "bsales"; }
 
-Where& Where::add(std::string_view condition, const db::Values& bound) {
-    sql.append(" AND (").append(condition).append(")");
-    values.insert(values.end(), bound.begin(), bound.end());
-    return *this;
-}
-
-Where& Where::only(const std::string& column, int code) {
-    return code == 0 ? *this : add(column + " = ?", {code});
-}
-
-Where& Where::within(const std::string& column, Period period) {
-    return add(column + " BETWEEN ? AND ?", {period.from, period.to});
-}
-
 std::optional<ItemWiseHead> sale_item_wise_head(const Year& year) { return item_wise_head(year, "SLE"); }
 
 std::optional<ItemWiseHead> purchase_item_wise_head(const Year& year) { return item_wise_head(year, "PUE"); }

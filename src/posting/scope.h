@@ -25,19 +25,6 @@ Side book_side(const Year& year);
 /// The sale header table of that side. Its lines are in the table of the same name with a 1 after it.
 std::string sale_table(const Year& year);
 
-/// The conditions of a query with their values, gathered one by one.
-struct Where {
-    std::string sql = "TRUE";
-    db::Values values{};
-
-    /// Adds a condition, with a value for each of its `?`.
-    Where& add(std::string_view condition, const db::Values& bound = {});
-    /// Adds that `column` equals `code`, unless the code is 0, which stands for all.
-    Where& only(const std::string& column, int code);
-    /// Adds that the date in `column` lies within a period.
-    Where& within(const std::string& column, Period period);
-};
-
 /// The first charge head that is spread over the lines of bills.
 struct ItemWiseHead {
     int ledcode = 0;

@@ -1,6 +1,7 @@
 // Charges: those that a bill lists with an account of their own, and those carried on its lines.
 
 #include "core/text.h"
+#include "db/where.h"
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
 
@@ -102,7 +103,7 @@ void debit_purchases(const Build& build, Sheet& sheet, const std::string& table,
 
 void credit_returned_cess(const Build& build, Sheet& sheet) {
     for (const posting::ReturnDocument& document :
-         posting::read_returns(build.year, Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1")))
+         posting::read_returns(build.year, db::Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1")))
         if (const Decimal cess = sum_of_lines(document, &posting::ReturnLine::oth_chr_am); cess > 0)
             sheet.credit({document.date, "Pur.Return Debit Note " + QString::number(document.cn_no),
                           return_key(document.return_no), TranType::Sale, DataType::Entry},
@@ -115,7 +116,7 @@ bool is_cess(const std::optional<posting::ItemWiseHead>& head) { return !head ||
 } // namespace
 
 void charge_data(Build& build) {
-    Where where = build.own("c.data_code");
+    db::Where where = build.own("c.data_code");
     where.add("c.ent_type NOT IN ('SRCD', 'VEHI') AND c.eff_vat <> 'Y'")
         .add(purchase_charge_counts(build) + " OR " + sale_charge_counts(build));
     if (build.options.branch != 0)

@@ -100,7 +100,7 @@ std::vector<posting::ReturnDocument> Build::returns(std::string_view condition, 
 }
 
 ByNumber<QString> Build::narrations(const char* ent_type, const Selection& documents) const {
-    Where where;
+    db::Where where;
     where.add("ent_type = ? AND narration <> ''", {ent_type})
         .add("s_no IN " + documents.numbers(), documents.where.values);
     ByNumber<QString> texts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/where.h"
 #include "ledger/build.h"
 #include "ledger/builder/sheet.h"
 #include "ledger/builder/texts.h"
@@ -15,8 +16,6 @@ class TaxSlabs;
 } // namespace posting
 
 namespace ledger {
-
-using posting::Where;
 
 /// Something for each of a number of documents, by the document's number.
 template <class T>
@@ -39,7 +38,7 @@ private:
 struct Selection {
     std::string table; ///< with its alias
     std::string key;   ///< the column of their numbers
-    Where where{};
+    db::Where where{};
 
     /// " FROM ... WHERE ...", with any joins between the two.
     std::string from(const std::string& joins = {}) const {
@@ -70,9 +69,11 @@ public:
     /// The codes of the accounts being built, for `IN (?)`.
     db::Value accounts() const;
     /// The condition that `column` names an account being built.
-    Where own(const std::string& column) const { return Where().add(column + " IN (?)", {accounts()}); }
+    db::Where own(const std::string& column) const {
+        return db::Where().add(column + " IN (?)", {accounts()});
+    }
     /// The condition that `column` names the chosen branch, if there is one.
-    Where in_branch(const std::string& column) const { return Where().only(column, options.branch); }
+    db::Where in_branch(const std::string& column) const { return db::Where().only(column, options.branch); }
 
     /// Whether the books are kept on side A.
     bool side_a() const;

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/groups.h"
+#include "db/where.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
 #include "posting/money.h"
@@ -241,7 +242,7 @@ void draft_data(Build& build) {
 }
 
 void chk_bnk_com(Build& build, Sheet& sheet) {
-    Where where = build.in_branch("br_code");
+    db::Where where = build.in_branch("br_code");
     where.add("dd_nature = 'O' AND commission <> 0").within("date", build.period);
     build.db.each<Document>("SELECT d_rec_no, date, paid_by, commission, dd_no FROM draft WHERE " +
                                 where.sql + " ORDER BY d_rec_no",

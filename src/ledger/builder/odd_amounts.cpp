@@ -1,6 +1,7 @@
 // The small amounts at the foot of documents: round-off, the add/less of notes, and TCS.
 
 #include "core/text.h"
+#include "db/where.h"
 #include "ledger/builder/sources.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
@@ -23,7 +24,7 @@ struct BillAmount {
 };
 DB_ROW(BillAmount, bill, ledcode, date, number, invsedt, amount)
 
-std::vector<BillAmount> purchase_amounts(const Build& build, const std::string& column, Where where) {
+std::vector<BillAmount> purchase_amounts(const Build& build, const std::string& column, db::Where where) {
     where.add("inv_stat <> 'X' AND " + column + " <> 0").within("invrcvdt", build.period);
     return build.db.all<BillAmount>(
         "SELECT pno AS bill, ledcode, invrcvdt AS date, invno AS number, invsedt, " + column +
@@ -41,7 +42,7 @@ void round_off_sales(Build& build, Sheet& sheet) {
 }
 
 void round_off_purchases(const Build& build, Sheet& sheet) {
-    Where where = build.in_branch("br_code");
+    db::Where where = build.in_branch("br_code");
     where.add("inv_type NOT IN ('O', 'G', 'C', 'R') AND (vno = 0 OR vno NOT IN (SELECT vno FROM vouchar))");
     if (!build.side_a())
         where.add("pno IN (SELECT pno FROM bpurchase)");
@@ -67,7 +68,7 @@ void round_off_returns(const Build& build, Sheet& sheet) {
 
 /// The year's notes of one kind that bear TCS, of every branch.
 std::vector<ReturnDocument> notes_with_tcs(const Build& build, posting::ReturnKind kind, bool credit_notes) {
-    return posting::read_returns(build.year, Where()
+    return posting::read_returns(build.year, db::Where()
                                                  .add("r.salepur = ? AND r.credit_nt = ? AND r.tcs_amt <> 0",
                                                       {kind, credit_notes ? 1 : 0})
                                                  .within("r.date", build.period));
@@ -98,7 +99,7 @@ void chk_rnd(Build& build, Sheet& sheet) {
 void ret_ad_ls(Build& build, Sheet& sheet) {
     const std::string is_taken = "r.salepur IN ('L', 'X') AND r.add_less <> 0";
     const ByNumber<QString> narrations =
-        build.narrations("CN", {"return1 r", "r.return_no", Where().add(is_taken)});
+        build.narrations("CN", {"return1 r", "r.return_no", db::Where().add(is_taken)});
     for (const ReturnDocument& note : build.returns(is_taken)) {
         const QString reference = is_blank(note.ref_no) ? "" : " (Ref.No." + note.ref_no.trimmed() + ")";
         sheet.pay_or_receive({note.date, (note.is_credit_note() ? "Credit Note" : "Debit Note") + reference,
@@ -109,8 +110,9 @@ void ret_ad_ls(Build& build, Sheet& sheet) {
 }
 
 void tcs_out(Build& build, Sheet& sheet) {
-    for (const BillAmount& purchase : purchase_amounts(
-             build, "tcs_amt", Where().add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')"))) {
+    for (const BillAmount& purchase :
+         purchase_amounts(build, "tcs_amt",
+                          db::Where().add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')"))) {
         const QString invoice = "Inv.No." + purchase.number.trimmed() + " dt." + dmy_short(purchase.invsedt);
         const QString supplier = build.name(purchase.ledcode);
         const Line line{purchase.date, supplier.isEmpty() ? invoice : supplier, purchase_key(purchase.bill),

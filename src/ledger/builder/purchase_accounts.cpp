@@ -1,6 +1,7 @@
 // The accounts of what is bought: purchases, their discounts and differences, returns, breakage and claims.
 
 #include "core/text.h"
+#include "db/where.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
 #include "posting/return_value.h"
@@ -69,9 +70,10 @@ void c_pur_diff(Build& build, Sheet& sheet) {
 }
 
 void chk_pur_ret(Build& build, Sheet& sheet) {
-    for (const ReturnDocument& document : posting::read_returns(
-             build.year,
-             Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1").within("r.cn_date", build.period))) {
+    for (const ReturnDocument& document :
+         posting::read_returns(build.year, db::Where()
+                                               .add("r.salepur IN ('P', 'M') AND r.credit_nt = 1")
+                                               .within("r.cn_date", build.period))) {
         const auto totals = posting::chk_pr_retu(document);
         const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
                         TranType::CreditNote};
@@ -92,7 +94,7 @@ void chk_br_exp(Build& build, Sheet& sheet) {
 }
 
 void chk_claim(Build& build, Sheet& sheet) {
-    Where where = build.in_branch("l.br_code");
+    db::Where where = build.in_branch("l.br_code");
     where.add(build.options.branch == 0 ? "l.short_qnt NOT IN ('', '0')" : "l.short_qnt <> ''");
     build.db.each<Shortage>(
         "SELECT l.short_qnt, l.flat_rate, l.quantity, i.item_name, u.u_name, p.invno, p.invsedt, p.invrcvdt "

@@ -1,5 +1,6 @@
 // The purchases of a supplier, or of the seller that they name.
 
+#include "db/where.h"
 #include "ledger/builder/item_lines.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
@@ -90,7 +91,7 @@ private:
 /// A purchase that made a voucher reaches the ledger through that.
 void write_purchases(Build& build, Role role) {
     const std::string column = role == Role::Supplier ? "p.ledcode" : "p.seller_code";
-    Where where = build.own(column);
+    db::Where where = build.own(column);
     where.within("p.invrcvdt", build.period)
         .only("p.br_code", build.options.branch)
         .add("p.inv_type <> 'R' AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')");

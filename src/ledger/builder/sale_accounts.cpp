@@ -1,6 +1,7 @@
 // The accounts of what is sold: sales, services, returns, discounts and schemes.
 
 #include "core/text.h"
+#include "db/where.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
@@ -88,7 +89,7 @@ void debit_sale_schemes(const Build& build, Sheet& sheet) {
     const std::string table = posting::sale_table(build.year);
     const std::string discount_is_scheme =
         always_apart ? "TRUE" : "o.calcode IN ('A', 'C') OR o.calcode IN ('B', 'D') AND o.inv_type = 'M'";
-    Where where = build.in_branch("o.br_code").add("o.bil_status <> 'X'");
+    db::Where where = build.in_branch("o.br_code").add("o.bil_status <> 'X'");
     if (!always_apart)
         where.add("o.calcode NOT IN ('B', 'D') OR o.sep_scm = 1 OR o.inv_type = 'M' AND ? = 'Y'",
                   {build.ac.mrp_sale_scm_eff});

@@ -2,6 +2,7 @@
 
 #include "core/picture.h"
 #include "core/text.h"
+#include "db/where.h"
 #include "ledger/builder/bill_totals.h"
 #include "ledger/builder/item_lines.h"
 #include "ledger/builder/sources.h"
@@ -38,7 +39,7 @@ DB_ROW(CardPayment, order_no, ledcode, amount, card_no, bank_name)
 std::string viewed_table(const Build& build) { return build.views_side_a() ? "c_order" : "bsales"; }
 
 Selection taken_bills(const Build& build) {
-    Where where = build.own("o.ledcode");
+    db::Where where = build.own("o.ledcode");
     where.add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
         .add("NOT (o.ledcode = ? AND o.bank <> 0 AND o.cash = 0)", {build.ac.cash_ac})
         .only("o.br_code", build.options.branch)
@@ -110,7 +111,7 @@ public:
 
 private:
     void deduct_kept_returns(const Selection& bills) {
-        Where kept;
+        db::Where kept;
         kept.add("r.salepur = 'J' AND r.with_bill = 'Y'")
             .add("r.order_no IN " + bills.numbers(), bills.where.values);
         for (const posting::ReturnDocument& document : posting::read_returns(build_.year, kept)) {

@@ -1,6 +1,7 @@
 #include "ledger/builder/settlements.h"
 
 #include "core/text.h"
+#include "db/where.h"
 #include "posting/adjustment/adjustment.h"
 
 namespace ledger {
@@ -40,8 +41,8 @@ std::optional<QString> piece_of(const Settlement& settlement) {
     return std::nullopt;
 }
 
-Where settlements_by(Settler kind, const Selection& documents) {
-    return Where()
+db::Where settlements_by(Settler kind, const Selection& documents) {
+    return db::Where()
         .add("t.vrec_type = ?", {kind})
         .add("t.v_rec_no IN " + documents.numbers(), documents.where.values);
 }
@@ -51,7 +52,7 @@ Where settlements_by(Settler kind, const Selection& documents) {
 Adjustments::Adjustments(const Build& build, Settler kind, const Selection& documents) : kind_(kind) {
     if (build.ac.adj_dtl_in_ledger != 'Y')
         return;
-    const Where where = settlements_by(kind, documents);
+    const db::Where where = settlements_by(kind, documents);
     build.db.each<Settlement>(
         "SELECT t.v_rec_no, t.sorc_type, COALESCE(ip.invno, ir.ref_no, io.bill_no, s.bill_no) AS number, "
         "s.challan_no, s.s_no, s.date FROM rct_det t "
@@ -92,7 +93,7 @@ ByNumber<Decimal> chk_adj_for_kc_pk(const Build& build, Settler kind, const Sele
         return build.options.show_ledger_of == View::Billed ? is_in(side_b)
                                                             : is_in(side_a) + " AND NOT " + is_in(side_b);
     };
-    Where where = settlements_by(kind, documents);
+    db::Where where = settlements_by(kind, documents);
     where.add("t.sorc_type = 'P' AND " + in_view("pno", "purchase", "bpurchase") +
               " OR t.sorc_type = 'S' AND " + in_view("order_no", "c_order", "bsales"));
     build.db.each<Settlement>("SELECT t.v_rec_no, t.amount FROM rct_det t WHERE " + where.sql, where.values,

@@ -1,3 +1,4 @@
+#include "db/where.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
 
@@ -44,7 +45,7 @@ DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, inv_type, billed)
 
 /// The accounts' own lines, by the numbers in `key`.
 Selection own_lines(const Build& build, const std::string& key) {
-    Where where = build.own("w.ledcode");
+    db::Where where = build.own("w.ledcode");
     where.add("w.transact NOT IN ('I', 'E')")
         .within("w.date", build.period)
         .only("w.br_code", build.options.branch);
@@ -52,7 +53,7 @@ Selection own_lines(const Build& build, const std::string& key) {
 }
 
 std::vector<VoucherLine> read_lines(const Build& build, const Selection& vouchers) {
-    Where where = build.in_branch("v.br_code");
+    db::Where where = build.in_branch("v.br_code");
     where.within("v.date", build.period).add("v.vno IN " + vouchers.numbers(), vouchers.where.values);
     return build.db.all<VoucherLine>(
         "SELECT v.v_rec_no, v.vno, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.from_other = 'P' AS of_purchase, "

@@ -62,7 +62,7 @@ void name_sale(AdjustmentRow& row, const Stored& sale) {
     row.bill_val = (same_width + number).text(0);
 }
 
-std::vector<Stored> read_items(db::Connection& db, int ledcode, const std::string& select, Where where) {
+std::vector<Stored> read_items(db::Connection& db, int ledcode, const std::string& select, db::Where where) {
     where.add("item.ledcode = ?", {ledcode});
     return db.all<Stored>(select + " WHERE " + where.sql + " ORDER BY date, number", where.values);
 }
@@ -111,7 +111,7 @@ std::vector<PartyItems::OpeningBill> PartyItems::opening_bills() const {
     return bills;
 }
 
-std::vector<AdjustmentRow> PartyItems::purchases(const Where& where) const {
+std::vector<AdjustmentRow> PartyItems::purchases(const db::Where& where) const {
     const std::string select =
         "SELECT pno AS number, invno AS reference, invrcvdt AS date, invsedt, lr_date, due_date,"
         " invval AS bill_amt, paid_amt + cash AS paid_amt FROM purchase item";
@@ -121,7 +121,7 @@ std::vector<AdjustmentRow> PartyItems::purchases(const Where& where) const {
     return rows;
 }
 
-std::vector<PartyItems::Sale> PartyItems::sales(const Where& where) const {
+std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
     const std::string select =
         "SELECT order_no AS number, bill_no AS reference, challan_no, s_no AS serial, date,"
         " due_on AS due_date, total AS bill_amt, paid_amt + cash AS paid_amt FROM c_order item";
@@ -133,7 +133,7 @@ std::vector<PartyItems::Sale> PartyItems::sales(const Where& where) const {
     return sales;
 }
 
-std::vector<PartyItems::Note> PartyItems::notes(const Where& where) const {
+std::vector<PartyItems::Note> PartyItems::notes(const db::Where& where) const {
     // A note to a party keeps no paid figure.
     const std::string select =
         "SELECT return_no AS number, ref_no AS reference, cn_no AS serial, salepur AS letter, date, date AS invsedt,"
@@ -151,7 +151,7 @@ std::vector<PartyItems::Note> PartyItems::notes(const Where& where) const {
     return notes;
 }
 
-std::vector<AdjustmentRow> PartyItems::voucher_lines(const Where& where) const {
+std::vector<AdjustmentRow> PartyItems::voucher_lines(const db::Where& where) const {
     const std::string select =
         "SELECT v_rec_no AS number, nature AS serial, date, sec_date AS due_date, amount AS bill_amt, " +
         splits_against(ItemKind::voucher_line, "v_rec_no") + " AS paid_amt FROM vouchar item";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/where.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/scope.h"
 
@@ -36,10 +37,10 @@ public:
     Opening opening() const;
     // Each in date order. In a condition the item's table goes by the name `item`.
     std::vector<OpeningBill> opening_bills() const;
-    std::vector<AdjustmentRow> purchases(const Where& where) const;
-    std::vector<Sale> sales(const Where& where) const;
-    std::vector<Note> notes(const Where& where) const;
-    std::vector<AdjustmentRow> voucher_lines(const Where& where) const;
+    std::vector<AdjustmentRow> purchases(const db::Where& where) const;
+    std::vector<Sale> sales(const db::Where& where) const;
+    std::vector<Note> notes(const db::Where& where) const;
+    std::vector<AdjustmentRow> voucher_lines(const db::Where& where) const;
 
 private:
     db::Connection& db_;

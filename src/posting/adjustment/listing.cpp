@@ -1,5 +1,6 @@
 #include "core/text.h"
 #include "db/transaction.h"
+#include "db/where.h"
 #include "posting/adjustment/items.h"
 #include "posting/returns.h"
 
@@ -114,7 +115,7 @@ DB_ROW(Split, rct_rec_no, sorc_type, sorc_rec, amount)
 
 /// The party's items that the splits name, as a reopened document shows them.
 std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const std::vector<Split>& splits) {
-    const auto named = [&](ItemKind kind, const std::string& key_column) -> Where {
+    const auto named = [&](ItemKind kind, const std::string& key_column) -> db::Where {
         std::vector<int> numbers;
         for (const Split& split : splits)
             if (split.sorc_type == kind)

@@ -46,13 +46,13 @@ Query draws_query(const Run& run, bool billed_side, Reading reading, const std::
         (billed_side ? "bsales" : "c_order") + " c ON c.order_no = c1.order_no";
     Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.tot_qnt, c.date, "
                 "c.sale_type, " +
-                    columns + " FROM " + tables +
-                    " WHERE c3.rec_type = 'S' AND c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y'",
-                {}};
-    return query.where("c.date <= ?", run.options.period.to)
+                    columns + " FROM " + tables,
+                {"c3.rec_type = 'S' AND c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y'"}};
+    query.where.add("c.date <= ?", {run.options.period.to})
         .only("c.br_code", run.options.br_code)
-        .only("c1.godown_no", run.options.godown_no)
-        .narrow_to(run.items, "c1.item_code");
+        .only("c1.godown_no", run.options.godown_no);
+    query.narrow_to(run.items, "c1.item_code");
+    return query;
 }
 
 void count_quantity(const Run& run, const Draw& draw, Figures& figures) {
@@ -124,7 +124,8 @@ void chk_sale(const Run& run, Batches& batches) {
 Estimates chk_est_sale(const Run& run) {
     Estimates estimates;
     Query query = draws_query(run, run.year.side == Side::B, Reading::ByIndex, "c1.batch, c1.exp_dt, c1.mrp");
-    query.where("c3.p_rec_no = ?", 0).each<Draw>(run, [&](const Draw& draw) {
+    query.where.add("c3.p_rec_no = 0");
+    query.each<Draw>(run, [&](const Draw& draw) {
         const ChosenItem* item = run.items.find(draw.item_code);
         if (!item)
             return;

@@ -55,12 +55,12 @@ Query returns_query(const Run& run, const std::string& link, const std::string& 
         FROM return1 r1
         JOIN return2 r2 ON r2.return_no = r1.return_no
         STRAIGHT_JOIN c_order3 c3 ON )" +
-                    link + " WHERE (" + kind + ")",
-                {}};
-    return query.where("r1.date >= ?", run.year.settings.inf.finyr)
-        .where("r1.date <= ?", run.options.period.to)
-        .only("r1.br_code", run.options.br_code)
-        .narrow_to(run.items, "r2.item_code");
+                link};
+    query.where.add(kind)
+        .within("r1.date", {run.year.settings.inf.finyr, run.options.period.to})
+        .only("r1.br_code", run.options.br_code);
+    query.narrow_to(run.items, "r2.item_code");
+    return query;
 }
 
 const std::string own_draws = "c3.rec_type = 'R' AND c3.s_rec_no = r2.rt_rec_no";
@@ -86,7 +86,7 @@ void add_sale_returns(const Run& run, Batches& batches) {
     constexpr Counters counters{&Figures::s_ret_befo, &Figures::s_ret_befo2, &Figures::s_ret_qnt,
                                 &Figures::s_ret_qnt2};
     Query query = returns_query(run, draws_of_the_sale, "r1.salepur = 'S' AND r2.p_rec_no = 0");
-    query.where("r2.ccode = ?", run.year.settings.inf.ccode);
+    query.where.add("r2.ccode = ?", {run.year.settings.inf.ccode});
     each_on_batch<ReturnDraw>(run, batches, query, [&](const ReturnDraw& draw, BatchRow& batch) {
         batch.s_ret_val += draw.value();
         if (draw.not_ef_stk)
@@ -115,9 +115,8 @@ void add_purchase_returns(const Run& run, Batches& batches) {
 void proc_purch1(const Run& run, Batches& batches) {
     const Query query{R"(
         SELECT c3.p_rec_no, c3.quantity, gt.tran_date AS date
-        FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no
-        WHERE gt.tran_date <= ?)",
-                      {run.options.period.to}};
+        FROM gud_tran gt STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no)",
+                      {"gt.tran_date <= ?", {run.options.period.to}}};
     each_on_batch<Draw>(run, batches, query, [&](const Draw& draw, BatchRow& batch) {
         batch.cl_qnt -= draw.quantity;
         if (run.is_before(draw.date))
@@ -134,10 +133,9 @@ void chk_otransfer(const Run& run, Batches& batches) {
         FROM conv_stk cv
         STRAIGHT_JOIN c_order3 c3 ON c3.rec_type = 'J' AND c3.s_rec_no = cv.c_rec_no
         LEFT JOIN c_order1 c1 ON c1.s_rec_no = cv.s_rec_no
-        LEFT JOIN c_order c ON c.order_no = c1.order_no
-        WHERE cv.nature = 'O' AND (cv.s_rec_no = 0 OR c.order_no IS NOT NULL) AND cv.date <= ?)",
-                {run.options.period.to}};
-    query.only("cv.br_code", run.options.br_code);
+        LEFT JOIN c_order c ON c.order_no = c1.order_no)",
+                {"cv.nature = 'O' AND (cv.s_rec_no = 0 OR c.order_no IS NOT NULL)"}};
+    query.where.add("cv.date <= ?", {run.options.period.to}).only("cv.br_code", run.options.br_code);
     each_on_batch<Draw>(run, batches, query, [&](const Draw& draw, BatchRow& batch) {
         (run.is_before(draw.date) ? batch.sl_befo : batch.sl_qnt) += draw.quantity;
     });

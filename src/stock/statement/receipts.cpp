@@ -86,7 +86,8 @@ void count_conversion(const Receipt& line, bool is_before, Figures& batch) {
 /// One of the ways in which a batch `p1` arrives.
 struct Kind {
     std::string columns;
-    std::string joins_and_tests;
+    std::string joins;
+    std::string tests;
     std::string date;
     bool is_limited_by_date;
     std::string branch;
@@ -102,21 +103,21 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     const std::string header = " JOIN purchase p ON p.pno = p1.pno AND p.inv_stat = ''";
     const std::string transfer = " JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no";
     const std::string carried = " LEFT JOIN l_y_stk ly ON ly.t_p_rec_no = p1.p_rec_no";
-    const std::string bought = " WHERE p1.not_ef_stk <> 'Y' AND p1.pno <> 0";
-    const std::string opening = " WHERE p1.not_ef_stk <> 'Y' AND p1.pno = 0";
+    const std::string bought = "p1.not_ef_stk <> 'Y' AND p1.pno <> 0";
+    const std::string opening = "p1.not_ef_stk <> 'Y' AND p1.pno = 0";
     const std::string moved = " AND p1.rec_type = 'T'";
     const std::string not_moved = " AND p1.rec_type NOT IN ('J', 'T')";
 
     std::vector<Kind> kinds = {
-        {of_header, header + bought + not_moved, "p." + dated, true, "p.br_code", count_purchase},
-        {of_header, header + transfer + bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
-        {of_first_purchase, transfer + carried + opening + moved, "gt.tran_date", true, "gt.br_code",
+        {of_header, header, bought + not_moved, "p." + dated, true, "p.br_code", count_purchase},
+        {of_header, header + transfer, bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
+        {of_first_purchase, transfer + carried, opening + moved, "gt.tran_date", true, "gt.br_code",
          count_transfer},
-        {of_first_purchase, carried + opening + not_moved, "ly." + dated, false, "ly.br_code", count_opening},
+        {of_first_purchase, carried, opening + not_moved, "ly." + dated, false, "ly.br_code", count_opening},
     };
     if (options.group_type != GroupType::CompanyAsGroup)
-        kinds.push_back({"", " JOIN conv_stk cv ON cv.p_rec_no = p1.p_rec_no WHERE cv.nature = 'I'",
-                         "cv.date", true, "cv.br_code", count_conversion});
+        kinds.push_back({"", " JOIN conv_stk cv ON cv.p_rec_no = p1.p_rec_no", "cv.nature = 'I'", "cv.date",
+                         true, "cv.br_code", count_conversion});
     return kinds;
 }
 
@@ -128,19 +129,19 @@ Query receipts_query(const Run& run, const Kind& kind) {
                           p1.exp_dt, p1.barcode, p1.free, p1.deal, p1.quantity, p1.l_qnt, p1.boxsize, p1.case_qnt,
                           p1.mrp, p1.wh_sl_rate, p1.flat_rate, p1.vat_amt + p1.cst_amt + p1.igst_amt AS tax, )" +
             casesize + " AS casesize, " + kind.date + " AS date" + kind.columns + " FROM purch1 p1" +
-            kind.joins_and_tests,
-        {}};
+            kind.joins,
+        {kind.tests}};
     if (kind.is_limited_by_date)
-        query.where(kind.date + " <= ?", options.period.to);
+        query.where.add(kind.date + " <= ?", {options.period.to});
     if (options.tax_per)
-        query.where("p1.bst = ?", *options.tax_per);
+        query.where.add("p1.bst = ?", {*options.tax_per});
     if (options.gst_per)
-        query.where("p1.gst = ?", *options.gst_per);
+        query.where.add("p1.gst = ?", {*options.gst_per});
     if (run.year.side != Side::A)
-        query.sql += " AND EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)";
-    return query.only(kind.branch, options.br_code)
-        .only("p1.godown_no", options.godown_no)
-        .narrow_to(run.items, "p1.item_code");
+        query.where.add("EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)");
+    query.where.only(kind.branch, options.br_code).only("p1.godown_no", options.godown_no);
+    query.narrow_to(run.items, "p1.item_code");
+    return query;
 }
 
 bool is_of_type(const Receipt& line, InvoiceType type) {

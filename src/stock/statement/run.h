@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/where.h"
 #include "session/progress.h"
 #include "session/year.h"
 #include "stock/statement/chosen_items.h"
@@ -32,24 +33,15 @@ inline bool is_case_of(Subject subject, const Figures& row) {
            (subject == Subject::Breakage && row.s_brk_qnt != 0);
 }
 
-/// A statement whose last clause is a WHERE, to which conditions are added as the options ask.
+/// A query of a statement, to which conditions are added as the options ask.
 struct Query {
-    std::string sql;
-    db::Values values;
+    std::string select; ///< up to its WHERE
+    db::Where where;
 
-    /// Adds "AND `condition`", which has one `?`.
-    Query& where(const std::string& condition, db::Value value) {
-        sql += " AND " + condition;
-        values.push_back(std::move(value));
-        return *this;
-    }
-    /// Limits `column` to `code`, unless that is 0, which stands for all.
-    Query& only(const std::string& column, int code) {
-        return code > 0 ? where(column + " = ?", code) : *this;
-    }
     /// Spares the server the lines of other items when few are chosen. The reader must still test each line.
-    Query& narrow_to(const ChosenItems& items, const std::string& column) {
-        return items.few_codes() ? where(column + " IN (?)", db::list(*items.few_codes())) : *this;
+    void narrow_to(const ChosenItems& items, const std::string& column) {
+        if (items.few_codes())
+            where.add(column + " IN (?)", {db::list(*items.few_codes())});
     }
 
     /// Streams the rows, and keeps the window painted through a long read.
@@ -57,7 +49,7 @@ struct Query {
     void each(const Run& run, Visit&& visit) const {
         constexpr int rows_between_reports = 20'000;
         int count = 0;
-        run.year.db.each<Row>(sql, values, [&](const Row& row) {
+        run.year.db.each<Row>(select + " WHERE " + where.sql, where.values, [&](const Row& row) {
             visit(row);
             if (++count % rows_between_reports == 0)
                 run.progress("Reading stock movements", count);
