@@ -1,6 +1,7 @@
 #include "ledger/build.h"
 
 #include "core/failure.h"
+#include "db/by_code.h"
 #include "db/groups.h"
 #include "db/transaction.h"
 #include "ledger/builder/rates.h"
@@ -115,17 +116,10 @@ Ledger enter(Ledger ledger, std::span<const Sheet> sheets) {
     return ledger;
 }
 
-struct LastYearCode {
-    int ledcode = 0;
-    int l_y_code = 0;
-};
-DB_ROW(LastYearCode, ledcode, l_y_code)
-
 void go_back_a_year(db::Connection& year, std::vector<int>& accounts) {
-    ByNumber<int> codes;
-    year.each<LastYearCode>("SELECT ledcode, l_y_code FROM led_dbf WHERE ledcode IN (?)",
-                            {db::list(accounts)},
-                            [&](const LastYearCode& account) { codes[account.ledcode] = account.l_y_code; });
+    const ByNumber<int> codes =
+        db::by_code<int>(year, "SELECT ledcode AS code, l_y_code AS value FROM led_dbf WHERE ledcode IN (?)",
+                         {db::list(accounts)});
     for (int& account : accounts)
         if (codes.of(account) != 0)
             account = codes.of(account);

@@ -2,6 +2,7 @@
 
 #include "core/picture.h"
 #include "core/text.h"
+#include "db/by_code.h"
 #include "session/year.h"
 
 #include <algorithm>
@@ -9,12 +10,6 @@
 
 namespace lookups {
 namespace {
-
-struct PartySales {
-    int ledcode = 0;
-    Decimal slval;
-};
-DB_ROW(PartySales, ledcode, slval)
 
 struct RunningTotals {
     Decimal opbal;
@@ -29,13 +24,11 @@ std::unordered_map<int, Decimal> recent_sales(const Year& year, QDate bill_date)
     const QString& show_sale = year.settings.ac.show_sale;
     const Period period = sale_value_period(show_sale, bill_date);
     const std::string bills = show_sale.trimmed().endsWith('B') ? "bsales" : "c_order";
-    std::unordered_map<int, Decimal> sales;
     // Reading the bills party by party, as the server would for the grouping, is slower than in one sweep.
-    year.db.each<PartySales>("SELECT ledcode, SUM(total) AS slval FROM " + bills +
-                                 " USE INDEX FOR GROUP BY () WHERE date BETWEEN ? AND ? GROUP BY ledcode",
-                             {period.from, period.to},
-                             [&](const PartySales& party) { sales[party.ledcode] = party.slval; });
-    return sales;
+    return db::by_code<Decimal>(year.db,
+                                "SELECT ledcode AS code, SUM(total) AS value FROM " + bills +
+                                    " USE INDEX FOR GROUP BY () WHERE date BETWEEN ? AND ? GROUP BY ledcode",
+                                {period.from, period.to});
 }
 
 bool passes(const SaleParty& party, const PartyFilter& filter) {

@@ -1,5 +1,6 @@
 #include "posting/cash_movements.h"
 
+#include "db/by_code.h"
 #include "db/where.h"
 #include "posting/amounts.h"
 #include "posting/job_cards.h"
@@ -48,12 +49,6 @@ struct VoucherLine {
     int pno = 0; ///< the purchase that wrote the voucher
 };
 DB_ROW(VoucherLine, vno, v_rec_no, date, ledcode, cr_dr, amount, remark, pno)
-
-struct Narration {
-    int s_no = 0;
-    QString narration;
-};
-DB_ROW(Narration, s_no, narration)
 
 QString key(char letter, int number) { return letter + QString::number(number); }
 
@@ -163,10 +158,10 @@ private:
     }
 
     std::unordered_map<int, QString> narrations(const char* ent_type) const {
-        std::unordered_map<int, QString> texts;
-        year_.db.each<Narration>("SELECT s_no, narration FROM narration WHERE ent_type = ?", {ent_type},
-                                 [&](const Narration& row) { texts[row.s_no] = row.narration.simplified(); });
-        return texts;
+        return db::by_code<QString>(
+            year_.db,
+            "SELECT s_no AS code, narration AS value FROM narration WHERE ent_type = ? ORDER BY auto_id DESC",
+            {ent_type});
     }
 
     void read_drafts() {
@@ -177,7 +172,7 @@ private:
             "SELECT d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, dd_status, "
             "dd_no, cheque FROM draft WHERE " +
                 where.sql + " ORDER BY d_rec_no",
-            where.values, [&](const Draft& draft) { add_draft(draft, texts[draft.d_rec_no]); });
+            where.values, [&](const Draft& draft) { add_draft(draft, texts[draft.d_rec_no].simplified()); });
     }
 
     void add_draft(const Draft& draft, const QString& narration) {
@@ -210,7 +205,7 @@ private:
         for (auto& [vno, lines] : vouchers)
             for (const VoucherLine& line : lines)
                 if (line.ledcode == cash_ac_)
-                    add_voucher_line(line, lines, texts[vno]);
+                    add_voucher_line(line, lines, texts[vno].simplified());
     }
 
     /// Shows a line of the cash account as the accounts on the other side, each with the part that it takes.

@@ -1,5 +1,6 @@
 #include "posting/return_postings.h"
 
+#include "db/by_code.h"
 #include "db/transaction.h"
 #include "posting/amounts.h"
 #include "posting/gst_postings.h"
@@ -195,16 +196,8 @@ void add_to_tvch(std::vector<ExportRow>& tvch, const ReturnHeader& header, QDate
     row.pos = pos;
 }
 
-struct ExportName {
-    int ledcode = 0;
-    QString tallyname;
-};
-DB_ROW(ExportName, ledcode, tallyname)
-
 void name_accounts(const Year& year, std::vector<ExportRow>& tvch) {
-    std::unordered_map<int, QString> names;
-    year.db.each<ExportName>("SELECT ledcode, tallyname FROM led_dbf", {},
-                             [&](const ExportName& account) { names[account.ledcode] = account.tallyname; });
+    auto names = db::by_code<QString>(year.db, "SELECT ledcode AS code, tallyname AS value FROM led_dbf");
     for (ExportRow& row : tvch)
         row.ledname = names[row.ledcode];
 }

@@ -1,15 +1,11 @@
 #include "posting/returns.h"
 
+#include "db/by_code.h"
+
 #include <unordered_map>
 
 namespace posting {
 namespace {
-
-struct LineScheme {
-    int rt_rec_no = 0;
-    Decimal on_amt;
-};
-DB_ROW(LineScheme, rt_rec_no, on_amt)
 
 const std::string select_lines =
     "SELECT l.rt_rec_no, l.return_no, l.quantity, l.case_qnt, l.boxsize, l.qnt_unit, l.casesize, l.free, "
@@ -19,14 +15,13 @@ const std::string select_lines =
 const std::string headers_with_lines = " FROM return1 r JOIN return2 l ON l.return_no = r.return_no ";
 
 std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const db::Where& where) {
-    std::unordered_map<int, Decimal> schemes;
-    year.db.each<LineScheme>(
-        "SELECT l.rt_rec_no, s.on_amt" + headers_with_lines +
+    return db::by_code<Decimal>(
+        year.db,
+        "SELECT l.rt_rec_no AS code, s.on_amt AS value" + headers_with_lines +
             "JOIN oth_info s ON s.src_rec_no = l.rt_rec_no AND s.src_type = 'R' AND s.ent_type = 'SLSC' "
             "WHERE " +
             where.sql + " ORDER BY s.auto_id",
-        where.values, [&](const LineScheme& row) { schemes.try_emplace(row.rt_rec_no, row.on_amt); });
-    return schemes;
+        where.values);
 }
 
 } // namespace

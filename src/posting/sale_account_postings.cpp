@@ -1,6 +1,7 @@
 // The sale, tax, scheme and discount accounts. They take the bills of the period only, never an opening.
 
 #include "core/picture.h"
+#include "db/by_code.h"
 #include "posting/amounts.h"
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
@@ -100,21 +101,14 @@ void post_line_charges(const Run& run, Decimal amount) {
                      "Cess A/c");
 }
 
-struct ItemAccount {
-    int item_code = 0;
-    int under = 0;
-};
-DB_ROW(ItemAccount, item_code, under)
-
 void post_services(const Run& run, const std::map<int, Decimal>& services) {
     if (services.empty())
         return;
-    std::map<int, int> accounts;
+    std::unordered_map<int, int> accounts;
     step("36", [&] {
-        run.year.db.each<ItemAccount>("SELECT item_code, under FROM product1 WHERE item_code IN (?)",
-                                      {db::list(std::views::keys(services))}, [&](const ItemAccount& item) {
-                                          accounts[item.item_code] = item.under;
-                                      });
+        accounts = db::by_code<int>(
+            run.year.db, "SELECT item_code AS code, under AS value FROM product1 WHERE item_code IN (?)",
+            {db::list(std::views::keys(services))});
     });
     for (const auto& [item, amount] : services) {
         const int account = accounts[item];

@@ -1,5 +1,6 @@
 #include "ledger/builder/context.h"
 
+#include "db/by_code.h"
 #include "db/groups.h"
 #include "ledger/builder/openings.h"
 #include "posting/job_cards.h"
@@ -16,12 +17,6 @@ struct AccountName {
     bool is_cash = false;
 };
 DB_ROW(AccountName, ledcode, ledname, is_cash)
-
-struct Narration {
-    int s_no = 0;
-    QString narration;
-};
-DB_ROW(Narration, s_no, narration)
 
 } // namespace
 
@@ -103,11 +98,11 @@ ByNumber<QString> Build::narrations(const char* ent_type, const Selection& docum
     db::Where where;
     where.add("ent_type = ? AND narration <> ''", {ent_type})
         .add("s_no IN " + documents.numbers(), documents.where.values);
-    ByNumber<QString> texts;
-    // Of two texts for one document the earlier holds.
-    db.each<Narration>("SELECT s_no, narration FROM narration WHERE " + where.sql + " ORDER BY auto_id DESC",
-                       where.values,
-                       [&](const Narration& row) { texts[row.s_no] = row.narration.trimmed(); });
+    auto texts = db::by_code<QString>(
+        db, "SELECT s_no AS code, narration AS value FROM narration WHERE " + where.sql + " ORDER BY auto_id",
+        where.values);
+    for (QString& text : texts | std::views::values)
+        text = text.trimmed();
     return texts;
 }
 

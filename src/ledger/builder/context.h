@@ -21,6 +21,9 @@ namespace ledger {
 template <class T>
 class ByNumber {
 public:
+    ByNumber() = default;
+    ByNumber(std::unordered_map<int, T> values) : values_(std::move(values)) {}
+
     T& operator[](int number) { return values_[number]; }
 
     /// What a document has; an empty value when it has nothing.

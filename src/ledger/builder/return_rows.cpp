@@ -2,6 +2,7 @@
 // their claim account.
 
 #include "core/text.h"
+#include "db/by_code.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
@@ -19,12 +20,6 @@ struct TaxNumbers {
     QString it_pan, gstin;
 };
 DB_ROW(TaxNumbers, ledcode, it_pan, gstin)
-
-struct Series {
-    int ser_code = 0;
-    QString ser_name;
-};
-DB_ROW(Series, ser_code, ser_name)
 
 bool is_of(const ReturnDocument& document, std::string_view kinds) {
     return posting::is_any_of(static_cast<char>(document.salepur), kinds);
@@ -61,10 +56,8 @@ public:
     explicit ReturnWriter(Build& build)
         : build_(build), own_{"return1 r", "r.return_no", build.own("r.ledcode")},
           adjustments_(build, Settler::Return, own_), narrations_(build.narrations("CN", own_)),
-          pans_(read_pans(build)) {
-        build.db.each<Series>("SELECT ser_code, ser_name FROM sl_type", {}, [&](const Series& series) {
-            series_[series.ser_code] = series.ser_name.trimmed();
-        });
+          pans_(read_pans(build)),
+          series_(db::by_code<QString>(build.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type")) {
     }
 
     void write_against(Sheet& sheet, const ReturnDocument& document) const {
@@ -116,7 +109,7 @@ private:
     }
 
     QString series_of(const ReturnDocument& document) const {
-        return document.ser_code == 0 ? "" : series_.of(document.ser_code) + "/";
+        return document.ser_code == 0 ? "" : series_.of(document.ser_code).trimmed() + "/";
     }
 
     void write_note_against(Sheet& sheet, const ReturnDocument& note) const {
@@ -179,7 +172,7 @@ private:
     const Adjustments adjustments_;
     const ByNumber<QString> narrations_;
     const ByNumber<QString> pans_;
-    ByNumber<QString> series_;
+    const ByNumber<QString> series_;
 };
 
 } // namespace

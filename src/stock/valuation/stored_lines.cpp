@@ -1,5 +1,6 @@
 #include "stock/valuation/stored_lines.h"
 
+#include "db/by_code.h"
 #include "db/connection.h"
 
 namespace stock {
@@ -8,12 +9,6 @@ DB_ROW(PurchaseLine, quantity, free, deal, pur_price, discount, discount1, disc_
        calcode, cst, vat_amt, vat_on_mrp, tax_in_rt, cash_dis)
 
 namespace {
-
-struct Scheme {
-    int src_rec_no = 0;
-    Decimal on_amt;
-};
-DB_ROW(Scheme, src_rec_no, on_amt)
 
 /// Return and order lines keep their schemes in the same table, under numbers of their own.
 const std::string sale_scheme_rows = " FROM oth_info WHERE ent_type = 'SLSC' AND src_type NOT IN ('R', 'O')";
@@ -52,10 +47,8 @@ Decimal sale_scheme(db::Connection& db, int s_rec_no) {
 }
 
 std::unordered_map<int, Decimal> sale_schemes(db::Connection& db) {
-    std::unordered_map<int, Decimal> schemes;
-    db.each<Scheme>("SELECT src_rec_no, on_amt" + sale_scheme_rows + " ORDER BY auto_id", {},
-                    [&](const Scheme& scheme) { schemes.emplace(scheme.src_rec_no, scheme.on_amt); });
-    return schemes;
+    return db::by_code<Decimal>(db, "SELECT src_rec_no AS code, on_amt AS value" + sale_scheme_rows +
+                                        " ORDER BY auto_id");
 }
 
 } // namespace stock

@@ -1,6 +1,7 @@
 #include "masters/accounts/head/order_logins.h"
 
 #include "core/text.h"
+#include "db/by_code.h"
 #include "db/groups.h"
 #include "masters/accounts/head/account.h"
 #include "masters/common/statement_trap.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr int longest_batch = 2000;
 constexpr char excluded_from_orders = '1';
-
-struct Place {
-    int city_code = 0;
-    QString city_name;
-};
-DB_ROW(Place, city_code, city_name)
 
 QString password_of(const Settings& settings, const rows::LedDbf& party) {
     try {
@@ -67,16 +62,14 @@ void change_order_status(Session& session, int ledcode) {
 
 std::vector<QByteArray> party_batches(const Session& session, int party_of) {
     db::Connection& db = session.db();
-    QHash<int, QString> cities;
-    db.each<Place>("SELECT city_code, city_name FROM city", {},
-                   [&](const Place& place) { cities[place.city_code] = place.city_name; });
+    auto cities = db::by_code<QString>(db, "SELECT city_code AS code, city_name AS value FROM city");
 
     const QByteArray head =
         messaging::form_encode({{"table", "led_dbf"}, {"partyof", QString::number(party_of)}});
     std::vector<QByteArray> batches;
     db.each<rows::LedDbf>("SELECT * FROM led_dbf WHERE org_group IN (?, ?) ORDER BY ledname, ledcode",
                           {db::group::customers, db::group::salesmen}, [&](const rows::LedDbf& party) {
-                              const QByteArray fields = encoded(party, cities.value(party.city_code),
+                              const QByteArray fields = encoded(party, cities[party.city_code],
                                                                 password_of(session.settings(), party));
                               if (batches.empty() || batches.back().size() + fields.size() > longest_batch)
                                   batches.push_back(head);

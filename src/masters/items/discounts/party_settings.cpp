@@ -1,6 +1,7 @@
 #include "masters/items/discounts/party_settings.h"
 
 #include "db/bulk_insert.h"
+#include "db/by_code.h"
 #include "db/groups.h"
 #include "db/transaction.h"
 
@@ -13,12 +14,6 @@ DB_ROW(SettingParty, ledname, ledcode, address1, fuladr)
 
 namespace {
 
-struct StoredValue {
-    int item_code = 0;
-    Decimal value;
-};
-DB_ROW(StoredValue, item_code, value)
-
 using ValueByCode = std::unordered_map<int, Decimal>;
 /// The codes that are to get each value, so that one statement serves them all.
 using CodesByValue = std::map<Decimal, std::vector<int>>;
@@ -28,15 +23,11 @@ std::string rows_of_party(SettingKind kind) {
     return kind == SettingKind::rate ? "ledcode = ? AND ent_type = 'R'" : "ledcode = ? AND ent_type <> 'R'";
 }
 
-ValueByCode read_values(db::Connection& db, const std::string& query, const db::Values& values = {}) {
-    ValueByCode found;
-    db.each<StoredValue>(query, values, [&](const StoredValue& row) { found[row.item_code] = row.value; });
-    return found;
-}
-
 ValueByCode stored_settings(db::Connection& db, SettingKind kind, int ledcode) {
-    return read_values(db, "SELECT item_code, dis_per AS value FROM party_dis WHERE " + rows_of_party(kind),
-                       {ledcode});
+    return db::by_code<Decimal>(db,
+                                "SELECT item_code AS code, dis_per AS value FROM party_dis WHERE " +
+                                    rows_of_party(kind) + " ORDER BY auto_id DESC",
+                                {ledcode});
 }
 
 Decimal value_in(const ValueByCode& values, int code) {
@@ -96,7 +87,7 @@ void write_settings(db::Connection& db, const PartySettings& settings) {
 
 void mirror_into_items(db::Connection& db, const ValueByCode& discounts) {
     const ValueByCode stored =
-        read_values(db, "SELECT item_code, s_disc AS value FROM product1 WHERE s_disc <> 0");
+        db::by_code<Decimal>(db, "SELECT item_code AS code, s_disc AS value FROM product1 WHERE s_disc <> 0");
     for (const auto& [value, codes] : differences(discounts, stored))
         db.update("product1", {{"s_disc", value}}, "item_code IN (?)", {db::list(codes)});
 }
