@@ -1,5 +1,7 @@
 #include "posting/scope.h"
 
+#include "db/marking_errors.h"
+
 namespace posting {
 namespace {
 
@@ -25,11 +27,7 @@ std::optional<ItemWiseHead> sale_item_wise_head(const Year& year) { return item_
 std::optional<ItemWiseHead> purchase_item_wise_head(const Year& year) { return item_wise_head(year, "PUE"); }
 
 void step(const char* code, const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const db::Error& error) {
-        throw db::Error(error.code(), error.message() + " /" + code);
-    }
+    db::marking_errors(QString(" /") + code, read);
 }
 
 } // namespace posting

@@ -1,5 +1,7 @@
 #include "masters/common/mirrored_save.h"
 
+#include "db/twin.h"
+
 namespace masters {
 
 MirroredSave::MirroredSave(db::Connection& db, db::Connection* transfer)
@@ -8,21 +10,17 @@ MirroredSave::MirroredSave(db::Connection& db, db::Connection* transfer)
         twin_.emplace(*transfer);
 }
 
-std::optional<int> MirroredSave::tag_of(const MasterTable& master, int code) {
-    return db_.first<int>("SELECT tag_id FROM " + master.table + " WHERE " + master.key + " = ?", {code});
-}
-
 int MirroredSave::write(const MasterTable& master, int code, db::Assignments columns, int parent,
                         MissingTwin missing) {
     const bool needs_twin = code == 0 || missing == MissingTwin::create;
     columns.push_back({"under", parent});
     code = write_record(db_, master, code, columns);
 
-    const std::optional<int> twin = transfer_ ? tag_of(master, code) : std::nullopt;
-    if (!twin)
+    if (!transfer_)
         return code;
-    columns.back().value = tag_of(master, parent).value_or(0);
-    if (transfer_->update(master.table, columns, master.key + " = ?", {*twin}) == 0 && needs_twin) {
+    const int twin = db::tag_of(db_, master.table, master.key, code);
+    columns.back().value = db::tag_of(db_, master.table, master.key, parent);
+    if (transfer_->update(master.table, columns, master.key + " = ?", {twin}) == 0 && needs_twin) {
         columns.push_back({"tag_id", code});
         write_record(db_, master, code, {{"tag_id", transfer_->insert(master.table, columns)}});
     }

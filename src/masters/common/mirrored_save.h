@@ -26,8 +26,6 @@ public:
     void commit();
 
 private:
-    std::optional<int> tag_of(const MasterTable& master, int code);
-
     db::Connection& db_;
     db::Connection* transfer_;
     db::Transaction own_;

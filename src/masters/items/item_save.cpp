@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/transaction.h"
+#include "db/twin.h"
 #include "lookups/refresh.h"
 #include "masters/common/mirrored_save.h"
 #include "masters/common/references.h"
@@ -137,8 +138,8 @@ private:
     }
 
     void copy_to_twin(Product1 row) {
-        row.under = db_.value<int>("SELECT tag_id FROM product1 WHERE item_code = ?", {row.under});
-        row.under2 = db_.value<int>("SELECT tag_id FROM mfg WHERE mfg_code = ?", {row.under2});
+        row.under = db::tag_of(db_, "product1", "item_code", row.under);
+        row.under2 = db::tag_of(db_, "mfg", "mfg_code", row.under2);
         how_.transfer->update("product1", entered_values(row), "tag_id = ?", {row.item_code});
     }
 

@@ -32,10 +32,6 @@ int insert_copy(const ReturnEntry& entry, const std::string& table, const std::s
     return copy;
 }
 
-int tag_of(db::Connection& db, const std::string& table, const std::string& key_column, int key) {
-    return db.value<int>("SELECT tag_id FROM " + table + " WHERE " + key_column + " = ?", {key});
-}
-
 int insert_line(const ReturnEntry& entry, db::Assignments columns) {
     const int key = entry.year.db.insert("return2", with(columns, {{"return_no", entry.header.return_no}}));
     if (entry.mirror())

@@ -38,9 +38,6 @@ void write_as_one(const ReturnEntry& entry, const std::function<void()>& writes)
 int insert_copy(const ReturnEntry& entry, const std::string& table, const std::string& key_column, int key,
                 db::Assignments columns);
 
-/// The twin's key for a local row; 0 when it has none.
-int tag_of(db::Connection& db, const std::string& table, const std::string& key_column, int key);
-
 /// Inserts a line that holds only `columns`, and its copy. Gives its key.
 int insert_line(const ReturnEntry& entry, db::Assignments columns = {});
 

@@ -1,5 +1,6 @@
 #include "stock/returns/pr_br_save.h"
 
+#include "db/twin.h"
 #include "posting/return_value.h"
 #include "stock/valuation/line_terms.h"
 
@@ -65,7 +66,7 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
         if (entry.mirror())
             entry.twin->update("return2",
                                with(with(columns, amounts),
-                                    {{"item_code", tag_of(db, "product1", "item_code", row.item_code)}}),
+                                    {{"item_code", db::tag_of(db, "product1", "item_code", row.item_code)}}),
                                "tag_id = ?", {key});
 
         line = stored_line(db, key);

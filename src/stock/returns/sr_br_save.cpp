@@ -1,5 +1,6 @@
 #include "stock/returns/sr_br_save.h"
 
+#include "db/twin.h"
 #include "posting/return_value.h"
 #include "stock/returns/follow_ups.h"
 #include "stock/returns/taken_back.h"
@@ -93,12 +94,12 @@ int write_line(const ReturnEntry& entry, const SaleReturnRow& row, char line_typ
     const db::Assignments amounts = amounts_of(entry, key, retail);
     db.update("return2", amounts, "rt_rec_no = ?", {key});
     if (entry.mirror())
-        entry.twin->update(
-            "return2",
-            with(with(columns, amounts), {{"item_code", tag_of(db, "product1", "item_code", row.item_code)},
-                                          {"ledcode", tag_of(db, "led_dbf", "ledcode", row.bought.ledcode)},
-                                          {"sp_rec_no", tag_of(db, "c_order1", "s_rec_no", row.sp_rec_no)}}),
-            "tag_id = ?", {key});
+        entry.twin->update("return2",
+                           with(with(columns, amounts),
+                                {{"item_code", db::tag_of(db, "product1", "item_code", row.item_code)},
+                                 {"ledcode", db::tag_of(db, "led_dbf", "ledcode", row.bought.ledcode)},
+                                 {"sp_rec_no", db::tag_of(db, "c_order1", "s_rec_no", row.sp_rec_no)}}),
+                           "tag_id = ?", {key});
     return key;
 }
 

@@ -1,6 +1,7 @@
 #include "stock/returns/taken_back.h"
 
 #include "core/text.h"
+#include "db/twin.h"
 #include "stock/rebuild/stored_batches.h"
 #include "stock/valuation/stored_lines.h"
 
@@ -31,7 +32,7 @@ Keys insert_everywhere(const ReturnEntry& entry, const std::string& table, const
 int insert_batch(const ReturnEntry& entry, const rows::Return2& line, bool billed) {
     db::Connection& db = entry.year.db;
     const auto twin_code = [&](const char* table, const char* column, int code) {
-        return db::Assignment{column, entry.mirror() ? tag_of(db, table, column, code) : 0};
+        return db::Assignment{column, entry.mirror() ? db::tag_of(db, table, column, code) : 0};
     };
     const rows::Return1& header = entry.header;
     const Keys purchase = insert_everywhere(entry, "purchase", "pno", billed,

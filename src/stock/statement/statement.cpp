@@ -1,23 +1,14 @@
 #include "stock/statement/statement.h"
 
+#include "db/marking_errors.h"
 #include "db/transaction.h"
 #include "stock/statement/run.h"
 
 namespace stock {
 namespace {
 
-/// Does `work`, and puts the step's number, by which the help desk knows it, after a failure's text.
-template <class Work>
-auto step(const char* number, Work&& work) {
-    try {
-        return work();
-    } catch (const db::Error& error) {
-        throw db::Error(error.code(), error.message() + number);
-    }
-}
-
 ChosenItems choose_items(const Year& year, const StatementOptions& options) {
-    return step("31", [&] { return ChosenItems(year.db, options); });
+    return db::marking_errors("31", [&] { return ChosenItems(year.db, options); });
 }
 
 struct Gatherer {
@@ -34,10 +25,10 @@ constexpr Gatherer gatherers[] = {
 
 std::vector<BatchRow> gather_batches(const Run& run) {
     run.progress("Reading purchases");
-    Batches batches = step("1", [&] { return chk_pur(run); });
+    Batches batches = db::marking_errors("1", [&] { return chk_pur(run); });
     for (const Gatherer& gatherer : gatherers) {
         run.progress(gatherer.doing);
-        step(gatherer.step, [&] { gatherer.gather(run, batches); });
+        db::marking_errors(gatherer.step, [&] { gatherer.gather(run, batches); });
     }
     stk1(run, batches.rows());
     return std::move(batches.rows());
@@ -59,7 +50,7 @@ Statement build_items(const Run& run) {
     Statement statement = sum_batches(run);
     // A sale without a batch has no purchase whose tax rate could be tested.
     if (!run.options.tax_per && !run.options.gst_per)
-        add_estimates(run, step(" 7", [&] { return chk_est_sale(run); }), statement.batches);
+        add_estimates(run, db::marking_errors(" 7", [&] { return chk_est_sale(run); }), statement.batches);
     run.progress("Summing the items");
     statement.items = stk2(run, statement.batches);
     return statement;

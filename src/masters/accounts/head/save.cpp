@@ -2,6 +2,7 @@
 
 #include "db/groups.h"
 #include "db/transaction.h"
+#include "db/twin.h"
 #include "lookups/refresh.h"
 #include "masters/accounts/head/stored_row.h"
 #include "masters/common/mirrored_save.h"
@@ -34,15 +35,13 @@ void write(db::Connection& db, int ledcode, const Row& row) {
 
 /// Writes the account's twin, which keeps its own opening balance, and gives the twin's code.
 int mirror(db::Connection& db, db::Connection& transfer, Row row, bool is_new) {
-    const auto twin_code = [&](const std::string& table, const std::string& key, int code) {
-        return db.value<int>("SELECT tag_id FROM " + table + " WHERE " + key + " = ?", {code});
-    };
+
     const int code = row.tag_id != 0 ? row.tag_id : transfer.insert("led_dbf", {{"tag_id", row.ledcode}});
     const Row twin = transfer.value<Row>("SELECT * FROM led_dbf WHERE ledcode = ?", {code});
-    row.city_code = twin_code("city", "city_code", row.city_code);
-    row.carrier_cd = twin_code("carrier", "carrier_cd", row.carrier_cd);
-    row.mr_code = twin_code("led_dbf", "ledcode", row.mr_code);
-    row.under = twin_code("led_dbf", "ledcode", row.under);
+    row.city_code = db::tag_of(db, "city", "city_code", row.city_code);
+    row.carrier_cd = db::tag_of(db, "carrier", "carrier_cd", row.carrier_cd);
+    row.mr_code = db::tag_of(db, "led_dbf", "ledcode", row.mr_code);
+    row.under = db::tag_of(db, "led_dbf", "ledcode", row.under);
     row.tag_id = twin.tag_id;
     row.opbal = twin.opbal;
     if (!is_new)
