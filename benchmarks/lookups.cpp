@@ -2,6 +2,7 @@
 #include "lookups/batch_stock.h"
 #include "lookups/parties.h"
 #include "lookups/sale_items.h"
+#include "session/codes.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using namespace lookups;
 
 void parties(bench::Run& run) {
     const Year year = run.year();
-    run.measure([&] { party_list(year, SaleType::none, year.settings.period().to); });
+    run.measure([&] { party_list(year, SaleType::Ordinary, year.settings.period().to); });
 }
 
 void sale_items(bench::Run& run) {

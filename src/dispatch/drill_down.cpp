@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/connection.h"
+#include "session/codes.h"
 #include "session/session.h"
 
 namespace dispatch {
@@ -9,7 +10,7 @@ namespace dispatch {
 namespace {
 
 struct Return {
-    char salepur = ' ';
+    ReturnKind salepur{};
     bool retail = false;
     int order_no = 0;
 };
@@ -21,12 +22,12 @@ struct VoucherLine {
 };
 DB_ROW(VoucherLine, from_other, vno)
 
-constexpr char kept_on_a_sale = 'J';
-
 /// The screen of each kind of return or note.
-const std::map<char, const char*> return_codes{
-    {'P', "PURCH RETURN"},  {'S', "Sales Return"}, {'G', "SELF_BREAKAGE"},  {'C', "BRK_FROM_CUST"},
-    {'M', "DAMAGE RETURN"}, {'L', "CN_DN_Entry"},  {'X', "CN_DN_TO_PARTY"},
+const std::map<ReturnKind, const char*> return_codes{
+    {ReturnKind::Purchase, "PURCH RETURN"},      {ReturnKind::Sale, "Sales Return"},
+    {ReturnKind::SelfBreakage, "SELF_BREAKAGE"}, {ReturnKind::CustomerBreakage, "BRK_FROM_CUST"},
+    {ReturnKind::Damage, "DAMAGE RETURN"},       {ReturnKind::CompanyNote, "CN_DN_Entry"},
+    {ReturnKind::PartyNote, "CN_DN_TO_PARTY"},
 };
 
 /// The stored type's letter, when it is one that the entry screen tells apart.
@@ -56,20 +57,22 @@ public:
     std::optional<Command> return_or_note(int return_no) const {
         const auto found = year_.value<Return>(
             "SELECT salepur, retail, order_no FROM return1 WHERE return_no = ?", {return_no});
-        if (found.salepur == kept_on_a_sale)
+        if (found.salepur == ReturnKind::InSale)
             return sale(found.order_no);
         if (!return_codes.contains(found.salepur))
             return std::nullopt;
-        const bool is_retail = found.salepur == 'S' && found.retail;
+        const bool is_retail = found.salepur == ReturnKind::Sale && found.retail;
         return Command{is_retail ? "SALES RETURN(RETAIL)" : return_codes.at(found.salepur), return_no,
                        called_by_, "", &year_};
     }
 
     std::optional<Command> draft(int d_rec_no) const {
-        const auto nature = year_.first<char>("SELECT dd_nature FROM draft WHERE d_rec_no = ?", {d_rec_no});
+        const auto nature =
+            year_.first<DraftNature>("SELECT dd_nature FROM draft WHERE d_rec_no = ?", {d_rec_no});
         if (!nature)
             return std::nullopt;
-        return Command{*nature == 'I' ? "DD_FROM_PARTY" : "DD_TO_COMPANY", d_rec_no, called_by_, &year_};
+        return Command{*nature == DraftNature::Receipt ? "DD_FROM_PARTY" : "DD_TO_COMPANY", d_rec_no,
+                       called_by_, &year_};
     }
 
     /// A line opens its whole voucher, or the purchase that made it.

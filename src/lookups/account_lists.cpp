@@ -35,12 +35,12 @@ std::vector<Row> names_and_aliases(db::Connection& db, const std::string& column
 constexpr auto by_name = "ORDER BY ledname, ledcode";
 
 Groups sale_groups(const Year& year, SaleType sale_type) {
-    if (sale_type == SaleType::to_salesman)
+    if (sale_type == SaleType::ToSalesman)
         return {db::group::salesmen};
     Groups groups{db::group::customers};
     if (year.settings.ask.sl_party_list == both_kinds_of_party)
         groups.push_back(db::group::suppliers);
-    if (sale_type != SaleType::without_cash)
+    if (sale_type != SaleType::CashOnCredit)
         groups.push_back(db::group::cash);
     return groups;
 }

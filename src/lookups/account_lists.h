@@ -2,7 +2,7 @@
 
 #include "db/value.h"
 #include "db/where.h"
-#include "lookups/sale_type.h"
+#include "session/codes.h"
 
 struct Year;
 namespace db {

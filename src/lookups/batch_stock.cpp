@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/transaction.h"
 #include "lookups/expiry.h"
+#include "lookups/product_type.h"
 #include "lookups/stock_lines.h"
 #include "session/year.h"
 
@@ -42,7 +43,7 @@ ItemOptions read_options(db::Connection& db, const StockRequest& request) {
         "SELECT cum_stk, prd_type, exp_type, serial_mth, ask_serial, ask_2_srl, ask_battery_serial, "
         "ask_charger_serial, seperate_serial, ask_detail FROM product1 WHERE item_code = ?",
         {request.item_code});
-    if (item.prd_type == product_type::vehicle || request.sale_type == SaleType::jewellery)
+    if (item.prd_type == product_type::vehicle || request.sale_type == SaleType::Jewellery)
         item.cum_stk = false;
     return item;
 }

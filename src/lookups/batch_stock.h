@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "lookups/sale_type.h"
+#include "session/codes.h"
 
 #include <QDate>
 
@@ -57,7 +57,7 @@ struct StockRow {
     QString serial_no, serial_no2, serial_no3, serial_no4;
     QString engine_no, chasis_no, battery, colour; ///< of a vehicle
 
-    bool is_taken_back() const { return rec_type == 'G'; }
+    bool is_taken_back() const { return rec_type == taken_back_batch; }
 };
 
 /// What is left in a van of one line of its load.
@@ -72,7 +72,7 @@ struct VanStock {
 struct StockRequest {
     int item_code = 0;
     QDate date = {}; ///< of the document
-    SaleType sale_type = SaleType::none;
+    SaleType sale_type = SaleType::Ordinary;
     int bill_level = 0;                            ///< at 1, side A offers the unbilled lines too
     bool second_rate = false;                      ///< merged rows go by `sale_pri_2`
     bool by_line = false;                          ///< only what was taken back is merged

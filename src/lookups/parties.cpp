@@ -69,10 +69,10 @@ std::vector<SaleParty> party_list(const Year& year, SaleType sale_type, QDate bi
     auto parties = create_party_sale(year, sale_type);
     for (SaleParty& party : parties) {
         party.slval = sales[party.ledcode];
-        if (sale_type != SaleType::to_salesman)
+        if (sale_type != SaleType::ToSalesman)
             party.fuladd = full_address(party);
     }
-    if (sale_type == SaleType::retail)
+    if (sale_type == SaleType::Retail)
         parties.emplace_back().ledname = "  --Blank--";
     std::erase_if(parties, [&](const SaleParty& party) { return !passes(party, filter); });
     std::ranges::stable_sort(parties, [](const SaleParty& a, const SaleParty& b) {
@@ -84,14 +84,14 @@ std::vector<SaleParty> party_list(const Year& year, SaleType sale_type, QDate bi
 CurrentBalance current_balance(db::Connection& db, int ledcode) {
     const auto [opbal, side, cldr, clcr] = db.value<RunningTotals>(
         "SELECT opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
-    if (side != 'D' && side != 'C' && side != ' ')
+    if (side != debit_side && side != credit_side && side != ' ')
         return {};
-    const Decimal opening = side == 'D' ? opbal : side == 'C' ? -opbal : Decimal();
+    const Decimal opening = side == debit_side ? opbal : side == credit_side ? -opbal : Decimal();
     const Decimal balance = opening + cldr - clcr;
     // An account that has a side but nothing on it shows that side; one that came to nothing shows none.
     if (balance.is_zero() && (side == ' ' || !opening.is_zero()))
         return {};
-    const bool owes = balance.is_zero() ? side == 'D' : balance > 0;
+    const bool owes = balance.is_zero() ? side == debit_side : balance > 0;
     return {balance, (owes ? "Db." : "Cr.") + balance_picture.trimmed(balance.abs())};
 }
 

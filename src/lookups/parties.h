@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "lookups/account_lists.h"
+#include "session/codes.h"
 
 namespace lookups {
 

@@ -1,6 +1,7 @@
 #include "lookups/products.h"
 
 #include "core/text.h"
+#include "lookups/product_type.h"
 #include "session/year.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ bool may_be_offered(const Year& year, const ProductRequest& request, const SaleI
         return false;
     if (!request.is_sale || item.is_profile())
         return true;
-    const bool by_stock = year.settings.inf.stock_filt == 'Y' && request.sale_type != SaleType::without_stock;
+    const bool by_stock = year.settings.inf.stock_filt == 'Y' && request.sale_type != SaleType::BreakUp;
     const bool by_mrp =
         year.settings.inf.item_filt == 'Y' &&
         never_split_by_mrp.find(static_cast<char>(request.sale_type)) == std::string_view::npos;
@@ -75,9 +76,9 @@ Selection as_asked(db::Connection& db, const ProductRequest& request) {
         return of_company(db, request.compcode);
     if (request.drug_code != 0)
         return of_drug(db, request.drug_code);
-    if (request.sale_type == SaleType::vehicle)
+    if (request.sale_type == SaleType::Vehicle)
         return {all_products, suits_vehicle_sale};
-    if (request.sale_type == SaleType::without_stock)
+    if (request.sale_type == SaleType::BreakUp)
         return {all_products, [](const SaleItem& item) { return item.prd_type == product_type::unstocked; }};
     return of_company(db, 0);
 }
@@ -89,7 +90,7 @@ int series_code(db::Connection& db, const ProductRequest& request) {
     if (is_blank(series.ser_name))
         return 0;
     const std::string named = " FROM sl_type WHERE ser_name = ? ORDER BY ser_code";
-    if (request.sale_type != SaleType::to_salesman)
+    if (request.sale_type != SaleType::ToSalesman)
         return db.value<int>("SELECT ser_code" + named, {series.ser_name});
     // A series of issues to salesmen has no list of its own, but names the series whose list it shares.
     const QString linked = db.value<QString>("SELECT item_code" + named, {series.ser_name});
@@ -125,7 +126,7 @@ Selection selection_for(db::Connection& db, const ProductRequest& request) {
         selection = of_company(db, request.compcode);
     else
         selection.test = listed_by(db, list);
-    if (request.sale_type == SaleType::vehicle) {
+    if (request.sale_type == SaleType::Vehicle) {
         selection.test = [test = std::move(selection.test)](const SaleItem& item) {
             return suits_vehicle_sale(item) && test(item);
         };
@@ -212,7 +213,7 @@ ProductList prepare_product_list(const Year& year, const SaleItems& items, const
         return std::tie(product.item_w_spc, request.search_by_code ? product.prod_code : product.uitem_name);
     });
     for (Product& product : list.rows) {
-        if (request.sale_type == SaleType::retail && product.boxsize > 1 && product.stock1_qnt > 0)
+        if (request.sale_type == SaleType::Retail && product.boxsize > 1 && product.stock1_qnt > 0)
             product.stock1_qnt = product.stock1_qnt.round();
     }
     return list;

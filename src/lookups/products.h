@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookups/sale_items.h"
+#include "session/codes.h"
 
 #include <map>
 #include <optional>
@@ -44,7 +45,7 @@ struct SeriesChoice {
 
 /// Which products a window offers. Of van, second group, company and drug the first that is given counts.
 struct ProductRequest {
-    SaleType sale_type = SaleType::none;
+    SaleType sale_type = SaleType::Ordinary;
     bool is_sale = false; ///< only a sale goes by the company's stock and MRP filters
     bool mrp_invoice = false;
     int bill_level = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "lookups/sale_type.h"
+#include "lookups/product_type.h"
 
 #include <span>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "lookups/stock_lines.h"
 
 #include "core/text.h"
+#include "session/codes.h"
 #include "session/year.h"
 
 #include <algorithm>
@@ -140,13 +141,13 @@ std::vector<StockRow> general_stock(const Year& year, const StockRequest& reques
         year.side == Side::A && (request.bill_level == 1 || year.settings.ask.all_stk_sl == 'Y');
     std::erase_if(rows, [&](const StockRow& row) { return !row.billing && !sees_unbilled; });
     for (StockRow& row : rows) {
-        if (request.sale_type == SaleType::retail && row.boxsize > 1)
+        if (request.sale_type == SaleType::Retail && row.boxsize > 1)
             row.stock1 = row.stock1.trunc();
     }
     add_serials(year.db, rows);
-    if (request.sale_type == SaleType::vehicle)
+    if (request.sale_type == SaleType::Vehicle)
         add_vehicle_details(year.db, rows);
-    if (request.sale_type == SaleType::jewellery)
+    if (request.sale_type == SaleType::Jewellery)
         show_barcodes_as_batches(year.db, rows);
     return rows;
 }

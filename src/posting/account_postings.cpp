@@ -8,6 +8,7 @@
 #include "posting/engine.h"
 #include "posting/money.h"
 #include "posting/steps.h"
+#include "session/codes.h"
 #include "session/prompter.h"
 
 namespace posting {
@@ -48,9 +49,9 @@ TrialRow row_of(const Account& account) {
     row.under = account.group_code;
     row.org_group = account.org_group;
     row.depth = account.depth;
-    if (account.opbalnat == static_cast<char>(DrCr::Dr))
+    if (account.opbalnat == debit_side)
         row.op_dr = row.final_dr = account.opbal;
-    if (account.opbalnat == static_cast<char>(DrCr::Cr))
+    if (account.opbalnat == credit_side)
         row.op_cr = row.final_cr = account.opbal;
     return row;
 }

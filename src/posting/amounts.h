@@ -4,10 +4,6 @@
 
 namespace posting {
 
-/// The VAT basis of goods that are taxed on their printed retail price.
-constexpr char on_mrp = 'M';
-/// The VAT basis of goods that are taxed on their rate.
-constexpr char on_rate = 'R';
 /// The `DISC_MTH` under which the second discount is taken on the gross value, like the first.
 constexpr int second_on_gross = 1;
 

@@ -2,6 +2,7 @@
 
 #include "db/transaction.h"
 #include "posting/cash_movements.h"
+#include "session/codes.h"
 
 #include <algorithm>
 #include <span>
@@ -181,7 +182,7 @@ CashBook cashbook(const Year& year, Period period) {
 
     CashBook book;
     const Account& cash = accounts[year.settings.ac.cash_ac];
-    book.r_op_bal = cash.opbalnat == static_cast<char>(DrCr::Dr) ? cash.opbal : -cash.opbal;
+    book.r_op_bal = cash.opbalnat == debit_side ? cash.opbal : -cash.opbal;
     const auto is_earlier = [&](const CashMovement& movement) { return movement.date < period.from; };
     for (const CashMovement& movement : movements | std::views::filter(is_earlier))
         book.r_op_bal += movement.side == DrCr::Dr ? movement.amount : -movement.amount;

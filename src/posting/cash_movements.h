@@ -2,6 +2,7 @@
 
 #include "posting/posting.h"
 #include "posting/scope.h"
+#include "session/codes.h"
 
 namespace posting {
 

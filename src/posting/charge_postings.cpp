@@ -4,6 +4,7 @@
 #include "posting/amounts.h"
 #include "posting/job_cards.h"
 #include "posting/steps.h"
+#include "session/codes.h"
 
 namespace posting {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "db/rows/tax_slab.h"
 #include "posting/posting.h"
+#include "session/codes.h"
 
 namespace posting {
 

@@ -4,11 +4,9 @@
 
 #include "db/where.h"
 #include "posting/scope.h"
+#include "session/codes.h"
 
 namespace posting {
-
-/// Which way a draft goes (`DD_NATURE`).
-enum class DraftNature : char { Payment = 'O', Receipt = 'I' };
 
 /// A payment or receipt: `paid_by` is credited and `paid_to` debited.
 struct Draft {

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "session/codes.h"
 
 #include <vector>
 
 namespace posting {
-
-/// The two sides of an account, by their stored letters.
-enum class DrCr : char { Dr = 'D', Cr = 'C' };
-
-/// The other side.
-constexpr DrCr opposite(DrCr side) { return side == DrCr::Dr ? DrCr::Cr : DrCr::Dr; }
 
 /// An amount that a document puts on one side of an account.
 struct Posting {

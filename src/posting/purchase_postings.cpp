@@ -3,6 +3,7 @@
 #include "posting/gst_postings.h"
 #include "posting/purchases.h"
 #include "posting/tax_slabs.h"
+#include "session/codes.h"
 
 namespace posting {
 namespace {
@@ -79,7 +80,9 @@ Decimal PurchaseBill::discount_in_account() const {
     return sum(&Row::kdisc_amt) - sum(&Row::keff_dis) + cash_discount();
 }
 
-Decimal PurchaseBill::round_off() const { return is_any_of(inv_type, "OC") ? 0 : rnd_amt; }
+Decimal PurchaseBill::round_off() const {
+    return inv_type == PurchaseType::OpeningStock || inv_type == PurchaseType::Conversion ? 0 : rnd_amt;
+}
 
 Decimal PurchaseBill::difference() const { return invval - recomputed_total(*this); }
 

@@ -3,6 +3,7 @@
 #include "db/where.h"
 #include "posting/posting.h"
 #include "posting/scope.h"
+#include "session/codes.h"
 
 namespace posting {
 
@@ -17,8 +18,8 @@ struct PurchaseRow {
     int p_rec_no = 0; ///< key of the line, returned line or charge
     char calcode = ' ';
     Decimal gst{};
-    Decimal bst{};      ///< VAT rate
-    char kvat_on = 'R'; ///< VAT basis: R rate, M retail price
+    Decimal bst{};          ///< VAT rate
+    char kvat_on = on_rate; ///< VAT basis: R rate, M retail price
 
     Decimal kbas_amt{};  ///< the charged goods without tax, before discounts
     Decimal kbas_eff{};  ///< its share of the bill's charges that are spread into the goods
@@ -52,7 +53,7 @@ struct PurchaseHeader {
     QString invno{};
     QDate invsedt{};  ///< invoice date
     QDate invrcvdt{}; ///< date of receipt, on which it is booked
-    char inv_type = ' ';
+    PurchaseType inv_type = PurchaseType::Ordinary;
     bool is_gst = false;
     bool tax_in_rt = false;
     char vat_on = ' ';

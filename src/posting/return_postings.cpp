@@ -13,10 +13,6 @@ constexpr int missing_add_less_account = 12;
 constexpr int missing_breakage_account = 14;
 constexpr int missing_sale_return_account = 15;
 
-bool goes_to_supplier(const ReturnHeader& header) {
-    return header.salepur == ReturnKind::Purchase || header.salepur == ReturnKind::Damage;
-}
-
 /// The account that takes the value of the returned goods.
 int goods_account(const ReturnHeader& header, const rows::AcDbf& ac) {
     if (header.salepur == ReturnKind::Damage || header.salepur == ReturnKind::CustomerBreakage)
@@ -26,11 +22,11 @@ int goods_account(const ReturnHeader& header, const rows::AcDbf& ac) {
 
 void note_missing_accounts(const ReturnDocument& document, const rows::AcDbf& ac, TrialBalance& trb) {
     if (ac.brk_exp_cd == 0 &&
-        (goes_to_supplier(document) || document.salepur == ReturnKind::CustomerBreakage))
+        (goes_to_supplier(document.salepur) || document.salepur == ReturnKind::CustomerBreakage))
         trb.addtonotfoundac(missing_breakage_account, "Brk.Exp A/c");
     if (ac.sl_ret_ac == 0 && document.salepur == ReturnKind::Sale)
         trb.addtonotfoundac(missing_sale_return_account, "Sale Return A/c");
-    if (ac.ret_ad_ls == 0 && is_note(document) && !document.is_gst && !document.lines.empty() &&
+    if (ac.ret_ad_ls == 0 && is_note(document.salepur) && !document.is_gst && !document.lines.empty() &&
         document.add_less != 0)
         trb.addtonotfoundac(missing_add_less_account, "Add/Less in C.N./D.N. From Supplier");
 }
@@ -110,9 +106,9 @@ int note_vat_account(Decimal rate, const Year& year, const TaxSlabs& slabs) {
 
 Postings note_postings(const ReturnDocument& note, const Year& year, const TaxSlabs& slabs) {
     const bool from_company = note.salepur == ReturnKind::CompanyNote;
-    const DrCr party_side = from_company == note.is_credit_note() ? DrCr::Dr : DrCr::Cr;
-    const DrCr other_side = opposite(party_side);
-    Postings postings{{note.ledcode, party_side, note_total(note)},
+
+    const DrCr other_side = opposite(note.party_side());
+    Postings postings{{note.ledcode, note.party_side(), note_total(note)},
                       {note.against, other_side, note_value(note)},
                       by_sign(year.settings.ac.ret_ad_ls, other_side, note.add_less)};
     for (const ReturnLine& line : note.lines) {
@@ -131,7 +127,7 @@ Postings note_postings(const ReturnDocument& note, const Year& year, const TaxSl
 void post_documents(const Run& run, const std::vector<ReturnDocument>& documents, bool notes) {
     for (const ReturnDocument& document : documents) {
         const auto date = posting_date(document, run.scope);
-        if (!date || is_note(document) != notes)
+        if (!date || is_note(document.salepur) != notes)
             continue;
         note_missing_accounts(document, run.year.settings.ac, run.trb);
         run.trb.post(return_postings(document, run.year, run.slabs), *date);
@@ -175,10 +171,10 @@ Postings note_voucher(const ReturnDocument& note, const Year& year, const TaxSla
 }
 
 Postings export_voucher(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
-    if (is_note(document))
+    if (is_note(document.salepur))
         return note_voucher(document, year, slabs);
-    return goes_to_supplier(document) ? purchase_return_voucher(document, year.settings.ac)
-                                      : sale_return_voucher(document, year);
+    return goes_to_supplier(document.salepur) ? purchase_return_voucher(document, year.settings.ac)
+                                              : sale_return_voucher(document, year);
 }
 
 void add_to_tvch(std::vector<ExportRow>& tvch, const ReturnHeader& header, QDate date, const Posting& posting,
@@ -204,10 +200,6 @@ void name_accounts(const Year& year, std::vector<ExportRow>& tvch) {
 
 } // namespace
 
-bool is_note(const ReturnHeader& header) {
-    return header.salepur == ReturnKind::CompanyNote || header.salepur == ReturnKind::PartyNote;
-}
-
 std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope) {
     const auto when = [](bool taken, QDate date) { return taken ? std::optional(date) : std::nullopt; };
     const bool credited = header.is_credit_note() && scope.period.contains(header.cn_date);
@@ -225,10 +217,10 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
 }
 
 Postings return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
-    if (is_note(document))
+    if (is_note(document.salepur))
         return note_postings(document, year, slabs);
-    return (goes_to_supplier(document) ? purchase_return_postings : sale_return_postings)(document, year,
-                                                                                          slabs);
+    return (goes_to_supplier(document.salepur) ? purchase_return_postings
+                                               : sale_return_postings)(document, year, slabs);
 }
 
 void chk_return(const Run& run, const std::vector<ReturnDocument>& documents) {
@@ -243,7 +235,8 @@ ReturnExport export_returns(const Year& year, const Scope& scope) {
     const db::Snapshot snapshot(year.db);
     const TaxSlabs slabs(year.db);
     auto documents = read_returns(year);
-    std::ranges::stable_partition(documents, std::not_fn(is_note));
+    std::ranges::stable_partition(documents,
+                                  [](const ReturnHeader& header) { return !is_note(header.salepur); });
 
     std::vector<ExportRow> tvch;
     TrialBalance missing;

@@ -3,11 +3,9 @@
 #include "posting/return_value.h"
 #include "posting/tax_slabs.h"
 #include "posting/trial_balance.h"
+#include "session/codes.h"
 
 namespace posting {
-
-/// Whether it is a credit or debit note rather than a return of goods.
-bool is_note(const ReturnHeader& header);
 
 /// The day on which a return or note is posted; nothing when it does not reach the accounts of this scope.
 /// A return is taken by the date of its credit note, so one settled before the period is not.

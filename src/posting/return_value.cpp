@@ -1,6 +1,7 @@
 #include "posting/return_value.h"
 
 #include "posting/amounts.h"
+#include "session/codes.h"
 #include "session/year.h"
 
 namespace posting {

@@ -2,21 +2,9 @@
 
 #include "db/where.h"
 #include "posting/scope.h"
+#include "session/codes.h"
 
 namespace posting {
-
-/// The kinds of return and note (`SALEPUR`).
-enum class ReturnKind : char {
-    Purchase = 'P',
-    Damage = 'M', ///< broken goods sent back to a company
-    InPurchase = 'K',
-    Sale = 'S',
-    CustomerBreakage = 'C',
-    InSale = 'J',
-    SelfBreakage = 'G',
-    CompanyNote = 'L',
-    PartyNote = 'X',
-};
 
 /// The header of a return or note.
 struct ReturnHeader {
@@ -50,6 +38,11 @@ struct ReturnHeader {
 
     /// Whether it is, or was settled by, a credit note.
     bool is_credit_note() const { return credit_nt == 1; }
+
+    /// The side on which a note stands in its party's account.
+    DrCr party_side() const {
+        return (salepur == ReturnKind::CompanyNote) == is_credit_note() ? DrCr::Dr : DrCr::Cr;
+    }
 };
 DB_ROW(ReturnHeader, return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt,
        cn_date, cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt,

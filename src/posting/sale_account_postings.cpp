@@ -5,6 +5,7 @@
 #include "posting/amounts.h"
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
+#include "session/codes.h"
 
 #include <map>
 

@@ -2,6 +2,7 @@
 
 #include "db/groups.h"
 #include "posting/steps.h"
+#include "session/codes.h"
 
 #include <map>
 

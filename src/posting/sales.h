@@ -1,19 +1,9 @@
 #pragma once
 
 #include "posting/scope.h"
+#include "session/codes.h"
 
 namespace posting {
-
-/// The sale types that the books treat apart (`SALE_TYPE`); a bill may carry other letters.
-enum class SaleType : char {
-    Ordinary = ' ',
-    Retail = 'R',
-    Service = 'S',      ///< each item names its own income account
-    CashOnCredit = 'C', ///< paid out of cash and debited to the party; no sale
-    Transfer = 'F',
-    StockIssue = 'I',
-    Replacement = 'P',
-};
 
 /// The `INV_TYPE` of an invoice to another state.
 constexpr char out_of_state_invoice = 'N';
@@ -28,8 +18,8 @@ struct SaleRate {
     bool is_gst = false;
     bool out_state = false;
     char calcode = ' ';
-    char pr_vat_on = 'R'; ///< VAT basis of the sale account: R rate, M retail price, O as out of state
-    int item_code = 0;    ///< on service bills only; 0 for a charge
+    char pr_vat_on = on_rate; ///< VAT basis of the sale account: R rate, M retail price, O as out of state
+    int item_code = 0;        ///< on service bills only; 0 for a charge
     Decimal gst{};
     Decimal ic{};          ///< VAT rate
     bool unplaced = false; ///< its document is marked neither within the state nor out of it
@@ -95,9 +85,6 @@ struct SaleBill : SaleHeader {
     /// What the party owes for it.
     Decimal total() const { return value() + tcs_amt; }
 };
-
-/// Whether a party code stands for a walk-in customer of the counter.
-constexpr bool is_walk_in(int ledcode) { return ledcode == -1 || ledcode == -2; }
 
 /// What a rounded bill comes to: the next or the nearest rupee, as the company has it.
 inline Decimal rounded_bill(const Year& year, Decimal total) {

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "posting/posting.h"
+#include "session/codes.h"
 
 #include <unordered_map>
 #include <vector>

@@ -176,7 +176,7 @@ TEST_F(Batches, RetailCountsWholeLooseUnitsLessWhatIsHeld) {
     const int held = buy("2025-05-03", "HELD");
     books.insert("tsl", {{"p_rec_no", held}, {"quantity", 75}, {"boxsize", 10}});
 
-    EXPECT_EQ(listed(rows({.sale_type = SaleType::retail}), &StockRow::stock2),
+    EXPECT_EQ(listed(rows({.sale_type = SaleType::Retail}), &StockRow::stock2),
               "   12.00/1.02|   25.00/2.05");
     EXPECT_EQ(stock(), "DUST 0.05|LOOSE 1.27");
     db.exec("UPDATE tsl SET quantity = 1, old_quantity = 3");
@@ -192,9 +192,9 @@ TEST_F(Batches, CumulativeLinesMergeByBatchRateAndBilling) {
     purchase("2025-05-05", "B").set_line("wh_sl_rate", 95).save();
 
     EXPECT_EQ(stock({.bill_level = 1}), "A 20|A 10|B 10|B 10");
-    EXPECT_EQ(stock({.sale_type = SaleType::retail}), "A 20|B 20");
+    EXPECT_EQ(stock({.sale_type = SaleType::Retail}), "A 20|B 20");
     EXPECT_EQ(stock({.second_rate = true}), "A 20|B 20");
-    EXPECT_EQ(stock({.sale_type = SaleType::jewellery}), "A 10|A 10|B 10|B 10");
+    EXPECT_EQ(stock({.sale_type = SaleType::Jewellery}), "A 10|A 10|B 10|B 10");
     EXPECT_EQ(rows()[0].p_rec_no, 0);
     books.insert("tsl", {{"p1_rec_no", latest}, {"quantity", 4}});
     EXPECT_EQ(stock(), "A 16|B 10|B 10");
@@ -247,9 +247,9 @@ TEST_F(Batches, VehiclesJewelsAndVansShowTheirOwnDetails) {
                   {"narration", QString("%1%2%3RED").arg("E1", -25).arg("C1", -25).arg("B1", -20)}});
     books.insert("purch_jewel", {{"rec_type", 'P'}, {"p_rec_no", line}, {"barcode", "RING7"}});
 
-    const StockRow vehicle = rows({.sale_type = SaleType::vehicle}).at(0);
+    const StockRow vehicle = rows({.sale_type = SaleType::Vehicle}).at(0);
     EXPECT_EQ(vehicle.engine_no + vehicle.chasis_no + vehicle.battery + vehicle.colour, "E1C1B1RED");
-    EXPECT_EQ(stock({.sale_type = SaleType::jewellery}), "RING7 10");
+    EXPECT_EQ(stock({.sale_type = SaleType::Jewellery}), "RING7 10");
     EXPECT_EQ(stock({.van = std::vector<VanStock>{{line, 1, 4}, {unbilled, 2, 5}}}), "A 4");
 }
 

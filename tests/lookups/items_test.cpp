@@ -141,7 +141,7 @@ TEST_F(Products, ASaleOffersWhatIsInStockOnItsSideAndInItsUnit) {
 
     EXPECT_EQ(offered({.is_sale = true, .bill_level = 1}), "All Products=Kit|Zinc");
     EXPECT_EQ(offered({.is_sale = true, .bill_level = 1}, Side::B), "All Products=Kit|Balm");
-    EXPECT_EQ(offered({.sale_type = SaleType::retail, .is_sale = true, .bill_level = 1}),
+    EXPECT_EQ(offered({.sale_type = SaleType::Retail, .is_sale = true, .bill_level = 1}),
               "All Products=Kit|Balm");
     EXPECT_EQ(offered({.is_sale = true, .bill_level = 2}), "All Products=Kit|Balm");
     EXPECT_EQ(offered({}), "All Products=Kit|Balm|Zinc");
@@ -153,9 +153,9 @@ TEST_F(Products, MrpInvoicesTakeOnlyMrpItemsAndRetailRoundsLooseStock) {
     db.exec("UPDATE compinfo SET stock_filt = 'N', item_filt = 'Y'");
     change(zinc, {{"mrp_prod", 'Y'}, {"boxsize", 10}, {"stock1_qnt", 12.6_d}, {"bstock1_qn", 12.6_d}});
 
-    EXPECT_EQ(offered({.sale_type = SaleType::retail, .is_sale = true}), "All Products=Balm");
-    EXPECT_EQ(offered({.sale_type = SaleType::job_card, .is_sale = true}), "All Products=Balm|Zinc");
-    const auto rows = prepared({.sale_type = SaleType::retail, .is_sale = true, .mrp_invoice = true}).rows;
+    EXPECT_EQ(offered({.sale_type = SaleType::Retail, .is_sale = true}), "All Products=Balm");
+    EXPECT_EQ(offered({.sale_type = SaleType::JobCard, .is_sale = true}), "All Products=Balm|Zinc");
+    const auto rows = prepared({.sale_type = SaleType::Retail, .is_sale = true, .mrp_invoice = true}).rows;
     ASSERT_EQ(names(rows), "Zinc");
     EXPECT_EQ(rows[0].stock1_qnt, 13);
     EXPECT_EQ(rows[0].o_stock1, 12.6_d);
@@ -173,8 +173,8 @@ TEST_F(Products, GroupCompanyDrugAndSaleTypeNarrowTheList) {
     EXPECT_EQ(offered({.compcode = veda, .drug_code = menthol}), "Products of :Veda=Zinc");
     EXPECT_EQ(offered({.drug_code = menthol}), "All Products of : Menthol=Balm");
     EXPECT_EQ(offered({.compcode = 999}), "Products of :=");
-    EXPECT_EQ(offered({.sale_type = SaleType::vehicle, .with_hidden = true}), "All Products=Old");
-    EXPECT_EQ(offered({.sale_type = SaleType::without_stock}), "All Products=Balm");
+    EXPECT_EQ(offered({.sale_type = SaleType::Vehicle, .with_hidden = true}), "All Products=Old");
+    EXPECT_EQ(offered({.sale_type = SaleType::BreakUp}), "All Products=Balm");
 }
 
 TEST_F(Products, ASeriesReplacesTheChosenCompanyByItsOwnList) {
@@ -191,7 +191,7 @@ TEST_F(Products, ASeriesReplacesTheChosenCompanyByItsOwnList) {
     series("NONE", "");
 
     EXPECT_EQ(offered({.series = {"AB"}, .compcode = other}), "Products of :Other=Balm|Drops|Zinc");
-    EXPECT_EQ(offered({.sale_type = SaleType::to_salesman, .series = {"T"}}), "All Products=Balm|Drops|Zinc");
+    EXPECT_EQ(offered({.sale_type = SaleType::ToSalesman, .series = {"T"}}), "All Products=Balm|Drops|Zinc");
     EXPECT_EQ(offered({.series = {"NONE", 2, listing}}), "All Products=Balm|Drops|Zinc");
     EXPECT_EQ(offered({.bill_level = 2, .series = {"NONE", 2, listing}, .drug_code = 5}),
               "All Products=Balm|Drops|Far|Zinc");

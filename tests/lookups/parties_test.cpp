@@ -35,12 +35,12 @@ struct Parties : LookupBooks {
 
 TEST_F(Parties, SaleTypeAndSettingChooseTheGroups) {
     db.exec("UPDATE ask_field SET sl_party_list = 0");
-    EXPECT_EQ(for_sale(SaleType::none), "Asha|Cash|Zed");
-    EXPECT_EQ(for_sale(SaleType::retail), "  --Blank--|Asha|Cash|Zed");
-    EXPECT_EQ(for_sale(SaleType::without_cash), "Asha|Zed");
+    EXPECT_EQ(for_sale(SaleType::Ordinary), "Asha|Cash|Zed");
+    EXPECT_EQ(for_sale(SaleType::Retail), "  --Blank--|Asha|Cash|Zed");
+    EXPECT_EQ(for_sale(SaleType::CashOnCredit), "Asha|Zed");
     db.exec("UPDATE ask_field SET sl_party_list = 1");
-    EXPECT_EQ(for_sale(SaleType::without_cash), "Asha|Veda|Veda|Zed");
-    EXPECT_EQ(for_sale(SaleType::to_salesman), "Ravi");
+    EXPECT_EQ(for_sale(SaleType::CashOnCredit), "Asha|Veda|Veda|Zed");
+    EXPECT_EQ(for_sale(SaleType::ToSalesman), "Ravi");
 }
 
 TEST_F(Parties, AnAliasShowsItsPartysAddressAndSalesOnTheSideOfTheSetting) {
@@ -53,7 +53,7 @@ TEST_F(Parties, AnAliasShowsItsPartysAddressAndSalesOnTheSideOfTheSetting) {
     db.exec("UPDATE ac_dbf SET show_sale = 'M1'");
 
     const auto parties =
-        party_list(company.year(Side::B), SaleType::none, day("2025-08-17"), {.city_code = pune});
+        party_list(company.year(Side::B), SaleType::Ordinary, day("2025-08-17"), {.city_code = pune});
     ASSERT_EQ(listed(parties, &SaleParty::ledname), "Asha|Zed");
     EXPECT_EQ(parties[1].slval, 320);
     EXPECT_EQ(parties[1].fuladd, "4 Mill Rd,Camp, Pune");
@@ -61,9 +61,10 @@ TEST_F(Parties, AnAliasShowsItsPartysAddressAndSalesOnTheSideOfTheSetting) {
     EXPECT_EQ(parties[1].dl_type1, "Patient");
 
     db.exec("UPDATE ac_dbf SET show_sale = 'M1B'");
-    EXPECT_EQ(party_list(company.year(), SaleType::none, day("2025-08-17"), {"32"}).at(0).slval, 20);
-    EXPECT_EQ(party_list(company.year(), SaleType::none, day("2025-08-17"), {"14"}).at(0).ledname, "Cash");
-    EXPECT_EQ(party_list(company.year(), SaleType::to_salesman, day("2025-08-17")).at(0).fuladd, "");
+    EXPECT_EQ(party_list(company.year(), SaleType::Ordinary, day("2025-08-17"), {"32"}).at(0).slval, 20);
+    EXPECT_EQ(party_list(company.year(), SaleType::Ordinary, day("2025-08-17"), {"14"}).at(0).ledname,
+              "Cash");
+    EXPECT_EQ(party_list(company.year(), SaleType::ToSalesman, day("2025-08-17")).at(0).fuladd, "");
 }
 
 TEST(SaleValuePeriod, CountsBackInDaysMonthsOrQuarters) {

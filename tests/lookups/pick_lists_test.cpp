@@ -38,7 +38,7 @@ TEST_F(PickLists, SettingsShowOrderAndSizeThePartyColumns) {
 
 TEST_F(PickLists, EveryPartyGridFollowsTheAccountMasterAndKeepsItsPlace) {
     books.customer("Mehta");
-    PartyPick pick(session, nullptr, SaleType::without_cash, [] { return day("2025-08-17"); });
+    PartyPick pick(session, nullptr, SaleType::CashOnCredit, [] { return day("2025-08-17"); });
     const std::unique_ptr<PartyGrid> grids[]{std::unique_ptr<PartyGrid>(pick.add_grid()),
                                              std::unique_ptr<PartyGrid>(pick.add_grid())};
     pick.party_list();

@@ -51,7 +51,7 @@ TEST(Allocation, EachMethodLoosensItsMatchInItsOwnOrder) {
     auto batches = shelf;
     EXPECT_EQ(allocated(5, line, batches, 1).remove(":1"), "1 2 3 4 5 6 7 8 +1") << "one godown in use";
     OutgoingLine broken_up = line;
-    broken_up.sale_type = 'B';
+    broken_up.sale_type = SaleType::BreakUp;
     broken_up.own_batch = 3;
     EXPECT_EQ(allocated(-1, broken_up, batches = shelf).remove(":1"), "1 2 4 5 6 7 8 +2");
 }

@@ -84,7 +84,8 @@ TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
 TEST_F(ReturnLines, LooseUnitsAndCasesAreTakenOffAsTheyWereAdded) {
     ReturnEntry entry = new_return('S');
     entry.header.case_eff = 'Y';
-    const std::pair<char, const char*> cases[] = {{'R', "1|5|1.7|17|45"}, {' ', "5|0|11|110|270"}};
+    const std::pair<SaleType, const char*> cases[] = {{SaleType::Retail, "1|5|1.7|17|45"},
+                                                      {SaleType::Ordinary, "5|0|11|110|270"}};
     for (const auto& [sale_type, batch] : cases) {
         SaleReturnRow line = goods(-5, "2");
         line.source = LineSource::Typed;
@@ -115,8 +116,8 @@ TEST_F(ReturnLines, BrokenGoodsMoveOnlyTheBrokenStock) {
     line.case_qnt = 1;
     idle.eff_stk = false;
     for (int save = 0; save < 2; ++save) {
-        sr_br_save::add_record(entry, line, 'B', 'R');
-        sr_br_save::add_record(entry, idle, save == 0 ? 'R' : 'B', 'R');
+        sr_br_save::add_record(entry, line, 'B', SaleType::Retail);
+        sr_br_save::add_record(entry, idle, save == 0 ? 'R' : 'B', SaleType::Retail);
         EXPECT_EQ(of_item(zinc, "brk_stock, stock_qnt"), "1.5|0");
     }
     sr_br_save::del_record(entry, line, 'B', true);
@@ -159,9 +160,9 @@ TEST_F(ReturnLines, AKitIsTakenApartIntoItsFormula) {
                   {{"f_item_code", zinc}, {"f_qty", made}, {"r_item_code", part}, {"r_qty", needed}});
     const ReturnEntry entry = new_return('S');
     SaleReturnRow line = goods(4);
-    EXPECT_EQ(sr_br_save::add_record(entry, line, 'R', 'B').salepur, 'F');
+    EXPECT_EQ(sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp).salepur, 'F');
     line.quantity = 5;
-    sr_br_save::add_record(entry, line, 'R', 'B');
+    sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
 
     EXPECT_EQ(row("nature, quantity", "conv_stk ORDER BY c_rec_no"), "O|5 I|10 I|15");
     EXPECT_EQ(draws(1, 'J'), "B1|5");

@@ -99,8 +99,8 @@ TEST(SaleValue, ProductAmount) {
          {"tax in the rate", [](auto& l) { l.tax_in_rt = true, l.vat_amt = 50; }, 950},
          {"tax in a case's rate",
           [](auto& l) { l.tax_in_rt = true, l.vat_amt = 20, l.rate_of = "C", l.casesize = "5"; }, 180},
-         {"a strip of ten at 100", [](auto& l) { l.sale_type = "R", l.boxsize = 10; }, 100},
-         {"retail without a box size", [](auto& l) { l.sale_type = "R"; }, 1000},
+         {"a strip of ten at 100", [](auto& l) { l.sale_type = SaleType::Retail, l.boxsize = 10; }, 100},
+         {"retail without a box size", [](auto& l) { l.sale_type = SaleType::Retail; }, 1000},
          {"no quantity", [](auto& l) { l.quantity = 0; }, 0}});
 }
 
@@ -163,14 +163,18 @@ TEST(SaleValue, AmountOnWhichGstIsCharged) {
         {{"taxed free goods", [](auto& l) { l.free = "2", l.tax_o_free = true; }, 1200},
          {"the same in the rate", [](auto& l) { l.free = "2", l.tax_o_free = l.tax_in_rt = true; }, 960},
          {"loose units",
-          [](auto& l) { l.sale_type = "J", l.boxsize = 10, l.tax_in_rt = true, l.vat_amt = 20; }, 80},
+          [](auto& l) {
+              l.sale_type = SaleType::JobCard, l.boxsize = 10, l.tax_in_rt = true, l.vat_amt = 20;
+          },
+          80},
          {"no pieces", [](auto& l) { l.quantity = 0, l.vat_eff = 7; }, 7}});
 }
 
 TEST(SaleValue, QuantitiesWithAndOfFreeGoods) {
     EXPECT_EQ(sale_qnt({.quantity = 10, .freedeal = "2"}), 12);
     EXPECT_EQ(sale_qnt({.quantity = 10, .freedeal = "10+1"}), 10);
-    EXPECT_EQ(sale_qnt({.quantity = 25, .boxsize = 10, .freedeal = "1", .sale_type = "R"}), 3.5_d);
+    EXPECT_EQ(sale_qnt({.quantity = 25, .boxsize = 10, .freedeal = "1", .sale_type = SaleType::Retail}),
+              3.5_d);
     EXPECT_EQ(free_qnt({.quantity = 10, .freedeal = "2"}), 2);
     EXPECT_EQ(free_qnt({.quantity = 2, .qnt_unit = "C", .casesize = "12", .freedeal = "5+1"}), 4);
     EXPECT_EQ(free_qnt({.quantity = 10, .freedeal = "0+0"}), 0);

@@ -34,7 +34,7 @@ TEST_F(PickLists, Parties) {
     session.db().exec("UPDATE compinfo SET sldlno = 'T420', slvalue = 'T5'");
     session.create_master();
     ui::Form& sale = start("Party");
-    auto* pick = new PartyPick(session, &sale, SaleType::none, [this] { return today; });
+    auto* pick = new PartyPick(session, &sale, SaleType::Ordinary, [this] { return today; });
     PartyGrid* grid = pick->add_grid();
     sale.add(new ui::SearchBox("txtParty", grid, grid->name_column()));
     auto* balance = sale.add(new PartyBalance(session));
@@ -60,7 +60,7 @@ TEST_F(PickLists, Products) {
 }
 
 TEST_F(PickLists, Stock) {
-    start("Stock").add(new StockGrid(session), 1)->prepare_stock({item, today, SaleType::retail});
+    start("Stock").add(new StockGrid(session), 1)->prepare_stock({item, today, SaleType::Retail});
     enter();
     press("Down");
     shot("lookups-stock");

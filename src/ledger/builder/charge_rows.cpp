@@ -4,6 +4,7 @@
 #include "db/where.h"
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
+#include "session/codes.h"
 
 #include <map>
 

@@ -137,11 +137,6 @@ inline TranType note_type(const posting::ReturnHeader& document) {
     return document.is_credit_note() ? TranType::CreditNote : TranType::DebitNote;
 }
 
-/// The side on which a note stands in its party's ledger.
-inline DrCr party_side(const posting::ReturnHeader& note) {
-    return (note.salepur == posting::ReturnKind::CompanyNote) == note.is_credit_note() ? DrCr::Dr : DrCr::Cr;
-}
-
 /// One amount summed over the lines of a return or note that pass a test.
 template <class Test>
 Decimal sum_of_lines(const posting::ReturnDocument& document, Decimal posting::ReturnLine::*amount,

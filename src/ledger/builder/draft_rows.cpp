@@ -6,6 +6,7 @@
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
 #include "posting/money.h"
+#include "session/codes.h"
 
 #include <map>
 
@@ -20,14 +21,14 @@ struct Document {
     QDate date, clear_date;
     int paid_by = 0;
     int paid_to = 0;
-    posting::DraftNature dd_nature = posting::DraftNature::Payment;
+    DraftNature dd_nature = DraftNature::Payment;
     bool cancelled = false;
     Mode cash_bank = Mode::Cash;
     Decimal amount, commission;
     QString cheque, dd_no, bank, mr_no;
     int ser_code = 0;
 
-    bool is_payment() const { return dd_nature == posting::DraftNature::Payment; }
+    bool is_payment() const { return dd_nature == DraftNature::Payment; }
     Decimal counted_amount() const { return cancelled ? 0 : amount; }
 };
 DB_ROW(Document, d_rec_no, date, clear_date, paid_by, paid_to, dd_nature, cancelled, cash_bank, amount,

@@ -7,6 +7,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/gst_postings.h"
 #include "posting/tax_slabs.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {

@@ -5,6 +5,7 @@
 #include "posting/amounts.h"
 #include "posting/job_cards.h"
 #include "posting/tax_slabs.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {

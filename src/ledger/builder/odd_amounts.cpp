@@ -5,6 +5,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
+#include "session/codes.h"
 
 #include <map>
 
@@ -35,7 +36,7 @@ std::vector<BillAmount> purchase_amounts(const Build& build, const std::string& 
 void round_off_sales(Build& build, Sheet& sheet) {
     std::map<QDate, Decimal> days;
     for (const posting::SaleBill& bill : build.sales())
-        if (bill.sale_type != posting::SaleType::CashOnCredit)
+        if (bill.sale_type != SaleType::CashOnCredit)
             days[bill.date] += bill.rnd_amt;
     for (const auto& [date, amount] : days)
         sheet.pay_or_receive({date, "Sale Bill"}, -amount);
@@ -67,7 +68,7 @@ void round_off_returns(const Build& build, Sheet& sheet) {
 }
 
 /// The year's notes of one kind that bear TCS, of every branch.
-std::vector<ReturnDocument> notes_with_tcs(const Build& build, posting::ReturnKind kind, bool credit_notes) {
+std::vector<ReturnDocument> notes_with_tcs(const Build& build, ReturnKind kind, bool credit_notes) {
     return posting::read_returns(build.year, db::Where()
                                                  .add("r.salepur = ? AND r.credit_nt = ? AND r.tcs_amt <> 0",
                                                       {kind, credit_notes ? 1 : 0})
@@ -79,11 +80,11 @@ Line tcs_line(const ReturnDocument& note, const QString& text) {
 }
 
 /// Each note under its reference, or else under its party's name.
-void write_tcs_by_reference(const Build& build, Sheet& sheet, posting::ReturnKind kind, bool credit_notes) {
+void write_tcs_by_reference(const Build& build, Sheet& sheet, ReturnKind kind, bool credit_notes) {
     for (const ReturnDocument& note : notes_with_tcs(build, kind, credit_notes)) {
         const QString reference = labelled(credit_notes ? "C.N.No." : "D.N.No.", note.ref_no);
         sheet.post(tcs_line(note, reference.isEmpty() ? build.name(note.ledcode) : reference),
-                   opposite(party_side(note)), note.tcs_amt);
+                   opposite(note.party_side()), note.tcs_amt);
     }
 }
 
@@ -104,7 +105,7 @@ void ret_ad_ls(Build& build, Sheet& sheet) {
         const QString reference = is_blank(note.ref_no) ? "" : " (Ref.No." + note.ref_no.trimmed() + ")";
         sheet.pay_or_receive({note.date, (note.is_credit_note() ? "Credit Note" : "Debit Note") + reference,
                               return_key(note.return_no)},
-                             party_side(note) == DrCr::Cr ? note.add_less : -note.add_less);
+                             note.party_side() == DrCr::Cr ? note.add_less : -note.add_less);
         sheet.remark({note.date, narrations.of(note.return_no)});
     }
 }
@@ -121,12 +122,12 @@ void tcs_out(Build& build, Sheet& sheet) {
         if (!supplier.isEmpty())
             sheet.remark(line.below(invoice));
     }
-    for (const ReturnDocument& note : notes_with_tcs(build, posting::ReturnKind::CompanyNote, true)) {
+    for (const ReturnDocument& note : notes_with_tcs(build, ReturnKind::CompanyNote, true)) {
         const Line line = tcs_line(note, build.name(note.ledcode));
         sheet.credit(line, note.tcs_amt);
         sheet.remark(line.below(labelled("C.N.No.", note.ref_no)));
     }
-    write_tcs_by_reference(build, sheet, posting::ReturnKind::CompanyNote, false);
+    write_tcs_by_reference(build, sheet, ReturnKind::CompanyNote, false);
 }
 
 void tcs_in_sale(Build& build, Sheet& sheet) {
@@ -140,8 +141,8 @@ void tcs_in_sale(Build& build, Sheet& sheet) {
             sheet.credit({sale.date, text, sale_key(sale.bill), TranType::Sale, DataType::Entry},
                          sale.amount);
         });
-    write_tcs_by_reference(build, sheet, posting::ReturnKind::PartyNote, false);
-    write_tcs_by_reference(build, sheet, posting::ReturnKind::PartyNote, true);
+    write_tcs_by_reference(build, sheet, ReturnKind::PartyNote, false);
+    write_tcs_by_reference(build, sheet, ReturnKind::PartyNote, true);
 }
 
 } // namespace ledger

@@ -2,11 +2,10 @@
 
 #include "db/groups.h"
 #include "ledger/builder/context.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {
-
-constexpr char bill_by_bill = 'B';
 
 struct StoredAccount {
     int ledcode = 0;
@@ -25,7 +24,7 @@ struct OpeningBill {
 };
 DB_ROW(OpeningBill, ledcode, amount, nature, ser_code)
 
-Decimal as_debit(Decimal amount, char nature) { return nature == 'D' ? amount : -amount; }
+Decimal as_debit(Decimal amount, char nature) { return nature == debit_side ? amount : -amount; }
 
 Decimal as_debit(const OpeningBill& bill, const StoredAccount& account) {
     return as_debit(bill.amount, bill.nature == ' ' ? account.opbalnat : bill.nature);
@@ -45,7 +44,7 @@ Decimal opening_of(const StoredAccount& account, const std::vector<OpeningBill>&
 bool bills_differ(const StoredAccount& account, const std::vector<OpeningBill>& bills) {
     const bool is_party =
         account.org_group == db::group::suppliers || account.org_group == db::group::customers;
-    if (!is_party || account.balmthd != bill_by_bill || bills.empty())
+    if (!is_party || account.balmthd != balancing::bill_by_bill || bills.empty())
         return false;
     Decimal sum;
     Decimal net;

@@ -5,6 +5,7 @@
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
 #include "posting/return_value.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {
@@ -89,8 +90,7 @@ void chk_br_exp(Build& build, Sheet& sheet) {
          build.returns("r.salepur IN ('M', 'C') AND r.credit_nt = 1 AND r.cn_date BETWEEN ? AND ?",
                        {build.period.from, build.period.to}, posting::ReturnLines::ToSettle))
         if (build.exists(document.ledcode))
-            (document.salepur == posting::ReturnKind::Damage ? credit_damage : debit_breakage)(build, sheet,
-                                                                                               document);
+            (document.salepur == ReturnKind::Damage ? credit_damage : debit_breakage)(build, sheet, document);
 }
 
 void chk_claim(Build& build, Sheet& sheet) {

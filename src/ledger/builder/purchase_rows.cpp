@@ -6,6 +6,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/purchases.h"
 #include "posting/tax_slabs.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {

@@ -3,6 +3,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
 #include "posting/tax_slabs.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {
@@ -42,9 +43,7 @@ PurchaseTest gst_purchases(Decimal rate, bool outside) {
     };
 }
 
-char vat_basis(const TaxSlab& slab) {
-    return slab.tax_on == posting::on_rate ? posting::on_rate : posting::on_mrp;
-}
+char vat_basis(const TaxSlab& slab) { return slab.tax_on == on_rate ? on_rate : on_mrp; }
 
 SaleTest vat_sales(const TaxSlab& slab, bool tests_basis) {
     return [&slab, tests_basis](const SaleBill& bill, const SaleRow& row) {
@@ -105,7 +104,7 @@ void add_vat_role(Roles& roles, const TaxSlab& slab, int account) {
         roles.purchases.push_back(vat_purchases(slab));
         widen(roles.reach, outside);
     } else if (account == slab.tax_ac) {
-        roles.sale_tax.push_back(vat_sales(slab, !outside || vat_basis(slab) == posting::on_mrp));
+        roles.sale_tax.push_back(vat_sales(slab, !outside || vat_basis(slab) == on_mrp));
         roles.purchase_tax.push_back(vat_purchases(slab));
         widen(roles.reach, outside);
         roles.rates.list.push_back(slab.tax_per);
@@ -133,7 +132,7 @@ void write_roles(Build& build, Sheet& sheet, const Roles& roles) {
     // The items of a service bill name their own income accounts.
     if (!roles.sales.empty())
         chk_sl(build, sheet, [test = any_of(roles.sales)](const SaleBill& bill, const SaleRow& row) {
-            return bill.sale_type != posting::SaleType::Service && test(bill, row);
+            return bill.sale_type != SaleType::Service && test(bill, row);
         });
     if (!roles.purchases.empty())
         chk_pur1(build, sheet, any_of(roles.purchases), roles.reach);
@@ -173,7 +172,7 @@ std::map<QDate, std::vector<BillSum>> sales_by_day(Build& build, const SaleTest&
 
 SaleTest without_loans(SaleTest test) {
     return [test = std::move(test)](const SaleBill& bill, const SaleRow& row) {
-        return bill.sale_type != posting::SaleType::CashOnCredit && test(bill, row);
+        return bill.sale_type != SaleType::CashOnCredit && test(bill, row);
     };
 }
 

@@ -7,12 +7,12 @@
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
 #include "posting/return_postings.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {
 
 using posting::ReturnDocument;
-using posting::ReturnKind;
 using posting::ReturnLine;
 
 struct TaxNumbers {
@@ -20,10 +20,6 @@ struct TaxNumbers {
     QString it_pan, gstin;
 };
 DB_ROW(TaxNumbers, ledcode, it_pan, gstin)
-
-bool is_of(const ReturnDocument& document, std::string_view kinds) {
-    return posting::is_any_of(static_cast<char>(document.salepur), kinds);
-}
 
 Line note_line(const ReturnDocument& note, const QString& text, int ledcode) {
     return {note.date, text, return_key(note.return_no), note_type(note), DataType::Plain, ledcode};
@@ -63,16 +59,17 @@ public:
     void write_against(Sheet& sheet, const ReturnDocument& document) const {
         if (!build_.period.contains(document.date) || !build_.exists(document.ledcode))
             return;
-        if (is_of(document, "PM"))
+        if (goes_to_supplier(document.salepur))
             sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
                           TranType::Journal},
                          goods_value(posting::chk_pr_retu(document)));
-        else if (posting::is_note(document))
+        else if (is_note(document.salepur))
             write_note_against(sheet, document);
     }
 
     void write_claim(Sheet& sheet, const ReturnDocument& document) const {
-        if (!build_.period.contains(document.date) || !is_of(document, "PM") || !document.is_credit_note())
+        if (!build_.period.contains(document.date) || !goes_to_supplier(document.salepur) ||
+            !document.is_credit_note())
             return;
         const auto totals = posting::chk_pr_retu(document);
         const auto write = [&](int other, DrCr side, Decimal amount) {
@@ -89,9 +86,9 @@ public:
     void write_own(Sheet& sheet, const ReturnDocument& document) const {
         if (!reaches_party(document))
             return;
-        if (posting::is_note(document))
+        if (is_note(document.salepur))
             write_own_note(sheet, document);
-        else if (is_of(document, "PM"))
+        else if (goes_to_supplier(document.salepur))
             write_return_to_supplier(sheet, document);
         else
             write_return_by_customer(sheet, document);
@@ -101,11 +98,18 @@ public:
 
 private:
     bool reaches_party(const ReturnDocument& document) const {
-        return (posting::is_note(document) || (is_of(document, "SJCPM") && document.is_credit_note())) &&
-               build_.period.contains(is_of(document, "SPCM") ? document.cn_date : document.date) &&
-               (!is_of(document, "CSX") || build_.in_series(document.ser_code)) &&
-               (!is_of(document, "SC") || document.eff_ac) &&
-               (!is_of(document, "J") || document.with_bill != 'Y');
+        const ReturnKind kind = document.salepur;
+        if (is_note(kind))
+            return build_.period.contains(document.date) &&
+                   (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
+        if (!document.is_credit_note())
+            return false;
+        if (kind == ReturnKind::InSale)
+            return build_.period.contains(document.date) && document.with_bill != 'Y';
+        if (comes_from_customer(kind))
+            return build_.period.contains(document.cn_date) && build_.in_series(document.ser_code) &&
+                   document.eff_ac;
+        return goes_to_supplier(kind) && build_.period.contains(document.cn_date);
     }
 
     QString series_of(const ReturnDocument& document) const {
@@ -117,7 +121,7 @@ private:
         if (amount.is_zero())
             return;
         const Line line = note_line(note, build_.name(note.ledcode), note.against);
-        sheet.post(line, opposite(party_side(note)), amount);
+        sheet.post(line, opposite(note.party_side()), amount);
         if (is_blank(note.ref_no))
             return;
         const bool deducts_tax = note.salepur == ReturnKind::PartyNote && note.against == build_.oth.tds_ac;
@@ -133,7 +137,7 @@ private:
             for (const ReturnLine& rate : note.lines)
                 amount += rate.prd_amt + rate.vat_amt + rate.cst_amt + rate.igst_amt;
         const Line line = note_line(note, build_.name(note.against), note.ledcode);
-        sheet.post(line, party_side(note), amount + note.add_less + (from_company ? note.tcs_amt : 0));
+        sheet.post(line, note.party_side(), amount + note.add_less + (from_company ? note.tcs_amt : 0));
         if (is_blank(note.ref_no))
             return;
         sheet.remark(line.below(from_company

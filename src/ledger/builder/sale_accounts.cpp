@@ -6,6 +6,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
 #include "posting/return_value.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {
@@ -47,7 +48,7 @@ Decimal sale_amount(const Build& build, const BillSum& sum) {
 void write_bill(const Build& build, Sheet& sheet, const BillSum& sum, const ByNumber<QString>& customers) {
     constexpr int typed_name_width = 35;
     const SaleBill& bill = *sum.bill;
-    const bool at_counter = bill.sale_type == posting::SaleType::Retail || posting::is_walk_in(bill.ledcode);
+    const bool at_counter = bill.sale_type == SaleType::Retail || is_walk_in(bill.ledcode);
     const QString party =
         at_counter ? cut(customers.of(bill.order_no), typed_name_width) : build.name(bill.ledcode);
     sheet.credit({bill.date, party, sale_key(bill.order_no), TranType::Sale}, sale_amount(build, sum));
@@ -144,9 +145,8 @@ void chk_sl(Build& build, Sheet& sheet, const SaleTest& test) {
 }
 
 void chk_sl_transfers(Build& build, Sheet& sheet) {
-    chk_sl(build, sheet, [](const SaleBill& bill, const SaleRow&) {
-        return bill.sale_type == posting::SaleType::Transfer;
-    });
+    chk_sl(build, sheet,
+           [](const SaleBill& bill, const SaleRow&) { return bill.sale_type == SaleType::Transfer; });
 }
 
 void chk_gst_out(Build& build) {
@@ -199,8 +199,8 @@ void chk_disc(Build& build, Sheet& sheet) {
         sheet.credit(
             {date, build.name(document.ledcode), return_key(document.return_no), TranType::CreditNote},
             discount);
-        sheet.remark({date, note_or_reference(
-                                document, document.salepur == posting::ReturnKind::Sale ? "SR/" : "BC/")});
+        sheet.remark(
+            {date, note_or_reference(document, document.salepur == ReturnKind::Sale ? "SR/" : "BC/")});
     }
 }
 

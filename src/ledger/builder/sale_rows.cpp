@@ -8,6 +8,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {
@@ -16,7 +17,7 @@ struct Bill {
     int order_no = 0;
     int ledcode = 0;
     QDate date;
-    posting::SaleType sale_type = posting::SaleType::Ordinary;
+    SaleType sale_type = SaleType::Ordinary;
     posting::SaleTerms cs_cr = posting::SaleTerms::Credit;
     bool rounded = false;
     int bank = 0;
@@ -125,7 +126,7 @@ private:
     }
 
     QString title(const Bill& bill) const {
-        if (bill.sale_type == posting::SaleType::CashOnCredit)
+        if (bill.sale_type == SaleType::CashOnCredit)
             return "Credit Sale ";
         if (is_blank(bill.bill_no) && !is_blank(bill.challan_no) && build_.views_side_a())
             return "Sale " + labelled("Chl.No.", bill.challan_no);

@@ -2,10 +2,9 @@
 
 #include "ledger/ledger.h"
 #include "posting/posting.h"
+#include "session/codes.h"
 
 namespace ledger {
-
-using posting::DrCr;
 
 /// Where a new row stands among the rows of its day.
 enum class Serial {

@@ -4,12 +4,12 @@
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {
 
 using posting::ReturnDocument;
-using posting::ReturnKind;
 using posting::ReturnLine;
 
 /// The day's first bill opens the list even without tax, and a bill joins the first series that begins
@@ -37,7 +37,7 @@ void write_sale_vat(Sheet& sheet, QDate date, const std::vector<BillSum>& bills)
 void write_returned_vat(const Build& build, Sheet& sheet, const ReturnDocument& document,
                         const Rates& rates) {
     const Decimal tax = sum_of_lines(document, &ReturnLine::vat_amt, [&](const ReturnLine& line) {
-        return line.vat_on != posting::on_mrp && rates.takes(line.ic);
+        return line.vat_on != on_mrp && rates.takes(line.ic);
     });
     if (tax.is_zero())
         return;
@@ -46,7 +46,7 @@ void write_returned_vat(const Build& build, Sheet& sheet, const ReturnDocument& 
               .key = return_key(document.return_no),
               .type = TranType::Journal,
               .serial = Serial::None};
-    if (document.salepur == ReturnKind::Purchase || document.salepur == ReturnKind::Damage) {
+    if (goes_to_supplier(document.salepur)) {
         sheet.credit(line, tax);
         return;
     }
@@ -68,7 +68,7 @@ void write_note_vat(const Build& build, Sheet& sheet, const ReturnDocument& note
     });
     if (tax.is_zero())
         return;
-    const DrCr side = opposite(party_side(note));
+    const DrCr side = opposite(note.party_side());
     const Line line{note.date,
                     build.name(note.ledcode),
                     return_key(note.return_no),

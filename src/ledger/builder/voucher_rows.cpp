@@ -1,13 +1,13 @@
 #include "db/where.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
+#include "session/codes.h"
 
 namespace ledger {
 namespace {
 
 /// The `DT_TYPE` of a line that has a second date, on which the bank cleared it.
 constexpr char has_second_date = '2';
-constexpr char stock_receipt = 'R';
 
 struct VoucherLine {
     int v_rec_no = 0;
@@ -23,7 +23,7 @@ struct VoucherLine {
     int ser_code = 0;
     QString ref, remark, item_name;
 
-    DrCr side() const { return cr_dr == 'C' ? DrCr::Cr : DrCr::Dr; }
+    DrCr side() const { return cr_dr == credit_side ? DrCr::Cr : DrCr::Dr; }
     bool counters(const VoucherLine& own) const {
         return cr_dr != own.cr_dr && (is_item || ledcode != own.ledcode);
     }
@@ -38,7 +38,7 @@ struct Purchase {
     int ledcode = 0;
     QString invno;
     QDate invsedt, invrcvdt;
-    char inv_type = ' ';
+    PurchaseType inv_type = PurchaseType::Ordinary;
     bool billed = false;
 };
 DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, inv_type, billed)
@@ -89,7 +89,7 @@ public:
 
 private:
     void write_purchase(Sheet& sheet, const VoucherLine& own, const Purchase& purchase) const {
-        if (!build_.takes_purchase(purchase.billed) || purchase.inv_type == stock_receipt)
+        if (!build_.takes_purchase(purchase.billed) || purchase.inv_type == PurchaseType::StockReceipt)
             return;
         const auto invoice = [&](const char* dated) {
             return invoice_number(purchase.invno) + dated + dmy_short(purchase.invsedt);

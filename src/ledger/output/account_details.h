@@ -2,6 +2,7 @@
 
 #include "core/decimal.h"
 #include "ledger/account_list.h"
+#include "session/codes.h"
 
 #include <unordered_map>
 
@@ -43,7 +44,7 @@ struct AccountDetails {
     QString whatsapp{};
 
     /// "Dr." or "Cr." of the opening balance.
-    QString opening_side() const { return opbalnat == 'C' ? "Cr." : "Dr."; }
+    QString opening_side() const { return opbalnat == credit_side ? "Cr." : "Dr."; }
     /// The identity document's kind and number.
     QString extra_licence() const;
 };

@@ -2,6 +2,7 @@
 
 #include "lookups/expiry.h"
 #include "lookups/ui/reported.h"
+#include "session/codes.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -43,7 +44,7 @@ ui::Columns<StockRow> stock_columns(const std::vector<StockRow>& rows, SaleType 
         if (std::ranges::any_of(rows, [&](const StockRow& row) { return !(row.*text).isEmpty(); }))
             columns.emplace_back(heading, text, Chars{chars});
     };
-    columns.emplace_back(sale_type == SaleType::jewellery ? "Barcode" : "Batch", &StockRow::batch, Chars{14});
+    columns.emplace_back(sale_type == SaleType::Jewellery ? "Barcode" : "Batch", &StockRow::batch, Chars{14});
     add_if_used("Serial No.", &StockRow::serial_no, 18);
     add_if_used("Engine No.", &StockRow::engine_no, 18);
     add_if_used("Chassis No.", &StockRow::chasis_no, 18);
@@ -83,7 +84,7 @@ void KnownBatchGrid::order_by(BatchOrder order) {
 }
 
 StockGrid::StockGrid(const Session& session)
-    : Grid("grdStock", stock_columns({}, SaleType::none)), session_(session) {
+    : Grid("grdStock", stock_columns({}, SaleType::Ordinary)), session_(session) {
     look_like_list();
 }
 

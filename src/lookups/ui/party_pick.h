@@ -2,6 +2,7 @@
 
 #include "framework/grid.h"
 #include "lookups/parties.h"
+#include "session/codes.h"
 
 #include <QLabel>
 

@@ -4,6 +4,7 @@
 #include "db/groups.h"
 #include "posting/amounts.h"
 #include "posting/returns.h"
+#include "session/codes.h"
 
 #include <map>
 

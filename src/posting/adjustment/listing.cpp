@@ -3,6 +3,7 @@
 #include "db/where.h"
 #include "posting/adjustment/items.h"
 #include "posting/returns.h"
+#include "session/codes.h"
 
 #include <set>
 
@@ -69,12 +70,12 @@ QString debit_note_number(const PartyItems::Note& note) { return "DN/" + QString
 void list_payable_openings(Listing& listing, const PartyItems& items, const PartyItems::Opening& opening) {
     bool has_bills = false;
     for (const auto& [row, nature] : items.opening_bills()) {
-        if (nature != 'D') {
+        if (nature != debit_side) {
             has_bills = true;
             listing.add_if_due(called(row, "O.B." + row.dues_natur));
         }
     }
-    if (!has_bills && opening.nature == 'C')
+    if (!has_bills && opening.nature == credit_side)
         listing.add_if_due(opening.row);
 }
 
@@ -94,10 +95,10 @@ void list_receivable_openings(Listing& listing, const PartyItems& items) {
     const auto bills = items.opening_bills();
     for (auto [row, nature] : bills) {
         row.invsedt = row.lr_date = {};
-        if ((nature == ' ' ? opening.nature : nature) == 'D')
+        if ((nature == ' ' ? opening.nature : nature) == debit_side)
             listing.add_if_due(called(row, "OB-" + row.dues_natur.trimmed()));
     }
-    if (bills.empty() && opening.nature == 'D')
+    if (bills.empty() && opening.nature == debit_side)
         listing.add_if_due(opening.row);
 }
 

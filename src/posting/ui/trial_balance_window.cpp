@@ -4,6 +4,7 @@
 #include "framework/window.h"
 #include "posting/engine.h"
 #include "posting/ui/screens.h"
+#include "session/codes.h"
 #include "session/session.h"
 
 namespace posting {

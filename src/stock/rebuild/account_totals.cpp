@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/bulk_update.h"
 #include "db/groups.h"
+#include "session/codes.h"
 #include "session/year.h"
 
 #include <unordered_map>
@@ -27,7 +28,7 @@ struct CardTakings {
 DB_ROW(CardTakings, ledcode, amount, bank)
 
 struct Note {
-    char salepur = ' ';
+    ReturnKind salepur = ReturnKind::Sale;
     int credit_nt = 0, ledcode = 0, against = 0;
     bool with_bill = false, eff_amount = false, eff_tax_ac = false;
     Decimal amount, tax_amt, add_less;
@@ -83,7 +84,7 @@ public:
             "FROM return2 l WHERE l.return_no = r.return_no), NULL) AS `lines` "
             "FROM return1 r WHERE status <> 'X'",
             {}, [&](const Note& note) {
-                if (note.salepur == 'L' || note.salepur == 'X')
+                if (is_note(note.salepur))
                     post_note(note);
                 else
                     post_return(note);
@@ -120,23 +121,22 @@ private:
     }
 
     void post_return(const Note& note) {
-        const auto is_credited = [&](std::string_view kinds) {
-            return note.credit_nt == 1 && kinds.find(note.salepur) != kinds.npos;
-        };
-        if (is_credited("SC")) {
+        const bool is_credited = note.credit_nt == 1;
+        if (is_credited && comes_from_customer(note.salepur)) {
             credit(note.ledcode, note.amount);
             debit(note.against, note.amount);
-        } else if (note.salepur == 'K' || is_credited("PM")) {
+        } else if (note.salepur == ReturnKind::InPurchase ||
+                   (is_credited && goes_to_supplier(note.salepur))) {
             debit(note.ledcode, note.amount);
             credit(note.against, note.amount);
-        } else if (note.salepur == 'J' && !note.with_bill) {
+        } else if (note.salepur == ReturnKind::InSale && !note.with_bill) {
             debit(note.against, note.amount);
         }
     }
 
     /// A company's credit note (L) and our debit note to a party (X) debit the party.
     void post_note(const Note& note) {
-        const bool debits_party = note.credit_nt == (note.salepur == 'L' ? 1 : 0);
+        const bool debits_party = note.credit_nt == (note.salepur == ReturnKind::CompanyNote ? 1 : 0);
         const Decimal amount = note.eff_amount ? note.amount : 0;
         post_to(note.ledcode, debits_party, note.lines.value_or(amount + note.tax_amt) + note.add_less);
         post_to(ac_.pur_dis_ac, debits_party == (note.add_less < 0), note.add_less.abs());

@@ -54,7 +54,7 @@ constexpr Pass passes[] = {{true, 2, false}, {false, 4, false}, {false, 6, true}
 
 const Method& method_for(int stk_ded_mth, const OutgoingLine& line) {
     if (stk_ded_mth == batch_wise_stock)
-        return line.sale_type == 'B' ? batch_wise_break_up : batch_wise;
+        return line.sale_type == SaleType::BreakUp ? batch_wise_break_up : batch_wise;
     return stk_ded_mth >= 0 && stk_ded_mth < std::ssize(methods) ? methods[stk_ded_mth] : unknown_method;
 }
 

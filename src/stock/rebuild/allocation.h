@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "session/codes.h"
 
 #include <QDate>
 
@@ -31,7 +32,7 @@ struct OutgoingLine {
     int godown_no = 0; ///< 0 for any.
     bool retail = false;
     int boxsize = 1;
-    char sale_type = ' ';
+    SaleType sale_type = SaleType::Ordinary;
     int own_batch = 0; ///< The batch that a transfer made, and so cannot take from.
 
     int box() const { return boxsize == 0 ? 1 : boxsize; }

@@ -1,6 +1,7 @@
 #include "stock/rebuild/outgoing_lines.h"
 
 #include "core/text.h"
+#include "session/codes.h"
 #include "session/year.h"
 #include "stock/valuation/line_terms.h"
 
@@ -12,7 +13,8 @@ struct LineColumns {
     QDate date;
     QString batch, casesize;
     Decimal quantity, free, case_qnt, mrp, rate, value;
-    char sale_type = ' ', qnt_unit = ' ', not_ef_stk = ' ';
+    SaleType sale_type = SaleType::Ordinary;
+    char qnt_unit = ' ', not_ef_stk = ' ';
     bool case_eff = false;
 };
 DB_ROW(LineColumns, rec_no, item_code, godown_no, boxsize, own_batch, date, batch, casesize, quantity, free,
@@ -41,7 +43,7 @@ const std::string transfers =
 
 /// Adds what a sale line has in boxes or cases.
 void count_larger_units(ReplayedLine& line, const LineColumns& row) {
-    line.retail = row.sale_type == 'R' || row.sale_type == 'J';
+    line.retail = counts_loose(row.sale_type);
     if (line.retail) {
         line.s_qnt += row.case_qnt * line.box();
     } else if (is_blank(row.casesize)) {

@@ -1,6 +1,7 @@
 #include "stock/rebuild/stored_batches.h"
 
 #include "core/text.h"
+#include "session/codes.h"
 
 namespace stock {
 namespace {
@@ -53,7 +54,7 @@ std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& ite
             items.has("p.item_code"),
         {items.value()}, [&](const BatchColumns& row) { batches.push_back(batch_of(row)); });
     std::ranges::sort(batches, {}, [](const StoredBatch& batch) {
-        return std::tuple(batch.received, batch.rec_type != taken_back, batch.p_rec_no);
+        return std::tuple(batch.received, batch.rec_type != taken_back_batch, batch.p_rec_no);
     });
     return batches;
 }

@@ -9,9 +9,6 @@
 /// What the allocation reads from the books, for one line and for a whole rebuild alike.
 namespace stock {
 
-/// The `rec_type` of a batch of goods taken back.
-inline constexpr char taken_back = 'G';
-
 /// The quantities that a row of `purch1` or `bpurch1` brought in.
 struct Received {
     Decimal quantity;

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/bulk_update.h"
+#include "session/codes.h"
 #include "stock/valuation/line_terms.h"
 
 namespace stock {
@@ -47,7 +48,7 @@ WorkingSet::WorkingSet(const Year& year, const ListedItems& items, const Progres
     progress("Re Getting Stock Balance");
     for (StoredBatch& batch : batches_) {
         const auto back = returned.find(batch.p_rec_no);
-        if (batch.rec_type == taken_back && back != returned.end()) {
+        if (batch.rec_type == taken_back_batch && back != returned.end()) {
             batch.brought.short_qnt = 0;
             if (const bool retail = back->second; !retail)
                 batch.brought.l_qnt = 0;
@@ -92,7 +93,7 @@ void WorkingSet::Totals::move(const Remainder& from, const Remainder& to, const 
 
 WorkingSet::Remainder WorkingSet::gross_of(const StoredBatch& batch, bool is_returned_this_year) const {
     const Remainder all{batch.brought.packs(), batch.brought.units()};
-    if (batch.rec_type == taken_back)
+    if (batch.rec_type == taken_back_batch)
         return is_returned_this_year ? all : Remainder{};
     if (batch.not_ef_stk)
         return {};
@@ -123,7 +124,7 @@ std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {
         if (left != gross)
             items_.at(batch.item_code).side_a.move(gross, left, batch.casesize);
         // The twin of goods taken back has no gross stock of its own, so it follows even an untouched batch.
-        if (left != gross || (batch.rec_type == taken_back && !batch.not_ef_stk))
+        if (left != gross || (batch.rec_type == taken_back_batch && !batch.not_ef_stk))
             copied[batch.p_rec_no] = left;
         if (open_.contains(batch.p_rec_no) && done++ % batches_per_report == 0)
             progress_(QString("%1/%2").arg(done).arg(open_count), done, open_count);

@@ -4,6 +4,7 @@
 #include "db/groups.h"
 #include "db/rows/product1.h"
 #include "lookups/deal.h"
+#include "session/codes.h"
 #include "session/session.h"
 #include "session/year.h"
 #include "stock/returns/year_chain.h"
@@ -11,10 +12,6 @@
 
 namespace stock {
 namespace {
-
-/// The party codes of sales to customers without an account.
-constexpr int cash_customer = -1;
-constexpr int counter_customer = -2;
 
 /// A sale line as it is read: `quantity` is still what was entered, and `rate` the line's value.
 struct SoldColumns : SoldLine {

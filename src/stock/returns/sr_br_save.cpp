@@ -105,11 +105,11 @@ int write_line(const ReturnEntry& entry, const SaleReturnRow& row, char line_typ
 
 } // namespace
 
-rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line_type, char sale_type,
+rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line_type, SaleType sale_type,
                          bool mjust_save) {
     db::Connection& db = entry.year.db;
-    const bool retail = sale_type == retail_sale;
-    if (sale_type == break_up_sale)
+    const bool retail = sale_type == SaleType::Retail;
+    if (sale_type == SaleType::BreakUp)
         line_type = broken_up_line;
 
     rows::Return2 line;
@@ -126,7 +126,7 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
             const TakenBack batch = take_back(entry, row, line, {retail, is_billed(entry, row)});
             line.p_rec_no = batch.row.p_rec_no;
             serve_waiting_sales(entry.year, batch);
-            if (sale_type == break_up_sale)
+            if (sale_type == SaleType::BreakUp)
                 break_up(entry, line);
         }
     });

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/twin.h"
+#include "session/codes.h"
 #include "stock/rebuild/stored_batches.h"
 #include "stock/valuation/stored_lines.h"
 
@@ -39,13 +40,13 @@ int insert_batch(const ReturnEntry& entry, const rows::Return2& line, bool bille
                                             {{"invsedt", header.date},
                                              {"invrcvdt", header.date},
                                              {"ledcode", header.ledcode},
-                                             {"inv_type", taken_back}},
+                                             {"inv_type", PurchaseType::TakenBack}},
                                             {twin_code("led_dbf", "ledcode", header.ledcode)});
     const Keys batch = insert_everywhere(entry, "purch1", "p_rec_no", billed,
                                          {{"pno", purchase.local},
                                           {"item_code", line.item_code},
                                           {"godown_no", line.godown_no},
-                                          {"rec_type", taken_back}},
+                                          {"rec_type", taken_back_batch}},
                                          {{"pno", purchase.twin},
                                           twin_code("product1", "item_code", line.item_code),
                                           twin_code("godown", "godown_no", line.godown_no)});

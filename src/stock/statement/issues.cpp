@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "session/codes.h"
 #include "stock/statement/expiry.h"
 #include "stock/statement/run.h"
 #include "stock/valuation/line_terms.h"
@@ -6,13 +7,12 @@
 namespace stock {
 namespace {
 
-constexpr char stock_issue = 'I';
-
 /// What a sale line drew from one batch, with the figures of the line and its bill, which all its draws
 /// share.
 struct Draw {
     QDate date;
-    char sale_type = ' ', calcode = ' ';
+    SaleType sale_type = SaleType::Ordinary;
+    char calcode = ' ';
     bool is_left_out = false; ///< the party's purchases of the period are not counted as sold
     int p_rec_no = 0, item_code = 0;
     Decimal quantity, boxsize, case_qnt, tot_qnt;
@@ -22,8 +22,9 @@ struct Draw {
     QString batch, exp_dt;
     Decimal mrp;
 
-    bool counts_loose_units() const { return sale_type == 'R' || sale_type == 'J'; }
-    Decimal in_packs(Decimal units) const { return counts_loose_units() ? units / or_one(boxsize) : units; }
+    Decimal in_packs(Decimal units) const {
+        return counts_loose(sale_type) ? units / or_one(boxsize) : units;
+    }
     /// This draw's part of one of the line's figures.
     Decimal share_of(Decimal figure) const {
         if (tot_qnt == 0)
@@ -60,7 +61,7 @@ void count_quantity(const Run& run, const Draw& draw, Figures& figures) {
     if (run.is_before(draw.date)) {
         figures.sl_befo += draw.in_packs(draw.quantity);
         figures.sl_befo2 += cases;
-    } else if (draw.sale_type == stock_issue) {
+    } else if (draw.sale_type == SaleType::StockIssue) {
         figures.iss_qnt += draw.quantity;
         figures.iss_qnt2 += cases;
     } else if (!draw.is_left_out) {
@@ -87,7 +88,7 @@ Decimal billed_value(const Draw& draw, bool with_tax) {
 
 void count_sale(const Run& run, const Draw& draw, BatchRow& batch) {
     count_quantity(run, draw, batch);
-    const bool is_sale = draw.sale_type != stock_issue;
+    const bool is_sale = draw.sale_type != SaleType::StockIssue;
     if (is_sale)
         batch.last_sale = std::max(batch.last_sale, draw.date);
     if (run.is_before(draw.date))

@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "session/codes.h"
 #include "stock/statement/expiry.h"
 #include "stock/statement/run.h"
 #include "stock/valuation/line_terms.h"
@@ -6,15 +7,11 @@
 namespace stock {
 namespace {
 
-constexpr char goods_taken_back = 'G';
-constexpr char stock_receipt = 'R';
-constexpr char on_mrp = 'M';
-constexpr char on_rate = 'R';
-
 /// A purchase line, with what the document that brought it in says of it.
 struct Receipt {
     int p_rec_no = 0, item_code = 0;
-    char rec_type = ' ', inv_type = ' ', vat_on = ' ', header_vat_on = ' ';
+    PurchaseType inv_type = PurchaseType::Ordinary;
+    char rec_type = ' ', vat_on = ' ', header_vat_on = ' ';
     bool in_transit = false, incl_tax = false;
     QString batch, exp_dt, barcode, free, deal, casesize;
     Decimal quantity, l_qnt, boxsize, case_qnt, mrp, wh_sl_rate, flat_rate, tax;
@@ -41,7 +38,7 @@ void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figur
 }
 
 void count_purchase(const Receipt& line, bool is_before, Figures& batch) {
-    const bool taken_back = line.rec_type == goods_taken_back;
+    const bool taken_back = line.rec_type == taken_back_batch;
     if (line.in_transit && !taken_back)
         batch.trnsit_qnt = line.full_quantity();
     if (is_before)
@@ -52,7 +49,7 @@ void count_purchase(const Receipt& line, bool is_before, Figures& batch) {
     }
     if (line.in_transit)
         return;
-    if (line.inv_type == stock_receipt) {
+    if (line.inv_type == PurchaseType::StockReceipt) {
         batch.rcvd_qnt = line.with_loose();
         batch.rcvd_qnt2 = line.case_qnt;
     } else if (!taken_back) {

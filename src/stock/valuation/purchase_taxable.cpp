@@ -1,5 +1,6 @@
 #include "stock/valuation/purchase_taxable.h"
 
+#include "session/codes.h"
 #include "session/year.h"
 #include "stock/valuation/purchase_cost.h"
 
@@ -128,7 +129,7 @@ private:
     }
 
     void add(const Posting& posting, const std::vector<Slab>& slabs) {
-        if (posting.ledcode == header_.ledcode && posting.cr_dr == 'C') {
+        if (posting.ledcode == header_.ledcode && posting.cr_dr == credit_side) {
             result_.invval = posting.amount;
         } else if (posting.ledcode == year_.settings.ac.sl_rnd_ac) {
             result_.rnd_cr_dr = posting.cr_dr;

@@ -5,8 +5,7 @@
 namespace stock {
 namespace {
 
-bool is_retail(const SaleLine& line) { return line.sale_type == "R"; }
-bool counts_loose_units(const SaleLine& line) { return is_retail(line) || line.sale_type == "J"; }
+bool is_retail(const SaleLine& line) { return line.sale_type == SaleType::Retail; }
 bool in_pieces(const SaleLine& line) { return is_blank(line.qnt_unit) || line.qnt_unit == "P"; }
 bool in_cases(const SaleLine& line) { return line.qnt_unit == "C"; }
 bool taxes_free_goods(const SaleLine& line) { return line.vat_on_fr || line.tax_o_free; }
@@ -111,7 +110,7 @@ Decimal value_for_vat(const SaleLine& line, const Deal& deal, Decimal exc_amt) {
 Decimal price_for_gst(const SaleLine& line, Decimal qnt) {
     if (qnt == 0)
         return 0;
-    if (counts_loose_units(line))
+    if (counts_loose(line.sale_type))
         return line.sale_price / or_one(line.boxsize);
     if (rate_per_case(line)) {
         if (in_cases(line))
@@ -185,7 +184,7 @@ Decimal chk_vat_on(const SaleLine& line) {
 }
 
 Decimal chk_gst_on(const SaleLine& line, bool show_sep_schm) {
-    const bool loose = counts_loose_units(line);
+    const bool loose = counts_loose(line.sale_type);
     const Decimal qnt =
         loose ? loose_units(line, or_one(line.boxsize))
               : counted_pieces(line) + (in_pieces(line) ? line.quantity : line.quantity * case_value(line));

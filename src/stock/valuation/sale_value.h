@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/codes.h"
 #include "stock/valuation/line_terms.h"
 
 /// What a sale line is worth. These are pure functions; `stored_lines.h` reads the schemes from the books.
@@ -38,7 +39,7 @@ struct SaleLine {
     Decimal scm_amt;      ///< The line's scheme: see `sale_scheme`.
 
     QString calcode;
-    QString sale_type;
+    SaleType sale_type = SaleType::Ordinary;
     bool case_eff = false;  ///< The bill counts cases in the quantity.
     bool vat_on_fr = false; ///< The bill taxes free goods.
 };

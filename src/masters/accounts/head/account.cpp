@@ -4,6 +4,7 @@
 #include "db/transaction.h"
 #include "masters/accounts/head/account_kind.h"
 #include "masters/common/statement_trap.h"
+#include "session/codes.h"
 #include "session/session.h"
 #include "session/settings.h"
 

@@ -10,12 +10,6 @@ namespace masters {
 
 // The stored letters of an account's choices.
 
-namespace balancing {
-inline constexpr char balance_only = 'O', bill_by_bill = 'B';
-/// Marks a card account, which has the code of its bank in `address1`.
-inline constexpr char card = 'S';
-} // namespace balancing
-
 namespace gstin_type {
 inline constexpr char regular = 'G', uin = 'N', composition = 'C', unregistered = 'U', consumer = 'S';
 }

@@ -2,6 +2,7 @@
 
 #include "db/groups.h"
 #include "masters/accounts/head/opening.h"
+#include "session/codes.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "masters/accounts/head/checks.h"
 
 #include "core/text.h"
+#include "session/codes.h"
 #include "session/year.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/connection.h"
+#include "session/codes.h"
 
 #include <algorithm>
 

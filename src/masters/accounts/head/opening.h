@@ -11,10 +11,6 @@ class Connection;
 
 namespace masters {
 
-/// The stored letters of the two sides of an opening balance or bill.
-inline constexpr char debit_side = 'D';
-inline constexpr char credit_side = 'C';
-
 /// The opening balances of all accounts, by side.
 struct OpeningTotals {
     Decimal cldr; ///< the debits

@@ -8,6 +8,7 @@
 #include "masters/common/mirrored_save.h"
 #include "masters/common/references.h"
 #include "masters/common/statement_trap.h"
+#include "session/codes.h"
 #include "session/connections.h"
 #include "session/session.h"
 #include "session/settings.h"

@@ -1,6 +1,7 @@
 #include "masters/accounts/head/stored_row.h"
 
 #include "core/picture.h"
+#include "session/codes.h"
 
 #include <QStringList>
 

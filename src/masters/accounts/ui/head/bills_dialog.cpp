@@ -2,6 +2,7 @@
 #include "framework/form.h"
 #include "framework/grid.h"
 #include "masters/accounts/ui/head/dialogs.h"
+#include "session/codes.h"
 #include "session/session.h"
 
 #include <QRegularExpressionValidator>

@@ -3,6 +3,7 @@
 #include "framework/bound_fields.h"
 #include "masters/accounts/head/account.h"
 #include "masters/accounts/head/account_kind.h"
+#include "session/codes.h"
 
 struct YearSettings;
 

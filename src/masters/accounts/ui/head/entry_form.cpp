@@ -7,6 +7,7 @@
 #include "masters/accounts/head/checks.h"
 #include "masters/accounts/ui/head/dialogs.h"
 #include "masters/common/statement_trap.h"
+#include "session/codes.h"
 #include "session/session.h"
 #include "session/year.h"
 

@@ -1,0 +1,95 @@
+#pragma once
+
+// The stored letters and numbers that more than one folder branches on. A column may also hold letters that
+// have no name here.
+
+/// The letters of `opbalnat`, `cr_dr` and an opening bill's `nature`, for the columns that may also be blank.
+inline constexpr char debit_side = 'D';
+inline constexpr char credit_side = 'C';
+
+/// The two sides of an account.
+enum class DrCr : char { Dr = debit_side, Cr = credit_side };
+
+/// The other side.
+constexpr DrCr opposite(DrCr side) { return side == DrCr::Dr ? DrCr::Cr : DrCr::Dr; }
+
+/// How an account is kept (`balmthd`).
+namespace balancing {
+inline constexpr char balance_only = 'O';
+inline constexpr char bill_by_bill = 'B';
+/// Marks a card account, which has the code of its bank in `address1`.
+inline constexpr char card = 'S';
+} // namespace balancing
+
+/// The party codes of customers who have no account.
+inline constexpr int cash_customer = -1;
+inline constexpr int counter_customer = -2;
+
+/// Whether a party code is one of those.
+constexpr bool is_walk_in(int ledcode) { return ledcode == cash_customer || ledcode == counter_customer; }
+
+/// The kinds of sale bill (`sale_type`).
+enum class SaleType : char {
+    Ordinary = ' ',
+    Retail = 'R',
+    JobCard = 'J',
+    Service = 'S', ///< each item names its own income account
+    Vehicle = 'V',
+    Jewellery = 'W',
+    ToSalesman = 'T',
+    CashOnCredit = 'C', ///< paid out of cash and debited to the party; no sale
+    BreakUp = 'B',      ///< of goods that are not stocked themselves, but as the items of their formula
+    Transfer = 'F',
+    StockIssue = 'I',
+    Replacement = 'P',
+};
+
+/// Whether quantities are loose units and not packs.
+constexpr bool counts_loose(SaleType type) { return type == SaleType::Retail || type == SaleType::JobCard; }
+
+/// The kinds of purchase (`inv_type`).
+enum class PurchaseType : char {
+    Ordinary = ' ',
+    OpeningStock = 'O',
+    Conversion = 'C',
+    StockReceipt = 'R', ///< goods that come without a debt
+    TakenBack = 'G',    ///< holds the batch that a customer's return made
+};
+
+/// The `rec_type` of a batch that a customer's return made.
+inline constexpr char taken_back_batch = 'G';
+
+/// The kinds of return and note (`salepur`).
+enum class ReturnKind : char {
+    Purchase = 'P',
+    Damage = 'M', ///< broken goods sent back to a company
+    InPurchase = 'K',
+    Sale = 'S',
+    CustomerBreakage = 'C',
+    InSale = 'J',
+    SelfBreakage = 'G',
+    CompanyNote = 'L',
+    PartyNote = 'X',
+};
+
+/// Whether it is a credit or debit note rather than a return of goods.
+constexpr bool is_note(ReturnKind kind) {
+    return kind == ReturnKind::CompanyNote || kind == ReturnKind::PartyNote;
+}
+
+/// Whether it sends goods back to a supplier, on a document of its own.
+constexpr bool goes_to_supplier(ReturnKind kind) {
+    return kind == ReturnKind::Purchase || kind == ReturnKind::Damage;
+}
+
+/// Whether it takes goods back from a customer, on a document of its own.
+constexpr bool comes_from_customer(ReturnKind kind) {
+    return kind == ReturnKind::Sale || kind == ReturnKind::CustomerBreakage;
+}
+
+/// Which way a draft goes (`dd_nature`).
+enum class DraftNature : char { Payment = 'O', Receipt = 'I' };
+
+/// What VAT is charged on (`vat_on`): the printed retail price, or the rate.
+inline constexpr char on_mrp = 'M';
+inline constexpr char on_rate = 'R';
