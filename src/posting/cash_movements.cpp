@@ -8,6 +8,7 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/sales.h"
+#include "session/document_key.h"
 
 #include <map>
 
@@ -49,8 +50,6 @@ struct VoucherLine {
     int pno = 0; ///< the purchase that wrote the voucher
 };
 DB_ROW(VoucherLine, vno, v_rec_no, date, ledcode, cr_dr, amount, remark, pno)
-
-QString key(char letter, int number) { return letter + QString::number(number); }
 
 QString labelled(const char* label, const QString& number) {
     return number.trimmed().isEmpty() ? QString() : label + number.trimmed();
@@ -121,7 +120,7 @@ private:
                 return;
             const QString number =
                 sale.bill_no.isEmpty() ? "S.No. " + QString::number(sale.s_no) : "Bill No. " + sale.bill_no;
-            add({sale.date, side, amount, sale.ledcode, key('S', sale.order_no), number, {}, heading});
+            add({sale.date, side, amount, sale.ledcode, sale_key(sale.order_no), number, {}, heading});
         };
         const Decimal taken = cash_taken(sale, cash_ac_);
         if (sale.sale_type == SaleType::CashOnCredit) {
@@ -139,7 +138,7 @@ private:
     void read_purchases() {
         const db::Where where = booked_purchases(year_, scope_);
         const auto pay = [&](const PurchaseCash& paid) {
-            add({paid.invrcvdt, DrCr::Cr, paise(paid.amount), paid.ledcode, key('P', paid.pno),
+            add({paid.invrcvdt, DrCr::Cr, paise(paid.amount), paid.ledcode, purchase_key(paid.pno),
                  labelled("Inv.No.", paid.invno)});
         };
         db::Values values = where.values;
@@ -176,7 +175,7 @@ private:
     }
 
     void add_draft(const Draft& draft, const QString& narration) {
-        const QString src_rec = key('D', draft.d_rec_no);
+        const QString src_rec = draft_key(draft.d_rec_no);
         const QString numbers = joined(labelled("Draft No.", draft.dd_no), labelled("Ch.No.", draft.cheque));
         if (draft.paid_to == cash_ac_)
             add({draft.date, DrCr::Dr, draft.counted_amount(), draft.paid_by, src_rec, numbers, narration});
@@ -217,7 +216,7 @@ private:
                  own.cr_dr,
                  amount,
                  other.ledcode,
-                 own.pno != 0 ? key('P', own.pno) : key('V', other.v_rec_no),
+                 own.pno != 0 ? purchase_key(own.pno) : voucher_key(other.v_rec_no),
                  {},
                  joined(remark.simplified(), narration)});
             rest -= amount;
@@ -247,7 +246,7 @@ private:
         const QString number = document.cn_no != 0 ? "C.N.No. " + QString::number(document.cn_no)
                                                    : labelled("Ref.No. ", document.ref_no);
         const auto add_part = [&](const Posting& cash, const Posting& other) {
-            add({date, cash.side, cash.amount, other.ledcode, key('R', document.return_no), number});
+            add({date, cash.side, cash.amount, other.ledcode, return_key(document.return_no), number});
         };
         const Posting& party = postings[0];
         const Posting& goods = postings[1];
@@ -262,7 +261,7 @@ private:
         for (const JobCard& card : read_job_cards(year_))
             if ((card.is_cash() || card.party() == cash_ac_) && card.del_date <= scope_.period.to)
                 add({card.del_date, DrCr::Dr, jcard_amt(card).mtotamt, year_.settings.ac.ser_bil_ac,
-                     key('J', card.jcno), labelled("Labour Bill No.", card.lab_blno)});
+                     job_card_key(card.jcno), labelled("Labour Bill No.", card.lab_blno)});
     }
 
     const Year& year_;

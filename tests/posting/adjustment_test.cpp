@@ -7,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-using posting::DocumentKey;
 using testing::ElementsAre;
 
 namespace {
@@ -31,12 +30,11 @@ protected:
     /// Saves the typed amounts as an entry window does.
     void save(DocumentKey document) {
         db::Transaction transaction(db);
-        reset_adj(db, document);
-        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
-                {document.letter, document.number});
+        posting::reset_adj(db, document);
+        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {document.kind, document.number});
         for (const posting::AdjustmentRow& typed : tadj)
             if (!typed.amount.is_zero())
-                add_adj(db, document, typed);
+                posting::add_adj(db, document, typed);
         transaction.commit();
     }
 
@@ -50,7 +48,7 @@ protected:
     const int supplier = books.supplier("Veda Labs");
     const int customer = books.customer("Asha Medicals");
     const int expense = books.expense("Freight");
-    const DocumentKey draft{'D', 900};
+    const DocumentKey draft{DocumentKind::Draft, 900};
     posting::AdjustmentTable tadj;
 };
 
@@ -120,7 +118,7 @@ TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
                            " UNION ALL SELECT SUM(ob_paid) FROM led_dbf");
     };
     EXPECT_THAT(paid(), ElementsAre(60, 60, 25));
-    fail_each_statement(db, [&] { reset_adj(db, draft); });
+    fail_each_statement(db, [&] { posting::reset_adj(db, draft); });
     EXPECT_THAT(paid(), ElementsAre(0, 0, 0));
 }
 
@@ -158,8 +156,8 @@ TEST_F(Adjustment, ALargeNoteIsListedToThePaisaAndClosesWhenPaid) {
 }
 
 TEST_F(Adjustment, SeveralAdvancesOfOneDocumentReopenAsTheirSum) {
-    add_adj(db, draft, {.amount = 30});
-    add_adj(db, draft, {.amount = 12});
+    posting::add_adj(db, draft, {.amount = 30});
+    posting::add_adj(db, draft, {.amount = 12});
     chk_adj(db, tadj, supplier, draft);
     EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/42"));
 }

@@ -21,7 +21,7 @@ struct AdjustmentWindow : WindowTest {
          .invsedt = day("2025-04-30"),
          .bill_amt = 1000,
          .paid_amt = 200},
-        {.item = {ItemKind::purchase, 3}, .amount = 7, .document = {'V', 1}},
+        {.item = {ItemKind::purchase, 3}, .amount = 7, .document = {DocumentKind::Voucher, 1}},
     };
 };
 

@@ -7,6 +7,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/money.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 #include <map>
 
@@ -97,8 +98,8 @@ public:
           selection_{
               "draft d", "d.d_rec_no",
               build.own(column).within("d.date", build.period).only("d.br_code", build.options.branch)},
-          adjustments_(build, Settler::Draft, selection_),
-          settled_(chk_adj_for_kc_pk(build, Settler::Draft, selection_)),
+          adjustments_(build, DocumentKind::Draft, selection_),
+          settled_(chk_adj_for_kc_pk(build, DocumentKind::Draft, selection_)),
           narrations_(build.narrations("DR", selection_)) {
         build.db.each<Document>(
             "SELECT d_rec_no, date, clear_date, paid_by, paid_to, dd_nature, dd_status = 'X' AS cancelled, cash_bank, "

@@ -8,6 +8,7 @@
 #include "posting/gst_postings.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {

@@ -6,6 +6,7 @@
 #include "posting/job_cards.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {
@@ -53,7 +54,7 @@ Line day_line(QDate date, const QString& text) {
 void jobcard(Build& build) {
     for (const JobCard& card : build.job_cards())
         if (Sheet* sheet = build.sheet(card.party()))
-            sheet->debit({card.jdate, "Labour Bill No." + card.lab_blno, 'J' + QString::number(card.jcno),
+            sheet->debit({card.jdate, "Labour Bill No." + card.lab_blno, job_card_key(card.jcno),
                           TranType::Sale, DataType::Entry},
                          posting::jcard_amt(card).mtotamt);
 }

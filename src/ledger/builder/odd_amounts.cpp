@@ -6,6 +6,7 @@
 #include "posting/return_value.h"
 #include "posting/sales.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 #include <map>
 

@@ -6,6 +6,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/return_value.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {

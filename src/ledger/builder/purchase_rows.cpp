@@ -7,6 +7,7 @@
 #include "posting/purchases.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {
@@ -44,7 +45,7 @@ ByNumber<posting::Postings> read_postings(Build& build) {
 class PurchaseWriter {
 public:
     PurchaseWriter(Build& build, const Selection& bills, Role role)
-        : build_(build), role_(role), adjustments_(build, Settler::Purchase, bills),
+        : build_(build), role_(role), adjustments_(build, DocumentKind::Purchase, bills),
           items_(read_item_lines(build, bills, "JOIN purch1 l ON l.pno = p.pno AND l.rec_type <> 'T'",
                                  "l.pur_price", "l.p_rec_no")),
           postings_(read_postings(build)), narrations_(build.narrations("PU", bills)) {}

@@ -4,6 +4,7 @@
 #include "posting/amounts.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {

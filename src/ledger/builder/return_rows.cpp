@@ -8,6 +8,7 @@
 #include "posting/amounts.h"
 #include "posting/return_postings.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {
@@ -51,7 +52,7 @@ class ReturnWriter {
 public:
     explicit ReturnWriter(Build& build)
         : build_(build), own_{"return1 r", "r.return_no", build.own("r.ledcode")},
-          adjustments_(build, Settler::Return, own_), narrations_(build.narrations("CN", own_)),
+          adjustments_(build, DocumentKind::Return, own_), narrations_(build.narrations("CN", own_)),
           pans_(read_pans(build)),
           series_(db::by_code<QString>(build.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type")) {
     }

@@ -7,6 +7,7 @@
 #include "posting/amounts.h"
 #include "posting/return_value.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {

@@ -41,7 +41,7 @@ std::optional<QString> piece_of(const Settlement& settlement) {
     return std::nullopt;
 }
 
-db::Where settlements_by(Settler kind, const Selection& documents) {
+db::Where settlements_by(DocumentKind kind, const Selection& documents) {
     return db::Where()
         .add("t.vrec_type = ?", {kind})
         .add("t.v_rec_no IN " + documents.numbers(), documents.where.values);
@@ -49,7 +49,7 @@ db::Where settlements_by(Settler kind, const Selection& documents) {
 
 } // namespace
 
-Adjustments::Adjustments(const Build& build, Settler kind, const Selection& documents) : kind_(kind) {
+Adjustments::Adjustments(const Build& build, DocumentKind kind, const Selection& documents) : kind_(kind) {
     if (build.ac.adj_dtl_in_ledger != 'Y')
         return;
     const db::Where where = settlements_by(kind, documents);
@@ -67,7 +67,7 @@ Adjustments::Adjustments(const Build& build, Settler kind, const Selection& docu
 void Adjustments::chk_adjustment(Sheet& sheet, int number, QDate date) const {
     if (pieces_.of(number).empty())
         return;
-    Line line{date, "Adj.in ", static_cast<char>(kind_) + QString::number(number)};
+    Line line{date, "Adj.in ", DocumentKey{kind_, number}.text()};
     for (bool is_first = true; const std::optional<QString>& piece : pieces_.of(number)) {
         if (!piece)
             continue;
@@ -82,7 +82,7 @@ void Adjustments::chk_adjustment(Sheet& sheet, int number, QDate date) const {
     sheet.remark(line);
 }
 
-ByNumber<Decimal> chk_adj_for_kc_pk(const Build& build, Settler kind, const Selection& documents) {
+ByNumber<Decimal> chk_adj_for_kc_pk(const Build& build, DocumentKind kind, const Selection& documents) {
     ByNumber<Decimal> settled;
     if (build.options.show_ledger_of == View::All)
         return settled;

@@ -11,13 +11,6 @@
 
 namespace ledger {
 
-/// The keys by which a row opens its document.
-inline QString sale_key(int order_no) { return 'S' + QString::number(order_no); }
-inline QString purchase_key(int pno) { return 'P' + QString::number(pno); }
-inline QString return_key(int return_no) { return 'R' + QString::number(return_no); }
-inline QString draft_key(int d_rec_no) { return 'D' + QString::number(d_rec_no); }
-inline QString voucher_key(int v_rec_no) { return 'V' + QString::number(v_rec_no); }
-
 /// A whole number without blanks; asterisks when it has more than `most` digits.
 QString digits(Decimal number, int most = 5);
 

@@ -5,6 +5,7 @@
 #include "ledger/builder/bill_totals.h"
 #include "ledger/builder/sources.h"
 #include "posting/sales.h"
+#include "session/document_key.h"
 
 #include <map>
 

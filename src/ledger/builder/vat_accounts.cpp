@@ -5,6 +5,7 @@
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {

@@ -2,6 +2,7 @@
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 namespace ledger {
 namespace {
@@ -67,8 +68,8 @@ std::vector<VoucherLine> read_lines(const Build& build, const Selection& voucher
 class VoucherWriter {
 public:
     VoucherWriter(const Build& build, const Selection& vouchers, const std::vector<VoucherLine>& lines)
-        : build_(build), adjustments_(build, Settler::Voucher, own_lines(build, "w.v_rec_no")),
-          settled_(chk_adj_for_kc_pk(build, Settler::Voucher, own_lines(build, "w.v_rec_no"))),
+        : build_(build), adjustments_(build, DocumentKind::Voucher, own_lines(build, "w.v_rec_no")),
+          settled_(chk_adj_for_kc_pk(build, DocumentKind::Voucher, own_lines(build, "w.v_rec_no"))),
           narrations_(build.narrations("VO", vouchers)) {
         for (const VoucherLine& line : lines)
             lines_[line.vno].push_back(&line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "session/document_key.h"
 
 #include <QDate>
 
@@ -11,16 +12,6 @@ class Connection;
 }
 
 namespace posting {
-
-/// The document that moves the money: 'D' a payment or receipt, 'R' a note, 'V' a voucher line.
-/// A blank key stands for a document that is not saved yet.
-struct DocumentKey {
-    char letter = ' ';
-    int number = 0;
-
-    bool is_blank() const { return letter == ' '; }
-    friend bool operator==(const DocumentKey&, const DocumentKey&) = default;
-};
 
 /// What an amount can be set against.
 enum class ItemKind : char {

@@ -4,6 +4,7 @@
 #include "posting/adjustment/items.h"
 #include "posting/returns.h"
 #include "session/codes.h"
+#include "session/document_key.h"
 
 #include <set>
 
@@ -155,7 +156,7 @@ void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey
     const db::Snapshot snapshot(db);
     const auto splits = db.all<Split>("SELECT rct_rec_no, sorc_type, sorc_rec, amount FROM rct_det"
                                       " WHERE vrec_type = ? AND v_rec_no = ? ORDER BY rct_rec_no",
-                                      {document.letter, document.number});
+                                      {document.kind, document.number});
     const auto items = settled_items(PartyItems(db, ledcode), splits);
 
     // One item can bear several splits: those against a deleted note have all become advances.

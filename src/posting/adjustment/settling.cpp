@@ -1,5 +1,6 @@
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
+#include "session/document_key.h"
 
 namespace posting {
 
@@ -36,7 +37,7 @@ void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row)
     raise_paid(db, row.item, row.amount);
     db.insert("rct_det", {{"sorc_type", row.item.kind},
                           {"sorc_rec", row.item.number},
-                          {"vrec_type", document.letter},
+                          {"vrec_type", document.kind},
                           {"v_rec_no", document.number},
                           {"amount", row.amount}});
     split.commit();
@@ -46,7 +47,7 @@ void reset_adj(db::Connection& db, DocumentKey document) {
     db::Transaction reset(db);
     for (const Settlement& split : db.all<Settlement>(
              "SELECT sorc_type, sorc_rec, amount FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
-             {document.letter, document.number}))
+             {document.kind, document.number}))
         raise_paid(db, {split.sorc_type, split.sorc_rec}, -split.amount);
     reset.commit();
 }

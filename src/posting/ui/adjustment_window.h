@@ -1,6 +1,7 @@
 #pragma once
 
 #include "posting/adjustment/adjustment.h"
+#include "session/document_key.h"
 
 class QWidget;
 class Session;
