@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 /// The codes of the built-in account groups, as `t_group.group_code` and `led_dbf.org_group` hold them.
 namespace db::group {
 
@@ -30,5 +32,11 @@ inline constexpr char loans[] = "33";
 /// Doctors and salesmen share the table of accounts but stand outside the tree, and so outside the books.
 inline constexpr char doctors[] = "DR";
 inline constexpr char salesmen[] = "SR";
+
+/// Whether a root group is one of the two that hold bank accounts.
+inline bool is_bank(const QString& root) { return root == bank || root == bank_overdraft; }
+
+/// Whether a root group holds money: in a bank or in cash.
+inline bool holds_money(const QString& root) { return is_bank(root) || root == cash; }
 
 } // namespace db::group

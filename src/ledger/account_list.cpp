@@ -64,9 +64,7 @@ void mark_transactions(db::Connection& db, std::vector<ListedAccount>& lines) {
 
 } // namespace
 
-bool ListedAccount::is_bank() const {
-    return org_group == db::group::bank || org_group == db::group::bank_overdraft;
-}
+bool ListedAccount::is_bank() const { return db::group::is_bank(org_group); }
 
 bool ListedAccount::is_cash() const { return org_group == db::group::cash; }
 

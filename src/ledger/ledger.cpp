@@ -109,9 +109,7 @@ Decimal Ledger::closing_balance() const {
 }
 
 bool Ledger::holds_money() const {
-    using namespace db::group;
-    const QString root = accounts.empty() ? QString() : accounts.back().org_group;
-    return root == bank || root == bank_overdraft || root == cash;
+    return !accounts.empty() && db::group::holds_money(accounts.back().org_group);
 }
 
 std::vector<MonthRow> create_tmon(QDate first, QDate last) {

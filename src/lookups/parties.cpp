@@ -3,6 +3,7 @@
 #include "core/picture.h"
 #include "core/text.h"
 #include "db/by_code.h"
+#include "session/side_tables.h"
 #include "session/year.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ constexpr Picture balance_picture{"99,99,99,99,99,999.99"};
 std::unordered_map<int, Decimal> recent_sales(const Year& year, QDate bill_date) {
     const QString& show_sale = year.settings.ac.show_sale;
     const Period period = sale_value_period(show_sale, bill_date);
-    const std::string bills = show_sale.trimmed().endsWith('B') ? "bsales" : "c_order";
+    const std::string bills = sale_table(show_sale.trimmed().endsWith('B') ? Side::B : Side::A);
     // Reading the bills party by party, as the server would for the grouping, is slower than in one sweep.
     return db::by_code<Decimal>(year.db,
                                 "SELECT ledcode AS code, SUM(total) AS value FROM " + bills +

@@ -28,10 +28,11 @@ CardPayments read_card_payments(const Year& year) {
     CardPayments payments;
     step("34", [&] {
         year.db.each<CardPayment>(
-            "SELECT m.order_no, m.ledcode, m.amount, a.balmthd = 'S' AND a.org_group IN ('11', '12') AS is_card, "
+            "SELECT m.order_no, m.ledcode, m.amount, a.balmthd = 'S' AND a.org_group IN (?, ?) AS is_card, "
             "IF(a.balmthd = 'S', a.address1, '') AS rel_bank "
             "FROM pymt_mode m JOIN led_dbf a ON a.ledcode = m.ledcode",
-            {}, [&](const CardPayment& payment) { payments[payment.order_no].push_back(payment); });
+            {db::group::bank, db::group::bank_overdraft},
+            [&](const CardPayment& payment) { payments[payment.order_no].push_back(payment); });
     });
     return payments;
 }

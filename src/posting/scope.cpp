@@ -1,6 +1,7 @@
 #include "posting/scope.h"
 
 #include "db/marking_errors.h"
+#include "session/side_tables.h"
 
 namespace posting {
 namespace {
@@ -20,7 +21,7 @@ Side book_side(const Year& year) {
     return fixed == static_cast<char>(Side::A) ? Side::A : Side::B;
 }
 
-std::string sale_table(const Year& year) { return book_side(year) == Side::A ? "c_order" : "bsales"; }
+std::string sale_table(const Year& year) { return ::sale_table(book_side(year)); }
 
 std::optional<ItemWiseHead> sale_item_wise_head(const Year& year) { return item_wise_head(year, "SLE"); }
 

@@ -22,7 +22,7 @@ struct Scope {
 /// The side that the books are kept on: the one that the company has fixed, or else the selected one.
 Side book_side(const Year& year);
 
-/// The sale header table of that side. Its lines are in the table of the same name with a 1 after it.
+/// The table of sale bills on that side.
 std::string sale_table(const Year& year);
 
 /// The first charge head that is spread over the lines of bills.

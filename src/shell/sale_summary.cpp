@@ -4,6 +4,7 @@
 #include "session/reminders.h"
 #include "session/session.h"
 #include "session/settings.h"
+#include "session/side_tables.h"
 #include "session/working_date.h"
 #include "session/year.h"
 
@@ -25,8 +26,7 @@ QDate monday_of(QDate day) { return day.addDays(1 - day.dayOfWeek()); }
 
 Totals daily_sales(db::Connection& db, Side side) {
     return db.all<SaleTotal>("SELECT date AS first_day, COUNT(*) AS bills, SUM(total) AS amount FROM " +
-                             std::string(side == Side::A ? "c_order" : "bsales") +
-                             " WHERE bil_status <> 'X' GROUP BY date");
+                             sale_table(side) + " WHERE bil_status <> 'X' GROUP BY date");
 }
 
 /// The last `count` spans of a period.

@@ -6,6 +6,7 @@
 #include "posting/amounts.h"
 #include "session/codes.h"
 #include "session/document_key.h"
+#include "session/side_tables.h"
 
 #include <map>
 
@@ -73,20 +74,20 @@ std::map<int, Carried> sum_by_bill(const Build& build, const std::string& sql) {
     return bills;
 }
 
-std::map<int, Carried> sum_by_sale(const Build& build, bool side_a, const std::string& amount,
+std::map<int, Carried> sum_by_sale(const Build& build, Side side, const std::string& amount,
                                    const std::string& units = "1") {
-    const std::string table = side_a ? "c_order" : "bsales";
+    const std::string table = sale_table(side);
     return sum_by_bill(build, "SELECT o.order_no AS bill, o.date, o.bill_no AS number, o.s_no, " + amount +
                                   " AS amount, " + units + " AS units FROM " + table + " o JOIN " + table +
                                   "1 l ON l.order_no = o.order_no WHERE o.bil_status <> 'X' AND " + amount +
                                   " <> ''");
 }
 
-void credit_sales(const Build& build, Sheet& sheet, bool side_a, TranType type, const std::string& amount,
+void credit_sales(const Build& build, Sheet& sheet, Side side, TranType type, const std::string& amount,
                   const std::string& units = "1") {
-    for (const auto& [order_no, bill] : sum_by_sale(build, side_a, amount, units))
-        sheet.post_any({bill.date, sale_title(bill.number, bill.s_no, side_a), sale_key(order_no), type,
-                        DataType::Entry},
+    for (const auto& [order_no, bill] : sum_by_sale(build, side, amount, units))
+        sheet.post_any({bill.date, sale_title(bill.number, bill.s_no, side == Side::A), sale_key(order_no),
+                        type, DataType::Entry},
                        DrCr::Cr, bill.amount);
 }
 
@@ -143,22 +144,21 @@ void chk_cess_ac(Build& build, Sheet& sheet) {
             "p.inv_type <> 'R' AND p.vno NOT IN (SELECT vno FROM vouchar)" +
                 std::string(build.views_side_a() ? "" : " AND p.pno IN (SELECT pno FROM bpurchase)"));
     if (is_cess(posting::sale_item_wise_head(build.year)))
-        credit_sales(build, sheet, build.views_side_a(), TranType::Sale, "l.oth_chr_am");
+        credit_sales(build, sheet, build.viewed_side(), TranType::Sale, "l.oth_chr_am");
     if (on_purchases)
         credit_returned_cess(build, sheet);
 }
 
 void chk_ad_chr_u(Build& build, Sheet& sheet) {
-    credit_sales(build, sheet, build.side_a(), TranType::Payment, "l.ad_chr_per_u", "l.tot_qnt");
+    credit_sales(build, sheet, build.side(), TranType::Payment, "l.ad_chr_per_u", "l.tot_qnt");
 }
 
 void chk_othchr_pur(Build& build, Sheet& sheet) {
-    debit_purchases(build, sheet, build.side_a() ? "purchase" : "bpurchase", "l.oth_charge",
-                    "l.oth_charge <> 0");
+    debit_purchases(build, sheet, purchase_table(build.side()), "l.oth_charge", "l.oth_charge <> 0");
 }
 
 void item_wise_oth_charge(Build& build, Sheet& sheet) {
-    for (const auto& [order_no, bill] : sum_by_sale(build, true, "l.oth_chr_am"))
+    for (const auto& [order_no, bill] : sum_by_sale(build, Side::A, "l.oth_chr_am"))
         sheet.credit(
             {bill.date, "Sale " + bill.number.trimmed(), sale_key(order_no), TranType::Sale, DataType::Entry},
             bill.amount);

@@ -51,7 +51,7 @@ Sheet* Build::sheet(int ledcode) {
 
 db::Value Build::accounts() const { return db::list(std::views::keys(places_)); }
 
-bool Build::side_a() const { return posting::book_side(year) == Side::A; }
+Side Build::side() const { return posting::book_side(year); }
 
 bool Build::takes_purchase(bool billed) const {
     return options.show_ledger_of == View::Unbilled ? !billed : billed || views_side_a();

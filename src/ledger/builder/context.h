@@ -78,10 +78,13 @@ public:
     /// The condition that `column` names the chosen branch, if there is one.
     db::Where in_branch(const std::string& column) const { return db::Where().only(column, options.branch); }
 
-    /// Whether the books are kept on side A.
-    bool side_a() const;
-    /// Whether the bills come from side A, given the view as well.
-    bool views_side_a() const { return side_a() && options.show_ledger_of != View::Billed; }
+    /// The side that the books are kept on.
+    Side side() const;
+    bool side_a() const { return side() == Side::A; }
+
+    /// The side that the bills come from, given the view as well.
+    Side viewed_side() const { return options.show_ledger_of == View::Billed ? Side::B : side(); }
+    bool views_side_a() const { return viewed_side() == Side::A; }
     /// Whether side and view take a purchase that has, or lacks, a copy on side B.
     bool takes_purchase(bool billed) const;
     /// Whether a document is of the chosen bill series, if there is one.

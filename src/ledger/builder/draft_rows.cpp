@@ -223,8 +223,7 @@ private:
     }
 
     void write_adjustments(Sheet& sheet, const Document& document) const {
-        const QString& group = sheet.account.org_group;
-        if (group != db::group::bank && group != db::group::bank_overdraft && group != db::group::cash)
+        if (!db::group::holds_money(sheet.account.org_group))
             adjustments_.chk_adjustment(sheet, document.d_rec_no, document.date);
     }
 

@@ -7,6 +7,7 @@
 #include "posting/sales.h"
 #include "session/codes.h"
 #include "session/document_key.h"
+#include "session/side_tables.h"
 
 #include <map>
 
@@ -134,7 +135,7 @@ void tcs_out(Build& build, Sheet& sheet) {
 void tcs_in_sale(Build& build, Sheet& sheet) {
     build.db.each<BillAmount>(
         "SELECT order_no AS bill, ledcode, date, bill_no AS number, tcs_amt AS amount FROM " +
-            posting::sale_table(build.year) +
+            sale_table(build.side()) +
             " WHERE tcs_amt <> 0 AND bil_status <> 'X' AND date BETWEEN ? AND ? ORDER BY order_no",
         {build.period.from, build.period.to}, [&](const BillAmount& sale) {
             const QString text =

@@ -8,6 +8,7 @@
 #include "posting/return_value.h"
 #include "session/codes.h"
 #include "session/document_key.h"
+#include "session/side_tables.h"
 
 namespace ledger {
 namespace {
@@ -88,7 +89,7 @@ std::vector<BillSum> by_bill_number(const std::vector<BillSum>& bills) {
 
 void debit_sale_schemes(const Build& build, Sheet& sheet) {
     const bool always_apart = build.oth.show_sep_schm == 'Y';
-    const std::string table = posting::sale_table(build.year);
+    const std::string table = sale_table(build.side());
     const std::string discount_is_scheme =
         always_apart ? "TRUE" : "o.calcode IN ('A', 'C') OR o.calcode IN ('B', 'D') AND o.inv_type = 'M'";
     db::Where where = build.in_branch("o.br_code").add("o.bil_status <> 'X'");
@@ -133,8 +134,7 @@ void credit_returned_schemes(const Build& build, Sheet& sheet) {
 void chk_sl(Build& build, Sheet& sheet, const SaleTest& test) {
     const bool lists_bills = build.ask.sale_ac_style == bill_by_bill;
     const ByNumber<QString> customers =
-        lists_bills ? build.narrations("SP", {posting::sale_table(build.year), "order_no"})
-                    : ByNumber<QString>();
+        lists_bills ? build.narrations("SP", {sale_table(build.side()), "order_no"}) : ByNumber<QString>();
     for (const auto& [date, unsorted] : sales_by_day(build, test)) {
         const std::vector<BillSum> bills = by_bill_number(unsorted);
         if (lists_bills)
@@ -151,7 +151,7 @@ void chk_sl_transfers(Build& build, Sheet& sheet) {
 }
 
 void chk_gst_out(Build& build) {
-    const std::string table = posting::sale_table(build.year);
+    const std::string table = sale_table(build.side());
     build.db.each<ServiceLine>(
         "SELECT i.under, o.order_no, o.ledcode, o.date, o.bill_no, l.prd_amt, l.disc_per_amt, l.vat_eff FROM " +
             table + " o JOIN " + table +

@@ -10,6 +10,7 @@
 #include "posting/sales.h"
 #include "session/codes.h"
 #include "session/document_key.h"
+#include "session/side_tables.h"
 
 namespace ledger {
 namespace {
@@ -38,19 +39,17 @@ struct CardPayment {
 };
 DB_ROW(CardPayment, order_no, ledcode, amount, card_no, bank_name)
 
-std::string viewed_table(const Build& build) { return build.views_side_a() ? "c_order" : "bsales"; }
-
 Selection taken_bills(const Build& build) {
     db::Where where = build.own("o.ledcode");
     where.add("o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')")
         .add("NOT (o.ledcode = ? AND o.bank <> 0 AND o.cash = 0)", {build.ac.cash_ac})
         .only("o.br_code", build.options.branch)
         .only("o.ser_code", build.options.series);
-    return {viewed_table(build) + " o", "o.order_no", where};
+    return {sale_table(build.viewed_side()) + " o", "o.order_no", where};
 }
 
 std::string viewed_lines(const Build& build) {
-    const std::string join = "JOIN " + viewed_table(build) + "1 l ON l.order_no = o.order_no";
+    const std::string join = "JOIN " + sale_table(build.viewed_side()) + "1 l ON l.order_no = o.order_no";
     if (build.options.show_ledger_of != View::Unbilled)
         return join;
     return join + " AND NOT EXISTS (SELECT 1 FROM bsales1 b WHERE b.s_rec_no = l.s_rec_no)";

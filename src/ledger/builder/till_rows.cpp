@@ -2,10 +2,12 @@
 
 #include "core/picture.h"
 #include "core/text.h"
+#include "db/groups.h"
 #include "ledger/builder/bill_totals.h"
 #include "ledger/builder/sources.h"
 #include "posting/sales.h"
 #include "session/document_key.h"
+#include "session/side_tables.h"
 
 #include <map>
 
@@ -43,7 +45,7 @@ DB_ROW(CashPurchase, pno, ledcode, invrcvdt, invno, cash)
 const std::string bill_columns = "SELECT o.order_no, o.ledcode, o.date, o.bill_no, o.s_no, o.rounded";
 
 Selection side_bills(const Build& build, std::string_view condition, const db::Values& values = {}) {
-    return {posting::sale_table(build.year) + " o", "o.order_no",
+    return {sale_table(build.side()) + " o", "o.order_no",
             build.in_branch("o.br_code").add("o.bil_status <> 'X'").add(condition, values)};
 }
 
@@ -103,8 +105,8 @@ void cash_from_sales(Build& build, Sheet& sheet) {
 
 void cash_lent_on_bills(Build& build, Sheet& sheet) {
     const Selection bills = side_bills(build, "o.sale_type = 'C'");
-    const ByNumber<BillTotal> totals = read_bill_totals(
-        build, bills, "JOIN " + posting::sale_table(build.year) + "1 l ON l.order_no = o.order_no");
+    const ByNumber<BillTotal> totals =
+        read_bill_totals(build, bills, "JOIN " + sale_table(build.side()) + "1 l ON l.order_no = o.order_no");
     build.db.each<Bill>(bill_columns + bills.from() + side_order(build), bills.where.values,
                         [&](const Bill& bill) {
                             const Decimal value = totals.of(bill.order_no).value;
@@ -115,7 +117,7 @@ void cash_lent_on_bills(Build& build, Sheet& sheet) {
 }
 
 void cash_for_purchases(Build& build, Sheet& sheet) {
-    const Selection purchases{build.side_a() ? "purchase" : "bpurchase", "pno",
+    const Selection purchases{purchase_table(build.side()), "pno",
                               build.in_branch("br_code")
                                   .within("invrcvdt", build.period)
                                   .add("cash > 0 AND ledcode <> ?", {build.ac.cash_ac})};
@@ -166,8 +168,8 @@ void swipe_mac_sale(Build& build) {
     std::map<int, int> banks; // by card account
     std::vector<int> settled_here;
     build.db.each<CardAccount>(
-        "SELECT ledcode, address1 AS bank FROM led_dbf WHERE balmthd = 'S' AND org_group IN ('11', '12')", {},
-        [&](const CardAccount& card) {
+        "SELECT ledcode, address1 AS bank FROM led_dbf WHERE balmthd = 'S' AND org_group IN (?, ?)",
+        {db::group::bank, db::group::bank_overdraft}, [&](const CardAccount& card) {
             if (card.bank != 0)
                 banks[card.ledcode] = card.bank;
             if (build.sheet(card.bank))

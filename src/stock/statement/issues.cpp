@@ -1,5 +1,6 @@
 #include "core/text.h"
 #include "session/codes.h"
+#include "session/side_tables.h"
 #include "stock/statement/expiry.h"
 #include "stock/statement/run.h"
 #include "stock/valuation/line_terms.h"
@@ -39,12 +40,12 @@ DB_ROW(Draw, date, sale_type, calcode, is_left_out, p_rec_no, item_code, quantit
 /// year takes half the time.
 enum class Reading { ByIndex, Through };
 
-Query draws_query(const Run& run, bool billed_side, Reading reading, const std::string& columns) {
+Query draws_query(const Run& run, Side side, Reading reading, const std::string& columns) {
     const std::string join = reading == Reading::Through ? " STRAIGHT_JOIN " : " JOIN ";
     const std::string tables =
         std::string(reading == Reading::Through ? "c_order3 c3 USE INDEX ()" : "c_order3 c3") + join +
-        (billed_side ? "bsales1" : "c_order1") + " c1 ON c1.s_rec_no = c3.s_rec_no" + join +
-        (billed_side ? "bsales" : "c_order") + " c ON c.order_no = c1.order_no";
+        sale_table(side) + "1 c1 ON c1.s_rec_no = c3.s_rec_no" + join + sale_table(side) +
+        " c ON c.order_no = c1.order_no";
     Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.tot_qnt, c.date, "
                 "c.sale_type, " +
                     columns + " FROM " + tables,
@@ -101,15 +102,15 @@ void count_sale(const Run& run, const Draw& draw, BatchRow& batch) {
 } // namespace
 
 void chk_sale(const Run& run, Batches& batches) {
-    const bool billed_side =
-        run.year.side == Side::B && run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y';
+    const Side side =
+        run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y' ? run.year.side : Side::A;
     std::string columns = R"(
         c.calcode, c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
         c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt)";
     if (run.options.with_tax)
         columns += ", c1.vat_amt, c1.cst_amt, c1.igst_amt";
     const Query query =
-        draws_query(run, billed_side, run.items.few_codes() ? Reading::ByIndex : Reading::Through, columns);
+        draws_query(run, side, run.items.few_codes() ? Reading::ByIndex : Reading::Through, columns);
     query.each<Draw>(run, [&](const Draw& draw) {
         BatchRow* batch = batches.find(draw.p_rec_no);
         if (batch && run.items.find(draw.item_code))
@@ -124,7 +125,7 @@ void chk_sale(const Run& run, Batches& batches) {
 
 Estimates chk_est_sale(const Run& run) {
     Estimates estimates;
-    Query query = draws_query(run, run.year.side == Side::B, Reading::ByIndex, "c1.batch, c1.exp_dt, c1.mrp");
+    Query query = draws_query(run, run.year.side, Reading::ByIndex, "c1.batch, c1.exp_dt, c1.mrp");
     query.where.add("c3.p_rec_no = 0");
     query.each<Draw>(run, [&](const Draw& draw) {
         const ChosenItem* item = run.items.find(draw.item_code);

@@ -39,7 +39,7 @@ bool AccountKind::is_customer() const { return root == customers; }
 
 bool AccountKind::is_party() const { return is_among(root, {suppliers, customers, loans}); }
 
-bool AccountKind::is_bank() const { return is_among(root, {bank, bank_overdraft}); }
+bool AccountKind::is_bank() const { return db::group::is_bank(root); }
 
 bool AccountKind::is_stock() const { return root == stock; }
 
