@@ -1,5 +1,7 @@
 #include "samples/audit.h"
 
+#include "core/amounts.h"
+
 namespace samples {
 namespace {
 
@@ -58,8 +60,6 @@ constexpr auto plain_postings =
     "UNION ALL SELECT paid_by, 0, amount + IF(dd_nature = 'O', commission, 0) FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_status <> 'X' AND dd_nature = 'O' "
     "UNION ALL SELECT ledcode, IF(cr_dr = 'C', 0, amount), IF(cr_dr = 'C', amount, 0) FROM vouchar";
-
-Decimal or_one(Decimal size) { return size.is_zero() ? 1 : size; }
 
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);

@@ -1,5 +1,6 @@
 #include "ledger/account_list.h"
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/groups.h"
@@ -25,10 +26,9 @@ DB_ROW(StoredAccount, ledcode, ledname, ledalias, org_group, group_code, group_n
 ListedAccount line_of(const StoredAccount& stored, const QString& name) {
     ListedAccount line{stored.ledcode,    name.toUpper(),   stored.org_group, stored.group_code,
                        stored.group_name, stored.city_name, stored.address1};
-    QStringList address{stored.address1.trimmed(), stored.city_name.trimmed()};
-    address.removeAll(QString());
+
     if (!line.is_bank())
-        line.fuladr = cut(address.join(", "), address_width);
+        line.fuladr = cut(joined({stored.address1.trimmed(), stored.city_name.trimmed()}), address_width);
     return line;
 }
 

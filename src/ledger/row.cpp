@@ -1,20 +1,10 @@
 #include "ledger/row.h"
 
+#include "posting/cash_book.h"
+
 #include <array>
 
 namespace ledger {
-namespace {
-
-constexpr int earliest_break = 45;
-constexpr std::size_t most_pieces = 3;
-
-/// How many characters the next piece takes: up to a blank late in the line, or else the whole line.
-qsizetype piece_length(const QString& text) {
-    const qsizetype through_blank = text.lastIndexOf(' ', narration_width - 1) + 1;
-    return through_blank >= earliest_break ? through_blank : narration_width;
-}
-
-} // namespace
 
 TranType tran_type_of(int nature) {
     return nature > 0 && nature <= static_cast<int>(TranType::Service) ? static_cast<TranType>(nature)
@@ -28,15 +18,8 @@ QString conv_tran(TranType type) {
 }
 
 std::vector<QString> brek_narr(const QString& text) {
-    std::vector<QString> pieces;
-    QString rest = text.trimmed();
-    while (rest.size() > narration_width && pieces.size() + 1 < most_pieces) {
-        const qsizetype length = piece_length(rest);
-        pieces.push_back(rest.left(length) + "-");
-        rest.remove(0, length);
-    }
-    pieces.push_back(rest);
-    return pieces;
+    const QStringList lines = posting::brek_narr(text, narration_width);
+    return lines.isEmpty() ? std::vector{text.trimmed()} : std::vector(lines.begin(), lines.end());
 }
 
 } // namespace ledger

@@ -1,5 +1,6 @@
 #include "lookups/account_lists.h"
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "db/groups.h"
 #include "session/year.h"
@@ -86,7 +87,7 @@ std::vector<PurchaseParty> create_party_purch(const Year& year, bool gst_mode, b
     for (PurchaseParty& party : parties) {
         const QString street = party.address1.trimmed();
         const QString city = party.city_name.trimmed();
-        party.fuladd = street + (street.isEmpty() || city.isEmpty() ? "" : ", ") + city;
+        party.fuladd = joined({street, city});
         party.city_name = ' ' + city;
     }
     return parties;

@@ -1,8 +1,8 @@
 #include "lookups/batch_stock.h"
 
+#include "core/expiry.h"
 #include "core/text.h"
 #include "db/transaction.h"
-#include "lookups/expiry.h"
 #include "lookups/product_type.h"
 #include "lookups/stock_lines.h"
 #include "session/year.h"

@@ -1,10 +1,10 @@
 #include "lookups/known_batches.h"
 
 #include "core/dates.h"
+#include "core/expiry.h"
 #include "core/text.h"
 #include "db/transaction.h"
 #include "lookups/deal.h"
-#include "lookups/expiry.h"
 
 #include <algorithm>
 #include <map>

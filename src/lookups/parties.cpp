@@ -1,5 +1,6 @@
 #include "lookups/parties.h"
 
+#include "core/phrases.h"
 #include "core/picture.h"
 #include "core/text.h"
 #include "db/by_code.h"
@@ -39,10 +40,6 @@ bool passes(const SaleParty& party, const PartyFilter& filter) {
 }
 
 QString full_address(const SaleParty& party) {
-    const auto joined = [](QStringList parts, const char* separator) {
-        parts.removeAll(QString());
-        return parts.join(separator);
-    };
     return joined(
         {joined({party.address1.trimmed(), party.address2.trimmed()}, ","), party.city_name.trimmed()}, ", ");
 }

@@ -1,8 +1,9 @@
 #include "posting/cash_movements.h"
 
+#include "core/amounts.h"
+#include "core/phrases.h"
 #include "db/by_code.h"
 #include "db/where.h"
-#include "posting/amounts.h"
 #include "posting/job_cards.h"
 #include "posting/money.h"
 #include "posting/purchases.h"
@@ -50,14 +51,6 @@ struct VoucherLine {
     int pno = 0; ///< the purchase that wrote the voucher
 };
 DB_ROW(VoucherLine, vno, v_rec_no, date, ledcode, cr_dr, amount, remark, pno)
-
-QString labelled(const char* label, const QString& number) {
-    return number.trimmed().isEmpty() ? QString() : label + number.trimmed();
-}
-
-QString joined(const QString& first, const QString& second) {
-    return first.isEmpty() || second.isEmpty() ? first + second : first + ", " + second;
-}
 
 /// What a sale bill put into the till.
 Decimal cash_taken(const Sale& sale, int cash_ac) {
@@ -176,7 +169,8 @@ private:
 
     void add_draft(const Draft& draft, const QString& narration) {
         const QString src_rec = draft_key(draft.d_rec_no);
-        const QString numbers = joined(labelled("Draft No.", draft.dd_no), labelled("Ch.No.", draft.cheque));
+        const QString numbers =
+            joined({labelled("Draft No.", draft.dd_no), labelled("Ch.No.", draft.cheque)});
         if (draft.paid_to == cash_ac_)
             add({draft.date, DrCr::Dr, draft.counted_amount(), draft.paid_by, src_rec, numbers, narration});
         if (draft.paid_by != cash_ac_)
@@ -218,7 +212,7 @@ private:
                  other.ledcode,
                  own.pno != 0 ? purchase_key(own.pno) : voucher_key(other.v_rec_no),
                  {},
-                 joined(remark.simplified(), narration)});
+                 joined({remark.simplified(), narration})});
             rest -= amount;
         };
         for (VoucherLine& other : lines) {

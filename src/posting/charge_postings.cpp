@@ -1,7 +1,7 @@
 // What bills and service jobs post besides their goods: other charges and labour.
 
+#include "core/amounts.h"
 #include "db/where.h"
-#include "posting/amounts.h"
 #include "posting/job_cards.h"
 #include "posting/steps.h"
 #include "session/codes.h"

@@ -1,5 +1,6 @@
 #include "posting/job_cards.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "posting/amounts.h"
 

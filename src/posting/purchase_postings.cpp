@@ -1,5 +1,5 @@
+#include "core/amounts.h"
 #include "db/groups.h"
-#include "posting/amounts.h"
 #include "posting/gst_postings.h"
 #include "posting/purchases.h"
 #include "posting/tax_slabs.h"

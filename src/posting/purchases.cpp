@@ -1,5 +1,7 @@
 #include "posting/purchases.h"
 
+#include "core/amounts.h"
+#include "core/deal.h"
 #include "posting/amounts.h"
 
 #include <algorithm>
@@ -83,13 +85,13 @@ PurchaseRow value_line(const Line& line, const PurchaseBill& bill, const Rules& 
     row.bst = line.bst == 0 && bill.out_state ? line.sl_ic2 : line.bst;
     row.kvat_on = line.vat_on == on_mrp ? on_mrp : on_rate;
 
-    const DealShare deal = DealShare::of(line.free, line.deal);
+    const Deal deal = Deal::when_both_are_given(line.free, line.deal);
     const Decimal tax = bill.is_gst ? line.vat_amt + line.cst_amt + line.igst_amt : line.vat_amt;
-    row.kbas_amt = paise(deal.charged(line.tax_in_rt ? line.pur_price - tax : line.pur_price).round(4));
+    row.kbas_amt = paise(deal.paid_share(line.tax_in_rt ? line.pur_price - tax : line.pur_price).round(4));
     row.kexc_amt = paise(line.quantity * line.exc_rate);
     if (!bill.is_gst && line.calcode == 'D')
-        row.keff_exc = paise(deal.charged(line.quantity * line.exc_rate));
-    row.kdisc_amt = discounts_of(line, bill, paise(deal.charged(line.pur_price)), row.kexc_amt);
+        row.keff_exc = paise(deal.paid_share(line.quantity * line.exc_rate));
+    row.kdisc_amt = discounts_of(line, bill, paise(deal.paid_share(line.pur_price)), row.kexc_amt);
     if (discount_is_in_value(row, bill))
         row.keff_dis = row.kdisc_amt;
     share_out_taxes(line, bill, rules, row);

@@ -1,5 +1,6 @@
 #include "posting/return_postings.h"
 
+#include "core/amounts.h"
 #include "db/by_code.h"
 #include "db/transaction.h"
 #include "posting/amounts.h"

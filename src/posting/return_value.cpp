@@ -1,5 +1,7 @@
 #include "posting/return_value.h"
 
+#include "core/amounts.h"
+#include "core/deal.h"
 #include "posting/amounts.h"
 #include "session/codes.h"
 #include "session/year.h"
@@ -11,11 +13,9 @@ constexpr int rate_places = 9;
 
 Decimal taxes_of(const ReturnLine& line) { return line.vat_amt + line.cst_amt + line.igst_amt; }
 
-Decimal box_size(const ReturnLine& line) { return line.boxsize == 0 ? 1 : line.boxsize; }
-
 Decimal units_returned(const ReturnHeader& header, const ReturnLine& line) {
     if (header.retail)
-        return line.case_qnt * box_size(line) + line.quantity;
+        return line.case_qnt * or_one(line.boxsize) + line.quantity;
     return line.qnt_unit == 'C' && line.casesize != 0 ? line.quantity * line.casesize : line.quantity;
 }
 
@@ -24,14 +24,14 @@ Decimal packs_per_rate(const ReturnHeader& header, const ReturnLine& line) {
     return !header.retail && line.rate_of == 'C' && line.casesize != 0 ? line.casesize : 1;
 }
 
-Decimal excise_of(const ReturnLine& line, const DealShare& deal) {
-    const Decimal units = deal.first == deal.third ? line.quantity : paise(deal.charged(line.quantity));
+Decimal excise_of(const ReturnLine& line, const Deal& deal) {
+    const Decimal units = deal.applies ? paise(deal.paid_share(line.quantity)) : line.quantity;
     return paise(units * line.exc_rate);
 }
 
 /// The rate without the tax that it may include; that of one loose unit on a retail return.
-Decimal base_rate(const ReturnHeader& header, const ReturnLine& line, const DealShare& deal, Decimal units) {
-    const Decimal rate = header.retail ? line.rate / box_size(line) : line.rate;
+Decimal base_rate(const ReturnHeader& header, const ReturnLine& line, const Deal& deal, Decimal units) {
+    const Decimal rate = header.retail ? line.rate / or_one(line.boxsize) : line.rate;
     if (!line.tax_in_rt)
         return rate;
     if (units == 0)
@@ -39,7 +39,8 @@ Decimal base_rate(const ReturnHeader& header, const ReturnLine& line, const Deal
     const Decimal tax = header.is_gst ? taxes_of(line) : line.vat_amt;
     if (header.retail)
         return rate - (tax / units).round(rate_places);
-    return rate - (tax * deal.third * packs_per_rate(header, line) / (deal.first * units)).round(rate_places);
+    return rate -
+           (tax * deal.third() * packs_per_rate(header, line) / (deal.first * units)).round(rate_places);
 }
 
 struct GoodsValue {
@@ -47,16 +48,16 @@ struct GoodsValue {
     Decimal taxable; ///< at the rate without tax
 };
 
-GoodsValue goods_value(const ReturnHeader& header, const ReturnLine& line, const DealShare& deal,
+GoodsValue goods_value(const ReturnHeader& header, const ReturnLine& line, const Deal& deal,
                        RateMeaning meaning) {
     if (meaning == RateMeaning::LineAmount)
         return {line.rate, line.tax_in_rt ? line.rate - taxes_of(line) : line.rate};
     const Decimal units = units_returned(header, line);
     const Decimal packs = packs_per_rate(header, line);
     const auto value = [&](Decimal rate, Decimal per) {
-        return paise(deal.charged(paise(units * rate / per)));
+        return paise(deal.paid_share(paise(units * rate / per)));
     };
-    return {value(line.rate, header.retail ? box_size(line) : packs),
+    return {value(line.rate, header.retail ? or_one(line.boxsize) : packs),
             value(base_rate(header, line, deal, units).round(rate_places), packs)};
 }
 
@@ -116,7 +117,7 @@ RateMeaning rate_meaning(const Year& year) {
 
 SaleReturnLineValue chk_sr_val(const ReturnHeader& header, const ReturnLine& line, RateMeaning meaning,
                                SaleReturnTotals& totals) {
-    const DealShare deal = DealShare::of(line.free, line.deal);
+    const Deal deal = Deal::when_both_are_given(line.free, line.deal);
     const GoodsValue goods = goods_value(header, line, deal, meaning);
 
     SaleReturnLineValue value;
@@ -150,7 +151,7 @@ SaleReturnTotals chk_sl_retu(const ReturnDocument& document, RateMeaning meaning
 PurchaseReturnLineValue chk_pr_val(const ReturnHeader& header, const ReturnLine& line,
                                    PurchaseReturnTotals& totals) {
     PurchaseReturnLineValue value;
-    value.kprd_amt = DealShare::of(line.free, line.deal).charged(line.quantity * line.rate);
+    value.kprd_amt = Deal::when_both_are_given(line.free, line.deal).paid_share(line.quantity * line.rate);
     if (header.is_gst)
         value_gst_line(header, line, value, totals);
     else

@@ -2,7 +2,6 @@
 
 #include "core/picture.h"
 #include "db/by_code.h"
-#include "posting/amounts.h"
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
 #include "session/codes.h"

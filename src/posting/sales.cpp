@@ -1,8 +1,8 @@
 #include "posting/sales.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "db/where.h"
-#include "posting/amounts.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The stored letters and numbers that more than one folder branches on. A column may also hold letters that
 // have no name here.
 
@@ -93,3 +95,8 @@ enum class DraftNature : char { Payment = 'O', Receipt = 'I' };
 /// What VAT is charged on (`vat_on`): the printed retail price, or the rate.
 inline constexpr char on_mrp = 'M';
 inline constexpr char on_rate = 'R';
+
+/// Whether a one-letter code is among `letters`.
+constexpr bool is_any_of(char code, std::string_view letters) {
+    return letters.find(code) != std::string_view::npos;
+}

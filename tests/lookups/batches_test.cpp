@@ -1,7 +1,8 @@
+#include "core/deal.h"
+#include "core/expiry.h"
 #include "lookup_books.h"
 #include "lookups/batch_stock.h"
 #include "lookups/deal.h"
-#include "lookups/expiry.h"
 #include "lookups/known_batches.h"
 
 namespace {

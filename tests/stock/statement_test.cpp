@@ -1,4 +1,4 @@
-#include "stock/statement/expiry.h"
+#include "core/expiry.h"
 #include "stock/stock_fixture.h"
 
 namespace stock {

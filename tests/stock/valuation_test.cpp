@@ -1,3 +1,4 @@
+#include "core/deal.h"
 #include "stock/valuation/purchase_cost.h"
 #include "stock/valuation/sale_value.h"
 

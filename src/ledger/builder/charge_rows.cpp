@@ -1,9 +1,9 @@
 // Charges: those that a bill lists with an account of their own, and those carried on its lines.
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "db/where.h"
 #include "ledger/builder/sources.h"
-#include "posting/amounts.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
@@ -67,7 +67,7 @@ DB_ROW(Carried, bill, date, number, s_no, amount, units)
 std::map<int, Carried> sum_by_bill(const Build& build, const std::string& sql) {
     std::map<int, Carried> bills;
     build.db.each<Carried>(sql, {}, [&](Carried& line) {
-        line.amount = posting::paise(line.amount * line.units);
+        line.amount = paise(line.amount * line.units);
         if (const auto [bill, is_new] = bills.try_emplace(line.bill, line); !is_new)
             bill->second.amount += line.amount;
     });

@@ -1,5 +1,6 @@
 // Payments and receipts.
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "db/groups.h"
 #include "db/where.h"

@@ -2,6 +2,7 @@
 //
 // Within the state SGST and CGST are equal halves, and a CGST account shows the SGST sums.
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"

@@ -1,8 +1,8 @@
 // The labour bills of job cards, which belong to no branch, series or side.
 
+#include "core/amounts.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
-#include "posting/amounts.h"
 #include "posting/job_cards.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
@@ -18,7 +18,7 @@ using posting::JobLine;
 using Share = std::function<std::optional<Decimal>(const JobCard&)>;
 
 Decimal less_discount(Decimal labour, const JobLine& line) {
-    return labour - posting::percent_in_paise(labour, line.discount);
+    return labour - percent_in_paise(labour, line.discount);
 }
 
 Decimal sum_of(const JobCard& card, Decimal (*amount)(const JobLine&)) {

@@ -1,5 +1,6 @@
 // The small amounts at the foot of documents: round-off, the add/less of notes, and TCS.
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "db/where.h"
 #include "ledger/builder/sources.h"

@@ -1,5 +1,6 @@
 // The accounts of what is bought: purchases, their discounts and differences, returns, breakage and claims.
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "db/where.h"
 #include "ledger/builder/rates.h"

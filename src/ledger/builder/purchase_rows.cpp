@@ -1,5 +1,6 @@
 // The purchases of a supplier, or of the seller that they name.
 
+#include "core/phrases.h"
 #include "db/where.h"
 #include "ledger/builder/item_lines.h"
 #include "ledger/builder/settlements.h"

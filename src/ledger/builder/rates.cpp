@@ -1,7 +1,6 @@
 #include "ledger/builder/rates.h"
 
 #include "ledger/builder/sources.h"
-#include "posting/amounts.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
 #include "session/document_key.h"

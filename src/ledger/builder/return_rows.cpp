@@ -1,11 +1,11 @@
 // The returns and notes that name an account: as their party, as what they are raised against, or as
 // their claim account.
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "db/by_code.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
-#include "posting/amounts.h"
 #include "posting/return_postings.h"
 #include "session/codes.h"
 #include "session/document_key.h"

@@ -1,10 +1,10 @@
 // The accounts of what is sold: sales, services, returns, discounts and schemes.
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "db/where.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
-#include "posting/amounts.h"
 #include "posting/return_value.h"
 #include "session/codes.h"
 #include "session/document_key.h"
@@ -121,7 +121,7 @@ void credit_returned_schemes(const Build& build, Sheet& sheet) {
                        in_sale_counts + ")")) {
         Decimal scheme;
         for (const ReturnLine& line : document.lines)
-            if (posting::is_any_of(line.calcode, "AC"))
+            if (is_any_of(line.calcode, "AC"))
                 scheme += line.scheme + (line.calcode == 'C' ? line.disc_amt : 0);
         sheet.post_any({document.date, "Sale Return CN/" + QString::number(document.cn_no),
                         return_key(document.return_no), TranType::Payment, DataType::Entry},

@@ -1,5 +1,6 @@
 // The sale bills of a party.
 
+#include "core/phrases.h"
 #include "core/picture.h"
 #include "core/text.h"
 #include "db/where.h"

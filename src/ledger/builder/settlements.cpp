@@ -1,5 +1,6 @@
 #include "ledger/builder/settlements.h"
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "db/where.h"
 #include "posting/adjustment/adjustment.h"

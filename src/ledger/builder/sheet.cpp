@@ -1,7 +1,7 @@
 #include "ledger/builder/sheet.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
-#include "posting/amounts.h"
 
 namespace ledger {
 
@@ -20,7 +20,7 @@ Row& Sheet::append(const Line& line) {
 Row& Sheet::post(const Line& line, DrCr side, Decimal amount) {
     Row& row = append(line);
     row.show_date = true;
-    (side == DrCr::Dr ? row.db_amt : row.cr_amt) = posting::paise(amount);
+    (side == DrCr::Dr ? row.db_amt : row.cr_amt) = paise(amount);
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "ledger/builder/texts.h"
 
+#include "core/phrases.h"
 #include "core/picture.h"
 #include "core/text.h"
 
@@ -8,10 +9,6 @@
 namespace ledger {
 
 QString digits(Decimal number, int most) { return fixed_width(number, most).trimmed(); }
-
-QString labelled(const QString& label, const QString& value) {
-    return is_blank(value) ? QString() : label + value.trimmed();
-}
 
 QString sale_title(const QString& bill_no, Decimal s_no, bool has_serial) {
     return "Sale " +

@@ -14,9 +14,6 @@ namespace ledger {
 /// A whole number without blanks; asterisks when it has more than `most` digits.
 QString digits(Decimal number, int most = 5);
 
-/// The label and the value; nothing when the value is blank.
-QString labelled(const QString& label, const QString& value);
-
 /// "Sale Bill No. A/12". A bill without a number is "Sale S.No. 7", or where it has no serial just "Sale ".
 QString sale_title(const QString& bill_no, Decimal s_no, bool has_serial = true);
 

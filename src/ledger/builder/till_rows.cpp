@@ -1,5 +1,6 @@
 // Money that moves with bills and has no voucher of its own: into the cash, bank and card accounts.
 
+#include "core/phrases.h"
 #include "core/picture.h"
 #include "core/text.h"
 #include "db/groups.h"

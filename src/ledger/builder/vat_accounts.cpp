@@ -1,9 +1,9 @@
 // The taxes of the time before GST: VAT and central sales tax.
 
+#include "core/phrases.h"
 #include "core/text.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
-#include "posting/amounts.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 

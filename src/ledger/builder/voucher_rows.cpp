@@ -1,3 +1,4 @@
+#include "core/phrases.h"
 #include "db/where.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"

@@ -1,5 +1,6 @@
 #include "ledger/output/list_print.h"
 
+#include "core/phrases.h"
 #include "core/picture.h"
 #include "core/text.h"
 #include "lookups/master_lists.h"
@@ -12,9 +13,7 @@ namespace {
 using namespace platform;
 
 QString full_address(const AccountDetails& account) {
-    QStringList parts{account.address1.trimmed(), account.address2.trimmed(), account.city_name.trimmed()};
-    parts.removeAll(QString());
-    return parts.join(", ");
+    return joined({account.address1.trimmed(), account.address2.trimmed(), account.city_name.trimmed()});
 }
 
 QString opening_balance(const AccountDetails& account) {

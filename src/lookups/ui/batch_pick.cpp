@@ -1,6 +1,6 @@
 #include "lookups/ui/batch_pick.h"
 
-#include "lookups/expiry.h"
+#include "core/expiry.h"
 #include "lookups/ui/reported.h"
 #include "session/codes.h"
 #include "session/session.h"

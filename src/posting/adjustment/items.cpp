@@ -1,8 +1,8 @@
 #include "posting/adjustment/items.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "db/groups.h"
-#include "posting/amounts.h"
 #include "posting/returns.h"
 #include "session/codes.h"
 

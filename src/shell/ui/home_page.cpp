@@ -1,5 +1,6 @@
 #include "shell/ui/home_page.h"
 
+#include "core/phrases.h"
 #include "framework/bars.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
@@ -32,11 +33,6 @@ QLabel* banner_label(const QString& name, int pixels, bool bold) {
     QLabel* label = ui::value_label(name, {}, bold);
     label->setStyleSheet(QString("color: %1; font-size: %2px").arg(bold ? "white" : "#d5e3f1").arg(pixels));
     return label;
-}
-
-QString joined(QStringList parts, const QString& between) {
-    parts.removeAll(QString());
-    return parts.join(between);
 }
 
 ui::Series series_of(const QString& name, const std::vector<SaleTotal>& totals) {

@@ -1,8 +1,8 @@
 #include "stock/printouts/prepared_lines.h"
 
+#include "core/expiry.h"
 #include "session/year.h"
 #include "stock/printouts/sheet.h"
-#include "stock/statement/expiry.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,8 +1,8 @@
 #include "stock/rebuild/batch_wise_stock.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "db/bulk_insert.h"
-#include "stock/valuation/line_terms.h"
 
 #include <map>
 

@@ -1,5 +1,6 @@
 #include "stock/rebuild/cor_stk.h"
 
+#include "core/amounts.h"
 #include "db/bulk_insert.h"
 #include "lookups/refresh.h"
 #include "session/session.h"
@@ -7,7 +8,6 @@
 #include "stock/rebuild/replay.h"
 #include "stock/rebuild/sole_correction.h"
 #include "stock/rebuild/vehicles.h"
-#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {

@@ -1,5 +1,6 @@
 #include "stock/rebuild/outgoing_lines.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "session/codes.h"
 #include "session/year.h"

@@ -1,9 +1,9 @@
 #include "stock/rebuild/working_set.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "db/bulk_update.h"
 #include "session/codes.h"
-#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {

@@ -1,8 +1,8 @@
 #include "stock/returns/pr_br_save.h"
 
+#include "core/deal.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
-#include "stock/valuation/line_terms.h"
 
 namespace stock::pr_br_save {
 namespace {

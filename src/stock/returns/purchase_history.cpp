@@ -1,11 +1,13 @@
 #include "stock/returns/purchase_history.h"
 
+#include "core/amounts.h"
+#include "core/deal.h"
+#include "core/expiry.h"
 #include "core/text.h"
 #include "lookups/deal.h"
 #include "session/connections.h"
 #include "session/session.h"
 #include "stock/returns/year_chain.h"
-#include "stock/valuation/line_terms.h"
 
 #include <set>
 

@@ -1,5 +1,6 @@
 #include "stock/returns/sale_history.h"
 
+#include "core/expiry.h"
 #include "core/text.h"
 #include "db/groups.h"
 #include "db/rows/product1.h"
@@ -8,7 +9,6 @@
 #include "session/session.h"
 #include "session/year.h"
 #include "stock/returns/year_chain.h"
-#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {

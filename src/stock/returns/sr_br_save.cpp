@@ -1,10 +1,11 @@
 #include "stock/returns/sr_br_save.h"
 
+#include "core/amounts.h"
+#include "core/deal.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
 #include "stock/returns/follow_ups.h"
 #include "stock/returns/taken_back.h"
-#include "stock/valuation/line_terms.h"
 
 namespace stock::sr_br_save {
 namespace {

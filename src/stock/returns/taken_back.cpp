@@ -1,5 +1,7 @@
 #include "stock/returns/taken_back.h"
 
+#include "core/amounts.h"
+#include "core/deal.h"
 #include "core/text.h"
 #include "db/twin.h"
 #include "session/codes.h"

@@ -33,6 +33,4 @@ void read_history(const Session& session, const QString& history, const std::fun
     }
 }
 
-QString slashed_expiry(QString exp_dt) { return exp_dt.size() > 2 ? exp_dt.insert(2, '/') : exp_dt; }
-
 } // namespace stock

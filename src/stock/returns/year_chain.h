@@ -23,7 +23,4 @@ void each_year_of_item(const Session& session, int item_code,
 /// on.
 void read_history(const Session& session, const QString& history, const std::function<void()>& reads);
 
-/// A stored expiry as the lists show it: "122027" is "12/2027".
-QString slashed_expiry(QString exp_dt);
-
 } // namespace stock

@@ -1,6 +1,6 @@
-#include "stock/statement/expiry.h"
+#include "core/amounts.h"
+#include "core/expiry.h"
 #include "stock/statement/run.h"
-#include "stock/valuation/line_terms.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
+#include "core/amounts.h"
 #include "stock/statement/run.h"
-#include "stock/valuation/line_terms.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,5 +1,6 @@
+#include "core/amounts.h"
+#include "core/deal.h"
 #include "stock/statement/run.h"
-#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {

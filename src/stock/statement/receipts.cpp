@@ -1,8 +1,9 @@
+#include "core/amounts.h"
+#include "core/deal.h"
+#include "core/expiry.h"
 #include "core/text.h"
 #include "session/codes.h"
-#include "stock/statement/expiry.h"
 #include "stock/statement/run.h"
-#include "stock/valuation/line_terms.h"
 
 namespace stock {
 namespace {

@@ -1,5 +1,8 @@
 #include "stock/valuation/purchase_cost.h"
 
+#include "core/amounts.h"
+#include "stock/valuation/line_terms.h"
+
 namespace stock {
 namespace {
 

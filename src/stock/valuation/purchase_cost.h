@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/valuation/line_terms.h"
+#include "core/deal.h"
 
 /// What a purchase line costs. These are pure functions; `stored_lines.h` reads their input from the books.
 namespace stock {

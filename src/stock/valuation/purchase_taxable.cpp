@@ -1,5 +1,7 @@
 #include "stock/valuation/purchase_taxable.h"
 
+#include "core/amounts.h"
+#include "core/deal.h"
 #include "session/codes.h"
 #include "session/year.h"
 #include "stock/valuation/purchase_cost.h"

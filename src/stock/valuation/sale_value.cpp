@@ -1,5 +1,6 @@
 #include "stock/valuation/sale_value.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 
 namespace stock {

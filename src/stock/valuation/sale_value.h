@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/deal.h"
 #include "session/codes.h"
 #include "stock/valuation/line_terms.h"
 

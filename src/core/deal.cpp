@@ -1,0 +1,32 @@
+#include "core/deal.h"
+
+#include "core/text.h"
+
+namespace {
+
+Deal deal_of(Decimal paid, Decimal free) { return paid + free == 0 ? Deal{} : Deal{paid, free, true}; }
+
+} // namespace
+
+Deal Deal::when_deal_is_written(const QString& free, const QString& deal) {
+    return is_blank(deal) ? Deal{} : deal_of(leading_number(free), leading_number(deal));
+}
+
+Deal Deal::when_both_are_given(const QString& free, const QString& deal) {
+    return when_both_are_given(leading_number(free), leading_number(deal));
+}
+
+Deal Deal::when_both_are_given(Decimal free, Decimal deal) {
+    return free == 0 || deal == 0 ? Deal{} : deal_of(free, deal);
+}
+
+Deal Deal::from_freedeal(const QString& freedeal) {
+    const auto plus = freedeal.indexOf('+');
+    if (plus < 0)
+        return {};
+    return deal_of(leading_number(freedeal.left(plus)), leading_number(freedeal.mid(plus + 1)));
+}
+
+Decimal free_on_top(const QString& free, const QString& deal) {
+    return is_blank(deal) ? leading_number(free) : Decimal{};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QString>
+
+/// A deal of `first` paid units and `second` free ones, as in "10+1". The default is no deal.
+///
+/// The rules disagree on when a line is under a deal, so each way of reading one has its own name. Under all
+/// of them, two numbers that add up to 0 are no deal.
+struct Deal {
+    Decimal first = 1;
+    Decimal second = 0;
+    bool applies = false;
+
+    /// The costing rules: any text in `deal` makes a deal, even beside a blank `free`.
+    static Deal when_deal_is_written(const QString& free, const QString& deal);
+    /// The tax and sale rules: both numbers must be other than 0.
+    static Deal when_both_are_given(const QString& free, const QString& deal);
+    static Deal when_both_are_given(Decimal free, Decimal deal);
+    /// The single text of entry screens: a "+" makes a deal.
+    static Deal from_freedeal(const QString& freedeal);
+
+    /// Paid and free units together.
+    Decimal third() const { return first + second; }
+    /// The part of `amount` that is paid for, not rounded.
+    Decimal paid_share(Decimal amount) const { return second.is_zero() ? amount : amount * first / third(); }
+};
+
+/// The free units that come on top of a line's quantity: `free`, unless `deal` is written.
+Decimal free_on_top(const QString& free, const QString& deal);
