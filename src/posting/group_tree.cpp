@@ -1,5 +1,7 @@
 #include "posting/group_tree.h"
 
+#include "core/tree.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -19,19 +21,8 @@ using Rows = std::vector<TrialRow*>;
 /// The rows directly under each group: its accounts by name, then its groups by name.
 using Contents = std::map<int, Rows>;
 
-/// A group and those above it, up to a root, a missing group or the first one met twice.
-std::vector<const Group*> line_of_descent(const Groups& groups, int code) {
-    std::vector<const Group*> line;
-    for (auto found = groups.find(code); found != groups.end(); found = groups.find(found->second->under)) {
-        if (std::ranges::count(line, found->second) != 0)
-            break;
-        line.push_back(found->second);
-    }
-    return line;
-}
-
 int root_of(const Groups& groups, const Group& group) {
-    const Group& top = *line_of_descent(groups, group.group_code).back();
+    const Group& top = *groups.at(ancestry(groups, group.group_code, &Group::under).back());
     return top.under == 0 ? top.group_code : group.under;
 }
 
@@ -108,8 +99,8 @@ void mark_last_accounts(const Contents& contents) {
 }
 
 void roll_up(const Groups& groups, const TrialRow& account, TrialBalance& trb) {
-    for (const Group* above : line_of_descent(groups, account.under))
-        if (TrialRow* row = trb.group(above->group_code))
+    for (const int above : ancestry(groups, account.under, &Group::under))
+        if (TrialRow* row = trb.group(above))
             row->add_totals(account);
 }
 

@@ -1,5 +1,6 @@
 #include "masters/common/master_table.h"
 
+#include "core/tree.h"
 #include "db/transaction.h"
 
 #include <algorithm>
@@ -59,13 +60,6 @@ ParentCodes read_parents(db::Connection& db, const MasterTable& master) {
     db.each<ParentLink>("SELECT " + master.key + " AS code, under FROM " + master.table, {},
                         [&](const ParentLink& link) { parents[link.code] = link.under; });
     return parents;
-}
-
-std::vector<int> ancestry(const ParentCodes& parents, int code) {
-    std::vector<int> line;
-    for (; parents.contains(code) && std::ranges::count(line, code) == 0; code = parents.at(code))
-        line.push_back(code);
-    return line;
 }
 
 void check_parent(const ParentCodes& parents, int code, int parent) {

@@ -66,8 +66,6 @@ using ParentCodes = std::map<int, int>;
 
 /// Reads them from a table whose column `under` holds the parent's key.
 ParentCodes read_parents(db::Connection& db, const MasterTable& master);
-/// A record and those above it, upwards, as far as a root, a missing parent or a loop.
-std::vector<int> ancestry(const ParentCodes& parents, int code);
 /// Refuses a parent that is gone, is the record itself or lies beneath it.
 void check_parent(const ParentCodes& parents, int code, int parent);
 

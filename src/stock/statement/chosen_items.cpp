@@ -1,5 +1,6 @@
 #include "stock/statement/chosen_items.h"
 
+#include "core/tree.h"
 #include "db/connection.h"
 
 #include <unordered_set>
@@ -110,14 +111,9 @@ CompanyTree::CompanyTree(db::Connection& db) {
 }
 
 int CompanyTree::main_company(int code) const {
-    auto company = companies_.find(code);
-    for (std::size_t level = 0; company != companies_.end() && level < companies_.size(); ++level) {
-        const auto parent = companies_.find(company->second.under);
-        if (parent == companies_.end())
-            return company->first;
-        company = parent;
-    }
-    return code;
+    const auto line = ancestry(companies_, code, &Company::under);
+    const bool has_top = !line.empty() && !companies_.contains(companies_.at(line.back()).under);
+    return has_top ? line.back() : code;
 }
 
 QString CompanyTree::name(int code) const {

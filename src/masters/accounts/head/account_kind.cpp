@@ -1,10 +1,10 @@
 #include "masters/accounts/head/account_kind.h"
 
+#include "core/tree.h"
 #include "db/groups.h"
 #include "masters/accounts/head/opening.h"
 #include "session/codes.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace masters {
@@ -20,16 +20,12 @@ bool is_among(const QString& root, std::initializer_list<const char*> roots) {
 } // namespace
 
 AccountKind AccountKind::of(const QString& group_code, const std::vector<lookups::GroupRow>& groups) {
-    QSet<QString> met;
-    for (QString code = group_code; !met.contains(code);) {
-        met.insert(code);
-        const auto group = std::ranges::find(groups, code, &lookups::GroupRow::group_code);
-        if (group == groups.end())
-            break;
-        if (group->under.trimmed().isEmpty())
+    std::map<QString, QString> parents;
+    for (const lookups::GroupRow& group : groups)
+        parents.emplace(group.group_code, group.under.trimmed());
+    for (const QString& code : ancestry(parents, group_code))
+        if (parents[code].isEmpty())
             return {code};
-        code = group->under.trimmed();
-    }
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "masters/accounts/small_masters/groups.h"
 
+#include "core/tree.h"
 #include "db/transaction.h"
 
 #include <algorithm>
