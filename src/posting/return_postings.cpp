@@ -36,10 +36,9 @@ Postings purchase_return_postings(const ReturnDocument& document, const Year& ye
     const rows::AcDbf& ac = year.settings.ac;
     const PurchaseReturnTotals totals = chk_pr_retu(document);
     const Decimal rounding = round_off(totals.gtotal, document.rounded);
-    const Decimal taxes_in_cost = document.is_gst ? 0 : totals.gic_amt + totals.gcst_amt;
     Postings postings{
         {document.ledcode, DrCr::Dr, paise(totals.gtotal + rounding)},
-        {goods_account(document, ac), DrCr::Cr, paise(totals.gprd_amt + taxes_in_cost - totals.geff_dis)},
+        {goods_account(document, ac), DrCr::Cr, paise(totals.goods_value(document.is_gst))},
         {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac},
         {year.settings.oth.cess_ac, DrCr::Cr, totals.gcess},
         by_sign(ac.sl_rnd_ac, DrCr::Cr, paise(totals.gtotal + rounding) - paise(totals.gtotal))};
@@ -71,10 +70,8 @@ Postings sale_return_postings(const ReturnDocument& document, const Year& year, 
     const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
     const Decimal total = totals.totamt + document.tcs_amt;
     const Decimal rounding = round_off(total, document.rounded);
-    const Decimal taxes_in_sale = document.is_gst ? 0 : totals.g_cst_amt + totals.gic_amt;
     Postings postings{{document.ledcode, DrCr::Cr, total + rounding},
-                      {goods_account(document, ac), DrCr::Dr,
-                       totals.gprd_amt + taxes_in_sale - totals.geff_dis - totals.geff_scm},
+                      {goods_account(document, ac), DrCr::Dr, totals.goods_value(document.is_gst)},
                       {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac},
                       {ac.scheme_ac, DrCr::Cr, totals.gscm_amt_in_ac},
                       by_sign(ac.sl_rnd_ac, DrCr::Dr, rounding)};
@@ -141,8 +138,7 @@ Postings purchase_return_voucher(const ReturnDocument& document, const rows::AcD
     const PurchaseReturnTotals totals = chk_pr_retu(document);
     const Decimal rounding = round_off(totals.gtotal, document.rounded);
     return {{document.ledcode, DrCr::Dr, totals.gtotal + rounding},
-            {goods_account(document, ac), DrCr::Cr,
-             totals.gprd_amt + totals.gic_amt + totals.gcst_amt - totals.geff_dis},
+            {goods_account(document, ac), DrCr::Cr, totals.goods_value(/*is_gst=*/false)},
             {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac},
             {ac.vat_ac, DrCr::Cr, totals.gvat_amt},
             by_sign(ac.sl_rnd_ac, DrCr::Cr, rounding)};
@@ -154,8 +150,7 @@ Postings sale_return_voucher(const ReturnDocument& document, const Year& year) {
     const Decimal total = totals.totamt + document.tcs_amt;
     const Decimal rounding = round_off(total, document.rounded);
     return {{document.ledcode, DrCr::Cr, total + rounding},
-            {goods_account(document, ac), DrCr::Dr,
-             totals.gprd_amt + totals.g_cst_amt + totals.gic_amt - totals.geff_dis - totals.geff_scm},
+            {goods_account(document, ac), DrCr::Dr, totals.goods_value(/*is_gst=*/false)},
             {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac},
             {ac.scheme_ac, DrCr::Cr, totals.gscm_amt},
             {ac.vat_ac, DrCr::Dr, totals.g_vat_amt},

@@ -49,6 +49,11 @@ struct SaleReturnTotals {
     Decimal g_vat_amt;      ///< other VAT, or SGST
     Decimal g_igst_amt;
     std::vector<ReturnedTax> taxes; ///< of every line but those taxed on the retail price
+
+    /// What the sale return account takes. Before GST that included CST and the VAT on the retail price.
+    Decimal goods_value(bool is_gst) const {
+        return gprd_amt + (is_gst ? 0 : g_cst_amt + gic_amt) - geff_dis - geff_scm;
+    }
 };
 
 /// Values a line of a sale return, customer breakage or return inside a bill, and adds it to every total
@@ -77,6 +82,9 @@ struct PurchaseReturnTotals {
     Decimal geff_dis;    ///< discounts taken off the value in the books
     Decimal gdisc_in_ac; ///< discounts carried to the discount account
     Decimal gcess;
+
+    /// What the purchase return account takes. Before GST that included CST and the VAT on the retail price.
+    Decimal goods_value(bool is_gst) const { return gprd_amt + (is_gst ? 0 : gcst_amt + gic_amt) - geff_dis; }
 };
 
 /// Values a line of a purchase return or damage return and adds it to the totals. A calculation code that

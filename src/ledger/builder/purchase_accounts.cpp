@@ -80,8 +80,7 @@ void chk_pur_ret(Build& build, Sheet& sheet) {
         const auto totals = posting::chk_pr_retu(document);
         const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
                         TranType::CreditNote};
-        sheet.credit(line, totals.gprd_amt + (document.is_gst ? 0 : totals.gic_amt + totals.gcst_amt) -
-                               totals.geff_dis);
+        sheet.credit(line, totals.goods_value(document.is_gst));
         if (document.cn_no != 0)
             sheet.append(line.below("C.N.No." + QString::number(document.cn_no)));
     }

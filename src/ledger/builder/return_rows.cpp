@@ -31,10 +31,6 @@ QString reference(const ReturnDocument& note) {
     return "Ref.No." + note.ref_no.trimmed() + (dated_apart ? " Dated " + dmy(note.doc_date) : "");
 }
 
-Decimal goods_value(const posting::PurchaseReturnTotals& totals) {
-    return totals.gprd_amt + totals.gic_amt + totals.gcst_amt - totals.geff_dis;
-}
-
 /// The PANs of the parties from whom tax was deducted. A GSTIN holds its owner's after the state's code.
 ByNumber<QString> read_pans(Build& build) {
     ByNumber<QString> pans;
@@ -63,7 +59,7 @@ public:
         if (goes_to_supplier(document.salepur))
             sheet.credit({document.date, build_.name(document.claim_ac), return_key(document.return_no),
                           TranType::Journal},
-                         goods_value(posting::chk_pr_retu(document)));
+                         posting::chk_pr_retu(document).goods_value(/*is_gst=*/false));
         else if (is_note(document.salepur))
             write_note_against(sheet, document);
     }
@@ -77,7 +73,7 @@ public:
             sheet.post_any({.date = document.date, .text = build_.name(other), .type = TranType::Journal},
                            side, amount);
         };
-        write(build_.ac.pur_ret_ac, DrCr::Dr, goods_value(totals));
+        write(build_.ac.pur_ret_ac, DrCr::Dr, totals.goods_value(/*is_gst=*/false));
         write(build_.ac.vat_ac, DrCr::Dr, totals.gvat_amt);
         write(build_.ac.pur_dis_ac, DrCr::Cr, totals.gdisc_in_ac);
         if (document.cn_date.isValid())

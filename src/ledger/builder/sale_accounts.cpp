@@ -173,10 +173,9 @@ void chk_sl_ret(Build& build, Sheet& sheet) {
     for (const ReturnDocument& document :
          build.returns("r.salepur = 'S' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill = 'N'")) {
         const auto totals = posting::chk_sl_retu(document, posting::rate_meaning(build.year));
-        const Decimal taxes_in_value = document.is_gst ? 0 : totals.g_cst_amt + totals.gic_amt;
         sheet.debit({document.date, build.name(document.ledcode), return_key(document.return_no),
                      TranType::CreditNote},
-                    totals.gprd_amt + taxes_in_value - totals.geff_dis - totals.geff_scm);
+                    totals.goods_value(document.is_gst));
         sheet.remark({document.date,
                       "Sale Return " + (document.cn_no != 0 ? "Cr.Note No.CN/" + digits(document.cn_no)
                                                             : "Ref.No. SR/" + document.ref_no.trimmed())});
