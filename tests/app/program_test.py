@@ -36,6 +36,7 @@ class Program(unittest.TestCase):
         environment = {name: os.environ[name] for name in ("DISPLAY", "XAUTHORITY") if name in os.environ}
         environment.update(dict.fromkeys(("HOME", "DUNMARROW_HOME", "XDG_RUNTIME_DIR"), str(self.home)))
         environment.update(PATH=f"{self.home}:{os.environ['PATH']}", LANG="C.UTF-8", QT_QPA_PLATFORM="xcb")
+        environment.update(LSAN_OPTIONS=f"suppressions='{Path(__file__).resolve().with_name('system_leaks.txt')}'")
         program = subprocess.Popen([PROGRAM], env=environment)
         self.addCleanup(program.wait, PATIENCE)
         self.addCleanup(program.kill)
