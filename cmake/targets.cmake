@@ -79,13 +79,21 @@ function(dunmarrow_test_library name)
     _dunmarrow_use(${name} test_settings ${ARGN})
 endfunction()
 
-# dunmarrow_tests(posting_tests posting_ui): a test program of the folder's files, run by CTest.
+# How many processes CTest runs each test program in, each with its own share of the tests and its own server, so
+# that one folder's tests finish in a few seconds.
+set(DUNMARROW_TEST_SHARDS 6 CACHE STRING "Processes that share each test program's tests under CTest")
+
+# dunmarrow_tests(posting_tests posting_ui): a test program of the folder's files, run by CTest in shards.
 function(dunmarrow_tests name)
     _dunmarrow_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     add_executable(${name} ${sources})
     _dunmarrow_use(${name} test_settings test_main ${ARGN})
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    math(EXPR last "${DUNMARROW_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}/${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 900
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${DUNMARROW_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
 
 # dunmarrow_embed(db schema/*.sql): builds the matching files into the target, as ":/schema/...".
