@@ -92,9 +92,12 @@ QString first_free_name(const QString& folder, const QString& stem, const QStrin
 }
 
 QString with_extension(const QString& path, const QString& extension) {
-    if (path.endsWith(extension, Qt::CaseInsensitive))
-        return path;
-    return (path.endsWith('.') ? path.chopped(1) : path) + extension;
+    QString target = path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+    // A point typed at the end, or twice, is one point: "sales." and "sales..PDF" give "sales.PDF".
+    const qsizetype name = target.lastIndexOf('/') + 1;
+    for (qsizetype doubled; (doubled = target.indexOf("..", name)) >= 0;)
+        target.remove(doubled, 1);
+    return target;
 }
 
 QString safe_file_name(const QString& name) {

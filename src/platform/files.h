@@ -36,7 +36,8 @@ void make_folder(const QString& path, Access access = Access::Shared);
 /// `folder/stem<n>extension` with the first n from 1 to 100 that names no file, else with 101.
 QString first_free_name(const QString& folder, const QString& stem, const QString& extension);
 
-/// `path` ending in `extension` (".PDF"; any letter case will do): "sales." becomes "sales.PDF".
+/// `path` ending in `extension` (".PDF"; any letter case will do): "sales." and "sales..pdf" become
+/// "sales.PDF" and "sales.pdf".
 QString with_extension(const QString& path, const QString& extension);
 
 /// `name` made fit to be one file's name: separators and control characters become "_".

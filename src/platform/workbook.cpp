@@ -142,7 +142,9 @@ private:
 
     void write_line(const SheetLine& line, bool centred) {
         lxw_format* format = format_of({line.font, line.points, line.bold, centred});
-        const int across = book_.merge_width > 0 ? book_.merge_width : columns_;
+        const int across = line.across > 0         ? line.across
+                           : book_.merge_width > 0 ? book_.merge_width
+                                                   : columns_;
         if (line.points > usual_points)
             check(worksheet_set_row(sheet_, row_, line.points * 1.4, nullptr));
         if (across > 1)
@@ -223,7 +225,9 @@ private:
         // The unit is the width of a digit; capitals and fixed-pitch letters are wider.
         constexpr double letter_width = 1.25;
         for (lxw_col_t column = 0; column < columns_; ++column) {
-            const double width = std::min(widths_[column] * letter_width + 1, widest_column);
+            const double fixed = book_.columns[column].width;
+            const double width =
+                fixed > 0 ? fixed : std::min(widths_[column] * letter_width + 1, widest_column);
             check(worksheet_set_column(sheet_, column, column, width, nullptr));
         }
     }

@@ -21,11 +21,12 @@ inline constexpr char count_format[] = "0";
 /// What stands under a column in the total row.
 enum class Total { None, Sum };
 
-/// A column of a sheet. Its width is fitted to its contents.
+/// A column of a sheet.
 struct SheetColumn {
     QString title;
     QString format = text_format;
     Total total = Total::None;
+    double width = 0; ///< in the widths of a digit; 0 fits the column to its contents
 };
 
 /// A column together with its source: a member of `Row`, or a function of it.
@@ -35,6 +36,7 @@ struct SheetField {
     std::function<CellValue(const Row&)> value;
     QString format = text_format;
     Total total = Total::None;
+    double width = 0;
 };
 
 /// A row of data. It may be shorter than the columns.
@@ -49,6 +51,7 @@ struct SheetLine {
     bool bold = false;
     QString font = "Arial";
     int points = 12;
+    int across = 0; ///< the columns that it is merged across; 0 for the book's `merge_width`
 };
 
 /// A report as a workbook of one sheet: the firm's name, heading lines, column titles, the rows and a total
@@ -79,7 +82,7 @@ struct Workbook {
     void fill(const Records& records, const std::vector<SheetField<Row>>& fields) {
         columns.clear();
         for (const auto& field : fields)
-            columns.push_back({field.title, field.format, field.total});
+            columns.push_back({field.title, field.format, field.total, field.width});
         for (const Row& record : records) {
             auto& cells = rows.emplace_back().cells;
             cells.reserve(fields.size());

@@ -46,5 +46,6 @@ TEST(Files, ExportNames) {
     EXPECT_EQ(with_extension("sales", ".PDF"), "sales.PDF");
     EXPECT_EQ(with_extension("../sales.", ".PDF"), "../sales.PDF");
     EXPECT_EQ(with_extension("sales.pdf", ".PDF"), "sales.pdf");
+    EXPECT_EQ(with_extension("../sales..pdf", ".PDF"), "../sales.pdf");
     EXPECT_EQ(safe_file_name("../M/s Asha"), ".._M_s Asha");
 }

@@ -73,6 +73,16 @@ TEST_F(WorkbookFile, HasTheCommonHeadingRulesAndPageSetUp) {
               "True|None|Page &P of &N");
 }
 
+TEST_F(WorkbookFile, AColumnMayHaveItsOwnWidthAndALineItsOwnMerge) {
+    book.columns[1].width = 9.7;
+    book.notes.push_back({"Sale        3", false, "Courier", 10, 3});
+    write_workbook(book, path);
+    // A file keeps a width with the cell's padding: 9.7 digits of 7 pixels and 5 more make 73 pixels.
+    EXPECT_EQ(
+        read("round(s.column_dimensions['B'].width * 7), s['A9'].value, s['A9'].font.name, s.merged_cells"),
+        "73|Sale        3|Courier|A1:B1 A2:B2 A3:B3 A8:B8 A9:C9");
+}
+
 TEST_F(WorkbookFile, WithAPasswordItIsReallyEncrypted) {
     for (int row = 0; row < 2000; ++row)
         book.rows.push_back({{QString::number(row * 7919), 1, Decimal(1)}});
