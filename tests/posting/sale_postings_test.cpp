@@ -215,6 +215,16 @@ TEST_F(SalePostings, SpecialSaleTypesHaveAccountsOfTheirOwn) {
               (Balances{{"Asha", 321}, {"Repairs", -1}, {"TRANSFER SALES", -20}, {"CASH A/C", -300}}));
 }
 
+TEST_F(SalePostings, NegativeBillsTakeCashOutOfTheTillOnlyAtTheCounter) {
+    books.sale(-1, "2025-04-10").retail().line("Zinc", -1, 50).in_cash().save();
+    books.sale(0, "2025-04-10").line("Zinc", -1, 30).in_cash().save();
+    books.sale(asha, "2025-04-10").line("Zinc", -1, 20).save();
+
+    const TrialBalance trb = trial_balance();
+    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{0, 0, -70, -20, -70, -20}));
+    EXPECT_EQ(balances_of(trb), (Balances{{"CASH A/C", -50}, {"Asha", -20}, {"SALES GST 0%", 100}}));
+}
+
 TEST_F(SalePostings, BillsCanBeValuedForOnePartyPeriodOrTerms) {
     const int early =
         books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).line("Iron", 1, 50, Gst{18}).save().key;

@@ -3,6 +3,7 @@
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "framework/grid.h"
+#include "framework/theme.h"
 #include "session/colours.h"
 #include "session/session.h"
 #include "session/year.h"
@@ -58,6 +59,7 @@ public:
         grid_->set_total_caption(QString::number(rows.size()) + " Doc.");
         grid_->set_rows(std::move(rows));
         lay_out_foot();
+        take_font();
         take_colours();
         take_amounts();
         bind_keys();
@@ -86,6 +88,18 @@ private:
         hot_keys().add(ui::side_by_side({message_, rest_}));
         continue_ = add_button(cmdcontinue, [this] { go_on(); });
         add_button(cmdback, [this] { dismiss(); });
+    }
+
+    /// The pop-up is set in a typewriter face, so that references and amounts line up as on a bill.
+    void take_font() {
+        QFont font("Courier New");
+        font.setPixelSize(ui::theme().text_font().pixelSize());
+        setFont(font);
+        grid_->setFont(font);
+        for (QLabel* label : {message_, rest_}) {
+            font.setBold(label->font().bold());
+            label->setFont(font);
+        }
     }
 
     void take_colours() {
