@@ -82,7 +82,7 @@ std::vector<PurchaseParty> create_party_purch(const Year& year, bool gst_mode, b
 
     auto parties = names_and_aliases<PurchaseParty>(
         year.db, tax_column(gst_mode) + " AS tax_no, ledcode, city_code, city_name, address1, address2, dlno",
-        {"org_group IN (?)", {db::list(groups)}}, by_name);
+        {"hidden <> 'Y' AND org_group IN (?)", {db::list(groups)}}, by_name);
     std::erase_if(parties, [](const PurchaseParty& party) { return is_blank(party.ledname); });
     for (PurchaseParty& party : parties) {
         const QString street = party.address1.trimmed();

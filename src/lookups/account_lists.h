@@ -52,7 +52,8 @@ struct PurchaseParty {
     bool ticked = false;
 };
 
-/// The suppliers and cash accounts by name and alias, and the customers if the company buys from them.
+/// The visible suppliers and cash accounts by name and alias, and the customers if the company buys from
+/// them.
 std::vector<PurchaseParty> create_party_purch(const Year& year, bool gst_mode, bool with_banks = false);
 
 /// An account that a voucher line can name.

@@ -26,11 +26,15 @@ platform::MailSecurity tls_on(int port) {
     return raised ? platform::MailSecurity::StartTls : platform::MailSecurity::Tls;
 }
 
-/// What the user types for a part of the mail that was left empty; empty, after a message, when they give up.
-QString ask_for(Prompter& prompter, const Input& input, const QString& part) {
+constexpr auto no_address = "Mail Not Sent due to empty Address";
+constexpr auto no_subject = "Mail Not Sent due to empty Subject";
+
+/// What the user types for a part of the mail that was left empty; empty, after the message, when they give
+/// up.
+QString ask_for(Prompter& prompter, const Input& input, const QString& refusal) {
     const QString typed = prompter.input(input).value_or("").trimmed();
     if (typed.isEmpty())
-        prompter.message("Mail Not Sent due to empty " + part);
+        prompter.message(refusal);
     return typed;
 }
 
@@ -117,13 +121,13 @@ bool send_mail(Session& session, const MailRequest& request) {
                         .subject = request.subject.trimmed(),
                         .attachments = attachments_of(request.attachments)};
     if (mail.to.isEmpty()) {
-        mail.to = ask_for(prompter, {"e-Mail To :", "Recepient Address"}, "Address");
+        mail.to = ask_for(prompter, {"e-Mail To :", "Recepient Address"}, no_address);
         mail.cc.clear();
     }
     if (mail.to.isEmpty())
         return false;
     if (mail.subject.isEmpty())
-        mail.subject = ask_for(prompter, {"Mail Subject", "Subject In Mail", "Report"}, "Subject");
+        mail.subject = ask_for(prompter, {"Mail Subject", "Subject In Mail", "Report"}, no_subject);
     if (mail.subject.isEmpty())
         return false;
 
@@ -152,7 +156,7 @@ bool backup_mail(Session& session, const QString& to, const QString& archive, co
     const QString mailbox = value_of(settings, keys::backup_mailbox);
     platform::Mail mail{.from = mailbox, .to = to.trimmed(), .subject = subject, .attachments = {archive}};
     if (mail.to.isEmpty())
-        mail.to = ask_for(session.prompter(), {"e-Mail To :", "Receipent Address"}, "Address");
+        mail.to = ask_for(session.prompter(), {"e-Mail To :", "Receipent Address"}, no_address);
     if (mail.to.isEmpty())
         return false;
 

@@ -84,7 +84,9 @@ TEST_F(Parties, PurchasesOfferSuppliersAndCashAndOnRequestBanksAndCustomers) {
               "Bank|Cash|Veda|Veda");
     db.exec("UPDATE ask_field SET pur_party_list = 1");
     const auto parties = create_party_purch(company.year(), false);
-    EXPECT_EQ(listed(parties, &PurchaseParty::fuladd), "4 Mill Rd, Pune||Pune|Fort|Fort|4 Mill Rd, Pune");
+    EXPECT_EQ(listed(parties, &PurchaseParty::ledname), "Asha|Cash|Veda|Veda|Zed")
+        << "a hidden one is not offered";
+    EXPECT_EQ(listed(parties, &PurchaseParty::fuladd), "4 Mill Rd, Pune||Fort|Fort|4 Mill Rd, Pune");
     EXPECT_EQ(parties[0].tax_no, "27TIN");
     EXPECT_EQ(parties[0].city_name, " Pune");
 }

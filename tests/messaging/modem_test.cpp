@@ -161,8 +161,12 @@ TEST_F(Modem, ThePanelReadsDeletesAndSends) {
 
 TEST_F(Modem, TheBatteryAndTheClock) {
     replies = {"\r\n+CBC: 1,85\r\n" + ok};
-    Battery battery(&sms);
+    QWidget host;
+    auto& battery = *new Battery(&sms, &host);
+    host.show();
+    EXPECT_TRUE(battery.isHidden()) << "nothing is known before the modem is asked";
     EXPECT_TRUE(battery.refresh());
+    EXPECT_FALSE(battery.isHidden());
     EXPECT_EQ(battery.findChild<QLabel*>("lblStatus")->text(), "Connected");
     EXPECT_EQ(battery.findChild<QLabel*>("lblCharge")->text(), "85%");
     sms.set_portopen(false);

@@ -5,6 +5,11 @@
 #include "tour/fixture/tour.h"
 
 #include <QDateTime>
+#include <QLineEdit>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,14 +44,64 @@ TEST_F(Tour, MailedBills) {
     EXPECT_EQ(window(), nullptr);
 }
 
+/// A phone at the far end of a pseudo-terminal, which echoes each command and answers it from a table.
+class Phone {
+public:
+    explicit Phone(std::map<QByteArray, QByteArray> answers) : answers_(std::move(answers)) {
+        unlockpt(line_);
+        QObject::connect(&readable_, &QSocketNotifier::activated, [this] { answer(); });
+    }
+    ~Phone() {
+        readable_.setEnabled(false);
+        close(line_);
+    }
+    QString device() const { return ptsname(line_); }
+
+private:
+    void answer() {
+        for (char byte = 0; read(line_, &byte, 1) == 1;) {
+            heard_ += byte;
+            if (byte != '\r')
+                continue;
+            QByteArray reply = std::exchange(heard_, {});
+            const auto answered = std::ranges::find_if(
+                answers_, [&](const auto& entry) { return reply.startsWith(entry.first); });
+            reply += answered == answers_.end() ? QByteArray("\r\nERROR\r\n") : answered->second;
+            ASSERT_EQ(write(line_, reply.data(), reply.size()), reply.size());
+        }
+    }
+
+    int line_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QSocketNotifier readable_{line_, QSocketNotifier::Read};
+    std::map<QByteArray, QByteArray> answers_;
+    QByteArray heard_;
+};
+
 /// No screen holds the modem's panels, so they stand on a form made for the occasion.
 TEST_F(Tour, ModemPanels) {
+    const QByteArray ok = "\r\n\r\nOK\r\n";
+    Phone phone({{"AT+CBC", "\r\n+CBC: 1,85" + ok},
+                 {"AT+CMGR=1", "\r\n+CMGR: \"REC READ\",\"+919822012345\",,\"26/12/28,10:42:05+22\"\r\n"
+                               "Please send 20 strips of Zinc 20 with the van today" +
+                                   ok},
+                 {"AT+CGMI", "\r\nNOVA TELEMATICS" + ok},
+                 {"AT+CGMM", "\r\nNT-210 GSM MODEM" + ok},
+                 {"AT+CGMR", "\r\nRevision 4.1.07" + ok},
+                 {"AT+CGSN", "\r\n356938035643809" + ok}});
     MySms sms(prompter);
+    sms.device = phone.device();
+    sms.set_portopen(true);
+
     auto host = std::make_unique<ui::Window>(dispatch::Opening{session});
     ui::Form* form = host->add_form({.name = "frmModem", .title = "Modem"});
     form->add(new DigitalClock)->show_moment(QDateTime::currentDateTime());
-    form->add(new Battery(&sms));
+    form->add(new Battery(&sms))->refresh();
     auto* pages = form->add(new MyPageFrame1(sms, prompter));
+    const MyPageFrame1::PhoneInfo& info = pages->phone_info();
+    info.manufacturer->setText(sms.manufacturerinfo());
+    info.model->setText(sms.modelinfo());
+    info.firmware->setText(sms.firmwareinfo().trimmed());
+    info.serial_number->setText(sms.imeiinfo());
     show_window(std::move(host));
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);

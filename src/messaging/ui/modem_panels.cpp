@@ -144,6 +144,8 @@ Battery::Battery(MySms* sms, QWidget* parent) : QWidget(parent), sms_(sms) {
     const QPixmap upright = ui::icon("battery").pixmap(picture_size).transformed(QTransform().rotate(270));
     add_label(this, "imgBattery")->setPixmap(upright);
     charge_ = add_label(this, "lblCharge");
+    // Until the modem has answered, it would claim a charger that nobody asked about.
+    hide();
 }
 
 bool Battery::refresh() {

@@ -61,6 +61,7 @@ public:
     explicit Battery(MySms* sms, QWidget* parent = nullptr);
 
     /// Asks the modem and shows its answer. With no modem, or a closed port, it hides itself and gives false.
+    /// It is hidden until then.
     bool refresh();
 
 private:
