@@ -97,6 +97,7 @@ bool put_back(db::Connection& server, const Client& client, const Earlier& earli
 void load_dumps(Session& session, db::Connection& server, const Backup& backup) {
     const QString dumps[] = {dump_in(backup.folder, master_dump), dump_in(backup.folder, company_dump)};
     const QString databases[] = {backup.base_name, db::company_database(backup.base_name, backup.ccode)};
+    platform::make_folder(session.settings().scratch_path(), platform::Access::OwnerOnly);
     Client client(server.endpoint(), session.settings().scratch_path());
 
     std::vector<Earlier> touched;

@@ -81,6 +81,10 @@ TEST_F(Restore, TheWindowRestoresAnArchiveForAnAdministratorWhoConfirms) {
     const auto name = [&] { return company.db().value<QString>("SELECT cname FROM compinfo"); };
     prompter.files = {archive};
     prompter.answers = {Answer::no, Answer::yes};
+    // A work folder that was moved in the settings during the run exists only from the next start.
+    Setting moved = settings.row();
+    moved.temp_path = folder + "/moved";
+    settings.save(moved);
 
     on_dialog([&] {
         press("Alt+R");

@@ -1,4 +1,6 @@
 #include "db/connection.h"
+#include "session/working_date.h"
+#include "shell/due_dates.h"
 #include "tour/fixture/tour.h"
 
 #include <QTest>
@@ -75,6 +77,21 @@ TEST_F(Tour, FromTheFirstUserToTheLogin) {
         shot("shell-login");
     });
     open("COMP_SELECT");
+}
+
+TEST_F(Tour, DueBills) {
+    session.db().exec("UPDATE ask_field SET due_dt_in_pur = 'Y'");
+    session.db().exec(
+        "UPDATE purchase p SET due_date = ? WHERE NOT EXISTS "
+        "(SELECT 1 FROM rct_det WHERE sorc_rec = p.pno AND sorc_type = 'P') AND invno <> '' ORDER BY pno DESC LIMIT 7",
+        {working_date(session)});
+    session.create_master();
+    // With the sale bills that fall due today, they fill three boxes of five.
+    on_dialog([&] { shot("shell-due-bills"); });
+    on_dialog([] {});
+    on_dialog([&] { shot("shell-due-bills-total"); });
+    shell::chk_due_dt(session);
+    shot("shell-due-bills-ticker");
 }
 
 } // namespace

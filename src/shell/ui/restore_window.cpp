@@ -4,6 +4,7 @@
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "platform/archive.h"
+#include "platform/files.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/restore.h"
@@ -41,6 +42,8 @@ private:
             browse();
         if (file_->value().isEmpty())
             return;
+        // The work folder may have been moved in the settings since the start, which made the old one.
+        platform::make_folder(session().settings().scratch_path(), platform::Access::OwnerOnly);
         const QTemporaryDir unpacked(session().settings().scratch_path() + "/backup");
         if (!unpacked.isValid())
             throw Failure("The backup cannot be unpacked in the work folder: " + unpacked.errorString());

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int text_length = platform::dbf_widest_text;
 constexpr int text_width = 30;
+/// Folders are long: a home folder alone takes a third of this.
+constexpr int path_width = 44;
 constexpr int login_width = 12;
 /// The most characters of a user name, a host or a password.
 constexpr int login_part_length = 100;
@@ -153,8 +155,8 @@ private:
         connect(database_, &QWidget::customContextMenuRequested, this, guard([this] { capture_hot_key(); }));
 
         rows->add("Transfer Path :", text("txtTransfer", entered_.trnf_dir));
-        rows->add("Temp Path :", text("txtTemp", entered_.temp_path));
-        rows->add("Report Path :", text("txtReport", entered_.rep_path));
+        rows->add("Temp Path :", text("txtTemp", entered_.temp_path, path_width));
+        rows->add("Report Path :", text("txtReport", entered_.rep_path, path_width));
         auto* host = rows->add("MySQL Host :", text("txtHost", entered_.sql_host, 15));
         own_server_ = rows->beside(
             {}, new ui::CheckField("chkOwnServer", "Private server", entered_.sql_host.isEmpty()));
@@ -164,13 +166,13 @@ private:
         rows->add("MySQL Port :", text("txtPort", entered_.sql_port, 6, 4, ui::Typing::Digits));
         rows->add("MySQL User :", text("txtUser", entered_.sql_user, 10))->setPlaceholderText("root");
         rows->beside("Password :", password("txtPassword", entered_.sql_pass));
-        rows->add("Bill Export Path :", text("txtBill", entered_.bill_path));
-        rows->add("Printer Path :", text("txtPrinter", entered_.prn_path));
+        rows->add("Bill Export Path :", text("txtBill", entered_.bill_path, path_width));
+        rows->add("Printer Path :", text("txtPrinter", entered_.prn_path, path_width));
         rows->add("Org Ims Code", text("txtOrgIms", entered_.orgimscd, 15, 50));
         rows->add("System ID", text("txtSystem", entered_.system_id, 15, 30));
         rows->beside({}, tick("chkLan", "LAN ", entered_.lan));
         rows->beside({}, tick("chkServer", "SERVER ", entered_.server));
-        shown_only(rows->add("Program Path :", box("txtProgram", text_length, text_width)))
+        shown_only(rows->add("Program Path :", box("txtProgram", text_length, path_width)))
             ->set_value(settings_.prog_path());
         return rows;
     }
