@@ -56,7 +56,11 @@ TEST_F(ControlAccounts, ServiceLinesGoToTheirItemsIncomeAccount) {
     bill(asha);
     bill(-1);
     books.cancel(bill(asha));
+    books.sale(asha, "2025-04-11").line(repair, 1, 50).no_stock().set("sale_type", 'S').unbilled().save();
 
+    EXPECT_EQ(rows(income),
+              (Lines{"10/04 Asha [Ser] Cr 90.00 S1", "  Bill No.1", "11/04 Asha [Ser] Cr 50.00 S4"}));
+    options.show_ledger_of = View::Billed;
     EXPECT_EQ(rows(income), (Lines{"10/04 Asha [Ser] Cr 90.00 S1", "  Bill No.1"}));
 }
 
@@ -197,6 +201,19 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     books.insert("oth_charge", {{"ent_type", "SLE"}, {"itemwise", 'Y'}, {"eff_vat", 'Y'}, {"ledcode", bank}});
     EXPECT_EQ(rows("CESS"), purchase_cess);
     EXPECT_EQ(rows(bank), (Lines{"02/04 Sale 1 [Sale] Cr 3.50 S1"}));
+}
+
+TEST_F(ControlAccounts, ChargesCarriedOnLinesFollowTheBilledView) {
+    sale(asha, "2025-04-02", 10).set_line("ad_chr_per_u", "0.50").save();
+    sale(asha, "2025-04-03", 10).set_line("ad_chr_per_u", "0.25").unbilled().save();
+    purchase("2025-04-01", 10).set_line("oth_charge", 6).save();
+    purchase("2025-04-04", 10).set_line("oth_charge", 3).unbilled().save();
+    EXPECT_EQ(rows("ADDITIONAL CHARGES").size(), 2u);
+    EXPECT_EQ(rows("OTHER PURCHASE CHARGES").size(), 2u);
+
+    options.show_ledger_of = View::Billed;
+    EXPECT_EQ(rows("ADDITIONAL CHARGES"), (Lines{"02/04 Sale Bill No. 1 [Pymt] Cr 0.50 S1"}));
+    EXPECT_EQ(rows("OTHER PURCHASE CHARGES"), (Lines{"01/04 Purchase Inv.No. P1 [Pur.] Dr 6.00 P1"}));
 }
 
 TEST_F(ControlAccounts, JobCardsArePostedByDayOfDelivery) {

@@ -77,6 +77,18 @@ TEST_F(TaxAccounts, AnAccountOfSeveralRatesIsGatheredOnce) {
     EXPECT_EQ(build_ledger(company.year(), GstLedger::All).closing_balance(), -30);
 }
 
+TEST_F(TaxAccounts, ALineReturnedOnABillStaysWithTheBillWhateverDateAndPartyItWasGiven) {
+    run("UPDATE ask_field SET sale_ac_style = 1");
+    const auto bill = sale(asha, "2025-04-02", 100, Gst{12}).line("Zinc", 1, 20, Gst{12}).returned().save();
+    run("UPDATE return1 SET date = '20250420', ledcode = ? WHERE return_no = ?", {veda, bill.kept_return});
+
+    // 100 less 20 taxable, and 6% of each half.
+    EXPECT_EQ(rows("SALES GST 12%"), (Lines{"02/04 Asha [Sale] Cr 80.00 S1", "  Sale Bill No. 1"}));
+    EXPECT_EQ(rows("OUTPUT SGST 6%"),
+              (Lines{"02/04 SGST Output Tax [Sale] Cr 4.80", "  Sale Bill 1 Rs.9.60"}));
+    EXPECT_EQ(rows(asha), (Lines{"02/04 Sale Bill No. 1 [Sale] Dr 89.60 S1"}));
+}
+
 TEST_F(TaxAccounts, ReverseChargeIsPayableAndClaimedThroughItsOwnAccount) {
     const int entry = books.insert("rev_charge", {{"bdate", day("2025-04-10")}, {"invno", "RC1"}});
     for (const char claimed : {'Y', 'N'})

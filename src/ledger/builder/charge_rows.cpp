@@ -150,11 +150,11 @@ void chk_cess_ac(Build& build, Sheet& sheet) {
 }
 
 void chk_ad_chr_u(Build& build, Sheet& sheet) {
-    credit_sales(build, sheet, build.side(), TranType::Payment, "l.ad_chr_per_u", "l.tot_qnt");
+    credit_sales(build, sheet, build.viewed_side(), TranType::Payment, "l.ad_chr_per_u", "l.tot_qnt");
 }
 
 void chk_othchr_pur(Build& build, Sheet& sheet) {
-    debit_purchases(build, sheet, purchase_table(build.side()), "l.oth_charge", "l.oth_charge <> 0");
+    debit_purchases(build, sheet, purchase_table(build.viewed_side()), "l.oth_charge", "l.oth_charge <> 0");
 }
 
 void item_wise_oth_charge(Build& build, Sheet& sheet) {

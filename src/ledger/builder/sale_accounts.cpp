@@ -151,7 +151,7 @@ void chk_sl_transfers(Build& build, Sheet& sheet) {
 }
 
 void chk_gst_out(Build& build) {
-    const std::string table = sale_table(build.side());
+    const std::string table = sale_table(build.viewed_side());
     build.db.each<ServiceLine>(
         "SELECT i.under, o.order_no, o.ledcode, o.date, o.bill_no, l.prd_amt, l.disc_per_amt, l.vat_eff FROM " +
             table + " o JOIN " + table +
