@@ -88,11 +88,11 @@ void balance_months(Ledger& ledger, DispType kind) {
 void label_broken_months(Ledger& ledger) {
     if (ledger.months.size() == 1)
         return;
-    const auto days = [](int first, int last) { return QString(" (%1-%2)").arg(first, 2).arg(last, 2); };
+    // The day the year starts on is padded to two places, the day it ends on is not.
     if (MonthRow& first = ledger.months[1]; ledger.year.from.day() != 1)
-        first.ad_mon_nm = days(ledger.year.from.day(), first.l_date.day());
+        first.ad_mon_nm = QString(" (%1-%2)").arg(ledger.year.from.day(), 2).arg(first.l_date.day());
     if (ledger.year.to != month_end(ledger.year.to))
-        ledger.months.back().ad_mon_nm = days(1, ledger.year.to.day());
+        ledger.months.back().ad_mon_nm = QString(" ( 1-%1)").arg(ledger.year.to.day());
 }
 
 } // namespace

@@ -80,6 +80,8 @@ TEST(LedgerBalances, BrokenAndOverlongYearsAreLabelled) {
     EXPECT_THAT(names(balanced({}, {}, {{2025, 6, 15}, {2025, 7, 15}})),
                 ElementsAre("Opening Balance", "June (15-30)", "June(1-15)", "June(16-30)", "July(1-15)",
                             "July(1-15)", "July ( 1-15)"));
+    EXPECT_EQ(names(balanced({}, {}, {{2025, 6, 1}, {2025, 7, 5}})).mid(4),
+              (QStringList{"July(1-5)", "July(1-15)", "July ( 1-5)"}));
     EXPECT_THAT(names(balanced({}, {}, {{2024, 4, 1}, {2025, 4, 30}})).mid(1, 2),
                 ElementsAre("April,24", "April(1-15)"));
     EXPECT_EQ(create_tmon({2025, 4, 1}, {}).size(), 1U);
