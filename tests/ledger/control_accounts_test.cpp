@@ -42,6 +42,19 @@ TEST_F(ControlAccounts, ASaleAccountListsSeriesByDayOrElseEveryBill) {
     EXPECT_EQ(rows("TRANSFER SALES"), (Lines{"11/04 Asha [Sale] Cr 20.00 S5", "  Sale Bill No. T/1"}));
 }
 
+TEST_F(ControlAccounts, ASaleAccountNamesWalkInCustomersAndLeavesReturnsBesideABillToSaleReturns) {
+    run("UPDATE ask_field SET maintain_stock = 'N'");
+    const int counter = sale(-1, "2025-04-10", 100, Gst{12}).save().key;
+    books.insert("narration", {{"ent_type", "SP"}, {"s_no", counter}, {"narration", QString(40, 'm')}});
+    const auto bill = sale(asha, "2025-04-14", 50, Gst{12}).save();
+    books.return_beside(bill, asha, "2025-04-14").line("Zinc", 1, 5, Gst{12}).set("credit_nt", 1).save();
+
+    const std::string memo = "  Sale Sale As Per Cash Memo";
+    EXPECT_EQ(rows("SALES GST 12%"), (Lines{"10/04 " + std::string(35, 'm') + " [Sale] Cr 100.00 S1", memo,
+                                            "14/04 Asha [Sale] Cr 50.00 S2", memo}));
+    EXPECT_EQ(rows("SALES RETURN"), (Lines{"14/04 Asha [C.N.] Dr 5.00 R1", "  Sale Return Ref.No. SR/1"}));
+}
+
 TEST_F(ControlAccounts, ServiceLinesGoToTheirItemsIncomeAccount) {
     const int income = books.expense("Repairs");
     const int repair = books.item("Repair", {{"grp_prod", 'N'}, {"under", income}});
@@ -144,6 +157,21 @@ TEST_F(ControlAccounts, BreakageIsDebitedWithoutGstAndDamageCreditedWithIt) {
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"01/04 Asha [C.N.] Dr 100.00 R1", "  Cr.Note No.CN/1",
                                                 "02/04 Veda [C.N.] Cr 56.00 R2", "  Ref.No.1"}));
     EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"01/05 Veda [C.N.] Cr 50.00 R2"}));
+}
+
+TEST_F(ControlAccounts, TcsIsPaidOnEveryPurchaseAndCollectedOnTheBillsOfTheSide) {
+    purchase("2025-04-01", 100).tcs(1).unbilled().save();
+    sale(asha, "2025-04-02", 100).tcs(2).save();
+    sale(asha, "2025-04-03", 100).tcs(3).unbilled().save();
+    books.debit_note_from(veda, "2025-04-04", bank).amount(10).tcs(4).save();
+    books.debit_note_to(asha, "2025-04-05", bank).amount(10).tcs(5).save();
+    books.credit_note_to(asha, "2025-04-06", bank).amount(10).save();
+
+    side = Side::B;
+    EXPECT_EQ(rows("TCS RECEIVABLE"), (Lines{"01/04 Veda [Pur.] Dr 1.00 P1", "  Inv.No.P1 dt.01/04/25",
+                                             "04/04 D.N.No.1 [D.N.] Dr 4.00 R1"}));
+    EXPECT_EQ(rows("TCS PAYABLE"),
+              (Lines{"02/04 Bill.No.1 [Sale] Cr 2.00 S1", "05/04 D.N.No.1 [D.N.] Cr 5.00 R2"}));
 }
 
 TEST_F(ControlAccounts, ABillsChargesStandOnTheirAccountUnlessTheBillIsCancelledOrOfAnotherBranchOrSide) {
