@@ -222,7 +222,9 @@ TEST_F(AccountWindow, AnAccountIsFoundByAliasEditedHiddenAndDeleted) {
     });
     press("Ctrl+H", [&] { press("Space Enter Enter"); });
     EXPECT_EQ(text_of("hotCtrl+H"), "Show");
-    press("F6", [&] { type("9800000000\n\n"); });
+    press("F6");
+    on_dialog([&] { type("9800000000\n\n"); });
+    click("hotF6");
     prompter.answers = {Answer::yes};
     press("Ctrl+O Alt+A");
     const rows::LedDbf asha = account("ASHA");
