@@ -270,6 +270,11 @@ TEST_F(AccountWindow, TheListNarrowsToAGroupSetsOrderRightsAndMerges) {
 
     press("Alt+T Space Esc");
     EXPECT_EQ(account("ASHA").allow_order, ' ');
+    db.before_statement = [](std::string_view) { throw db::Error(0, ": gone"); };
+    press("Alt+T");
+    db.before_statement = {};
+    EXPECT_FALSE(shows("cnrOrderSetting"));
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data Server Not Responding: gone"));
     press("Alt+T Enter Space");
     click("Image2");
     EXPECT_FALSE(shows("cnrOrderSetting"));
