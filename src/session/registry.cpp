@@ -21,11 +21,12 @@ RegistryRow::~RegistryRow() {
 
 QString RegistryRow::bar_caption() const {
     return QString(kind_ == WindowKind::entry ? "E-" : "R-") + prog_name_.trimmed() +
-           (editing_ ? " EDIT - " : "- ") + QString::number(xbar_);
+           (editing_ ? edit_mark_ : "- ") + QString::number(xbar_);
 }
 
-void RegistryRow::set_editing(bool editing) {
+void RegistryRow::set_editing(bool editing, const QString& mark) {
     editing_ = editing;
+    edit_mark_ = mark;
     if (registry_)
         emit registry_->changed();
 }

@@ -35,8 +35,8 @@ public:
 
     /// Its bar in the window list, as in "R-CASHBOOK- 2".
     QString bar_caption() const;
-    /// Marks the bar of a master with " EDIT - " while it is editing.
-    void set_editing(bool editing);
+    /// Marks the bar of a master with " EDIT - ", or its own `mark`, while it is editing.
+    void set_editing(bool editing, const QString& mark = " EDIT - ");
 
     /// How the window is brought forward; the window sets it.
     void on_activate(std::function<void()> action) { activate_ = std::move(action); }
@@ -54,6 +54,7 @@ private:
     QString prog_name_;
     QString form_name_;
     bool editing_ = false;
+    QString edit_mark_;
     std::function<void()> activate_;
 };
 

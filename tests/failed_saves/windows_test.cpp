@@ -42,8 +42,14 @@ const Write writes[] = {
     {"NewPlace", "CITY_ENT", "Enter Enter Q", "Alt+S", "FROM city WHERE city_name = 'Q'"},
     {"DeletedPlace", "CITY_ENT", "Alt+E P U Enter", "Ctrl+T",
      "FROM DUAL WHERE 'PUNE' NOT IN (SELECT city_name FROM city)"},
+    {"EditedPlace", "CITY_ENT", "Alt+E A G Enter Q", "Alt+S", "FROM city WHERE city_name = 'Q'"},
     {"NewDoctor", "DOC_ENT", "Enter Q", "Alt+S", "FROM led_dbf WHERE ledname = 'Q'"},
+    {"DeletedDoctor", "DOC_ENT", "Alt+E D O Enter", "Ctrl+T",
+     "FROM DUAL WHERE 'DOC' NOT IN (SELECT ledname FROM led_dbf)"},
     {"NewGroup", "GRUP_ENT", "Enter Q Enter B", "Alt+S", "FROM t_group WHERE group_name = 'Q'"},
+    {"EditedGroup", "GRUP_ENT", "Alt+E S H Enter Q", "Alt+S", "FROM t_group WHERE group_name = 'Q'"},
+    {"DeletedGroup", "GRUP_ENT", "Alt+E S H Enter", "Ctrl+T",
+     "FROM DUAL WHERE 'SHOPS' NOT IN (SELECT group_name FROM t_group)"},
     {"NewPartyGroup", "GRUP2_ENT", "Enter Q", "Alt+S", "FROM t_group WHERE group_name = 'Q'"},
     {"NewCompany", "COMP_ENT", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
     {"DeletedCompany", "COMP_ENT", "Alt+E Y Enter", "Ctrl+T",
@@ -69,11 +75,17 @@ struct FailedSave : WindowTest {
         db.exec("UPDATE compinfo SET idstate = 1");
         samples::Books books(db);
         books.city("PUNE");
+        const int agra = books.city("AGRA");
         books.customer("IDLE");
+        books.insert("led_dbf", {{"ledname", "DOC"}, {"org_group", "DR"}, {"group_code", "DR"}});
+        books.insert("t_group",
+                     {{"group_code", "40"}, {"group_name", "SHOPS"}, {"under", "32"}, {"ent_type", 'A'}});
         books.item("BALM", {{"under", books.company("YOGI")}});
         books.item("ZINC", {{"under", books.company("ALPHA")}});
         books.purchase(books.supplier("VEDA"), "2025-04-02").line("ZINC", 10, "80.00").save();
-        books.sale(books.customer("ASHA"), "2025-04-10").line("ZINC", 2, "100.00").save();
+        books.sale(books.customer("ASHA", {{"city_code", agra}}), "2025-04-10")
+            .line("ZINC", 2, "100.00")
+            .save();
         db.exec("UPDATE product1 SET stock_qnt = 99 WHERE item_name = 'ZINC'");
         db.exec("UPDATE led_dbf SET cldr = 7 WHERE ledname = 'ASHA'");
         reload();

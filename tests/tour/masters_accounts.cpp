@@ -15,7 +15,8 @@ TEST_F(Tour, AccountHeads) {
     shot("masters-account-party");
     press("Ctrl+X", [&] { shot("masters-account-extra"); });
     press("Ctrl+H", [&] { shot("masters-account-hide"); });
-    press("F6", [&] { shot("masters-account-contact"); });
+    on_dialog([&] { shot("masters-account-contact"); });
+    click("hotF6");
 
     press("Alt+B Alt+N");
     type("NEW CHEMIST\n\n\n\n2500\n\n");

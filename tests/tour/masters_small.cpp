@@ -25,6 +25,11 @@ TEST_F(Tour, SmallMasters) {
     open("GRUP_ENT");
     type("\nbranches\ncq");
     shot("masters-group-parent");
+    window()->exit();
+    open("GRUP2_ENT");
+    shot("masters-party-group-idle");
+    type("\nretail chains");
+    shot("masters-party-group-new");
 }
 
 TEST_F(Tour, DiscountsAndRates) {

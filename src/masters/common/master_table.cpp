@@ -55,10 +55,11 @@ void delete_record(db::Connection& db, const MasterTable& master, int code) {
     transaction.commit();
 }
 
-ParentCodes read_parents(db::Connection& db, const MasterTable& master) {
+ParentCodes read_parents(db::Connection& db, const MasterTable& master, bool locked) {
     ParentCodes parents;
-    db.each<ParentLink>("SELECT " + master.key + " AS code, under FROM " + master.table, {},
-                        [&](const ParentLink& link) { parents[link.code] = link.under; });
+    db.each<ParentLink>("SELECT " + master.key + " AS code, under FROM " + master.table +
+                            (locked ? " FOR UPDATE" : ""),
+                        {}, [&](const ParentLink& link) { parents[link.code] = link.under; });
     return parents;
 }
 

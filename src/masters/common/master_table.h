@@ -64,8 +64,9 @@ void delete_record(db::Connection& db, const MasterTable& master, int code);
 /// The parent of each record; 0 for none.
 using ParentCodes = std::map<int, int>;
 
-/// Reads them from a table whose column `under` holds the parent's key.
-ParentCodes read_parents(db::Connection& db, const MasterTable& master);
+/// Reads them from a table whose column `under` holds the parent's key. Inside a transaction, `locked` makes
+/// the other users' saves wait for it, so that two of them cannot close a loop between them.
+ParentCodes read_parents(db::Connection& db, const MasterTable& master, bool locked = false);
 /// Refuses a parent that is gone, is the record itself or lies beneath it.
 void check_parent(const ParentCodes& parents, int code, int parent);
 

@@ -212,6 +212,15 @@ TEST_F(AccountRules, AFailedSaveWritesNothingInEitherCompany) {
         expect_trap();
         EXPECT_EQ(table_checksums(transfer), before);
     });
+    // A failure in the transfer company takes the save back in the company too, unless only its commit
+    // failed, which comes after the company's.
+    const auto company_before = table_checksums(db);
+    fail_each_statement(transfer, shown([&] { save_account(session, party); }), [&] {
+        const QString told = prompter.take_messages().value(0);
+        if (!told.contains("not in the transfer company")) {
+            EXPECT_EQ(table_checksums(db), company_before) << told.toStdString();
+        }
+    });
 
     transfer.before_statement = [](std::string_view sql) {
         if (sql == "COMMIT")
@@ -286,6 +295,15 @@ TEST_F(AccountRules, SyncSendsCustomersAndSalesmenInBatches) {
     EXPECT_EQ(batches.join("").count("ledname"), 12);
     EXPECT_TRUE(batches[0].contains("=A%26B%3DC&") && batches[0].contains("=open&"));
     EXPECT_THAT(prompter.messages(), ElementsAre());
+
+    db.before_statement = [](std::string_view sql) {
+        if (sql.find("led_dbf") != std::string_view::npos)
+            throw db::Error(0, ": gone");
+    };
+    shown([&] { sync_parties(session); })();
+    db.before_statement = {};
+    expect_trap();
+    EXPECT_EQ(web.requests().filter(post).size(), batches.size());
 }
 
 } // namespace

@@ -222,7 +222,9 @@ TEST_F(AccountWindow, AnAccountIsFoundByAliasEditedHiddenAndDeleted) {
     });
     press("Ctrl+H", [&] { press("Space Enter Enter"); });
     EXPECT_EQ(text_of("hotCtrl+H"), "Show");
-    press("F6", [&] { type("9800000000\n\n"); });
+    press("F6");
+    on_dialog([&] { type("9800000000\n\n"); });
+    click("hotF6");
     prompter.answers = {Answer::yes};
     press("Ctrl+O Alt+A");
     const rows::LedDbf asha = account("ASHA");
@@ -268,6 +270,11 @@ TEST_F(AccountWindow, TheListNarrowsToAGroupSetsOrderRightsAndMerges) {
 
     press("Alt+T Space Esc");
     EXPECT_EQ(account("ASHA").allow_order, ' ');
+    db.before_statement = [](std::string_view) { throw db::Error(0, ": gone"); };
+    press("Alt+T");
+    db.before_statement = {};
+    EXPECT_FALSE(shows("cnrOrderSetting"));
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data Server Not Responding: gone"));
     press("Alt+T Enter Space");
     click("Image2");
     EXPECT_FALSE(shows("cnrOrderSetting"));

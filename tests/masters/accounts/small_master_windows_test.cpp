@@ -125,7 +125,10 @@ TEST_F(SmallMasterWindows, EachKindOfGroupHasItsOwnList) {
     EXPECT_THAT(said(), ElementsAre(" Can't Be Blank ! ", "Saved"));
     press("F3");
     EXPECT_THAT(lines_of("lstName"), ElementsAre("BRANCH|BANK OVERDRAFTS"));
-    press("Esc Esc Esc");
+    press("Esc Alt+C Alt+E");
+    const RegistryRow& bar = *window()->registry_row();
+    EXPECT_EQ(bar.bar_caption(), "E-GROUP EDIT-" + QString::number(bar.xbar()));
+    press("Esc Esc");
 
     open("GRUP2_ENT");
     EXPECT_EQ(text_of("lblHeading"), "Party Group");

@@ -137,6 +137,22 @@ TEST_F(SmallMasters, GroupIsInUseThroughSubGroupsAccountsOrParties) {
     }
 }
 
+TEST_F(SmallMasters, TwoUsersCannotPutTwoPlacesUnderEachOther) {
+    const Year year = company.year();
+    const int east = save_city(year, nullptr, {.city_name = "EAST"});
+    const int west = save_city(year, nullptr, {.city_name = "WEST"});
+    db::Transaction first_user(db);
+    save_city(year, nullptr, {.city_code = east, .city_name = "EAST", .under = west});
+    auto second_user = std::async(std::launch::async, [&] {
+        db::Connection own(db.endpoint(), db.database());
+        save_city({own, year.settings}, nullptr, {.city_code = west, .city_name = "WEST", .under = east});
+    });
+    EXPECT_EQ(second_user.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    first_user.commit();
+    EXPECT_THROW(second_user.get(), RefusedRecord);
+    EXPECT_EQ(db.value<int>("SELECT under FROM city WHERE city_code = ?", {west}), 0);
+}
+
 TEST_F(SmallMasters, TwoUsersAddingGroupsGetDifferentCodes) {
     db::Transaction first_user(db);
     add_group("FIRST", group_id("32"));

@@ -60,10 +60,9 @@ std::vector<ListedRecord> list_city_states(db::Connection& db) {
 }
 
 int save_city(const Year& year, db::Connection* transfer, const CityRecord& city) {
-    check_parent(read_parents(year.db, city_master), city.city_code, city.under);
     const bool out_state = city.idstate != year.settings.inf.idstate;
-
     MirroredSave save(year.db, transfer);
+    check_parent(read_parents(year.db, city_master, true), city.city_code, city.under);
     const int code = save.write(city_master, city.city_code,
                                 {{"city_name", city.city_name},
                                  {"city_type", city.city_type},

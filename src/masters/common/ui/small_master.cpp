@@ -179,7 +179,7 @@ void SmallMaster::show_list(bool for_editing) {
     if (for_editing) {
         edited_ = 0;
         show_mode(editing);
-        registry_row()->set_editing(true);
+        registry_row()->set_editing(true, words_.edit_mark);
     }
     list_->offer_select(for_editing);
     open_over(list_);

@@ -15,11 +15,12 @@ inline constexpr std::chrono::seconds brief_notice{1}, long_notice{2};
 
 /// What a small master calls things.
 struct MasterWords {
-    QString noun;          ///< "City", as in the tile "Del City"
-    QString count_word;    ///< follows the number of records in the list form
-    QString input_name;    ///< said when the name field is left empty
-    QString name_is_empty; ///< said when Save finds it empty
-    int detail_chars = 0;  ///< the width of the list's second column
+    QString noun;                   ///< "City", as in the tile "Del City"
+    QString count_word;             ///< follows the number of records in the list form
+    QString input_name;             ///< said when the name field is left empty
+    QString name_is_empty;          ///< said when Save finds it empty
+    int detail_chars = 0;           ///< the width of the list's second column
+    QString edit_mark = " EDIT - "; ///< marks the window's bar while the list is for editing
 };
 
 /// The window of every small master: an entry form with New, Edit, Save and the rest, and a list form to

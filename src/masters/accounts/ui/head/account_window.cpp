@@ -65,6 +65,8 @@ private:
         contact_ = form_->add_hot_key(Qt::Key_F6, "Contact Details", [this] {
             session().open_window("frmaddpartydetails", form_->ledcode());
         });
+        // The tile names F6, but only a click on it opens the contact details.
+        form_->bind(Qt::Key_F6, {});
         extra_->set_key_label("Ctrl+X");
         delete_->set_key_label("Ctrl+T");
         hide_->set_key_label("Ctrl+H");

@@ -13,7 +13,8 @@ public:
                        .count_word = " Groups",
                        .input_name = "Input Group name",
                        .name_is_empty = "Group name is Empty...",
-                       .detail_chars = 25}),
+                       .detail_chars = 25,
+                       .edit_mark = " EDIT-"}),
           kind_(kind), name_(add_name("Group Name :", 25)), under_(add_parent("Under Group :", 25)) {
         chain().check(under_, [this](ui::Leave leave) {
             if (leave.by != ui::Leave::Enter || under_->row())
