@@ -257,6 +257,12 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
 
     EXPECT_THAT(rows("auto_id, batch, mrp, wh_sl_rate, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
                 ElementsAre("1|A|10|25|16|3.5", "2|X|40|33|0|4", "3|X|40|33|0|1"));
+
+    // One item's rows are replaced, and the others' and the numbering stay.
+    books.insert("batch_stock", {{"item_code", zinc}, {"batch", "Z"}, {"rcvd_qnt", 7}});
+    regenerate({tablet});
+    EXPECT_THAT(rows("auto_id, batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
+                ElementsAre("4|Z|7|0", "5|A|16|3.5", "6|X|0|4", "7|X|0|1"));
 }
 
 TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {
