@@ -72,6 +72,12 @@ TEST(Allocation, DifferentBoxesCompareInPacks) {
                   test.drawn);
         EXPECT_EQ(batches[0].stock.text() + ' ' + batches[0].stock1.text(), test.left) << test.drawn;
     }
+
+    // Between different boxes only the packs count, whatever the loose units say.
+    for (const auto& [stock, stock1, drawn] : {std::tuple(2, 0, "1:5"), {0, 8, "+5"}}) {
+        std::vector<OpenBatch> batches{{.p_rec_no = 1, .boxsize = 4, .stock = stock, .stock1 = stock1}};
+        EXPECT_EQ(allocated(6, {.s_qnt = 5, .retail = true, .boxsize = 10}, batches), drawn) << stock;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "lookups/refresh.h"
+#include "session/occupancy.h"
 #include "stock/rebuild/cor_stk.h"
 #include "stock/rebuild/repairs.h"
 #include "stock/ui/screens.h"
@@ -43,6 +44,23 @@ TEST_F(Corrections, TheBalanceCorrectionListsThePartiesToCheck) {
     on_dialog([&] { EXPECT_EQ(lines_of("grdPartyBal"), QStringList{"Asha"}); });
     open("COR_BAL");
     EXPECT_EQ(prompter.notices, (QStringList{"Check balance of these parties", "Done ! "}));
+}
+
+TEST_F(Corrections, ACorrectionThatCannotRunSaysSoAndIsNotDone) {
+    db.insert("product1", {{"stock_qnt", 99}});
+    db::Connection other(db.endpoint(), db.database());
+    occupy(other, IfTaken::refuse);
+    prompter.answers = {Answer::yes, Answer::yes};
+    open("COR_STK");
+    open("COR_BAL");
+
+    const QString refused = "Another copy of the program has this company open. Close it there first.\n\n";
+    EXPECT_THAT(prompter.take_messages(), testing::ElementsAre("Are You Sure To Correct Stock",
+                                                               refused + "The stock figures are unchanged.",
+                                                               "Are You Sure To Correct Balances",
+                                                               refused + "The balances are unchanged."));
+    EXPECT_THAT(prompter.notices, testing::Not(testing::Contains("Done ! ")));
+    EXPECT_EQ(db.value<int>("SELECT stock_qnt FROM product1"), 99);
 }
 
 TEST_F(Corrections, TheServerAcceptsTheRepairOfEveryTable) {

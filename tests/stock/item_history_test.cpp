@@ -150,11 +150,11 @@ TEST_F(ItemHistory, TheUserPicksASale) {
                          .lines[0];
     db.insert("oth_info", {{"ent_type", "SLSC"}, {"src_type", 'R'}, {"src_rec_no", line}, {"per", 5}});
     on_dialog([&] {
-        EXPECT_THAT(lines_of("grdStkDetail"), ElementsAre(testing::Truly([](QString row) {
-                                                              return row.remove(' ') ==
-                                                                     "10/04/25|7|B1|12/2027|12|30.00|5+1";
-                                                          }),
-                                                          testing::_));
+        EXPECT_THAT(lines_of("grdStkDetail"),
+                    ElementsAre(testing::Truly([](QString row) {
+                                    return row.remove(' ') == "10/04/25|7|B1|12/2027|12|30.00|5+1";
+                                }),
+                                testing::Truly([](QString row) { return row.remove(' ') == "||||||"; })));
         EXPECT_EQ(text_of("lblInv"), "TOTAL : 12 Units in 1 Invoice");
         press("Enter");
     });

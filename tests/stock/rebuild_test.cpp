@@ -96,6 +96,19 @@ TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "4.3|3.8");
 }
 
+TEST_F(StockRebuild, LessThanALooseUnitCountsOnlyInPacksAndATwinWithoutItsItemIsEmptied) {
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    books.purchase(supplier, "2025-04-01").line(strip, 0, 20).set_line("l_qnt", "0.5").save();
+    const int orphan = books.insert("bpurch1", {{"item_code", 999}, {"quantity", 5}, {"stock", 3}});
+    spoil_totals();
+
+    regenerate();
+
+    // 0.5 / 12 packs, but no whole loose unit on side A; side B sums its loose units as they are.
+    EXPECT_EQ(of_item(strip, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn"), "0.0417|0|0.0417|0.5");
+    EXPECT_EQ(row("stock", "bpurch1 WHERE p_rec_no = " + std::to_string(orphan)), "0");
+}
+
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");
     const int zinc_line = sold(zinc, "2025-04-15", 4);
@@ -244,6 +257,12 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
 
     EXPECT_THAT(rows("auto_id, batch, mrp, wh_sl_rate, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
                 ElementsAre("1|A|10|25|16|3.5", "2|X|40|33|0|4", "3|X|40|33|0|1"));
+
+    // One item's rows are replaced, and the others' and the numbering stay.
+    books.insert("batch_stock", {{"item_code", zinc}, {"batch", "Z"}, {"rcvd_qnt", 7}});
+    regenerate({tablet});
+    EXPECT_THAT(rows("auto_id, batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id"),
+                ElementsAre("4|Z|7|0", "5|A|16|3.5", "6|X|0|4", "7|X|0|1"));
 }
 
 TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {

@@ -58,10 +58,10 @@ const Method& method_for(int stk_ded_mth, const OutgoingLine& line) {
     return stk_ded_mth >= 0 && stk_ded_mth < std::ssize(methods) ? methods[stk_ded_mth] : unknown_method;
 }
 
-/// What the batch can give, in the units of the line. Loose units of different boxes compare through packs.
+/// What the batch can give, in the units of the line. Loose units of different boxes compare through packs,
+/// so that only the packs left count there.
 Decimal available(const OpenBatch& batch, const OutgoingLine& line) {
-    const Decimal left = batch.left_for(line);
-    return left > 0 && line.retail && batch.boxsize != line.box() ? batch.stock * line.box() : left;
+    return line.retail && batch.boxsize != line.box() ? batch.stock * line.box() : batch.left_for(line);
 }
 
 void lower(OpenBatch& batch, const OutgoingLine& line, Decimal quantity) {

@@ -13,6 +13,13 @@
 namespace stock {
 namespace {
 
+/// The row for goods that match no sale shows nothing but what it is.
+auto unless_unmatched(Decimal SoldLine::*figure) {
+    return [figure](const SoldLine& line) {
+        return line.s_rec_no == 0 ? std::nullopt : std::optional(line.*figure);
+    };
+}
+
 ui::Columns<SoldLine> columns_for(const rows::AskField& ask, const SoldItem& item, bool retail) {
     using ui::Chars;
     const QString batch_name = is_blank(ask.batch_name) ? "Batch" : proper_case(ask.batch_name.trimmed());
@@ -24,9 +31,9 @@ ui::Columns<SoldLine> columns_for(const rows::AskField& ask, const SoldItem& ite
         {{" Name", &SoldLine::ledname, Chars{25}}, retail},
         {{batch_name, &SoldLine::batch, Chars{12}}, item.has_batch},
         {{"Expiry", &SoldLine::exp_dt, Chars{7}}, item.has_expiry},
-        {{" M.R.P.", &SoldLine::mrp, Chars{9}, Picture{"999999.99"}}, ask.ask_mrp == 'Y'},
-        {{" Qty", &SoldLine::quantity, Chars{8}, quantity}, true},
-        {{" Rate", &SoldLine::rate, Chars{9}, Picture{"99999.99"}}, true},
+        {{" M.R.P.", unless_unmatched(&SoldLine::mrp), Chars{9}, Picture{"999999.99"}}, ask.ask_mrp == 'Y'},
+        {{" Qty", unless_unmatched(&SoldLine::quantity), Chars{8}, quantity}, true},
+        {{" Rate", unless_unmatched(&SoldLine::rate), Chars{9}, Picture{"99999.99"}}, true},
         {{" Free", &SoldLine::o_freedeal, Chars{9}}, ask.ask_sl_deal == 'Y'},
     };
     ui::Columns<SoldLine> columns;
