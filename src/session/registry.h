@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Registry;
@@ -37,6 +38,8 @@ public:
     QString bar_caption() const;
     /// Marks the bar of a master with " EDIT - " while it is editing.
     void set_editing(bool editing);
+    /// Gives the bar the letter of the other kind, as one settings window has.
+    void set_bar_kind(WindowKind kind);
 
     /// How the window is brought forward; the window sets it.
     void on_activate(std::function<void()> action) { activate_ = std::move(action); }
@@ -54,6 +57,7 @@ private:
     QString prog_name_;
     QString form_name_;
     bool editing_ = false;
+    std::optional<WindowKind> bar_kind_;
     std::function<void()> activate_;
 };
 
