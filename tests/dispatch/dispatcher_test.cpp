@@ -63,6 +63,8 @@ TEST_F(Dispatcher, ACodeOpensItsScreenWithItsArguments) {
          "E-DAMAGE RETURN- 1",
          "frmPurch_ret1",
          {9, "W", true, false, year}},
+        {{"PURCH RETURN", 9, "W", "", year}, "E-PURCH RETURN- 1", "frmPurch_ret1", {9, "W", false, "", year}},
+        {{"SELF_BREAKAGE", 9, "W", "", year}, "E-SELF BREAKAGE- 1", "FRMSELFBREAK1", {9, "W", year}},
         {{"AC_HEAD_ENT", 1, "W", 12}, "E-PARTY- 1", "FRMACHEAD1", {"W", 12}},
         {{"RAWFIN_ITEM", "d"}, "E-FINISHED ITEM CREATION- 1", "frmitem_raw1", {"d"}},
         {{"SALE_CERT_ENT", "2x"}, "E-FORM 20- 1", "FRMSL_CERT1", {2}},
