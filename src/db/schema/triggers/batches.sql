@@ -25,7 +25,7 @@ BEGIN
         END IF;
 
         IF resized AND restocked THEN
-            -- The quantities go along, or the twin's own update would count the change a second time.
+            -- The quantities go along, so that the twin stays a copy of its line.
             UPDATE bpurch1 SET stock = NEW.stock, stock1 = NEW.stock1, quantity = NEW.quantity, free = NEW.free,
                                deal = NEW.deal, boxsize = NEW.boxsize, short_qnt = NEW.short_qnt,
                                l_qnt = NEW.l_qnt
