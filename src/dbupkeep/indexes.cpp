@@ -117,6 +117,8 @@ QStringList indexed_tables() {
     for (const auto* set : {&rebuilt, &added})
         for (const Indexed& indexed : *set)
             tables << indexed.table;
+    // A table can have indexes of both kinds.
+    tables.removeDuplicates();
     tables.sort();
     return tables;
 }

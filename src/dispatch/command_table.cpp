@@ -17,6 +17,7 @@ struct Row : Branch {
     constexpr Row& only_if(bool (*test)(Session&)) { return set(permitted, test); }
     constexpr Row& named_after(const char* form) { return set(window_name, form); }
     constexpr Row& unnumbered() { return set(is_numbered, false); }
+    constexpr Row& with_report_bar() { return set(has_report_bar, true); }
 
     template <class T>
     constexpr Row& set(T& member, T value) {
@@ -136,8 +137,8 @@ constexpr Branch branches[] = {
     entry("SINGLE_VOUCHAR", "SINGLE VOUCHAR", "frmSingleVch_ent"),
     entry("PROD_VOUCHAR", "PRODUCT VOUCHAR", "frmprod_vch", {argument, called_by}),
     entry("PARTY_CN_ADJ", "SALE CNDN ADJ.", "FRMSALE_CNDN_ADJ", {argument, called_by, true}),
-    entry("DISC_SETTING", "Discount Setting", "frmDis_Set", {" "}).single(),
-    entry("RATE_SETTING", "Rate Setting", "frmDis_Set", {"R"}).single(),
+    entry("DISC_SETTING", "Discount Setting", "frmDis_Set", {" "}).single().with_report_bar(),
+    entry("RATE_SETTING", "Rate Setting", "frmDis_Set", {"R"}).single().with_report_bar(),
     entry("MANUF_ENT", "MANUFACTURER", "FRMMFG_ENT", {0}).single(no_notice),
     entry("REASON", "REASON", "FRMMFG_ENT", {1}).single(no_notice),
     entry("2NDIT_GROUP", "2ND ITEM GROUP", "FRMMFG_ENT", {2}).single(no_notice),

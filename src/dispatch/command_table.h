@@ -57,6 +57,8 @@ struct Branch {
     /// What the window is named after, where that is not its screen.
     const char* window_name = nullptr;
     bool is_numbered = true;
+    /// Whether the window's bar in the window list reads as a report's, though it is an entry window.
+    bool has_report_bar = false;
 };
 
 /// Every command, in the order in which codes are tested.

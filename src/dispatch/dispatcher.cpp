@@ -42,8 +42,12 @@ bool refuse_second_instance(Session& session, const Branch& branch) {
 std::shared_ptr<RegistryRow> register_window(Registry& registry, const Branch& branch) {
     if (branch.listing != Listing::entry && branch.listing != Listing::report)
         return nullptr;
-    return registry.add(kind_of(branch), branch.name, branch.window_name ? branch.window_name : branch.screen,
-                        branch.is_numbered ? Registry::Naming::numbered : Registry::Naming::fixed);
+    std::shared_ptr<RegistryRow> row =
+        registry.add(kind_of(branch), branch.name, branch.window_name ? branch.window_name : branch.screen,
+                     branch.is_numbered ? Registry::Naming::numbered : Registry::Naming::fixed);
+    if (branch.has_report_bar)
+        row->set_bar_kind(WindowKind::report);
+    return row;
 }
 
 std::vector<Argument> arguments_for(const Branch& branch, const Command& command) {

@@ -20,13 +20,19 @@ RegistryRow::~RegistryRow() {
 }
 
 QString RegistryRow::bar_caption() const {
-    return QString(kind_ == WindowKind::entry ? "E-" : "R-") + prog_name_.trimmed() +
+    return QString(bar_kind_.value_or(kind_) == WindowKind::entry ? "E-" : "R-") + prog_name_.trimmed() +
            (editing_ ? edit_mark_ : "- ") + QString::number(xbar_);
 }
 
 void RegistryRow::set_editing(bool editing, const QString& mark) {
     editing_ = editing;
     edit_mark_ = mark;
+    if (registry_)
+        emit registry_->changed();
+}
+
+void RegistryRow::set_bar_kind(WindowKind kind) {
+    bar_kind_ = kind;
     if (registry_)
         emit registry_->changed();
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Registry;
@@ -37,6 +38,8 @@ public:
     QString bar_caption() const;
     /// Marks the bar of a master with " EDIT - ", or its own `mark`, while it is editing.
     void set_editing(bool editing, const QString& mark = " EDIT - ");
+    /// Gives the bar the letter of the other kind, as one settings window has.
+    void set_bar_kind(WindowKind kind);
 
     /// How the window is brought forward; the window sets it.
     void on_activate(std::function<void()> action) { activate_ = std::move(action); }
@@ -55,6 +58,7 @@ private:
     QString form_name_;
     bool editing_ = false;
     QString edit_mark_;
+    std::optional<WindowKind> bar_kind_;
     std::function<void()> activate_;
 };
 

@@ -128,6 +128,12 @@ TEST_F(Installers, IndexingAsksFirstAndSelectsTablesByName) {
                                           "Indexing JCARD ORDER_NO", "Indexing JCARD CITY_CODE", "Done"));
 }
 
+TEST(IndexedTables, EachIsOfferedOnce) {
+    QStringList tables = indexed_tables();
+    EXPECT_EQ(tables.removeDuplicates(), 0);
+    EXPECT_TRUE(tables.contains("OTH_INFO"));
+}
+
 TEST_F(Installers, IndexingRemakesTheIndexesAndReportsOnlyTheRebuiltOnes) {
     run("DROP TABLE conv_stk, shortage;");
     const QStringList complete = indexes();

@@ -69,6 +69,16 @@ TEST_F(StockTriggers, AnEditCountsOnceOnSideBWhicheverSideIsWrittenFirst) {
     EXPECT_EQ(side_b(), "12 120 2.4");
 }
 
+TEST_F(StockTriggers, ATwinMadeLaterBringsOnlyWhatIsLeftOfItsBatch) {
+    run("DELETE FROM bpurch1;");
+    draw('S', 1, 1, 10);
+    run(R"(INSERT INTO bpurch1 (p_rec_no) VALUES (1);
+           UPDATE bpurch1 SET item_code = 1, quantity = 10, boxsize = 10, casesize = '5', stock = 0, stock1 = 0;)");
+    EXPECT_EQ(side_b(), "0 0 0");
+    run("DELETE FROM c_order3;");
+    EXPECT_EQ(side_b(), "10 100 2");
+}
+
 TEST_F(StockTriggers, ADrawIsReadInTheUnitOfItsDocumentAndGivenBackWhenDeleted) {
     run(R"(INSERT INTO return1 (return_no, retail) VALUES (1, 'N'), (2, 'Y');
            INSERT INTO return2 (rt_rec_no, return_no, item_code, boxsize) VALUES (1, 2, 1, 10), (2, 1, 1, 10);)");

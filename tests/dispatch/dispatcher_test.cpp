@@ -63,12 +63,15 @@ TEST_F(Dispatcher, ACodeOpensItsScreenWithItsArguments) {
          "E-DAMAGE RETURN- 1",
          "frmPurch_ret1",
          {9, "W", true, false, year}},
+        {{"PURCH RETURN", 9, "W", "", year}, "E-PURCH RETURN- 1", "frmPurch_ret1", {9, "W", false, "", year}},
+        {{"SELF_BREAKAGE", 9, "W", "", year}, "E-SELF BREAKAGE- 1", "FRMSELFBREAK1", {9, "W", year}},
         {{"AC_HEAD_ENT", 1, "W", 12}, "E-PARTY- 1", "FRMACHEAD1", {"W", 12}},
         {{"RAWFIN_ITEM", "d"}, "E-FINISHED ITEM CREATION- 1", "frmitem_raw1", {"d"}},
         {{"SALE_CERT_ENT", "2x"}, "E-FORM 20- 1", "FRMSL_CERT1", {2}},
         {{"SALE_CERT_ENT", ""}, "E-SALE CERTICATE ENTRY- 1", "FRMSL_CERT1", {0}},
         {{"OB_ADJ", {}, "", true}, "E-SUPPLIER OB ADJ- 1", "FRMOB_ADJ1", {true}},
         {{"COUPON_ENTRY"}, "E-COUPON ENTRY- 1", "FRMMAIN1", {"C"}},
+        {{"RATE_SETTING"}, "R-Rate Setting- 1", "frmDis_Set1", {"R"}},
         {{"CMD_EXEC"}, "E-Command Exec- 1", "frmcommand", {}},
     };
     for (const auto& [command, bar, window, arguments] : cases) {
@@ -98,6 +101,9 @@ TEST_F(Dispatcher, ASingleScreenBringsItsRunningWindowForward) {
         {"COMP_CONTACT", "COMP_ENT", {"An Instance of Company is Already Running"}},
         {"SCM_ENTRY", "COUPON_ENTRY", {"An Instance of Scheme Entry is Already Running"}},
         {"QUOTATION", "QUOTATION", {"An Instance of QUOTATION  is Already Running"}},
+        {"HSN_ENT", "HSN_ENT", {"An Instance of HSN Entry is Already Running"}},
+        {"TRANS_RPT", "TRANS_RPT", {"An Instance of Daily Transaction Report is Already Running"}},
+        {"DISC_SETTING", "DISC_SETTING", {"An Instance of Discount Setting is Already Running"}},
         {"REASON", "REASON", {}},
         {"BILL_FORMAT", "BILL_FORMAT", {"An Instance of Bill Format is Already Running"}, false},
     };
@@ -113,9 +119,9 @@ TEST_F(Dispatcher, ASingleScreenBringsItsRunningWindowForward) {
 }
 
 TEST_F(Dispatcher, OtherWindowsDoNotStandInTheWay) {
-    const QStringList codes{"CASHBOOK",     "JRNLBOOK",     "ACLEDGER",   "ACLEDGER",
-                            "TAX_SLAB",     "GST_SLAB",     "GODOWN_ENT", "GODOWN_TRANSFER",
-                            "COUPON_ENTRY", "COUPON_ENTRY", "DATA_PATH"};
+    const QStringList codes{"CASHBOOK",  "JRNLBOOK",     "ACLEDGER",        "ACLEDGER",     "TAX_SLAB",
+                            "GST_SLAB",  "GODOWN_ENT",   "GODOWN_TRANSFER", "COUPON_ENTRY", "COUPON_ENTRY",
+                            "DATA_PATH", "DISC_SETTING", "RATE_SETTING"};
     for (const QString& code : codes)
         open({code});
     EXPECT_EQ(std::ssize(opened), codes.size());

@@ -2,6 +2,8 @@
 #include "samples/random_run.h"
 #include "support/test_company.h"
 
+#include <cstdlib>
+
 namespace samples {
 namespace {
 
@@ -22,7 +24,14 @@ TEST_P(RandomWork, LeavesStockAndLedgerTotalsTrueAfterEveryStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomWork, testing::Range(1U, 4U));
+/// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 build/dev/bin/samples_tests
+/// --gtest_filter='Seeds*'
+unsigned seed_count() {
+    const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
+    return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWork, testing::Range(1U, seed_count() + 1));
 
 } // namespace
 } // namespace samples

@@ -25,7 +25,7 @@ BEGIN
         END IF;
 
         IF resized AND restocked THEN
-            -- The quantities go along, or the twin's own update would count the change a second time.
+            -- The quantities go along, so that the twin stays a copy of its line.
             UPDATE bpurch1 SET stock = NEW.stock, stock1 = NEW.stock1, quantity = NEW.quantity, free = NEW.free,
                                deal = NEW.deal, boxsize = NEW.boxsize, short_qnt = NEW.short_qnt,
                                l_qnt = NEW.l_qnt
@@ -57,26 +57,15 @@ BEGIN
     DELETE FROM bilty WHERE p_rec_no = OLD.p_rec_no;
 END//
 
--- As on side A, but not_ef_stk plays no part.
+-- Side B follows only what is left of the twin, which is always what is left of its line: a twin made for a
+-- batch that has been sold out brings nothing, whatever its quantities. not_ef_stk plays no part here.
 CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
-BEGIN
-    DECLARE restocked BOOL DEFAULT NOT (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1);
-    DECLARE resized BOOL DEFAULT NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
-                                 <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
-
-    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-        IF restocked OR NOT (NEW.item_code, NEW.casesize) <=> (OLD.item_code, OLD.casesize) THEN
-            CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
-            CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
-        END IF;
-        IF resized AND NOT restocked THEN
-            CALL update_stock(NEW.item_code, OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, NEW.casesize,
-                              OLD.short_qnt, OLD.l_qnt, '', '-', 'B', 0, '');
-            CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
-                              NEW.short_qnt, NEW.l_qnt, '', '+', 'B', 0, '');
-        END IF;
-    END IF;
-END//
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize)
+               <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize) THEN
+        CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+        CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+    END IF//
 
 CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
     CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize)//
