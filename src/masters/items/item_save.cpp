@@ -86,13 +86,22 @@ public:
         : db_(year.db), settings_(year.settings), entry_(entry), how_(how) {}
 
     SavedItems write() {
-        if (how_.ent_type == EntType::homeopathy)
-            return {save_combinations(), {}};
-        const int code = save_data(entry_.row);
-        if (how_.ent_type == EntType::garment)
-            return {{code}, save_packs(code)};
-        save_description(code);
-        return {{code}, {}};
+        SavedItems saved;
+        if (how_.ent_type == EntType::homeopathy) {
+            saved.codes = save_combinations();
+        } else {
+            saved.codes = {save_data(entry_.row)};
+            if (how_.ent_type == EntType::garment)
+                saved.packs_in_use = save_packs(saved.codes[0]);
+        }
+        // An opened homeopathy item takes every combination onto its one row.
+        std::ranges::sort(saved.codes);
+        const auto [repeats, end] = std::ranges::unique(saved.codes);
+        saved.codes.erase(repeats, end);
+        // The lines typed under "More" belong to every item that the entry makes.
+        for (const int code : saved.codes)
+            save_description(code);
+        return saved;
     }
 
 private:
