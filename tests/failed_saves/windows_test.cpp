@@ -46,6 +46,7 @@ const Write writes[] = {
     {"NewGroup", "GRUP_ENT", "Enter Q Enter B", "Alt+S", "FROM t_group WHERE group_name = 'Q'"},
     {"NewPartyGroup", "GRUP2_ENT", "Enter Q", "Alt+S", "FROM t_group WHERE group_name = 'Q'"},
     {"NewCompany", "COMP_ENT", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
+    {"EditedCompany", "COMP_ENT", "Alt+E Y Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
     {"DeletedCompany", "COMP_ENT", "Alt+E Y Enter", "Ctrl+T",
      "FROM DUAL WHERE 'YOGI' NOT IN (SELECT item_name FROM product1)"},
     {"NewItem", "PRODUCT_ENTRY", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
