@@ -337,6 +337,21 @@ TEST_F(ItemEntryWindow, LookUpSearchesCodesOrNamesAndLeavesTheEntryAsItWas) {
     EXPECT_EQ(text_of("txtitem"), "Salt");
 }
 
+TEST_F(ItemEntryWindow, ItemDeletedFromALookUpLeavesTheEntryAsItWas) {
+    books.item("Iron");
+    books.item("Zinc");
+    start_new();
+    type("Salt");
+    press("F3 Z");
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_THAT(listed_names(), ElementsAre("Iron"));
+    EXPECT_FALSE(shows("cmdOpen"));
+    press("Esc");
+    EXPECT_EQ(text_of("txtitem"), "Salt");
+    EXPECT_TRUE(shows("cmdSave"));
+}
+
 TEST_F(ItemEntryWindow, UsedItemIsDeletedOnlyAfterAMerge) {
     const int twin = books.item("Cinc");
     books.item("Zinc");
