@@ -105,12 +105,17 @@ TEST_F(ItemRules, HomeopathyMakesAnItemForEachCombination) {
     for (const int code : saved.codes)
         EXPECT_THAT(open(code).description, ElementsAre("Shake well"));
 
-    // Opened again, the item takes every combination onto its own row, and its lines once.
-    entry.row.item_code = saved.codes[0];
+    // Opened again, the item takes every combination onto its own row, the last one winning. Its name
+    // carries one strength and pack, and its lines are written once.
+    const ItemEntry shown = open(saved.codes[0]);
+    entry.row = shown.row;
     entry.description = {"Shake well", "Keep cool"};
+    entry.companies = {shown.row.under};
     EXPECT_THAT(save_item(company.year(), entry, {.ent_type = EntType::homeopathy}).codes,
                 ElementsAre(saved.codes[0]));
-    EXPECT_THAT(open(saved.codes[0]).description, ElementsAre("Shake well", "Keep cool"));
+    const ItemEntry stored = open(saved.codes[0]);
+    EXPECT_EQ(stored.row.item_name, "Arnica 30C 30ML");
+    EXPECT_THAT(stored.description, ElementsAre("Shake well", "Keep cool"));
 }
 
 TEST_F(ItemRules, UntickedPackStaysOnlyWhileItIsInUse) {
