@@ -52,6 +52,7 @@ const Write writes[] = {
      "FROM DUAL WHERE 'SHOPS' NOT IN (SELECT group_name FROM t_group)"},
     {"NewPartyGroup", "GRUP2_ENT", "Enter Q", "Alt+S", "FROM t_group WHERE group_name = 'Q'"},
     {"NewCompany", "COMP_ENT", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
+    {"EditedCompany", "COMP_ENT", "Alt+E Y Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
     {"DeletedCompany", "COMP_ENT", "Alt+E Y Enter", "Ctrl+T",
      "FROM DUAL WHERE 'YOGI' NOT IN (SELECT item_name FROM product1)"},
     {"NewItem", "PRODUCT_ENTRY", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
@@ -63,8 +64,12 @@ const Write writes[] = {
     {"ItemOrderSetting", "PRODUCT_ENTRY", "Alt+E Z Alt+T Enter Space", "",
      "FROM product1 WHERE order_if_nostock = 'Y'"},
     {"StockOfOneItem", "PRODUCT_ENTRY", "Alt+E Z Enter", "Ctrl+C", "FROM product1 WHERE stock_qnt = 8"},
+    {"StripSizeOfOneItem", "PRODUCT_ENTRY", "Alt+E Z Enter Enter Enter Enter Enter End 5", "Ctrl+S",
+     "FROM purch1 WHERE boxsize > 1"},
     {"Discount", "DISC_SETTING", "A Enter 7 Enter", "Alt+S", "FROM party_dis WHERE dis_per = 7"},
     {"Rate", "RATE_SETTING", "A Enter Tab 7 Enter", "Alt+S", "FROM party_dis WHERE ent_type = 'R'"},
+    {"CopiedDiscount", "DISC_SETTING", "A S Alt+C", "I D Enter",
+     "FROM party_dis JOIN led_dbf USING (ledcode) WHERE ledname = 'IDLE'"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
 };
@@ -83,9 +88,10 @@ struct FailedSave : WindowTest {
         books.item("BALM", {{"under", books.company("YOGI")}});
         books.item("ZINC", {{"under", books.company("ALPHA")}});
         books.purchase(books.supplier("VEDA"), "2025-04-02").line("ZINC", 10, "80.00").save();
-        books.sale(books.customer("ASHA", {{"city_code", agra}}), "2025-04-10")
-            .line("ZINC", 2, "100.00")
-            .save();
+        const int asha = books.customer("ASHA", {{"city_code", agra}});
+        books.sale(asha, "2025-04-10").line("ZINC", 2, "100.00").save();
+        const int zinc = db.value<int>("SELECT item_code FROM product1 WHERE item_name = 'ZINC'");
+        db.insert("party_dis", {{"ent_type", 'D'}, {"ledcode", asha}, {"item_code", zinc}, {"dis_per", 5}});
         db.exec("UPDATE product1 SET stock_qnt = 99 WHERE item_name = 'ZINC'");
         db.exec("UPDATE led_dbf SET cldr = 7 WHERE ledname = 'ASHA'");
         reload();

@@ -86,13 +86,22 @@ public:
         : db_(year.db), settings_(year.settings), entry_(entry), how_(how) {}
 
     SavedItems write() {
-        if (how_.ent_type == EntType::homeopathy)
-            return {save_combinations(), {}};
-        const int code = save_data(entry_.row);
-        if (how_.ent_type == EntType::garment)
-            return {{code}, save_packs(code)};
-        save_description(code);
-        return {{code}, {}};
+        SavedItems saved;
+        if (how_.ent_type == EntType::homeopathy) {
+            saved.codes = save_combinations();
+        } else {
+            saved.codes = {save_data(entry_.row)};
+            if (how_.ent_type == EntType::garment)
+                saved.packs_in_use = save_packs(saved.codes[0]);
+        }
+        // An opened homeopathy item takes every combination onto its one row.
+        std::ranges::sort(saved.codes);
+        const auto [repeats, end] = std::ranges::unique(saved.codes);
+        saved.codes.erase(repeats, end);
+        // The lines typed under "More" belong to every item that the entry makes.
+        for (const int code : saved.codes)
+            save_description(code);
+        return saved;
     }
 
 private:
@@ -153,17 +162,36 @@ private:
     std::vector<int> save_combinations() {
         const auto strengths = ticked(MfgKind::strength, entry_.strengths);
         const auto packs = ticked(MfgKind::pack, entry_.packs);
+        const QString name = name_without_combination();
         std::vector<int> codes;
         for (const int company : entry_.companies)
             for (const auto& strength : strengths)
                 for (const auto& pack : packs)
-                    codes.push_back(save_combination(company, strength, pack));
+                    codes.push_back(save_combination(name, company, strength, pack));
         return codes;
     }
 
-    int save_combination(int company, const lookups::Choice& strength, const lookups::Choice& pack) {
+    /// An opened item shows the strength and pack that its name was given; they are not to be added twice.
+    QString name_without_combination() {
+        QString name = entry_.row.item_name;
+        if (entry_.is_new())
+            return name;
+        const auto name_of = [this](MfgKind kind, int code) {
+            const auto choices = mfg_choices(db_, kind);
+            const auto found = std::ranges::find(choices, code, &lookups::Choice::code);
+            return found == choices.end() ? QString() : found->text;
+        };
+        const QString combination =
+            ' ' + name_of(MfgKind::strength, entry_.row.stid) + ' ' + name_of(MfgKind::pack, entry_.row.pkid);
+        if (name.endsWith(combination))
+            name.chop(combination.size());
+        return name;
+    }
+
+    int save_combination(const QString& name, int company, const lookups::Choice& strength,
+                         const lookups::Choice& pack) {
         Product1 row = entry_.row;
-        row.item_name += ' ' + strength.text + ' ' + pack.text;
+        row.item_name = name + ' ' + strength.text + ' ' + pack.text;
         row.under = company;
         const int code = save_data(row);
         db_.update("product1", {{"stid", strength.code}, {"pkid", pack.code}}, "item_code = ?", {code});

@@ -48,6 +48,23 @@ TEST_F(Companies, OnlyThoseMadeWhilePairedHaveTwins) {
         ElementsAre("MAKER|0|0", "DIVISION|501|0"));
 }
 
+TEST_F(Companies, FailedSaveWritesNothingInEitherCompany) {
+    db::Connection& twin = company.add_company(2, session.context().period());
+    const auto twins = [&] {
+        return twin.all<QString>("SELECT CONCAT_WS('|', item_name, under) FROM product1 ORDER BY item_code");
+    };
+    const int maker = save_company(db, &twin, {0, "MAKER"}, false);
+    const QString maker_twin = db.value<QString>("SELECT tag_id FROM product1 WHERE item_code = ?", {maker});
+
+    for (const CompanyRecord& record : {CompanyRecord{0, "DIV", maker, 7}, CompanyRecord{maker, "MAKERS"}}) {
+        const std::vector<QString> before = twins();
+        fail_each_statement(
+            db, [&] { save_company(db, &twin, record, true); },
+            [&] { EXPECT_EQ(twins(), before) << record.item_name.toStdString(); });
+    }
+    EXPECT_THAT(twins(), ElementsAre("MAKERS|0", "DIV|" + maker_twin));
+}
+
 TEST_F(Companies, DeleteTakesUnusedItemsAlongAndQueuesThem) {
     const int maker = add("IDLE");
     const int item = books.item("IDLE 1", {{"under", maker}});

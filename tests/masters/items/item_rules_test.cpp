@@ -93,14 +93,29 @@ TEST_F(ItemRules, HomeopathyMakesAnItemForEachCombination) {
     entry.strengths = {mfg('S', "30C")};
     mfg('S', "200C");
     entry.packs = {mfg('P', "30ML"), mfg('P', "10ML")};
+    entry.description = {"Shake well"};
 
-    save(entry, {.ent_type = EntType::homeopathy});
+    const SavedItems saved = save_item(company.year(), entry, {.ent_type = EntType::homeopathy});
 
     EXPECT_THAT(texts("SELECT CONCAT(c.item_name, ':', p.item_name, ':', m.mfg_name) FROM product1 p "
                       "JOIN product1 c ON c.item_code = p.under JOIN mfg m ON m.mfg_code = p.pkid "
                       "WHERE p.stid <> 0 ORDER BY p.item_code"),
                 ElementsAre("A:Arnica 30C 10ML:10ML", "A:Arnica 30C 30ML:30ML", "B:Arnica 30C 10ML:10ML",
                             "B:Arnica 30C 30ML:30ML"));
+    for (const int code : saved.codes)
+        EXPECT_THAT(open(code).description, ElementsAre("Shake well"));
+
+    // Opened again, the item takes every combination onto its own row, the last one winning. Its name
+    // carries one strength and pack, and its lines are written once.
+    const ItemEntry shown = open(saved.codes[0]);
+    entry.row = shown.row;
+    entry.description = {"Shake well", "Keep cool"};
+    entry.companies = {shown.row.under};
+    EXPECT_THAT(save_item(company.year(), entry, {.ent_type = EntType::homeopathy}).codes,
+                ElementsAre(saved.codes[0]));
+    const ItemEntry stored = open(saved.codes[0]);
+    EXPECT_EQ(stored.row.item_name, "Arnica 30C 30ML");
+    EXPECT_THAT(stored.description, ElementsAre("Shake well", "Keep cool"));
 }
 
 TEST_F(ItemRules, UntickedPackStaysOnlyWhileItIsInUse) {
@@ -111,11 +126,13 @@ TEST_F(ItemRules, UntickedPackStaysOnlyWhileItIsInUse) {
     db.exec("INSERT INTO purch4 (idprod_pack) VALUES (1)");
     db.exec("INSERT INTO c_order4 (idprod_pack) VALUES (2)");
     entry.packs = {added};
+    entry.description = {"Cotton"};
 
     const SavedItems saved = save_item(company.year(), entry, {.ent_type = EntType::garment});
 
     EXPECT_THAT(saved.packs_in_use, ElementsAre("L", "M"));
     EXPECT_THAT(open(saved.codes[0]).packs, testing::UnorderedElementsAre(bought, sold, added));
+    EXPECT_THAT(open(saved.codes[0]).description, ElementsAre("Cotton"));
 }
 
 TEST_F(ItemRules, TwinFollowsUnderItsOwnCompanyButAQuickEntryHasNone) {

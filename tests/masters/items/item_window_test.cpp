@@ -60,7 +60,8 @@ TEST_F(ItemEntryWindow, ItemIsEnteredByKeysAndTheNextKeepsItsUnitAndTax) {
     const rows::Product1 row = last_item();
     EXPECT_EQ(std::tie(row.item_name, row.packsize), std::tuple("Zinc 20", "10x10"));
     EXPECT_EQ(std::tie(row.under, row.unit_code1, row.boxsize, row.gst), std::tuple(paras, 2, 10, 12));
-    EXPECT_EQ(std::tie(row.batch, row.stock, row.expiry, row.exp_type), std::tuple('Y', 'Y', 'Y', 'M'));
+    EXPECT_EQ(std::tie(row.batch, row.stock, row.expiry, row.exp_type, row.serial_mth),
+              std::tuple('Y', 'Y', 'Y', 'M', 1));
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Continue With Opening Stock Entry"));
     EXPECT_EQ(lookups::rows_of(lookups::mslprdsl(session), row.item_code).size(), 1u);
 
@@ -174,7 +175,8 @@ TEST_F(ItemEntryWindow, SaveKeepsWhatTheFormCannotOffer) {
                                             {"tag_item", 999},
                                             {"alias_name", "HIDDEN"},
                                             {"tax_o_free", 'Y'},
-                                            {"stock", 'N'}});
+                                            {"stock", 'N'},
+                                            {"serial_mth", 0}});
     edit(code);
     go_to("CboGst");
     press("Enter Enter");
@@ -182,8 +184,8 @@ TEST_F(ItemEntryWindow, SaveKeepsWhatTheFormCannotOffer) {
     EXPECT_EQ(window(), nullptr);
     const rows::Product1 row = item_row(db, code);
     EXPECT_EQ(std::tie(row.item_name, row.schedule, row.alias_name), std::tuple(long_name, "H1", "HIDDEN"));
-    EXPECT_EQ(std::tie(row.gst, row.prd_type, row.tag_item, row.tax_o_free, row.stock),
-              std::tuple(7, 'V', 999, 'Y', 'N'));
+    EXPECT_EQ(std::tie(row.gst, row.prd_type, row.tag_item, row.tax_o_free, row.stock, row.serial_mth),
+              std::tuple(7, 'V', 999, 'Y', 'N', 0));
 }
 
 TEST_F(ItemEntryWindow, NamesAndCodesAreCheckedOnLeaving) {
@@ -337,6 +339,21 @@ TEST_F(ItemEntryWindow, LookUpSearchesCodesOrNamesAndLeavesTheEntryAsItWas) {
     EXPECT_EQ(text_of("txtitem"), "Salt");
 }
 
+TEST_F(ItemEntryWindow, ItemDeletedFromALookUpLeavesTheEntryAsItWas) {
+    books.item("Iron");
+    books.item("Zinc");
+    start_new();
+    type("Salt");
+    press("F3 Z");
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_THAT(listed_names(), ElementsAre("Iron"));
+    EXPECT_FALSE(shows("cmdOpen"));
+    press("Esc");
+    EXPECT_EQ(text_of("txtitem"), "Salt");
+    EXPECT_TRUE(shows("cmdSave"));
+}
+
 TEST_F(ItemEntryWindow, UsedItemIsDeletedOnlyAfterAMerge) {
     const int twin = books.item("Cinc");
     books.item("Zinc");
@@ -385,6 +402,8 @@ TEST_F(ItemEntryWindow, CorrectionsAndTheSerialWarningConcernTheOpenItem) {
     press("Ctrl+C");
     EXPECT_THAT(prompter.notices, testing::Contains("Done"));
     EXPECT_EQ(item_row(db, code).stock1_qnt, 47 * 15);
+    press("Alt+S");
+    EXPECT_EQ(item_row(db, code).serial_mth, 2);
 }
 
 } // namespace

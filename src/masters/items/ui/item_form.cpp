@@ -92,6 +92,9 @@ void ItemForm::lay_out() {
 QWidget* ItemForm::composition_block() {
     drugs_->look_like_list();
     drugs_->setFocusPolicy(Qt::NoFocus);
+    QFont dots = composition->font();
+    dots.setBold(true);
+    composition->setFont(dots);
     auto* block = new ui::FieldRows;
     block->add("Composition : ", drugs_);
     block->beside("", composition);

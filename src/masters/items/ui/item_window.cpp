@@ -190,12 +190,14 @@ private:
         if (!unused || !delete_item(db, item_code))
             return prompter().frmmsgbox({"Can't Be Deleted", "Entry Found !"});
         const bool was_open = item_code == form_->item_code();
+        // A look-up made during an entry stays one, so that Back still finds the entry as it was.
+        const bool looked_up = list_->isVisible() && !list_->is_for_editing();
         guarded(session(), [&] { announce_items(session(), {item_code}, true); });
         if (was_open && mpara_)
             return exit();
         if (was_open)
             clear();
-        show_list(true, 0);
+        show_list(was_open || !looked_up, 0);
     }
 
     void correct_strip_size() {

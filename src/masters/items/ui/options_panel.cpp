@@ -101,8 +101,10 @@ void OptionsPanel::add_serials() {
             session_.prompter().message("Sale Found! Changing Serial Method Will Cause Stock Problem");
     };
     for (const int style : {0, 1})
-        connect(serial_style_->option(style), &QAbstractButton::clicked, this,
-                [=, this] { guarded(session_, warn); });
+        connect(serial_style_->option(style), &QAbstractButton::clicked, this, [=, this] {
+            keeps_serial_style_ = false;
+            guarded(session_, warn);
+        });
 }
 
 void OptionsPanel::add_charges(QWidget* save) {
@@ -131,6 +133,7 @@ void OptionsPanel::show_item(const ItemEntry& entry) {
     ItemPanel::show_item(entry);
     zero_discount_->setChecked(entry.zero_discount);
     serial_style_->set_value(entry.row.serial_mth);
+    keeps_serial_style_ = !entry.is_new() && serial_style_->value().toInt() != entry.row.serial_mth;
     offer(schedule_, {{"", ""}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}},
           {entry.row.schedule, entry.row.schedule});
 }
@@ -138,7 +141,8 @@ void OptionsPanel::show_item(const ItemEntry& entry) {
 void OptionsPanel::read_into(ItemEntry& entry) const {
     ItemPanel::read_into(entry);
     entry.zero_discount = zero_discount_->isChecked();
-    entry.row.serial_mth = serial_style_->value().toInt();
+    if (!keeps_serial_style_)
+        entry.row.serial_mth = serial_style_->value().toInt();
     entry.row.schedule = schedule_->value();
 }
 

@@ -23,6 +23,8 @@ private:
     ui::CheckField* zero_discount_ = new ui::CheckField("ChkZeroDisc", "Zero Discount");
     ui::ChoiceField* schedule_ = new ui::ChoiceField("txtschedule");
     ui::OptionField* serial_style_ = new ui::OptionField("OptSerialStyle", {{"Auto", 1}, {"Manual", 2}});
+    /// An opened item's style that is neither of the two stays unless the user picks one.
+    bool keeps_serial_style_ = false;
 };
 
 } // namespace masters
