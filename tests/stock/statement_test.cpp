@@ -214,11 +214,22 @@ TEST_F(Statements, ImmovableNeedsMoreThanThePeriodSinceSaleAndReceipt) {
     for (const char* cumulative : {"N", "Y"}) {
         company.db().exec("UPDATE compinfo SET cum_stk = ?", {cumulative});
         std::vector<std::tuple<QString, int, Decimal, bool>> found;
-        for (const ImmovableRow& row : statement().immovable)
+        for (const ImmovableRow& row : item_statement(company.year(), of_everything()).immovable)
             found.emplace_back(row.batch, row.lock_days, row.cl_value, row.expired);
         EXPECT_THAT(found, testing::UnorderedElementsAre(testing::FieldsAre("SOLD 31", 31, 8, false),
                                                          testing::FieldsAre("CAME 31", 62, 10, true)));
     }
+}
+
+TEST_F(Statements, WholeStatementJudgesImmovableStockOnItsLastDay) {
+    options.imm_perd = 30;
+    sale(zinc, "2025-05-15", 1).from(buy(zinc, "2025-04-01", 5, 2)).save();
+    EXPECT_THAT(item_statement(company.year(), of_everything()).immovable, testing::IsEmpty());
+
+    const std::vector<ImmovableRow> on_the_last_day = statement().immovable;
+    ASSERT_EQ(on_the_last_day.size(), 1u);
+    EXPECT_EQ(on_the_last_day[0].lock_days, 46);
+    EXPECT_EQ(on_the_last_day[0].last_sale, day("2025-05-15"));
 }
 
 } // namespace
