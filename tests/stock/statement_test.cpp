@@ -203,6 +203,20 @@ TEST_F(Statements, ExpiredAndOldStock) {
     EXPECT_EQ(item_row(zinc).cl_qnt, 5);
 }
 
+TEST_F(Statements, ExpiryByTheDayIsThatDayAndNotAMonth) {
+    const int drops = books.item("Drops", {{"under", maker}, {"exp_type", "D"}});
+    buy(drops, "2025-05-01", 10, 1, "GOOD", "051129");
+    buy(drops, "2025-05-01", 4, 1, "STALE", "250120");
+    buy(drops, "2025-05-01", 2, 1, "EVE", "010625");
+
+    options.exclude_expired = true;
+    std::vector<std::pair<QString, QString>> kept;
+    for (const StatementRow& row : statement().batches)
+        if (row.item_code == drops && row.prd_type == PrdType::Batch)
+            kept.emplace_back(row.batch, row.exp_dt);
+    EXPECT_THAT(kept, ElementsAre(std::pair("GOOD", "05/11/29")));
+}
+
 TEST_F(Statements, ImmovableNeedsMoreThanThePeriodSinceSaleAndReceipt) {
     options.imm_perd = 30;
     sale(zinc, "2025-05-01", 1).from(buy(zinc, "2025-04-01", 5, 2, "SOLD 31")).save();
