@@ -203,6 +203,20 @@ TEST_F(Statements, ExpiredAndOldStock) {
     EXPECT_EQ(item_row(zinc).cl_qnt, 5);
 }
 
+TEST_F(Statements, ExpiryByTheDayIsThatDayAndNotAMonth) {
+    const int drops = books.item("Drops", {{"under", maker}, {"exp_type", "D"}});
+    buy(drops, "2025-05-01", 10, 1, "GOOD", "051129");
+    buy(drops, "2025-05-01", 4, 1, "STALE", "250120");
+    buy(drops, "2025-05-01", 2, 1, "EVE", "010625");
+
+    options.exclude_expired = true;
+    std::vector<std::pair<QString, QString>> kept;
+    for (const StatementRow& row : statement().batches)
+        if (row.item_code == drops && row.prd_type == PrdType::Batch)
+            kept.emplace_back(row.batch, row.exp_dt);
+    EXPECT_THAT(kept, ElementsAre(std::pair("GOOD", "05/11/29")));
+}
+
 TEST_F(Statements, ImmovableNeedsMoreThanThePeriodSinceSaleAndReceipt) {
     options.imm_perd = 30;
     sale(zinc, "2025-05-01", 1).from(buy(zinc, "2025-04-01", 5, 2, "SOLD 31")).save();
@@ -214,11 +228,22 @@ TEST_F(Statements, ImmovableNeedsMoreThanThePeriodSinceSaleAndReceipt) {
     for (const char* cumulative : {"N", "Y"}) {
         company.db().exec("UPDATE compinfo SET cum_stk = ?", {cumulative});
         std::vector<std::tuple<QString, int, Decimal, bool>> found;
-        for (const ImmovableRow& row : statement().immovable)
+        for (const ImmovableRow& row : item_statement(company.year(), of_everything()).immovable)
             found.emplace_back(row.batch, row.lock_days, row.cl_value, row.expired);
         EXPECT_THAT(found, testing::UnorderedElementsAre(testing::FieldsAre("SOLD 31", 31, 8, false),
                                                          testing::FieldsAre("CAME 31", 62, 10, true)));
     }
+}
+
+TEST_F(Statements, WholeStatementJudgesImmovableStockOnItsLastDay) {
+    options.imm_perd = 30;
+    sale(zinc, "2025-05-15", 1).from(buy(zinc, "2025-04-01", 5, 2)).save();
+    EXPECT_THAT(item_statement(company.year(), of_everything()).immovable, testing::IsEmpty());
+
+    const std::vector<ImmovableRow> on_the_last_day = statement().immovable;
+    ASSERT_EQ(on_the_last_day.size(), 1u);
+    EXPECT_EQ(on_the_last_day[0].lock_days, 46);
+    EXPECT_EQ(on_the_last_day[0].last_sale, day("2025-05-15"));
 }
 
 } // namespace

@@ -89,6 +89,16 @@ TEST_F(StockWindow, FailureToCatchUpTakesTheEarlierFiguresOffTheScreen) {
     EXPECT_EQ(form().objectName(), "FrmCompList");
 }
 
+TEST_F(StockWindow, EscLeavesEvenFromADateThatIsNoDate) {
+    open("STOCK_REPORT");
+    press("Return");
+    type("310226");
+    press("Return");
+    EXPECT_EQ(focused(), "txtLDate");
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
 TEST_F(StockWindow, PrintsTheViewOnTheScreen) {
     open("STOCK_REPORT");
     press("Ctrl+A Ctrl+Enter F8");

@@ -128,6 +128,17 @@ TEST(SaleValue, GstLineLosesItsCessFromTheRateButNotFromTheDiscountBase) {
     EXPECT_EQ(value.disc_amt, 138);
 }
 
+TEST(SaleValue, GstRuleCountsAJobCardLikeTheCounterAndTheVatRuleDoesNot) {
+    SaleLine line = ten_sold;
+    line.sale_type = SaleType::JobCard, line.boxsize = 10;
+    EXPECT_EQ(gst_sale_value_calc(line, DiscountBase::Plain).deal_amt, 100);
+    EXPECT_EQ(sale_value_calc(line, DiscountBase::Plain).deal_amt, 1000);
+
+    // A box and ten loose units are 20 units: 1000 / (20 * 10) = 5 each, less 20 / 20 of tax.
+    line.case_qnt = 1, line.tax_in_rt = true, line.vat_amt = line.cst_amt = 10;
+    EXPECT_EQ(gst_sale_value_calc(line, DiscountBase::Plain).bas_rate, 4);
+}
+
 TEST(SaleValue, AmountOnWhichVatIsCharged) {
     SaleLine plain = ten_sold;
     plain.ic = 12.5_d, plain.mrp = 100;

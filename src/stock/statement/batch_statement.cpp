@@ -159,7 +159,7 @@ void add_estimates(const Run& run, const Estimates& estimates, std::vector<State
 
 template <class Row>
 std::vector<ImmovableRow> chk_last_sale(const Run& run, const std::vector<Row>& rows) {
-    const QDate day = run.options.period.from;
+    const QDate day = run.immovable_day();
     const QDate eve_of_year = run.year.settings.inf.finyr.addDays(-1);
     const auto is_long_ago = [&](QDate date) {
         return !date.isValid() || date.daysTo(day) > run.options.imm_perd;

@@ -16,8 +16,13 @@ struct Run {
     const StatementOptions& options;
     const ChosenItems& items;
     const Progress& progress;
+    /// The whole statement judges its immovable stock on the day of its closing stock; the exception
+    /// reports judge it on the first day of their period.
+    bool judges_at_end = false;
 
     bool is_before(QDate day) const { return day < options.period.from; }
+    /// The day on which a batch that has lain too long counts as immovable.
+    QDate immovable_day() const { return judges_at_end ? options.period.to : options.period.from; }
     bool is_cumulative() const { return year.settings.inf.cum_stk == 'Y'; }
     bool by_second_group() const { return options.group_type == GroupType::SecondGroup; }
     bool barcodes_are_per_line() const { return year.settings.oth.item_barcode_in_purch == 'Y'; }

@@ -81,10 +81,10 @@ Statement build_all(const Run& run) {
 
 template <class Result>
 Result on_snapshot(const Year& year, const StatementOptions& options, const Progress& progress,
-                   Result (*build)(const Run&)) {
+                   Result (*build)(const Run&), bool judges_at_end = false) {
     const db::Snapshot snapshot(year.db);
     const ChosenItems items = choose_items(year, options);
-    return build({year, options, items, progress});
+    return build({year, options, items, progress, judges_at_end});
 }
 
 } // namespace
@@ -99,7 +99,7 @@ Statement item_statement(const Year& year, const StatementOptions& options, cons
 }
 
 Statement stock_statement(const Year& year, const StatementOptions& options, const Progress& progress) {
-    return on_snapshot(year, options, progress, build_all);
+    return on_snapshot(year, options, progress, build_all, true);
 }
 
 } // namespace stock

@@ -31,7 +31,8 @@ std::vector<BatchRow> batch_stock(const Year& year, const StatementOptions& opti
 /// The batches, items and immovable stock, without header and total rows: for the exception reports.
 Statement item_statement(const Year& year, const StatementOptions& options, const Progress& progress = {});
 
-/// The whole statement in display order, with its header and total rows and the company summary.
+/// The whole statement in display order, with its header and total rows and the company summary. Its
+/// immovable stock is that of the last day, beside the closing stock.
 Statement stock_statement(const Year& year, const StatementOptions& options, const Progress& progress = {});
 
 } // namespace stock

@@ -48,8 +48,7 @@ CriteriaForm::CriteriaForm(Session& session, ReportKind kind, Action confirmed)
     : Form(session, {.name = "FrmCompList",
                      .title = kind.title(),
                      .look = Look::StockStatement,
-                     .extent = Extent::Tall,
-                     .escape = Escape::PreviousField}),
+                     .extent = Extent::Tall}),
       kind_(std::move(kind)), choices_(Choices::read(session.db())) {
     const auto& inf = session.context().inf;
     period_ = add(new FieldRows)->add("Period :", new DateRange(year_rules(session), RangeFill::Nothing));

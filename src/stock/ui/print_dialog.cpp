@@ -88,7 +88,7 @@ SummaryLayout PrintDialog::summary_layout(const ShownStatement& shown) const {
     if (expired_->isChecked())
         layout.appendices.push_back(chk_exp(shown.batches, shown.options.period.to));
     if (immovable_->isChecked())
-        layout.appendices.push_back(immv_prod(shown.immovable, shown.options.period.from));
+        layout.appendices.push_back(immv_prod(shown.immovable, shown.options.period.to));
     return layout;
 }
 

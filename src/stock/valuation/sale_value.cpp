@@ -35,10 +35,9 @@ Decimal excise(const SaleLine& line, const Deal& deal, Decimal qnt) {
 }
 
 /// The part of `tax` that lies in the rate of a line of `quantity`.
-Decimal tax_in_the_rate(const SaleLine& line, const Deal& deal, Decimal quantity, Decimal tax) {
+Decimal tax_in_the_rate(const SaleLine& line, const Deal& deal, Decimal quantity, Decimal tax, bool retail) {
     if (!line.tax_in_rt || quantity == 0)
         return 0;
-    const bool retail = is_retail(line);
     if (!retail && rate_per_case(line)) {
         const Decimal per_rate = in_pieces(line) ? case_value(line) : Decimal{1};
         return (tax * per_rate * deal.third() / (quantity * deal.first)).round(9);
@@ -51,8 +50,8 @@ Decimal tax_in_the_rate(const SaleLine& line, const Deal& deal, Decimal quantity
 }
 
 /// The rates and product amounts, which both eras work out alike from the tax that the rate may include.
-SaleValue product_amounts(const SaleLine& line, Decimal tax, Decimal rate_without_quantity) {
-    const bool retail = is_retail(line);
+/// A `retail` line counts loose units and its boxes.
+SaleValue product_amounts(const SaleLine& line, bool retail, Decimal tax, Decimal rate_without_quantity) {
     const Decimal quantity = retail ? loose_units(line, line.boxsize) : line.quantity;
 
     SaleValue value;
@@ -64,7 +63,7 @@ SaleValue product_amounts(const SaleLine& line, Decimal tax, Decimal rate_withou
         value.sale_price = (line.sale_price / (retail ? quantity * or_one(line.boxsize) : quantity)).round(9);
     else if (!retail)
         value.sale_price = rate_without_quantity;
-    value.bas_rate = (value.sale_price - tax_in_the_rate(line, value.deal, quantity, tax)).round(9);
+    value.bas_rate = (value.sale_price - tax_in_the_rate(line, value.deal, quantity, tax, retail)).round(9);
 
     const Decimal unit = retail ? Decimal{1} : rate_unit(line);
     value.gross_amt = (value.qnt * value.bas_rate / unit).round(2);
@@ -151,7 +150,7 @@ DiscountBase discount_base(const QString& disc_calc) {
 }
 
 SaleValue sale_value_calc(const SaleLine& line, DiscountBase base) {
-    SaleValue value = product_amounts(line, line.vat_amt, 0);
+    SaleValue value = product_amounts(line, is_retail(line), line.vat_amt, 0);
     value.vat_o_amt = chk_vat_on(line);
     value.exc_amt = excise(line, value.deal, value.qnt);
     if (has_calc_code(line)) {
@@ -162,7 +161,9 @@ SaleValue sale_value_calc(const SaleLine& line, DiscountBase base) {
 }
 
 SaleValue gst_sale_value_calc(const SaleLine& line, DiscountBase base) {
-    SaleValue value = product_amounts(line, gst_amounts(line) + line.cess_amt, line.sale_price);
+    // A job card sells its parts by the loose unit, as the counter does.
+    SaleValue value = product_amounts(line, counts_loose(line.sale_type), gst_amounts(line) + line.cess_amt,
+                                      line.sale_price);
     if (has_calc_code(line))
         add_discounts(value, line, base, gst_amounts(line));
     return value;
