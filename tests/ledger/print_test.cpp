@@ -241,6 +241,22 @@ TEST_F(Printed, TheLetterHasCreditsBeforeDebits) {
                             "Please sign.", "", line({{-80, "For, Veda Pharma"}})));
 }
 
+TEST_F(Printed, OnlyTheSubjectOfTheLetterIsBoldOnATextPrinter) {
+    options.range.from = april(10);
+    setup.to_printer = true;
+    get_bal(books);
+    Printout out(setup);
+    prn_confirmation(out, company, options, books, account);
+    const auto line_with = [&](const QString& text) {
+        return *std::ranges::find_if(out.lines(),
+                                     [&](const auto& printed) { return printed.text().contains(text); });
+    };
+    EXPECT_EQ(line_with("10/04/2025 to 31/03/2026").codes().size(), 0u);
+    EXPECT_THAT(line_with("Subject :-").codes(),
+                ElementsAre(testing::Field(&platform::PrintLine::PlacedCode::code, platform::Code::BoldOn),
+                            testing::Field(&platform::PrintLine::PlacedCode::code, platform::Code::BoldOff)));
+}
+
 TEST_F(Printed, TheLetterBreaksAtTheCompanysPageLength) {
     company.inf.page_len = 30; // 15 lines of heading, and a row needs 7
     post_bills(12, false);
@@ -286,6 +302,7 @@ TEST_F(Printed, TheListKeepsToPagesOf72Lines) {
     const QStringList lines = composed([](Printout& out) {
         print_ac_list(out, std::vector<AccountDetails>(70, {.ledname = "A"}), {{"LEDNAME", "Name", 10}});
     });
+    EXPECT_EQ(lines[4], QString(29, ' ') + "List of A/c Heads");
     EXPECT_THAT(lines.filter("Contd."), ElementsAre("     Contd."));
     EXPECT_EQ(lines[67], "     Contd.");
 }

@@ -52,7 +52,7 @@ public:
         const PrintLine subject = "Subject :- Confirmation of Account for Assessment Year ";
         out.aligned(bold(PrintLine{}.at(8, subject)), times(11, true), Align::Left);
         if (!period.isEmpty())
-            out.aligned(bold(PrintLine{}.at(29, period)), times(11, true), Align::Left);
+            out.aligned(PrintLine{}.at(29, period), times(11, true), Align::Left);
         for (const char* line :
              {"Dear Sir/Madam,",
               "Given below is the details of your statement of Accounts as recorded in Our "

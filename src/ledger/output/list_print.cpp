@@ -37,13 +37,23 @@ std::set<QString> family_of(db::Connection& db, const QString& group_code) {
     return family;
 }
 
+/// The title stands where a printer's double width centres it, in a file and a preview as well.
+void list_title_line(Printout& out) {
+    constexpr int half_line = 40;
+    constexpr double columns_per_letter = 0.6;
+    const QString title = list_title;
+    const int blanks = static_cast<int>(half_line - columns_per_letter * static_cast<double>(title.size()));
+    out.aligned(PrintLine{}.at(blanks + 1, double_width(more_condensed(title))), times(10, true),
+                Align::Centre);
+}
+
 void prn3head(Printout& out) {
     const HeadingOptions& ticked = out.setup().heading;
     out.text_only();
     out.text_only(Code::Normal);
     firm_heading(out, {.firm_name = ticked.firm_name, .with_address = ticked.with_address});
     out.text_only();
-    title_line(out, list_title);
+    list_title_line(out);
 }
 
 QString cell_text(const AccountDetails& account, const PrintColumn& column) {
