@@ -62,10 +62,13 @@ TEST_F(Shell, TheMenuOffersOnlyScreensThatExistAndTheUserMayOpen) {
     EXPECT_TRUE(offers("CASHBOOK"));
     EXPECT_FALSE(offers("SETPASS_NEW"));
 
+    EXPECT_TRUE(text_of("lblKeys").contains("Alt+M</b> Masters"));
     session.close_company();
     EXPECT_FALSE(offers("CASHBOOK"));
     EXPECT_TRUE(offers("COMP_SELECT"));
     EXPECT_EQ(main->windowTitle(), "No Company Selected");
+    // Without a company F12 and the masters do nothing, so the page does not offer them.
+    EXPECT_FALSE(text_of("lblKeys").contains("F12") || text_of("lblKeys").contains("Masters"));
 }
 
 TEST_F(Shell, AnOpenWindowTakesTheGlobalKeysTheTickerAndTheExit) {
@@ -91,6 +94,7 @@ TEST_F(Shell, AnOpenWindowTakesTheGlobalKeysTheTickerAndTheExit) {
 
 TEST_F(Shell, PanelsShowOnlyWhenTheyHaveSomethingAndTheOrdersFold) {
     EXPECT_FALSE(shows("grdsale") || shows("salechartmonthly") || shows("grdneworder"));
+    EXPECT_TRUE(shows("lblNoSales"));
 
     company.db().exec("INSERT INTO c_order (date, total) VALUES ('20250415', 100)");
     company.db().exec("INSERT INTO order1 (date, ent_type, ledcode, online_status) "
@@ -98,12 +102,12 @@ TEST_F(Shell, PanelsShowOnlyWhenTheyHaveSomethingAndTheOrdersFold) {
     reload();
     settle();
     EXPECT_TRUE(shows("salechartmonthly") && shows("lstOrder"));
-    EXPECT_FALSE(shows("grdsale") || shows("salechartwithbackyr"));
+    EXPECT_FALSE(shows("grdsale") || shows("salechartwithbackyr") || shows("lblNoSales"));
 
     find("grdneworder").findChild<QToolButton*>("header")->click();
     EXPECT_FALSE(shows("lstOrder"));
     press("F12");
-    EXPECT_FALSE(shows("salechartmonthly"));
+    EXPECT_FALSE(shows("salechartmonthly") || shows("lblNoSales"));
 }
 
 TEST_F(Shell, EnterMayBeTriedAgainButOkAndEscLeaveNoCompany) {
