@@ -2,6 +2,7 @@
 #include "session/registry.h"
 #include "session/reminders.h"
 #include "session/year.h"
+#include "shell/menu_entries.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "support/windows/window_test.h"
@@ -90,6 +91,16 @@ TEST_F(Shell, AnOpenWindowTakesTheGlobalKeysTheTickerAndTheExit) {
     EXPECT_EQ(window_list(), QStringList());
     EXPECT_TRUE(shows("edtscroll"));
     EXPECT_TRUE(main->close());
+}
+
+TEST_F(Shell, AGlobalKeyOpensOnlyAScreenThatTheProgramHas) {
+    press("F2 F11");
+    EXPECT_FALSE(shows("frmStandIn"));
+
+    int year_changes = 0;
+    screens.add(year_change, [&](const dispatch::Opening&) { ++year_changes; });
+    press("F2");
+    EXPECT_EQ(year_changes, 1);
 }
 
 TEST_F(Shell, PanelsShowOnlyWhenTheyHaveSomethingAndTheOrdersFold) {
