@@ -82,7 +82,7 @@ CmdPrint::CmdPrint()
 
 CmdGroup1::CmdGroup1()
     : ButtonGroup("cmdGroup1"), create(add({"cmdNew", "&New", "new"})),
-      edit(add({"cmdEdit", "&Edit", "edit"})), exit(add({"cmdExit", "E&xit"})) {
+      edit(add({"cmdEdit", "&Edit", "edit"})), exit(add({"cmdExit", "E&xit", "exit"})) {
     for (Button* button : {create, edit, exit})
         button->escape_to(exit);
 }

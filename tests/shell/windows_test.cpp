@@ -2,6 +2,7 @@
 #include "session/registry.h"
 #include "session/reminders.h"
 #include "session/year.h"
+#include "shell/menu_entries.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "support/windows/window_test.h"
@@ -62,10 +63,13 @@ TEST_F(Shell, TheMenuOffersOnlyScreensThatExistAndTheUserMayOpen) {
     EXPECT_TRUE(offers("CASHBOOK"));
     EXPECT_FALSE(offers("SETPASS_NEW"));
 
+    EXPECT_TRUE(text_of("lblKeys").contains("Alt+M</b> Masters"));
     session.close_company();
     EXPECT_FALSE(offers("CASHBOOK"));
     EXPECT_TRUE(offers("COMP_SELECT"));
     EXPECT_EQ(main->windowTitle(), "No Company Selected");
+    // Without a company F12 and the masters do nothing, so the page does not offer them.
+    EXPECT_FALSE(text_of("lblKeys").contains("F12") || text_of("lblKeys").contains("Masters"));
 }
 
 TEST_F(Shell, AnOpenWindowTakesTheGlobalKeysTheTickerAndTheExit) {
@@ -89,8 +93,19 @@ TEST_F(Shell, AnOpenWindowTakesTheGlobalKeysTheTickerAndTheExit) {
     EXPECT_TRUE(main->close());
 }
 
+TEST_F(Shell, AGlobalKeyOpensOnlyAScreenThatTheProgramHas) {
+    press("F2 F11");
+    EXPECT_FALSE(shows("frmStandIn"));
+
+    int year_changes = 0;
+    screens.add(year_change, [&](const dispatch::Opening&) { ++year_changes; });
+    press("F2");
+    EXPECT_EQ(year_changes, 1);
+}
+
 TEST_F(Shell, PanelsShowOnlyWhenTheyHaveSomethingAndTheOrdersFold) {
     EXPECT_FALSE(shows("grdsale") || shows("salechartmonthly") || shows("grdneworder"));
+    EXPECT_TRUE(shows("lblNoSales"));
 
     company.db().exec("INSERT INTO c_order (date, total) VALUES ('20250415', 100)");
     company.db().exec("INSERT INTO order1 (date, ent_type, ledcode, online_status) "
@@ -98,12 +113,12 @@ TEST_F(Shell, PanelsShowOnlyWhenTheyHaveSomethingAndTheOrdersFold) {
     reload();
     settle();
     EXPECT_TRUE(shows("salechartmonthly") && shows("lstOrder"));
-    EXPECT_FALSE(shows("grdsale") || shows("salechartwithbackyr"));
+    EXPECT_FALSE(shows("grdsale") || shows("salechartwithbackyr") || shows("lblNoSales"));
 
     find("grdneworder").findChild<QToolButton*>("header")->click();
     EXPECT_FALSE(shows("lstOrder"));
     press("F12");
-    EXPECT_FALSE(shows("salechartmonthly"));
+    EXPECT_FALSE(shows("salechartmonthly") || shows("lblNoSales"));
 }
 
 TEST_F(Shell, EnterMayBeTriedAgainButOkAndEscLeaveNoCompany) {

@@ -29,6 +29,20 @@ QString advert_file(const Session& session) { return session.settings().prog_pat
 
 QColor accent(const Session& session) { return ui::scheme(session, ui::Look::Other).band.strip; }
 
+/// The keys that work on this page: F12 and the masters and reports need an open company.
+QString keys_text(bool company_open) {
+    QStringList keys{"<b>Alt+C</b> Company"};
+    if (company_open)
+        keys << "<b>Alt+M</b> Masters"
+             << "<b>Alt+R</b> Reports";
+    keys << "<b>F4</b> Settings"
+         << "<b>F10</b> Calculator";
+    if (company_open)
+        keys << "<b>F12</b> Side A/B";
+    keys << "<b>Alt+X</b> Exit";
+    return "<div style='white-space: pre'>" + keys.join("        ") + "</div>";
+}
+
 QLabel* banner_label(const QString& name, int pixels, bool bold) {
     QLabel* label = ui::value_label(name, {}, bold);
     label->setStyleSheet(QString("color: %1; font-size: %2px").arg(bold ? "white" : "#d5e3f1").arg(pixels));
@@ -97,8 +111,6 @@ HomePage::HomePage(Session& session)
     advert_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
 
     keys_->setTextFormat(Qt::RichText);
-    keys_->setText("<div style='white-space: pre'><b>Alt+C</b> Company        <b>F4</b> Settings        "
-                   "<b>F10</b> Calculator        <b>F12</b> Side A/B        <b>Alt+X</b> Exit</div>");
     keys_->setAlignment(Qt::AlignCenter);
     keys_->setContentsMargins(0, 6, 0, 6);
 
@@ -147,6 +159,7 @@ void HomePage::show_company() {
     date_->setText((open ? working_date(session_) : QDate::currentDate()).toString("dddd, d MMMM yyyy"));
     year_->setText(open ? "Financial year " + dmy(inf.finyr) + " to " + dmy(inf.finyr1)
                         : "Version " + QCoreApplication::applicationVersion());
+    keys_->setText(keys_text(open));
     set_ad_image();
 }
 
@@ -205,8 +218,19 @@ QWidget* HomePage::make_panels() const {
         both.legend = true;
         add_chart(yearly, "salechartwithbackyr", "Against Last Year", both);
     }
-    if (!orders.empty())
+    const bool no_orders = orders.empty();
+    if (!no_orders)
         column->addWidget(order_list(std::move(orders)));
+    if (recent->isEmpty() && yearly->isEmpty() && no_orders) {
+        // A new company's page would otherwise stand empty, as if something had failed.
+        for (QHBoxLayout* line : {recent, yearly}) {
+            column->removeItem(line);
+            delete line;
+        }
+        QLabel* none = ui::value_label("lblNoSales", "There are no sales in this financial year yet.", false);
+        none->setAlignment(Qt::AlignCenter);
+        column->addWidget(none, 1);
+    }
     return panels;
 }
 

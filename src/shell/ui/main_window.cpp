@@ -15,7 +15,8 @@
 
 namespace shell {
 
-MainWindow::MainWindow(Session& session, const dispatch::Screens& screens) : session_(session) {
+MainWindow::MainWindow(Session& session, const dispatch::Screens& screens)
+    : session_(session), screens_(screens) {
     setObjectName("FRMMAIN");
     setWindowTitle("Dunmarrow  (No Company Selectd) Version ver.-" + QCoreApplication::applicationVersion());
     auto* workspace = new ui::Workspace(session);
@@ -57,7 +58,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
            common_key(static_cast<QKeyEvent*>(event)->keyCombination());
 }
 
-/// The calculator works everywhere. The other keys belong to the open windows while there are any.
+/// The calculator works everywhere. The other keys belong to the open windows while there are any, and a key
+/// whose screen the program lacks does nothing, as its menu entry is not shown.
 bool MainWindow::common_key(QKeyCombination key) {
     const bool in_dialog = QApplication::activeModalWidget() != nullptr;
     const bool free = !in_dialog && session_.registry().is_empty();
@@ -69,13 +71,13 @@ bool MainWindow::common_key(QKeyCombination key) {
         bool works;
         std::function<void()> action;
     } bindings[] = {
-        {Qt::Key_F2, free && session_.is_company_open(), opens(year_change)},
+        {Qt::Key_F2, free && session_.is_company_open() && screens_.has(year_change), opens(year_change)},
         {Qt::Key_F4, free,
          [this] {
              session_.menu_prog({"DATA_PATH", ""});
          }},
         {Qt::Key_F10, true, opens("FRMCALC")},
-        {Qt::Key_F11, free, opens("FRMTRAN_LOCK")},
+        {Qt::Key_F11, free && screens_.has("FRMTRAN_LOCK"), opens("FRMTRAN_LOCK")},
         {Qt::Key_F12, free, [this] { bill_chal(session_); }},
         {Qt::CTRL | Qt::Key_F12, !in_dialog, [this] { close(); }},
     };

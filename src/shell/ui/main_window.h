@@ -28,6 +28,7 @@ private:
     void show_caption();
 
     Session& session_;
+    const dispatch::Screens& screens_;
 };
 
 } // namespace shell

@@ -92,6 +92,7 @@ TEST_F(Companies, FormChecksItsFieldsAndCarriesGroupAndTicksOver) {
     save_company(db, nullptr, {.item_name = "VEDA", .packsize = "VD"}, false);
 
     open("COMP_ENT");
+    EXPECT_FALSE(find("txtCommission").isEnabled() || find("chkTaxInRate").isEnabled());
     prompter.answers = {Answer::no, Answer::yes, Answer::yes, Answer::no};
     type("\nveda care\nv\ng\n\nvd\n\n12.5\n \ny\n2+1\n\n");
     EXPECT_THAT(prompter.take_messages(),

@@ -33,10 +33,10 @@ private:
         add_field("2nd Group :", second_group_);
         add_field("Print Code :", print_code_);
         add_field("Margin % :", margin_);
-        rows().add("Tax In Rate :", tax_in_rate_);
+        add_field("Tax In Rate :", tax_in_rate_);
         add_field("Tax On Free :", tax_on_free_);
         add_field("Last Rate :", last_rate_);
-        rows().add("Commission", commission_);
+        add_field("Commission", commission_);
 
         const YearSettings& settings = session().context();
         second_group_->setVisible(companies_have_second_group(settings));
