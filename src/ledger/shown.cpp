@@ -75,6 +75,16 @@ bool Shown::lists(const MonthRow& month) const {
     return month.disp_type == disp_type || month.disp_type == DispType::Opening;
 }
 
+Decimal Shown::brought_forward() const {
+    Decimal balance = ledger.r_op_bal();
+    if (any_date || !tran_type.isEmpty())
+        return balance;
+    for (const Row& row : ledger.rows)
+        if (row.date.isValid() && row.date < period.from)
+            balance = row.balance();
+    return balance;
+}
+
 Period Shown::whole_period() const {
     return request.options.is_brs ? Period{{1900, 1, 1}, {3001, 12, 31}} : ledger.year;
 }

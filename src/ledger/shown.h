@@ -57,6 +57,9 @@ struct Shown {
     Period whole_period() const;
     /// The range that a row of the month view opens.
     Period period_of(const MonthRow& month) const;
+    /// The balance that stands before the detail view's range, debit positive: the opening balance and the
+    /// rows dated before the range; only the opening when any date is listed.
+    Decimal brought_forward() const;
     /// A row's running balance behind its mark: "Dr" or "Cr", and for cash and banks "+" or "-".
     QString balance_text(const Row& row) const;
 

@@ -30,11 +30,12 @@ QString total_text(Decimal sum) { return sum.is_zero() ? "" : padded(wide, sum);
 
 } // namespace
 
-DetailTotals calc_total(std::span<const Row* const> shown) {
+DetailTotals calc_total(std::span<const Row* const> shown, Decimal brought_forward) {
     const auto [debit, credit] = sum_of(shown);
     DetailTotals totals{.debit = total_text(debit), .credit = total_text(credit), .balance = "Nett"};
 
-    const Decimal opening = shown.empty() ? 0 : shown[0]->balance() - shown[0]->db_amt + shown[0]->cr_amt;
+    const Decimal opening =
+        shown.empty() ? brought_forward : shown[0]->balance() - shown[0]->db_amt + shown[0]->cr_amt;
     if (!opening.is_zero()) {
         totals.opening_is_debit = opening > 0;
         totals.opening_caption = opening > 0 ? "Dr.Opening :" : "Cr.Opening :";

@@ -18,8 +18,9 @@ struct DetailTotals {
     QString balance{};
 };
 
-/// The totals of the rows that the detail grid shows.
-DetailTotals calc_total(std::span<const Row* const> shown);
+/// The totals of the rows that the detail grid shows. The balance brought forward is taken from the first of
+/// them; when it shows none, it is `brought_forward` (debit positive).
+DetailTotals calc_total(std::span<const Row* const> shown, Decimal brought_forward = 0);
 
 /// The texts under the month grid.
 struct MonthTotals {

@@ -1,3 +1,4 @@
+#include "ledger/shown.h"
 #include "ledger/totals.h"
 
 namespace ledger {
@@ -102,6 +103,24 @@ TEST(LedgerTotals, TheOpeningIsWhatIsBroughtForwardToTheFirstRowShown) {
     EXPECT_EQ(show_sum(may), "Debit        50.00\nCredit       200.00");
     EXPECT_EQ(calc_total({}).balance, "Nett");
     EXPECT_FALSE(calc_total({}).balance_caption);
+}
+
+TEST(LedgerTotals, ARangeWithoutRowsShowsTheBalanceBroughtForwardToIt) {
+    Shown shown;
+    shown.ledger = balanced({posting("2025-04-01", 60), posting("2025-05-01", 50)}, {{.opening = 40}});
+    shown.detail = true;
+    const auto totals_in = [&](Period period) {
+        shown.period = period;
+        const DetailTotals totals = calc_total({}, shown.brought_forward());
+        return (totals.opening_caption + totals.opening + " " + totals.balance_caption.value_or("") +
+                totals.balance)
+            .simplified();
+    };
+    EXPECT_EQ(totals_in({{2025, 4, 1}, {2025, 4, 30}}), "Dr.Opening : 40.00 Dr.Balance 40.00");
+    EXPECT_EQ(totals_in({{2025, 6, 1}, {2025, 6, 30}}), "Dr.Opening : 150.00 Dr.Balance 150.00");
+    EXPECT_EQ(totals_in({{2025, 4, 15}, {2025, 4, 30}}), "Dr.Opening : 100.00 Dr.Balance 100.00");
+    shown.tran_type = "Sale";
+    EXPECT_EQ(totals_in({{2025, 6, 1}, {2025, 6, 30}}), "Dr.Opening : 40.00 Dr.Balance 40.00");
 }
 
 } // namespace

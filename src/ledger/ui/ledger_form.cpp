@@ -123,7 +123,7 @@ void LedgerForm::load_rows() {
     for (const Row& row : shown_.ledger.rows)
         rows.push_back(&row);
     rows_->set_rows(std::move(rows));
-    detail_footer_->show_totals(rows_->shown_rows());
+    detail_footer_->show_totals(rows_->shown_rows(), shown_.brought_forward());
 
     months_->update_rows(shown_.ledger.months, &MonthRow::l_date);
     month_footer_->show_totals(shown_.ledger.months, shown_.disp_type);
@@ -168,7 +168,7 @@ void LedgerForm::list_months() {
 
 void LedgerForm::list_rows() {
     rows_->refresh();
-    detail_footer_->show_totals(rows_->shown_rows());
+    detail_footer_->show_totals(rows_->shown_rows(), shown_.brought_forward());
 }
 
 void LedgerForm::switch_view() {

@@ -37,8 +37,8 @@ DetailFooter::DetailFooter(const ui::GridView* grid)
     balance_->stand_out();
 }
 
-void DetailFooter::show_totals(std::span<const Row* const> listed) {
-    const DetailTotals totals = calc_total(listed);
+void DetailFooter::show_totals(std::span<const Row* const> listed, Decimal brought_forward) {
+    const DetailTotals totals = calc_total(listed, brought_forward);
     records_->setText(QString::number(std::ranges::count(listed, false, &Row::yes_rem)) + " Records");
     opening_->set(totals.opening_caption, totals.opening);
     debit_->set("Dr.Total ", totals.debit);

@@ -23,7 +23,7 @@ private:
 class DetailFooter : public ui::GridFooter {
 public:
     explicit DetailFooter(const ui::GridView* grid);
-    void show_totals(std::span<const Row* const> listed);
+    void show_totals(std::span<const Row* const> listed, Decimal brought_forward);
 
 private:
     QLabel* records_;
