@@ -110,7 +110,8 @@ TEST_F(LedgerWindow, MonthsLeadToTheirRowsWithTheBalanceBroughtForward) {
     EXPECT_EQ(postings().size(), 2) << "the second half opens the whole month";
     press("Esc J Enter");
     EXPECT_EQ(text_of("lblRecCnt"), "0 Records");
-    EXPECT_FALSE(shows("lblOpBal"));
+    EXPECT_EQ(text_of("lblOpBalCaption") + text_of("lblOpBal"), "Dr.Opening :300.00")
+        << "a month without entries still shows what is brought forward to it";
     press("Esc Esc");
     EXPECT_EQ(focused(), "txtParty");
 }
