@@ -130,5 +130,25 @@ TEST_F(PurchasePostings, OneSuppliersBillsCanBeValuedAlone) {
     EXPECT_EQ(bills[0].sum(&PurchaseRow::kbas_amt), 100);
 }
 
+TEST_F(PurchasePostings, ChargesOnTheirOwnAccountCountOnlyInThePeriod) {
+    const int freight = books.expense("Freight");
+    books.purchase(veda, "2025-05-10")
+        .line("Zinc", 1, 100)
+        .charge(freight, -20, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    books.cancel(books.purchase(veda, "2025-05-11").line("Zinc", 1, 100).charge(freight, 10).save());
+    books.purchase(veda, "2025-05-12").line("Zinc", 1, 100).charge(freight, 50, Gst{18}).save();
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).charge(freight, 40).save();
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100).charge(freight, 5).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 100).charge(freight, -3).save();
+    books.cancel(books.sale(asha, "2025-05-10").line("Zinc", 1, 100).charge(freight, 9).save());
+
+    // Taken off the purchase and paid back in cash: 20; on a cancelled purchase: 10; taken off a sale: 3.
+    const TrialBalance trb = trial_balance(may);
+    EXPECT_EQ(totals_of(*trb.account(freight)), (Totals{0, 0, 13, 20, 13, 20}));
+    // The sales of 105 and 97 pass through the till, which takes the 20 besides.
+    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{105, 105, 117, 97, 222, 202}));
+}
+
 } // namespace
 } // namespace posting
