@@ -351,5 +351,27 @@ TEST_F(SalePostings, CountersBillsBeforeThePeriodOpenTheTillCardsAndRoundOff) {
     EXPECT_EQ(totals_of(*trb.account(sales)), (Totals{0, 0, 0, 10, 0, 10}));
 }
 
+TEST_F(SalePostings, KeptReturnIsValuedByTheCalculationCodeOfItsOwnLine) {
+    // Under code A the bill's 10% goes to the discount account; the returned line is under code B, so its
+    // 10% stays inside its value: 1,000 - 90 to the sale account, 100 to discounts.
+    add_vat_rate(10);
+    const auto bill = books.sale(asha, "2025-04-10")
+                          .calcode('A')
+                          .line("Zinc", 10, 100, Vat{10})
+                          .discount(10)
+                          .line("Zinc", 1, 100, Vat{10})
+                          .discount(10)
+                          .returned()
+                          .save();
+    run("UPDATE c_order1 SET prd_amt = '1000', disc_per_amt = '100', disc_amt = 0, vat_amt = 90 WHERE order_no = ?",
+        {bill.key});
+    run("UPDATE return2 SET calcode = 'B', prd_amt = '100', disc_per_amt = '10', disc_amt = 0, vat_amt = 9 "
+        "WHERE return_no = ?",
+        {bill.kept_return});
+
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", 891}, {"VAT Sales", -910}, {"VAT Rate", -81}, {"DISCOUNT ALLOWED", 100}}));
+}
+
 } // namespace
 } // namespace posting
