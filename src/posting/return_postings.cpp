@@ -230,7 +230,7 @@ void chk_breakage(const Run& run, const std::vector<ReturnDocument>& documents) 
 ReturnExport export_returns(const Year& year, const Scope& scope) {
     const db::Snapshot snapshot(year.db);
     const TaxSlabs slabs(year.db);
-    auto documents = read_returns(year);
+    auto documents = read_returns(year, db::Where().only("r.br_code", scope.branch));
     std::ranges::stable_partition(documents,
                                   [](const ReturnHeader& header) { return !is_note(header.salepur); });
 
