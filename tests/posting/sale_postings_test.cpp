@@ -373,5 +373,18 @@ TEST_F(SalePostings, KeptReturnIsValuedByTheCalculationCodeOfItsOwnLine) {
               (Balances{{"Asha", 891}, {"VAT Sales", -910}, {"VAT Rate", -81}, {"DISCOUNT ALLOWED", 100}}));
 }
 
+TEST_F(SalePostings, StoredSharesAreBroughtToThePaisaOneByOne) {
+    // 100.004 less 10.005 is 100.00 less 10.01, not 89.999 rounded; the taxes are rounded each alone.
+    const auto bill = books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).discount(10).save();
+    run("UPDATE c_order1 SET prd_amt = '100.004', disc_per_amt = '10.005', disc_amt = 0, vat_amt = 8.1049, "
+        "cst_amt = '8.105' WHERE order_no = ?",
+        {bill.key});
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 106.20_d},
+                                    {"SALES GST 18%", -89.99_d},
+                                    {"OUTPUT SGST 9%", -8.10_d},
+                                    {"OUTPUT CGST 9%", -8.11_d}}));
+}
+
 } // namespace
 } // namespace posting
