@@ -386,5 +386,25 @@ TEST_F(SalePostings, StoredSharesAreBroughtToThePaisaOneByOne) {
                                     {"OUTPUT CGST 9%", -8.11_d}}));
 }
 
+TEST_F(SalePostings, CstOfCashBillsIsNotPostedButThatOfTheCounterIs) {
+    add_vat_rate(0);
+    run("UPDATE tax_slab SET sout_state = 'Y'");
+    const auto bill = [&](int party) {
+        return books.sale(party, "2025-04-10")
+            .out_of_state()
+            .line("Zinc", 1, 102, Vat{0})
+            .set_line("cst_amt", "2");
+    };
+    const int cst = books.control_account("cst_ac");
+    run("UPDATE ac_dbf SET cst_ac = 0");
+    bill(0).in_cash().save();
+    EXPECT_EQ(trial_balance().notfoundac(), std::vector<MissingAccount>{});
+
+    bill(-1).retail().in_cash().save();
+    EXPECT_EQ(trial_balance().notfoundac(), (std::vector<MissingAccount>{{4, "CST A/c"}}));
+    run("UPDATE ac_dbf SET cst_ac = ?", {cst});
+    EXPECT_EQ(balances(), (Balances{{"CASH A/C", 204}, {"VAT Sales", -200}, {"CST", -2}}));
+}
+
 } // namespace
 } // namespace posting
