@@ -406,5 +406,19 @@ TEST_F(SalePostings, CstOfCashBillsIsNotPostedButThatOfTheCounterIs) {
     EXPECT_EQ(balances(), (Balances{{"CASH A/C", 204}, {"VAT Sales", -200}, {"CST", -2}}));
 }
 
+TEST_F(SalePostings, ExtraTaxableAmountCountsOnTheBillButNotOnItsKeptReturn) {
+    const auto bill = books.sale(asha, "2025-04-10")
+                          .line("Zinc", 10, 100)
+                          .set_line("vat_eff", "10")
+                          .line("Zinc", 1, 100)
+                          .set_line("vat_eff", "5")
+                          .returned()
+                          .save();
+    run("UPDATE c_order1 SET prd_amt = '1000' WHERE order_no = ?", {bill.key});
+    run("UPDATE return2 SET prd_amt = '100' WHERE return_no = ?", {bill.kept_return});
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 910}, {"SALES GST 0%", -910}}));
+}
+
 } // namespace
 } // namespace posting
