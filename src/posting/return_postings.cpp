@@ -62,7 +62,7 @@ void add_returned_tax(Postings& postings, const ReturnHeader& header, const Retu
     const rows::TaxSlab& slab = slabs.vat(tax.vat, [](const rows::TaxSlab& candidate) {
         return candidate.tax_on == on_rate && candidate.out_state != 'Y';
     });
-    postings.push_back({slabs.exists(slab) ? slab.tax_ac : year.settings.ac.vat_ac, DrCr::Dr, tax.vat_amt});
+    postings.push_back({vat_account(slab, year.settings.ac.vat_ac), DrCr::Dr, tax.vat_amt});
 }
 
 Postings sale_return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
@@ -230,7 +230,7 @@ void chk_breakage(const Run& run, const std::vector<ReturnDocument>& documents) 
 ReturnExport export_returns(const Year& year, const Scope& scope) {
     const db::Snapshot snapshot(year.db);
     const TaxSlabs slabs(year.db);
-    auto documents = read_returns(year);
+    auto documents = read_returns(year, db::Where().only("r.br_code", scope.branch));
     std::ranges::stable_partition(documents,
                                   [](const ReturnHeader& header) { return !is_note(header.salepur); });
 

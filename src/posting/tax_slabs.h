@@ -30,9 +30,6 @@ public:
     /// Every slab, in the order of their keys.
     const std::vector<rows::TaxSlab>& all() const { return slabs_; }
 
-    /// Whether a look-up found a slab.
-    bool exists(const rows::TaxSlab& slab) const { return &slab != &none_; }
-
 private:
     template <class Test>
     const rows::TaxSlab& first(Test test) const {

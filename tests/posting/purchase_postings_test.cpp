@@ -130,5 +130,58 @@ TEST_F(PurchasePostings, OneSuppliersBillsCanBeValuedAlone) {
     EXPECT_EQ(bills[0].sum(&PurchaseRow::kbas_amt), 100);
 }
 
+TEST_F(PurchasePostings, ChargesOnTheirOwnAccountCountOnlyInThePeriod) {
+    const int freight = books.expense("Freight");
+    books.purchase(veda, "2025-05-10")
+        .line("Zinc", 1, 100)
+        .charge(freight, -20, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    books.cancel(books.purchase(veda, "2025-05-11").line("Zinc", 1, 100).charge(freight, 10).save());
+    books.purchase(veda, "2025-05-12").line("Zinc", 1, 100).charge(freight, 50, Gst{18}).save();
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).charge(freight, 40).save();
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 100).charge(freight, 5).save();
+    books.sale(asha, "2025-05-10").line("Zinc", 1, 100).charge(freight, -3).save();
+    books.cancel(books.sale(asha, "2025-05-10").line("Zinc", 1, 100).charge(freight, 9).save());
+
+    // Taken off the purchase and paid back in cash: 20; on a cancelled purchase: 10; taken off a sale: 3.
+    const TrialBalance trb = trial_balance(may);
+    EXPECT_EQ(totals_of(*trb.account(freight)), (Totals{0, 0, 13, 20, 13, 20}));
+    // The sales of 105 and 97 pass through the till, which takes the 20 besides.
+    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{105, 105, 117, 97, 222, 202}));
+}
+
+TEST_F(PurchasePostings, LineWithoutARateFromAnotherStateTakesTheItemsSaleRate) {
+    books.insert("tax_slab", {{"tax_per", 4},
+                              {"tax_on", 'R'},
+                              {"out_state", 'Y'},
+                              {"purchase_ac", books.expense("VAT Purchases Outside")},
+                              {"tax_ac", books.expense("VAT Outside")}});
+    const int far = books.supplier("Far", {{"city_code", books.city("Surat", {{"out_state", 'Y'}})}});
+    books.purchase(far, "2025-04-10")
+        .line(books.item("Tonic", {{"sl_ic2", 4}}), 1, 100, Vat{0})
+        .set("invval", 100)
+        .save();
+
+    EXPECT_EQ(balances(), (Balances{{"Far", -100}, {"VAT Purchases Outside", 100}}));
+}
+
+TEST_F(PurchasePostings, FreeGoodsWithoutADealAreChargedInFull) {
+    books.purchase(veda, "2025-04-10")
+        .line("Zinc", 11, 100)
+        .set_line("free", "10")
+        .set_line("deal", "")
+        .set("invval", 1100)
+        .save();
+    EXPECT_EQ(balances(), (Balances{{"Veda", -1100}, {"PURCHASE GST 0%", 1100}}));
+}
+
+TEST_F(PurchasePostings, SideBTakesOnlyTheLinesThatHaveTheirCopy) {
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 70).line("Iron", 1, 9).set("invval", 79).save();
+    run("DELETE FROM bpurch1 WHERE p_rec_no = (SELECT MAX(p_rec_no) FROM purch1)");
+
+    side = Side::B;
+    EXPECT_EQ(balances(), (Balances{{"Veda", -79}, {"PURCHASE GST 0%", 70}, {"PURCHASE DIFFERENCE", 9}}));
+}
+
 } // namespace
 } // namespace posting

@@ -107,5 +107,23 @@ TEST_F(ReturnPostings, ExportWritesAVoucherOfFixedPositions) {
                                   "20250408 Ref.R7 4 note add/less 1/0"}));
 }
 
+TEST_F(ReturnPostings, VatOfASaleReturnGoesBackToTheAccountOfItsRate) {
+    // 4%: a rate on the rate itself with its own VAT account; 5%: one without an account of its own;
+    // 6%: only a rate on the retail price, which a returned line does not take.
+    const auto slab = [&](Decimal rate, char tax_on, int tax_ac) {
+        books.insert("tax_slab", {{"tax_per", rate}, {"tax_on", tax_on}, {"tax_ac", tax_ac}});
+    };
+    slab(4, 'R', books.expense("VAT 4%"));
+    slab(5, 'R', 0);
+    slab(6, 'M', books.expense("VAT 6% On MRP"));
+    books.sale_return(asha, "2025-04-10")
+        .line("Zinc", 1, 100, Vat{4})
+        .line("Zinc", 1, 100, Vat{5})
+        .line("Zinc", 1, 100, Vat{6})
+        .save();
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", -315}, {"SALES RETURN", 300}, {"VAT 4%", 4}, {"VAT", 11}}));
+}
+
 } // namespace
 } // namespace posting

@@ -41,6 +41,18 @@ TEST(SaleReturnValue, CountsUnitsDealsAndIncludedTax) {
          {},
          {.quantity = 1, .rate = 110, .tax_in_rt = true, .vat_amt = 10, .cst_amt = 2},
          100},
+        {"a deal at the case rate with tax",
+         gst,
+         {.quantity = 11,
+          .casesize = 12,
+          .free = 10,
+          .deal = 1,
+          .rate = 1416,
+          .tax_in_rt = true,
+          .rate_of = 'C',
+          .vat_amt = 60,
+          .cst_amt = 60},
+         1060},
         {"no quantity", gst, {.rate = 118, .tax_in_rt = true, .vat_amt = 9}, 0},
         {"no stock kept",
          gst,
@@ -112,6 +124,48 @@ TEST(PurchaseReturnValue, TakesBothDiscountsByTheDocumentsRules) {
         EXPECT_EQ(totals.gdisc_in_ac, test.for_account);
         EXPECT_EQ(totals.gtotal, test.total);
     }
+}
+
+TEST(SaleReturnValue, TakesTheDiscountOnTheGrossValueLessTheExciseOfThePaidShare) {
+    // 11 packs on a deal of 10 + 1 at 1,416 a case of 12 with tax: 1,180 gross and 1,060 taxable. The
+    // excise is 2 on each of the 10 packs charged, and 10% of 1,160 with 4 off makes 120.
+    const ReturnLine line{.quantity = 11,
+                          .casesize = 12,
+                          .free = 10,
+                          .deal = 1,
+                          .rate = 1416,
+                          .tax_in_rt = true,
+                          .rate_of = 'C',
+                          .exc_rate = 2,
+                          .vat_amt = 60,
+                          .cst_amt = 60,
+                          .calcode = 'C',
+                          .discount = 10,
+                          .disc_amt = 4};
+    SaleReturnTotals totals;
+    const SaleReturnLineValue value = chk_sr_val({.is_gst = true}, line, RateMeaning::PerUnit, totals);
+    EXPECT_EQ(value.mdis_amt, 120);
+    EXPECT_EQ(value.meff_dis, 120);
+    EXPECT_EQ(value.mcalc1, 1060);
+}
+
+TEST(PurchaseReturnValue, ChargesTheDealShareButTakesExciseOnTheWholeQuantity) {
+    // 11 on a deal of 10 + 1 at 100 are 1,000; excise is 2 on all 11, so the discounts are taken on 978.
+    const PurchaseReturnTotals totals = chk_pr_retu({{},
+                                                     {{.quantity = 11,
+                                                       .free = 10,
+                                                       .deal = 1,
+                                                       .rate = 100,
+                                                       .exc_rate = 2,
+                                                       .vat_amt = 40,
+                                                       .ic = 4,
+                                                       .calcode = 'B',
+                                                       .discount = 10,
+                                                       .discount1 = 5}}});
+    EXPECT_EQ(totals.gprd_amt, 1000);
+    EXPECT_EQ(totals.geff_dis, 97.80_d);
+    EXPECT_EQ(totals.gdisc_in_ac, 48.90_d);
+    EXPECT_EQ(totals.gtotal, 915.30_d); // 1,000 - 97.80 + 22 + 40 - 48.90
 }
 
 } // namespace

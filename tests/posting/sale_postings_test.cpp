@@ -250,5 +250,175 @@ TEST_F(SalePostings, BillsCanBeValuedForOnePartyPeriodOrTerms) {
     EXPECT_EQ(bills[1].ser_name(), "A");
 }
 
+TEST_F(SalePostings, VatSlabIsChosenByBasisInvoiceAndPlace) {
+    // Rates of 5% in the order of their keys: two for goods sold as if out of the state, of which only the
+    // second has a sale account; one within the state without a VAT account of its own; one for parties
+    // outside the state.
+    const auto slab = [&](char out_state, char sout_state, const QString& sale, const QString& tax) {
+        books.insert("tax_slab", {{"tax_per", 5},
+                                  {"tax_on", 'R'},
+                                  {"out_state", out_state},
+                                  {"sout_state", sout_state},
+                                  {"sale_ac", sale.isEmpty() ? 0 : books.expense(sale)},
+                                  {"tax_ac", tax.isEmpty() ? 0 : books.expense(tax)}});
+    };
+    slab('Y', 'N', "", "VAT Out");
+    slab('Y', 'N', "Sales Out", "VAT Out 2");
+    slab('N', 'N', "Sales In", "");
+    slab('N', 'Y', "Sales To Outside", "VAT To Outside");
+    const auto bill = books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Vat{5}).save();
+    run("UPDATE c_order1 SET vat_amt = 5, cst_amt = '' WHERE order_no = ?", {bill.key});
+
+    struct Case {
+        char pr_vat_on, inv_type, out_state;
+        Balances expected;
+        std::vector<MissingAccount> missing;
+    };
+    const Case cases[] = {
+        {'O', 'T', 'N', {{"Asha", 105}, {"Sales Out", -100}, {"VAT Out", -5}}, {}},
+        {'R', 'N', 'N', {{"Asha", 105}, {"VAT Out", -5}}, {{705, "SaleN 5.00% R  Outstate "}}},
+        {'R', 'T', 'Y', {{"Asha", 105}, {"Sales To Outside", -100}, {"VAT To Outside", -5}}, {}},
+        {'R', 'T', 'N', {{"Asha", 105}, {"Sales In", -100}, {"VAT", -5}}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE((std::string{test.pr_vat_on, test.inv_type, test.out_state}));
+        run("UPDATE c_order1 SET pr_vat_on = ? WHERE order_no = ?", {test.pr_vat_on, bill.key});
+        run("UPDATE c_order SET inv_type = ?, out_state = ? WHERE order_no = ?",
+            {test.inv_type, test.out_state, bill.key});
+        const TrialBalance trb = trial_balance();
+        EXPECT_EQ(balances_of(trb), test.expected);
+        EXPECT_EQ(trb.notfoundac(), test.missing);
+    }
+}
+
+TEST_F(SalePostings, SchemeOfAnInvoiceAtRetailPricesStaysInTheSaleUnlessTheCompanyPostsIt) {
+    // Ten at 100 under code B, 10% off inside the value, a scheme of 30 and VAT of 100 on the retail price:
+    // the party owes 1,000 + 100 - 100 - 30.
+    add_vat_rate(10, 'M');
+    const auto bill =
+        books.sale(asha, "2025-04-10").line("Zinc", 10, 100, Vat{10}).discount(10).scheme(30).save();
+    run("UPDATE c_order SET inv_type = 'M' WHERE order_no = ?", {bill.key});
+    run("UPDATE c_order1 SET vat_on = 'M', pr_vat_on = 'M', prd_amt = '1000', disc_per_amt = '100', disc_amt = 0, "
+        "vat_amt = 100 WHERE order_no = ?",
+        {bill.key});
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 970}, {"VAT Sales", -970}}));
+    run("UPDATE ac_dbf SET mrp_sale_scm_eff = 'Y'");
+    EXPECT_EQ(balances(), (Balances{{"Asha", 970}, {"VAT Sales", -1000}, {"SCHEME ALLOWED", 30}}));
+    run("UPDATE ac_dbf SET mrp_sale_scm_eff = 'N', sl_sep_vat = 'Y'");
+    EXPECT_EQ(balances(), (Balances{{"Asha", 970}, {"VAT Sales", -870}, {"VAT Rate", -100}}));
+}
+
+TEST_F(SalePostings, BillOnCreditAgainstCashIsRoundedWithItsTcsButPostsNeitherTcsNorCards) {
+    // 100.30 and TCS of 0.30 round to 101, so 0.40 is added to what the party is debited.
+    books.sale(asha, "2025-04-10")
+        .set("sale_type", 'C')
+        .line("Zinc", 1, 100.30_d)
+        .tcs(0.30_d)
+        .card(books.card("Card"), 50)
+        .rounded()
+        .save();
+    EXPECT_EQ(balances(), (Balances{{"Asha", 100.70_d}, {"CASH A/C", -100.70_d}}));
+}
+
+TEST_F(SalePostings, TillThatBuysForCashIsPostedOnlyOnRequest) {
+    const int till = books.account("Second Till", "14");
+    books.sale(till, "2025-04-10").line("Zinc", 1, 100).in_cash().save();
+
+    EXPECT_EQ(balances(), (Balances{{"CASH A/C", 100}, {"SALES GST 0%", -100}}));
+    run("UPDATE ask_field SET cash_sale_in_ledger = 'Y'");
+    EXPECT_EQ(balances(), (Balances{{"Second Till", 100}, {"SALES GST 0%", -100}}));
+}
+
+TEST_F(SalePostings, CountersBillsBeforeThePeriodOpenTheTillCardsAndRoundOff) {
+    const int bank = books.bank("Bank");
+    books.sale(-1, "2025-04-10")
+        .retail()
+        .line("Zinc", 1, 1000.40_d)
+        .card(books.card("Linked", bank), 300)
+        .in_cash()
+        .rounded()
+        .save();
+    books.sale(-1, "2025-05-10").retail().line("Zinc", 1, 10).in_cash().save();
+
+    const TrialBalance trb = trial_balance(may);
+    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{700, 0, 10, 0, 710, 0}));
+    EXPECT_EQ(totals_of(*trb.account(bank)), (Totals{300, 0, 0, 0, 300, 0}));
+    EXPECT_EQ(totals_of(*trb.account(books.control_account("sl_rnd_ac"))),
+              (Totals{0.40_d, 0, 0, 0, 0.40_d, 0}));
+    const int sales =
+        company.db().value<int>("SELECT scgst_sl FROM tax_slab WHERE is_gst = 'Y' AND tax_per = 0");
+    EXPECT_EQ(totals_of(*trb.account(sales)), (Totals{0, 0, 0, 10, 0, 10}));
+}
+
+TEST_F(SalePostings, KeptReturnIsValuedByTheCalculationCodeOfItsOwnLine) {
+    // Under code A the bill's 10% goes to the discount account; the returned line is under code B, so its
+    // 10% stays inside its value: 1,000 - 90 to the sale account, 100 to discounts.
+    add_vat_rate(10);
+    const auto bill = books.sale(asha, "2025-04-10")
+                          .calcode('A')
+                          .line("Zinc", 10, 100, Vat{10})
+                          .discount(10)
+                          .line("Zinc", 1, 100, Vat{10})
+                          .discount(10)
+                          .returned()
+                          .save();
+    run("UPDATE c_order1 SET prd_amt = '1000', disc_per_amt = '100', disc_amt = 0, vat_amt = 90 WHERE order_no = ?",
+        {bill.key});
+    run("UPDATE return2 SET calcode = 'B', prd_amt = '100', disc_per_amt = '10', disc_amt = 0, vat_amt = 9 "
+        "WHERE return_no = ?",
+        {bill.kept_return});
+
+    EXPECT_EQ(balances(),
+              (Balances{{"Asha", 891}, {"VAT Sales", -910}, {"VAT Rate", -81}, {"DISCOUNT ALLOWED", 100}}));
+}
+
+TEST_F(SalePostings, StoredSharesAreBroughtToThePaisaOneByOne) {
+    // 100.004 less 10.005 is 100.00 less 10.01, not 89.999 rounded; the taxes are rounded each alone.
+    const auto bill = books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Gst{18}).discount(10).save();
+    run("UPDATE c_order1 SET prd_amt = '100.004', disc_per_amt = '10.005', disc_amt = 0, vat_amt = 8.1049, "
+        "cst_amt = '8.105' WHERE order_no = ?",
+        {bill.key});
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 106.20_d},
+                                    {"SALES GST 18%", -89.99_d},
+                                    {"OUTPUT SGST 9%", -8.10_d},
+                                    {"OUTPUT CGST 9%", -8.11_d}}));
+}
+
+TEST_F(SalePostings, CstOfCashBillsIsNotPostedButThatOfTheCounterIs) {
+    add_vat_rate(0);
+    run("UPDATE tax_slab SET sout_state = 'Y'");
+    const auto bill = [&](int party) {
+        return books.sale(party, "2025-04-10")
+            .out_of_state()
+            .line("Zinc", 1, 102, Vat{0})
+            .set_line("cst_amt", "2");
+    };
+    const int cst = books.control_account("cst_ac");
+    run("UPDATE ac_dbf SET cst_ac = 0");
+    bill(0).in_cash().save();
+    EXPECT_EQ(trial_balance().notfoundac(), std::vector<MissingAccount>{});
+
+    bill(-1).retail().in_cash().save();
+    EXPECT_EQ(trial_balance().notfoundac(), (std::vector<MissingAccount>{{4, "CST A/c"}}));
+    run("UPDATE ac_dbf SET cst_ac = ?", {cst});
+    EXPECT_EQ(balances(), (Balances{{"CASH A/C", 204}, {"VAT Sales", -200}, {"CST", -2}}));
+}
+
+TEST_F(SalePostings, ExtraTaxableAmountCountsOnTheBillButNotOnItsKeptReturn) {
+    const auto bill = books.sale(asha, "2025-04-10")
+                          .line("Zinc", 10, 100)
+                          .set_line("vat_eff", "10")
+                          .line("Zinc", 1, 100)
+                          .set_line("vat_eff", "5")
+                          .returned()
+                          .save();
+    run("UPDATE c_order1 SET prd_amt = '1000' WHERE order_no = ?", {bill.key});
+    run("UPDATE return2 SET prd_amt = '100' WHERE return_no = ?", {bill.kept_return});
+
+    EXPECT_EQ(balances(), (Balances{{"Asha", 910}, {"SALES GST 0%", -910}}));
+}
+
 } // namespace
 } // namespace posting

@@ -49,12 +49,15 @@ TEST_F(TrialBalances, BranchKeepsItsOwnDocumentsAndWholeOpenings) {
         books.payment(veda, "2025-04-05", 100 * code).branch(code).save();
         books.sale(asha, "2025-04-05").branch(code).line("Zinc", 1, 1000 * code).save();
         books.purchase(veda, "2025-04-05").branch(code).line("Zinc", 1, 10000 * code).save();
+        books.sale_return(asha, "2025-04-06").branch(code).line("Zinc", 1, 3 * code).save();
+        books.debit_note_from(veda, "2025-04-06", cash).branch(code).amount(7 * code).save();
     }
     branch = 2;
-    EXPECT_EQ(balances(), (Balances{{"Asha", 2025},
-                                    {"Veda", -19800},
-                                    {"CASH A/C", -220},
+    EXPECT_EQ(balances(), (Balances{{"Asha", 2019},
+                                    {"Veda", -19814},
+                                    {"CASH A/C", -206},
                                     {"SALES GST 0%", -2000},
+                                    {"SALES RETURN", 6},
                                     {"PURCHASE GST 0%", 20000}}));
 }
 
