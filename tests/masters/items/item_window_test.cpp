@@ -282,8 +282,13 @@ TEST_F(ItemEntryWindow, DescriptionAndDrugsStayWithTheWindowUntilSaveOrBack) {
     type("Given up");
     click("cmdComposition");
     EXPECT_THAT(lines_of("lstComposition"), ElementsAre("ZINC"));
-    press("Alt+B Alt+N");
+    press("Alt+B");
+    EXPECT_EQ(focused(), "cmdNew");
+    EXPECT_EQ(text_of("txtitem"), "Given up");
+    EXPECT_FALSE(find("txtitem").isEnabled());
+    EXPECT_EQ(form().band().title(), "PRODUCT ENTRY / EDITING");
     EXPECT_THAT(lines_of("lstComposition"), IsEmpty());
+    press("Alt+N");
 
     type("Zinc");
     press("Ctrl+M", [&] {
