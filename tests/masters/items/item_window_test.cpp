@@ -167,6 +167,59 @@ TEST_F(ItemEntryWindow, HomeopathyItemIsTaggedAndTickedByKeys) {
     EXPECT_EQ(std::tie(row.item_name, row.under, row.tag_item), std::tuple("Arnica 30C 10ML", veda, base));
 }
 
+TEST_F(ItemEntryWindow, ClearingEmptiesTheItemsOwnFieldsAndKeepsTheRestForTheNext) {
+    set("ac_dbf", "item_margin = 15");
+    set("ask_field", "ask_prod_order = 'Y', ask_sec_unit = 'Y'");
+    books.item("Zinc", {{"boxsize", 10},
+                        {"order_no", 4},
+                        {"hidden", 'Y'},
+                        {"special", 'Y'},
+                        {"stock", 'N'},
+                        {"ask_detail", 'Y'},
+                        {"upc", "U9"},
+                        {"com_per", "C2"},
+                        {"margin_per", 7},
+                        {"oth_chr_in_per", 3},
+                        {"max_st_u", 5},
+                        {"unit_code1", 2},
+                        {"unit_code2", 3},
+                        {"casesize", "10"}});
+    open("PRODUCT_ENTRY");
+    press("Alt+E Enter");
+    save_and_stay();
+    press("Esc Alt+N");
+
+    for (const char* emptied : {"txtBoxsize", "TxtOrder_no", "TxtComm", "txtmaxstocku", "txtUnitRel"})
+        EXPECT_EQ(text_of(emptied), "") << emptied;
+    EXPECT_EQ(text_of("txtMargin").trimmed(), "15.00");
+    EXPECT_EQ(text_of("TxtOth_Charge").trimmed(), "3.00");
+    EXPECT_EQ(text_of("TxtUpc"), "U9");
+    EXPECT_EQ(text_of("cboUnit1"), "BOX");
+    EXPECT_FALSE(find<QAbstractButton>("ChkHide").isChecked());
+    EXPECT_FALSE(find<QAbstractButton>("ChkSpecial").isChecked());
+    EXPECT_FALSE(find<QAbstractButton>("ChkAskStock").isChecked());
+    EXPECT_TRUE(find<QAbstractButton>("chkItemDetail").isChecked());
+}
+
+TEST_F(ItemEntryWindow, SecondGroupCountsOnlyWithEnterAndAnEmptiedTagItemIsNone) {
+    set("ac_dbf", "tag_item = 'Y'");
+    set("ask_field", "ask_2nd_itemgrp = 'Y'");
+    const int base = books.item("Base");
+    const int generic = db.insert("mfg", {{"ent_type", 'G'}, {"mfg_name", "GENERIC"}});
+    const int gold = db.insert("mfg", {{"ent_type", 'G'}, {"mfg_name", "GOLD"}});
+    const int code = books.item("Zinc", {{"tag_item", base}, {"under2", generic}});
+    for (const auto& [keys, under2] :
+         {std::pair{"G O Tab", generic}, {"G O Enter", gold}, {"Home Enter", 0}}) {
+        edit(code);
+        go_to("TxtGrp2");
+        press(keys);
+        go_to("txtTagItem");
+        press("Backspace Tab Alt+S");
+        EXPECT_EQ(item_row(db, code).under2, under2) << keys;
+        EXPECT_EQ(item_row(db, code).tag_item, 0);
+    }
+}
+
 TEST_F(ItemEntryWindow, SaveKeepsWhatTheFormCannotOffer) {
     const QString long_name = "A name that is longer than the company allows";
     const int code = books.item(long_name, {{"gst", 7},
@@ -282,8 +335,13 @@ TEST_F(ItemEntryWindow, DescriptionAndDrugsStayWithTheWindowUntilSaveOrBack) {
     type("Given up");
     click("cmdComposition");
     EXPECT_THAT(lines_of("lstComposition"), ElementsAre("ZINC"));
-    press("Alt+B Alt+N");
+    press("Alt+B");
+    EXPECT_EQ(focused(), "cmdNew");
+    EXPECT_EQ(text_of("txtitem"), "Given up");
+    EXPECT_FALSE(find("txtitem").isEnabled());
+    EXPECT_EQ(form().band().title(), "PRODUCT ENTRY / EDITING");
     EXPECT_THAT(lines_of("lstComposition"), IsEmpty());
+    press("Alt+N");
 
     type("Zinc");
     press("Ctrl+M", [&] {

@@ -125,5 +125,28 @@ TEST_F(Discounts, RatesStandBesideDiscounts) {
     EXPECT_THAT(stored(asha), ElementsAre("IRON|D|5.00", "IRON|R|120.50"));
 }
 
+TEST_F(Discounts, PartyListWrapsAndRatesOfferOnlyWhatTheyNeed) {
+    open("DISC_SETTING");
+    press("Home Up");
+    const QString last = text_of("txtParty");
+    press("Down");
+    EXPECT_NE(text_of("txtParty"), last);
+    press("Up");
+    EXPECT_EQ(text_of("txtParty"), last);
+    press("Alt+A");
+    EXPECT_EQ(text_of("lblTitle"), "All Party");
+    EXPECT_FALSE(shows("txtFixTo"));
+    EXPECT_TRUE(shows("cmdClear"));
+    press("Esc Esc");
+    EXPECT_EQ(window(), nullptr);
+
+    open("RATE_SETTING");
+    EXPECT_FALSE(shows("cmdAllParty"));
+    EXPECT_FALSE(shows("cmdCopy"));
+    type("asha\n");
+    EXPECT_FALSE(shows("cmdClear"));
+    EXPECT_THAT(lines_of("grdComp"), ElementsAre("VEDA", "YOGI"));
+}
+
 } // namespace
 } // namespace masters

@@ -139,10 +139,16 @@ private:
         if (mpara_)
             return exit();
         const int edited = form_->item_code();
-        clear();
+        if (edited != 0) {
+            clear();
+            browse();
+            return show_list(true, edited);
+        }
+        // A new item that was given up stays in view, locked, without the drugs chosen for it.
+        ItemEntry given_up = form_->entry();
+        given_up.drugs.clear();
+        show_item(given_up);
         browse();
-        if (edited != 0)
-            show_list(true, edited);
     }
 
     void save() {

@@ -116,8 +116,9 @@ void OptionsPanel::add_charges(QWidget* save) {
     QWidget* additional = rate("TxtAdd_Chr_per_unit", &Row::ad_chr_per_u, 4, 4);
     QWidget* weight = rate("TxtWeightFactor", &Row::weight_factor, 6, 3);
     const QString own_name = settings_.ac.oth_chr_per_nm;
-    line({{is_blank(own_name) ? "Oth.Chr%" : own_name, other}, {"Additional Charge/Unit", additional}});
-    line({{"Wt Factor", weight}});
+    line({{is_blank(own_name) ? "Oth.Chr%" : own_name, other},
+          {"Additional Charge/Unit", additional},
+          {"Wt Factor", weight}});
     for (QWidget* charge : {other, additional, weight})
         jump_on_enter(charge, save);
 
