@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/build.h"
+#include "posting/engine.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
@@ -46,6 +47,14 @@ protected:
 
     int code_of(const QString& name) {
         return company.db().first<int>("SELECT ledcode FROM led_dbf WHERE ledname = ?", {name}).value();
+    }
+    /// What the whole year's trial balance shows for an account: debit positive, credit negative.
+    Decimal trial_balance_of(int account, int branch = 0) {
+        const Year year = company.year(side);
+        const posting::TrialBalance trb =
+            posting::compute_trial_balance(year, posting::Scope::whole(year, branch));
+        const posting::TrialRow* row = trb.account(account);
+        return row ? row->bal_dr - row->bal_cr : Decimal{};
     }
     void run(const std::string& sql, const db::Values& values = {}) { company.db().exec(sql, values); }
 

@@ -159,6 +159,17 @@ TEST_F(ControlAccounts, BreakageIsDebitedWithoutGstAndDamageCreditedWithIt) {
     EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"01/05 Veda [C.N.] Cr 50.00 R2"}));
 }
 
+TEST_F(ControlAccounts, ThePurchaseReturnAccountTakesTheReturnsOfEveryBranch) {
+    books.purchase_return(veda, "2025-04-10").line("Zinc", 1, 30).branch(3).save();
+    books.damage_return(veda, "2025-04-11").line("Zinc", 1, 20).branch(3).save();
+
+    options.branch = 2;
+    EXPECT_EQ(rows("PURCHASE RETURN"),
+              (Lines{"10/04 Veda [C.N.] Cr 30.00 R1", "11/04 Veda [C.N.] Cr 20.00 R2"}));
+    EXPECT_EQ(rows(veda), Lines{});
+    EXPECT_EQ(rows("BREAKAGE & EXPIRY"), Lines{});
+}
+
 TEST_F(ControlAccounts, TcsIsPaidOnEveryPurchaseAndCollectedOnTheBillsOfTheSide) {
     purchase("2025-04-01", 100).tcs(1).unbilled().save();
     sale(asha, "2025-04-02", 100).tcs(2).save();

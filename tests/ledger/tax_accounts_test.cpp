@@ -138,6 +138,31 @@ TEST_F(TaxAccounts, AVatAccountHoldsBothSidesOfItsRate) {
     EXPECT_EQ(built({purchases}).closing_balance(), 800);
 }
 
+TEST_F(TaxAccounts, AVatRateWithoutAnAccountOfItsOwnLeavesItsTaxToTheCompanysVatAccount) {
+    const int vat = books.control_account("vat_ac");
+    const int vat12 = books.expense("VAT 12");
+    books.insert("tax_slab", {{"tax_per", 5}, {"tax_on", 'R'}, {"tax_ac", 0}});
+    books.insert("tax_slab", {{"tax_per", 12}, {"tax_on", 'R'}, {"tax_ac", vat12}});
+    // A GST rate names no VAT account, and leaves the VAT of its rate where it was.
+    books.insert("tax_slab", {{"tax_per", 12}, {"is_gst", 'Y'}, {"tax_ac", 0}});
+    books.purchase(veda, "2025-04-10").line("Zinc", 10, 80, Vat{5}).line("Zinc", 1, 100, Vat{12}).save();
+    books.sale(asha, "2025-04-11")
+        .line("Zinc", 2, 100, Vat{5})
+        .line("Zinc", 2, 100, Vat{12})
+        .set("bill_no", "A/1")
+        .save();
+    books.sale_return(asha, "2025-04-12").line("Zinc", 1, 20, Vat{5}).save();
+    books.debit_note_from(veda, "2025-04-13", bank).amount(100, Vat{5}).amount(50, Vat{12}).save();
+
+    EXPECT_EQ(rows(vat), (Lines{"10/04 Pur.Inv No. P1 [Pur.] Dr 40.00 P1", "11/04 Sale VAT [Sale] Cr 10.00",
+                                "  Sale Bill A/1 Rs.10.00", "12/04 Asha [Pymt] Dr 1.00 R1", "   C.N.1",
+                                "13/04 Veda [Pymt] Dr 5.00 R2", "  Ref.No. 1"}));
+    EXPECT_EQ(built({vat}).closing_balance(), 40 - 10 + 1 + 5);
+    EXPECT_EQ(trial_balance_of(vat), 40 - 10 + 1 + 5);
+    EXPECT_EQ(built({vat12}).closing_balance(), 12 - 24 + 6);
+    EXPECT_EQ(trial_balance_of(vat12), 12 - 24 + 6);
+}
+
 TEST_F(TaxAccounts, CstSkipsGstBillsAndThoseOutweighedByTheirReturn) {
     books.sale(asha, "2025-04-10").line("Zinc", 1, 100, Vat{0}).set_line("cst_amt", "2").save();
     books.sale(asha, "2025-04-10")

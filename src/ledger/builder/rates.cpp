@@ -96,14 +96,16 @@ bool add_gst_role(Roles& roles, const TaxSlab& slab, int account) {
     return true;
 }
 
-void add_vat_role(Roles& roles, const TaxSlab& slab, int account) {
+/// A VAT rate that names no tax account of its own leaves its tax to the company's VAT account.
+void add_vat_role(Roles& roles, const TaxSlab& slab, int account, int company_vat_ac) {
     const bool outside = slab.out_state == 'Y';
+    const int tax_ac = slab.is_gst == 'Y' ? slab.tax_ac : posting::vat_account(slab, company_vat_ac);
     if (account == slab.sale_ac) {
         roles.sales.push_back(vat_sales(slab, !outside));
     } else if (account == slab.purchase_ac) {
         roles.purchases.push_back(vat_purchases(slab));
         widen(roles.reach, outside);
-    } else if (account == slab.tax_ac) {
+    } else if (account == tax_ac) {
         roles.sale_tax.push_back(vat_sales(slab, !outside || vat_basis(slab) == on_mrp));
         roles.purchase_tax.push_back(vat_purchases(slab));
         widen(roles.reach, outside);
@@ -111,13 +113,13 @@ void add_vat_role(Roles& roles, const TaxSlab& slab, int account) {
     }
 }
 
-Roles roles_of(int account, const posting::TaxSlabs& slabs) {
+Roles roles_of(int account, const posting::TaxSlabs& slabs, int company_vat_ac) {
     Roles roles;
     for (const TaxSlab& slab : slabs.all()) {
         if (add_gst_role(roles, slab, account))
             roles.is_gst = true;
         else
-            add_vat_role(roles, slab, account);
+            add_vat_role(roles, slab, account, company_vat_ac);
     }
     return roles;
 }
@@ -205,7 +207,7 @@ std::vector<PurchasePart> purchase_parts(Build& build, Sheet& sheet, const Purch
 
 void tax_rate_data(Build& build) {
     for (Sheet& sheet : build.sheets)
-        write_roles(build, sheet, roles_of(sheet.account.ledcode, build.slabs()));
+        write_roles(build, sheet, roles_of(sheet.account.ledcode, build.slabs(), build.ac.vat_ac));
 }
 
 std::vector<int> gst_accounts(const Year& year, GstLedger which) {
