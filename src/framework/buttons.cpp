@@ -38,8 +38,12 @@ Button::Button(const ButtonKind& kind, Action action, QWidget* parent)
         setIcon(ui::icon(kind.icon));
     if (kind.icon_follows)
         setLayoutDirection(Qt::RightToLeft);
-    // The action is copied, since it may replace itself.
-    connect(this, &QPushButton::clicked, this, [this] { guarded(this, Action(action_)); });
+    // The action is copied, since it may replace itself. The click that an Alt letter starts lands a moment
+    // later, when the form may have gone or been covered: no user could click the button then.
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (isVisible() && isEnabled())
+            guarded(this, Action(action_));
+    });
 }
 
 void Button::on_click(Action action) { action_ = std::move(action); }

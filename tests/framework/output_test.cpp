@@ -273,3 +273,51 @@ TEST_F(Output, OnlyAProtectedWorkbookTakesThePassword) {
         read_file(export_workbook(session, book, "DUES", Protection::Password)).startsWith("\xd0\xcf"));
     EXPECT_THAT(prompter.opened, ElementsAre(in_reports("ACBOOK.xlsx"), in_reports("DUES.xlsx")));
 }
+
+namespace {
+
+/// A window that keeps its output dialog from one report to the next, as the ledger does.
+struct KeptOutput : BlankWindow {
+    void SetUp() override {
+        show([&](Form& form) {
+            form.add(new TextField("txtAny", 5));
+            form.bind(Qt::Key_F5, [&] {
+                if (!dialog)
+                    dialog = std::make_unique<OutputDialog>(session, OutputSpec{}, &form);
+                dialog->run(Purpose::Attachment, [this](platform::Printout& out) {
+                    ++composed;
+                    out.line("Zinc");
+                    return true;
+                });
+            });
+        });
+    }
+
+    /// Over a menu, Alt+O reaches Ok as its shortcut, which clicks only a moment later.
+    void alt_o_over_a_menu() {
+        click("FrmPrnCriteria", Qt::RightButton);
+        press("Alt+O");
+    }
+
+    std::unique_ptr<OutputDialog> dialog;
+    int composed = 0;
+};
+
+} // namespace
+
+TEST_F(KeptOutput, OkByItsLetterActsOnlyWhileTheDialogIsOpen) {
+    press("F5", [&] {
+        alt_o_over_a_menu();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shows("FrmPrnCriteria"); }));
+    });
+    EXPECT_EQ(composed, 1);
+
+    press("F5", [&] {
+        alt_o_over_a_menu();
+        press("Esc");
+        EXPECT_FALSE(shows("FrmPrnCriteria"));
+    });
+    QTest::qWait(300);
+    EXPECT_EQ(composed, 1) << "the dialog was confirmed after it had gone";
+    EXPECT_THAT(prompter.take_messages(), testing::IsEmpty());
+}

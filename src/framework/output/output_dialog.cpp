@@ -95,6 +95,8 @@ std::optional<QString> OutputDialog::run(Purpose purpose, const Compose& compose
     layout()->activate();
     chain().focus_first();
     exec();
+    // It refers to the caller's own values, which do not outlive this call.
+    compose_ = {};
     if (const Action last_step = std::exchange(after_closing_, {}))
         last_step();
     return file_;
