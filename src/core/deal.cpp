@@ -30,3 +30,7 @@ Deal Deal::from_freedeal(const QString& freedeal) {
 Decimal free_on_top(const QString& free, const QString& deal) {
     return is_blank(deal) ? leading_number(free) : Decimal{};
 }
+
+Decimal free_on_top(const QString& freedeal) {
+    return freedeal.contains('+') ? Decimal{} : leading_number(freedeal);
+}

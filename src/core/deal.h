@@ -29,3 +29,6 @@ struct Deal {
 
 /// The free units that come on top of a line's quantity: `free`, unless `deal` is written.
 Decimal free_on_top(const QString& free, const QString& deal);
+
+/// The same for the single text of entry screens: its number, unless a "+" makes it a deal.
+Decimal free_on_top(const QString& freedeal);

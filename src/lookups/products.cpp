@@ -1,5 +1,6 @@
 #include "lookups/products.h"
 
+#include "core/deal.h"
 #include "core/text.h"
 #include "lookups/product_type.h"
 #include "session/year.h"
@@ -161,8 +162,7 @@ Product van_product(SaleItem item, const VanLine& line, Decimal sold) {
 ProductList van_products(const SaleItems& items, const VanLoad& van) {
     std::map<int, Decimal> given;
     for (const VanLine& line : van.lines)
-        given[line.s_rec_no] =
-            line.quantity + (line.freedeal.contains('+') ? 0 : leading_number(line.freedeal));
+        given[line.s_rec_no] = line.quantity + free_on_top(line.freedeal);
     std::map<int, Decimal> sold;
     for (const auto& [loaded_line, sold_line] : van.sold_from)
         sold[loaded_line] += given[sold_line];

@@ -1,7 +1,6 @@
 #include "session/session.h"
 
 #include "db/rows/pur_ent_setting.h"
-#include "db/rows/rpt_fld_order.h"
 #include "session/colours.h"
 #include "session/connections.h"
 #include "session/registry.h"
@@ -67,7 +66,6 @@ struct Session::State {
     std::map<db::Connection*, YearSettings> earlier_contexts;
     Colours colours;
     std::vector<rows::PurEntSetting> pur_ent_setting;
-    std::vector<rows::RptFldOrder> rpt_fld_order;
     std::vector<int> godowns;
 };
 
@@ -84,7 +82,6 @@ db::Connection& Session::master() const { return connections().master(); }
 const YearSettings& Session::context() const { return state_->context; }
 const Colours& Session::colours() const { return state_->colours; }
 const std::vector<rows::PurEntSetting>& Session::pur_ent_setting() const { return state_->pur_ent_setting; }
-const std::vector<rows::RptFldOrder>& Session::rpt_fld_order() const { return state_->rpt_fld_order; }
 const std::vector<int>& Session::godowns_in_use() const { return state_->godowns; }
 
 Progress Session::progress() const {
@@ -118,7 +115,6 @@ void Session::close_company() {
     state_->context = {};
     state_->colours = {};
     state_->pur_ent_setting.clear();
-    state_->rpt_fld_order.clear();
     state_->godowns.clear();
     emit colours_changed();
     emit company_changed();
@@ -189,12 +185,7 @@ void Session::create_setting() {
     state_->colours = {only_row<rows::BackColor>(db()), only_row<rows::ForeColor>(db()),
                        only_row<rows::RptBackColor>(db()), only_row<rows::RptForeColor>(db())};
     state_->pur_ent_setting = rows_if_readable<rows::PurEntSetting>(db(), "SELECT * FROM pur_ent_setting");
-    create_rpt_fld_order();
     emit colours_changed();
-}
-
-void Session::create_rpt_fld_order() {
-    state_->rpt_fld_order = rows_if_readable<rows::RptFldOrder>(db(), "SELECT * FROM rpt_fld_order");
 }
 
 void Session::create_god_cur() {

@@ -22,8 +22,7 @@ struct Endpoint;
 }
 namespace rows {
 struct PurEntSetting;
-struct RptFldOrder;
-} // namespace rows
+}
 
 /// Who is logged in.
 struct User {
@@ -105,15 +104,12 @@ public:
     /// The company's colours; all zero while none is open.
     const Colours& colours() const;
     const std::vector<rows::PurEntSetting>& pur_ent_setting() const;
-    /// The printable columns of every report.
-    const std::vector<rows::RptFldOrder>& rpt_fld_order() const;
     /// The godowns that hold purchase lines.
     const std::vector<int>& godowns_in_use() const;
     /// Reloads `context()`. A failure is shown for a second and keeps the old values.
     void create_master();
-    /// Reloads the colours, the purchase layout and the report columns.
+    /// Reloads the colours and the purchase layout.
     void create_setting();
-    void create_rpt_fld_order();
     void create_god_cur();
 
     Side side() const { return side_; }

@@ -1,8 +1,10 @@
 #include "shell/calculator.h"
 
 #include "core/text.h"
+#include "db/connection.h"
 #include "platform/dbf.h"
 #include "platform/files.h"
+#include "session/session.h"
 
 #include <QRegularExpression>
 
@@ -174,6 +176,15 @@ void Calculator::show(const QString& text) {
     display_ = text;
     cursor_ = static_cast<int>(text.size());
     signed_first_ = text.startsWith('-');
+}
+
+void save_calculator_place(Session& session, int left, int top) {
+    try {
+        session.db().exec("UPDATE compinfo SET calc_left = ?, calc_top = ?", {left, top});
+        session.create_master();
+    } catch (const db::Error& error) {
+        qWarning("The calculator's place was not saved: %s", error.what());
+    }
 }
 
 } // namespace shell

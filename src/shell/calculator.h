@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class Session;
+
 namespace shell {
 
 /// A text with a point, without its trailing zeros and then a trailing point.
@@ -71,5 +73,8 @@ private:
     std::optional<Decimal> memory_;
     QStringList last_expressions_;
 };
+
+/// Remembers where the calculator stands for the open company. A failure is not reported.
+void save_calculator_place(Session& session, int left, int top);
 
 } // namespace shell

@@ -199,15 +199,6 @@ void bill_chal(Session& session) {
     session.prompter().notice(session.side() == Side::A ? "[A] Side" : "[B] Side");
 }
 
-void save_calculator_place(Session& session, int left, int top) {
-    try {
-        session.db().exec("UPDATE compinfo SET calc_left = ?, calc_top = ?", {left, top});
-        session.create_master();
-    } catch (const db::Error& error) {
-        qWarning("The calculator's place was not saved: %s", error.what());
-    }
-}
-
 QString company_caption(const Session& session) {
     const rows::Compinfo& inf = session.context().inf;
     const QString caption =

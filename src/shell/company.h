@@ -50,9 +50,6 @@ void force_end(Session& session);
 /// F12: switches between the sides.
 void bill_chal(Session& session);
 
-/// Remembers where the calculator stands for the open company. A failure is not reported.
-void save_calculator_place(Session& session, int left, int top);
-
 /// The main window's caption for an open company.
 QString company_caption(const Session& session);
 

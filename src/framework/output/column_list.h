@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/grid.h"
-#include "framework/output/report_columns.h"
+#include "session/report_columns.h"
 
 namespace ui {
 

@@ -132,7 +132,6 @@ void OutputDialog::save_choices() {
         save_(db);
     transaction.commit();
     session().create_master();
-    session().create_rpt_fld_order();
 }
 
 ExportFormat OutputDialog::file_format() const {

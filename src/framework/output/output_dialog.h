@@ -2,7 +2,7 @@
 
 #include "framework/form.h"
 #include "framework/output/export_chooser.h"
-#include "framework/output/report_columns.h"
+#include "session/report_columns.h"
 
 #include <optional>
 

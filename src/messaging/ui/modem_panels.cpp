@@ -1,5 +1,6 @@
 #include "messaging/ui/modem_panels.h"
 
+#include "framework/buttons.h"
 #include "framework/icons.h"
 #include "messaging/modem/modem.h"
 #include "session/prompter.h"
@@ -8,7 +9,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 
 namespace messaging {
@@ -64,13 +64,12 @@ QWidget* MyPageFrame1::read_page() {
     time_ = add_read_only(rows, "Sent Time :", "txtTime");
     text_ = add_read_only(rows, "Pesan (Message) :", "txtReceived");
     text_->setMinimumWidth(message_box_width);
-    delete_ = add_row(rows, "", "cmdDelete", new QPushButton("Delete"));
+    delete_ = add_row(rows, "", "cmdDelete", new ui::Button({"cmdDelete", "Delete", "delete"}, [this] {
+                          sms_.deletesms(index_->value());
+                          show_stored_message();
+                      }));
 
     connect(index_, &QSpinBox::valueChanged, this, &MyPageFrame1::show_stored_message);
-    connect(delete_, &QPushButton::clicked, this, [this] {
-        sms_.deletesms(index_->value());
-        show_stored_message();
-    });
     return rows->parentWidget();
 }
 
@@ -80,15 +79,15 @@ QWidget* MyPageFrame1::send_page() {
     auto* text = add_row(rows, "Message :", "txtMessage", new QLineEdit);
     text->setMaxLength(single_sms_length);
     add_row(rows, "", "lblLimit", new QLabel("* (Max. 160 Char(s))"));
-    auto* send = add_row(rows, "", "cmdSend", new QPushButton("Send"));
-
+    ui::Action send;
     if (sms_.edition == MySms::Edition::SmsLib)
-        connect(send, &QPushButton::clicked, this, [=, this] {
+        send = [=, this] {
             if (sms_.sendsms(number->text().trimmed(), text->text().trimmed()))
                 prompter_.message("Message has been sent", Icon::information, "Information");
             else
                 prompter_.message("Message has NOT been sent", Icon::stop, "ERROR");
-        });
+        };
+    add_row(rows, "", "cmdSend", new ui::Button({"cmdSend", "Send", "message"}, send));
     return rows->parentWidget();
 }
 

@@ -7,7 +7,6 @@
 #include "session/settings.h"
 #include "session/year.h"
 #include "shell/calculator.h"
-#include "shell/company.h"
 
 #include <QApplication>
 #include <QGridLayout>

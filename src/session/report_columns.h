@@ -7,8 +7,6 @@ namespace db {
 class Connection;
 }
 
-namespace ui {
-
 /// A column that a report can print, as the company keeps it in `RPT_FLD_ORDER`.
 struct ReportColumn {
     QString fldname;     ///< what it shows
@@ -44,5 +42,3 @@ platform::PrintColumns printed_columns(const ReportColumns& columns, const QStri
 
 /// The sum of the ticked columns' widths.
 int printed_width(const ReportColumns& columns);
-
-} // namespace ui

@@ -1,8 +1,6 @@
-#include "framework/output/report_columns.h"
+#include "session/report_columns.h"
 
 #include "db/transaction.h"
-
-namespace ui {
 
 DB_ROW(ReportColumn, fldname, caption, prn_caption, prn_width, print_this, dec_width, dvalue, fldid)
 
@@ -86,5 +84,3 @@ int printed_width(const ReportColumns& columns) {
         width += column.print_this ? column.prn_width : 0;
     return width;
 }
-
-} // namespace ui

@@ -1,0 +1,36 @@
+#include "core/deal.h"
+
+#include <gtest/gtest.h>
+
+// The readings of "10+1" disagree on purpose; each row shows where one parts from the others.
+TEST(Deal, EachReadingHasItsOwnTestOfADeal) {
+    const struct {
+        const char *free, *deal;
+        bool written, both_given;
+    } cases[] = {
+        {"1", "10", true, true},  {"", "10", true, false},  {"1", "", false, false},
+        {"0", "0", false, false}, {" ", " ", false, false},
+    };
+    for (const auto& [free, deal, written, both_given] : cases) {
+        SCOPED_TRACE(std::string(free) + "|" + deal);
+        EXPECT_EQ(Deal::when_deal_is_written(free, deal).applies, written);
+        EXPECT_EQ(Deal::when_both_are_given(free, deal).applies, both_given);
+    }
+}
+
+TEST(Deal, AFreedealTextIsADealOnlyWithAPlus) {
+    const Deal deal = Deal::from_freedeal("10+1");
+    EXPECT_TRUE(deal.applies);
+    EXPECT_EQ(deal.third(), 11);
+    EXPECT_EQ(deal.paid_share(Decimal(110)), 100);
+    EXPECT_FALSE(Deal::from_freedeal("2").applies);
+    EXPECT_FALSE(Deal::from_freedeal("0+0").applies);
+}
+
+TEST(Deal, FreeUnitsComeOnTopOnlyWithoutADeal) {
+    EXPECT_EQ(free_on_top("2", ""), 2);
+    EXPECT_EQ(free_on_top("2", "10"), 0);
+    EXPECT_EQ(free_on_top("2"), 2);
+    EXPECT_EQ(free_on_top("10+1"), 0);
+    EXPECT_EQ(free_on_top(""), 0);
+}
