@@ -180,6 +180,21 @@ TEST_F(Shell, TheSettingsEditorSavesOnlyWhenAskedAndNeverShowsAPassword) {
     EXPECT_EQ(forced_ends, 1);
 }
 
+TEST_F(Shell, TheSettingsEditorTakesNoLongerNamesThanTheServerKeeps) {
+    press("F4", [&] {
+        press("F2");
+        type(QString(70, 'b') + "\t\t" + QString(70, 't'));
+        find("txtUser").setFocus();
+        type(QString(90, 'u'));
+        press("Alt+S");
+    });
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    const Setting& saved = settings.row();
+    EXPECT_EQ((QStringList{saved.sql_dbname, saved.trnf_dir, saved.sql_user}),
+              (QStringList{QString(64, 'b'), QString(64, 't'), QString(80, 'u')}));
+}
+
 TEST_F(Shell, TheAdministratorEntersTheCompanysAccountsWhosePasswordsAreEnciphered) {
     press("F4", [&] {
         press("F2 Alt+C");
@@ -241,6 +256,15 @@ TEST_F(Shell, TheCalculatorWorksInsideAWindowAndRemembersItsPlace) {
     type("2\n");
     EXPECT_EQ(text_of("txtcalc"), "440");
     EXPECT_EQ(text_of("LBLLASTEXP2"), "200+10%");
+
+    // A refused key leaves the display as it was, with the cursor at its end.
+    type("c5+3");
+    press("Home");
+    type("x1");
+    EXPECT_EQ(text_of("txtcalc"), "5+31");
+    press("Home");
+    type("a1");
+    EXPECT_EQ(text_of("txtcalc"), "5+311");
 
     find("FRMCALC").move(120, 80);
     press("Esc");
