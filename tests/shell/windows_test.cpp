@@ -123,6 +123,28 @@ TEST_F(Shell, EnterMayBeTriedAgainButOkAndEscLeaveNoCompany) {
     EXPECT_FALSE(session.is_company_open());
 }
 
+TEST_F(Shell, AMissingCompanyIsToldAndTheSettingsStayAtHand) {
+    company.master().exec("INSERT INTO compinfo (ccode, cname, finyr, finyr1) "
+                          "VALUES (9, 'Gone Traders', '20250401', '20260331')");
+    try_login([&] { type("admin\nsecret\n"); });
+    EXPECT_EQ(prompter.messages(), QStringList());
+    ASSERT_TRUE(session.is_company_open());
+
+    on_dialog([&] { press("Home Enter"); });
+    on_dialog([&] { type("admin\nsecret\n"); });
+    open("COMP_SELECT");
+
+    EXPECT_EQ(prompter.messages(), QStringList{"Data Has been Moved or Removed.."});
+    EXPECT_FALSE(session.is_company_open());
+    EXPECT_EQ(main->windowTitle(), "No Company Selected");
+    bool editor = false;
+    press("F4", [&] {
+        editor = shows("txtDatabase");
+        press("Alt+X");
+    });
+    EXPECT_TRUE(editor);
+}
+
 TEST_F(Shell, AMasterWithoutItsCompanyListOffersNothing) {
     company.master().exec("DROP TABLE compinfo");
     open("COMP_SELECT");
