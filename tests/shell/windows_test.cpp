@@ -2,6 +2,7 @@
 #include "session/registry.h"
 #include "session/reminders.h"
 #include "session/year.h"
+#include "shell/menu_entries.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "support/windows/window_test.h"
@@ -87,6 +88,20 @@ TEST_F(Shell, AnOpenWindowTakesTheGlobalKeysTheTickerAndTheExit) {
     EXPECT_EQ(window_list(), QStringList());
     EXPECT_TRUE(shows("edtscroll"));
     EXPECT_TRUE(main->close());
+}
+
+TEST_F(Shell, WithoutACompanyTheSideAndTheYearStayAsTheyAre) {
+    QStringList opened;
+    session.hooks.open_window = [&](const QString& screen, const Argument&) { opened << screen; };
+    session.close_company();
+    press("F12 F2");
+    EXPECT_EQ(prompter.notices, QStringList());
+    EXPECT_EQ(session.side(), Side::A);
+    EXPECT_EQ(opened, QStringList());
+
+    reload();
+    press("F2");
+    EXPECT_EQ(opened, QStringList{year_change});
 }
 
 TEST_F(Shell, PanelsShowOnlyWhenTheyHaveSomethingAndTheOrdersFold) {
