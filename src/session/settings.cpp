@@ -89,9 +89,11 @@ Settings::Settings(const QString& program_folder)
         setting_table::into_row(with_passwords_concealed(setting_table::from_row(row)), row);
     }
     running_ = row_ = setting_table::from_row(row_in_use(table_.rows));
-    if (!existed || table_.rows != as_read)
+    const bool concealed = table_.rows != as_read;
+    if (!existed || concealed)
         platform::write_dbf(prog_path_ + table_file, table_);
-    if (existed)
+    // A copy that the table was rebuilt from is left as it is, unless it held a password in the clear.
+    if (existed || (concealed && QFile::exists(prog_path_ + copy_file)))
         setting_table::write_spreadsheet(prog_path_ + copy_file, table_);
 }
 

@@ -61,6 +61,24 @@ TEST_F(SettingsTable, PlainPasswordsAreEncipheredBeforeTheCopyIsMade) {
     EXPECT_THROW(Settings(scratch_folder()).reveal(settings.row().sql_pass), std::runtime_error);
 }
 
+TEST_F(SettingsTable, APlainPasswordInTheCopyDoesNotOutliveTheRebuild) {
+    setting_table::write_spreadsheet(
+        copy,
+        {setting_table::fields(), {{{"ENT_TYPE", "1"}, {"SQL_PASS", "tiger;1"}, {"SYSTEM_ID", "till"}}}});
+
+    const Settings settings(folder);
+
+    EXPECT_EQ(settings.reveal(settings.row().sql_pass), "tiger;1");
+    EXPECT_EQ(settings.row().system_id, "till");
+    EXPECT_FALSE(platform::read_file(copy).contains("tiger"));
+    EXPECT_FALSE(platform::read_file(table).contains("tiger"));
+
+    const QByteArray rebuilt_from = platform::read_file(copy);
+    QFile::remove(table);
+    EXPECT_EQ(Settings(folder).row(), settings.row());
+    EXPECT_EQ(platform::read_file(copy), rebuilt_from);
+}
+
 TEST_F(SettingsTable, ADamagedTableIsLeftAloneUntilTheUserSaves) {
     given_rows({{{"ENT_TYPE", "1"}, {"SYSTEM_ID", "counter"}}});
     const Setting sound = Settings(folder).row();

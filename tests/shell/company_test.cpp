@@ -9,6 +9,7 @@
 #include "shell/sale_summary.h"
 #include "shell/settings_rules.h"
 #include "shell/work_folder.h"
+#include "support/test_server.h"
 #include "support/test_session.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,21 @@ TEST_F(CompanyOpen, TheStockIsRebuiltWhenEnoughOpeningsAreCounted) {
     session.hooks.cor_stk = [] { throw Failure("The disk is full"); };
     EXPECT_TRUE(sele2com(session, 1));
     EXPECT_EQ(db.value<int>("SELECT run_times FROM oth_setting"), 5);
+
+    // Another computer only counts, whatever the counts say.
+    Setting elsewhere = settings.row();
+    elsewhere.server = false;
+    settings.save(elsewhere);
+    Settings client_settings(settings.prog_path());
+    Session client(client_settings, prompter, test_server);
+    client.hooks.cor_stk = [&] { ++rebuilds; };
+    rebuilds = 0;
+    for (const int due_at : {5, 0}) {
+        db.exec("UPDATE oth_setting SET run_cor_stk = ?, run_times = 1001", {due_at});
+        EXPECT_TRUE(sele2com(client, 1));
+        EXPECT_EQ(client.context().oth.run_times, 1002) << due_at;
+    }
+    EXPECT_EQ(rebuilds, 0);
 }
 
 TEST_F(CompanyOpen, ACorrectionThatWasKilledIsMadeGoodFirst) {

@@ -34,6 +34,8 @@ struct Users : testing::Test, TestSession {
 
 TEST_F(Users, OnlyTheFirstUserNeedsNoAdministrator) {
     EXPECT_EQ(add("owner", "secret"), AfterSave::close);
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM open_prg WHERE uid = ?", {uid_of("owner")}),
+              2);
     add("intruder", "x");
     EXPECT_EQ(prompter.take_messages(), (QStringList{"Saved...", "You Are Not Authorized"}));
 
@@ -47,6 +49,8 @@ TEST_F(Users, OnlyTheFirstUserNeedsNoAdministrator) {
     EXPECT_FALSE(session.user().is_admin);
     add("friend", "x");
     EXPECT_EQ(users(), 2);
+    EXPECT_EQ(company.master().all<QString>("SELECT CONCAT(uname, admin) FROM `user` ORDER BY uid"),
+              (std::vector<QString>{"ownerY", "clerkN"}));
     EXPECT_FALSE(company.master().exists("SELECT 1 FROM `user` WHERE upass NOT LIKE '$argon2id$%'"));
 }
 

@@ -103,6 +103,20 @@ TEST_F(Shell, AGlobalKeyOpensOnlyAScreenThatTheProgramHas) {
     EXPECT_EQ(year_changes, 1);
 }
 
+TEST_F(Shell, WithoutACompanyTheSideAndTheYearStayAsTheyAre) {
+    QStringList opened;
+    session.hooks.open_window = [&](const QString& screen, const Argument&) { opened << screen; };
+    session.close_company();
+    press("F12 F2");
+    EXPECT_EQ(prompter.notices, QStringList());
+    EXPECT_EQ(session.side(), Side::A);
+    EXPECT_EQ(opened, QStringList());
+
+    reload();
+    press("F2");
+    EXPECT_EQ(opened, QStringList{year_change});
+}
+
 TEST_F(Shell, PanelsShowOnlyWhenTheyHaveSomethingAndTheOrdersFold) {
     EXPECT_FALSE(shows("grdsale") || shows("salechartmonthly") || shows("grdneworder"));
     EXPECT_TRUE(shows("lblNoSales"));
@@ -136,6 +150,28 @@ TEST_F(Shell, EnterMayBeTriedAgainButOkAndEscLeaveNoCompany) {
     reload();
     try_login([&] { press("Esc"); });
     EXPECT_FALSE(session.is_company_open());
+}
+
+TEST_F(Shell, AMissingCompanyIsToldAndTheSettingsStayAtHand) {
+    company.master().exec("INSERT INTO compinfo (ccode, cname, finyr, finyr1) "
+                          "VALUES (9, 'Gone Traders', '20250401', '20260331')");
+    try_login([&] { type("admin\nsecret\n"); });
+    EXPECT_EQ(prompter.messages(), QStringList());
+    ASSERT_TRUE(session.is_company_open());
+
+    on_dialog([&] { press("Home Enter"); });
+    on_dialog([&] { type("admin\nsecret\n"); });
+    open("COMP_SELECT");
+
+    EXPECT_EQ(prompter.messages(), QStringList{"Data Has been Moved or Removed.."});
+    EXPECT_FALSE(session.is_company_open());
+    EXPECT_EQ(main->windowTitle(), "No Company Selected");
+    bool editor = false;
+    press("F4", [&] {
+        editor = shows("txtDatabase");
+        press("Alt+X");
+    });
+    EXPECT_TRUE(editor);
 }
 
 TEST_F(Shell, AMasterWithoutItsCompanyListOffersNothing) {
@@ -193,6 +229,21 @@ TEST_F(Shell, TheSettingsEditorSavesOnlyWhenAskedAndNeverShowsAPassword) {
                            saved.smspass}),
               (QStringList{company.base_name(), "", "Ctrl+K", "tiger", stored.smspass}));
     EXPECT_EQ(forced_ends, 1);
+}
+
+TEST_F(Shell, TheSettingsEditorTakesNoLongerNamesThanTheServerKeeps) {
+    press("F4", [&] {
+        press("F2");
+        type(QString(70, 'b') + "\t\t" + QString(70, 't'));
+        find("txtUser").setFocus();
+        type(QString(90, 'u'));
+        press("Alt+S");
+    });
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    const Setting& saved = settings.row();
+    EXPECT_EQ((QStringList{saved.sql_dbname, saved.trnf_dir, saved.sql_user}),
+              (QStringList{QString(64, 'b'), QString(64, 't'), QString(80, 'u')}));
 }
 
 TEST_F(Shell, TheAdministratorEntersTheCompanysAccountsWhosePasswordsAreEnciphered) {
@@ -256,6 +307,15 @@ TEST_F(Shell, TheCalculatorWorksInsideAWindowAndRemembersItsPlace) {
     type("2\n");
     EXPECT_EQ(text_of("txtcalc"), "440");
     EXPECT_EQ(text_of("LBLLASTEXP2"), "200+10%");
+
+    // A refused key leaves the display as it was, with the cursor at its end.
+    type("c5+3");
+    press("Home");
+    type("x1");
+    EXPECT_EQ(text_of("txtcalc"), "5+31");
+    press("Home");
+    type("a1");
+    EXPECT_EQ(text_of("txtcalc"), "5+311");
 
     find("FRMCALC").move(120, 80);
     press("Esc");

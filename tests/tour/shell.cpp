@@ -30,6 +30,9 @@ TEST_F(Tour, Settings) {
         shot("shell-settings-accounts");
         press("Alt+C");
         shot("shell-settings-company");
+        press("Alt+G Tab Enter");
+        shot("shell-settings-databases");
+        press("Esc");
     });
 }
 

@@ -33,10 +33,10 @@ constexpr const char* keypad[4][6] = {{"MC", "7", "8", "9", "+", "-"},
                                       {"MS", "1", "2", "3", "%", "R"},
                                       {"M+", "00", "0", ".", "=", "C"}};
 
-/// The caption of the button that a typed character stands for.
+/// The caption of the button that a typed character stands for. The letter x is refused like any other.
 QString button_of(const QString& typed) {
     const QString key = typed.toUpper();
-    return key == "*" ? "X" : key == "P" ? "%" : key == "X" ? "" : key;
+    return key == "*" ? "X" : key == "P" ? "%" : key == "X" ? "x" : key;
 }
 
 class CalculatorWindow : public ui::Form {

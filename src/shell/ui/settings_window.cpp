@@ -25,6 +25,9 @@ constexpr int path_width = 44;
 constexpr int login_width = 12;
 /// The most characters of a user name, a host or a password.
 constexpr int login_part_length = 100;
+/// The server's own limits, which the table's fields follow.
+constexpr int database_name_length = 64;
+constexpr int server_user_length = 80;
 
 ui::Button* choice_button(const char* name, ui::Action action) {
     auto* button = new ui::Button({name, "..."}, std::move(action));
@@ -146,7 +149,8 @@ private:
 
     QWidget* paths() {
         auto* rows = new ui::FieldRows("Database and Folders");
-        database_ = rows->add("DataBase", text("txtDatabase", entered_.sql_dbname));
+        database_ =
+            rows->add("DataBase", text("txtDatabase", entered_.sql_dbname, text_width, database_name_length));
         auto* list = new DatabaseList(*this, database_);
         rows->beside({}, choice_button("cmdDatabase", [this, list] {
                          list->drop_down(base_names_on_server(session()), pages_->geometry().bottom());
@@ -154,7 +158,8 @@ private:
         database_->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(database_, &QWidget::customContextMenuRequested, this, guard([this] { capture_hot_key(); }));
 
-        rows->add("Transfer Path :", text("txtTransfer", entered_.trnf_dir));
+        rows->add("Transfer Path :",
+                  text("txtTransfer", entered_.trnf_dir, text_width, database_name_length));
         rows->add("Temp Path :", text("txtTemp", entered_.temp_path, path_width));
         rows->add("Report Path :", text("txtReport", entered_.rep_path, path_width));
         auto* host = rows->add("MySQL Host :", text("txtHost", entered_.sql_host, 15));
@@ -164,7 +169,8 @@ private:
             own_server_->setChecked(own_server_->isChecked() && host->value().isEmpty());
         });
         rows->add("MySQL Port :", text("txtPort", entered_.sql_port, 6, 4, ui::Typing::Digits));
-        rows->add("MySQL User :", text("txtUser", entered_.sql_user, 10))->setPlaceholderText("root");
+        rows->add("MySQL User :", text("txtUser", entered_.sql_user, 10, server_user_length))
+            ->setPlaceholderText("root");
         rows->beside("Password :", password("txtPassword", entered_.sql_pass));
         rows->add("Bill Export Path :", text("txtBill", entered_.bill_path, path_width));
         rows->add("Printer Path :", text("txtPrinter", entered_.prn_path, path_width));
