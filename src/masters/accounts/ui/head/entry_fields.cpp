@@ -140,6 +140,7 @@ ui::FieldRows* AccountFields::tax_section() {
                      {letter("Regular", regular), letter("UIN", uin), letter("Composition", composition),
                       letter("Unregistered", unregistered), letter("Consumer", consumer)}));
     gstin = rows->add("GSTIN", bound.text("TxtGSTN", &Entry::gstin, 15));
+    gstin_caption_ = rows->caption_of(gstin);
     gstin->set_width(17);
     tin_vat = rows->add("TIN VAT", bound.text("txtvat", &Entry::tin_vat, tin_length));
     tax_invoice = rows->beside({}, bound.flag("ChkTaxIssInv", &Entry::iss_tx_inv, "Issue Tax Inv."));
@@ -198,6 +199,8 @@ void AccountFields::lay_out(const AccountKind& kind) {
     pan_->setVisible(party);
     gstin_type->setVisible(party && gst);
     gstin->setVisible(gst || !party);
+    // Before GST a bank's number goes in the same box, under the caption of the party's second number.
+    gstin_caption_->setText(gst ? "GSTIN" : "TIN CST");
     for (QWidget* field : std::initializer_list<QWidget*>{tin_vat, tax_invoice, tin_cst_})
         field->setVisible(party && !gst);
     gst_head_->setVisible(kind.is_gst_head());

@@ -44,7 +44,7 @@ private:
 
     const YearSettings& settings_;
     AccountKind kind_;
-    QLabel *category_, *licence_caption_;
+    QLabel *category_, *licence_caption_, *gstin_caption_;
     ui::TextField *pan_, *tin_cst_;
     ui::ChoiceField* licence_type_;
     ui::FieldRows *tax_, *gst_head_;
