@@ -80,6 +80,19 @@ TEST_F(AccountPaths, EachKindOfHeadLeadsThroughItsOwnFieldsToAccept) {
     EXPECT_THAT(trail("Shift+Tab", 3), ElementsAre("CboHsn", "LstRevCharge", "ChkInputTaxClaim", "TxtGST"));
 }
 
+TEST_F(AccountPaths, GoingBackFromTheFoodLicenceLeadsToTheKindOfDrugLicence) {
+    configure("UPDATE ask_field SET ask_dl_no = 'Y'");
+    start_new("ASHA", "SUNDRY D");
+    walk_to("txtFoodLicNo");
+    for (const char* key : {"Esc", "Up", "Shift+Tab"}) {
+        press(key);
+        EXPECT_EQ(focused(), "LstDlType") << key;
+        walk_to("txtFoodLicNo");
+    }
+    press("Enter Shift+Tab");
+    EXPECT_EQ(focused(), "txtFoodLicNo");
+}
+
 TEST_F(AccountPaths, ABankBeforeGstKeepsItsNumberInTheBoxOfTheSecondTaxNumber) {
     configure("UPDATE oth_setting SET gst_mode = 'N'");
     start_new("HDFC", "BANK A");
