@@ -21,14 +21,30 @@ namespace {
 constexpr int widest_field = 40;
 constexpr int text_inset = 3;
 
-class UpperCase : public QValidator {
+/// Keeps a field to one line: a line break, tab or other control character, which only a paste can bring,
+/// becomes a blank. With upper case every letter becomes a capital as well.
+class OneLine : public QValidator {
 public:
-    using QValidator::QValidator;
+    OneLine(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
+
     State validate(QString& text, int&) const override {
-        for (QChar& letter : text)
-            letter = letter.toUpper();
+        for (QChar& letter : text) {
+            if (breaks_line(letter))
+                letter = ' ';
+            else if (upper_)
+                letter = letter.toUpper();
+        }
         return Acceptable;
     }
+
+private:
+    static bool breaks_line(QChar letter) {
+        const QChar::Category category = letter.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    }
+
+    bool upper_;
 };
 
 /// While its list of offers is open, a completer keeps the keys from the form. This closes the list and
@@ -74,8 +90,8 @@ TextField::TextField(const QString& name, int length, Typing typing)
     setFont(theme().text_font());
     setTextMargins(text_inset, 0, text_inset, 0);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    if (typing == Typing::Upper)
-        setValidator(new UpperCase(this));
+    if (typing != Typing::Digits)
+        setValidator(new OneLine(typing == Typing::Upper, this));
     if (typing == Typing::Digits)
         accept_only(this, "[0-9]*");
     if (typing == Typing::Password)

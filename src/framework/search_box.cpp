@@ -117,7 +117,11 @@ void SearchBox::warn(bool shown) {
         return;
     warning_ = spelling_panel(this);
     warning_->adjustSize();
-    warning_->move(mapToGlobal(QPoint(width() - warning_->width(), -warning_->height() - 2)));
+    // Beside the box it hides nothing that was typed; above it, when the window has no room at the side.
+    const QPoint beside = mapToGlobal(QPoint(width() + 4, (height() - warning_->height()) / 2));
+    const QRect frame(window()->mapToGlobal(QPoint()), window()->size());
+    const bool fits = frame.contains(QRect(beside, warning_->size()));
+    warning_->move(fits ? beside : mapToGlobal(QPoint(width() - warning_->width(), -warning_->height() - 2)));
     warning_->show();
 }
 

@@ -8,7 +8,7 @@ namespace ui {
 /// What a letter does with which no name goes on.
 enum class Unmatched {
     Dropped,
-    Warned, ///< dropped, with "SPELLING MISTAKE !" over the box
+    Warned, ///< dropped, with "SPELLING MISTAKE !" beside the box
     Kept,   ///< stays in the box; the highlight stays where it was
 };
 

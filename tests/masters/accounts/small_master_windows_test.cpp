@@ -138,5 +138,36 @@ TEST_F(SmallMasterWindows, EachKindOfGroupHasItsOwnList) {
     EXPECT_THAT(lines_of("lstName"), ElementsAre("BRANCH 2|"));
 }
 
+TEST_F(SmallMasterWindows, OddNamesAreStoredAndFoundAgainAsTyped) {
+    db.exec("UPDATE compinfo SET idstate = 2");
+    reload();
+    const struct {
+        const char *code, *after_name, *query, *back;
+    } masters[] = {
+        {"DOC_ENT", "", "SELECT ledname FROM led_dbf WHERE org_group = 'DR'", "Esc"},
+        {"GRUP_ENT", "\nbank o\n", "SELECT group_name FROM t_group WHERE ent_type = 'A'", "Esc"},
+        // After a save the type's list stands open, and the first Esc closes it.
+        {"CITY_ENT", "\n", "SELECT city_name FROM city WHERE city_name LIKE 'D%'", "Esc Esc"},
+    };
+    const QString name = QString::fromUtf8("D'SOUZA \"5%\" \\ नगर");
+    for (const auto& master : masters) {
+        SCOPED_TRACE(master.code);
+        open(master.code);
+        type(QString(master.code) == "CITY_ENT" ? "\n\n" : "\n");
+        type(name + master.after_name);
+        press("Alt+S");
+        EXPECT_THAT(said(), ElementsAre("Saved"));
+        EXPECT_THAT(db.all<QString>(master.query), ElementsAre(name));
+
+        press(master.back + QString(" Alt+E"));
+        type(QString::fromUtf8("d'souza \"5%\" \\ न"));
+        EXPECT_EQ(text_of("txtSrch_name"), QString::fromUtf8("D'SOUZA \"5%\" \\ न"));
+        press("Enter");
+        EXPECT_EQ(text_of("txtName"), name);
+        press("Alt+C Esc");
+        ASSERT_EQ(window(), nullptr);
+    }
+}
+
 } // namespace
 } // namespace masters

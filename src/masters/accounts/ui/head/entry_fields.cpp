@@ -52,7 +52,7 @@ AccountFields::AccountFields(const YearSettings& settings, QWidget* status)
         grid->setColumnStretch(column, 1);
     grid->setRowStretch(grid->rowCount(), 1);
 
-    for (ui::ChoiceField* choice : {licence_type_, gstin_type})
+    for (ui::ChoiceField* choice : {licence_type, gstin_type})
         QObject::connect(choice, &QComboBox::currentIndexChanged, page, [this] { follow_contents(); });
     for (QLineEdit* field : std::initializer_list<QLineEdit*>{opening, mobile1, tin_vat})
         QObject::connect(field, &QLineEdit::textEdited, page, [this] { follow_contents(); });
@@ -111,21 +111,22 @@ ui::FieldRows* AccountFields::contact_section() {
 
 ui::FieldRows* AccountFields::licence_section() {
     auto* rows = new ui::FieldRows("Licences");
-    licence_type_ = rows->add("Lic.Type", bound.choice("LstDlType", &Entry::dl_type,
-                                                       {letter("D.L.Number", licence::drug_licence),
-                                                        letter("Reg.Number", licence::registration)}));
+    licence_type = rows->add("Lic.Type", bound.choice("LstDlType", &Entry::dl_type,
+                                                      {letter("D.L.Number", licence::drug_licence),
+                                                       letter("Reg.Number", licence::registration)}));
     licence_caption_ = rows->caption_of(rows->add({}, bound.text("txtdlnum", &Entry::dlno, 40)));
     rows->add("Up to", bound.text("txtValid", &Entry::dl_upto, 10, Typing::Any));
     holder = rows->beside(
         {}, bound.choice("cboDLType1", &Entry::dl_type1,
                          {letter("Pharmacy", licence::pharmacy), letter("Patient", licence::patient)}));
-    rows->add("Food Lic.No.", bound.text("txtFoodLicNo", &Entry::fd_lic_no, 30))->set_width(16);
+    food_licence = rows->add("Food Lic.No.", bound.text("txtFoodLicNo", &Entry::fd_lic_no, 30));
+    food_licence->set_width(16);
     rows->beside("Up to", bound.text("txtFoodLicUpto", &Entry::fdlic_upto, 8, Typing::Any));
     rows->add("Ext.Iinfo", bound.choice("CboExtInfo", &Entry::ext_lic_typ,
                                         {letter("Adhar card", identity::aadhaar),
                                          letter("Voter card", identity::voter_card)}));
     rows->beside({}, bound.text("TxtExtNo", &Entry::ext_lic_no, 15, Typing::Any));
-    licence_type_->setVisible(settings_.ask.ask_dl_no == 'Y');
+    licence_type->setVisible(settings_.ask.ask_dl_no == 'Y');
     holder->setVisible(settings_.ask.ask_dl_no == 'Y');
     return rows;
 }
@@ -140,6 +141,7 @@ ui::FieldRows* AccountFields::tax_section() {
                      {letter("Regular", regular), letter("UIN", uin), letter("Composition", composition),
                       letter("Unregistered", unregistered), letter("Consumer", consumer)}));
     gstin = rows->add("GSTIN", bound.text("TxtGSTN", &Entry::gstin, 15));
+    gstin_caption_ = rows->caption_of(gstin);
     gstin->set_width(17);
     tin_vat = rows->add("TIN VAT", bound.text("txtvat", &Entry::tin_vat, tin_length));
     tax_invoice = rows->beside({}, bound.flag("ChkTaxIssInv", &Entry::iss_tx_inv, "Issue Tax Inv."));
@@ -198,6 +200,8 @@ void AccountFields::lay_out(const AccountKind& kind) {
     pan_->setVisible(party);
     gstin_type->setVisible(party && gst);
     gstin->setVisible(gst || !party);
+    // Before GST a bank's number goes in the same box, under the caption of the party's second number.
+    gstin_caption_->setText(gst ? "GSTIN" : "TIN CST");
     for (QWidget* field : std::initializer_list<QWidget*>{tin_vat, tax_invoice, tin_cst_})
         field->setVisible(party && !gst);
     gst_head_->setVisible(kind.is_gst_head());
@@ -209,7 +213,7 @@ void AccountFields::follow_contents() {
     mobile2->setEnabled(!mobile1->value().isEmpty() || !mobile2->value().isEmpty());
     tax_invoice->setEnabled(!tin_vat->value().isEmpty());
     gstin->setEnabled(!kind_.is_party() || has_gstin(static_cast<char>(gstin_type->code())));
-    licence_caption_->setText(settings_.ask.ask_dl_no == 'Y' ? licence_type_->currentText() : "Lic.Number");
+    licence_caption_->setText(settings_.ask.ask_dl_no == 'Y' ? licence_type->currentText() : "Lic.Number");
 }
 
 void AccountFields::set_enabled(bool enabled) {

@@ -25,10 +25,11 @@ public:
     ui::BoundFields<AccountEntry> bound;
     QWidget* page;
 
-    ui::TextField *name, *alias, *address1, *address2, *email1, *email2, *mobile1, *mobile2, *gstin, *tin_vat;
+    ui::TextField *name, *alias, *address1, *address2, *email1, *email2, *mobile1, *mobile2, *food_licence,
+        *gstin, *tin_vat;
     ui::NumberField *opening, *closing_stock, *gst_rate;
     ui::Picker *group, *city, *area, *carrier, *salesman;
-    ui::ChoiceField *side, *holder, *gstin_type, *hsn;
+    ui::ChoiceField *side, *licence_type, *holder, *gstin_type, *hsn;
     ui::CheckField *tax_invoice, *input_claim;
     ui::OptionField* balancing;
 
@@ -44,9 +45,8 @@ private:
 
     const YearSettings& settings_;
     AccountKind kind_;
-    QLabel *category_, *licence_caption_;
+    QLabel *category_, *licence_caption_, *gstin_caption_;
     ui::TextField *pan_, *tin_cst_;
-    ui::ChoiceField* licence_type_;
     ui::FieldRows *tax_, *gst_head_;
     std::vector<QWidget*> party_sections_;
 };

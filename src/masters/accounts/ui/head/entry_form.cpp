@@ -237,6 +237,11 @@ void AccountForm::chain_contacts() {
     }
     for (ui::TextField* field : {fields_.email1, fields_.email2, fields_.mobile1, fields_.mobile2})
         offer_clipboard(chain(), field);
+    // Going back from the food licence leads to the kind of the drug licence, past its number and dates.
+    if (session().context().ask.ask_dl_no == 'Y')
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Up), QKeySequence(Qt::SHIFT | Qt::Key_Tab)})
+            chain().on_key(fields_.food_licence, key, [this] { fields_.licence_type->setFocus(); });
 }
 
 void AccountForm::chain_tax() {
