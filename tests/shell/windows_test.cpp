@@ -112,6 +112,7 @@ TEST_F(Shell, WithoutACompanyTheSideAndTheYearStayAsTheyAre) {
     EXPECT_EQ(session.side(), Side::A);
     EXPECT_EQ(opened, QStringList());
 
+    screens.add(year_change, [](const dispatch::Opening&) {});
     reload();
     press("F2");
     EXPECT_EQ(opened, QStringList{year_change});
