@@ -35,6 +35,12 @@ TEST_F(PickLists, SettingsShowOrderAndSizeThePartyColumns) {
     EXPECT_EQ(grid.column(grid.name_column()).heading, " Party Name");
     EXPECT_EQ(headings(PartyGrid(session, PartyGrid::Use::reverse_charge)),
               " GSTIN:18| City:15| Party Name:30|A/c Code:10");
+
+    db.exec("UPDATE compinfo SET slpartynm = '', slpartycd = '', slpartyadd = '', slcity = '', sldlno = '', "
+            "sltinvat = '', slfulladd = '', slvalue = '', slmobile = ''");
+    db.exec("UPDATE ac_dbf SET show_dl_type1_sl = '', slfoodlicno = ''");
+    reload();
+    EXPECT_EQ(headings(PartyGrid(session)), "") << "a column without a setting is not shown";
 }
 
 TEST_F(PickLists, EveryPartyGridFollowsTheAccountMasterAndKeepsItsPlace) {
