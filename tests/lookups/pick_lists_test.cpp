@@ -1,3 +1,4 @@
+#include "framework/search_box.h"
 #include "lookup_books.h"
 #include "lookups/refresh.h"
 #include "lookups/ui/batch_pick.h"
@@ -34,6 +35,12 @@ TEST_F(PickLists, SettingsShowOrderAndSizeThePartyColumns) {
     EXPECT_EQ(grid.column(grid.name_column()).heading, " Party Name");
     EXPECT_EQ(headings(PartyGrid(session, PartyGrid::Use::reverse_charge)),
               " GSTIN:18| City:15| Party Name:30|A/c Code:10");
+
+    db.exec("UPDATE compinfo SET slpartynm = '', slpartycd = '', slpartyadd = '', slcity = '', sldlno = '', "
+            "sltinvat = '', slfulladd = '', slvalue = '', slmobile = ''");
+    db.exec("UPDATE ac_dbf SET show_dl_type1_sl = '', slfoodlicno = ''");
+    reload();
+    EXPECT_EQ(headings(PartyGrid(session)), "") << "a column without a setting is not shown";
 }
 
 TEST_F(PickLists, EveryPartyGridFollowsTheAccountMasterAndKeepsItsPlace) {
@@ -96,6 +103,90 @@ TEST_F(PickLists, AFailedReadIsShownAndLeavesNoBatchOfTheItemBefore) {
     session.db().before_statement = {};
     EXPECT_EQ(prompter.messages(), QStringList{"Gone/Bill_Print"});
     EXPECT_EQ(grid.line_count(), 0);
+}
+
+struct PickByKeys : PickLists {
+    /// Opens a window whose one form holds what `build` puts there.
+    void show(const std::function<void(ui::Form&)>& build) {
+        screens.set_stand_in([&](const dispatch::Opening& opening) {
+            auto made = std::make_unique<ui::Window>(opening);
+            build(*made->add_form({.name = "frmSale", .title = "Sale", .extent = ui::Extent::Tall}));
+            ui::show_window(std::move(made));
+        });
+        open("CITY_ENT");
+    }
+};
+
+TEST_F(PickByKeys, LettersFindAPartyOrItsAliasAndEnterTakesIt) {
+    db.exec("DELETE FROM led_dbf");
+    books.customer("Asha", {{"ledalias", "Zed"}});
+    books.customer("Mehta");
+    books.customer("Mohan");
+    PartyPick* pick = nullptr;
+    QString taken;
+    show([&](ui::Form& form) {
+        pick = new PartyPick(session, &form, SaleType::Retail, [] { return day("2025-08-17"); });
+        PartyGrid* grid = pick->add_grid();
+        form.add(new ui::SearchBox("txtParty", grid, grid->name_column()))->on_accept([&taken, grid] {
+            taken = grid->current()->ledname;
+        });
+        form.add(grid, 1)->show();
+        pick->party_list();
+    });
+    const auto highlighted = [this] { return find<PartyGrid>("grdParty").current()->ledname; };
+    ASSERT_EQ(lines_of("grdParty").size(), 5);
+
+    const struct {
+        const char* keys;
+        const char* box;
+        const char* party;
+    } steps[]{{"m", "M", "Mehta"},
+              {"x", "M", "Mehta"},
+              {"o", "MO", "Mohan"},
+              {"Down", "Zed", "Zed"},
+              {"Down", "Zed", "Zed"},
+              {"Home", "  --Blank--", "  --Blank--"},
+              {"Up", "  --Blank--", "  --Blank--"},
+              {"z", "Z", "Zed"}};
+    for (const auto& step : steps) {
+        if (QString(step.keys).size() == 1)
+            type(step.keys);
+        else
+            press(step.keys);
+        EXPECT_EQ(text_of("txtParty"), step.box) << step.keys;
+        EXPECT_EQ(highlighted(), step.party) << step.keys;
+    }
+
+    books.customer("Bina");
+    upd_tbl(session, MasterList::party);
+    EXPECT_EQ(highlighted(), "Zed") << "the alias keeps the highlight, not its party's own name";
+    press("Enter");
+    EXPECT_EQ(taken, "Zed");
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(PickByKeys, AProductIsFoundByTheFirstLettersOfItsName) {
+    books.item("Zinc 20", {{"alias_name", "Bright"}, {"under", books.company("Veda")}});
+    books.item("Balm");
+    books.item("Zeta");
+    show([&](ui::Form& form) {
+        auto* pick = new ProductPick(session);
+        form.add(new ui::SearchBox("txtProduct", &pick->products(), 0));
+        form.add(pick, 1);
+        pick->prepare_product_list({});
+    });
+    const auto highlighted = [this] { return find<ui::Grid<Product>>("grdProduct").current()->item_name; };
+    EXPECT_EQ(text_of("lblList"), "All Products");
+    type("z");
+    EXPECT_EQ(highlighted(), "Zeta");
+    type("i");
+    EXPECT_EQ(highlighted(), "Zinc 20");
+    press("Backspace Backspace");
+    type("b");
+    EXPECT_EQ(highlighted(), "Balm");
+    type("r");
+    EXPECT_EQ(highlighted(), "Bright");
 }
 
 } // namespace

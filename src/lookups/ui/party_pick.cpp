@@ -17,6 +17,9 @@ namespace {
 
 using ui::Chars;
 
+/// A party's alias is a row of its own, so that a highlighted alias stays highlighted.
+auto party_key(const SaleParty& party) { return std::pair(party.ledcode, party.ledname); }
+
 /// A column with its default width, and its setting: "T" to show it, a digit for its place, then its width.
 struct PartyColumn {
     ui::Column<SaleParty> column;
@@ -95,7 +98,7 @@ void PartyPick::party_list(const PartyFilter& filter) {
         const auto parties = lookups::party_list(session_.year(), sale_type_, bill_date_(), filter);
         for (PartyGrid* grid : grids_) {
             if (grid)
-                grid->update_rows(parties, &SaleParty::ledcode);
+                grid->update_rows(parties, party_key);
         }
     });
 }
