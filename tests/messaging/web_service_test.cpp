@@ -18,6 +18,7 @@ TEST(UrlEncode, LeavesTheSignsOfAnAddressAlone) {
     EXPECT_EQ(url_encode("R&D 50% off"), "R%26D%2050%25%20off");
     EXPECT_EQ(url_encode("a/b?c#d:e;@[~]"), "a/b?c#d:e;@[~]");
     EXPECT_EQ(url_encode("+\",'`=\né€"), "%2B%22%2C%27%60%3D%0A%E9%80");
+    EXPECT_EQ(url_encode("₹5 क?"), "%3F5%20%3F?") << "a character that the code page lacks begins no query";
 }
 
 TEST(IsExeRunning, MatchesAPartOfTheNameInAnyCaseButNeverAnEmptyName) {
