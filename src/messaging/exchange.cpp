@@ -59,8 +59,8 @@ bool classic_ftp(Session& session, const Posting& posting, const QString& posted
     else if (failure == Stage::Setup)
         prompter.message("Unable to get access to WinInet.Dll", Icon::none, "Open error");
     else if (failure == Stage::Connect)
-        prompter.message("FTP " + session.settings().row().ftp_host + " is not available", Icon::none,
-                         "Sorry");
+        prompter.message("FTP " + session.settings().row().ftp_host.trimmed() + " is not available",
+                         Icon::none, "Sorry");
     return !failure;
 }
 

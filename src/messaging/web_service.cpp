@@ -48,8 +48,21 @@ QByteArray form_encode(const Form& form) {
 }
 
 QString url_encode(const QString& text) {
-    const QByteArray bytes = QStringEncoder("windows-1252").encode(text);
-    return QString::fromLatin1(bytes.toPercentEncoding(R"(!#$()*/:;<>?@[\]^{|})"));
+    // A character that the code page lacks would come out as a bare "?", which begins a query.
+    constexpr auto unmapped = "%3F";
+    QStringEncoder to_code_page("windows-1252");
+    QStringDecoder from_code_page("windows-1252");
+    QString encoded;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, length);
+        const QByteArray byte = to_code_page.encode(character);
+        encoded += QString(from_code_page.decode(byte)) == character
+                       ? QString::fromLatin1(byte.toPercentEncoding(R"(!#$()*/:;<>?@[\]^{|})"))
+                       : unmapped;
+        at += length;
+    }
+    return encoded;
 }
 
 QString value_of(const Settings& settings, const InstallationKey& key) {

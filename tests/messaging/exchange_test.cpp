@@ -53,7 +53,10 @@ TEST_F(Posted, AFailedUploadIsNeverFinished) {
         EXPECT_FALSE(ftp_send(session, bill));
         EXPECT_EQ(said(), std::get<2>(failing));
     }
-    change([](Setting& row) { std::tie(row.ftp_type, row.ftp_host) = std::tuple(2, "127.0.0.1:1"); });
+    change([](Setting& row) { std::tie(row.ftp_type, row.bl_ftp_us) = std::tuple(2, "bills"); });
+    EXPECT_FALSE(ftp_send(session, {Transfer::Bill, home.path(), "gone.csv", "asha", "bala"}));
+    EXPECT_EQ(said(), "") << "a missing file fails the put without a word";
+    change([](Setting& row) { row.ftp_host = "127.0.0.1:1"; });
     EXPECT_FALSE(ftp_send(session, bill));
     EXPECT_EQ(said(), "FTP 127.0.0.1:1 is not available");
 }
@@ -107,9 +110,12 @@ TEST_F(Received, ABadReplyKeepsTheEarlierListUnshown) {
         EXPECT_TRUE(fetch_received_bills(session).empty());
         EXPECT_EQ(said(), "Connection Error Try Again");
     }
-    web.reply("show_bills.php", "<html/>", "500");
-    EXPECT_TRUE(fetch_received_bills(session).empty());
-    EXPECT_EQ(said(), "Check Internet Connection|Connection Error Try Again");
+    for (const auto& [reply, status] :
+         {std::pair{QByteArray("<html/>"), "500"}, {QByteArray(17 << 20, ' ') + "<all/>", "200"}}) {
+        web.reply("show_bills.php", reply, status);
+        EXPECT_TRUE(fetch_received_bills(session).empty());
+        EXPECT_EQ(said(), "Check Internet Connection|Connection Error Try Again");
+    }
     EXPECT_EQ(stored("maildetail.xml"), earlier);
 
     change([](Setting& row) { row.brax_pw.clear(); });

@@ -84,12 +84,22 @@ TEST_F(Mailing, AnEmptyAddressOrSubjectIsAskedFor) {
     EXPECT_EQ(last("Subject"), "Report");
 }
 
-TEST_F(Mailing, AMissingAttachmentOrARefusedLoginSendsNothing) {
+TEST_F(Mailing, AMissingAttachmentABrokenAddressOrARefusedLoginSendsNothing) {
     EXPECT_FALSE(send_mail(session, {"to@x.test", "", "Ledger", {"", report}}));
+    EXPECT_FALSE(send_mail(session, {"to@x.test\r\nBcc: spy@x.test", "", "Ledger", {report}}));
+    EXPECT_FALSE(send_mail(session, {"to@x.test", "cc@x.test\nBcc: spy@x.test", "Ledger", {report}}));
     use_account("firm.test", smtp, 'N', "wrong");
     EXPECT_FALSE(send_mail(session, request));
-    EXPECT_EQ(said(), "Not Sent-26\nPlease Check Setting|Not Sent-67\nPlease Check Setting");
+    EXPECT_EQ(said(), "Not Sent-26\nPlease Check Setting|Not Sent-43\nPlease Check Setting|"
+                      "Not Sent-43\nPlease Check Setting|Not Sent-67\nPlease Check Setting");
     EXPECT_TRUE(smtp.received().empty());
+
+    company.db().exec("UPDATE compinfo SET mailserver = ''");
+    reload();
+    prompter.notices.clear();
+    EXPECT_FALSE(send_mail(session, request));
+    EXPECT_EQ(said(), "The setting \"Mail server\" is missing.");
+    EXPECT_TRUE(prompter.notices.isEmpty());
 }
 
 TEST_F(Mailing, BackupsAlwaysTravelUnderTlsAndReportsWhenTheAccountSaysSo) {
@@ -112,4 +122,9 @@ TEST_F(Mailing, BackupsAlwaysTravelUnderTlsAndReportsWhenTheAccountSaysSo) {
 
     use_account("firm.test", secure, 'Y');
     EXPECT_TRUE(send_mail(session, request));
+
+    set(keys::ca_file, web.ca_file());
+    EXPECT_FALSE(send_mail(session, request)) << "a certificate that is not trusted";
+    EXPECT_EQ(said(), "Not Sent-60\nPlease Check Setting");
+    EXPECT_EQ(secure.received().size(), 2u);
 }

@@ -18,6 +18,7 @@ TEST(UrlEncode, LeavesTheSignsOfAnAddressAlone) {
     EXPECT_EQ(url_encode("R&D 50% off"), "R%26D%2050%25%20off");
     EXPECT_EQ(url_encode("a/b?c#d:e;@[~]"), "a/b?c#d:e;@[~]");
     EXPECT_EQ(url_encode("+\",'`=\né€"), "%2B%22%2C%27%60%3D%0A%E9%80");
+    EXPECT_EQ(url_encode("₹5 क?"), "%3F5%20%3F?") << "a character that the code page lacks begins no query";
 }
 
 TEST(IsExeRunning, MatchesAPartOfTheNameInAnyCaseButNeverAnEmptyName) {
@@ -125,4 +126,22 @@ TEST_F(Service, ExitDoesNotWaitForTheAdvert) {
     clock.start();
     refresh.reset();
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST_F(Service, NoServiceIsContactedWhileItsAddressIsEmpty) {
+    for (const char* path : {"send2_user_sms.php", "send_gen_msg.php", "chk_order_user.php", "mail_bill.php"})
+        web.reply(path, "1");
+    set(keys::web_service, "");
+    const WebAccount account{"asha", settings.row().brax_pw};
+    EXPECT_EQ(send_user_sms(session, account, {"98", "hi"}, {"gw"}), SmsOutcome::Unreachable);
+    EXPECT_EQ(send_gen_sms(session, {"98", "hi"}, {"gw", "pw"}), SmsOutcome::Unreachable);
+    EXPECT_FALSE(chk_bal(session, account, {"gw"}, "4"));
+    EXPECT_EQ(chk_order_user(session, "firm", settings.conceal("pw")), OrderLogin{});
+    EXPECT_FALSE(get_orders(session, "partyof=12"));
+    EXPECT_EQ(said(), QStringList(5, "The setting \"Web service address\" is missing.").join('|'));
+
+    const AdvertRefresh refresh(settings, home.filePath("dm_ad.png"));
+    EXPECT_FALSE(QSignalSpy(&refresh, &AdvertRefresh::refreshed).wait(1000));
+    EXPECT_TRUE(web.requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(settings.rep_path() + "/response.txt"));
 }

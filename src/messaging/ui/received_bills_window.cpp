@@ -13,7 +13,7 @@ const ui::Columns<ReceivedBill> bill_columns{
     {"Date", &ReceivedBill::mdate, ui::Chars{12}, ui::Wrapped},
     {"From", &ReceivedBill::mfrom, ui::Chars{12}, ui::Wrapped},
     {"Subject", &ReceivedBill::msubject, ui::Chars{20}, ui::Wrapped},
-    {"File", [](const ReceivedBill&) { return QString("Download File"); }, ui::Chars{16}, ui::AsButton,
+    {"File", [](const ReceivedBill&) { return QString("Download File"); }, ui::Chars{25}, ui::AsButton,
      ui::AlignCentre},
     {"Message", &ReceivedBill::mmsg, ui::Chars{50}, ui::Wrapped},
 };
