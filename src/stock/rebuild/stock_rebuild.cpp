@@ -1,4 +1,4 @@
-#include "stock/rebuild/cor_stk.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 #include "core/amounts.h"
 #include "db/bulk_insert.h"
