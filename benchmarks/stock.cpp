@@ -1,6 +1,6 @@
 #include "benchmarks/harness/bench.h"
-#include "stock/rebuild/cor_bal.h"
-#include "stock/rebuild/cor_stk.h"
+#include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 

@@ -9,7 +9,7 @@
 #include "session/session.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
-#include "stock/rebuild/cor_stk.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/ui/screens.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "messaging/whatsapp_queue.h"
 
 #include "db/connection.h"
+#include "messaging/whatsapp.h"
 #include "session/session.h"
-#include "session/whatsapp.h"
 
 #include <QDateTime>
 #include <QFileInfo>

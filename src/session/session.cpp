@@ -1,6 +1,5 @@
 #include "session/session.h"
 
-#include "db/rows/pur_ent_setting.h"
 #include "session/colours.h"
 #include "session/connections.h"
 #include "session/registry.h"
@@ -65,8 +64,6 @@ struct Session::State {
     QString options_fault; ///< why `context` lacks some options; no books are computed without them
     std::map<db::Connection*, YearSettings> earlier_contexts;
     Colours colours;
-    std::vector<rows::PurEntSetting> pur_ent_setting;
-    std::vector<int> godowns;
 };
 
 Session::Session(Settings& settings, Prompter& prompter, std::function<db::Endpoint()> find_server)
@@ -81,8 +78,6 @@ int Session::ccode() const { return state_->ccode; }
 db::Connection& Session::master() const { return connections().master(); }
 const YearSettings& Session::context() const { return state_->context; }
 const Colours& Session::colours() const { return state_->colours; }
-const std::vector<rows::PurEntSetting>& Session::pur_ent_setting() const { return state_->pur_ent_setting; }
-const std::vector<int>& Session::godowns_in_use() const { return state_->godowns; }
 
 Progress Session::progress() const {
     return Progress(
@@ -105,7 +100,6 @@ void Session::open_company(int ccode) {
     state_->ccode = ccode;
     connections().connect_twins(context().inf.tag_with, context().inf.trnf_code);
     create_setting();
-    create_god_cur();
     emit company_changed();
 }
 
@@ -114,8 +108,6 @@ void Session::close_company() {
     state_->ccode = 0;
     state_->context = {};
     state_->colours = {};
-    state_->pur_ent_setting.clear();
-    state_->godowns.clear();
     emit colours_changed();
     emit company_changed();
 }
@@ -184,13 +176,7 @@ void Session::create_master() {
 void Session::create_setting() {
     state_->colours = {only_row<rows::BackColor>(db()), only_row<rows::ForeColor>(db()),
                        only_row<rows::RptBackColor>(db()), only_row<rows::RptForeColor>(db())};
-    state_->pur_ent_setting = rows_if_readable<rows::PurEntSetting>(db(), "SELECT * FROM pur_ent_setting");
     emit colours_changed();
-}
-
-void Session::create_god_cur() {
-    state_->godowns =
-        rows_if_readable<int>(db(), "SELECT DISTINCT godown_no FROM purch1 WHERE godown_no > 0");
 }
 
 void Session::set_side(Side side) {

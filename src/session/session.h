@@ -20,9 +20,6 @@ struct YearSettings;
 namespace db {
 struct Endpoint;
 }
-namespace rows {
-struct PurEntSetting;
-}
 
 /// Who is logged in.
 struct User {
@@ -103,14 +100,10 @@ public:
     const YearSettings& context() const;
     /// The company's colours; all zero while none is open.
     const Colours& colours() const;
-    const std::vector<rows::PurEntSetting>& pur_ent_setting() const;
-    /// The godowns that hold purchase lines.
-    const std::vector<int>& godowns_in_use() const;
     /// Reloads `context()`. A failure is shown for a second and keeps the old values.
     void create_master();
-    /// Reloads the colours and the purchase layout.
+    /// Reloads the colours.
     void create_setting();
-    void create_god_cur();
 
     Side side() const { return side_; }
     void set_side(Side side);

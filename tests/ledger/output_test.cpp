@@ -1,8 +1,8 @@
 #include "framework/fields.h"
 #include "ledger/ui/screens.h"
+#include "messaging/whatsapp.h"
 #include "platform/files.h"
 #include "samples/books.h"
-#include "session/whatsapp.h"
 #include "support/windows/window_test.h"
 
 #include <QDir>
@@ -185,7 +185,7 @@ TEST_F(LedgerOutputs, ALedgerIsExportedAsPdfTifAndText) {
 
 TEST_F(LedgerOutputs, WhatsAppQueuesOneOpenFileForAPartyAndStartsTheCompanion) {
     const QString browser = settings.prog_path() + "/my browser; true";
-    const QString program = companion_program(settings);
+    const QString program = messaging::companion_program(settings);
     platform::make_folder(browser);
     platform::replace_file(browser + "/chrome", {});
     platform::replace_file(program,

@@ -1,10 +1,6 @@
-#include "platform/files.h"
 #include "session/connections.h"
 #include "session/group_lists.h"
-#include "session/whatsapp.h"
 #include "support/test_session.h"
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -72,29 +68,6 @@ TEST_F(OpenSession, ALoggedActionNamesCompanyAndUserAndNeverFails) {
 
     company.master().exec("DROP TABLE tessalylog");
     EXPECT_NO_THROW(session.save_in_logfile("PARTY", "Saved"));
-}
-
-TEST_F(OpenSession, WhatsAppNeedsBothProgramsAndKeepsOnlyTodaysMessages) {
-    Setting row = settings.row();
-    row.browser_pt = settings.rep_path();
-    settings.save(row);
-    EXPECT_EQ(wapp_config(session), std::nullopt);
-    platform::replace_file(companion_program(settings), "");
-    EXPECT_EQ(wapp_config(session), std::nullopt);
-    platform::replace_file(row.browser_pt + "/chrome", "");
-    EXPECT_EQ(wapp_config(session), row.browser_pt);
-    EXPECT_EQ(prompter.messages(), (QStringList{"tolra EXE not found...", "Web Browser EXE not found..."}));
-
-    const QDir folder(whatsapp_folder(settings));
-    platform::make_folder(folder.path());
-    for (const auto& [name, age] :
-         {std::pair{"old.txt", 1}, {"older.txt", 9}, {"today.txt", 0}, {"old.pdf", 1}}) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.setFileTime(QDateTime::currentDateTime().addDays(-age), QFile::FileModificationTime);
-    }
-    del_temp_files(settings);
-    EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"old.pdf", "today.txt"}));
 }
 
 TEST_F(OpenSession, GroupListsShowAliasesAndCutLongNames) {

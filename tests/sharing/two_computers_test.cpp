@@ -8,7 +8,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
-#include "stock/rebuild/cor_stk.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "support/scripted_prompter.h"
 #include "support/test_company.h"
 #include "support/test_server.h"

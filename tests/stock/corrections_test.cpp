@@ -1,7 +1,7 @@
 #include "lookups/refresh.h"
 #include "session/occupancy.h"
-#include "stock/rebuild/cor_stk.h"
 #include "stock/rebuild/repairs.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/ui/screens.h"
 #include "support/windows/window_test.h"
 

@@ -1,6 +1,6 @@
 #include "platform/printout.h"
+#include "stock/printouts/firm_heading.h"
 #include "stock/printouts/prepared_lines.h"
-#include "stock/printouts/prnhead.h"
 #include "stock/stock_fixture.h"
 
 namespace stock {

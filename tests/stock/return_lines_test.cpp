@@ -1,7 +1,7 @@
-#include "stock/rebuild/prec_in_c3.h"
+#include "stock/rebuild/line_draws.h"
 #include "stock/rebuild_fixture.h"
-#include "stock/returns/pr_br_save.h"
-#include "stock/returns/sr_br_save.h"
+#include "stock/returns/purchase_return_lines.h"
+#include "stock/returns/sale_return_lines.h"
 #include "support/faults.h"
 
 namespace stock {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/printouts/stk_prn.h"
+#include "stock/printouts/layouts.h"
 #include "stock/statement/options.h"
 
 struct Year;

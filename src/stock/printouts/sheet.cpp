@@ -1,7 +1,7 @@
 #include "stock/printouts/sheet.h"
 
 #include "core/text.h"
-#include "stock/printouts/prnhead.h"
+#include "stock/printouts/firm_heading.h"
 
 namespace stock {
 

@@ -2,7 +2,7 @@
 
 #include "core/picture.h"
 #include "platform/printout.h"
-#include "stock/printouts/stk_prn.h"
+#include "stock/printouts/layouts.h"
 
 namespace stock {
 

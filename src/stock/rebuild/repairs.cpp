@@ -4,8 +4,8 @@
 #include "dbupkeep/triggers.h"
 #include "session/session.h"
 #include "session/year.h"
-#include "stock/rebuild/cor_bal.h"
-#include "stock/rebuild/cor_stk.h"
+#include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 namespace stock {
 namespace {

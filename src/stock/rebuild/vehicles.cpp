@@ -1,6 +1,6 @@
 #include "stock/rebuild/vehicles.h"
 
-#include "stock/rebuild/prec_in_c3.h"
+#include "stock/rebuild/line_draws.h"
 
 namespace stock {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/choices.h"
 #include "framework/output/output_dialog.h"
-#include "stock/printouts/stk_prn.h"
+#include "stock/printouts/layouts.h"
 #include "stock/statement/options.h"
 
 namespace ui {

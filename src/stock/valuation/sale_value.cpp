@@ -213,14 +213,12 @@ Decimal chk_gst_on(const SaleLine& line, bool show_sep_schm) {
 
 Decimal sale_qnt(const SaleLine& line) {
     const Decimal qnt = is_retail(line) ? pieces(line) / or_one(line.boxsize) : pieces(line);
-    return line.freedeal.contains('+') ? qnt : qnt + leading_number(line.freedeal);
+    return qnt + free_on_top(line.freedeal);
 }
 
 Decimal free_qnt(const SaleLine& line) {
-    if (!line.freedeal.contains('+'))
-        return leading_number(line.freedeal);
     const Deal deal = Deal::from_freedeal(line.freedeal);
-    return entered_pieces(line) * deal.second / deal.third();
+    return deal.applies ? entered_pieces(line) * deal.second / deal.third() : free_on_top(line.freedeal);
 }
 
 LedgerLineValue sale_value_for_ledger(const SaleLine& line, bool maintain_stock, BillAmounts& bill) {

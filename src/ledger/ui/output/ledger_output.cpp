@@ -6,10 +6,10 @@
 #include "ledger/output/workbooks.h"
 #include "ledger/ui/output/list_criteria.h"
 #include "ledger/ui/output/print_criteria.h"
+#include "messaging/whatsapp.h"
 #include "messaging/whatsapp_queue.h"
 #include "platform/files.h"
 #include "session/session.h"
-#include "session/whatsapp.h"
 
 #include <QScopeGuard>
 
@@ -60,7 +60,7 @@ void LedgerOutput::export_ledger(const Shown& shown) {
 }
 
 void LedgerOutput::whatsapp(const Shown& shown) {
-    platform::make_folder(whatsapp_folder(session_.settings()));
+    platform::make_folder(messaging::whatsapp_folder(session_.settings()));
     const ListedAccount* single = shown.request.single();
     if (!single)
         return;

@@ -9,7 +9,7 @@
 #include "session/connections.h"
 #include "session/session.h"
 #include "session/year.h"
-#include "stock/rebuild/cor_stk.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 #include <QApplication>
 

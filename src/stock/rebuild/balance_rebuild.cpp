@@ -1,4 +1,4 @@
-#include "stock/rebuild/cor_bal.h"
+#include "stock/rebuild/balance_rebuild.h"
 
 #include "session/year.h"
 #include "stock/rebuild/account_totals.h"

@@ -1,10 +1,12 @@
-#include "session/whatsapp.h"
+#include "messaging/whatsapp.h"
 
 #include "session/session.h"
 #include "session/settings.h"
 
 #include <QDateTime>
 #include <QDir>
+
+namespace messaging {
 
 QString companion_program(const Settings& settings) { return settings.prog_path() + "/tolra"; }
 
@@ -31,3 +33,5 @@ void del_temp_files(const Settings& settings) {
             QFile::remove(file.filePath());
     }
 }
+
+} // namespace messaging

@@ -1,4 +1,4 @@
-#include "stock/returns/sr_br_save.h"
+#include "stock/returns/sale_return_lines.h"
 
 #include "core/amounts.h"
 #include "core/deal.h"

@@ -7,6 +7,8 @@
 class Session;
 class Settings;
 
+namespace messaging {
+
 /// The companion program that sends WhatsApp messages, in the program folder.
 QString companion_program(const Settings& settings);
 
@@ -19,3 +21,5 @@ std::optional<QString> wapp_config(const Session& session);
 
 /// Deletes the message files of earlier days.
 void del_temp_files(const Settings& settings);
+
+} // namespace messaging

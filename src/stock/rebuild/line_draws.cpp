@@ -1,4 +1,4 @@
-#include "stock/rebuild/prec_in_c3.h"
+#include "stock/rebuild/line_draws.h"
 
 #include "core/text.h"
 #include "db/transaction.h"

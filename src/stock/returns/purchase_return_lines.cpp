@@ -1,4 +1,4 @@
-#include "stock/returns/pr_br_save.h"
+#include "stock/returns/purchase_return_lines.h"
 
 #include "core/deal.h"
 #include "db/twin.h"

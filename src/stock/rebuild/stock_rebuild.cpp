@@ -1,4 +1,4 @@
-#include "stock/rebuild/cor_stk.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 #include "core/amounts.h"
 #include "db/bulk_insert.h"
@@ -125,7 +125,6 @@ void cor_stk(const Year& year, const Rebuild& rebuild, const Progress& progress)
 void cor_stk(Session& session, const Rebuild& rebuild) {
     cor_stk(session.year(), rebuild, session.progress());
     session.create_master();
-    session.create_god_cur();
     for (const int item : rebuild.items)
         emit session.item_changed({item});
     lookups::stock_corrected(session);

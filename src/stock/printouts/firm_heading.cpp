@@ -1,4 +1,4 @@
-#include "stock/printouts/prnhead.h"
+#include "stock/printouts/firm_heading.h"
 
 #include "platform/printout.h"
 
