@@ -6,7 +6,7 @@
 #include "db/where.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
-#include "posting/money.h"
+#include "posting/drafts_and_vouchers.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 
