@@ -13,6 +13,23 @@ int JobCard::party() const {
     return leading_number(cname.mid(1, code_width)).to_int();
 }
 
+Decimal JobLine::labour(DiscountOn base) const {
+    const Decimal without_tax = amt - tax_amt - cgst_amt;
+    switch (base) {
+    case DiscountOn::amount: return without_tax - percent_in_paise(amt, discount);
+    case DiscountOn::amount_less_tax_amt: return amt - tax_amt - percent_in_paise(amt - tax_amt, discount);
+    case DiscountOn::labour: return without_tax - percent_in_paise(without_tax, discount);
+    }
+    return {};
+}
+
+Decimal JobCard::labour(DiscountOn base) const {
+    Decimal sum;
+    for (const JobLine& line : lines)
+        sum += line.labour(base);
+    return sum;
+}
+
 std::vector<JobCard> read_job_cards(const Year& year) {
     auto cards =
         year.db.all<JobCard>("SELECT jcid, jcno, jdate, del_date, lab_blno, cname, rounded, is_gst, gst "
@@ -29,8 +46,8 @@ std::vector<JobCard> read_job_cards(const Year& year) {
 
 JobCardValue jcard_amt(const JobCard& card) {
     JobCardValue value;
+    value.xamt = card.labour(DiscountOn::amount);
     for (const JobLine& line : card.lines) {
-        value.xamt += line.amt - line.tax_amt - line.cgst_amt - percent_in_paise(line.amt, line.discount);
         value.xtax_amt += line.tax_amt + line.cgst_amt;
         value.cgst_amt += line.cgst_amt;
     }

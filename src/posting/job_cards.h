@@ -4,13 +4,24 @@
 
 namespace posting {
 
+/// What a job card's discount is reckoned on. Each book that shows job cards has its own.
+enum class DiscountOn {
+    amount,              ///< the amount with all its tax, as the trial balance takes it
+    amount_less_tax_amt, ///< the amount less `tax_amt` alone, as the service bill account's ledger takes it
+    labour,              ///< the amount less all its tax, as the cash account's ledger takes it
+};
+
 /// A line of a job card.
 struct JobLine {
     int jcid = 0;
     Decimal amt{};     ///< with tax
     Decimal tax_amt{}; ///< SGST, or service tax
     Decimal cgst_amt{};
-    Decimal discount{}; ///< per cent of `amt`
+    Decimal discount{}; ///< per cent
+
+    /// The labour less its discount. Reckoned on `amount_less_tax_amt` it keeps the CGST; otherwise it is
+    /// without tax.
+    Decimal labour(DiscountOn base) const;
 };
 DB_ROW(JobLine, jcid, amt, tax_amt, cgst_amt, discount)
 
@@ -31,6 +42,8 @@ struct JobCard {
     bool is_cash() const { return !cname.isEmpty() && cname.front() != ' '; }
     /// The account that `cname` names.
     int party() const;
+    /// The labour of all the lines, each less its discount.
+    Decimal labour(DiscountOn base) const;
 };
 DB_ROW(JobCard, jcid, jcno, jdate, del_date, lab_blno, cname, rounded, is_gst, gst)
 

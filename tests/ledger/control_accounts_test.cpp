@@ -285,5 +285,20 @@ TEST_F(ControlAccounts, JobCardsArePostedByDayOfDelivery) {
     EXPECT_EQ(rows(GstLedger::All).back(), "03/04 Labour bill No.7 - 9 [Rcpt] Cr 36.00");
 }
 
+TEST_F(ControlAccounts, TheCashAndServiceBillLedgersTakeAJobCardsDiscountOnTheirOwnBases) {
+    const int card = books.insert("jcard", {{"cname", "Ravi"},
+                                            {"lab_blno", "L/4"},
+                                            {"jdate", day("2025-04-05")},
+                                            {"del_date", "2025-04-05"},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}, {"discount", 10}});
+
+    // 100 less 10 per cent of it, and 109 less 10 per cent of that.
+    EXPECT_EQ(rows(cash).front(), "05/04 LABOUR CHARGES [Pymt] Dr 90.00");
+    EXPECT_EQ(rows("LABOUR CHARGES"), (Lines{"05/04 Bill No.4 [Rcpt] Cr 98.10"}));
+}
+
 } // namespace
 } // namespace ledger

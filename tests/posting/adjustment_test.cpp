@@ -162,4 +162,25 @@ TEST_F(Adjustment, SeveralAdvancesOfOneDocumentReopenAsTheirSum) {
     EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/42"));
 }
 
+TEST(Allocation, ContinueNeedsTheWholeAmountAndNoOverpaidRowJustLeft) {
+    using posting::ItemKind;
+    posting::AdjustmentRow advance{.amount = -10};
+    posting::AdjustmentRow bill{
+        .item = {ItemKind::purchase, 4}, .bill_amt = 80, .paid_amt = 30, .amount = 60};
+    posting::AdjustmentRow note{.item = {ItemKind::note, 2}, .bill_amt = 25, .amount = 25};
+    const std::vector<posting::AdjustmentRow*> rows{&advance, &bill, &note};
+
+    EXPECT_EQ(posting::allocated(rows), 75);
+    EXPECT_TRUE(can_continue(rows, 75));
+    EXPECT_TRUE(can_continue(rows, 75, &note));
+    EXPECT_TRUE(can_continue(rows, 75, &advance));
+    EXPECT_FALSE(can_continue(rows, 75, &bill));
+    EXPECT_FALSE(can_continue(rows, 74) || can_continue(rows, 76));
+
+    advance.amount = 1000;
+    EXPECT_TRUE(can_continue({&advance}, 1000, &advance));
+    EXPECT_TRUE(posting::can_continue({}, 0));
+    EXPECT_FALSE(posting::can_continue({}, 5));
+}
+
 } // namespace

@@ -1,6 +1,5 @@
 // The labour bills of job cards, which belong to no branch, series or side.
 
-#include "core/amounts.h"
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
 #include "posting/job_cards.h"
@@ -16,10 +15,6 @@ using posting::JobLine;
 
 /// What a card adds to its day; nothing for one that is not to be counted at all.
 using Share = std::function<std::optional<Decimal>(const JobCard&)>;
-
-Decimal less_discount(Decimal labour, const JobLine& line) {
-    return labour - percent_in_paise(labour, line.discount);
-}
 
 Decimal sum_of(const JobCard& card, Decimal (*amount)(const JobLine&)) {
     Decimal sum;
@@ -61,7 +56,7 @@ void jobcard(Build& build) {
 
 void chk_ser_bill(Build& build, Sheet& sheet) {
     const auto labour = [](const JobCard& card) {
-        return sum_of(card, [](const JobLine& line) { return less_discount(line.amt - line.tax_amt, line); });
+        return card.labour(posting::DiscountOn::amount_less_tax_amt);
     };
     for (const auto& [date, bills] : bills_by_day(build, labour))
         sheet.post_any(day_line(date, "Bill No." + (bills.first == bills.last ? bills.first.text(0)
@@ -101,9 +96,7 @@ void job_card_cash(Build& build, Sheet& sheet) {
         if (!card.is_cash())
             continue;
         Takings& takings = groups[{card.del_date, card.gst, card.is_gst}];
-        takings.labour += sum_of(card, [](const JobLine& line) {
-            return less_discount(line.amt - line.tax_amt - line.cgst_amt, line);
-        });
+        takings.labour += card.labour(posting::DiscountOn::labour);
         takings.tax += sum_of(card, tax_of);
         takings.cgst += sum_of(card, cgst_of);
     }

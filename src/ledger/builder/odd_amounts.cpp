@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "db/where.h"
 #include "ledger/builder/sources.h"
+#include "posting/amounts.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
 #include "session/codes.h"
@@ -66,7 +67,7 @@ void round_off_returns(const Build& build, Sheet& sheet) {
                               .text = note_or_reference(document),
                               .key = return_key(document.return_no),
                               .serial = Serial::None},
-                             value.is_zero() ? document.rnd_amt : value.round() - value);
+                             value.is_zero() ? document.rnd_amt : posting::round_off(value, true));
     }
 }
 

@@ -72,6 +72,14 @@ void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
 /// A document's rows as they are shown: the opening balance, the advance, then the items by date.
 std::vector<AdjustmentRow*> rows_in_date_order(AdjustmentTable& tadj, DocumentKey document);
 
+/// What the rows set against their items and the advance together.
+Decimal allocated(const std::vector<AdjustmentRow*>& rows);
+
+/// Whether a document may go on with its rows: they set exactly `amount` aside, and `left`, the row just left
+/// if any, is not overpaid.
+bool can_continue(const std::vector<AdjustmentRow*>& rows, Decimal amount,
+                  const AdjustmentRow* left = nullptr);
+
 /// Saves a row as one split of `document`, and raises what is paid on its item.
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row);
 

@@ -67,7 +67,7 @@ public:
         if (!grid_->select([](Line row) { return !row->amount.is_zero(); }))
             grid_->set_current_line(1);
         show_rest();
-        continue_->setVisible(allocated() == amount_);
+        continue_->setVisible(can_continue(grid_->rows(), amount_));
     }
 
     int last_key() const { return last_key_; }
@@ -159,7 +159,8 @@ private:
         const Line* row = grid_->current();
         if (row && !judge(**row))
             return;
-        if ((key == Qt::Key_Return || key == Qt::Key_Tab) && allocated() == amount_)
+        if ((key == Qt::Key_Return || key == Qt::Key_Tab) &&
+            can_continue(grid_->rows(), amount_, row ? *row : nullptr))
             continue_->setFocus();
         else
             grid_->set_current_line(grid_->current_line() + lines_moved_by(key));
@@ -172,24 +173,20 @@ private:
 
     /// Shows where the allocation stands after a row was left; false when that row cannot be left so.
     bool judge(const AdjustmentRow& row) {
+        const Decimal total = allocated(grid_->rows());
         if (row.is_overpaid())
             message_->setText("Paid More Than Dues !");
-        else if (allocated() > amount_)
-            message_->setText("Please, Check Amount ! " + Picture("99,99,999.99").trimmed(allocated()));
+        else if (total > amount_)
+            message_->setText("Please, Check Amount ! " + Picture("99,99,999.99").trimmed(total));
         else
             message_->clear();
         show_rest();
-        continue_->setVisible(!row.is_overpaid() && allocated() == amount_);
+        continue_->setVisible(can_continue(grid_->rows(), amount_, &row));
         return !row.is_overpaid();
     }
 
-    void show_rest() { rest_->setText("Rest " + Picture("9999999.99").trimmed(amount_ - allocated())); }
-
-    Decimal allocated() const {
-        Decimal total;
-        for (const Line row : grid_->rows())
-            total += row->amount;
-        return total;
+    void show_rest() {
+        rest_->setText("Rest " + Picture("9999999.99").trimmed(amount_ - allocated(grid_->rows())));
     }
 
     Decimal amount_;

@@ -102,22 +102,26 @@ bool IdentityPanel::lacks_barcode() const {
     return !barcode_->isHidden() && barcode_->value().isEmpty() && !auto_barcode_->isChecked();
 }
 
-bool IdentityPanel::is_duplicate(const ui::TextField* field, ItemKey key) const {
-    return is_taken(session_.db(), key, field->value(), shown_.row.item_code);
-}
-
-bool IdentityPanel::declines_duplicate(const ui::TextField* field, ItemKey key) const {
-    if (!is_duplicate(field, key))
-        return false;
-    const bool barcode = key == ItemKey::barcode;
-    const Answer declined = barcode ? Answer::no : Answer::cancel;
-    return declined == session_.prompter().show({
-                           .text = barcode ? "Duplicate Barcode !, Proceed" : "Duplicate Entry !",
-                           .icon = Icon::stop,
-                           .buttons = barcode ? Buttons::yes_no : Buttons::ok_cancel,
-                           .default_answer = declined,
-                           .attention = true,
-                       });
+bool IdentityPanel::passes_clash(KeyField field, const ui::TextField& text, Leave leave) const {
+    const auto clash = key_clash(session_.db(), settings_, field, text.value(), shown_.row.item_code);
+    if (!clash)
+        return true;
+    if (leave.forward() && !clash->question.isEmpty()) {
+        const Answer declined = clash->asks_to_proceed ? Answer::no : Answer::cancel;
+        const bool declines =
+            declined == session_.prompter().show({
+                            .text = clash->question,
+                            .icon = Icon::stop,
+                            .buttons = clash->asks_to_proceed ? Buttons::yes_no : Buttons::ok_cancel,
+                            .default_answer = declined,
+                            .attention = true,
+                        });
+        if (declines && clash->holds_when_declined)
+            return false;
+    }
+    if (!clash->notice.isEmpty())
+        session_.prompter().notice(clash->notice);
+    return true;
 }
 
 void IdentityPanel::check_names() {
@@ -128,12 +132,10 @@ void IdentityPanel::check_names() {
             session_.prompter().message("Empty not allowed..");
             return false;
         }
-        const bool declined =
-            settings_.ask.chk_dup_prdnm == 'Y' && declines_duplicate(name_, ItemKey::name_or_alias);
-        return !declined || settings_.ask.force_dup_prdnm != 'Y';
+        return passes_clash(KeyField::name, *name_, leave);
     });
     chain_.check(alias_, [this](Leave leave) {
-        return !leave.forward() || !declines_duplicate(alias_, ItemKey::name_or_alias);
+        return !leave.forward() || passes_clash(KeyField::alias, *alias_, leave);
     });
 }
 
@@ -145,21 +147,13 @@ void IdentityPanel::check_prod_code() {
         prod_code_->selectAll();
     });
     chain_.check(prod_code_, [this](Leave leave) {
-        if (leave.by == Leave::Up)
-            return false;
-        const bool declined = leave.forward() && settings_.ask.chk_dup_prdcd == 'Y' &&
-                              declines_duplicate(prod_code_, ItemKey::prod_code);
-        if (declined && settings_.ask.force_dup_prdcd == 'Y')
-            return false;
-        if (is_duplicate(prod_code_, ItemKey::prod_code))
-            session_.prompter().notice("Duplicate Product");
-        return true;
+        return leave.by != Leave::Up && passes_clash(KeyField::prod_code, *prod_code_, leave);
     });
 }
 
 void IdentityPanel::check_barcode() {
     chain_.check(barcode_, [this](Leave leave) {
-        return !leave.forward() || !declines_duplicate(barcode_, ItemKey::barcode);
+        return !leave.forward() || passes_clash(KeyField::barcode, *barcode_, leave);
     });
     auto_barcode_->on_change([this] {
         barcode_->setEnabled(!auto_barcode_->isChecked());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masters/items/item_checks.h"
 #include "masters/items/ui/item_panel.h"
 
 namespace masters {
@@ -25,9 +26,8 @@ private:
     void check_names();
     void check_prod_code();
     void check_barcode();
-    bool is_duplicate(const ui::TextField* field, ItemKey key) const;
-    /// Warns of a duplicate; true when there is one and the user goes back to change it.
-    bool declines_duplicate(const ui::TextField* field, ItemKey key) const;
+    /// Asks about another item that bears the field's text; false when the user goes back to change it.
+    bool passes_clash(KeyField field, const ui::TextField& text, ui::Leave leave) const;
 
     static constexpr ui::SearchRules group_rules{.length = 30, .page = 20, .pages_from_top = true};
 

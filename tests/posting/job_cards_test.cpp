@@ -1,0 +1,36 @@
+#include "posting/job_cards.h"
+
+#include <gtest/gtest.h>
+
+namespace posting {
+namespace {
+
+TEST(JobCards, EachBookTakesTheDiscountOnItsOwnBase) {
+    const JobLine gst{.amt = 118, .tax_amt = 9, .cgst_amt = 9, .discount = 10};
+    // The discounts come to 1.6665, 1.611 and 1.5555 before they are taken to the paisa.
+    const JobLine odd{.amt = 33.33_d, .tax_amt = 1.11_d, .cgst_amt = 1.11_d, .discount = 5};
+    const JobCard card{.rounded = true, .lines = {gst, odd}};
+    const struct {
+        DiscountOn base;
+        Decimal gst, odd;
+    } cases[] = {
+        {DiscountOn::amount, 88.20_d, 29.44_d},
+        {DiscountOn::amount_less_tax_amt, 98.10_d, 30.61_d},
+        {DiscountOn::labour, 90.00_d, 29.55_d},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(gst.labour(test.base), test.gst) << int(test.base);
+        EXPECT_EQ(odd.labour(test.base), test.odd) << int(test.base);
+        EXPECT_EQ(card.labour(test.base), test.gst + test.odd) << int(test.base);
+    }
+
+    const JobCardValue value = jcard_amt(card);
+    EXPECT_EQ(value.xamt, 117.64_d);
+    EXPECT_EQ(value.xtax_amt, 20.22_d);
+    EXPECT_EQ(value.cgst_amt, 10.11_d);
+    EXPECT_EQ(value.mrnd_amt, 0.14_d);
+    EXPECT_EQ(value.mtotamt, 138);
+}
+
+} // namespace
+} // namespace posting
