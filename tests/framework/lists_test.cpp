@@ -75,6 +75,16 @@ TEST_F(Lists, ArrowsPageAndWrapAsTheRulesSay) {
     EXPECT_THAT(names, ElementsAre("MUMBAI", "AGRA", "DELHI", "MUMBAI", "AJMER", "AJMER", "AGRA"));
 }
 
+TEST_F(Lists, PgUpMayGoFurtherThanPgDownAndTheEndLeadsBackToTheTop) {
+    Picker& picker = show_picker({.page = 2, .page_up = 3, .restart_at_end = true});
+    QStringList names;
+    for (const char* key : {"PgDown", "PgDown", "PgUp", "PgDown", "PgDown", "Up", "End", "Down"}) {
+        press(key);
+        names << picker.text();
+    }
+    EXPECT_THAT(names, ElementsAre("BOMBAY", "MUMBAI", "AJMER", "DELHI", "AGRA", "AGRA", "MUMBAI", "AGRA"));
+}
+
 TEST_F(Lists, APickerHoldsAnEntryOrNothing) {
     Picker& picker = show_picker();
     type("b\n");
