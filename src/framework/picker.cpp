@@ -38,6 +38,8 @@ Picker::Picker(const QString& name, SearchRules rules, const PickerLayout& layou
 }
 
 void Picker::set_rows(std::vector<PickRow> rows) {
+    if (free_text_)
+        return list_->set_rows(std::move(rows));
     const int chosen = code();
     const bool held = row() != nullptr;
     list_->update_rows(std::move(rows),
@@ -62,6 +64,50 @@ void Picker::set_code(int code) {
         selectAll();
 }
 
+void Picker::take_free_text(int length) {
+    free_text_ = true;
+    shown_when_empty_ = false;
+    setMaxLength(length);
+}
+
+void Picker::offer() {
+    none_found_ = false;
+    list_->set_current_line(0);
+    setFocus();
+    drop_down();
+}
+
+void Picker::take_offered() {
+    const PickRow* entry = none_found_ ? nullptr : list_->current();
+    set_value(entry ? entry->name.trimmed() : QString());
+    popup_->hide();
+}
+
+void Picker::move_in_offer(QKeyEvent* event) {
+    const int line = list_->current_line();
+    const int page = list_->page_lines();
+    const QString letter = event->text().toUpper();
+    switch (event->key()) {
+    case Qt::Key_Up: list_->set_current_line(line - 1); break;
+    case Qt::Key_Down: list_->set_current_line(line + 1); break;
+    case Qt::Key_PageUp: list_->set_current_line(line - page); break;
+    case Qt::Key_PageDown: list_->set_current_line(line + page); break;
+    case Qt::Key_Home: list_->set_current_line(0); break;
+    case Qt::Key_End: list_->set_current_line(list_->line_count() - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return take_offered();
+    case Qt::Key_Escape: return popup_->hide();
+    default:
+        if (letter.isEmpty() || !letter.front().isPrint() ||
+            (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return event->ignore();
+        none_found_ = !list_->select(
+            [&](const PickRow& entry) { return entry.name.startsWith(letter, Qt::CaseSensitive); });
+        return;
+    }
+    none_found_ = false;
+}
+
 void Picker::describe(std::function<QString(const PickRow&)> lines) {
     lines_ = std::move(lines);
     description_->show();
@@ -80,6 +126,10 @@ void Picker::drop_down() {
 }
 
 void Picker::take_clicked() {
+    if (free_text_) {
+        none_found_ = false;
+        return take_offered();
+    }
     popup_->hide();
     if (takes_only_on_enter_) {
         show_current();
@@ -90,6 +140,8 @@ void Picker::take_clicked() {
 }
 
 bool Picker::leaving(Leave leave) {
+    if (free_text_)
+        return true;
     if (takes_only_on_enter_ && leave.by != Leave::Enter) {
         set_code(held_code_);
         return true;
@@ -105,6 +157,13 @@ bool Picker::leaving(Leave leave) {
 }
 
 void Picker::keyPressEvent(QKeyEvent* event) {
+    if (free_text_ && !isReadOnly()) {
+        if (popup_->isVisible())
+            move_in_offer(event);
+        else
+            TextField::keyPressEvent(event);
+        return;
+    }
     SearchBox::keyPressEvent(event);
     // An entry reached by these keys stands whole in the box, so it must be the one that is held.
     static constexpr int moving_keys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
@@ -119,7 +178,8 @@ void Picker::focusInEvent(QFocusEvent* event) {
     SearchBox::focusInEvent(event);
     // The form may still be laying itself out, so the field's place is not yet known.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus() && isVisible() && !isReadOnly() && (shown_when_empty_ || !text().isEmpty()))
+        if (hasFocus() && isVisible() && !isReadOnly() && !free_text_ &&
+            (shown_when_empty_ || !text().isEmpty()))
             drop_down();
     });
 }

@@ -46,6 +46,13 @@ public:
     void take_when_empty() { takes_when_empty_ = true; }
     /// Makes typed letters count only with Enter. The arrow keys and a click take an entry at once, and stay.
     void take_only_on_enter() { takes_only_on_enter_ = true; }
+    /// Makes the box hold any text of up to `length` characters, as it is typed: the list then only offers
+    /// names, and drops down only through `offer`. While it is down, a letter highlights the first name that
+    /// begins with that letter in capitals, letter case heeded, or none; Enter or a click puts the
+    /// highlighted name into the box, or empties the box when no name was found; Esc puts the list away.
+    void take_free_text(int length);
+    /// Drops the list down under the box, with its first entry highlighted, and puts the focus in the box.
+    void offer();
     /// The code last set or taken. It outlasts a search that is under way, and need not be in the list.
     int held_code() const { return held_code_; }
     /// Shows lines about the highlighted entry, such as its address and balance, under the list.
@@ -66,6 +73,8 @@ private:
     Picker(const QString& name, SearchRules rules, const PickerLayout& layout, Grid<PickRow>* list);
     void drop_down();
     void take_clicked();
+    void take_offered();
+    void move_in_offer(QKeyEvent* event);
 
     Grid<PickRow>* list_;
     Floating* popup_;
@@ -74,6 +83,8 @@ private:
     bool shown_when_empty_;
     bool takes_when_empty_ = false;
     bool takes_only_on_enter_ = false;
+    bool free_text_ = false;
+    bool none_found_ = false;
     int held_code_ = 0;
 };
 

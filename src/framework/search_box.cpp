@@ -79,11 +79,12 @@ bool SearchBox::move_in_list(int key) {
     const int last = list_->line_count() - 1;
     const int page = rules_.page > 0 ? rules_.page : list_->page_lines();
     const int top = rules_.pages_from_top ? list_->verticalScrollBar()->value() : line;
+    const int page_back = rules_.page_up > 0 ? rules_.page_up : page;
     const int page_on = (line < top + page ? top : line) + page;
     switch (key) {
     case Qt::Key_Up: go_to(line == 0 && rules_.wrap ? last : line - 1); break;
     case Qt::Key_Down: go_to(line == last && (rules_.wrap || rules_.restart_at_end) ? 0 : line + 1); break;
-    case Qt::Key_PageUp: go_to(line == top ? line - page : top); break;
+    case Qt::Key_PageUp: go_to(line == top ? line - page_back : top); break;
     case Qt::Key_PageDown: go_to(page_on > last && rules_.restart_at_end ? 0 : page_on); break;
     case Qt::Key_Home: go_to(0); break;
     case Qt::Key_End: go_to(last); break;

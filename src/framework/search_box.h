@@ -16,6 +16,7 @@ enum class Unmatched {
 struct SearchRules {
     int length = 35;
     int page = 0;          ///< the lines of PgUp and PgDn; 0 for those in view
+    int page_up = 0;       ///< the lines of PgUp, when they differ from those of PgDn
     bool wrap = false;     ///< Up from the first line goes to the last, and Down from the last to the first
     bool sideways = false; ///< Left and Right act as Up and Down; otherwise they do nothing
     bool to_top = false;   ///< a line reached by an arrow key scrolls to the top, as a typed one does

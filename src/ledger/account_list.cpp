@@ -11,7 +11,6 @@
 namespace ledger {
 
 DB_ROW(ListedGroup, group_code, group_name)
-DB_ROW(Named, code, name)
 
 namespace {
 
@@ -90,10 +89,6 @@ std::vector<ListedAccount> combined_gst_list() {
 
 std::vector<ListedGroup> create_t_group(db::Connection& db) {
     return db.all<ListedGroup>("SELECT group_code, group_name FROM t_group ORDER BY group_name");
-}
-
-std::vector<Named> bill_series(db::Connection& db) {
-    return db.all<Named>("SELECT ser_code AS code, ser_name AS name FROM sl_type ORDER BY ser_code");
 }
 
 } // namespace ledger

@@ -52,13 +52,4 @@ struct ListedGroup {
 /// All groups, by name.
 std::vector<ListedGroup> create_t_group(db::Connection& db);
 
-/// A bill series.
-struct Named {
-    int code = 0;
-    QString name{};
-};
-
-/// The bill series, oldest first.
-std::vector<Named> bill_series(db::Connection& db);
-
 } // namespace ledger

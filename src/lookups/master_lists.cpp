@@ -17,6 +17,12 @@ DB_ROW(Choice, text, code)
 
 namespace {
 
+struct Named {
+    QString name;
+    int code = 0;
+};
+DB_ROW(Named, name, code)
+
 constexpr int unit_name_width = 40;
 constexpr int unit_code_width = 3;
 constexpr int reason_width = 15;
@@ -97,6 +103,16 @@ QStringList reason_choices(const QStringList& reasons) {
     for (const QString& reason : reasons)
         choices << cut(reason, reason_width);
     return choices;
+}
+
+std::vector<Choice> choices(db::Connection& db, std::string_view sql, const db::Values& values) {
+    std::vector<Choice> found;
+    db.each<Named>(sql, values, [&](const Named& row) { found.push_back({row.name.trimmed(), row.code}); });
+    return found;
+}
+
+std::vector<Choice> bill_series(db::Connection& db) {
+    return choices(db, "SELECT ser_name AS name, ser_code AS code FROM sl_type ORDER BY ser_code");
 }
 
 std::vector<Choice> hsn_choices(db::Connection& db, bool with_all) {

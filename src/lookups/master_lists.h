@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
 #include <vector>
+
+#include "db/value.h"
 
 namespace db {
 class Connection;
@@ -79,6 +82,13 @@ struct Choice {
 
     bool operator==(const Choice&) const = default;
 };
+
+/// The entries of a query whose columns are `name` and `code`, in the query's order, each name without its
+/// outer blanks.
+std::vector<Choice> choices(db::Connection& db, std::string_view sql, const db::Values& values = {});
+
+/// The bill series, by code.
+std::vector<Choice> bill_series(db::Connection& db);
 
 /// What a unit choice offers: a blank, then the units by the names shown.
 std::vector<Choice> unit_choices(const std::vector<UnitRow>& units);

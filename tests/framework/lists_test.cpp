@@ -75,6 +75,16 @@ TEST_F(Lists, ArrowsPageAndWrapAsTheRulesSay) {
     EXPECT_THAT(names, ElementsAre("MUMBAI", "AGRA", "DELHI", "MUMBAI", "AJMER", "AJMER", "AGRA"));
 }
 
+TEST_F(Lists, PgUpMayGoFurtherThanPgDownAndTheEndLeadsBackToTheTop) {
+    Picker& picker = show_picker({.page = 2, .page_up = 3, .restart_at_end = true});
+    QStringList names;
+    for (const char* key : {"PgDown", "PgDown", "PgUp", "PgDown", "PgDown", "Up", "End", "Down"}) {
+        press(key);
+        names << picker.text();
+    }
+    EXPECT_THAT(names, ElementsAre("BOMBAY", "MUMBAI", "AJMER", "DELHI", "AGRA", "AGRA", "MUMBAI", "AGRA"));
+}
+
 TEST_F(Lists, APickerHoldsAnEntryOrNothing) {
     Picker& picker = show_picker();
     type("b\n");
@@ -93,6 +103,39 @@ TEST_F(Lists, APickerHoldsAnEntryOrNothing) {
     EXPECT_EQ(picker.text(), "NEW DELHI");
     picker.set_rows({{5, "BHOPAL"}});
     EXPECT_EQ(picker.code(), 0);
+}
+
+TEST_F(Lists, AFreeTextPickerKeepsWhatIsTypedAndItsListOnlyOffers) {
+    show([&](Form& form) {
+        form.add(new Picker("list"))->take_free_text(8);
+        form.add(new TextField("next", 5));
+    });
+    auto& picker = find<Picker>("list");
+    type("Pune Camp");
+    EXPECT_EQ(picker.text(), "Pune Cam");
+    EXPECT_FALSE(shows("listPopup"));
+    picker.set_rows({{1, "AGRA"}, {2, "AJMER"}, {3, "DELHI"}, {4, "MUMBAI"}, {5, "pune"}});
+    EXPECT_EQ(picker.text(), "Pune Cam");
+
+    const struct {
+        const char* keys;
+        const char* text;
+    } offers[] = {
+        {"Down Enter", "AJMER"}, {"d Enter", "DELHI"}, {"Esc", "DELHI"}, {"p Enter", ""}, {"Enter", "AGRA"}};
+    for (const auto& offer : offers) {
+        picker.offer();
+        EXPECT_TRUE(shows("listPopup"));
+        press(offer.keys);
+        EXPECT_EQ(picker.text(), offer.text) << offer.keys;
+        EXPECT_FALSE(shows("listPopup")) << offer.keys;
+        EXPECT_EQ(focused(), "list") << offer.keys;
+    }
+    picker.offer();
+    click_cell("listList", 3, 0);
+    EXPECT_EQ(picker.text(), "MUMBAI");
+    press("Enter");
+    EXPECT_EQ(focused(), "next");
+    EXPECT_EQ(picker.text(), "MUMBAI");
 }
 
 TEST_F(Lists, TicksFollowKeysAndClicks) {

@@ -46,4 +46,17 @@ TEST_F(MasterLists, SharedTablesGiveOnlyTheKindAskedFor) {
     EXPECT_EQ(create_grp_party(db).front().group_code, "11");
 }
 
+TEST_F(MasterLists, ChoicesKeepTheQuerysOrderWithoutOuterBlanksAndSeriesGoByCode) {
+    db.exec("DELETE FROM sl_type");
+    db.exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (9, 'A '), (4, ' ZB'), (6, 'M')");
+
+    const auto series = bill_series(db);
+    EXPECT_EQ(listed(series, &Choice::text), "ZB|M|A");
+    EXPECT_EQ(series.front().code, 4);
+    EXPECT_EQ(
+        choices(db, "SELECT ser_name AS name, ser_code AS code FROM sl_type WHERE ser_code > ? ORDER BY name",
+                {5}),
+        (std::vector<Choice>{{"A", 9}, {"M", 6}}));
+}
+
 } // namespace

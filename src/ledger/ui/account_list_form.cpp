@@ -7,6 +7,7 @@
 #include "framework/year_field.h"
 #include "ledger/ui/output/ledger_output.h"
 #include "ledger/ui/side_forms.h"
+#include "lookups/master_lists.h"
 #include "session/session.h"
 
 #include <QBoxLayout>
@@ -70,8 +71,8 @@ void AccountListForm::add_criteria() {
     criteria->beside("Series :", series_);
 
     if (session().context().ask.maintain_bill_series == 'Y')
-        series_->set_choices(
-            ui::choices_of(bill_series(session().db()), &Named::name, &Named::code, {{"ALL", 0}}));
+        series_->set_choices(ui::choices_of(lookups::bill_series(session().db()), &lookups::Choice::text,
+                                            &lookups::Choice::code, {{"ALL", 0}}));
     if (series_->count() < 2)
         series_->hide();
 }

@@ -9,19 +9,6 @@
 namespace masters {
 namespace {
 
-struct Named {
-    QString name;
-    int code = 0;
-};
-DB_ROW(Named, name, code)
-
-std::vector<lookups::Choice> choices_of(db::Connection& db, std::string_view sql,
-                                        const db::Values& values = {}) {
-    std::vector<lookups::Choice> choices;
-    db.each<Named>(sql, values, [&](const Named& row) { choices.push_back({row.name.trimmed(), row.code}); });
-    return choices;
-}
-
 bool is_made_of(const lookups::UnitRow& unit, int part) {
     return part != 0 && (unit.outer_code == part || unit.inner_code == part);
 }
@@ -29,12 +16,12 @@ bool is_made_of(const lookups::UnitRow& unit, int part) {
 } // namespace
 
 std::vector<lookups::Choice> mfg_choices(db::Connection& db, MfgKind kind) {
-    return choices_of(
+    return lookups::choices(
         db, "SELECT mfg_name AS name, mfg_code AS code FROM mfg WHERE ent_type = ? ORDER BY 1, 2", {kind});
 }
 
 std::vector<lookups::Choice> rack_choices(db::Connection& db) {
-    return choices_of(
+    return lookups::choices(
         db, "SELECT city_name AS name, city_code AS code FROM city WHERE city_type = 'RACK' ORDER BY 1, 2");
 }
 

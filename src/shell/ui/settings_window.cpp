@@ -2,6 +2,7 @@
 
 #include "framework/fields.h"
 #include "framework/form.h"
+#include "framework/picker.h"
 #include "messaging/installation_keys.h"
 #include "session/session.h"
 #include "session/settings.h"
@@ -10,8 +11,6 @@
 
 #include <QBoxLayout>
 #include <QFontDialog>
-#include <QKeyEvent>
-#include <QListWidget>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -28,52 +27,14 @@ constexpr int login_part_length = 100;
 /// The server's own limits, which the table's fields follow.
 constexpr int database_name_length = 64;
 constexpr int server_user_length = 80;
+/// The server's list reaches down to the buttons.
+constexpr int database_lines = 15;
 
 ui::Button* choice_button(const char* name, ui::Action action) {
     auto* button = new ui::Button({name, "..."}, std::move(action));
     button->setFixedWidth(button->sizeHint().height() + 8);
     return button;
 }
-
-/// The server's base names, dropped down under the "DataBase" box.
-class DatabaseList : public QListWidget {
-public:
-    DatabaseList(ui::Form& form, ui::TextField* box) : QListWidget(&form), box_(box) {
-        setObjectName("lstDatabase");
-        hide();
-        form.chain().on_key(this, Qt::Key_Return, [this] { take(); });
-        form.chain().on_key(this, Qt::Key_Escape, [this] { put_away(); });
-        form.chain().on_leave(this, [this](ui::Leave) { put_away(); });
-        connect(this, &QListWidget::itemDoubleClicked, this, [this] { take(); });
-    }
-
-    void drop_down(const QStringList& names, int bottom) {
-        clear();
-        addItems(names);
-        setCurrentRow(0);
-        const QPoint corner = box_->mapTo(parentWidget(), QPoint(0, box_->height()));
-        setGeometry(corner.x(), corner.y(), box_->width(), bottom - corner.y());
-        show();
-        raise();
-        setFocus();
-    }
-
-    void keyboardSearch(const QString& typed) override {
-        setCurrentItem(findItems(typed.toUpper(), Qt::MatchStartsWith | Qt::MatchCaseSensitive).value(0));
-    }
-
-private:
-    void take() {
-        box_->set_value(currentItem() ? currentItem()->text().trimmed() : QString());
-        put_away();
-    }
-    void put_away() {
-        box_->setFocus();
-        hide();
-    }
-
-    ui::TextField* box_;
-};
 
 class SettingsWindow : public ui::Dialog {
 public:
@@ -117,6 +78,19 @@ private:
         return field;
     }
 
+    /// The base name, typed or taken from the server's list.
+    ui::Picker* database_box() {
+        auto* field =
+            new ui::Picker("txtDatabase", {}, {.name_chars = text_width - 1, .lines = database_lines});
+        field->take_free_text(database_name_length);
+        field->set_width(text_width);
+        field->set_value(entered_.sql_dbname);
+        chain().allow_paste(field);
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field] { entered_.sql_dbname = field->value(); });
+        return field;
+    }
+
     ui::NumberField* number(const QString& name, int& value, int digits = 2) {
         auto* field = new ui::NumberField(name, {.digits = digits, .places = 0, .blank_when_zero = true});
         field->set_value(value);
@@ -149,11 +123,13 @@ private:
 
     QWidget* paths() {
         auto* rows = new ui::FieldRows("Database and Folders");
-        database_ =
-            rows->add("DataBase", text("txtDatabase", entered_.sql_dbname, text_width, database_name_length));
-        auto* list = new DatabaseList(*this, database_);
-        rows->beside({}, choice_button("cmdDatabase", [this, list] {
-                         list->drop_down(base_names_on_server(session()), pages_->geometry().bottom());
+        database_ = rows->add("DataBase", database_box());
+        rows->beside({}, choice_button("cmdDatabase", [this] {
+                         std::vector<ui::PickRow> names;
+                         for (const QString& name : base_names_on_server(session()))
+                             names.push_back({static_cast<int>(names.size()) + 1, name});
+                         database_->set_rows(std::move(names));
+                         database_->offer();
                      }));
         database_->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(database_, &QWidget::customContextMenuRequested, this, guard([this] { capture_hot_key(); }));
@@ -323,7 +299,7 @@ private:
     std::map<QString, QString> entered_keys_;
     QTabWidget* pages_ = nullptr;
     std::vector<QWidget*> columns_;
-    ui::TextField* database_ = nullptr;
+    ui::Picker* database_ = nullptr;
     ui::CheckField* own_server_ = nullptr;
 };
 

@@ -7,25 +7,6 @@ namespace masters {
 
 DB_ROW(ListedAccount, ledname, city_name, ledcode, org_group)
 
-namespace {
-
-struct Named {
-    QString name;
-    int code = 0;
-};
-DB_ROW(Named, name, code)
-
-std::vector<lookups::Choice> choices(db::Connection& db, const std::string& sql,
-                                     const db::Values& values = {}) {
-    std::vector<lookups::Choice> found;
-    db.each<Named>(sql + " ORDER BY name, code", values, [&](const Named& row) {
-        found.push_back({row.name, row.code});
-    });
-    return found;
-}
-
-} // namespace
-
 std::vector<ListedAccount> account_list(db::Connection& db) {
     const std::string rest =
         ", IF(c.city_code IS NULL, '', CONCAT_WS(',', NULLIF(TRIM(address1), ''), c.city_name)) "
@@ -38,17 +19,22 @@ std::vector<ListedAccount> account_list(db::Connection& db) {
 int account_count(db::Connection& db) { return db.value<int>("SELECT COUNT(*) FROM led_dbf"); }
 
 std::vector<lookups::Choice> built_in_groups(db::Connection& db) {
-    return choices(db, "SELECT group_name AS name, group_code AS code FROM t_group WHERE ent_type = ''");
+    return lookups::choices(
+        db,
+        "SELECT group_name AS name, group_code AS code FROM t_group WHERE ent_type = '' ORDER BY name, code");
 }
 
 std::vector<lookups::Choice> carriers(db::Connection& db) {
-    return choices(db, "SELECT carrier_nm AS name, carrier_cd AS code FROM carrier");
+    return lookups::choices(db,
+                            "SELECT carrier_nm AS name, carrier_cd AS code FROM carrier ORDER BY name, code");
 }
 
 std::vector<lookups::Choice> salesmen_by_name(db::Connection& db, int also) {
-    return choices(db,
-                   "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ? OR ledcode = ?",
-                   {db::group::salesmen, also});
+    return lookups::choices(
+        db,
+        "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ? OR ledcode = ? "
+        "ORDER BY name, code",
+        {db::group::salesmen, also});
 }
 
 } // namespace masters

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/connection.h"
+#include "lookups/master_lists.h"
 #include "session/codes.h"
 
 #include <algorithm>
@@ -13,21 +14,15 @@ DB_ROW(OpeningBill, o_rec_no, ref_no, rdate, ddate, nature, amount)
 
 namespace {
 
-struct Series {
-    QString ser_name;
-    int ser_code = 0;
-};
-DB_ROW(Series, ser_name, ser_code)
-
 /// A bill number begins with the name of its series.
-int series_of(const QString& number, const std::vector<Series>& all_series) {
+int series_of(const QString& number, const std::vector<lookups::Choice>& all_series) {
     constexpr int name_length = 4;
     const QString name =
         trim_right(number.contains('/') ? number.section('/', 0, 0) : number.left(name_length));
-    const auto found = std::ranges::find_if(all_series, [&](const Series& series) {
-        return trim_right(series.ser_name).compare(name, Qt::CaseInsensitive) == 0;
+    const auto found = std::ranges::find_if(all_series, [&](const lookups::Choice& series) {
+        return series.text.compare(name, Qt::CaseInsensitive) == 0;
     });
-    return found == all_series.end() ? 0 : found->ser_code;
+    return found == all_series.end() ? 0 : found->code;
 }
 
 } // namespace
@@ -70,7 +65,7 @@ std::vector<OpeningBill> read_opening_bills(db::Connection& db, int ledcode) {
 
 void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
                          const std::vector<OpeningBill>& bills) {
-    const auto all_series = db.all<Series>("SELECT ser_name, ser_code FROM sl_type ORDER BY ser_code");
+    const auto all_series = lookups::bill_series(db);
     for (const OpeningBill& bill : bills) {
         const db::Assignments columns{
             {"ledcode", ledcode},     {"bill_no", bill.ref_no},

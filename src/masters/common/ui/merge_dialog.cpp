@@ -37,19 +37,6 @@ private:
         chain().on_key(box_, Qt::Key_Return, {});
         chain().on_key(grid_, Qt::Key_Return, {});
         chain().on_key(box_, Qt::Key_Tab, [this] { switch_search(); });
-        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) {
-            bind(
-                key,
-                [this, key] {
-                    grid_->set_current_line(*own_step(key));
-                    box_->show_current();
-                },
-                [this, key] { return box_->hasFocus() && own_step(key); });
-        }
-    }
-
-    std::optional<int> own_step(Qt::Key key) const {
-        return offer_.step ? offer_.step(key, grid_->current_line(), grid_->line_count()) : std::nullopt;
     }
 
     void search_by(const MergeSearch& search) {

@@ -25,8 +25,6 @@ struct MergeOffer {
     /// The searches that Tab goes round; without any, Tab does nothing.
     std::vector<MergeSearch> searches_on_tab = {};
     ui::SearchRules rules = {.length = 30};
-    /// Gives the line to which a key leads, or nothing to leave the key to the rules.
-    std::function<std::optional<int>(Qt::Key key, int line, int line_count)> step = {};
 };
 
 /// Lets the user choose what the source is merged into, and confirm it. Gives the target's code.

@@ -17,13 +17,7 @@ ui::PickRow pick_row(const ListedAccount& account) {
 }
 
 /// Past its end, the merge list starts again from the top.
-std::optional<int> merge_step(Qt::Key key, int line, int line_count) {
-    constexpr int page_down = 24, page_up = 25;
-    if (key == Qt::Key_Up || key == Qt::Key_PageUp)
-        return std::max(0, line - (key == Qt::Key_Up ? 1 : page_up));
-    const int next = line + (key == Qt::Key_Down ? 1 : page_down);
-    return next < line_count ? next : 0;
-}
+constexpr ui::SearchRules merge_rules{.length = 30, .page = 24, .page_up = 25, .restart_at_end = true};
 
 } // namespace
 
@@ -99,7 +93,7 @@ void AccountListForm::merge() {
         .box_name = "TxtParty",
         .grid_name = "grdParty",
         .search = {"Party Name :"},
-        .step = merge_step};
+        .rules = merge_rules};
     std::ranges::transform(grid_->shown_rows(), std::back_inserter(offer.targets), pick_row);
     const int source = offer.source.code;
     if (const auto target = frmmerge(session(), std::move(offer)))
