@@ -63,6 +63,10 @@ std::string RandomRun::step() {
         return resize_an_item();
     if (throw_of_dice <= 61)
         return correct_stock();
+    if (throw_of_dice <= 63)
+        return switch_a_line();
+    if (throw_of_dice <= 64)
+        return turn_a_draft();
     return change(dice_.between(0, static_cast<int>(documents_.size()) - 1));
 }
 
@@ -135,6 +139,27 @@ std::string RandomRun::resize_an_item() {
     const int boxsize = dice_.one_of({0, 1, 6, 10, 12});
     db_.update("product1", {{"boxsize", boxsize}}, "item_code = ?", {item});
     return "gave item " + std::to_string(item) + " a box size of " + std::to_string(boxsize);
+}
+
+std::string RandomRun::switch_a_line() {
+    const auto lines = db_.all<int>("SELECT s_rec_no FROM c_order1 ORDER BY 1");
+    if (lines.empty())
+        return save_new();
+    const int line = dice_.one_of(lines);
+    // A line that gets its stock effect back has no draws until it is saved again.
+    const bool off = dice_.chance(70);
+    db_.update("c_order1", {{"not_ef_stk", off ? 'Y' : 'N'}}, "s_rec_no = ?", {line});
+    return std::string(off ? "took the stock effect off" : "gave the stock effect back to") + " sale line " +
+           std::to_string(line);
+}
+
+std::string RandomRun::turn_a_draft() {
+    const auto drafts = db_.all<int>("SELECT d_rec_no FROM draft ORDER BY 1");
+    if (drafts.empty())
+        return save_new();
+    const int draft = dice_.one_of(drafts);
+    db_.exec("UPDATE draft SET dd_nature = IF(dd_nature = 'O', 'I', 'O') WHERE d_rec_no = ?", {draft});
+    return "turned draft " + std::to_string(draft);
 }
 
 std::string RandomRun::correct_stock() {

@@ -29,6 +29,10 @@ private:
     std::string move_a_draw();
     std::string mark_as_synchronised();
     std::string resize_an_item();
+    /// Switches a sale line's stock effect, as a cancelled bill or its writer does.
+    std::string switch_a_line();
+    /// Turns a payment into a receipt or back, which moves its commission.
+    std::string turn_a_draft();
     /// Adds stock as a batch of its own, takes it out as a line without a bill, or undoes such a correction.
     std::string correct_stock();
     /// Gives a purchase's batches serials, or lets an outgoing line take one that is in stock.
