@@ -43,11 +43,20 @@ struct ReturnRow {
 DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, tax_account, add_less_account, with_bill, eff_amount,
        amount, tax_amt, add_less)
 
+struct SerialRow {
+    int pp_rec_no = 0;
+    bool sold = false;
+    int takers = 0;
+};
+DB_ROW(SerialRow, pp_rec_no, sold, takers)
+
+/// A line without a bill, such as that of a stock correction, has no sale type: its draws are in packs.
 constexpr auto all_draws =
-    "SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS loose "
-    "FROM c_order3 d JOIN c_order1 l USING (s_rec_no) JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' "
-    "UNION ALL SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, l.casesize, r.retail = 'Y' FROM c_order3 d "
-    "JOIN return2 l ON l.rt_rec_no = d.s_rec_no JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' "
+    "SELECT d.p_rec_no, d.quantity, l.item_code, l.boxsize, l.casesize, "
+    "COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose FROM c_order3 d JOIN c_order1 l USING (s_rec_no) "
+    "LEFT JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' UNION ALL SELECT d.p_rec_no, d.quantity, "
+    "l.item_code, l.boxsize, l.casesize, COALESCE(r.retail = 'Y', 0) FROM c_order3 d JOIN return2 l "
+    "ON l.rt_rec_no = d.s_rec_no LEFT JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' "
     "UNION ALL SELECT p_rec_no, quantity, 0, 1, '', 0 FROM c_order3 WHERE rec_type IN ('T', 'J')";
 
 /// Every debit and credit of the documents whose posting is plain.
@@ -175,6 +184,37 @@ std::vector<std::string> stock_faults(db::Connection& db) {
     for (const int draw : db.all<int>("SELECT auto_id FROM c_order3 d LEFT JOIN purch1 p USING (p_rec_no) "
                                       "WHERE d.p_rec_no > 0 AND p.pno IS NULL"))
         faults.push_back("draw " + std::to_string(draw) + " names a batch that is gone");
+    return faults;
+}
+
+std::vector<std::string> serial_faults(db::Connection& db) {
+    std::vector<std::string> faults;
+    // A marker names its line by its first eight characters: '*$' and the line's key.
+    constexpr auto takers =
+        "SELECT m.p_rec_no AS serial FROM purch2 m JOIN c_order1 l ON LEFT(m.serial_no, 8) = CONCAT('*$', "
+        "l.s_rec_no) WHERE m.ent_type = 'S' UNION ALL SELECT m.p_rec_no FROM purch2 m JOIN return2 l "
+        "ON LEFT(m.serial_no, 8) = CONCAT('*$', l.rt_rec_no) WHERE m.ent_type = 'R' UNION ALL "
+        "SELECT k.data_code FROM oth_info k JOIN c_order1 l ON l.s_rec_no = k.src_rec_no "
+        "WHERE k.ent_type = 'SLSR'";
+    db.each<SerialRow>(std::string("SELECT s.pp_rec_no, s.stock = 'N' AS sold, COUNT(t.serial) AS takers "
+                                   "FROM purch2 s LEFT JOIN (") +
+                           takers + ") t ON t.serial = s.pp_rec_no WHERE s.ent_type = 'P' GROUP BY 1, 2",
+                       {}, [&](const SerialRow& row) {
+                           if (row.sold != (row.takers > 0) || row.takers > 1)
+                               faults.push_back("serial " + std::to_string(row.pp_rec_no) + " is " +
+                                                (row.sold ? "sold" : "in stock") + " with " +
+                                                std::to_string(row.takers) + " lines that took it");
+                       });
+    for (const int marker : db.all<int>(
+             "SELECT m.pp_rec_no FROM purch2 m LEFT JOIN c_order1 l ON m.ent_type = 'S' AND "
+             "LEFT(m.serial_no, 8) = CONCAT('*$', l.s_rec_no) LEFT JOIN return2 r ON m.ent_type = 'R' AND "
+             "LEFT(m.serial_no, 8) = CONCAT('*$', r.rt_rec_no) WHERE m.ent_type IN ('S', 'R') AND "
+             "m.serial_no LIKE '*$%' AND l.s_rec_no IS NULL AND r.rt_rec_no IS NULL"))
+        faults.push_back("marker " + std::to_string(marker) + " is left of a line that is gone");
+    for (const int link :
+         db.all<int>("SELECT k.auto_id FROM oth_info k LEFT JOIN c_order1 l ON "
+                     "l.s_rec_no = k.src_rec_no WHERE k.ent_type = 'SLSR' AND l.s_rec_no IS NULL"))
+        faults.push_back("serial link " + std::to_string(link) + " is left of a line that is gone");
     return faults;
 }
 

@@ -37,6 +37,9 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db);
 
 /// A line for each batch, twin or item whose stored stock is not what the documents give.
 std::vector<std::string> stock_faults(db::Connection& db);
+/// A line for each serial that is sold without a line that took it, or in stock although one did, and for
+/// each marker of a line that is gone.
+std::vector<std::string> serial_faults(db::Connection& db);
 /// A line for each account whose running totals are not what the documents give.
 std::vector<std::string> ledger_faults(db::Connection& db);
 

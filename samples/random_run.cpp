@@ -1,6 +1,7 @@
 #include "samples/random_run.h"
 
 #include "db/connection.h"
+#include "samples/store.h"
 
 #include <array>
 
@@ -20,6 +21,13 @@ bool is_with_supplier(Kind kind) {
     return kind == Kind::Purchase || kind == Kind::PurchaseReturn || kind == Kind::DamageReturn ||
            kind == Kind::CompanyNote || kind == Kind::Payment;
 }
+
+/// A draw with the item of its outgoing line, transfer or conversion.
+struct Drawn {
+    int auto_id = 0;
+    int item_code = 0;
+};
+DB_ROW(Drawn, auto_id, item_code)
 
 std::string name_of(const Saved& saved) {
     return "document " + std::to_string(saved.key) + " of kind " +
@@ -51,6 +59,14 @@ std::string RandomRun::step() {
         return move_a_draw();
     if (throw_of_dice <= 55)
         return mark_as_synchronised();
+    if (throw_of_dice <= 57)
+        return resize_an_item();
+    if (throw_of_dice <= 61)
+        return correct_stock();
+    if (throw_of_dice <= 63)
+        return switch_a_line();
+    if (throw_of_dice <= 64)
+        return turn_a_draft();
     return change(dice_.between(0, static_cast<int>(documents_.size()) - 1));
 }
 
@@ -65,6 +81,7 @@ std::string RandomRun::save_new() {
         document.sale = sale->saved.key;
     }
     document.saved = compose(document).save();
+    keep_serials(document.saved);
     documents_.push_back(document);
     return "saved " + name_of(document.saved);
 }
@@ -76,6 +93,7 @@ std::string RandomRun::change(std::size_t position) {
         if (dice_.chance(30))
             document.party = dice_.one_of(is_with_supplier(old.kind) ? suppliers_ : customers_);
         document.saved = compose(document).save_over(old);
+        keep_serials(document.saved);
         return "edited " + name_of(old);
     }
     if (can_be_cancelled(old.kind) && dice_.chance(45)) {
@@ -90,17 +108,22 @@ std::string RandomRun::change(std::size_t position) {
 }
 
 std::string RandomRun::move_a_draw() {
-    const auto draws = db_.all<int>("SELECT auto_id FROM c_order3 WHERE rec_type = 'S' ORDER BY auto_id");
+    // Any kind of draw: the allocation of estimates gives a batch to each of them alike.
+    const auto draws = db_.all<Drawn>(
+        "SELECT d.auto_id, COALESCE(l.item_code, r.item_code, t.item_code, c.item_code) AS item_code "
+        "FROM c_order3 d LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+        "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+        "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
+        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no ORDER BY d.auto_id");
     if (draws.empty())
         return save_new();
-    const int draw = dice_.one_of(draws);
-    auto batches = db_.all<int>("SELECT p.p_rec_no FROM c_order3 d JOIN c_order1 l USING (s_rec_no) "
-                                "JOIN purch1 p USING (item_code) WHERE d.auto_id = ? ORDER BY 1",
-                                {draw});
+    const Drawn& draw = dice_.one_of(draws);
+    auto batches =
+        db_.all<int>("SELECT p_rec_no FROM purch1 WHERE item_code = ? ORDER BY 1", {draw.item_code});
     batches.push_back(0);
     db_.update("c_order3", {{"p_rec_no", dice_.one_of(batches)}, {"quantity", dice_.between(1, 9)}},
-               "auto_id = ?", {draw});
-    return "moved draw " + std::to_string(draw);
+               "auto_id = ?", {draw.auto_id});
+    return "moved draw " + std::to_string(draw.auto_id);
 }
 
 std::string RandomRun::mark_as_synchronised() {
@@ -109,6 +132,113 @@ std::string RandomRun::mark_as_synchronised() {
     const std::string table = dice_.one_of(tables);
     db_.exec("UPDATE " + table + " SET online_status = 'I'");
     return "synchronised " + table;
+}
+
+std::string RandomRun::resize_an_item() {
+    const int item = dice_.one_of(items_);
+    const int boxsize = dice_.one_of({0, 1, 6, 10, 12});
+    db_.update("product1", {{"boxsize", boxsize}}, "item_code = ?", {item});
+    return "gave item " + std::to_string(item) + " a box size of " + std::to_string(boxsize);
+}
+
+std::string RandomRun::switch_a_line() {
+    const auto lines = db_.all<int>("SELECT s_rec_no FROM c_order1 ORDER BY 1");
+    if (lines.empty())
+        return save_new();
+    const int line = dice_.one_of(lines);
+    // A line that gets its stock effect back has no draws until it is saved again.
+    const bool off = dice_.chance(70);
+    db_.update("c_order1", {{"not_ef_stk", off ? 'Y' : 'N'}}, "s_rec_no = ?", {line});
+    return std::string(off ? "took the stock effect off" : "gave the stock effect back to") + " sale line " +
+           std::to_string(line);
+}
+
+std::string RandomRun::turn_a_draft() {
+    const auto drafts = db_.all<int>("SELECT d_rec_no FROM draft ORDER BY 1");
+    if (drafts.empty())
+        return save_new();
+    const int draft = dice_.one_of(drafts);
+    db_.exec("UPDATE draft SET dd_nature = IF(dd_nature = 'O', 'I', 'O') WHERE d_rec_no = ?", {draft});
+    return "turned draft " + std::to_string(draft);
+}
+
+std::string RandomRun::correct_stock() {
+    if (!corrections_.empty() && dice_.chance(40)) {
+        const auto chosen =
+            corrections_.begin() + dice_.between(0, static_cast<int>(corrections_.size()) - 1);
+        db_.exec("DELETE FROM stockedit WHERE idstockedit = ?", {*chosen});
+        const std::string undone = "undid stock correction " + std::to_string(*chosen);
+        corrections_.erase(chosen);
+        return undone;
+    }
+    const int item = dice_.one_of(items_);
+    const ItemTerms terms =
+        db_.value<ItemTerms>("SELECT boxsize, casesize FROM product1 WHERE item_code = ?", {item});
+    const int quantity = dice_.between(1, 9);
+    const Fields goods{{"item_code", item},
+                       {"quantity", quantity},
+                       {"boxsize", terms.boxsize},
+                       {"casesize", terms.casesize}};
+    int line = 0;
+    const bool added = dice_.chance(50);
+    if (added) {
+        line = db_.insert("purch1", {{"pno", 0}});
+        db_.update("purch1",
+                   Fields(goods)
+                       .set_all({{"stock", quantity}, {"stock1", quantity * terms.units_per_pack()}})
+                       .columns(),
+                   "p_rec_no = ?", {line});
+    } else {
+        // The line belongs to no bill, so its draws are in packs.
+        line = db_.insert("c_order1", {{"order_no", 0}});
+        db_.update("c_order1", goods.columns(), "s_rec_no = ?", {line});
+        auto batches = db_.all<int>(
+            "SELECT p_rec_no FROM purch1 WHERE item_code = ? AND stock >= ? AND not_ef_stk <> 'Y' ORDER BY 1",
+            {item, quantity});
+        batches.push_back(0);
+        db_.insert("c_order3", {{"rec_type", 'S'},
+                                {"s_rec_no", line},
+                                {"p_rec_no", dice_.one_of(batches)},
+                                {"quantity", quantity}});
+    }
+    corrections_.push_back(
+        db_.insert("stockedit", {{"change_by", added ? quantity : -quantity}, {"sp_rec_no", line}}));
+    return (added ? "added " : "took out ") + std::to_string(quantity) + " of item " + std::to_string(item);
+}
+
+void RandomRun::keep_serials(const Saved& saved) {
+    if (saved.lines.empty() || !dice_.chance(50))
+        return;
+    const int line = dice_.one_of(saved.lines);
+    if (saved.kind == Kind::Purchase) {
+        for (int serials = dice_.between(1, 2); serials > 0; --serials)
+            books_.insert("purch2", {{"ent_type", 'P'},
+                                     {"p_rec_no", line},
+                                     {"stock", 'Y'},
+                                     {"serial_no", QString("SN%1").arg(dice_.between(1, 99'999))}});
+        return;
+    }
+    if (saved.kind != Kind::Sale && saved.kind != Kind::PurchaseReturn)
+        return;
+    const auto in_stock = db_.all<int>("SELECT s.pp_rec_no FROM purch2 s JOIN purch1 USING (p_rec_no) "
+                                       "WHERE s.ent_type = 'P' AND s.stock = 'Y' ORDER BY 1");
+    if (in_stock.empty())
+        return;
+    const int serial = dice_.one_of(in_stock);
+    db_.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
+    if (saved.kind == Kind::Sale && dice_.chance(30)) {
+        books_.insert("oth_info",
+                      {{"ent_type", "SLSR"}, {"src_type", 'S'}, {"src_rec_no", line}, {"data_code", serial}});
+        return;
+    }
+    // A marker may carry text after its eighth character.
+    QString marker = QString("*$%1").arg(line);
+    if (dice_.chance(50))
+        marker = marker.leftJustified(8) + "blue";
+    books_.insert("purch2", {{"ent_type", saved.kind == Kind::Sale ? 'S' : 'R'},
+                             {"p_rec_no", serial},
+                             {"serial_no", marker},
+                             {"stock", 'N'}});
 }
 
 Decimal RandomRun::money() { return Decimal(dice_.between(100, 50'000)) / 100; }

@@ -28,6 +28,15 @@ private:
     std::string change(std::size_t position);
     std::string move_a_draw();
     std::string mark_as_synchronised();
+    std::string resize_an_item();
+    /// Switches a sale line's stock effect, as a cancelled bill or its writer does.
+    std::string switch_a_line();
+    /// Turns a payment into a receipt or back, which moves its commission.
+    std::string turn_a_draft();
+    /// Adds stock as a batch of its own, takes it out as a line without a bill, or undoes such a correction.
+    std::string correct_stock();
+    /// Gives a purchase's batches serials, or lets an outgoing line take one that is in stock.
+    void keep_serials(const Saved& saved);
 
     Entry compose(const Kept& document);
     Entry with_lines(Entry entry, Kind kind);
@@ -45,6 +54,7 @@ private:
     int bank_ = 0;
     int godown_ = 0;
     std::vector<Kept> documents_;
+    std::vector<int> corrections_;
 };
 
 } // namespace samples

@@ -87,6 +87,20 @@ void Writer::clear_sale_details() {
     db.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)", {db::list(old_->lines)});
     db.exec("DELETE FROM oth_info WHERE src_type = 'S' AND ent_type = 'SLSC' AND src_rec_no IN (?)",
             {db::list(old_->lines)});
+    // The serials that the lines took go back in stock, until the lines take them again.
+    for (const int line : old_->lines) {
+        const QString marker = QString("*$%1").arg(line);
+        db.exec(
+            "UPDATE purch2 bought JOIN purch2 marker ON marker.p_rec_no = bought.pp_rec_no SET bought.stock "
+            "= 'Y' WHERE marker.ent_type = 'S' AND LEFT(marker.serial_no, 8) = ?",
+            {marker});
+        db.exec("DELETE FROM purch2 WHERE ent_type = 'S' AND LEFT(serial_no, 8) = ?", {marker});
+    }
+    db.exec(
+        "UPDATE purch2 bought JOIN oth_info link ON link.data_code = bought.pp_rec_no SET bought.stock = 'Y' "
+        "WHERE link.ent_type = 'SLSR' AND link.src_rec_no IN (?)",
+        {db::list(old_->lines)});
+    db.exec("DELETE FROM oth_info WHERE ent_type = 'SLSR' AND src_rec_no IN (?)", {db::list(old_->lines)});
     db.exec("DELETE FROM oth_info WHERE ent_type = 'SLMR' AND src_rec_no = ?", {old_->key});
     db.exec("DELETE FROM pymt_mode WHERE order_no = ?", {old_->key});
     remove_returns_inside(store_, 'J', old_->key, true);

@@ -80,16 +80,19 @@ TEST_F(StockTriggers, ATwinMadeLaterBringsOnlyWhatIsLeftOfItsBatch) {
 }
 
 TEST_F(StockTriggers, ADrawIsReadInTheUnitOfItsDocumentAndGivenBackWhenDeleted) {
+    // Line 3 belongs to no bill, as a stock correction's does: it has no sale type.
     run(R"(INSERT INTO return1 (return_no, retail) VALUES (1, 'N'), (2, 'Y');
-           INSERT INTO return2 (rt_rec_no, return_no, item_code, boxsize) VALUES (1, 2, 1, 10), (2, 1, 1, 10);)");
+           INSERT INTO return2 (rt_rec_no, return_no, item_code, boxsize) VALUES (1, 2, 1, 10), (2, 1, 1, 10);
+           INSERT INTO c_order1 (s_rec_no, order_no, item_code, boxsize, casesize) VALUES (3, 0, 1, 10, '5');)");
     const struct {
         char kind;
         int line;
         const char* batch;
         const char* totals;
     } cases[] = {
-        {'S', 1, "5 50", "5 50 1"}, {'S', 2, "9.5 95", "9.5 95 1.9"}, {'R', 1, "9.5 95", "9.5 95 1.9"},
-        {'R', 2, "5 50", "5 50 1"}, {'T', 2, "5 95", "5 95 1"},       {'J', 2, "5 95", "5 95 1"},
+        {'S', 1, "5 50", "5 50 1"},       {'S', 2, "9.5 95", "9.5 95 1.9"}, {'S', 3, "5 50", "5 50 1"},
+        {'R', 1, "9.5 95", "9.5 95 1.9"}, {'R', 2, "5 50", "5 50 1"},       {'T', 2, "5 95", "5 95 1"},
+        {'J', 2, "5 95", "5 95 1"},
     };
     for (const auto& [kind, line, batch, totals] : cases) {
         SCOPED_TRACE(kind + std::to_string(line));

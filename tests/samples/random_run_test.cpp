@@ -7,6 +7,12 @@
 namespace samples {
 namespace {
 
+/// 400 steps, or as many as RANDOM_RUN_STEPS says.
+int step_count() {
+    const char* wanted = std::getenv("RANDOM_RUN_STEPS");
+    return wanted ? std::max(std::atoi(wanted), 1) : 400;
+}
+
 /// By its seed a run has estimates that do not count, or that count under either setting.
 class RandomWork : public testing::TestWithParam<unsigned> {};
 
@@ -17,15 +23,16 @@ TEST_P(RandomWork, LeavesStockAndLedgerTotalsTrueAfterEveryStep) {
     db.exec(std::string("UPDATE ac_dbf SET ") + settings[GetParam() % settings.size()]);
 
     RandomRun run(db, GetParam());
-    for (int step = 1; step <= 400; ++step) {
+    for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db), testing::IsEmpty()) << done;
         ASSERT_THAT(ledger_faults(db), testing::IsEmpty()) << done;
+        ASSERT_THAT(serial_faults(db), testing::IsEmpty()) << done;
     }
 }
 
-/// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 build/dev/bin/samples_tests
-/// --gtest_filter='Seeds*'
+/// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
+/// build/dev/bin/samples_tests --gtest_filter='Seeds*'
 unsigned seed_count() {
     const char* wanted = std::getenv("RANDOM_RUN_SEEDS");
     return wanted ? static_cast<unsigned>(std::max(std::atoi(wanted), 1)) : 3;
