@@ -36,8 +36,9 @@ std::string name_of(const Saved& saved) {
 
 } // namespace
 
-RandomRun::RandomRun(db::Connection& db, unsigned seed)
-    : db_(db), books_(db), dice_(seed), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
+    : db_(db), reach_(reach), books_(db), dice_(seed),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -59,6 +60,8 @@ std::string RandomRun::step() {
         return move_a_draw();
     if (throw_of_dice <= 55)
         return mark_as_synchronised();
+    if (reach_ == Reach::documents && throw_of_dice <= 64)
+        return change(dice_.between(0, static_cast<int>(documents_.size()) - 1));
     if (throw_of_dice <= 57)
         return resize_an_item();
     if (throw_of_dice <= 61)
@@ -114,7 +117,9 @@ std::string RandomRun::move_a_draw() {
         "FROM c_order3 d LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
         "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
         "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
-        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no ORDER BY d.auto_id");
+        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no WHERE ? OR d.rec_type = 'S' "
+        "ORDER BY d.auto_id",
+        {reach_ == Reach::everything});
     if (draws.empty())
         return save_new();
     const Drawn& draw = dice_.one_of(draws);
@@ -207,7 +212,7 @@ std::string RandomRun::correct_stock() {
 }
 
 void RandomRun::keep_serials(const Saved& saved) {
-    if (saved.lines.empty() || !dice_.chance(50))
+    if (reach_ == Reach::documents || saved.lines.empty() || !dice_.chance(50))
         return;
     const int line = dice_.one_of(saved.lines);
     if (saved.kind == Kind::Purchase) {

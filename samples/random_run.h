@@ -9,8 +9,14 @@ namespace samples {
 /// document, with awkward terms. After any step `stock_faults` and `ledger_faults` must find nothing.
 class RandomRun {
 public:
+    /// What the run does besides saving, editing, cancelling and deleting documents and moving their draws.
+    enum class Reach {
+        everything, ///< also serials, stock corrections, resized items, switched lines and turned drafts
+        documents,  ///< only the documents, and moves of their sale draws
+    };
+
     /// Makes its masters in `db`.
-    RandomRun(db::Connection& db, unsigned seed);
+    RandomRun(db::Connection& db, unsigned seed, Reach reach = Reach::everything);
 
     /// Does one thing, and says what.
     std::string step();
@@ -47,6 +53,7 @@ private:
     Decimal money();
 
     db::Connection& db_;
+    Reach reach_;
     Books books_;
     Dice dice_;
     QDate year_start_;

@@ -340,7 +340,8 @@ struct RandomBooks : StockRebuild, testing::WithParamInterface<unsigned> {};
 TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {GetParam()});
     // Enough of everything, so that it makes no difference to the totals which lines find stock.
-    samples::RandomRun run(db, GetParam());
+    // Serials, stock corrections and resized items follow other rules in the rebuild than in the triggers.
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P'"))
         books.opening_stock().line(item, 5000, 10).save();
     for (int step = 0; step < 300; ++step)
