@@ -1,7 +1,4 @@
-#include "masters/accounts/head/account.h"
-#include "masters/accounts/ui/screens.h"
-#include "samples/books.h"
-#include "support/windows/window_test.h"
+#include "masters/accounts/account_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,22 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct AccountPaths : WindowTest {
-    AccountPaths() {
-        masters::add_account_screens(screens);
-        configure("UPDATE oth_setting SET gst_mode = 'Y'");
-    }
-    void configure(const char* sql) {
-        db.exec(sql);
-        session.create_master();
-    }
-    rows::LedDbf account(const QString& name) {
-        return db.value<rows::LedDbf>("SELECT * FROM led_dbf WHERE ledname = ?", {name});
-    }
-    void start_new(const QString& name, const QString& group) {
-        open("AC_HEAD_ENT");
-        type('\n' + name + "\n\n\n" + group + '\n');
-    }
+struct AccountPaths : AccountWindowTest {
     /// The fields that the key leads through, from the one that has the focus.
     QStringList trail(const QString& key, int steps) {
         QStringList fields{focused()};
@@ -36,11 +18,6 @@ struct AccountPaths : WindowTest {
         }
         return fields;
     }
-    void walk_to(const QString& field) {
-        for (int presses = 0; presses < 40 && focused() != field; ++presses)
-            press("Enter");
-        ASSERT_EQ(focused(), field);
-    }
     QStringList shown_captions() {
         QStringList texts;
         for (const QLabel* label : window()->findChildren<QLabel*>())
@@ -48,9 +25,6 @@ struct AccountPaths : WindowTest {
                 texts << label->text();
         return texts;
     }
-
-    db::Connection& db = session.db();
-    samples::Books books{db};
 };
 
 TEST_F(AccountPaths, EachKindOfHeadLeadsThroughItsOwnFieldsToAccept) {

@@ -1,9 +1,6 @@
 #include "lookups/refresh.h"
-#include "masters/accounts/head/account.h"
-#include "masters/accounts/ui/screens.h"
+#include "masters/accounts/account_window.h"
 #include "platform/secrets.h"
-#include "samples/books.h"
-#include "support/windows/window_test.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,38 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct AccountWindow : WindowTest {
-    AccountWindow() {
-        masters::add_account_screens(screens);
-        configure("UPDATE oth_setting SET gst_mode = 'Y'");
-    }
-
-    void configure(const char* sql) {
-        db.exec(sql);
-        session.create_master();
-    }
-    rows::LedDbf account(const QString& name) {
-        return db.value<rows::LedDbf>("SELECT * FROM led_dbf WHERE ledname = ?", {name});
-    }
-    /// Presses Enter until a field has the focus.
-    void walk_to(const QString& field) {
-        for (int presses = 0; presses < 50 && focused() != field; ++presses)
-            press("Enter");
-        ASSERT_EQ(focused(), field);
-    }
-    void start_new(const QString& name, const QString& group) {
-        open("AC_HEAD_ENT");
-        type('\n' + name + "\n\n\n" + group + '\n');
-    }
-    void edit(const QString& name) {
-        open("AC_HEAD_ENT");
-        press("Alt+E");
-        type(name + '\n');
-    }
-
-    db::Connection& db = session.db();
-    samples::Books books{db};
-};
+struct AccountWindow : AccountWindowTest {};
 
 TEST_F(AccountWindow, ACustomerIsEnteredWithItsBillsAndTheChoicesCarryOver) {
     books.city("AGRA");
