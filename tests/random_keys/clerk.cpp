@@ -87,8 +87,10 @@ bool is_side_track() {
 /// Some windows give Esc nothing to do on their Exit button, which Enter presses.
 bool leads_back(const QWidget* control) {
     const auto* button = qobject_cast<const QPushButton*>(control);
-    static const QRegularExpression back_or_exit("back|exit", QRegularExpression::CaseInsensitiveOption);
-    return button && (button->objectName().contains(back_or_exit) || button->text().contains(back_or_exit));
+    static const QRegularExpression back_or_exit("^(cmd)?(back|exit)$",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return button && (button->objectName().contains(back_or_exit) ||
+                      QString(button->text()).remove('&').trimmed().contains(back_or_exit));
 }
 
 QString place_of(const QWidget* widget) {
