@@ -85,6 +85,9 @@ QChart* drawing_of(const Chart& chart, const Scheme& scheme) {
         axis->setLinePenColor(scheme.grid_line);
         axis->setGridLineColor(scheme.grid_line);
     }
+    // Bars that are all zero, or none at all, give the scale no span to divide.
+    if (!(values->max() > values->min()))
+        values->setRange(0, 1);
     values->applyNiceNumbers();
     values->setLabelFormat(values->max() - values->min() < 10 ? "%.2f" : "%.0f");
     drawing->setLocale({QLocale::English, QLocale::India});

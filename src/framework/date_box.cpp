@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QTextCharFormat>
 #include <QToolButton>
 #include <algorithm>
@@ -42,6 +43,8 @@ DateRules year_rules(const Session& session) {
 DateBox::DateBox(const QString& name, DateRules rules)
     : TextField(name, date_length), rules_(std::move(rules)) {
     setInputMask("00/00/00; ");
+    // The mask alone would take the digits of any script, and no date can be read from those.
+    setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9/ ]*"), this));
     if (rules_.calendar)
         setToolTip("Right Click to Take Date");
 }

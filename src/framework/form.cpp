@@ -170,6 +170,8 @@ Action Form::action_of(const QWidget* field, const QKeySequence& key) {
 }
 
 bool Form::preview_key(QWidget* field, QKeyEvent* event) {
+    if (event->type() == QEvent::KeyPress && event->key() != Qt::Key_Escape)
+        held_by_esc_ = nullptr;
     const Action action = event->key() == 0 ? Action() : action_of(field, sequence_of(*event));
     const bool locked = !isWindow() && is_locked(*event);
     if (event->type() == QEvent::ShortcutOverride) {
@@ -250,11 +252,14 @@ void Form::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_Down || key == Qt::Key_Up) {
         chain_.move({key == Qt::Key_Down ? Leave::Down : Leave::Up});
     } else if (key == Qt::Key_Escape) {
+        QWidget* field = focusWidget();
         const QWidget* first = chain_.neighbour(nullptr, true);
-        if (escape_ == Escape::PreviousField && first && first != focusWidget())
-            chain_.move({Leave::Esc});
-        else
+        const bool steps_back = escape_ == Escape::PreviousField && first && first != field;
+        // A field that refuses to be left says why; Esc again at once leaves the form, as from the first.
+        if (!steps_back || std::exchange(held_by_esc_, nullptr) == field)
             back();
+        else if (!chain_.move({Leave::Esc}))
+            held_by_esc_ = field;
     } else {
         event->ignore();
     }

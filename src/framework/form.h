@@ -30,7 +30,8 @@ enum class Extent {
 /// What Esc does when neither a key binding nor the field has taken it.
 enum class Escape {
     Back,          ///< leaves the form
-    PreviousField, ///< steps back a field, and leaves the form from the first
+    PreviousField, ///< steps back a field; leaves the form from the first, or when pressed again in a
+                   ///< field that refused it
 };
 
 /// A form as data.
@@ -155,6 +156,7 @@ private:
     Action back_;
     Action activated_;
     std::optional<QPoint> grabbed_at_;
+    QPointer<QWidget> held_by_esc_; ///< the field that refused the last key, Esc
     bool pops_up_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/date_box.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 
 #include "tests/framework/blank_window.h"
 
@@ -48,6 +49,16 @@ TEST_F(Dates, WrongDatesKeepTheFocus) {
     EXPECT_THAT(prompter.messages(), ElementsAre("Date is outside Financial Year", "Invalid Range"));
     click("next");
     EXPECT_EQ(focused(), "next");
+}
+
+TEST_F(Dates, OnlyLatinDigitsAreTakenHoweverTheyCome) {
+    type("१५०६");
+    EXPECT_EQ(text_of("txtSDate"), "//");
+    QApplication::clipboard()->setText("१५/०६/२५");
+    press("Shift+Ins");
+    EXPECT_EQ(text_of("txtSDate"), "//");
+    type("1506\n");
+    EXPECT_EQ(range->from(), day("2025-06-15"));
 }
 
 TEST_F(Dates, PlusAndMinusStopAtTheEndsOfTheYear) {

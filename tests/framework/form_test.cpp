@@ -86,6 +86,22 @@ TEST_F(Forms, ARefusingCheckHoldsTheFocusAgainstKeysAndClicks) {
     EXPECT_TRUE(saved);
 }
 
+TEST_F(Forms, EscStepsBackAndAgainAtOnceLeavesAFieldThatRefusesIt) {
+    show_fields();
+    int refusals = 0;
+    form().chain().check(&find("amount"), [&](Leave) {
+        ++refusals;
+        return false;
+    });
+    press("Enter Esc");
+    EXPECT_EQ(focused(), "amount");
+    press("Left Esc");
+    EXPECT_EQ(focused(), "amount") << "the second Esc came after another key";
+    EXPECT_EQ(refusals, 2);
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
 TEST_F(Forms, AFailingActionIsShownAndTheEntryStays) {
     show_fields();
     find<Button>("cmdSave").on_click([] { throw Failure("Server has gone"); });

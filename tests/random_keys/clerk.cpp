@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <iostream>
@@ -82,6 +84,15 @@ bool is_side_track() {
            (window && window->windowType() == Qt::Tool);
 }
 
+/// Some windows give Esc nothing to do on their Exit button, which Enter presses.
+bool leads_back(const QWidget* control) {
+    const auto* button = qobject_cast<const QPushButton*>(control);
+    static const QRegularExpression back_or_exit("^(cmd)?(back|exit)$",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    return button && (button->objectName().contains(back_or_exit) ||
+                      QString(button->text()).remove('&').trimmed().contains(back_or_exit));
+}
+
 QString place_of(const QWidget* widget) {
     QStringList names;
     for (; widget; widget = widget->parentWidget())
@@ -109,7 +120,12 @@ void Clerk::back_out() {
     planned_.clear();
     const QWidget* front = front_window();
     const bool is_asked = front && front->isModal() && front->findChild<QWidget*>("cmdYes");
-    plan_key(is_asked ? one_of(QStringList{"Y", "N"}) : one_of(ways_back));
+    if (is_asked)
+        plan_key(one_of(QStringList{"Y", "N"}));
+    else if (leads_back(keyboard_owner()) && below(2) == 0)
+        plan_key("Return");
+    else
+        plan_key(one_of(ways_back));
     move();
 }
 

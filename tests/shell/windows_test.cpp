@@ -1,3 +1,4 @@
+#include "framework/fields.h"
 #include "platform/secrets.h"
 #include "session/registry.h"
 #include "session/reminders.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -328,6 +330,36 @@ TEST_F(Shell, TheCalculatorWorksInsideAWindowAndRemembersItsPlace) {
     ui::bring_forward(&*main);
     press("F10 Esc");
     EXPECT_FALSE(shows("txtcalc")) << "F10 returns to the calculator that was left open";
+}
+
+/// A window with one field, to which the keyboard returns from the menu.
+class OneField : public ui::Window {
+public:
+    explicit OneField(const dispatch::Opening& opening) : Window(opening) {
+        ui::Form* form = add_form({"frmOneField", "One Field"});
+        form->add(new ui::TextField("txtOne", 10));
+        show_form(form);
+    }
+};
+
+TEST_F(Shell, EscFromTheMenuGivesTheKeyboardToTheWindowInViewThoughNoFieldHadIt) {
+    screens.add("frmOneField", ui::open<OneField>);
+    auto* bar = main->findChild<QMenuBar*>("mainMenu");
+    for (const bool by_mouse : {true, false}) {
+        session.open_window("frmOneField");
+        settle();
+        QApplication::focusWidget()->clearFocus();
+        if (by_mouse)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+        else
+            press("Alt+C");
+        settle();
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        press("Esc Esc");
+        EXPECT_EQ(focused(), "txtOne") << (by_mouse ? "by a click" : "by its letter");
+        press("Esc");
+        EXPECT_EQ(window(), nullptr);
+    }
 }
 
 } // namespace

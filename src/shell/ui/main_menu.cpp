@@ -6,6 +6,8 @@
 #include "session/settings.h"
 #include "shell/menu_entries.h"
 
+#include <QKeyEvent>
+
 namespace shell {
 
 std::vector<MenuEntry> on_offer(const dispatch::Screens& screens, std::vector<MenuEntry> entries) {
@@ -89,6 +91,13 @@ void MainMenu::follow_windows() {
     window_list_->setEnabled(!session_.registry().is_empty());
     if (year_change_)
         year_change_->setEnabled(session_.registry().is_empty());
+}
+
+// The menu hands the keyboard back to the field that had it before, and keeps it when there was none.
+void MainMenu::keyPressEvent(QKeyEvent* event) {
+    QMenuBar::keyPressEvent(event);
+    if (hasFocus() && !activeAction())
+        emit keyboard_released();
 }
 
 void MainMenu::open(const QString& prog_name) {

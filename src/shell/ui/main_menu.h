@@ -19,6 +19,11 @@ public:
 
 signals:
     void exit_requested();
+    /// The menu has let the keyboard go, and nothing took it back.
+    void keyboard_released();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::vector<MenuEntry> entries() const;

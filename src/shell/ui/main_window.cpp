@@ -20,7 +20,8 @@ MainWindow::MainWindow(Session& session, const dispatch::Screens& screens)
     setObjectName("FRMMAIN");
     setWindowTitle("Dunmarrow  (No Company Selectd) Version ver.-" + QCoreApplication::applicationVersion());
     auto* workspace = new ui::Workspace(session);
-    workspace->set_home(new HomePage(session));
+    auto* home = new HomePage(session);
+    workspace->set_home(home);
     auto* menu = new MainMenu(session, screens);
     setMenuBar(menu);
 
@@ -32,6 +33,12 @@ MainWindow::MainWindow(Session& session, const dispatch::Screens& screens)
     column->addWidget(new StatusStrip(session, *workspace));
 
     connect(menu, &MainMenu::exit_requested, this, &QWidget::close);
+    connect(menu, &MainMenu::keyboard_released, this, [workspace, home] {
+        if (ui::Window* window = workspace->active_window())
+            window->activate();
+        else
+            home->setFocus();
+    });
     connect(&session, &Session::company_changed, this, &MainWindow::show_caption);
     if (session.is_company_open())
         show_caption();

@@ -156,6 +156,16 @@ TEST_F(AccountWindow, WithoutGstAShortTinWarnsAndTicksTheTaxInvoice) {
     EXPECT_EQ(account("ASHA").iss_tx_inv, 'Y');
 }
 
+TEST_F(AccountWindow, EscOnExitDoesNothingButEnterThereLeaves) {
+    open("AC_HEAD_ENT");
+    press("Tab Tab");
+    ASSERT_EQ(focused(), "cmdExit");
+    press("Esc");
+    EXPECT_TRUE(window());
+    press("Enter");
+    EXPECT_EQ(window(), nullptr);
+}
+
 TEST_F(AccountWindow, ARefusedOrFailedSaveKeepsTheEntry) {
     open("AC_HEAD_ENT");
     press("Enter Enter Alt+A");
