@@ -20,6 +20,16 @@ Deal Deal::when_both_are_given(Decimal free, Decimal deal) {
     return free == 0 || deal == 0 ? Deal{} : deal_of(free, deal);
 }
 
+Deal Deal::when_deal_is_given(const QString& free, const QString& deal) {
+    const Decimal given = leading_number(deal);
+    return given == 0 ? Deal{} : deal_of(leading_number(free), given);
+}
+
+Deal Deal::when_deal_is_above_0(const QString& free, const QString& deal) {
+    const Decimal given = leading_number(deal).round(2);
+    return given > 0 ? deal_of(leading_number(free).round(2), given) : Deal{};
+}
+
 Deal Deal::from_freedeal(const QString& freedeal) {
     const auto plus = freedeal.indexOf('+');
     if (plus < 0)

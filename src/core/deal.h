@@ -18,6 +18,10 @@ struct Deal {
     /// The tax and sale rules: both numbers must be other than 0.
     static Deal when_both_are_given(const QString& free, const QString& deal);
     static Deal when_both_are_given(Decimal free, Decimal deal);
+    /// The item histories of returns: a `deal` other than 0 makes a deal, whatever `free` holds.
+    static Deal when_deal_is_given(const QString& free, const QString& deal);
+    /// The stock lists: a `deal` above 0 makes a deal, both read to two decimals as the server stores them.
+    static Deal when_deal_is_above_0(const QString& free, const QString& deal);
     /// The single text of entry screens: a "+" makes a deal.
     static Deal from_freedeal(const QString& freedeal);
 

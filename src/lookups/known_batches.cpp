@@ -1,6 +1,7 @@
 #include "lookups/known_batches.h"
 
 #include "core/dates.h"
+#include "core/deal.h"
 #include "core/expiry.h"
 #include "core/text.h"
 #include "db/transaction.h"
@@ -24,7 +25,7 @@ DB_ROW(Source, batch, mrp, exp_dt, rate, stock, ledcode, ledname, invno, invdate
        pur_price, quantity, free, deal, has_invoice)
 
 QString free_and_deal(const Source& source) {
-    const bool is_deal = !leading_number(source.free).is_zero() && !leading_number(source.deal).is_zero();
+    const bool is_deal = Deal::when_both_are_given(source.free, source.deal).applies;
     return cut(is_deal ? source.free.trimmed() + '+' + source.deal.trimmed()
                        : deal_chk(source.quantity, source.free),
                freedeal_width);

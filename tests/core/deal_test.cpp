@@ -6,16 +6,27 @@
 TEST(Deal, EachReadingHasItsOwnTestOfADeal) {
     const struct {
         const char *free, *deal;
-        bool written, both_given;
+        bool written, both_given, deal_given, above_0;
     } cases[] = {
-        {"1", "10", true, true},  {"", "10", true, false},  {"1", "", false, false},
-        {"0", "0", false, false}, {" ", " ", false, false},
+        {"1", "10", true, true, true, true},     {"", "10", true, false, true, true},
+        {"1", "", false, false, false, false},   {"0", "0", false, false, false, false},
+        {" ", " ", false, false, false, false},  {"5", "0", true, false, false, false},
+        {"1", "-2", true, true, true, false},    {"1", "0.004", true, true, true, false},
+        {"-1", "1", false, false, false, false},
     };
-    for (const auto& [free, deal, written, both_given] : cases) {
+    for (const auto& [free, deal, written, both_given, deal_given, above_0] : cases) {
         SCOPED_TRACE(std::string(free) + "|" + deal);
         EXPECT_EQ(Deal::when_deal_is_written(free, deal).applies, written);
         EXPECT_EQ(Deal::when_both_are_given(free, deal).applies, both_given);
+        EXPECT_EQ(Deal::when_deal_is_given(free, deal).applies, deal_given);
+        EXPECT_EQ(Deal::when_deal_is_above_0(free, deal).applies, above_0);
     }
+}
+
+TEST(Deal, TheStockListsReadADealToTwoDecimals) {
+    const Deal deal = Deal::when_deal_is_above_0("2.456", "1.005");
+    EXPECT_EQ(deal.first, 2.46_d);
+    EXPECT_EQ(deal.second, 1.01_d);
 }
 
 TEST(Deal, AFreedealTextIsADealOnlyWithAPlus) {

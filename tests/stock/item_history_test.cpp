@@ -116,6 +116,20 @@ TEST_F(ItemHistory, SalesOfAllYearsAreNetOfWhatCameBack) {
     EXPECT_THAT(listed({.item_code = zinc, .mparty = cash, .retail = true}), ElementsAre("1:4/4", "0:0/0"));
 }
 
+TEST_F(ItemHistory, FreeGoodsCountOnlyOutsideADeal) {
+    const int line = books.sale(party, "2025-04-01").line(zinc, 10, 30).free(2).save().lines[0];
+    books.sale(party, "2025-04-02").line(zinc, 11, 30).deal(10, 1).save();
+    const auto came_back = [&](const char* date) {
+        return books.customer_breakage(party, date)
+            .line(zinc, 3, 30)
+            .set_line("ccode", 1)
+            .set_line("sp_rec_no", line);
+    };
+    came_back("2025-06-01").free(1).save();
+    came_back("2025-06-02").deal(5, 1).save();
+    EXPECT_THAT(listed({.item_code = zinc, .mparty = party}), ElementsAre("1:11/11", "1:5/12", "0:0/0"));
+}
+
 TEST_F(ItemHistory, BoxesSoldAtTheCounterStayReturnableByTheUnit) {
     const int line = books.sale(-2, "2025-04-01").line(zinc, 1, 30).estimate().retail().save().lines[0];
     db.exec("UPDATE c_order1 SET boxsize = 10, case_qnt = 2");

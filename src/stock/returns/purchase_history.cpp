@@ -62,7 +62,7 @@ PurchaseTerms terms_of(const InvoicedBatch& batch) {
 
 BoughtLine line_of(const InvoicedBatch& batch, const ItemInYear& year) {
     PurchaseTerms terms = terms_of(batch);
-    if (leading_number(batch.deal) != 0)
+    if (Deal::when_deal_is_given(batch.free, batch.deal).applies)
         terms.p_freedeal = written_deal(batch);
     if (batch.vat_on == ' ' && batch.vat_on_fr)
         terms.ptax_o_fre = 'Y';
@@ -128,10 +128,10 @@ void purchase_detail_for_gr(const Session& session, SaleReturnRow& entry, int cc
     terms.pr_vat_on = batch.tax_basis();
     if (batch.quantity == 0)
         terms.pur_price = entry.bought.pur_price;
-    if (leading_number(batch.free) == 0)
-        terms.p_freedeal = entry.bought.p_freedeal;
-    else if (leading_number(batch.deal) != 0)
+    if (Deal::when_both_are_given(batch.free, batch.deal).applies)
         terms.p_freedeal = written_deal(batch);
+    else if (leading_number(batch.free) == 0)
+        terms.p_freedeal = entry.bought.p_freedeal;
 
     entry.bought = terms;
     entry.ccode = ccode;

@@ -1,5 +1,6 @@
 #include "stock/returns/sale_history.h"
 
+#include "core/deal.h"
 #include "core/expiry.h"
 #include "core/text.h"
 #include "db/groups.h"
@@ -27,9 +28,9 @@ struct ReturnedGoods {
     int ccode = 0;
     int sp_rec_no = 0;
     Decimal quantity;
-    Decimal free;
+    QString free, deal;
 };
-DB_ROW(ReturnedGoods, ccode, sp_rec_no, quantity, free)
+DB_ROW(ReturnedGoods, ccode, sp_rec_no, quantity, free, deal)
 
 const std::string select_sold =
     "SELECT l.s_rec_no, o.date, COALESCE(NULLIF(o.bill_no, ''), NULLIF(o.challan_no, ''), LPAD(o.s_no, "
@@ -97,18 +98,17 @@ std::vector<SoldColumns> read_sold(const ItemInYear& year, std::set<int> parties
 /// Adds what came back in a year to the sale lines, of that year or an earlier one, that it names.
 void add_returns(const ItemInYear& year, std::map<std::pair<int, int>, Decimal>& returned) {
     year.db->each<ReturnedGoods>(
-        "SELECT l.ccode, l.sp_rec_no, l.quantity, IF(l.deal = '', l.free, '') AS free FROM return2 l "
+        "SELECT l.ccode, l.sp_rec_no, l.quantity, l.free, l.deal FROM return2 l "
         "JOIN return1 r ON r.return_no = l.return_no WHERE r.salepur IN ('S', 'C', 'X') AND l.item_code = ?",
         {year.item_code}, [&](const ReturnedGoods& goods) {
-            returned[{goods.ccode, goods.sp_rec_no}] += goods.quantity + goods.free;
+            returned[{goods.ccode, goods.sp_rec_no}] += goods.quantity + free_on_top(goods.free, goods.deal);
         });
 }
 
 /// The line as it is listed; nothing when more than all of it has come back.
 std::optional<SoldLine> listed(const SoldColumns& row, Decimal returned) {
     const Decimal free = leading_number(row.org_free);
-    const bool has_deal = leading_number(row.org_deal) != 0;
-    const Decimal on_top = has_deal ? 0 : free;
+    const Decimal on_top = Deal::when_deal_is_given(row.org_free, row.org_deal).applies ? 0 : free;
     const Decimal boxed = row.is_loose ? row.case_qnt * row.boxsize : 0;
     if ((row.is_loose ? boxed : row.case_qnt) + row.quantity + on_top - returned <= -1)
         return std::nullopt;
@@ -118,8 +118,9 @@ std::optional<SoldLine> listed(const SoldColumns& row, Decimal returned) {
     line.org_qnt = paid + on_top;
     line.quantity = line.org_qnt - returned;
     line.rate = paid == 0 ? 1 : row.rate / paid;
-    line.o_freedeal = has_deal && free != 0 ? lookups::deal_chk(free, row.org_deal)
-                                            : lookups::deal_chk(row.quantity, row.org_free);
+    line.o_freedeal = Deal::when_both_are_given(row.org_free, row.org_deal).applies
+                          ? lookups::deal_chk(free, row.org_deal)
+                          : lookups::deal_chk(row.quantity, row.org_free);
     line.exp_dt = slashed_expiry(row.exp_dt);
     return line;
 }
