@@ -1,15 +1,15 @@
 #include "messaging/ui/modem_panels.h"
 
 #include "framework/buttons.h"
+#include "framework/fields.h"
 #include "framework/icons.h"
+#include "framework/theme.h"
 #include "messaging/modem/modem.h"
 #include "session/prompter.h"
 
 #include <QDateTime>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSpinBox>
+#include <limits>
 
 namespace messaging {
 namespace {
@@ -17,7 +17,10 @@ namespace {
 constexpr int last_inbox_slot = 16;
 constexpr int clock_tick_ms = 10;
 constexpr int picture_size = 24;
-constexpr int message_box_width = 480;
+constexpr int longest_number = 20;
+constexpr int short_box = 12;
+constexpr int name_box = 30;
+constexpr int message_box = 60;
 
 template <class Widget>
 Widget* named(const char* name, Widget* widget) {
@@ -25,16 +28,32 @@ Widget* named(const char* name, Widget* widget) {
     return widget;
 }
 
-template <class Widget>
-Widget* add_row(QFormLayout* rows, const QString& caption, const char* name, Widget* widget) {
-    rows->addRow(caption, named(name, widget));
-    return widget;
+/// A box that shows what the modem answered, as wide as `characters`; a longer answer is kept whole.
+/// Only a box that may need scrolling takes the keyboard.
+ui::TextField* shown_only(const char* name, int characters, bool scrolls = false) {
+    auto* box = new ui::TextField(name, characters);
+    box->set_width(characters);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setReadOnly(true);
+    if (!scrolls)
+        box->setFocusPolicy(Qt::NoFocus);
+    return box;
 }
 
-QLineEdit* add_read_only(QFormLayout* rows, const QString& caption, const char* name) {
-    auto* box = add_row(rows, caption, name, new QLineEdit);
-    box->setReadOnly(true);
-    return box;
+/// Labels side by side from the left, in line with the pages below.
+void start_line(QWidget* panel) {
+    auto* line = new QHBoxLayout(panel);
+    line->setContentsMargins(0, 4, 0, 4);
+    line->setSpacing(16);
+}
+
+void end_line(QWidget* panel) { static_cast<QHBoxLayout*>(panel->layout())->addStretch(); }
+
+/// A tab's page: its lines of fields at the top left.
+QWidget* page_of(ui::FieldRows* rows) {
+    QWidget* page = ui::side_by_side({rows, nullptr});
+    page->layout()->setContentsMargins(12, 10, 12, 10);
+    return page;
 }
 
 QLabel* add_label(QWidget* panel, const char* name) {
@@ -55,49 +74,51 @@ MyPageFrame1::MyPageFrame1(MySms& sms, Prompter& prompter, QWidget* parent)
 }
 
 QWidget* MyPageFrame1::read_page() {
-    auto* rows = new QFormLayout(new QWidget);
-    index_ = add_row(rows, "Inbox No :", "spnInbox", new QSpinBox);
+    auto* rows = new ui::FieldRows;
+    index_ = rows->add("Inbox No :", named("spnInbox", new QSpinBox));
+    index_->setFont(ui::theme().text_font());
     index_->setRange(0, last_inbox_slot);
     index_->setValue(1);
-    sender_ = add_read_only(rows, "Pengirim (Sender) :", "txtSender");
-    date_ = add_read_only(rows, "Sent Date :", "txtDate");
-    time_ = add_read_only(rows, "Sent Time :", "txtTime");
-    text_ = add_read_only(rows, "Pesan (Message) :", "txtReceived");
-    text_->setMinimumWidth(message_box_width);
-    delete_ = add_row(rows, "", "cmdDelete", new ui::Button({"cmdDelete", "Delete", "delete"}, [this] {
-                          sms_.deletesms(index_->value());
-                          show_stored_message();
-                      }));
+    sender_ = rows->add("Pengirim (Sender) :", shown_only("txtSender", longest_number));
+    index_->setMinimumHeight(sender_->sizeHint().height());
+    date_ = rows->add("Sent Date :", shown_only("txtDate", short_box));
+    time_ = rows->add("Sent Time :", shown_only("txtTime", short_box));
+    text_ = rows->add("Pesan (Message) :", shown_only("txtReceived", message_box, true));
+    delete_ = rows->add("", new ui::Button({"cmdDelete", "Delete", "delete"}, [this] {
+                            sms_.deletesms(index_->value());
+                            show_stored_message();
+                        }));
 
     connect(index_, &QSpinBox::valueChanged, this, &MyPageFrame1::show_stored_message);
-    return rows->parentWidget();
+    read_page_ = page_of(rows);
+    return read_page_;
 }
 
 QWidget* MyPageFrame1::send_page() {
-    auto* rows = new QFormLayout(new QWidget);
-    auto* number = add_row(rows, "Recipient Number :", "txtNumber", new QLineEdit);
-    auto* text = add_row(rows, "Message :", "txtMessage", new QLineEdit);
-    text->setMaxLength(single_sms_length);
-    add_row(rows, "", "lblLimit", new QLabel("* (Max. 160 Char(s))"));
+    auto* rows = new ui::FieldRows;
+    auto* number = rows->add("Recipient Number :", new ui::TextField("txtNumber", longest_number));
+    auto* text = rows->add("Message :", new ui::TextField("txtMessage", single_sms_length));
+    text->set_width(message_box);
+    rows->add("", ui::value_label("lblLimit", "* (Max. 160 Char(s))", false));
     ui::Action send;
     if (sms_.edition == MySms::Edition::SmsLib)
         send = [=, this] {
-            if (sms_.sendsms(number->text().trimmed(), text->text().trimmed()))
+            if (sms_.sendsms(number->value(), text->value()))
                 prompter_.message("Message has been sent", Icon::information, "Information");
             else
                 prompter_.message("Message has NOT been sent", Icon::stop, "ERROR");
         };
-    add_row(rows, "", "cmdSend", new ui::Button({"cmdSend", "Send", "message"}, send));
-    return rows->parentWidget();
+    rows->add("", new ui::Button({"cmdSend", "Send", "message"}, send));
+    return page_of(rows);
 }
 
 QWidget* MyPageFrame1::info_page() {
-    auto* rows = new QFormLayout(new QWidget);
-    phone_info_ = {add_read_only(rows, "Manufacturer Info :", "txtManufacturer"),
-                   add_read_only(rows, "Model Info :", "txtModel"),
-                   add_read_only(rows, "Firmware Info :", "txtFirmware"),
-                   add_read_only(rows, "Serial Number :", "txtSerial")};
-    return rows->parentWidget();
+    auto* rows = new ui::FieldRows;
+    phone_info_ = {rows->add("Manufacturer Info :", shown_only("txtManufacturer", name_box)),
+                   rows->add("Model Info :", shown_only("txtModel", name_box)),
+                   rows->add("Firmware Info :", shown_only("txtFirmware", name_box)),
+                   rows->add("Serial Number :", shown_only("txtSerial", name_box))};
+    return page_of(rows);
 }
 
 void MyPageFrame1::showEvent(QShowEvent* event) {
@@ -106,7 +127,7 @@ void MyPageFrame1::showEvent(QShowEvent* event) {
 }
 
 void MyPageFrame1::show_stored_message() {
-    if (currentWidget() != index_->parentWidget())
+    if (currentWidget() != read_page_)
         return;
     const bool found = sms_.readsms(index_->value());
     const auto shown = [&](const QString& value) { return found ? value : QString("(Empty)"); };
@@ -118,11 +139,12 @@ void MyPageFrame1::show_stored_message() {
 }
 
 DigitalClock::DigitalClock(QWidget* parent) : QWidget(parent) {
-    setLayout(new QHBoxLayout);
+    start_line(this);
     time_ = add_label(this, "lblTime");
     half_ = add_label(this, "lblHalf");
     weekday_ = add_label(this, "lblWeekday");
     date_ = add_label(this, "lblDate");
+    end_line(this);
     connect(&timer_, &QTimer::timeout, this, [this] { show_moment(QDateTime::currentDateTime()); });
     timer_.start(clock_tick_ms);
 }
@@ -136,13 +158,14 @@ void DigitalClock::show_moment(const QDateTime& moment) {
 }
 
 Battery::Battery(MySms* sms, QWidget* parent) : QWidget(parent), sms_(sms) {
-    setLayout(new QHBoxLayout);
+    start_line(this);
     add_label(this, "imgPower")->setPixmap(ui::icon("power").pixmap(picture_size));
     status_ = add_label(this, "lblStatus");
     status_->setText("Connected");
     const QPixmap upright = ui::icon("battery").pixmap(picture_size).transformed(QTransform().rotate(270));
     add_label(this, "imgBattery")->setPixmap(upright);
     charge_ = add_label(this, "lblCharge");
+    end_line(this);
     // Until the modem has answered, it would claim a charger that nobody asked about.
     hide();
 }

@@ -36,6 +36,7 @@ private:
 
     MySms& sms_;
     Prompter& prompter_;
+    QWidget* read_page_ = nullptr;
     QSpinBox* index_ = nullptr;
     QLineEdit *sender_ = nullptr, *date_ = nullptr, *time_ = nullptr, *text_ = nullptr;
     QPushButton* delete_ = nullptr;
