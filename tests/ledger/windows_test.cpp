@@ -244,10 +244,15 @@ TEST_F(LedgerWindow, AnOpenLedgerFollowsOpeningsAndDocumentsAndKeepsItsPlace) {
 TEST_F(LedgerWindow, FindGoesRoundAndKeepsToTheColumnThatMatchedFirst) {
     books.sale(asha, "2025-06-01").line("Zinc", 5, 100).save();
     open({"ACLEDGER", asha});
-    press("F5 F7");
-    type("05052024\n");
-    EXPECT_THAT(prompter.notices, ElementsAre("Invalid Date"));
-    press("Esc F7");
+    press("F5");
+    for (const char* refused : {"05052024", "0505"}) {
+        press("F7");
+        type(QString(refused) + '\n');
+        press("Esc");
+    }
+    EXPECT_THAT(prompter.notices, ElementsAre("Invalid Date", "Invalid Date"))
+        << "out of the year, or a part";
+    press("F7");
     type("05052025\n");
     EXPECT_THAT(current_row(), StartsWith("05/05"));
 

@@ -62,6 +62,8 @@ void SearchForm::start() {
 
 void SearchForm::set_up_box() {
     const int kind = kind_->index();
+    // A date is typed whole, four-figure year and all, and a part of one is refused rather than completed:
+    // so the box stays one text field with a mask, not a date box.
     box_->setInputMask(kind == by_date ? "99/99/9999;_" : "");
     if (kind != by_date)
         box_->setMaxLength(longest_search);
