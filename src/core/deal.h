@@ -15,10 +15,12 @@ struct Deal {
 
     /// The costing rules: any text in `deal` makes a deal, even beside a blank `free`.
     static Deal when_deal_is_written(const QString& free, const QString& deal);
-    /// The tax and sale rules: both numbers must be other than 0.
+    /// The tax and sale rules, and the terms that the batch and return lists show: both numbers must be
+    /// other than 0.
     static Deal when_both_are_given(const QString& free, const QString& deal);
     static Deal when_both_are_given(Decimal free, Decimal deal);
-    /// The item histories of returns: a `deal` other than 0 makes a deal, whatever `free` holds.
+    /// The free goods of past sales and the terms of the purchase list, where goods come back: a `deal`
+    /// other than 0 makes a deal, whatever `free` holds.
     static Deal when_deal_is_given(const QString& free, const QString& deal);
     /// The stock lists: a `deal` above 0 makes a deal, both read to two decimals as the server stores them.
     static Deal when_deal_is_above_0(const QString& free, const QString& deal);

@@ -1,4 +1,3 @@
-#include "core/deal.h"
 #include "core/expiry.h"
 #include "lookup_books.h"
 #include "lookups/batch_stock.h"
