@@ -44,3 +44,11 @@ Decimal free_on_top(const QString& free, const QString& deal) {
 Decimal free_on_top(const QString& freedeal) {
     return freedeal.contains('+') ? Decimal{} : leading_number(freedeal);
 }
+
+Decimal free_unless_deal_is_given(const QString& free, const QString& deal) {
+    return leading_number(deal) == 0 ? leading_number(free) : Decimal{};
+}
+
+bool writes_free_and_deal(const QString& free, const QString& deal) {
+    return !leading_number(free).is_zero() && !is_blank(deal);
+}

@@ -38,3 +38,10 @@ Decimal free_on_top(const QString& free, const QString& deal);
 
 /// The same for the single text of entry screens: its number, unless a "+" makes it a deal.
 Decimal free_on_top(const QString& freedeal);
+
+/// The free units that the GST sale rule taxes on top: `free`, unless `deal` holds a number other than 0.
+Decimal free_unless_deal_is_given(const QString& free, const QString& deal);
+
+/// The bill files write a line's free goods as both texts, as in "10+1", when `free` is other than 0 and
+/// `deal` holds any text, whatever the two numbers add up to.
+bool writes_free_and_deal(const QString& free, const QString& deal);

@@ -1,5 +1,6 @@
 #include "messaging/bill_files.h"
 
+#include "core/deal.h"
 #include "core/failure.h"
 #include "core/text.h"
 #include "messaging/markup.h"
@@ -40,10 +41,10 @@ QString header_line(const BillLine& bill) {
 
 /// The free quantity, or a scheme such as "10+1".
 QString free_goods(const BillLine& line) {
-    const Decimal free = leading_number(line.free);
-    if (free.is_zero())
-        return {};
-    return is_blank(line.deal) ? free.text(2) : QString(line.free.trimmed() + '+' + line.deal.trimmed());
+    if (writes_free_and_deal(line.free, line.deal))
+        return line.free.trimmed() + '+' + line.deal.trimmed();
+    const Decimal free = free_on_top(line.free, line.deal);
+    return free.is_zero() ? QString() : free.text(2);
 }
 
 QString item_line(const BillLine& line) {

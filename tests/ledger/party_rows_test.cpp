@@ -36,6 +36,26 @@ TEST_F(PartyRows, ABillIsNetOfItsReturnAndFollowedByAllThatExplainsIt) {
     EXPECT_TRUE(built({asha}).rows.front().can_grow);
 }
 
+TEST_F(PartyRows, FreeGoodsAddToAnItemLineOnlyBesideNoDealText) {
+    run("UPDATE compinfo SET led_w_item = 'Y'");
+    const int zinc = books.item("Zinc");
+    books.sale(asha, "2025-04-10")
+        .line(zinc, 11, 10)
+        .deal(10, 1)
+        .line(zinc, 5, 10)
+        .free(2)
+        .line(zinc, 3, 20)
+        .free(1)
+        .set_line("deal", "0")
+        .save();
+
+    // 11 under the deal and 5 with 2 free at 10 a unit; 3 at 20, whose "0" is a deal text.
+    Lines details;
+    std::ranges::copy_if(rows(asha), std::back_inserter(details),
+                         [](const std::string& row) { return row.starts_with("  + "); });
+    EXPECT_EQ(details, (Lines{"  + Zinc/18.00  @ 10.00", "  + Zinc/3.00  @ 20.00"}));
+}
+
 TEST_F(PartyRows, BillsFollowTheCompanysRoundingAndCashSaleOptions) {
     sale(asha, "2025-04-10", "118.40").rounded().save();
     sale(asha, "2025-04-11", 20).in_cash().save();

@@ -68,3 +68,17 @@ TEST_F(BillFiles, CsvFieldsKeepTheirPlacesWhateverTheLineHolds) {
                   "0.00,1,,,0.000,2.00,0.00,12345.68,0,0.00,0.00,8,",
                   "F,106.40,,,,,,11.40" + QString(16, ',') + "106.40", ""}));
 }
+
+TEST_F(BillFiles, FreeGoodsAreAQuantityOrTheDealAsWritten) {
+    const struct {
+        const char *free, *deal, *field;
+    } cases[] = {
+        {"2", "10", "2+10"}, {"2", "", "2.00"},         {"0", "5", ""},      {"", "", ""},
+        {"5", "0", "5+0"},   {" 1.5 ", " 1 ", "1.5+1"}, {"-1", "1", "-1+1"}, {"3", " ", "3.00"},
+    };
+    for (const auto& [free, deal, field] : cases) {
+        SCOPED_TRACE(std::string(free) + "|" + deal);
+        gen_csv({{.free = free, .deal = deal}}, file);
+        EXPECT_EQ(written().split("\r\n").at(1).split(',').at(21), field);
+    }
+}

@@ -173,6 +173,10 @@ TEST(SaleValue, AmountOnWhichGstIsCharged) {
     expect_cases<SaleLine>(
         line, [](auto& each) { return chk_gst_on(each, false); },
         {{"taxed free goods", [](auto& l) { l.free = "2", l.tax_o_free = true; }, 1200},
+         {"a deal of 0 taxes them too", [](auto& l) { l.free = "2", l.deal = "0", l.tax_o_free = true; },
+          1200},
+         {"a deal's are in the quantity", [](auto& l) { l.free = "4", l.deal = "1", l.tax_o_free = true; },
+          1000},
          {"the same in the rate", [](auto& l) { l.free = "2", l.tax_o_free = l.tax_in_rt = true; }, 960},
          {"loose units",
           [](auto& l) {

@@ -1,6 +1,6 @@
 #include "ledger/builder/item_lines.h"
 
-#include "core/text.h"
+#include "core/deal.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@ namespace {
 struct ItemLine {
     int bill = 0;
     int item_code = 0;
-    QString item_name, unit1, unit2, deal;
-    Decimal quantity, free, case_qnt, price;
+    QString item_name, unit1, unit2, free, deal;
+    Decimal quantity, case_qnt, price;
 };
 DB_ROW(ItemLine, bill, item_code, item_name, unit1, unit2, deal, quantity, free, case_qnt, price)
 
@@ -29,7 +29,7 @@ void merge(std::vector<Entry>& entries, const ItemLine& line) {
         std::ranges::find(entries, line.item_code, [](const Entry& entry) { return entry.first.item_code; });
     const bool joins = same_item != entries.end() && !rate.is_zero() && same_item->rate == rate;
     Entry& entry = joins ? *same_item : entries.emplace_back(Entry{line, rate});
-    entry.quantity += line.quantity + (is_blank(line.deal) ? line.free : 0);
+    entry.quantity += line.quantity + free_on_top(line.free, line.deal);
     entry.cases += line.case_qnt;
 }
 

@@ -197,8 +197,8 @@ Decimal chk_gst_on(const SaleLine& line, bool show_sep_schm) {
     if (loose)
         deal_amt = line.tax_in_rt ? paid_price - gst_amounts(line) : paid_price;
 
-    const bool free_is_taxed = taxes_free_goods(line) && leading_number(line.deal) == 0;
-    const Decimal taxed_qnt = free_is_taxed ? qnt + leading_number(line.free) : qnt;
+    const Decimal taxed_qnt =
+        taxes_free_goods(line) ? qnt + free_unless_deal_is_given(line.free, line.deal) : qnt;
     const Decimal deductions = gst_deductions(line, show_sep_schm);
 
     Decimal taxable;
