@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -27,12 +28,14 @@ public:
         rows_ = std::move(rows);
         reset(0);
     }
-    /// Shows newer rows and keeps the user's place: the row with the same key, or else the same line.
+    /// Shows newer rows and keeps the user's place: the row with the same key, or else the same line. Where
+    /// the user had no line highlighted, none is.
     template <class Key>
     void update_rows(std::vector<Row> rows, Key key) {
         const std::optional<Row> was = current() ? std::optional(*current()) : std::nullopt;
+        const bool none_chosen = !was && line_count() > 0;
         rows_ = std::move(rows);
-        reset(current_line());
+        reset(none_chosen ? -1 : std::max(current_line(), 0));
         const auto same = [&](const Row& row) { return std::invoke(key, row) == std::invoke(key, *was); };
         if (was && current() && !same(*current()))
             select(same);
@@ -44,7 +47,7 @@ public:
     /// The row on a line.
     Row& at(int line) { return rows_[static_cast<size_t>(row_of(line))]; }
     const Row& at(int line) const { return row_at(row_of(line)); }
-    /// The highlighted row; null in an empty grid.
+    /// The highlighted row; null when no line is highlighted, as in an empty grid.
     Row* current() { return current_line() < 0 ? nullptr : &at(current_line()); }
     const Row* current() const { return current_line() < 0 ? nullptr : &at(current_line()); }
     /// A copy of the rows as the user sees them, for printing.

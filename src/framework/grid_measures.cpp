@@ -170,7 +170,8 @@ QRect GridView::cell_rect(int line, int column) const {
 
 void GridView::resizeEvent(QResizeEvent*) {
     lay_out();
-    set_current_line(current_);
+    if (current_ >= 0)
+        set_current_line(current_);
 }
 
 void GridView::scrollContentsBy(int dx, int) {

@@ -110,16 +110,19 @@ void GridView::sum_columns() {
 void GridView::reset(int line) {
     current_ = -1;
     list_lines();
-    if (lines_.empty())
+    if (lines_.empty() || line < 0)
         emit current_changed();
     else
         set_current_line(line);
 }
 
 void GridView::refresh() {
+    const bool none_chosen = current_ < 0 && !lines_.empty();
     const int row = current_ < 0 ? -1 : row_of(current_);
     current_ = -1;
     list_lines();
+    if (none_chosen)
+        return;
     const auto found = std::ranges::find(lines_, row);
     if (found == lines_.end()) {
         if (lines_.empty())
@@ -175,7 +178,26 @@ void GridView::set_current_line(int line) {
         emit current_changed();
 }
 
-void GridView::scroll_to_top() { verticalScrollBar()->setValue(current_); }
+void GridView::clear_current() {
+    if (current_ < 0)
+        return;
+    close_editor();
+    current_ = -1;
+    viewport()->update();
+    emit current_changed();
+}
+
+void GridView::move_current(int by) {
+    if (current_ < 0)
+        set_current_line(by > 0 ? 0 : line_count() - 1);
+    else
+        set_current_line(current_ + by);
+}
+
+void GridView::scroll_to_top() {
+    if (current_ >= 0)
+        verticalScrollBar()->setValue(current_);
+}
 
 int GridView::find_prefix(int column, const QString& prefix, int from) const {
     for (int line = from; line < line_count(); ++line)
@@ -203,10 +225,10 @@ bool GridView::move_by_key(const QKeyEvent& event) {
     QScrollBar& across = *horizontalScrollBar();
     const int page = std::max(1, page_lines() - 1);
     switch (event.key()) {
-    case Qt::Key_Up: set_current_line(current_ - 1); break;
-    case Qt::Key_Down: set_current_line(current_ + 1); break;
-    case Qt::Key_PageUp: set_current_line(current_ - page); break;
-    case Qt::Key_PageDown: set_current_line(current_ + page); break;
+    case Qt::Key_Up: move_current(-1); break;
+    case Qt::Key_Down: move_current(1); break;
+    case Qt::Key_PageUp: move_current(-page); break;
+    case Qt::Key_PageDown: move_current(page); break;
     case Qt::Key_Home: set_current_line(0); break;
     case Qt::Key_End: set_current_line(line_count() - 1); break;
     case Qt::Key_Left: across.triggerAction(QScrollBar::SliderSingleStepSub); break;

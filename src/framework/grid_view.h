@@ -49,10 +49,16 @@ class GridView : public QAbstractScrollArea, public Field {
     Q_OBJECT
 public:
     int line_count() const { return static_cast<int>(lines_.size()); }
-    /// The highlighted line; -1 only when there is none.
+    /// The highlighted line; -1 when there is none: in an empty grid, or after `clear_current`.
     int current_line() const { return current_; }
     /// Highlights a line (the nearest that exists) and scrolls it into view.
     void set_current_line(int line);
+    /// Leaves no line highlighted, though there are lines, until one is set, clicked or reached by a key.
+    /// Enter and the space bar then do nothing, and a change of rows or filter keeps it so.
+    void clear_current();
+    /// Moves the highlight by that many lines, down when positive, stopping at the ends. With no line
+    /// highlighted, a move down reaches the first line and a move up the last.
+    void move_current(int by);
     /// Scrolls the current line to the top.
     void scroll_to_top();
     /// The number of whole lines in view.
@@ -143,7 +149,7 @@ protected:
 
     int row_of(int line) const { return lines_.at(static_cast<size_t>(line)); }
     void set_formats(std::vector<ColumnFormat> formats);
-    /// Lists new rows, with the highlight on that line.
+    /// Lists new rows, with the highlight on that line, or on none when it is -1.
     void reset(int line);
     void add_editor(int column, Editor editor);
 

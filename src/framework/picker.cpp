@@ -71,27 +71,25 @@ void Picker::take_free_text(int length) {
 }
 
 void Picker::offer() {
-    none_found_ = false;
     list_->set_current_line(0);
     setFocus();
     drop_down();
 }
 
 void Picker::take_offered() {
-    const PickRow* entry = none_found_ ? nullptr : list_->current();
+    const PickRow* entry = list_->current();
     set_value(entry ? entry->name.trimmed() : QString());
     popup_->hide();
 }
 
 void Picker::move_in_offer(QKeyEvent* event) {
-    const int line = list_->current_line();
     const int page = list_->page_lines();
     const QString letter = event->text().toUpper();
     switch (event->key()) {
-    case Qt::Key_Up: list_->set_current_line(line - 1); break;
-    case Qt::Key_Down: list_->set_current_line(line + 1); break;
-    case Qt::Key_PageUp: list_->set_current_line(line - page); break;
-    case Qt::Key_PageDown: list_->set_current_line(line + page); break;
+    case Qt::Key_Up: list_->move_current(-1); break;
+    case Qt::Key_Down: list_->move_current(1); break;
+    case Qt::Key_PageUp: list_->move_current(-page); break;
+    case Qt::Key_PageDown: list_->move_current(page); break;
     case Qt::Key_Home: list_->set_current_line(0); break;
     case Qt::Key_End: list_->set_current_line(list_->line_count() - 1); break;
     case Qt::Key_Return:
@@ -101,11 +99,10 @@ void Picker::move_in_offer(QKeyEvent* event) {
         if (letter.isEmpty() || !letter.front().isPrint() ||
             (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return event->ignore();
-        none_found_ = !list_->select(
-            [&](const PickRow& entry) { return entry.name.startsWith(letter, Qt::CaseSensitive); });
-        return;
+        if (!list_->select(
+                [&](const PickRow& entry) { return entry.name.startsWith(letter, Qt::CaseSensitive); }))
+            list_->clear_current();
     }
-    none_found_ = false;
 }
 
 void Picker::describe(std::function<QString(const PickRow&)> lines) {
@@ -126,10 +123,8 @@ void Picker::drop_down() {
 }
 
 void Picker::take_clicked() {
-    if (free_text_) {
-        none_found_ = false;
+    if (free_text_)
         return take_offered();
-    }
     popup_->hide();
     if (takes_only_on_enter_) {
         show_current();

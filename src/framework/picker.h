@@ -48,8 +48,9 @@ public:
     void take_only_on_enter() { takes_only_on_enter_ = true; }
     /// Makes the box hold any text of up to `length` characters, as it is typed: the list then only offers
     /// names, and drops down only through `offer`. While it is down, a letter highlights the first name that
-    /// begins with that letter in capitals, letter case heeded, or none; Enter or a click puts the
-    /// highlighted name into the box, or empties the box when no name was found; Esc puts the list away.
+    /// begins with that letter in capitals, letter case heeded, or else no name at all; Enter or a click puts
+    /// the highlighted name into the box, or empties the box when none is highlighted; Esc puts the list
+    /// away.
     void take_free_text(int length);
     /// Drops the list down under the box, with its first entry highlighted, and puts the focus in the box.
     void offer();
@@ -84,7 +85,6 @@ private:
     bool takes_when_empty_ = false;
     bool takes_only_on_enter_ = false;
     bool free_text_ = false;
-    bool none_found_ = false;
     int held_code_ = 0;
 };
 

@@ -75,8 +75,13 @@ bool SearchBox::move_in_list(int key) {
         key = Qt::Key_Up;
     if (rules_.sideways && key == Qt::Key_Right)
         key = Qt::Key_Down;
-    const int line = list_->current_line();
     const int last = list_->line_count() - 1;
+    // With no line highlighted, a step down reaches the first line and a step up the last.
+    if (list_->current_line() < 0 && (key == Qt::Key_Up || key == Qt::Key_PageUp))
+        key = Qt::Key_End;
+    if (list_->current_line() < 0 && (key == Qt::Key_Down || key == Qt::Key_PageDown))
+        key = Qt::Key_Home;
+    const int line = list_->current_line();
     const int page = rules_.page > 0 ? rules_.page : list_->page_lines();
     const int top = rules_.pages_from_top ? list_->verticalScrollBar()->value() : line;
     const int page_back = rules_.page_up > 0 ? rules_.page_up : page;
@@ -101,10 +106,10 @@ void SearchBox::search(const QString& letters) {
     const bool unmatched = line < 0 && !letters.isEmpty();
     if (!unmatched || rules_.unmatched == Unmatched::Kept || letters.size() < typed_.size())
         typed_ = letters;
-    if (!unmatched)
-        go_to(line);
-    else if (rules_.unmatched != Unmatched::Kept)
+    if (unmatched && rules_.unmatched != Unmatched::Kept)
         go_to(list_->find_prefix(column_, typed_));
+    else if (!unmatched && line >= 0)
+        go_to(line);
     // The names that follow the match are the other candidates.
     if (!typed_.isEmpty())
         list_->scroll_to_top();

@@ -72,6 +72,8 @@ std::vector<int> TickTree::ticked() const {
 }
 
 void TickTree::toggle_current() {
+    if (!tree_->current())
+        return;
     const Line top = *tree_->current();
     const bool ticked = !nodes_[top.node].ticked;
     int line = tree_->current_line();

@@ -69,6 +69,58 @@ TEST_F(Grids, ALetterCyclesThroughItsRowsAndEnterDrillsDown) {
     EXPECT_THAT(opened, ElementsAre("bhatia", "Bansal", "bhatia", "bhatia", "Asha"));
 }
 
+TEST_F(Grids, WithNoLineHighlightedTheKeysStartFromAnEndAndEnterDoesNothing) {
+    QStringList opened;
+    grid->jump_by_letter(0);
+    grid->on_activate([&](const Due& due) { opened << due.party; });
+    const struct {
+        const char* keys;
+        int line;
+    } cases[] = {{"Down", 0},
+                 {"Up", 3},
+                 {"PgDown", 0},
+                 {"PgUp", 3},
+                 {"Home", 0},
+                 {"End", 3},
+                 {"c", 2},
+                 {"z", -1},
+                 {"Space", -1},
+                 {"Enter", -1},
+                 {"Up Up", 2},
+                 {"b b", 3},
+                 {"Enter Down Enter", 0}};
+    for (const auto& step : cases) {
+        grid->clear_current();
+        press(step.keys);
+        EXPECT_EQ(grid->current_line(), step.line) << step.keys;
+    }
+    EXPECT_THAT(opened, ElementsAre("bhatia"));
+}
+
+TEST_F(Grids, NoHighlightOutlastsAFilterNewerRowsAndAResizeButNotOtherRows) {
+    int changes = 0;
+    grid->on_current([&](const Due*) { ++changes; });
+    grid->clear_current();
+    EXPECT_EQ(grid->current(), nullptr);
+    EXPECT_EQ(changes, 1);
+
+    grid->set_filter([](const Due& due) { return due.amount > 50; });
+    grid->update_rows({{"Asha", 500}, {"bhatia", 900}}, &Due::party);
+    EXPECT_EQ(grid->line_count(), 2);
+    grid->setFixedHeight(grid->height() / 2);
+    settle();
+    EXPECT_EQ(grid->current(), nullptr);
+    EXPECT_EQ(changes, 2);
+
+    grid->set_rows({{"Asha", 500}});
+    ASSERT_NE(grid->current(), nullptr);
+    EXPECT_EQ(grid->current()->party, "Asha");
+    grid->set_rows({});
+    grid->update_rows({{"Asha", 60}}, &Due::party);
+    ASSERT_NE(grid->current(), nullptr);
+    EXPECT_EQ(grid->current()->party, "Asha");
+}
+
 TEST_F(Grids, NewerRowsKeepTheUsersPlace) {
     press("Down");
     grid->update_rows({{"New", 1}, {"Newer", 2}, {"Asha", 5}}, &Due::party);

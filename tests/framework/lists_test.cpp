@@ -85,6 +85,26 @@ TEST_F(Lists, PgUpMayGoFurtherThanPgDownAndTheEndLeadsBackToTheTop) {
     EXPECT_THAT(names, ElementsAre("BOMBAY", "MUMBAI", "AJMER", "DELHI", "AGRA", "AGRA", "MUMBAI", "AGRA"));
 }
 
+TEST_F(Lists, APickerWhoseListHighlightsNothingStartsFromAnEnd) {
+    Picker& picker = show_picker({.page = 3});
+    const struct {
+        const char* keys;
+        const char* text;
+    } cases[] = {{"Down", "AGRA"}, {"Up", "MUMBAI"}, {"PgDown", "AGRA"}, {"PgUp", "MUMBAI"}, {"d", "DELHI"}};
+    for (const auto& step : cases) {
+        picker.list().clear_current();
+        press(step.keys);
+        ASSERT_NE(picker.row(), nullptr) << step.keys;
+        EXPECT_EQ(picker.row()->name, step.text) << step.keys;
+    }
+    picker.list().clear_current();
+    press("Backspace");
+    EXPECT_EQ(picker.list().current(), nullptr);
+    press("Enter");
+    EXPECT_EQ(picker.code(), 0);
+    EXPECT_EQ(focused(), "next");
+}
+
 TEST_F(Lists, APickerHoldsAnEntryOrNothing) {
     Picker& picker = show_picker();
     type("b\n");
@@ -120,8 +140,10 @@ TEST_F(Lists, AFreeTextPickerKeepsWhatIsTypedAndItsListOnlyOffers) {
     const struct {
         const char* keys;
         const char* text;
-    } offers[] = {
-        {"Down Enter", "AJMER"}, {"d Enter", "DELHI"}, {"Esc", "DELHI"}, {"p Enter", ""}, {"Enter", "AGRA"}};
+    } offers[] = {{"Down Enter", "AJMER"},  {"d Enter", "DELHI"},   {"Esc", "DELHI"},
+                  {"p Enter", ""},          {"Enter", "AGRA"},      {"d x Enter", ""},
+                  {"p Down Enter", "AGRA"}, {"p Up Enter", "pune"}, {"x PgUp Enter", "pune"},
+                  {"x m Enter", "MUMBAI"}};
     for (const auto& offer : offers) {
         picker.offer();
         EXPECT_TRUE(shows("listPopup"));
@@ -130,7 +152,10 @@ TEST_F(Lists, AFreeTextPickerKeepsWhatIsTypedAndItsListOnlyOffers) {
         EXPECT_FALSE(shows("listPopup")) << offer.keys;
         EXPECT_EQ(focused(), "list") << offer.keys;
     }
+    // What is highlighted is what Enter takes: after a letter that begins no name, nothing.
     picker.offer();
+    press("d p");
+    EXPECT_EQ(picker.list().current(), nullptr);
     click_cell("listList", 3, 0);
     EXPECT_EQ(picker.text(), "MUMBAI");
     press("Enter");

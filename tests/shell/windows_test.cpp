@@ -1,4 +1,5 @@
 #include "framework/fields.h"
+#include "framework/picker.h"
 #include "platform/secrets.h"
 #include "session/registry.h"
 #include "session/reminders.h"
@@ -219,7 +220,9 @@ TEST_F(Shell, TheSettingsEditorSavesOnlyWhenAskedAndNeverShowsAPassword) {
     press("F4", [&] {
         press("F2 Tab Enter Enter");
         EXPECT_NE(text_of("txtDatabase"), company.base_name());
-        press("Tab Enter t Enter");
+        press("Tab Enter t");
+        EXPECT_EQ(find<ui::Picker>("txtDatabase").list().current(), nullptr);
+        press("Enter");
         EXPECT_EQ(text_of("txtDatabase"), "");
         click("txtDatabase", Qt::RightButton);
         find<QLineEdit>("txtTransfer").clear();

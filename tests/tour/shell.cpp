@@ -32,6 +32,8 @@ TEST_F(Tour, Settings) {
         shot("shell-settings-company");
         press("Alt+G Tab Enter");
         shot("shell-settings-databases");
+        press("t");
+        shot("shell-settings-databases-unmatched");
         press("Esc");
     });
 }

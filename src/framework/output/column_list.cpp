@@ -56,7 +56,7 @@ void ColumnList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ColumnList::mouseReleaseEvent(QMouseEvent*) {
-    if (std::exchange(mouse_, Mouse::Idle) == Mouse::Pressed)
+    if (std::exchange(mouse_, Mouse::Idle) == Mouse::Pressed && current())
         guarded(this, [this] { toggle(*current()); });
 }
 

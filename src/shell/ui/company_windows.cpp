@@ -97,7 +97,7 @@ std::optional<int> choose_company(Session& session, std::vector<CompanyYear> com
     offer_settings(dialog);
     dialog.add_button({"cmdOpen", "&Open", "open"}, [&] { dialog.accept(); });
     dialog.add_button(ui::cmdback, [&] { dialog.dismiss(); });
-    return dialog.exec() ? std::optional(grid->current()->ccode) : std::nullopt;
+    return dialog.exec() && grid->current() ? std::optional(grid->current()->ccode) : std::nullopt;
 }
 
 } // namespace

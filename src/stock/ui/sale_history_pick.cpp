@@ -73,7 +73,7 @@ std::optional<SoldLine> frmstkdetail(Session& session, const SaleSearch& search)
     dialog.add(new QLabel(summary(grid->rows())))->setObjectName("lblInv");
     dialog.add_button(ui::cmdok, [&] { dialog.accept(); });
     dialog.add_button(ui::cmdback, [&] { dialog.dismiss(); });
-    return dialog.exec() ? std::optional(*grid->current()) : std::nullopt;
+    return dialog.exec() && grid->current() ? std::optional(*grid->current()) : std::nullopt;
 }
 
 } // namespace stock

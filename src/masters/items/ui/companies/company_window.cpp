@@ -51,6 +51,11 @@ private:
         });
     }
 
+    int second_group_code() const {
+        const ui::PickRow* group = second_group_->list().current();
+        return group ? group->code : 0;
+    }
+
     void read_second_groups() {
         second_group_->set_rows(ui::entries_of<ui::PickRow>(create_2ndgroup(db()), &SecondGroup::mfg_code,
                                                             &SecondGroup::mfg_name));
@@ -126,7 +131,7 @@ private:
                      {.item_code = code,
                       .item_name = name_->value(),
                       .under = under_->code(),
-                      .under2 = second_group_->list().current()->code,
+                      .under2 = second_group_code(),
                       .packsize = print_code_->value(),
                       .margin_per = margin_->value(),
                       .last_rate = has_last_rate(),

@@ -93,9 +93,9 @@ private:
     }
 
     void copy_to(const SettingParty& target) {
-        const SettingParty& source = *criteria_->parties().current();
-        if (copy_discounts(session().db(), source.ledcode, target.ledcode))
-            session().prompter().inform("Discount Copied \n From " + source.ledname.trimmed() + "\n To " +
+        const SettingParty* source = criteria_->parties().current();
+        if (source && copy_discounts(session().db(), source->ledcode, target.ledcode))
+            session().prompter().inform("Discount Copied \n From " + source->ledname.trimmed() + "\n To " +
                                         target.ledname.trimmed());
     }
 
