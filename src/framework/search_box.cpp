@@ -104,9 +104,9 @@ bool SearchBox::move_in_list(int key) {
 void SearchBox::search(const QString& letters) {
     const int line = letters.isEmpty() ? list_->current_line() : list_->find_prefix(column_, letters);
     const bool unmatched = line < 0 && !letters.isEmpty();
-    if (!unmatched || rules_.unmatched == Unmatched::Kept || letters.size() < typed_.size())
+    if (!unmatched || letters.size() < typed_.size())
         typed_ = letters;
-    if (unmatched && rules_.unmatched != Unmatched::Kept)
+    if (unmatched)
         go_to(list_->find_prefix(column_, typed_));
     else if (!unmatched && line >= 0)
         go_to(line);

@@ -9,7 +9,6 @@ namespace ui {
 enum class Unmatched {
     Dropped,
     Warned, ///< dropped, with "SPELLING MISTAKE !" beside the box
-    Kept,   ///< stays in the box; the highlight stays where it was
 };
 
 /// How a type-ahead box behaves.
