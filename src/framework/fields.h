@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/choice.h"
 #include "core/decimal.h"
 #include "framework/buttons.h"
 #include "framework/field_chain.h"
@@ -69,12 +70,6 @@ protected:
 
 private:
     NumberRules rules_;
-};
-
-/// An entry of a drop-down list or an option group, and what is stored for it: a code or a text.
-struct Choice {
-    QString text;
-    QVariant value = {};
 };
 
 /// A drop-down list. Enter takes the entry and moves on, also from the open list.
