@@ -9,11 +9,11 @@
 namespace ui {
 
 /// The entries of a drop-down list: those of `first`, such as `{{"All", 0}}`, and then one for each row.
-template <class Row, class Value>
-std::vector<Choice> choices_of(const std::vector<Row>& rows, QString Row::*text, Value Row::*value,
+template <class Row, class Key>
+std::vector<Choice> choices_of(const std::vector<Row>& rows, QString Row::*text, Key Row::*key,
                                std::vector<Choice> first = {}) {
     for (const Row& row : rows)
-        first.push_back({row.*text, row.*value});
+        first.push_back({row.*text, row.*key});
     return first;
 }
 

@@ -181,7 +181,7 @@ ChoiceField::ChoiceField(const QString& name, const std::vector<Choice>& choices
 void ChoiceField::set_choices(const std::vector<Choice>& choices) {
     clear();
     for (const Choice& choice : choices)
-        addItem(choice.text, choice.value);
+        addItem(choice.text, choice.key);
 }
 
 void ChoiceField::set_value(const QVariant& value, int otherwise) {
@@ -264,10 +264,10 @@ int OptionField::index() const { return group_->checkedId(); }
 
 void OptionField::set_index(int index) { option(index)->setChecked(true); }
 
-QVariant OptionField::value() const { return choices_.at(static_cast<size_t>(index())).value; }
+QVariant OptionField::value() const { return choices_.at(static_cast<size_t>(index())).key; }
 
 void OptionField::set_value(const QVariant& value) {
-    const auto found = std::ranges::find(choices_, value, &Choice::value);
+    const auto found = std::ranges::find(choices_, value, &Choice::key);
     set_index(found == choices_.end() ? 0 : static_cast<int>(found - choices_.begin()));
 }
 

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/choice.h"
 #include "core/decimal.h"
 #include "framework/buttons.h"
 #include "framework/field_chain.h"
@@ -71,12 +72,6 @@ private:
     NumberRules rules_;
 };
 
-/// An entry of a drop-down list or an option group, and what is stored for it: a code or a text.
-struct Choice {
-    QString text;
-    QVariant value = {};
-};
-
 /// A drop-down list. Enter takes the entry and moves on, also from the open list.
 class ChoiceField : public QComboBox {
     Q_OBJECT
@@ -85,11 +80,11 @@ public:
 
     /// Replaces the entries and chooses the first.
     void set_choices(const std::vector<Choice>& choices);
-    /// The chosen entry's value as a code.
+    /// The chosen entry's key as a code.
     int code() const { return currentData().toInt(); }
-    /// The chosen entry's value as a text.
+    /// The chosen entry's key as a text.
     QString value() const { return currentData().toString(); }
-    /// Chooses the entry with that value, or else the one at `otherwise` (-1 for none).
+    /// Chooses the entry with that key, or else the one at `otherwise` (-1 for none).
     void set_value(const QVariant& value, int otherwise = 0);
     /// Opens the list whenever the keyboard comes to the field.
     void open_on_entry() { opens_on_entry_ = true; }
@@ -127,9 +122,9 @@ public:
     /// The place of the chosen option, from 0.
     int index() const;
     void set_index(int index);
-    /// The chosen option's value.
+    /// The chosen option's key.
     QVariant value() const;
-    /// Chooses the option with that value, or else the first.
+    /// Chooses the option with that key, or else the first.
     void set_value(const QVariant& value);
     /// The button of an option, to hide or disable it.
     QAbstractButton* option(int index) const;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 
 #include "framework/floating.h"
 #include "framework/form.h"
@@ -48,6 +49,13 @@ void Picker::set_rows(std::vector<PickRow> rows) {
         set_code(chosen);
     else if (held && typed().isEmpty())
         set_value(row() ? row()->name : QString());
+}
+
+void Picker::set_rows(const std::vector<Choice>& choices) {
+    std::vector<PickRow> rows;
+    rows.reserve(choices.size());
+    std::ranges::transform(choices, std::back_inserter(rows), &PickRow::of);
+    set_rows(std::move(rows));
 }
 
 const PickRow* Picker::row() const { return text().isEmpty() ? nullptr : list_->current(); }

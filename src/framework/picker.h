@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/choice.h"
 #include "framework/grid.h"
 #include "framework/search_box.h"
 
@@ -11,12 +12,16 @@ namespace ui {
 
 class Floating;
 
-/// An entry of a pick list. An alias is a further entry with the same code.
+/// An entry of a pick list: a line of its grid, which may show more than a `Choice`, and whose key is always
+/// a code. An alias is a further entry with the same code.
 struct PickRow {
     int code = 0;
     QString name;
     QStringList details = {}; ///< the further columns, and whatever else the window wants back
     bool alias = false;
+
+    /// The entry of a plain list, under its code.
+    static PickRow of(const Choice& choice) { return {choice.code(), choice.text}; }
 };
 
 /// How a picker's list looks.
@@ -36,6 +41,8 @@ public:
 
     /// Replaces the entries, which come in name order. The chosen code stays if it is still among them.
     void set_rows(std::vector<PickRow> rows);
+    /// Replaces the entries with those of a plain list, such as the lookups give.
+    void set_rows(const std::vector<Choice>& choices);
     /// The chosen entry; null while the box is empty.
     const PickRow* row() const;
     /// The chosen code; 0 while the box is empty.

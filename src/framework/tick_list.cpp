@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 #include "framework/form.h"
 #include "framework/list_columns.h"
@@ -70,6 +72,13 @@ void TickList::set_rows(std::vector<TickRow> rows) {
     grid_->set_rows(std::move(rows));
     if (box_)
         box_->restart();
+}
+
+void TickList::set_rows(const std::vector<Choice>& choices) {
+    std::vector<TickRow> rows;
+    rows.reserve(choices.size());
+    std::ranges::transform(choices, std::back_inserter(rows), &TickRow::of);
+    set_rows(std::move(rows));
 }
 
 std::vector<int> TickList::ticked() const {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "core/choice.h"
 #include "framework/grid.h"
 #include "framework/search_box.h"
 
@@ -18,6 +19,9 @@ struct TickRow {
     QStringList details = {};
     int parent = 0; ///< the code of the entry that it lies under
     bool ticked = false;
+
+    /// The entry of a plain list, under its code.
+    static TickRow of(const Choice& choice) { return {choice.code(), choice.text}; }
 };
 
 /// What is chosen when nothing is ticked.
@@ -43,6 +47,8 @@ public:
 
     /// Replaces the entries, which come in name order.
     void set_rows(std::vector<TickRow> rows);
+    /// Replaces the entries with those of a plain list, such as the lookups give; none is ticked.
+    void set_rows(const std::vector<Choice>& choices);
     Grid<TickRow>& grid() const { return *grid_; }
     /// The search box; null when the rules ask for none.
     SearchBox* box() const { return box_; }

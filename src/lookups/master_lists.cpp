@@ -13,7 +13,7 @@ DB_ROW(UnitRow, u_name, u_code, prn_name, qty)
 DB_ROW(GroupRow, group_name, group_code, org_group, under)
 DB_ROW(CityRow, city_name, city_type, city_code)
 DB_ROW(ManufacturerRow, user_code, mfg_name, mfg_code)
-DB_ROW(Choice, text, code)
+DB_ROW(ProductGroup, comp_name, comp_nm_cd, compcode)
 
 namespace {
 
@@ -83,13 +83,36 @@ std::vector<ManufacturerRow> create_manuf_pur(db::Connection& db) {
         "SELECT user_code, mfg_name, mfg_code FROM mfg WHERE ent_type IN ('', 'M') ORDER BY 1, 3");
 }
 
+std::vector<Choice> create_2ndgroup(db::Connection& db) {
+    std::vector<Choice> groups{{"", 0}};
+    for (const Named& group : db.all<Named>("SELECT LEFT(mfg_name, 15) AS name, mfg_code AS code FROM mfg "
+                                            "WHERE ent_type = 'G' ORDER BY 1, 2"))
+        groups.push_back({group.name, group.code});
+    return groups;
+}
+
+std::vector<ProductGroup> create_company_sale(db::Connection& db, int compcode, bool by_second_group) {
+    if (by_second_group) {
+        return db.all<ProductGroup>(
+            "SELECT mfg_name AS comp_name, user_code AS comp_nm_cd, mfg_code AS compcode "
+            "FROM mfg WHERE ent_type = 'G' ORDER BY 1, 3");
+    }
+    return db.all<ProductGroup>(
+        "SELECT item_name AS comp_name, packsize AS comp_nm_cd, item_code AS compcode "
+        "FROM product1 WHERE grp_prod = 'G' AND ? IN (0, under) "
+        "UNION SELECT alias_name, packsize, item_code "
+        "FROM product1 WHERE grp_prod = 'G' AND ? IN (0, under) AND alias_name <> '' "
+        "ORDER BY 1, 3",
+        {compcode, compcode});
+}
+
 QStringList create_reason_sales_ret(db::Connection& db) {
     const auto reasons = db.all<QString>("SELECT mfg_name FROM mfg WHERE ent_type = 'R' ORDER BY 1");
     return {reasons.begin(), reasons.end()};
 }
 
 std::vector<Choice> unit_choices(const std::vector<UnitRow>& units) {
-    std::vector<Choice> choices{{" "}};
+    std::vector<Choice> choices{{" ", 0}};
     for (const UnitRow& unit : units)
         choices.push_back({unit.u_name.trimmed(), unit.u_code});
     std::stable_sort(choices.begin() + 1, choices.end(), [](const Choice& a, const Choice& b) {
@@ -116,11 +139,9 @@ std::vector<Choice> bill_series(db::Connection& db) {
 }
 
 std::vector<Choice> hsn_choices(db::Connection& db, bool with_all) {
-    auto choices = db.all<Choice>(
-        "SELECT TRIM(hsncode) AS text, idhsn AS code FROM hsn WHERE hsncode <> '' ORDER BY 1, 2");
-    if (with_all)
-        choices.insert(choices.begin(), Choice{"--ALL--"});
-    return choices;
+    const auto found =
+        choices(db, "SELECT TRIM(hsncode) AS name, idhsn AS code FROM hsn WHERE hsncode <> '' ORDER BY 1, 2");
+    return with_all ? preceded(found, {{"--ALL--", 0}}) : found;
 }
 
 } // namespace lookups

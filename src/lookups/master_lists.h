@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/choice.h"
 #include "db/value.h"
 
 namespace db {
@@ -72,16 +73,25 @@ struct ManufacturerRow {
 /// The manufacturers, by short code.
 std::vector<ManufacturerRow> create_manuf_pur(db::Connection& db);
 
+/// A blank entry, then the second item groups by name, each cut to 15 characters.
+std::vector<Choice> create_2ndgroup(db::Connection& db);
+
+/// A row of a list of product groups.
+struct ProductGroup {
+    QString comp_name;
+    QString comp_nm_cd; ///< its short code
+    int compcode = 0;
+
+    bool operator==(const ProductGroup&) const = default;
+};
+
+/// The product groups by name, once more under any alias; with a `compcode` only those under that company.
+/// `by_second_group` lists the second groups instead.
+std::vector<ProductGroup> create_company_sale(db::Connection& db, int compcode = 0,
+                                              bool by_second_group = false);
+
 /// The reasons for a return, by name.
 QStringList create_reason_sales_ret(db::Connection& db);
-
-/// An entry of a drop-down choice.
-struct Choice {
-    QString text;
-    int code = 0;
-
-    bool operator==(const Choice&) const = default;
-};
 
 /// The entries of a query whose columns are `name` and `code`, in the query's order, each name without its
 /// outer blanks.

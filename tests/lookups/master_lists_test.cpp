@@ -46,13 +46,26 @@ TEST_F(MasterLists, SharedTablesGiveOnlyTheKindAskedFor) {
     EXPECT_EQ(create_grp_party(db).front().group_code, "11");
 }
 
+TEST_F(MasterLists, GroupListsShowAliasesAndCutLongNames) {
+    db.exec(
+        "INSERT INTO product1 (item_code, item_name, alias_name, packsize, grp_prod, under) VALUES "
+        "(1, 'Zenith', 'Apex', 'ZN', 'G', 9), (2, 'Medley', '', 'MD', 'G', 0), (3, 'Zinc', '', '', 'P', 9)");
+    db.exec("INSERT INTO mfg (mfg_code, mfg_name, ent_type) VALUES (901, 'Surgical dressings', 'G')");
+
+    using Groups = std::vector<ProductGroup>;
+    EXPECT_EQ(create_company_sale(db), (Groups{{"Apex", "ZN", 1}, {"Medley", "MD", 2}, {"Zenith", "ZN", 1}}));
+    EXPECT_EQ(create_company_sale(db, 9), (Groups{{"Apex", "ZN", 1}, {"Zenith", "ZN", 1}}));
+    EXPECT_EQ(create_company_sale(db, 0, true), (Groups{{"Surgical dressings", "", 901}}));
+    EXPECT_EQ(create_2ndgroup(db), (std::vector<Choice>{{"", 0}, {"Surgical dressi", 901}}));
+}
+
 TEST_F(MasterLists, ChoicesKeepTheQuerysOrderWithoutOuterBlanksAndSeriesGoByCode) {
     db.exec("DELETE FROM sl_type");
     db.exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (9, 'A '), (4, ' ZB'), (6, 'M')");
 
     const auto series = bill_series(db);
     EXPECT_EQ(listed(series, &Choice::text), "ZB|M|A");
-    EXPECT_EQ(series.front().code, 4);
+    EXPECT_EQ(series.front().code(), 4);
     EXPECT_EQ(
         choices(db, "SELECT ser_name AS name, ser_code AS code FROM sl_type WHERE ser_code > ? ORDER BY name",
                 {5}),

@@ -1,5 +1,4 @@
 #include "session/connections.h"
-#include "session/group_lists.h"
 #include "support/test_session.h"
 
 #include <gtest/gtest.h>
@@ -68,20 +67,6 @@ TEST_F(OpenSession, ALoggedActionNamesCompanyAndUserAndNeverFails) {
 
     company.master().exec("DROP TABLE tessalylog");
     EXPECT_NO_THROW(session.save_in_logfile("PARTY", "Saved"));
-}
-
-TEST_F(OpenSession, GroupListsShowAliasesAndCutLongNames) {
-    db::Connection& db = company.db();
-    db.exec(
-        "INSERT INTO product1 (item_code, item_name, alias_name, packsize, grp_prod, under) VALUES "
-        "(1, 'Zenith', 'Apex', 'ZN', 'G', 9), (2, 'Medley', '', 'MD', 'G', 0), (3, 'Zinc', '', '', 'P', 9)");
-    db.exec("INSERT INTO mfg (mfg_code, mfg_name, ent_type) VALUES (901, 'Surgical dressings', 'G')");
-
-    using Groups = std::vector<ProductGroup>;
-    EXPECT_EQ(create_company_sale(db), (Groups{{"Apex", "ZN", 1}, {"Medley", "MD", 2}, {"Zenith", "ZN", 1}}));
-    EXPECT_EQ(create_company_sale(db, 9), (Groups{{"Apex", "ZN", 1}, {"Zenith", "ZN", 1}}));
-    EXPECT_EQ(create_company_sale(db, 0, true), (Groups{{"Surgical dressings", "", 901}}));
-    EXPECT_EQ(create_2ndgroup(db), (std::vector<SecondGroup>{{}, {"Surgical dressi", 901}}));
 }
 
 } // namespace

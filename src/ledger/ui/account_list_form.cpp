@@ -1,7 +1,6 @@
 #include "ledger/ui/account_list_form.h"
 
 #include "framework/branch_field.h"
-#include "framework/choices.h"
 #include "framework/search_box.h"
 #include "framework/window.h"
 #include "framework/year_field.h"
@@ -71,8 +70,7 @@ void AccountListForm::add_criteria() {
     criteria->beside("Series :", series_);
 
     if (session().context().ask.maintain_bill_series == 'Y')
-        series_->set_choices(ui::choices_of(lookups::bill_series(session().db()), &lookups::Choice::text,
-                                            &lookups::Choice::code, {{"ALL", 0}}));
+        series_->set_choices(preceded(lookups::bill_series(session().db()), {{"ALL", 0}}));
     if (series_->count() < 2)
         series_->hide();
 }

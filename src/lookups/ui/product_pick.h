@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/grid.h"
+#include "lookups/master_lists.h"
 #include "lookups/products.h"
-#include "session/group_lists.h"
 
 #include <QLabel>
 

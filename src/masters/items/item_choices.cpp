@@ -15,12 +15,12 @@ bool is_made_of(const lookups::UnitRow& unit, int part) {
 
 } // namespace
 
-std::vector<lookups::Choice> mfg_choices(db::Connection& db, MfgKind kind) {
+std::vector<Choice> mfg_choices(db::Connection& db, MfgKind kind) {
     return lookups::choices(
         db, "SELECT mfg_name AS name, mfg_code AS code FROM mfg WHERE ent_type = ? ORDER BY 1, 2", {kind});
 }
 
-std::vector<lookups::Choice> rack_choices(db::Connection& db) {
+std::vector<Choice> rack_choices(db::Connection& db) {
     return lookups::choices(
         db, "SELECT city_name AS name, city_code AS code FROM city WHERE city_type = 'RACK' ORDER BY 1, 2");
 }

@@ -9,9 +9,9 @@ namespace masters {
 enum class MfgKind : char { category = 'C', strength = 'S', pack = 'P' };
 
 /// One of those lists, by name.
-std::vector<lookups::Choice> mfg_choices(db::Connection& db, MfgKind kind);
+std::vector<Choice> mfg_choices(db::Connection& db, MfgKind kind);
 /// The racks, by name.
-std::vector<lookups::Choice> rack_choices(db::Connection& db);
+std::vector<Choice> rack_choices(db::Connection& db);
 /// The GST rates that have a tax slab, ascending.
 std::vector<Decimal> gst_rates(db::Connection& db);
 
@@ -21,7 +21,7 @@ public:
     explicit ItemUnits(std::vector<lookups::UnitRow> units = {}) : units_(std::move(units)) {}
 
     /// A blank, then the units by name.
-    std::vector<lookups::Choice> choices() const { return lookups::unit_choices(units_); }
+    std::vector<Choice> choices() const { return lookups::unit_choices(units_); }
     /// The name of what a unit counts: TAB for BOX OF 10 TAB, and a simple unit's own.
     QString base_name(int unit) const;
     /// Whether one of the two is a compound of the other.

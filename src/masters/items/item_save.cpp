@@ -152,10 +152,10 @@ private:
         how_.transfer->update("product1", entered_values(row), "tag_id = ?", {row.item_code});
     }
 
-    std::vector<lookups::Choice> ticked(MfgKind kind, const std::vector<int>& codes) {
+    std::vector<Choice> ticked(MfgKind kind, const std::vector<int>& codes) {
         auto choices = mfg_choices(db_, kind);
         std::erase_if(choices,
-                      [&](const auto& choice) { return std::ranges::count(codes, choice.code) == 0; });
+                      [&](const auto& choice) { return std::ranges::count(codes, choice.code()) == 0; });
         return choices;
     }
 
@@ -178,7 +178,7 @@ private:
             return name;
         const auto name_of = [this](MfgKind kind, int code) {
             const auto choices = mfg_choices(db_, kind);
-            const auto found = std::ranges::find(choices, code, &lookups::Choice::code);
+            const auto found = std::ranges::find(choices, code, &Choice::code);
             return found == choices.end() ? QString() : found->text;
         };
         const QString combination =
@@ -188,13 +188,12 @@ private:
         return name;
     }
 
-    int save_combination(const QString& name, int company, const lookups::Choice& strength,
-                         const lookups::Choice& pack) {
+    int save_combination(const QString& name, int company, const Choice& strength, const Choice& pack) {
         Product1 row = entry_.row;
         row.item_name = name + ' ' + strength.text + ' ' + pack.text;
         row.under = company;
         const int code = save_data(row);
-        db_.update("product1", {{"stid", strength.code}, {"pkid", pack.code}}, "item_code = ?", {code});
+        db_.update("product1", {{"stid", strength.code()}, {"pkid", pack.code()}}, "item_code = ?", {code});
         return code;
     }
 

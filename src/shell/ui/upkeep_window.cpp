@@ -11,8 +11,8 @@
 namespace shell {
 namespace {
 
-std::vector<ui::Choice> table_choices() {
-    std::vector<ui::Choice> choices{{"All tables", ""}};
+std::vector<Choice> table_choices() {
+    std::vector<Choice> choices{{"All tables", ""}};
     for (const QString& table : dbupkeep::indexed_tables())
         choices.push_back({table, table + ' '});
     return choices;

@@ -7,7 +7,7 @@
 namespace ledger {
 
 /// "All", then the account groups by name, each with its code.
-std::vector<ui::Choice> group_choices(db::Connection& db);
+std::vector<Choice> group_choices(db::Connection& db);
 
 /// The options of the printed list of accounts.
 class ListCriteria : public ui::OutputDialog {

@@ -18,18 +18,18 @@ std::vector<ListedAccount> account_list(db::Connection& db) {
 
 int account_count(db::Connection& db) { return db.value<int>("SELECT COUNT(*) FROM led_dbf"); }
 
-std::vector<lookups::Choice> built_in_groups(db::Connection& db) {
+std::vector<Choice> built_in_groups(db::Connection& db) {
     return lookups::choices(
         db,
         "SELECT group_name AS name, group_code AS code FROM t_group WHERE ent_type = '' ORDER BY name, code");
 }
 
-std::vector<lookups::Choice> carriers(db::Connection& db) {
+std::vector<Choice> carriers(db::Connection& db) {
     return lookups::choices(db,
                             "SELECT carrier_nm AS name, carrier_cd AS code FROM carrier ORDER BY name, code");
 }
 
-std::vector<lookups::Choice> salesmen_by_name(db::Connection& db, int also) {
+std::vector<Choice> salesmen_by_name(db::Connection& db, int also) {
     return lookups::choices(
         db,
         "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE group_code = ? OR ledcode = ? "

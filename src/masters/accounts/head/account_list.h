@@ -18,12 +18,12 @@ std::vector<ListedAccount> account_list(db::Connection& db);
 int account_count(db::Connection& db);
 
 /// The built-in groups by name, to which the list can be narrowed.
-std::vector<lookups::Choice> built_in_groups(db::Connection& db);
+std::vector<Choice> built_in_groups(db::Connection& db);
 
 /// The transporters, by name.
-std::vector<lookups::Choice> carriers(db::Connection& db);
+std::vector<Choice> carriers(db::Connection& db);
 
 /// The salesmen by name, and `also` a party's own, who may have moved to another group.
-std::vector<lookups::Choice> salesmen_by_name(db::Connection& db, int also);
+std::vector<Choice> salesmen_by_name(db::Connection& db, int also);
 
 } // namespace masters

@@ -15,14 +15,14 @@ DB_ROW(OpeningBill, o_rec_no, ref_no, rdate, ddate, nature, amount)
 namespace {
 
 /// A bill number begins with the name of its series.
-int series_of(const QString& number, const std::vector<lookups::Choice>& all_series) {
+int series_of(const QString& number, const std::vector<Choice>& all_series) {
     constexpr int name_length = 4;
     const QString name =
         trim_right(number.contains('/') ? number.section('/', 0, 0) : number.left(name_length));
-    const auto found = std::ranges::find_if(all_series, [&](const lookups::Choice& series) {
+    const auto found = std::ranges::find_if(all_series, [&](const Choice& series) {
         return series.text.compare(name, Qt::CaseInsensitive) == 0;
     });
-    return found == all_series.end() ? 0 : found->code;
+    return found == all_series.end() ? 0 : found->code();
 }
 
 } // namespace

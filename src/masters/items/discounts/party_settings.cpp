@@ -109,7 +109,7 @@ std::vector<SettingParty> list_setting_parties(db::Connection& db) {
 Decimal PartySettings::value(int code) const { return value_in(values, code); }
 
 void PartySettings::clear_discounts(int compcode) {
-    for (const ProductGroup& company : companies)
+    for (const lookups::ProductGroup& company : companies)
         values[company.compcode] = {};
     for (const SettingItem& item : items) {
         if (item.compcode == compcode)
@@ -120,14 +120,14 @@ void PartySettings::clear_discounts(int compcode) {
 PartySettings read_party_settings(db::Connection& db, SettingKind kind, int ledcode,
                                   const lookups::SaleItems& items) {
     const db::Snapshot snapshot(db);
-    PartySettings settings{kind, ledcode, create_company_sale(db), items_by_name(items)};
+    PartySettings settings{kind, ledcode, lookups::create_company_sale(db), items_by_name(items)};
     const ValueByCode stored = stored_settings(db, kind, ledcode);
     for (const SettingItem& item : settings.items)
         settings.values[item.item_code] = value_in(stored, item.item_code);
     if (kind == SettingKind::rate)
         return settings;
 
-    for (const ProductGroup& company : settings.companies)
+    for (const lookups::ProductGroup& company : settings.companies)
         settings.values[company.compcode] = value_in(stored, company.compcode);
     if (ledcode != all_parties)
         settings.fix_to = flat_discount(db, ledcode);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "lookups/master_lists.h"
 #include "lookups/sale_items.h"
-#include "session/group_lists.h"
 
 #include <unordered_map>
 
@@ -36,8 +36,8 @@ struct SettingItem {
 struct PartySettings {
     SettingKind kind = SettingKind::discount;
     int ledcode = all_parties;
-    std::vector<ProductGroup> companies = {}; ///< by name and alias
-    std::vector<SettingItem> items = {};      ///< by name, alias and pack
+    std::vector<lookups::ProductGroup> companies = {}; ///< by name and alias
+    std::vector<SettingItem> items = {};               ///< by name, alias and pack
     /// The value of every company and item that a save writes, zero included. All rows of a code share it.
     std::unordered_map<int, Decimal> values = {};
     /// The flat discount, which only one party's discounts have.

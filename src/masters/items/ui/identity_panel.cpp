@@ -1,9 +1,9 @@
 #include "masters/items/ui/identity_panel.h"
 
 #include "core/text.h"
+#include "lookups/master_lists.h"
 #include "lookups/refresh.h"
 #include "masters/items/item_list.h"
-#include "session/group_lists.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -74,17 +74,15 @@ void IdentityPanel::lay_out() {
 }
 
 void IdentityPanel::fill_pickers() {
-    std::vector<ui::PickRow> companies, groups, items;
+    std::vector<ui::PickRow> companies, items;
     for (const lookups::CompanyRow& company : lookups::create_company_item(session_.db()))
         companies.push_back({company.comp_code, company.comp_name, {}, company.is_alias});
-    for (const SecondGroup& group : create_2ndgroup(session_.db()))
-        groups.push_back({group.mfg_code, group.mfg_name});
     if (!tag_item_->isHidden()) {
         for (const ListedItem& item : create_item_list(lookups::mslprdsl(session_)))
             items.push_back({item.item_code, item.item_name, {item.packsize}, item.is_alias});
     }
     company_->set_rows(std::move(companies));
-    second_group_->set_rows(std::move(groups));
+    second_group_->set_rows(lookups::create_2ndgroup(session_.db()));
     tag_item_->set_rows(std::move(items));
 }
 

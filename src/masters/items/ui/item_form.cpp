@@ -1,6 +1,5 @@
 #include "masters/items/ui/item_form.h"
 
-#include "framework/choices.h"
 #include "lookups/refresh.h"
 #include "masters/items/ui/identity_panel.h"
 #include "masters/items/ui/more_detail.h"
@@ -33,9 +32,9 @@ void tick(ui::TickList& list, const std::vector<int>& codes) {
     list.grid().refresh();
 }
 
-void fill(ui::TickList& list, const std::vector<lookups::Choice>& choices) {
+void fill(ui::TickList& list, const std::vector<Choice>& choices) {
     const std::vector<int> ticked = list.ticked();
-    list.set_rows(ui::entries_of<ui::TickRow>(choices, &lookups::Choice::code, &lookups::Choice::text));
+    list.set_rows(choices);
     tick(list, ticked);
 }
 
@@ -103,7 +102,7 @@ QWidget* ItemForm::composition_block() {
 
 void ItemForm::fill_tick_lists() {
     db::Connection& db = session().db();
-    std::vector<lookups::Choice> companies;
+    std::vector<Choice> companies;
     for (const lookups::CompanyRow& company : lookups::create_company_item(db)) {
         if (company.comp_code != 0)
             companies.push_back({company.comp_name, company.comp_code});

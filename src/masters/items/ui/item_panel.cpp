@@ -3,6 +3,7 @@
 #include "session/session.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace masters {
 
@@ -43,22 +44,20 @@ ui::NumberField* ItemPanel::rate(const QString& name, Decimal Row::*column, int 
     return field;
 }
 
-void ItemPanel::refill(ui::ChoiceField* field, const std::vector<lookups::Choice>& choices) {
+void ItemPanel::refill(ui::ChoiceField* field, const std::vector<Choice>& choices) {
     const int chosen = field->code();
-    std::vector<ui::Choice> entries{{"", 0}};
-    for (const lookups::Choice& choice : choices) {
-        if (choice.code != 0)
-            entries.push_back({choice.text, choice.code});
-    }
+    std::vector<Choice> entries{{"", 0}};
+    std::ranges::copy_if(choices, std::back_inserter(entries),
+                         [](const Choice& choice) { return choice.code() != 0; });
     field->set_choices(entries);
     field->set_value(chosen);
 }
 
-void ItemPanel::offer(ui::ChoiceField* field, std::vector<ui::Choice> usual, const ui::Choice& stored) {
-    if (std::ranges::count(usual, stored.value, &ui::Choice::value) == 0)
+void ItemPanel::offer(ui::ChoiceField* field, std::vector<Choice> usual, const Choice& stored) {
+    if (std::ranges::count(usual, stored.key, &Choice::key) == 0)
         usual.insert(usual.begin(), stored);
     field->set_choices(usual);
-    field->set_value(stored.value);
+    field->set_value(stored.key);
 }
 
 void ItemPanel::jump_on_enter(QWidget* field, QWidget* target) {

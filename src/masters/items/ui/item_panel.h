@@ -44,9 +44,9 @@ protected:
     /// A rate or a charge, blank when zero.
     ui::NumberField* rate(const QString& name, Decimal Row::*column, int digits = 6, int places = 2);
     /// Replaces the entries of such a list, keeping the chosen one. The first is always blank.
-    static void refill(ui::ChoiceField* field, const std::vector<lookups::Choice>& choices);
+    static void refill(ui::ChoiceField* field, const std::vector<Choice>& choices);
     /// Offers the usual entries and chooses `stored`, which joins them if it is not among them.
-    static void offer(ui::ChoiceField* field, std::vector<ui::Choice> usual, const ui::Choice& stored);
+    static void offer(ui::ChoiceField* field, std::vector<Choice> usual, const Choice& stored);
     /// Makes Enter in a field go straight to another.
     void jump_on_enter(QWidget* field, QWidget* target);
 

@@ -11,7 +11,7 @@ namespace {
 
 using ui::Leave;
 
-ui::Choice rate_choice(Decimal rate) { return {rate.text(2).rightJustified(5) + '%', rate.text()}; }
+Choice rate_choice(Decimal rate) { return {rate.text(2).rightJustified(5) + '%', rate.text()}; }
 
 } // namespace
 

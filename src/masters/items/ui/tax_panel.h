@@ -19,7 +19,7 @@ private:
     Decimal gst() const;
 
     const bool gst_mode_;
-    std::vector<ui::Choice> rates_;
+    std::vector<Choice> rates_;
     ui::ChoiceField* hsn_ = listed("CboHsn", &Row::idhsn);
     ui::ChoiceField* gst_ = new ui::ChoiceField("CboGst");
     ui::ChoiceField* tax_type_ =

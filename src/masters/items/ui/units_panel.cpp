@@ -84,7 +84,7 @@ void UnitsPanel::follow_units() {
 
 void UnitsPanel::offer_default_units(int count) {
     const ui::ChoiceField* units[] = {first_, second_.unit, third_.unit};
-    std::vector<ui::Choice> choices;
+    std::vector<Choice> choices;
     for (int index = 0; index < count; ++index)
         choices.push_back({units_.base_name(units[index]->code()), '1' + index});
     default_unit_->set_choices(choices);

@@ -16,7 +16,7 @@ ui::SearchRules picking(int length, int page = 6) {
     return {.length = length, .page = page, .pages_from_top = true};
 }
 
-ui::Choice letter(const char* text, char code) { return {text, int{code}}; }
+Choice letter(const char* text, char code) { return {text, int{code}}; }
 
 QString caption_or(const QString& own, const char* usual) { return is_blank(own) ? usual : own; }
 

@@ -20,10 +20,6 @@ namespace {
 
 using ui::Leave;
 
-std::vector<ui::PickRow> pick_rows(const std::vector<lookups::Choice>& choices) {
-    return ui::entries_of<ui::PickRow>(choices, &lookups::Choice::code, &lookups::Choice::text);
-}
-
 /// Ctrl+V and the right button's menu put the clipboard in place of the whole text.
 void offer_clipboard(ui::FieldChain& chain, ui::TextField* field) {
     const auto paste = [field] {
@@ -92,12 +88,11 @@ void AccountForm::fill_lists() {
                                                     &CityRow::city_name, &CityRow::city_type);
     fields_.city->set_rows(places);
     fields_.area->set_rows(places);
-    fields_.carrier->set_rows(pick_rows(carriers(db)));
-    fields_.salesman->set_rows(pick_rows(salesmen_by_name(db, entry_.mr_code)));
+    fields_.carrier->set_rows(carriers(db));
+    fields_.salesman->set_rows(salesmen_by_name(db, entry_.mr_code));
 
     const int chosen = fields_.hsn->code();
-    fields_.hsn->set_choices(
-        ui::choices_of(lookups::hsn_choices(db), &lookups::Choice::text, &lookups::Choice::code, {{"", 0}}));
+    fields_.hsn->set_choices(preceded(lookups::hsn_choices(db), {{"", 0}}));
     fields_.hsn->set_value(chosen);
 
     totals_ = calculate_drcr(db);

@@ -1,6 +1,5 @@
 #include "masters/accounts/ui/head/list_form.h"
 
-#include "framework/choices.h"
 #include "masters/accounts/head/save.h"
 #include "masters/common/statement_trap.h"
 #include "masters/common/ui/merge_dialog.h"
@@ -59,8 +58,7 @@ void AccountListForm::add_order_panel() {
 
 void AccountListForm::fill(bool with_select) {
     trapped([&] {
-        group_->set_choices(ui::choices_of(built_in_groups(session().db()), &lookups::Choice::text,
-                                           &lookups::Choice::code, {{"", 0}}));
+        group_->set_choices(preceded(built_in_groups(session().db()), {{"", 0}}));
         grid_->set_rows(account_list(session().db()));
     });
     select_->setVisible(with_select);

@@ -1,10 +1,9 @@
 #include "masters/items/ui/companies/company_window.h"
 
-#include "framework/choices.h"
+#include "lookups/master_lists.h"
 #include "masters/common/ui/small_master.h"
 #include "masters/items/companies/companies.h"
 #include "masters/items/item_save.h"
-#include "session/group_lists.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -56,10 +55,7 @@ private:
         return group ? group->code : 0;
     }
 
-    void read_second_groups() {
-        second_group_->set_rows(ui::entries_of<ui::PickRow>(create_2ndgroup(db()), &SecondGroup::mfg_code,
-                                                            &SecondGroup::mfg_name));
-    }
+    void read_second_groups() { second_group_->set_rows(lookups::create_2ndgroup(db())); }
 
     void add_checks() {
         chain().check(print_code_,

@@ -12,6 +12,8 @@
 namespace masters {
 namespace {
 
+using lookups::ProductGroup;
+
 constexpr ui::ButtonKind cmdclear{"cmdClear", "&Clear All Discout", "delete"};
 constexpr ui::ButtonKind save_settings{"cmdSave", "&Save", "save"};
 

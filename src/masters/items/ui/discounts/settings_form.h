@@ -26,7 +26,7 @@ private:
     PartySettings settings_;
     ui::FieldRows* flat_ = new ui::FieldRows;
     ui::NumberField* fix_to_ = new ui::NumberField("txtFixTo", {.digits = 2});
-    ui::Grid<ProductGroup>* companies_ = new ui::Grid<ProductGroup>("grdComp", {});
+    ui::Grid<lookups::ProductGroup>* companies_ = new ui::Grid<lookups::ProductGroup>("grdComp", {});
     ui::Grid<SettingItem>* items_ = new ui::Grid<SettingItem>("grdProd", {});
 };
 
