@@ -117,9 +117,7 @@ std::string RandomRun::move_a_draw() {
         "FROM c_order3 d LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
         "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
         "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
-        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no WHERE ? OR d.rec_type = 'S' "
-        "ORDER BY d.auto_id",
-        {reach_ == Reach::everything});
+        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no ORDER BY d.auto_id");
     if (draws.empty())
         return save_new();
     const Drawn& draw = dice_.one_of(draws);

@@ -12,7 +12,7 @@ public:
     /// What the run does besides saving, editing, cancelling and deleting documents and moving their draws.
     enum class Reach {
         everything, ///< also serials, stock corrections, resized items, switched lines and turned drafts
-        documents,  ///< only the documents, and moves of their sale draws
+        documents,  ///< only the documents, and moves of their draws
     };
 
     /// Makes its masters in `db`.

@@ -265,6 +265,33 @@ TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
                 ElementsAre("4|Z|7|0", "5|A|16|3.5", "6|X|0|4", "7|X|0|1"));
 }
 
+TEST_F(StockRebuild, ATransferIsDrawnAgainFromItsOwnQuantityInPacks) {
+    const int tablet = books.item("Tablet", {{"boxsize", 10}});
+    const int a = buy(tablet, "2025-04-01", 10, 20, "A");
+    const int b = buy(tablet, "2025-04-02", 10, 20, "B");
+    const auto sent = books.transfer(books.godown("Annexe"), "2025-04-05").line(tablet, 4, 20).from(b).save();
+    const int line = sent.lines[0];
+    const int arrived = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    // Its draw now takes 3 packs from the batch that the transfer brought in.
+    db.exec("UPDATE c_order3 SET p_rec_no = ?, quantity = 3 WHERE rec_type = 'T' AND s_rec_no = ?",
+            {arrived, line});
+    const auto outcome = [&] {
+        return QStringList{draws(line, 'T'), left(a), left(b), left(arrived),
+                           of_item(tablet, "stock_qnt, stock1_qnt")};
+    };
+    // The triggers follow the draw: a pack drawn is one loose unit, whatever the batch's box size.
+    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "1|37", "21|237"));
+
+    // The check keeps a draw that its batch can give and that asks no more than the transfer.
+    spoil_totals();
+    check();
+    EXPECT_THAT(outcome(), ElementsAre("B|3", "10|100", "10|100", "1|37", "21|237"));
+
+    // Drawn afresh, the transfer takes its own 4 packs, first in, and never from the batch it brought in.
+    regenerate();
+    EXPECT_THAT(outcome(), ElementsAre("A|4", "6|96", "10|100", "4|40", "20|236"));
+}
+
 TEST_F(StockRebuild, AFailureLeavesFiguresAndTriggersAsTheyWere) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     sold(zinc, "2025-04-15", 4);
@@ -350,23 +377,44 @@ TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
     // cancelled document no draws; the correction counts a note's lines, and no return beside a sale.
     db.exec("DELETE FROM return1 WHERE retail = 'Y' OR status = 'X' OR salepur = 'J' AND with_bill <> 'Y'");
     db.exec("DELETE l FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur IN ('L', 'X')");
-    const auto faulty_lines = "SELECT s_rec_no FROM c_order1 l WHERE tot_qnt <> (SELECT SUM(quantity) FROM "
-                              "c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no)";
+    // A moved draw takes its own quantity, where the rebuild draws what its line asks. A transfer, a
+    // conversion and a return line are made to ask what their draws took; a sale line, whose quantity has
+    // more parts, is left out.
+    const auto drawn = [](char kind, const char* key) {
+        return std::string("(SELECT SUM(d.quantity) FROM c_order3 d WHERE d.rec_type = '") + kind +
+               "' AND d.s_rec_no = l." + key + ")";
+    };
+    for (const auto& [table, amount] :
+         {std::pair("gud_tran", drawn('T', "t_rec_no")), std::pair("conv_stk", drawn('J', "c_rec_no")),
+          std::pair("return2", drawn('R', "rt_rec_no") + " - free_packs(free, deal)")})
+        db.exec(std::string("UPDATE ") + table + " l SET quantity = COALESCE(" + amount + ", quantity)");
+    const auto faulty_lines = "SELECT s_rec_no FROM c_order1 l WHERE tot_qnt <> " + drawn('S', "s_rec_no");
     db.exec("DELETE FROM c_order1 WHERE s_rec_no IN (?)", {db::list(db.all<int>(faulty_lines))});
+    // A draw without a batch, or on a batch that has no stock effect and so is never chosen, goes to the
+    // item's first batch.
     for (const auto& [kind, table, key] :
          {std::tuple('S', "c_order1", "s_rec_no"), std::tuple('R', "return2", "rt_rec_no"),
           std::tuple('T', "gud_tran", "t_rec_no"), std::tuple('J', "conv_stk", "c_rec_no")})
         for (const int draw :
-             db.all<int>("SELECT auto_id FROM c_order3 WHERE p_rec_no = 0 AND rec_type = ?", {kind}))
+             db.all<int>("SELECT auto_id FROM c_order3 WHERE rec_type = ? AND (p_rec_no = 0 "
+                         "OR p_rec_no IN (SELECT p_rec_no FROM purch1 WHERE not_ef_stk = 'Y'))",
+                         {kind}))
             db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?",
                     {db.value<int>(std::string("SELECT MIN(p.p_rec_no) FROM c_order3 d JOIN ") + table +
                                        " l ON l." + key +
-                                       " = d.s_rec_no JOIN purch1 p ON p.item_code = "
-                                       "l.item_code WHERE d.auto_id = ?",
+                                       " = d.s_rec_no JOIN purch1 p ON p.item_code = l.item_code "
+                                       "AND p.not_ef_stk <> 'Y' WHERE d.auto_id = ?",
                                    {draw}),
                      draw});
+    // The triggers round the packs of a draw in loose units to 3 decimals, and the rebuild to 4.
+    db.exec("CREATE TEMPORARY TABLE kept_packs SELECT item_code, stock_qnt FROM product1");
+    const auto other_packs = [&] {
+        return rows(
+            "item_code, k.stock_qnt, i.stock_qnt",
+            "product1 i JOIN kept_packs k USING (item_code) WHERE ABS(i.stock_qnt - k.stock_qnt) > 0.01");
+    };
     const auto totals = [&] {
-        return rows("item_code, ROUND(stock_qnt, 1), ROUND(stock1_qnt)", "product1 ORDER BY item_code") +
+        return rows("item_code, ROUND(stock1_qnt)", "product1 ORDER BY item_code") +
                rows("ledcode, cldr, clcr", "led_dbf ORDER BY ledcode");
     };
     const QStringList kept = totals();
@@ -377,6 +425,7 @@ TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
         cor_stk(company.year(), {lregen});
         cor_bal(company.year());
         EXPECT_EQ(totals(), kept) << lregen;
+        EXPECT_THAT(other_packs(), IsEmpty()) << lregen;
         EXPECT_THAT(rows("item_code",
                          "product1 i WHERE bstock_qnt <> (SELECT COALESCE(SUM(p.stock), 0) FROM "
                          "bpurch1 b JOIN purch1 p USING (p_rec_no) WHERE b.item_code = i.item_code)"),
