@@ -1,4 +1,6 @@
 #include "db/groups.h"
+#include "db/schema.h"
+#include "dbupkeep/triggers.h"
 #include "lookups/refresh.h"
 #include "masters/accounts/head/save.h"
 #include "masters/items/item_save.h"
@@ -53,11 +55,11 @@ struct SharedServer {
 
 /// A copy of the program with a home of its own, whose settings name the shared server.
 struct Computer {
-    Computer(const QString& home, int port) : settings(home) {
+    Computer(const QString& home, int port, const QString& user = "dunmarrow") : settings(home) {
         Setting row = settings.row();
         row.sql_host = "127.0.0.1";
         row.sql_port = QString::number(port);
-        row.sql_user = "dunmarrow";
+        row.sql_user = user;
         row.sql_pass = "a good password";
         settings.save(row);
     }
@@ -142,6 +144,27 @@ TEST_F(TwoComputers, TheStockIsRebuiltOnlyOnceTheOtherHasLeft) {
     office.session.close_company();
     stock::cor_stk(counter.session);
     office.open_company();
+}
+
+TEST(FirstStartOnASharedServer, ACompanyWhoseTriggersAreRefusedIsNotLeftBehind) {
+    const SharedServer shared;
+    db::Connection root(shared.server.endpoint());
+    root.exec_script("CREATE USER 'clerk'@'%' IDENTIFIED BY 'a good password';\n"
+                     "GRANT ALL ON `dunmarrow%`.* TO 'clerk'@'%';\n"
+                     "REVOKE TRIGGER ON `dunmarrow%`.* FROM 'clerk'@'%';\n");
+    Computer clerk(scratch_folder(), shared.port, "clerk");
+    const Period year = financial_year_of(day("2025-04-01"));
+
+    EXPECT_THAT([&] { shell::create_first_company(clerk.session, "Test Traders", year); },
+                ThrowsMessage<db::Error>(HasSubstr("TRIGGER command denied")));
+    EXPECT_FALSE(db::database_exists(shared.server.endpoint(), "dunmarrow1"));
+    EXPECT_THAT(root.all<int>("SELECT ccode FROM dunmarrow.compinfo"), IsEmpty());
+
+    root.exec("GRANT TRIGGER ON `dunmarrow%`.* TO 'clerk'@'%'");
+    shell::create_first_company(clerk.session, "Test Traders", year);
+    EXPECT_THAT(root.all<int>("SELECT ccode FROM dunmarrow.compinfo"), testing::ElementsAre(1));
+    db::Connection company(shared.server.endpoint(), "dunmarrow1");
+    EXPECT_THAT(dbupkeep::missing_triggers(company), IsEmpty());
 }
 
 } // namespace
