@@ -58,7 +58,8 @@ void create_master(const Endpoint& server, const QString& base_name) {
     });
 }
 
-void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company) {
+void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company,
+                    const std::function<void(Connection&)>& equip) {
     create_database(server, company_database(base_name, company.ccode), [&](Connection& db) {
         run_scripts(db, ":/schema/company");
 
@@ -70,6 +71,8 @@ void create_company(const Endpoint& server, const QString& base_name, const NewC
         for (const char* table : {"ac_dbf", "ask_field"})
             db.update(table, {{"ccode", company.ccode}}, "TRUE");
         seeding.commit();
+        if (equip)
+            equip(db);
 
         identity.push_back({"current", true});
         Connection(server, base_name).insert("compinfo", identity);

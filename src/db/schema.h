@@ -3,6 +3,8 @@
 #include "core/dates.h"
 #include "db/endpoint.h"
 
+#include <functional>
+
 namespace db {
 
 class Connection;
@@ -23,9 +25,11 @@ bool database_exists(const Endpoint& server, const QString& name);
 /// Creates the master database, which bears the base name. A failure leaves no database behind.
 void create_master(const Endpoint& server, const QString& base_name);
 
-/// Creates an empty company's database with its seed rows, and lists it in the master database. A failure
-/// leaves neither behind. Its triggers and secondary indexes are installed by `dbupkeep`.
-void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company);
+/// Creates an empty company's database with its seed rows, has `equip` give it what the schema files do not
+/// (the triggers and secondary indexes of `dbupkeep`), and only then lists it in the master database. A
+/// failure leaves neither behind.
+void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company,
+                    const std::function<void(Connection&)>& equip = {});
 
 /// Runs the SQL files of a resource folder, such as ":/schema/company", in the order of their names.
 void run_scripts(Connection& db, const QString& folder);

@@ -127,9 +127,8 @@ void create_first_company(Session& session, const QString& name, Period year) {
     int ccode = 1;
     while (connections.check_db(ccode))
         ++ccode;
-    db::create_company(connections.server(), base_name, {ccode, name, year});
-    db::Connection company(connections.server(), connections.database_of(ccode));
-    dbupkeep::equip_company(company);
+    // A server may refuse the triggers, and a company without them would not keep its figures.
+    db::create_company(connections.server(), base_name, {ccode, name, year}, dbupkeep::equip_company);
 }
 
 bool connect_master(Session& session) {

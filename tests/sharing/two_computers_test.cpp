@@ -1,4 +1,7 @@
 #include "db/groups.h"
+#include "db/schema.h"
+#include "db/transaction.h"
+#include "dbupkeep/triggers.h"
 #include "lookups/refresh.h"
 #include "masters/accounts/head/save.h"
 #include "masters/items/item_save.h"
@@ -14,15 +17,19 @@
 #include "support/test_server.h"
 
 #include <QFile>
+#include <QTest>
+#include <QThread>
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <future>
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
@@ -37,27 +44,47 @@ int free_port() {
     return ntohs(address.sin_port);
 }
 
-/// A server with the restricted user that the README prescribes.
+/// A server with the restricted user that the README prescribes. A durable one comes back by itself after a
+/// crash.
 struct SharedServer {
-    SharedServer() {
+    using Durability = db::PrivateServer::Durability;
+
+    explicit SharedServer(Durability durability = Durability::None)
+        : server(scratch_folder(), {.buffer_pool_mb = 64, .durability = durability, .port = port}) {
         db::Connection(server.endpoint())
             .exec_script("CREATE USER 'dunmarrow'@'%' IDENTIFIED BY 'a good password';\n"
                          "GRANT ALL ON `dunmarrow%`.* TO 'dunmarrow'@'%';\n");
     }
 
+    bool answers() const {
+        try {
+            const db::Connection probe(server.endpoint());
+            return true;
+        } catch (const db::Error&) {
+            return false;
+        }
+    }
+    /// Kills the server as a power cut would, and returns once it has gone.
+    void crash() const {
+        kill(static_cast<pid_t>(server.process_id()), SIGKILL);
+        while (answers())
+            QThread::msleep(10);
+    }
+    bool came_back() const {
+        return QTest::qWaitFor([this] { return answers(); }, 60'000);
+    }
+
     const int port = free_port();
-    const db::PrivateServer server{
-        scratch_folder(),
-        {.buffer_pool_mb = 64, .durability = db::PrivateServer::Durability::None, .port = port}};
+    const db::PrivateServer server;
 };
 
 /// A copy of the program with a home of its own, whose settings name the shared server.
 struct Computer {
-    Computer(const QString& home, int port) : settings(home) {
+    Computer(const QString& home, int port, const QString& user = "dunmarrow") : settings(home) {
         Setting row = settings.row();
         row.sql_host = "127.0.0.1";
         row.sql_port = QString::number(port);
-        row.sql_user = "dunmarrow";
+        row.sql_user = user;
         row.sql_pass = "a good password";
         settings.save(row);
     }
@@ -91,7 +118,8 @@ struct Computer {
 };
 
 struct TwoComputers : testing::Test {
-    TwoComputers() {
+    explicit TwoComputers(SharedServer::Durability durability = SharedServer::Durability::None)
+        : shared(durability) {
         shell::create_first_company(counter.session, "Test Traders", financial_year_of(day("2025-04-01")));
         counter.open_company();
         office.open_company();
@@ -142,6 +170,69 @@ TEST_F(TwoComputers, TheStockIsRebuiltOnlyOnceTheOtherHasLeft) {
     office.session.close_company();
     stock::cor_stk(counter.session);
     office.open_company();
+}
+
+struct ACrashingServer : TwoComputers {
+    ACrashingServer() : TwoComputers(SharedServer::Durability::Full) {}
+
+    std::vector<QString> parties_seen_by(Computer& computer) {
+        return computer.session.db().all<QString>(
+            "SELECT ledname FROM led_dbf WHERE ledname IN ('Asha Medicals', 'Half Saved', 'Bala Stores') "
+            "ORDER BY ledname");
+    }
+};
+
+TEST_F(ACrashingServer, ComesBackWithEveryCommittedSaveAndBothCopiesGoOn) {
+    counter.add_party("Asha Medicals");
+    {
+        const db::Transaction unfinished(office.session.db());
+        office.session.db().exec("INSERT INTO led_dbf (ledname) VALUES ('Half Saved')");
+        shared.crash();
+    }
+    ASSERT_TRUE(shared.came_back());
+
+    office.add_item("Zinc 20");
+    counter.add_party("Bala Stores");
+    EXPECT_THAT(parties_seen_by(office), ElementsAre("Asha Medicals", "Bala Stores"));
+    EXPECT_EQ(lookups::mslprdsl(counter.session).size(), 1);
+}
+
+TEST_F(ACrashingServer, ARebuildThatItCutShortGivesBackItsTriggersOnceItIsBack) {
+    office.session.close_company();
+    counter.session.db().before_statement = [&](std::string_view sql) {
+        if (sql == "COMMIT")
+            shared.crash();
+    };
+    EXPECT_THAT([&] { stock::cor_stk(counter.session); },
+                ThrowsMessage<Failure>(HasSubstr("The stock figures are unchanged.")));
+    counter.session.db().before_statement = {};
+    ASSERT_TRUE(shared.came_back());
+    db::Connection root(shared.server.endpoint(), counter.session.db().database());
+    ASSERT_THAT(dbupkeep::missing_triggers(root), testing::Not(IsEmpty()));
+
+    EXPECT_THAT(dbupkeep::missing_triggers(counter.session.db()), IsEmpty());
+    office.open_company();
+}
+
+TEST(FirstStartOnASharedServer, ACompanyWhoseTriggersAreRefusedIsNotLeftBehind) {
+    const SharedServer shared;
+    db::Connection root(shared.server.endpoint());
+    root.exec_script("CREATE USER 'clerk'@'%' IDENTIFIED BY 'a good password';\n"
+                     "GRANT ALL ON `dunmarrow%`.* TO 'clerk'@'%';\n"
+                     "REVOKE TRIGGER ON `dunmarrow%`.* FROM 'clerk'@'%';\n");
+    Computer clerk(scratch_folder(), shared.port, "clerk");
+    const Period year = financial_year_of(day("2025-04-01"));
+
+    EXPECT_THAT([&] { shell::create_first_company(clerk.session, "Test Traders", year); },
+                ThrowsMessage<db::Error>(HasSubstr("TRIGGER command denied")));
+    EXPECT_FALSE(db::database_exists(shared.server.endpoint(), "dunmarrow1"));
+    EXPECT_THAT(root.all<int>("SELECT ccode FROM dunmarrow.compinfo"), IsEmpty());
+
+    root.exec("GRANT TRIGGER ON `dunmarrow%`.* TO 'clerk'@'%'");
+    shell::create_first_company(clerk.session, "Test Traders", year);
+    EXPECT_THAT(root.all<int>("SELECT ccode FROM dunmarrow.compinfo"), ElementsAre(1));
+    db::Connection company(shared.server.endpoint(), "dunmarrow1");
+    EXPECT_THAT(dbupkeep::missing_triggers(company), IsEmpty());
 }
 
 } // namespace

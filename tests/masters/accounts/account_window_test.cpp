@@ -173,11 +173,11 @@ TEST_F(AccountWindow, ARefusedOrFailedSaveKeepsTheEntry) {
     type("ASHA");
     db.before_statement = [](std::string_view sql) {
         if (sql == "COMMIT")
-            throw db::Error(0, ": gone");
+            throw db::Error(0, "gone");
     };
     press("Alt+A");
     db.before_statement = {};
-    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data Server Not Responding: gone"));
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data Server Not Responding\ngone"));
     EXPECT_EQ(text_of("txtachead") + text_of("LblMessage"), "ASHA");
 
     prompter.answers = {Answer::cancel, Answer::no};
@@ -246,11 +246,11 @@ TEST_F(AccountWindow, TheListNarrowsToAGroupSetsOrderRightsAndMerges) {
 
     press("Alt+T Space Esc");
     EXPECT_EQ(account("ASHA").allow_order, ' ');
-    db.before_statement = [](std::string_view) { throw db::Error(0, ": gone"); };
+    db.before_statement = [](std::string_view) { throw db::Error(0, "gone"); };
     press("Alt+T");
     db.before_statement = {};
     EXPECT_FALSE(shows("cnrOrderSetting"));
-    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data Server Not Responding: gone"));
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data Server Not Responding\ngone"));
     press("Alt+T Enter Space");
     click("Image2");
     EXPECT_FALSE(shows("cnrOrderSetting"));
