@@ -23,7 +23,7 @@ struct ButtonKind {
     bool icon_follows = false; ///< the icon stands right of the caption
 };
 
-inline constexpr ButtonKind cmdexit{"cmdExit", "", "exit"};
+inline constexpr ButtonKind cmdexit{"cmdExit", "Exit", "exit"};
 inline constexpr ButtonKind cmdok{"cmdOk", "&Ok", "next", "Show Report", true};
 inline constexpr ButtonKind cmdback{"cmdBack", "&Back", "back"};
 inline constexpr ButtonKind cmdexcel{"cmdExcel", "E&xport", "export",

@@ -13,7 +13,7 @@ namespace {
 
 constexpr ui::ButtonKind cmdcopy{"cmdCopy", "&Copy Disc"};
 constexpr ui::ButtonKind cmdallparty{"cmdAllParty", "&All Party"};
-constexpr ui::ButtonKind cmdcontinue{"cmdContinue", "", "next", "Continue"};
+constexpr ui::ButtonKind cmdcontinue{"cmdContinue", "Continue", "next", "Continue", true};
 
 /// A search box over the parties.
 class PartyChooser : public ui::Form {
