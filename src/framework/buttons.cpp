@@ -54,7 +54,10 @@ QSize Button::sizeHint() const {
     const int height = theme().buttons.height;
     const int caption = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
     const int width = (text().isEmpty() ? 0 : caption) + (icon().isNull() ? 0 : iconSize().width() + 4) + 22;
-    return {text().size() > 1 ? std::max(width, narrowest_button) : std::max(width, height), height};
+    // A caption of words gets a button of some width; a sign such as "+" or "..." only the room it needs.
+    const bool worded =
+        text().size() > 1 && std::ranges::any_of(text(), [](QChar c) { return c.isLetterOrNumber(); });
+    return {worded ? std::max(width, narrowest_button) : std::max(width, height), height};
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {

@@ -14,12 +14,12 @@
 
 #include "core/text.h"
 #include "framework/form.h"
+#include "framework/style.h"
 
 namespace ui {
 namespace {
 
 constexpr int widest_field = 40;
-constexpr int text_inset = 3;
 
 /// Keeps a field to one line: a line break, tab or other control character, which only a paste can bring,
 /// becomes a blank. With upper case every letter becomes a capital as well.
@@ -88,7 +88,6 @@ TextField::TextField(const QString& name, int length, Typing typing)
     setObjectName(name);
     setMaxLength(length);
     setFont(theme().text_font());
-    setTextMargins(text_inset, 0, text_inset, 0);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     if (typing != Typing::Digits)
         setValidator(new OneLine(typing == Typing::Upper, this));
@@ -317,6 +316,26 @@ void FieldRows::place(const QString& caption, QWidget* field, bool new_line) {
         label->hide();
     field->installEventFilter(this);
     label->installEventFilter(this);
+}
+
+void FieldRows::set_caption_width(int pixels) { grid_->setColumnMinimumWidth(0, pixels); }
+
+int FieldRows::caption_width() const {
+    int widest = 0;
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        const QLayoutItem* item = grid_->itemAtPosition(row, 0);
+        if (item && item->widget() && !item->widget()->isHidden())
+            widest = std::max(widest, item->widget()->sizeHint().width());
+    }
+    return widest;
+}
+
+void align_captions(std::initializer_list<FieldRows*> rows) {
+    int widest = 0;
+    for (const FieldRows* each : rows)
+        widest = std::max(widest, each->caption_width());
+    for (FieldRows* each : rows)
+        each->set_caption_width(widest);
 }
 
 void FieldRows::enter_by_caption(QLabel* caption) {

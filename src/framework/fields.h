@@ -158,6 +158,10 @@ public:
     }
     /// The caption of a field, to change its text.
     QLabel* caption_of(const QWidget* field) const { return captions_.value(field); }
+    /// Starts the fields at least so far from the left, so that they line up with those of other rows.
+    void set_caption_width(int pixels);
+    /// The width of the widest caption that starts a line and is not hidden.
+    int caption_width() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -170,6 +174,9 @@ private:
     QHBoxLayout* line_ = nullptr;
     QHash<const QObject*, QLabel*> captions_;
 };
+
+/// Starts the fields of all these rows at the same place, after the widest of their captions.
+void align_captions(std::initializer_list<FieldRows*> rows);
 
 /// A named label of plain text for a figure or a name that the form shows; bold by default.
 QLabel* value_label(const QString& name, const QString& text = {}, bool bold = true);

@@ -9,6 +9,9 @@ class QStyleOptionComboBox;
 
 namespace ui {
 
+/// The room between the edge of a framed text box and its text, on either side.
+inline constexpr int text_inset = 3;
+
 /// The application's style: flat, rounded controls, and buttons in the company's gradient. It reads a form's
 /// accent from the palette's `Link` role and its rules from `Mid`.
 class Style : public QProxyStyle {
@@ -27,6 +30,8 @@ public:
                             const QWidget* widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;

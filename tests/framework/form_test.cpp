@@ -66,6 +66,21 @@ TEST_F(Forms, AnOpenDropDownListTakesItsEntryAndMovesOn) {
     EXPECT_EQ(focused(), "method1");
 }
 
+TEST_F(Forms, AlignedRowsStartTheirFieldsTogetherAndEveryBoxSetsItsTextInAlike) {
+    show([](Form& form) {
+        auto* short_captions = form.add(new FieldRows("Stock To Include"));
+        short_captions->add("Godown :", new TextField("godown", 10));
+        auto* long_captions = form.add(new FieldRows("Quantities And Values"));
+        long_captions->add("Immovable After Days :", new QLineEdit)->setObjectName("days");
+        align_captions({short_captions, long_captions});
+    });
+    const auto text_start = [&](const char* name) {
+        const QWidget& box = find(name);
+        return box.mapTo(box.window(), box.inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft()).x();
+    };
+    EXPECT_EQ(text_start("godown"), text_start("days"));
+}
+
 TEST_F(Forms, ARefusingCheckHoldsTheFocusAgainstKeysAndClicks) {
     show_fields();
     std::vector<Leave::By> seen;

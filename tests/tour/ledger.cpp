@@ -43,6 +43,16 @@ TEST_F(LedgerTour, Customer) {
     shot("ledger-detail-own-display");
 }
 
+TEST_F(LedgerTour, AccountWithoutEntries) {
+    open("ACLEDGER");
+    type(session.db().value<QString>("SELECT ledname FROM led_dbf WHERE cldr = 0 AND clcr = 0 AND opbal = 0 "
+                                     "ORDER BY ledname"));
+    press("Enter");
+    shot("ledger-months-empty");
+    press("F5");
+    shot("ledger-detail-empty");
+}
+
 TEST_F(LedgerTour, Bank) {
     open("BANK_RECON");
     type_busiest("11");

@@ -60,8 +60,11 @@ CriteriaForm::CriteriaForm(Session& session, ReportKind kind, Action confirmed)
     sides->addWidget(list_ = make_list(), 1);
     auto* settings = new QVBoxLayout;
     sides->addLayout(settings);
-    settings->addWidget(make_scope());
-    settings->addWidget(make_valuation());
+    FieldRows* scope = make_scope();
+    FieldRows* valuation = make_valuation();
+    align_captions({scope, valuation});
+    settings->addWidget(scope);
+    settings->addWidget(valuation);
     settings->addStretch();
 
     list_->add_hot_keys(*this);

@@ -186,7 +186,7 @@ private:
         compute();
         const auto [from, to] = options_.period;
         period_->setText(from == to ? QString("As On " + dmy(to))
-                                    : QString("From " + dmy(from) + " To " + dmy(to)));
+                                    : QString("From " + dmy(from) + " to " + dmy(to)));
         show_form(report_);
         view(items_);
     }

@@ -36,7 +36,7 @@ AccountFields::AccountFields(const YearSettings& settings, QWidget* status)
     grid->setVerticalSpacing(20);
     const auto put = [&](ui::FieldRows* section, int line, int column, int span = 1) {
         section->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        section->findChild<QGridLayout*>()->setColumnMinimumWidth(0, caption_width);
+        section->set_caption_width(caption_width);
         grid->addWidget(section, line, column, 1, span, Qt::AlignTop);
         return section;
     };
