@@ -1,3 +1,4 @@
+#include "framework/box_prompter.h"
 #include "framework/fields.h"
 #include "platform/secrets.h"
 #include "session/registry.h"
@@ -193,6 +194,37 @@ TEST_F(Shell, APasswordIsChangedInTheOrderOldNewConfirmation) {
     session.open_window("SETPASS_EDIT");
 
     EXPECT_EQ(prompter.messages(), (QStringList{"Password and Confirmation Must be Same", "Saved..."}));
+}
+
+TEST_F(Shell, TheFirstUserIsAskedForWithoutADeleteThatNobodyMayUse) {
+    company.master().exec("DELETE FROM `user`");
+    bool offered_delete = true;
+    on_dialog([&] {
+        offered_delete = shows("lblclearpass");
+        type("owner\nsecret\nsecret\n\n");
+    });
+    session.open_window("SETPASS_NEW");
+    EXPECT_FALSE(offered_delete);
+    EXPECT_EQ(company.master().value<QString>("SELECT admin FROM `user` WHERE uname = 'owner'"), "Y");
+
+    on_dialog([&] {
+        offered_delete = shows("lblclearpass");
+        press("Alt+C");
+    });
+    session.open_window("SETPASS_NEW");
+    EXPECT_TRUE(offered_delete);
+}
+
+// The notices of F12 and of a company opened would otherwise cover the date in the banner.
+TEST_F(Shell, ANoticeStandsInTheMenuBarsEmptyEnd) {
+    ui::BoxPrompter boxes;
+    boxes.notice("[B] Side");
+    const QRect notice = find("waitWindow").geometry();
+    const QMenuBar* bar = main->menuBar();
+    const QRect row(bar->mapToGlobal(QPoint()), bar->size());
+    EXPECT_TRUE(row.contains(notice))
+        << notice.y() << "+" << notice.height() << " in " << row.y() << "+" << row.height();
+    EXPECT_GT(notice.left(), bar->actionGeometry(bar->actions().back()).right() + row.left());
 }
 
 TEST_F(Shell, TheSettingsEditorSavesOnlyWhenAskedAndNeverShowsAPassword) {

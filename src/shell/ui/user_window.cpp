@@ -41,7 +41,9 @@ public:
     UserWindow(Session& session, UserMode mode)
         : Dialog(session, {"setpass", "Password Setting"}), mode_(mode) {
         ui::create_clr(this, QColorConstants::Svg::lavender, QColorConstants::Svg::wheat);
-        if (mode == UserMode::new_user && !has_administrator(session.master()))
+        // Only an administrator may delete, so before the first one there is nobody who could.
+        const bool first_user = !has_administrator(session.master());
+        if (mode == UserMode::new_user && first_user)
             add(new QLabel("Choose a user ID and a password for the administrator."));
         auto* rows = add(new ui::FieldRows);
         rows->add(" User ID :", user_id_);
@@ -51,10 +53,12 @@ public:
         rows->add({}, caps_lock_);
 
         auto* save = add_button({"cmdsave", "&Save", "save"}, [this] { save_entry(); });
-        add_button({"lblclearpass", "&Delete User", "delete"}, [this] {
+        ui::Button* remove = add_button({"lblclearpass", "&Delete User", "delete"}, [this] {
             if (delete_user(this->session(), user_id_->text()))
                 accept();
         });
+        if (first_user)
+            remove->hide();
         add_button({"cmdclose", "&Close", "exit"}, [this] { dismiss(); });
         chain().set_order({rows, save});
 
