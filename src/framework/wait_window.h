@@ -11,8 +11,7 @@ class QProgressBar;
 
 namespace ui {
 
-/// The small window at the right end of the main window's menu bar that shows notices and the progress of long
-/// work.
+/// The small window at the right end of the main menu bar that shows notices and the progress of long work.
 class WaitWindow : public Floating {
     Q_OBJECT
 public:
