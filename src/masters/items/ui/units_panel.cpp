@@ -73,7 +73,7 @@ bool UnitsPanel::passes_unit(const FurtherUnit& further, const QString& when_sam
     const bool same = unit == first_->code();
     if (unit == 0 || !(same || units_.overlap(first_->code(), unit)))
         return true;
-    session_.prompter().message(same ? when_same : "Both Unit can't be same", Icon::none, "Dunmarrow");
+    session_.prompter().message(same ? when_same : QString(second_same), Icon::none, "Dunmarrow");
     return false;
 }
 
