@@ -195,7 +195,21 @@ void ChoiceField::on_change(Action action) {
 bool ChoiceField::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    const int key = press.key();
+    // A button's Alt key or a form's Ctrl key would otherwise end in the open list, which ignores it.
+    const bool for_form = (press.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0 &&
+                          key >= Qt::Key_0 && key <= Qt::Key_Z;
+    if (for_form) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            hidePopup();
+            // Posted, so that it arrives once the list is gone, and not at all if the field goes with it.
+            QCoreApplication::postEvent(
+                this, new QKeyEvent(QEvent::KeyPress, key, press.modifiers(), press.text()));
+        }
+        return true;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab && key != Qt::Key_Backtab)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {

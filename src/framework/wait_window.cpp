@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -23,11 +24,30 @@ constexpr int bar_steps = 1000;
 
 bool is_modifier(int key) { return key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock; }
 
-QRect main_area() {
-    for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowType() == Qt::Window)
-            return window->geometry();
-    return QGuiApplication::primaryScreen()->availableGeometry();
+/// The menu bar of the main window, when it shows one.
+const QWidget* menu_of(const QWidget* window) {
+    const auto* framed = qobject_cast<const QMainWindow*>(window);
+    const QWidget* menu = framed ? framed->menuWidget() : nullptr;
+    return menu && menu->isVisible() ? menu : nullptr;
+}
+
+/// The right end of the menu bar is empty, while the banner and the heading bands below it carry the date and
+/// the titles that a notice must not hide.
+QPoint top_right_place(QSize size) {
+    constexpr int margin = 12;
+    const QWidget* main = nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() != Qt::Window)
+            continue;
+        if (const QWidget* menu = menu_of(window)) {
+            const QRect row(menu->mapToGlobal(QPoint()), menu->size());
+            return {window->geometry().right() - margin - size.width(),
+                    std::max(row.top(), row.center().y() - size.height() / 2)};
+        }
+        main = main ? main : window;
+    }
+    const QRect area = main ? main->geometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    return area.topRight() + QPoint(-margin - size.width(), margin);
 }
 
 } // namespace
@@ -39,7 +59,7 @@ WaitWindow::WaitWindow()
     bar_->setFixedHeight(6);
     bar_->setMinimumWidth(260);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 10, 16, 10);
+    column->setContentsMargins(16, 3, 16, 3);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addWidget(text_);
     column->addWidget(bar_);
@@ -48,11 +68,10 @@ WaitWindow::WaitWindow()
 }
 
 void WaitWindow::display(const QString& text) {
-    constexpr QPoint inset(-24, 40);
     setPalette(theme().attention.palette());
     text_->setText(text.trimmed());
     layout()->activate();
-    move(main_area().topRight() + inset - QPoint(width(), 0));
+    move(top_right_place(size()));
     show();
     raise();
     qApp->installEventFilter(this);

@@ -11,7 +11,7 @@ class QProgressBar;
 
 namespace ui {
 
-/// The small window at the top right of the main window that shows notices and the progress of long work.
+/// The small window at the right end of the main menu bar that shows notices and the progress of long work.
 class WaitWindow : public Floating {
     Q_OBJECT
 public:

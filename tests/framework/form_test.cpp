@@ -81,6 +81,19 @@ TEST_F(Forms, AlignedRowsStartTheirFieldsTogetherAndEveryBoxSetsItsTextInAlike) 
     EXPECT_EQ(text_start("godown"), text_start("days"));
 }
 
+TEST_F(Forms, AButtonsAltKeyIsNotLostInAnOpenDropDownList) {
+    show_fields();
+    bool saved = false;
+    find<Button>("cmdSave").on_click([&] { saved = true; });
+    find<ChoiceField>("side").open_on_entry();
+    press("Enter Enter Down");
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    press("Alt+S");
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(text_of("side"), "Dr.") << "the entry only highlighted is not taken";
+}
+
 TEST_F(Forms, ARefusingCheckHoldsTheFocusAgainstKeysAndClicks) {
     show_fields();
     std::vector<Leave::By> seen;

@@ -1,3 +1,4 @@
+#include "framework/box_prompter.h"
 #include "framework/fields.h"
 #include "framework/picker.h"
 #include "platform/secrets.h"
@@ -194,6 +195,18 @@ TEST_F(Shell, APasswordIsChangedInTheOrderOldNewConfirmation) {
     session.open_window("SETPASS_EDIT");
 
     EXPECT_EQ(prompter.messages(), (QStringList{"Password and Confirmation Must be Same", "Saved..."}));
+}
+
+// The notices of F12 and of a company opened would otherwise cover the date in the banner.
+TEST_F(Shell, ANoticeStandsInTheMenuBarsEmptyEnd) {
+    ui::BoxPrompter boxes;
+    boxes.notice("[B] Side");
+    const QRect notice = find("waitWindow").geometry();
+    const QMenuBar* bar = main->menuBar();
+    const QRect row(bar->mapToGlobal(QPoint()), bar->size());
+    EXPECT_TRUE(row.contains(notice))
+        << notice.y() << "+" << notice.height() << " in " << row.y() << "+" << row.height();
+    EXPECT_GT(notice.left(), bar->actionGeometry(bar->actions().back()).right() + row.left());
 }
 
 TEST_F(Shell, TheSettingsEditorSavesOnlyWhenAskedAndNeverShowsAPassword) {

@@ -51,6 +51,7 @@ TEST_F(ItemEntryWindow, ItemIsEnteredByKeysAndTheNextKeepsItsUnitAndTax) {
     start_new();
     type("Zinc 20\n10x10\nparx");
     EXPECT_EQ(text_of("txtgrp"), "PAR");
+    EXPECT_TRUE(shows("cntSpel")) << "a company that is not among the masters is told";
     type("\nS\n10\n");
     press("Enter Down Enter");
     EXPECT_EQ(focused(), "cmdSave");
@@ -286,6 +287,33 @@ TEST_F(ItemEntryWindow, UnitsMayNotOverlapAndTheDefaultIsStoredByItsPlace) {
     const rows::Product1 row = last_item();
     EXPECT_EQ(std::tie(row.unit_code1, row.unit_code2, row.casesize, row.defa_unit),
               std::tuple(box_of_strips, 4, "10", '1'));
+}
+
+TEST_F(ItemEntryWindow, UnitsThatEscOrTheMouseLeftUncheckedAreRefusedBySave) {
+    set("ask_field", "ask_sec_unit = 'Y'");
+    start_new();
+    type("Zinc");
+    go_to("cboUnit");
+    type("S\nC\n10x\n");
+    press("Esc Esc");
+    EXPECT_EQ(focused(), "cmdBack");
+    prompter.notices.clear();
+    press("Alt+S");
+    EXPECT_THAT(prompter.notices, ElementsAre("Remove [X]"));
+    EXPECT_EQ(focused(), "txtUnitRel");
+
+    press("End Backspace");
+    go_to("cboUnit1");
+    find<ui::ChoiceField>("cboUnit1").set_value(2);
+    click("cmdSave");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Both Unit can't be same"));
+    EXPECT_EQ(focused(), "cboUnit1");
+    EXPECT_FALSE(db.exists("SELECT 1 FROM product1 WHERE grp_prod = 'P'"));
+
+    find<ui::ChoiceField>("cboUnit1").set_value(4);
+    save_and_stay();
+    const rows::Product1 row = last_item();
+    EXPECT_EQ(std::tie(row.unit_code1, row.unit_code2, row.casesize), std::tuple(2, 4, "10"));
 }
 
 TEST_F(ItemEntryWindow, WorksWithoutUnitsAndTaxSlabsAndAsksGarmentsForAPack) {

@@ -29,7 +29,10 @@ private:
     /// Asks about another item that bears the field's text; false when the user goes back to change it.
     bool passes_clash(KeyField field, const ui::TextField& text, ui::Leave leave) const;
 
-    static constexpr ui::SearchRules group_rules{.length = 30, .page = 20, .pages_from_top = true};
+    // A letter that leads to no name is refused with the spelling warning, so that nobody takes a company
+    // that is not yet among the masters for one that was typed.
+    static constexpr ui::SearchRules group_rules{
+        .length = 30, .page = 20, .unmatched = ui::Unmatched::Warned, .pages_from_top = true};
 
     ItemWidths widths_{settings_};
     ui::TextField* name_ = bound_.text("txtitem", &Row::item_name, widths_.name, ui::Typing::Any);
@@ -37,8 +40,10 @@ private:
     ui::TextField* prod_code_ = bound_.text("txtProdCode", &Row::prod_code, widths_.code);
     ui::TextField* barcode_ = bound_.text("txtBarcode", &Row::barcode, 30);
     ui::CheckField* auto_barcode_ = new ui::CheckField("chkAutoBarcode", "Auto Barcode", true);
-    ui::Picker* tag_item_ = picker("txtTagItem", &Row::tag_item,
-                                   {.length = 30, .page = 24, .restart_at_end = true}, {widths_.name, {10}});
+    ui::Picker* tag_item_ =
+        picker("txtTagItem", &Row::tag_item,
+               {.length = 30, .page = 24, .unmatched = ui::Unmatched::Warned, .restart_at_end = true},
+               {widths_.name, {10}});
     ui::Picker* company_ = picker("txtgrp", &Row::under, group_rules, {25});
     ui::Picker* second_group_ = picker("TxtGrp2", &Row::under2, group_rules, {25});
 };

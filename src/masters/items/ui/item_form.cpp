@@ -179,7 +179,7 @@ bool ItemForm::is_complete() {
         return refuse({"Please select at Least One Packing"}, *packs_);
     if (identity_->lacks_barcode())
         return refuse({"Empty Barcode not Allowed"}, identity_->barcode());
-    return true;
+    return units_->is_complete();
 }
 
 std::optional<int> ItemForm::strip_size() const {

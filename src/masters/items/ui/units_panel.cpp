@@ -8,14 +8,21 @@ namespace masters {
 
 using ui::Leave;
 
+namespace {
+
+constexpr const char* second_same = "Both Unit can't be same";
+constexpr const char* third_same = "Unit can't be same";
+
+} // namespace
+
 UnitsPanel::UnitsPanel(const Context& context) : ItemPanel(context, "Units") {
     lay_out();
     fill_units();
     lookups::follow(session_, this, {MasterList::unit}, [this] { fill_units(); });
     for (ui::ChoiceField* unit : {first_, second_.unit, third_.unit})
         unit->on_change([this] { follow_units(); });
-    check(second_, 2, "Both Unit can't be same");
-    check(third_, 3, "Unit can't be same");
+    check(second_, 2, second_same);
+    check(third_, 3, third_same);
 }
 
 void UnitsPanel::lay_out() {
@@ -56,19 +63,45 @@ void UnitsPanel::check(const FurtherUnit& further, int position, const QString& 
             offer_default_units(position);
             default_unit_->setCurrentIndex(shown_.is_new() ? 0 : -1);
         }
-        const int unit = further.unit->code();
-        const bool same = unit == first_->code();
-        if (!leave.confirmed() || unit == 0 || !(same || units_.overlap(first_->code(), unit)))
-            return true;
-        session_.prompter().message(same ? when_same : "Both Unit can't be same", Icon::none, "Dunmarrow");
-        return false;
+        return !leave.confirmed() || passes_unit(further, when_same);
     });
-    chain_.check(further.relation, [=, this](Leave) {
-        const QString stray = stray_in_relation(further.relation->value());
-        if (!stray.isEmpty())
-            session_.prompter().notice("Remove [" + stray + ']');
-        return stray.isEmpty();
-    });
+    chain_.check(further.relation, [=, this](Leave) { return passes_relation(further); });
+}
+
+bool UnitsPanel::passes_unit(const FurtherUnit& further, const QString& when_same) const {
+    const int unit = further.unit->code();
+    const bool same = unit == first_->code();
+    if (unit == 0 || !(same || units_.overlap(first_->code(), unit)))
+        return true;
+    session_.prompter().message(same ? when_same : QString(second_same), Icon::none, "Dunmarrow");
+    return false;
+}
+
+bool UnitsPanel::passes_relation(const FurtherUnit& further) const {
+    const QString stray = stray_in_relation(further.relation->value());
+    if (!stray.isEmpty())
+        session_.prompter().notice("Remove [" + stray + ']');
+    return stray.isEmpty();
+}
+
+// A field that refused to be left can still be left by Esc, twice, or by the mouse.
+bool UnitsPanel::is_complete() {
+    const std::pair<const FurtherUnit*, QString> further_units[] = {{&second_, second_same},
+                                                                    {&third_, third_same}};
+    for (const auto& [further, when_same] : further_units) {
+        if (further->unit->isHidden())
+            continue;
+        if (!passes_unit(*further, when_same)) {
+            further->unit->setFocus();
+            return false;
+        }
+        if (!passes_relation(*further)) {
+            (further->relation->isEnabled() ? static_cast<QWidget*>(further->relation) : further->unit)
+                ->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 /// Names the units in the relations, and skips the fields that a blank unit leaves without meaning.

@@ -14,6 +14,8 @@ public:
     void read_into(ItemEntry& entry) const override;
 
     ui::NumberField& strip_size() const { return *strip_size_; }
+    /// Whether the units and their relations may be saved; otherwise says why and goes to the one to mend.
+    bool is_complete();
 
 private:
     /// The second or third unit, with its line "1 BOX : [10] STRIP".
@@ -27,6 +29,10 @@ private:
     void lay_out();
     void fill_units();
     void check(const FurtherUnit& further, int position, const QString& when_same);
+    /// False, with the message, when the further unit is the first or shares a unit with it.
+    bool passes_unit(const FurtherUnit& further, const QString& when_same) const;
+    /// False, with the notice, when the relation holds anything but digits, '.' and '/'.
+    bool passes_relation(const FurtherUnit& further) const;
     void follow_units();
     void offer_default_units(int count);
 
