@@ -16,7 +16,7 @@ TEST_F(AccountWindow, ACustomerIsEnteredWithItsBillsAndTheChoicesCarryOver) {
     const int pune = books.city("PUNE");
     start_new("asha", "sundry d");
     type("1000\n\n");
-    EXPECT_EQ(text_of("lbldiff") + text_of("lbldrcr"), "1000.00Dr.");
+    EXPECT_EQ(text_of("lbldiff") + text_of("lbldrcr"), "1,000.00Dr.");
     press("Right Enter", [&] {
         type("A/1\n010325\n\n\n1200\n");
         EXPECT_THAT(prompter.notices, ElementsAre("Wrong amount"));
@@ -50,6 +50,19 @@ TEST_F(AccountWindow, ACustomerIsEnteredWithItsBillsAndTheChoicesCarryOver) {
     EXPECT_EQ(text_of("LblMessage") + text_of("txtachead") + text_of("TxtGSTN") + text_of("LstGst_type"),
               "CreatedComposition");
     EXPECT_EQ(focused(), "txtachead");
+}
+
+TEST_F(AccountWindow, TheOpeningTotalsAreGroupedInLakhsAndCrores) {
+    books.customer("ASHA", {{"opbal", Decimal("7205911.34")}, {"opbalnat", 'D'}});
+    books.supplier("VEDA", {{"opbal", Decimal("12345678.90")}, {"opbalnat", 'C'}});
+    const auto panel = [&] {
+        return QStringList{text_of("lbldramount"), text_of("lblcramount"), text_of("lbldrcr"),
+                           text_of("lbldiff")};
+    };
+    start_new("MEHTA", "sundry d");
+    EXPECT_THAT(panel(), ElementsAre("72,05,911.34", "1,23,45,678.90", "Cr.", "51,39,767.56"));
+    type("5139767.56\n\n");
+    EXPECT_THAT(panel(), ElementsAre("1,23,45,678.90", "1,23,45,678.90", "Dr./Cr.", "Net"));
 }
 
 TEST_F(AccountWindow, TheGroupDecidesTheFieldsAndTheSide) {

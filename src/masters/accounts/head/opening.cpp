@@ -37,8 +37,6 @@ QString OpeningTotals::larger_side() const {
     return cldr > clcr ? "Dr." : "Cr.";
 }
 
-QString OpeningTotals::difference() const { return cldr == clcr ? "Net" : (cldr - clcr).abs().text(2); }
-
 OpeningTotals calculate_drcr(db::Connection& db) {
     return db.value<OpeningTotals>("SELECT SUM(IF(opbalnat = ?, opbal, 0)) AS cldr, "
                                    "SUM(IF(opbalnat = ?, opbal, 0)) AS clcr FROM led_dbf",

@@ -20,8 +20,6 @@ struct OpeningTotals {
     OpeningTotals with(Decimal amount, char side) const;
     /// The side that is ahead: "Dr.", "Cr." or "Dr./Cr.".
     QString larger_side() const;
-    /// By how much, or "Net".
-    QString difference() const;
 };
 
 /// The totals of the saved accounts.

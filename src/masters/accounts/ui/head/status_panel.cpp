@@ -1,5 +1,6 @@
 #include "masters/accounts/ui/head/status_panel.h"
 
+#include "core/picture.h"
 #include "framework/fields.h"
 
 #include <QGridLayout>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int highest_serial = 9999;
 constexpr int tick_milliseconds = 100;
+/// 15 characters with 2 decimals, grouped in lakhs and crores as every other amount of the program.
+constexpr Picture amount_picture{"99,99,99,999.99"};
 
 QLabel* running_clock() {
     QLabel* clock = ui::value_label("LBLTIME", {}, false);
@@ -54,10 +57,11 @@ StatusPanel::StatusPanel()
 }
 
 void StatusPanel::show_totals(const OpeningTotals& totals) {
-    debit_->setText(totals.cldr.text(2));
-    credit_->setText(totals.clcr.text(2));
+    debit_->setText(amount_picture.in_full(totals.cldr));
+    credit_->setText(amount_picture.in_full(totals.clcr));
     side_->setText(totals.larger_side());
-    difference_->setText(totals.difference());
+    const Decimal by = (totals.cldr - totals.clcr).abs();
+    difference_->setText(by.is_zero() ? QString("Net") : amount_picture.in_full(by));
 }
 
 void StatusPanel::show_serial(std::optional<int> accounts) {
