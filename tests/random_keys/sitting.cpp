@@ -2,6 +2,8 @@
 
 #include "app/screens.h"
 #include "db/error.h"
+#include "db/groups.h"
+#include "dispatch/command_table.h"
 #include "framework/box_prompter.h"
 #include "framework/window.h"
 #include "platform/files.h"
@@ -74,6 +76,8 @@ public:
             platform::make_folder(folder);
         QDir::setCurrent(settings_.prog_path());
         app::wire(session_, screens_);
+        party_ = company.db().value<int>("SELECT MIN(ledcode) FROM led_dbf WHERE org_group = ?",
+                                         {db::group::customers});
         session_.set_user({1, known_login});
         session_.open_company(TestCompany::ccode);
     }
@@ -130,12 +134,17 @@ private:
                std::ranges::none_of(QApplication::topLevelWidgets(), is_open);
     }
 
-    /// A failed login leaves no company open, and so no such entry: the next run starts afresh.
+    /// An entry that the menu does not list is a code, or a screen that windows open with a party's code. A
+    /// failed login leaves no company open, and so neither: the next run starts afresh.
     void open_entry() {
         if (auto* entry = window_->findChild<QAction*>(prog_name_))
             entry->trigger();
-        else
+        else if (!session_.is_company_open())
             QCoreApplication::exit();
+        else if (dispatch::find_branch({prog_name_}))
+            session_.menu_prog({prog_name_});
+        else
+            session_.open_window(prog_name_, party_);
     }
 
     const QString prog_name_;
@@ -148,6 +157,7 @@ private:
     Session session_{settings_, prompter_, test_server};
     shell::MainWindow* window_ = nullptr;
     QPointer<QWidget> last_active_;
+    int party_ = 0;
 };
 
 } // namespace
