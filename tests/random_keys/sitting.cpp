@@ -70,7 +70,10 @@ class Run : public QObject {
 public:
     Run(TestCompany& company, const QString& prog_name, Clerk& clerk, int& moves_left)
         : prog_name_(prog_name), clerk_(clerk), moves_left_(moves_left), prompter_(clerk) {
-        settings_.set_sql_main_dataname(company.base_name());
+        static int installations = 0;
+        settings_.set_sql_main_dataname(is_new_installation()
+                                            ? company.base_name() + QString("new%1_").arg(++installations)
+                                            : company.base_name());
         for (const QString& folder :
              {settings_.scratch_path(), settings_.variables_path(), settings_.rep_path()})
             platform::make_folder(folder);
@@ -78,8 +81,10 @@ public:
         app::wire(session_, screens_);
         party_ = company.db().value<int>("SELECT MIN(ledcode) FROM led_dbf WHERE org_group = ?",
                                          {db::group::customers});
-        session_.set_user({1, known_login});
-        session_.open_company(TestCompany::ccode);
+        if (!is_new_installation()) {
+            session_.set_user({1, known_login});
+            session_.open_company(TestCompany::ccode);
+        }
     }
 
     /// Returns when the moves are made, or when one of them has ended the program.
@@ -137,7 +142,7 @@ private:
     /// An entry that the menu does not list is a code, or a screen that windows open with a party's code. A
     /// failed login leaves no company open, and so neither: the next run starts afresh.
     void open_entry() {
-        if (auto* entry = window_->findChild<QAction*>(prog_name_))
+        if (auto* entry = window_->findChild<QAction*>(is_new_installation() ? "COMP_SELECT" : prog_name_))
             entry->trigger();
         else if (!session_.is_company_open())
             QCoreApplication::exit();
@@ -146,6 +151,8 @@ private:
         else
             session_.open_window(prog_name_, party_);
     }
+
+    bool is_new_installation() const { return prog_name_ == new_installation; }
 
     const QString prog_name_;
     Clerk& clerk_;
