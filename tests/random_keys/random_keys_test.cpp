@@ -49,7 +49,8 @@ void fill(TestCompany& company, unsigned seed) {
 }
 
 /// The menu's entries whose screens the program has, then every other code that opens one of those
-/// screens, the screens that only other windows open, and the first start of a new installation.
+/// screens, the screens that only other windows open, the first start of a new installation and the bare
+/// main window.
 QStringList entries_to_try(Session& session) {
     if (qEnvironmentVariableIsSet("RANDOM_KEYS_ONLY"))
         return qEnvironmentVariable("RANDOM_KEYS_ONLY").split(' ');
@@ -73,7 +74,7 @@ QStringList entries_to_try(Session& session) {
     for (const QString& screen : screens.names())
         if (!reached.contains(screen))
             entries << screen;
-    return entries << new_installation;
+    return entries << new_installation << home_page;
 }
 
 void without_harmless_warnings(QtMsgType, const QMessageLogContext&, const QString& message) {

@@ -114,7 +114,7 @@ private:
         alarm(longest_move_seconds);
         hand_keyboard_back();
         if (--moves_left_ >= 0)
-            return is_at_home() ? open_entry() : clerk_.move();
+            return is_at_home() && prog_name_ != home_page ? open_entry() : clerk_.move();
         if (!is_at_home() && -moves_left_ <= most_keys_to_get_out)
             return clerk_.back_out();
         EXPECT_TRUE(is_at_home()) << "the keyboard does not lead out:\n" << clerk_.trail().toStdString();
