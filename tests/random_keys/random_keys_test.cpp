@@ -1,5 +1,6 @@
 // A longer run:  RANDOM_KEYS_SEEDS="3 4 5" RANDOM_KEYS_MOVES=5000 build/sanitize/bin/random_keys_tests
-// RANDOM_KEYS_ONLY=ACLEDGER keeps to one entry of the menu, and RANDOM_KEYS_TRACE=1 prints every move.
+// RANDOM_KEYS_ONLY=ACLEDGER keeps to one entry (a code, a screen, NEW_INSTALLATION or HOME_PAGE), and
+// RANDOM_KEYS_TRACE=1 prints every move.
 
 #include "app/screens.h"
 #include "dispatch/command_table.h"
