@@ -45,6 +45,13 @@ public:
     void set_stand_in(Open open) { stand_in_ = std::move(open); }
 
     bool has(const QString& screen) const { return screens_.contains(screen.toUpper()); }
+    /// The names of the screens that were added, in capitals.
+    std::vector<QString> names() const {
+        std::vector<QString> names;
+        for (const auto& [name, open] : screens_)
+            names.push_back(name);
+        return names;
+    }
     void open(const Opening& opening) const {
         (has(opening.screen) ? screens_.at(opening.screen.toUpper()) : stand_in_)(opening);
     }

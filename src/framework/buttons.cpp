@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 #include "framework/form.h"
@@ -39,10 +40,16 @@ Button::Button(const ButtonKind& kind, Action action, QWidget* parent)
     if (kind.icon_follows)
         setLayoutDirection(Qt::RightToLeft);
     // The action is copied, since it may replace itself. The click that an Alt letter starts lands a moment
-    // later, when the form may have gone or been covered: no user could click the button then.
+    // later, when the form may have gone or been covered: no user could click the button then. It may also
+    // land while the action runs and a wait window keeps the screen painted, and must not start it again.
     connect(this, &QPushButton::clicked, this, [this] {
-        if (isVisible() && isEnabled())
-            guarded(this, Action(action_));
+        if (!isVisible() || !isEnabled() || is_running_)
+            return;
+        const QPointer<Button> button = this;
+        is_running_ = true;
+        guarded(this, Action(action_));
+        if (button)
+            is_running_ = false;
     });
 }
 

@@ -51,6 +51,7 @@ protected:
 private:
     Action action_;
     Button* escape_to_ = nullptr;
+    bool is_running_ = false;
 };
 
 /// Buttons that are shown and hidden together. Esc on one of them does nothing unless the group says so.

@@ -139,6 +139,22 @@ TEST_F(Forms, AFailingActionIsShownAndTheEntryStays) {
     EXPECT_EQ(text_of("name"), "ASHA");
 }
 
+TEST_F(Forms, AClickThatLandsWhileTheButtonsActionRunsIsIgnored) {
+    show_fields();
+    int saves = 0;
+    find<Button>("cmdSave").on_click([&] {
+        // The wait window of a long save keeps the screen painted, while the click of an Alt letter lands.
+        if (++saves == 1)
+            find<Button>("cmdSave").animateClick();
+        QTest::qWait(300);
+    });
+    press("Alt+S");
+    QTest::qWait(300);
+    EXPECT_EQ(saves, 1);
+    press("Alt+S");
+    EXPECT_EQ(saves, 2);
+}
+
 TEST_F(Forms, EscOnSaveDoesNothingAndOnBackGoesBack) {
     show_fields(Escape::Back);
     int backs = 0;

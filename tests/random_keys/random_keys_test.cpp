@@ -1,7 +1,9 @@
 // A longer run:  RANDOM_KEYS_SEEDS="3 4 5" RANDOM_KEYS_MOVES=5000 build/sanitize/bin/random_keys_tests
-// RANDOM_KEYS_ONLY=ACLEDGER keeps to one entry of the menu, and RANDOM_KEYS_TRACE=1 prints every move.
+// RANDOM_KEYS_ONLY=ACLEDGER keeps to one entry (a code, a screen, NEW_INSTALLATION or HOME_PAGE), and
+// RANDOM_KEYS_TRACE=1 prints every move.
 
 #include "app/screens.h"
+#include "dispatch/command_table.h"
 #include "platform/secrets.h"
 #include "random_keys/clerk.h"
 #include "random_keys/confinement.h"
@@ -47,7 +49,9 @@ void fill(TestCompany& company, unsigned seed) {
         shuffle_options(db, seed);
 }
 
-/// The menu's entries whose screens the program has.
+/// The menu's entries whose screens the program has, then every other code that opens one of those
+/// screens, the screens that only other windows open, the first start of a new installation and the bare
+/// main window.
 QStringList entries_to_try(Session& session) {
     if (qEnvironmentVariableIsSet("RANDOM_KEYS_ONLY"))
         return qEnvironmentVariable("RANDOM_KEYS_ONLY").split(' ');
@@ -55,9 +59,23 @@ QStringList entries_to_try(Session& session) {
     app::wire(session, screens);
     session.hooks = {};
     QStringList entries;
-    for (const shell::MenuEntry& entry : shell::on_offer(screens, shell::menu_entries()))
+    QSet<QString> reached;
+    for (const shell::MenuEntry& entry : shell::on_offer(screens, shell::menu_entries())) {
         entries << entry.prog_name;
-    return entries;
+        const dispatch::Branch* branch = dispatch::find_branch({entry.prog_name});
+        reached << (branch ? QString(branch->screen) : entry.prog_name).toUpper();
+    }
+    for (const dispatch::Branch& branch : dispatch::command_table()) {
+        if (screens.has(branch.screen) && dispatch::find_branch({branch.code}) == &branch &&
+            !entries.contains(branch.code, Qt::CaseInsensitive)) {
+            entries << branch.code;
+            reached << QString(branch.screen).toUpper();
+        }
+    }
+    for (const QString& screen : screens.names())
+        if (!reached.contains(screen))
+            entries << screen;
+    return entries << new_installation << home_page;
 }
 
 void without_harmless_warnings(QtMsgType, const QMessageLogContext&, const QString& message) {

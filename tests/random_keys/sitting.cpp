@@ -2,6 +2,8 @@
 
 #include "app/screens.h"
 #include "db/error.h"
+#include "db/groups.h"
+#include "dispatch/command_table.h"
 #include "framework/box_prompter.h"
 #include "framework/window.h"
 #include "platform/files.h"
@@ -68,14 +70,21 @@ class Run : public QObject {
 public:
     Run(TestCompany& company, const QString& prog_name, Clerk& clerk, int& moves_left)
         : prog_name_(prog_name), clerk_(clerk), moves_left_(moves_left), prompter_(clerk) {
-        settings_.set_sql_main_dataname(company.base_name());
+        static int installations = 0;
+        settings_.set_sql_main_dataname(is_new_installation()
+                                            ? company.base_name() + QString("new%1_").arg(++installations)
+                                            : company.base_name());
         for (const QString& folder :
              {settings_.scratch_path(), settings_.variables_path(), settings_.rep_path()})
             platform::make_folder(folder);
         QDir::setCurrent(settings_.prog_path());
         app::wire(session_, screens_);
-        session_.set_user({1, known_login});
-        session_.open_company(TestCompany::ccode);
+        party_ = company.db().value<int>("SELECT MIN(ledcode) FROM led_dbf WHERE org_group = ?",
+                                         {db::group::customers});
+        if (!is_new_installation()) {
+            session_.set_user({1, known_login});
+            session_.open_company(TestCompany::ccode);
+        }
     }
 
     /// Returns when the moves are made, or when one of them has ended the program.
@@ -105,7 +114,7 @@ private:
         alarm(longest_move_seconds);
         hand_keyboard_back();
         if (--moves_left_ >= 0)
-            return is_at_home() ? open_entry() : clerk_.move();
+            return is_at_home() && prog_name_ != home_page ? open_entry() : clerk_.move();
         if (!is_at_home() && -moves_left_ <= most_keys_to_get_out)
             return clerk_.back_out();
         EXPECT_TRUE(is_at_home()) << "the keyboard does not lead out:\n" << clerk_.trail().toStdString();
@@ -130,13 +139,20 @@ private:
                std::ranges::none_of(QApplication::topLevelWidgets(), is_open);
     }
 
-    /// A failed login leaves no company open, and so no such entry: the next run starts afresh.
+    /// An entry that the menu does not list is a code, or a screen that windows open with a party's code. A
+    /// failed login leaves no company open, and so neither: the next run starts afresh.
     void open_entry() {
-        if (auto* entry = window_->findChild<QAction*>(prog_name_))
+        if (auto* entry = window_->findChild<QAction*>(is_new_installation() ? "COMP_SELECT" : prog_name_))
             entry->trigger();
-        else
+        else if (!session_.is_company_open())
             QCoreApplication::exit();
+        else if (dispatch::find_branch({prog_name_}))
+            session_.menu_prog({prog_name_});
+        else
+            session_.open_window(prog_name_, party_);
     }
+
+    bool is_new_installation() const { return prog_name_ == new_installation; }
 
     const QString prog_name_;
     Clerk& clerk_;
@@ -148,6 +164,7 @@ private:
     Session session_{settings_, prompter_, test_server};
     shell::MainWindow* window_ = nullptr;
     QPointer<QWidget> last_active_;
+    int party_ = 0;
 };
 
 } // namespace
