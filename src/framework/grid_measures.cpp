@@ -37,7 +37,9 @@ QString heading_of(const ColumnFormat& column) {
 }
 
 QFont heading_font(QFont font) {
-    font.setPixelSize(font.pixelSize() - 1);
+    // A pixel smaller than the cells, unless they are already as small as a font can be.
+    if (font.pixelSize() > 1)
+        font.setPixelSize(font.pixelSize() - 1);
     font.setBold(true);
     return font;
 }
