@@ -94,8 +94,17 @@ LoadedVoucher load_voucher(const Year& year, int vno, bool of_open_year) {
 }
 
 void load_splits(db::Connection& db, posting::AdjustmentTable& tadj, const Voucher& voucher) {
+    std::vector<int> lines;
     for (const VoucherRow& row : voucher.rows)
         if (row.v_rec_no != 0)
+            lines.push_back(row.v_rec_no);
+    if (lines.empty())
+        return;
+    // Only the lines that have splits are looked up, each with its party's items.
+    const auto split = db.all<int>(
+        "SELECT DISTINCT v_rec_no FROM rct_det WHERE vrec_type = 'V' AND v_rec_no IN (?)", {db::list(lines)});
+    for (const VoucherRow& row : voucher.rows)
+        if (std::ranges::find(split, row.v_rec_no) != split.end())
             posting::chk_adj(db, tadj, row.ledcode, row.listed);
 }
 

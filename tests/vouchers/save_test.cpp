@@ -1,8 +1,10 @@
 #include "vouchers/voucher.h"
 
 #include "core/failure.h"
+#include "db/transaction.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "session/document_save.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 
@@ -186,6 +188,22 @@ TEST_F(VoucherSave, RefusesWhatTheRowsCannotBe) {
     changed.rows[2].amount = 400;
     EXPECT_EQ(refusal(changed), "A Line Settled by Other Documents (120.00) Can't Be Removed");
     EXPECT_THROW(vouchers::delete_voucher(company.year(), saved.vno), Failure);
+}
+
+TEST_F(VoucherSave, ASecondCopyWaitsForTheNumbersUntilTheFirstSaveEnds) {
+    db::Connection second(db.endpoint(), db.database());
+    second.exec("SET SESSION innodb_lock_wait_timeout = 1");
+    {
+        db::Transaction first(db);
+        lock_numbers(db);
+        db::Transaction waiting(second);
+        EXPECT_THROW(lock_numbers(second), db::Error);
+    }
+    {
+        db::Transaction after(second);
+        EXPECT_NO_THROW(lock_numbers(second));
+    }
+    EXPECT_EQ(save(journal()).vno, 1);
 }
 
 TEST(VoucherRows, AreHandedOverByTheDecisionTable) {
