@@ -1,0 +1,157 @@
+#include "ledger/build.h"
+#include "posting/engine.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/windows/window_test.h"
+#include "vouchers/ui/screens.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct VoucherWindow : WindowTest {
+    VoucherWindow() {
+        vouchers::add_screens(screens);
+        books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 400).set("invno", "P-1").save();
+        books.sale(customer, "2025-05-03").line("Zinc 20", 1, 400).set("bill_no", "A/1").save();
+        books.sale(customer, "2025-05-04").line("Zinc 20", 1, 200).set("bill_no", "A/2").save();
+        books.sale(other_customer, "2025-05-05").line("Zinc 20", 1, 600).set("bill_no", "B/1").save();
+        db.exec(
+            "INSERT INTO narr_set (user_code, narration) VALUES ('BP', 'BEING PAID'), ('CR', 'CREDITED')");
+    }
+
+    std::vector<int> paid() {
+        return db.all<int>("SELECT paid_amt FROM purchase UNION ALL SELECT paid_amt FROM c_order ORDER BY 1");
+    }
+    std::vector<int> totals() {
+        return db.all<int>("SELECT SUM(cldr) FROM led_dbf UNION ALL SELECT SUM(clcr) FROM led_dbf");
+    }
+    std::vector<QString> splits() {
+        return db.all<QString>(
+            "SELECT CONCAT(v_rec_no, ' ', sorc_type, sorc_rec, ' ', amount) FROM rct_det ORDER BY rct_rec_no");
+    }
+    std::vector<int> lines() { return db.all<int>("SELECT v_rec_no FROM vouchar ORDER BY v_rec_no"); }
+    /// The rows of an account's ledger: the other account of each voucher line and its two amounts.
+    QStringList ledger_of(int account) {
+        QStringList shown;
+        for (const ledger::Row& row : ledger::build_ledger(company.year(), {account}).rows)
+            if (row.show_date && row.src_rec.startsWith('V'))
+                shown << QString::number(row.ledcode) + ' ' + row.db_amt.text() + '/' + row.cr_amt.text();
+        return shown;
+    }
+
+    /// The journal that matters most: typed as a clerk types it.
+    void type_the_journal() {
+        open("VOUCHAR");
+        EXPECT_THAT(prompter.messages(), IsEmpty());
+        EXPECT_EQ(focused(), "cmbVchType");
+        type("\n01/06/25\n\n");
+        EXPECT_EQ(focused(), "TXTDRCR0");
+        type("\nVE\n");
+        EXPECT_EQ(focused(), "TXTDRCRAMT0");
+        press("4 0 0 Enter", [&] {
+            EXPECT_THAT(lines_of("grdAdjustment").value(1).toStdString(), testing::StartsWith("P-1"));
+            type("400\n");
+            EXPECT_EQ(focused(), "cmdContinue");
+            press("Enter");
+        });
+        EXPECT_EQ(focused(), "TXTDRCRCMNT0");
+        type("\n");
+        EXPECT_EQ(text_of("TXTDRCR1"), "Cr.");
+        press("Space Enter");
+        type("FR\n");
+        EXPECT_EQ(text_of("TXTDRCRAMT1"), "0.00");
+        type("200\n\n");
+        EXPECT_EQ(text_of("TXTDRCR2"), "Cr.");
+        type("\n");
+        EXPECT_EQ(text_of("TXTDRCRAMT2"), "600.00");
+        type("AS\n");
+        press("Enter", [&] {
+            type("400\n200\n");
+            press("Enter");
+        });
+        type("\n");
+        EXPECT_EQ(focused(), "EDtComment");
+        EXPECT_EQ(text_of("TXTDRAMT"), "600.00");
+        EXPECT_EQ(text_of("TXTCRAMT"), "600.00");
+        type("SETTLED\n");
+        EXPECT_EQ(focused(), "cmdSave");
+    }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int supplier = books.supplier("VEDA LABS");
+    const int customer = books.customer("ASHA MEDICALS");
+    const int other_customer = books.customer("BINA STORES");
+    const int expense = books.expense("FREIGHT");
+};
+
+TEST_F(VoucherWindow, AJournalTypedWithKeysSettlesBillsAndIsChangedAndDeletedWholly) {
+    const std::vector<int> paid_before = paid(), totals_before = totals();
+    type_the_journal();
+    fail_each_statement(db, [&] { press("Alt+S"); });
+    prompter.take_messages();
+    const std::vector<int> keys = lines();
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(focused(), "cmbVchType") << "the next voucher starts";
+    EXPECT_EQ(text_of("TXTDATE"), "01/06/25");
+
+    const auto split = [](int line, const char* rest) { return QString::number(line) + rest; };
+    EXPECT_THAT(splits(), ElementsAre(split(keys[0], " P1 400.00"), split(keys[2], " S1 400.00"),
+                                      split(keys[2], " S2 200.00")));
+    EXPECT_THAT(paid(), ElementsAre(0, 200, 400, 400));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    const posting::TrialRow trial =
+        posting::compute_trial_balance(company.year(), posting::Scope::whole(company.year())).totals();
+    EXPECT_EQ(trial.bal_dr, trial.bal_cr);
+    // Each line stands against the lines of the other side that it meets, in their order.
+    const auto against = [](int account, const char* amounts) { return QString::number(account) + amounts; };
+    EXPECT_THAT(ledger_of(supplier), ElementsAre(against(customer, " 400/0")));
+    EXPECT_THAT(ledger_of(expense), ElementsAre(against(customer, " 200/0")));
+    EXPECT_THAT(ledger_of(customer), ElementsAre(against(supplier, " 0/400"), against(expense, " 0/200")));
+    press("Alt+X");
+    EXPECT_EQ(window(), nullptr);
+
+    // Open it again: the customer row moves to another customer, the expense falls to 150, the supplier
+    // rises to 450.
+    open(Command{"VOUCHAR", {1}});
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 1");
+    EXPECT_EQ(text_of("EDtComment"), "SETTLED");
+    find<QWidget>("TXTDRCRAMT0").setFocus();
+    type("450");
+    // Its 400 set against the purchase stay; the rest is not spread.
+    press("Tab", [&] { press("Esc"); });
+    EXPECT_EQ(focused(), "TXTDRCRCMNT0");
+    press("Tab Tab Tab");
+    EXPECT_EQ(focused(), "TXTDRCRAMT1");
+    type("150\n\n\n");
+    EXPECT_EQ(focused(), "TXTPARTY2");
+    type("BI\n");
+    press("Enter", [&] {
+        type("600\n");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(window(), nullptr) << "it was opened for this voucher";
+    EXPECT_EQ(lines(), keys);
+    EXPECT_THAT(db.all<int>("SELECT amount FROM vouchar ORDER BY v_rec_no"), ElementsAre(450, 150, 600));
+    EXPECT_THAT(splits(), ElementsAre(split(keys[0], " P1 400.00"), split(keys[2], " S3 600.00")));
+    EXPECT_THAT(paid(), ElementsAre(0, 0, 400, 600));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+
+    open(Command{"VOUCHAR", {1}});
+    prompter.answers = {Answer::yes};
+    fail_each_statement(db, [&] {
+        press("Alt+D");
+        prompter.answers = {Answer::yes};
+    });
+    prompter.answers.clear();
+    EXPECT_THAT(lines(), IsEmpty());
+    EXPECT_EQ(paid(), paid_before);
+    EXPECT_EQ(totals(), totals_before);
+}
+
+} // namespace
