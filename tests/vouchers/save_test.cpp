@@ -206,7 +206,7 @@ TEST_F(VoucherSave, ASecondCopyWaitsForTheNumbersUntilTheFirstSaveEnds) {
     EXPECT_EQ(save(journal()).vno, 1);
 }
 
-TEST(VoucherRows, AreHandedOverByTheDecisionTable) {
+TEST(VoucherRules, AreHandedOverByTheDecisionTable) {
     using vouchers::HandOver;
     struct Case {
         const char* group;
@@ -231,7 +231,7 @@ TEST(VoucherRows, AreHandedOverByTheDecisionTable) {
     EXPECT_EQ(vouchers::hand_over("31", 'B', DrCr::Cr, 5, false), HandOver::None);
 }
 
-TEST(VoucherRows, ShowTheBalanceBeforeAndAfterTheRow) {
+TEST(VoucherRules, ShowTheBalanceBeforeAndAfterTheRow) {
     using vouchers::Balance;
     const Balance before{300, "Dr"};
     EXPECT_EQ(vouchers::balance_text(before), "(Cur. Bal :300.00 Dr )");

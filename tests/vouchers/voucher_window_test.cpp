@@ -155,3 +155,91 @@ TEST_F(VoucherWindow, AJournalTypedWithKeysSettlesBillsAndIsChangedAndDeletedWho
 }
 
 } // namespace
+
+namespace {
+
+struct VoucherRows : VoucherWindow {
+    VoucherRows() {
+        books.expense("RENT");
+        books.expense("SALARY");
+        books.expense("TAX");
+        open("VOUCHAR");
+        type("\n01/06/25\n\n");
+    }
+};
+
+TEST_F(VoucherRows, FinishingARowAddsTheNextOnTheSideThatBalancesAndKeepsASingleLastRowBalanced) {
+    press("Space Enter");
+    type("FR\n100\n\n");
+    EXPECT_EQ(text_of("TXTDRCR1"), "Dr.") << "the side that reduces the difference";
+    press("Space Enter");
+    EXPECT_EQ(text_of("TXTDRCRAMT1"), "0.00");
+    type("RE\n200\n\n");
+    press("Space Enter");
+    type("SA\n300\n\n");
+    EXPECT_EQ(text_of("TXTCRAMT"), "600.00");
+    type("\n");
+    EXPECT_EQ(text_of("TXTDRCRAMT3"), "600.00") << "the difference is offered";
+    type("TA\n\n");
+    EXPECT_FALSE(shows("EDtComment"));
+    type("\n");
+    EXPECT_EQ(focused(), "EDtComment");
+    EXPECT_FALSE(shows("TXTDRCR4"));
+
+    find<QWidget>("TXTDRCRAMT1").setFocus();
+    type("250\n\n");
+    EXPECT_EQ(text_of("TXTDRCRAMT3"), "650.00");
+    EXPECT_EQ(text_of("TXTDRAMT"), "650.00");
+    EXPECT_EQ(text_of("TXTCRAMT"), "650.00");
+    EXPECT_FALSE(shows("TXTDRCR4")) << "finishing an earlier row adds none";
+}
+
+TEST_F(VoucherRows, AnAccountOnBothSidesIsRefusedAndAnAmountIsNeeded) {
+    type("\nAS\n");
+    EXPECT_EQ(text_of("LBLCURBAL0"), "(Cur. Bal :600.00 Dr )");
+    type("\n");
+    EXPECT_THAT(prompter.notices, ElementsAre("Empty Amount         0"));
+    EXPECT_EQ(focused(), "TXTDRCRAMT0");
+    type("50\n");
+    EXPECT_EQ(text_of("LBLCURBAL0"), "(Cur. Bal :650.00 Dr. )");
+    type("\n\nAS\n");
+    EXPECT_EQ(prompter.notices.back(), "Same head both side not allowed");
+    EXPECT_EQ(focused(), "TXTPARTY1");
+}
+
+TEST_F(VoucherRows, ALedgerLeftWithoutTakingAnEntryShowsWhatItHeld) {
+    type("\nFR\n100\n\n\n");
+    EXPECT_EQ(focused(), "TXTPARTY1");
+    type("RE");
+    press("Esc");
+    EXPECT_EQ(focused(), "TXTDRCR1");
+    EXPECT_EQ(text_of("TXTPARTY1"), "");
+    press("Shift+Tab");
+    EXPECT_EQ(focused(), "TXTDRCRCMNT0");
+    press("Shift+Tab Shift+Tab");
+    EXPECT_EQ(focused(), "TXTPARTY0");
+    type("SA");
+    press("Esc");
+    EXPECT_EQ(focused(), "TXTDATE") << "the first row leads back to the heading";
+    EXPECT_EQ(text_of("TXTPARTY0"), "FREIGHT");
+}
+
+TEST_F(VoucherRows, F3PutsAReadyMadeNarrationIntoTheComment) {
+    type("\nFR\n100\n");
+    press("F3", [&] { type("C\n"); });
+    EXPECT_EQ(text_of("TXTDRCRCMNT0"), "CREDITED");
+    EXPECT_EQ(focused(), "TXTDRCRCMNT0");
+    press("F3", [&] { press("Esc"); });
+    EXPECT_EQ(text_of("TXTDRCRCMNT0"), "CREDITED");
+}
+
+TEST_F(VoucherWindow, AVoucherThatAPurchaseMadeIsOnlyShown) {
+    books.voucher("2025-06-02").debit(expense, 10).credit(supplier, 10).set("from_other", "P").save();
+    const int vno = db.value<int>("SELECT MAX(vno) FROM vouchar");
+    open(Command{"VOUCHAR", {vno}});
+    EXPECT_EQ(text_of("lblMode"), "View Only: Made by Another Document");
+    EXPECT_FALSE(shows("cmdSave"));
+    EXPECT_EQ(text_of("TXTPARTY0"), "FREIGHT");
+}
+
+} // namespace
