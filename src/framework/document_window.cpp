@@ -42,7 +42,7 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .title = spec.list_title,
                                                                      .look = spec.entry.look,
                                                                      .extent = Extent::Full})),
-      mode_label_(value_label("lblMode")) {
+      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -115,6 +115,7 @@ void DocumentWindow::set_mode(DocumentMode mode, const QString& reason) {
                                                        : "View Only: " + reason);
     save_->setVisible(mode != DocumentMode::ViewOnly);
     delete_->setVisible(saved);
+    list_button_->setVisible(opens_saved_);
     back_->setVisible(mode != DocumentMode::ViewOnly);
     mode_changed();
 }
@@ -143,6 +144,8 @@ void DocumentWindow::open_document(int number) {
 }
 
 void DocumentWindow::show_list() {
+    if (!opens_saved_)
+        return;
     leave_document([this] {
         show_listed();
         open_over(list_);

@@ -45,6 +45,8 @@ struct DocumentSpec {
     std::vector<Choice> accounts = {};
     /// The caption of the number column of the list.
     QString number_caption = "No.";
+    /// False for a window that only enters new documents: it has no list and no delete.
+    bool opens_saved = true;
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -133,6 +135,7 @@ private:
     bool serves_caller_ = false;
     bool opened_from_list_ = false;
     bool focus_pending_ = false;
+    bool opens_saved_ = true;
 };
 
 } // namespace ui

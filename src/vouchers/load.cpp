@@ -41,11 +41,29 @@ struct Listed {
 DB_ROW(Listed, vno, date, nature, ref, ledcode, cr_dr, amount, ledname)
 
 struct Ledger {
+    int ledcode = 0;
     Decimal opbal;
     char opbalnat = ' ';
     Decimal cldr, clcr;
 };
-DB_ROW(Ledger, opbal, opbalnat, cldr, clcr)
+DB_ROW(Ledger, ledcode, opbal, opbalnat, cldr, clcr)
+
+Decimal signed_balance(const Ledger& ledger) {
+    Decimal balance = ledger.cldr - ledger.clcr;
+    if (ledger.opbalnat == 'D')
+        balance += ledger.opbal;
+    else if (ledger.opbalnat == 'C')
+        balance -= ledger.opbal;
+    return balance;
+}
+
+Balance balance_of(Decimal balance) {
+    if (balance > 0)
+        return {balance, "Dr"};
+    if (balance < 0)
+        return {-balance, "Cr"};
+    return {Decimal(), "Nett"};
+}
 
 DrCr side_of(char cr_dr) { return cr_dr == 'C' ? DrCr::Cr : DrCr::Dr; }
 
@@ -132,23 +150,25 @@ std::vector<ListedVoucher> list_vouchers(const Year& year, QDate from, QDate to)
 }
 
 Balance balance_before(db::Connection& db, int ledcode, int vno) {
-    const Ledger ledger =
-        db.value<Ledger>("SELECT opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
-    Decimal balance = ledger.cldr - ledger.clcr;
-    if (ledger.opbalnat == 'D')
-        balance += ledger.opbal;
-    else if (ledger.opbalnat == 'C')
-        balance -= ledger.opbal;
+    const Ledger ledger = db.value<Ledger>(
+        "SELECT ledcode, opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
+    Decimal balance = signed_balance(ledger);
     // The running totals already hold the saved lines of a voucher that is being changed.
     if (vno != 0)
         balance -= db.value<Decimal>("SELECT COALESCE(SUM(IF(cr_dr = 'C', -amount, amount)), 0) FROM vouchar "
                                      "WHERE vno = ? AND ledcode = ?",
                                      {vno, ledcode});
-    if (balance > 0)
-        return {balance, "Dr"};
-    if (balance < 0)
-        return {-balance, "Cr"};
-    return {Decimal(), "Nett"};
+    return balance_of(balance);
+}
+
+std::map<int, Balance> balances_of(db::Connection& db, const std::vector<int>& accounts) {
+    std::map<int, Balance> balances;
+    if (accounts.empty())
+        return balances;
+    db.each<Ledger>(
+        "SELECT ledcode, opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode IN (?)", {db::list(accounts)},
+        [&](const Ledger& ledger) { balances[ledger.ledcode] = balance_of(signed_balance(ledger)); });
+    return balances;
 }
 
 Balance balance_after(const Balance& before, DrCr side, const QString& side_text, Decimal amount) {

@@ -262,6 +262,34 @@ SavedVoucher save_voucher(const Year& year, const Voucher& typed, const Adjustme
     return saved;
 }
 
+std::vector<SavedVoucher> save_dated_vouchers(const Year& year, const DatedVouchers& dated,
+                                              const AdjustmentTable& tadj) {
+    if (dated.other_account == 0)
+        throw Failure("Choose the Account on the Other Side");
+    const Period period = year.settings.period();
+    std::vector<Voucher> vouchers;
+    for (size_t index = 0; index < dated.rows.size(); ++index) {
+        const auto& [date, row] = dated.rows[index];
+        if (!row.is_stored())
+            continue;
+        if (!date.isValid() || date < period.from || date > period.to)
+            throw Failure(row_name(index) + ": Date is out of financial Year.");
+        if (row.ledcode == dated.other_account)
+            throw Failure(row_name(index) + ": Same head both side not allowed");
+        const VoucherRow other{0, row.side == DrCr::Dr ? DrCr::Cr : DrCr::Dr, dated.other_account,
+                               row.amount};
+        vouchers.push_back({dated.type, 0, 0, date, dated.ref, 0, dated.narration, {row, other}});
+    }
+    if (vouchers.empty())
+        throw Failure("Nothing to Save");
+    db::Transaction transaction(year.db);
+    std::vector<SavedVoucher> saved;
+    for (const Voucher& voucher : vouchers)
+        saved.push_back(save_voucher(year, voucher, tadj));
+    transaction.commit();
+    return saved;
+}
+
 std::vector<int> delete_voucher(const Year& year, int vno) {
     db::Connection& db = year.db;
     db::Transaction transaction(db);

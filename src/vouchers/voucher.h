@@ -7,6 +7,7 @@
 #include "vouchers/types.h"
 
 #include <QDate>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,22 @@ void check_voucher(const YearSettings& settings, const Voucher& voucher);
 /// Throws a `Failure` when it is refused, and then nothing is written.
 SavedVoucher save_voucher(const Year& year, const Voucher& voucher, const posting::AdjustmentTable& tadj);
 
+/// The rows of the dated voucher window: all on one side, each on its own date, against one account.
+struct DatedVouchers {
+    const VoucherType* type = &journal();
+    DrCr side = DrCr::Dr;
+    int other_account = 0;
+    QString ref;
+    QString narration;
+    /// Each with its date; a row without an account or amount is not saved.
+    std::vector<std::pair<QDate, VoucherRow>> rows;
+};
+
+/// Saves each row as a voucher of its own, on its date, with a line of the same amount on the other account,
+/// all in one transaction. A row dated outside the year, or naming the other account, is refused.
+std::vector<SavedVoucher> save_dated_vouchers(const Year& year, const DatedVouchers& dated,
+                                              const posting::AdjustmentTable& tadj);
+
 /// A saved voucher as it is shown again, with the reason why it cannot be changed, if there is one.
 struct LoadedVoucher {
     Voucher voucher;
@@ -112,6 +129,8 @@ struct Balance {
 Balance balance_before(db::Connection& db, int ledcode, int vno = 0);
 /// The balance after a row of that side, whose Dr./Cr. text is `side_text`.
 Balance balance_after(const Balance& before, DrCr side, const QString& side_text, Decimal amount);
+/// The balances of several accounts at once, as `balance_before` gives them for a new voucher.
+std::map<int, Balance> balances_of(db::Connection& db, const std::vector<int>& accounts);
 /// "(Cur. Bal :1,234.00 Dr )".
 QString balance_text(const Balance& balance);
 

@@ -206,6 +206,34 @@ TEST_F(VoucherSave, ASecondCopyWaitsForTheNumbersUntilTheFirstSaveEnds) {
     EXPECT_EQ(save(journal()).vno, 1);
 }
 
+TEST_F(VoucherSave, DatedRowsAreRefusedOutsideTheYearOrAgainstTheirOwnAccount) {
+    const auto dated = [&](QDate date, int ledcode) {
+        return vouchers::DatedVouchers{.side = DrCr::Dr,
+                                       .other_account = supplier,
+                                       .rows = {{day("2025-06-01"), {0, DrCr::Dr, expense, 10}},
+                                                {date, {0, DrCr::Dr, ledcode, 20}},
+                                                {day("2027-01-01"), {0, DrCr::Dr, expense, 0}}}};
+    };
+    const auto refusal = [&](const vouchers::DatedVouchers& rows) -> QString {
+        try {
+            vouchers::save_dated_vouchers(company.year(), rows, tadj);
+        } catch (const Failure& failure) {
+            return failure.message();
+        }
+        return {};
+    };
+    EXPECT_EQ(refusal(dated(day("2026-04-01"), expense)), "Row 2: Date is out of financial Year.");
+    EXPECT_EQ(refusal(dated(day("2025-06-02"), supplier)), "Row 2: Same head both side not allowed");
+    EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM vouchar"), ElementsAre(0));
+    std::vector<vouchers::SavedVoucher> saved;
+    fail_each_statement(db, [&] {
+        saved = vouchers::save_dated_vouchers(company.year(), dated(day("2025-06-02"), expense), tadj);
+    });
+    ASSERT_EQ(saved.size(), 2u) << "the row without an amount is left out";
+    EXPECT_THAT(db.all<QString>("SELECT CONCAT(vno, date, cr_dr, amount) FROM vouchar ORDER BY v_rec_no"),
+                ElementsAre("120250601D10.00", "120250601C10.00", "220250602D20.00", "220250602C20.00"));
+}
+
 TEST(VoucherRules, AreHandedOverByTheDecisionTable) {
     using vouchers::HandOver;
     struct Case {

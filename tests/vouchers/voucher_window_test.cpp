@@ -243,3 +243,67 @@ TEST_F(VoucherWindow, AVoucherThatAPurchaseMadeIsOnlyShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, DatedRowsAreEachAVoucherOfTheirOwnDayAgainstTheOtherAccount) {
+    const int rent = books.expense("RENT");
+    open("SINGLE_VOUCHAR");
+    type("\n\nVE\nR1\n\n");
+    EXPECT_EQ(focused(), "TXT_S_DATE0");
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "TXT_S_PARTY0");
+    type("FR\n");
+    EXPECT_EQ(focused(), "TXT_S_DRCRAMT0");
+    type("100\n");
+    EXPECT_EQ(focused(), "TXT_S_DRCRCMNT0");
+    type("\n");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(text_of("TXT_S_DATE1"), "02/06/25");
+    EXPECT_EQ(text_of("TXT_S_PARTY1"), "FREIGHT") << "the account of the row before";
+    EXPECT_EQ(text_of("TXT_S_DRCR1"), "Dr.");
+    type("\nRE\n50\n\n");
+    EXPECT_EQ(text_of("TXT_S_DRCRAMT0"), "150.00");
+    EXPECT_EQ(focused(), "TXT_S_DATE2");
+    press("Esc");
+    EXPECT_EQ(focused(), "EDtComment");
+    type("PAID\n");
+    press("Enter");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    const auto line = [](int vno, const char* date, int ledcode, const char* rest) {
+        return QString("%1 %2 %3 %4").arg(vno).arg(date).arg(ledcode).arg(rest);
+    };
+    EXPECT_THAT(
+        db.all<QString>("SELECT CONCAT(vno, ' ', date, ' ', ledcode, ' ', cr_dr, amount, ref) FROM vouchar "
+                        "ORDER BY v_rec_no"),
+        ElementsAre(line(1, "20250601", expense, "D100.00R1"), line(1, "20250601", supplier, "C100.00R1"),
+                    line(2, "20250602", rent, "D50.00R1"), line(2, "20250602", supplier, "C50.00R1")));
+    EXPECT_THAT(db.all<QString>("SELECT narration FROM narration WHERE ent_type = 'VO' ORDER BY s_no"),
+                ElementsAre("PAID", "PAID"));
+    EXPECT_EQ(text_of("TXT_S_DRCRAMT0"), "") << "the rows start again";
+    EXPECT_FALSE(shows("TXT_S_DATE1"));
+}
+
+TEST_F(VoucherWindow, AnExpenseVoucherEndsAtTheFirstRowUpToWhichItBalances) {
+    const int bank = books.bank("SBI BANK");
+    db.exec("UPDATE led_dbf SET opbal = 1000, opbalnat = 'D' WHERE ledcode = ?", {bank});
+    open("PROD_VOUCHAR");
+    EXPECT_EQ(text_of("cmbVchType"), "Expense");
+    type("\n01/06/25\n\n\nFR\n");
+    EXPECT_EQ(text_of("LBLCURBAL0"), "(Cur. Bal :0.00 Nett )");
+    type("300\n\n\nSB\n");
+    EXPECT_EQ(text_of("LBLCURBAL1"), "(Cur. Bal :1,000.00 Dr )");
+    type("\n");
+    EXPECT_EQ(text_of("LBLCURBAL1"), "(Cur. Bal :700.00 Dr )");
+    type("\n");
+    EXPECT_EQ(focused(), "EDtComment");
+    EXPECT_FALSE(shows("TXTDRCR2"));
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_THAT(
+        db.all<QString>("SELECT CONCAT(nature, transact, cr_dr, amount) FROM vouchar ORDER BY v_rec_no"),
+        ElementsAre("4PD300.00", "4PC300.00"));
+    EXPECT_FALSE(shows("cmdList")) << "saved vouchers are changed in the voucher window";
+}
+
+} // namespace

@@ -4,6 +4,10 @@
 
 namespace vouchers {
 
-void add_screens(dispatch::Screens& screens) { screens.add("frmVch_ent", frmvch_ent); }
+void add_screens(dispatch::Screens& screens) {
+    screens.add("frmVch_ent", frmvch_ent);
+    screens.add("frmSingleVch_ent", frmsinglevch_ent);
+    screens.add("frmprod_vch", frmprod_vch);
+}
 
 } // namespace vouchers

@@ -4,7 +4,7 @@
 
 namespace vouchers {
 
-/// Adds the voucher window.
+/// Adds the voucher windows.
 void add_screens(dispatch::Screens& screens);
 
 } // namespace vouchers

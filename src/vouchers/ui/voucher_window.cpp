@@ -50,11 +50,70 @@ std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& a
     return rows;
 }
 
+/// What differs between the three voucher windows, whose rows are one type with these options.
+struct WindowKind {
+    const char* form;
+    const char* title;
+    const char* prefix; ///< of the rows' names: "TXT" or "TXT_S_"
+    std::vector<const VoucherType*> types;
+    bool dated = false;            ///< every row has its date and stands on the header's side
+    bool addresses = true;         ///< an account's address stands under its row
+    bool head_check = true;        ///< one account on both sides is refused
+    bool supplier_receipts = true; ///< a supplier credited on a receipt is spread over bills
+    bool narrations = true;        ///< F3 offers the ready-made narrations
+    bool trims_at_balance = false; ///< a balanced row ends the voucher; the rows below it go
+    bool own_balances = false;     ///< balances come from the window's copy of the accounts
+    bool opens_saved = true;       ///< lists, changes and deletes saved vouchers
+};
+
+std::vector<const VoucherType*> all_general_types() {
+    std::vector<const VoucherType*> types;
+    for (const VoucherType& type : general_types())
+        types.push_back(&type);
+    return types;
+}
+
+// Made when first used, after the voucher types of the engine are.
+const WindowKind& general_kind() {
+    static const WindowKind kind{"FRMVCH_ENT", "VOUCHAR", "TXT", all_general_types()};
+    return kind;
+}
+
+const WindowKind& dated_kind() {
+    static const WindowKind kind{.form = "FRMVCH_ENT",
+                                 .title = "Dated Vouchers",
+                                 .prefix = "TXT_S_",
+                                 .types = all_general_types(),
+                                 .dated = true,
+                                 .addresses = false,
+                                 .head_check = false,
+                                 .supplier_receipts = false,
+                                 .narrations = false,
+                                 .opens_saved = false};
+    return kind;
+}
+
+const WindowKind& expense_kind() {
+    static const WindowKind kind{.form = "FRMVCH_ENT",
+                                 .title = "Expense and Income Vouchers",
+                                 .prefix = "TXT",
+                                 .types = {&expense_voucher(), &income_voucher()},
+                                 .addresses = false,
+                                 .head_check = false,
+                                 .supplier_receipts = false,
+                                 .narrations = false,
+                                 .trims_at_balance = true,
+                                 .own_balances = true,
+                                 .opens_saved = false};
+    return kind;
+}
+
 /// What a row's key is: nothing yet, made by the row before it, given for the adjustment, or a saved line.
 enum class RowKey { Empty, New, Provisional, Saved };
 
 /// The controls of one row, named by the row's index.
 struct Row {
+    ui::DateBox* date; ///< of a dated row; null otherwise
     ui::ChoiceField* side;
     ui::Picker* ledger;
     QLabel* address;
@@ -80,16 +139,17 @@ struct StoredLedger {
 };
 DB_ROW(StoredLedger, org_group, balmthd)
 
-class FrmVchEnt : public ui::DocumentWindow {
+class VoucherWindow : public ui::DocumentWindow {
 public:
-    explicit FrmVchEnt(const dispatch::Opening& opening)
-        : DocumentWindow(opening, spec(opening.session)), year_connection_(opening.argument(2).connection()) {
+    VoucherWindow(const dispatch::Opening& opening, const WindowKind& kind)
+        : DocumentWindow(opening, spec(opening.session, kind)), kind_(kind),
+          year_connection_(opening.argument(2).connection()) {
         lay_out_header();
         read_lists();
         lay_out_rows();
         bind_keys();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
-        type_->set_value(static_cast<int>(general_types().size()) - 1);
+        type_->set_value(kind_.own_balances ? 0 : static_cast<int>(kind_.types.size()) - 1);
         date_->set_date(voucher_date());
         take_type();
         shown_ = typed();
@@ -97,21 +157,23 @@ public:
     }
 
 private:
-    static ui::DocumentSpec spec(Session& session) {
+    static ui::DocumentSpec spec(Session& session, const WindowKind& kind) {
         std::vector<Choice> types, accounts;
         for (const VoucherType& type : general_types())
             types.push_back({type.name, type.nature});
-        for (const lookups::VoucherAccount& account : lookups::create_party_vch(session.db()))
-            accounts.push_back({account.ledname, account.ledcode});
-        return {.entry = {.name = "FRMVCH_ENT",
-                          .title = "VOUCHAR",
-                          .look = ui::Look::JournalVoucher,
+        if (kind.opens_saved)
+            for (const lookups::VoucherAccount& account : lookups::create_party_vch(session.db()))
+                accounts.push_back({account.ledname, account.ledcode});
+        return {.entry = {.name = kind.form,
+                          .title = kind.title,
+                          .look = look_of(*kind.types.back()),
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
                 .list_title = "List of Vouchers",
                 .types = std::move(types),
                 .accounts = std::move(accounts),
-                .number_caption = "V.No."};
+                .number_caption = "V.No.",
+                .opens_saved = kind.opens_saved};
     }
 
     // The header: type, date, reference, number, branch, the adjustment tick, the message and city lines.
@@ -119,16 +181,29 @@ private:
     void lay_out_header() {
         auto* header = new ui::FieldRows;
         std::vector<Choice> types;
-        for (size_t index = 0; index < general_types().size(); ++index)
-            types.push_back({general_types()[index].name, static_cast<int>(index)});
+        for (size_t index = 0; index < kind_.types.size(); ++index)
+            types.push_back({kind_.types[index]->name, static_cast<int>(index)});
         type_->set_choices(types);
         header->add("Type", type_);
+        if (kind_.dated) {
+            header->beside("Side", rows_side_);
+            header->beside("Other A/c", other_account_);
+            rows_side_->cycle_on_space();
+            rows_side_->on_change([this] { take_rows_side(); });
+            date_->hide();
+            vno_->hide();
+        }
         header->beside("Date", date_);
         header->beside("Ref.No.", reference_);
         header->beside("V.No.", vno_);
         header->beside("Branch", branch_);
         header->beside({}, adjustment_);
-        const bool asks_reference = session().context().ask.ask_ref_no_in_vch == 'Y';
+        if (kind_.dated) {
+            header->caption_of(date_)->hide();
+            header->caption_of(vno_)->hide();
+            entry()->chain().on_leave(other_account_, [this](ui::Leave) { take_rows_side(); });
+        }
+        const bool asks_reference = kind_.dated || session().context().ask.ask_ref_no_in_vch == 'Y';
         const bool asks_branch = session().context().ac.ask_branch == 'Y';
         reference_->setVisible(asks_reference);
         header->caption_of(reference_)->setVisible(asks_reference);
@@ -145,6 +220,8 @@ private:
 
     void lay_out_rows() {
         entry()->add(rows_, 1);
+        if (kind_.dated)
+            entry()->add(ui::side_by_side({nullptr, new QLabel("Total"), dated_total_}));
         auto* comment_line = new ui::FieldRows;
         comment_line->add("Voucher Comment", comment_);
         comment_->set_width(60);
@@ -179,12 +256,37 @@ private:
         db::Connection& db = year().db;
         every_ = lookups::create_party_vch(db);
         side_lists_.clear();
-        for (const SideAccounts accounts :
-             {SideAccounts::Every, SideAccounts::CashAndBank, SideAccounts::AllButCashAndBank})
+        std::set<SideAccounts> sides;
+        for (const VoucherType* type : kind_.types)
+            sides.insert({type->debit, type->credit});
+        std::vector<int> listed;
+        for (const SideAccounts accounts : sides) {
             side_lists_[accounts] = pick_rows(lookups::create_party_vch(db, side_condition(accounts)));
-        narrations_ = db.all<Narration>("SELECT user_code, narration FROM narr_set ORDER BY user_code");
+            for (const ui::PickRow& row : side_lists_[accounts])
+                listed.push_back(row.code);
+        }
+        if (kind_.narrations)
+            narrations_ = db.all<Narration>("SELECT user_code, narration FROM narr_set ORDER BY user_code");
+        if (kind_.own_balances)
+            own_balances_ = balances_of(db, listed);
+        listed.clear();
         for (size_t row = 0; row < rows_of_.size(); ++row)
             refresh_list(static_cast<int>(row));
+        if (kind_.dated)
+            other_account_->set_rows(list_of(opposite(rows_side())));
+    }
+
+    static DrCr opposite(DrCr side) { return side == DrCr::Dr ? DrCr::Cr : DrCr::Dr; }
+    DrCr rows_side() const { return rows_side_->value().startsWith('C') ? DrCr::Cr : DrCr::Dr; }
+
+    /// The dated rows all stand on the header's side, against its other account.
+    void take_rows_side() {
+        other_account_->set_rows(list_of(opposite(rows_side())));
+        for (size_t index = 0; index < rows_of_.size(); ++index) {
+            rows_of_[index].side->set_value(rows_side() == DrCr::Dr ? "Dr." : "Cr.");
+            refresh_list(static_cast<int>(index));
+            rows_->place_under(static_cast<int>(index), rows_side() == DrCr::Dr ? 0 : 1);
+        }
     }
 
     /// A side's accounts, and those of the saved voucher on screen, which may be hidden.
@@ -208,14 +310,20 @@ private:
     void add_row(DrCr side) {
         const int index = static_cast<int>(rows_of_.size());
         const QString n = QString::number(index);
-        const bool bold = session().context().ac.pur_ent_font_bold == 'Y';
-        Row row{new ui::ChoiceField("TXTDRCR" + n, {{"Dr.", "Dr."}, {"Cr.", "Cr."}}),
-                new ui::Picker("TXTPARTY" + n, {.length = 35}, {.detail_chars = {30}}),
-                ui::value_label("LBLADDRESS" + n, {}, false),
-                new ui::NumberField("TXTDRCRAMT" + n, {.digits = 9}),
-                new ui::TextField("TXTDRCRCMNT" + n, comment_length),
-                ui::value_label("LBLCURBAL" + n, {}, false)};
+        const QString prefix = kind_.prefix;
+        // Only the general rows follow the setting for bold boxes.
+        const bool bold = kind_.head_check && session().context().ac.pur_ent_font_bold == 'Y';
+        Row row{
+            kind_.dated ? new ui::DateBox(prefix + "DATE" + n, row_date_rules()) : nullptr,
+            new ui::ChoiceField(prefix + "DRCR" + n, {{"Dr.", "Dr."}, {"Cr.", "Cr."}}),
+            new ui::Picker(prefix + "PARTY" + n, {.length = 35}, {.detail_chars = {30}}),
+            kind_.addresses ? ui::value_label("LBLADDRESS" + n, {}, false) : nullptr,
+            new ui::NumberField(prefix + "DRCRAMT" + n, {.digits = 9, .blank_when_zero = !kind_.head_check}),
+            new ui::TextField(prefix + "DRCRCMNT" + n, comment_length),
+            ui::value_label(kind_.dated ? "LBL_S_CURBAL" + n : "LBLCURBAL" + n, {}, false)};
         row.side->cycle_on_space();
+        // The dated rows show their side only.
+        row.side->setEnabled(!kind_.dated);
         row.side->set_value(side == DrCr::Dr ? "Dr." : "Cr.");
         row.ledger->take_when_empty();
         row.ledger->take_only_going_on();
@@ -225,7 +333,13 @@ private:
             font.setBold(bold);
             box->setFont(font);
         }
-        rows_->add_line({row.side, row.ledger, row.address, row.amount}, {row.comment, row.balance});
+        std::vector<QWidget*> first_line{row.side, row.ledger};
+        if (row.date)
+            first_line.insert(first_line.begin(), row.date);
+        if (row.address)
+            first_line.push_back(row.address);
+        first_line.push_back(row.amount);
+        rows_->add_line(first_line, {row.comment, row.balance});
         rows_->stay_on_entry(row.ledger);
         rows_of_.push_back(row);
         if (index > 0)
@@ -239,6 +353,10 @@ private:
         ui::FieldChain& chain = entry()->chain();
         Row& row = rows_of_[static_cast<size_t>(index)];
         chain.check(row.side, [this, index](ui::Leave leave) { return leave_side(index, leave); });
+        if (row.date) {
+            chain.on_enter(row.date, [this, index] { enter_row_date(index); });
+            chain.check(row.date, [this, index](ui::Leave leave) { return leave_row_date(index, leave); });
+        }
         chain.on_enter(row.ledger, [this, index] { enter_ledger(index); });
         chain.check(row.ledger, [this, index](ui::Leave leave) { return leave_ledger(index, leave); });
         row.ledger->list().on_current([this, index](const ui::PickRow* entry) { show_place(index, entry); });
@@ -259,8 +377,14 @@ private:
         return -1;
     }
 
-    /// Where Esc, Shift+Tab or Backspace leads from the first row: the reference, or else the date.
-    void to_header() { reference_->isVisibleTo(entry()) ? reference_->setFocus() : date_->setFocus(); }
+    /// Where Esc, Shift+Tab or Backspace leads from the first row's account: the reference or the date of the
+    /// general voucher, the date of the others.
+    void to_header() {
+        if (kind_.dated)
+            return rows_of_.front().date->setFocus();
+        const bool to_reference = !kind_.own_balances && reference_->isVisibleTo(entry());
+        to_reference ? reference_->setFocus() : date_->setFocus();
+    }
 
     // The Dr./Cr. column.
 
@@ -286,6 +410,8 @@ private:
 
     void enter_ledger(int index) {
         Row& row = rows_of_[static_cast<size_t>(index)];
+        if (kind_.own_balances)
+            row.balance->hide();
         // An empty box starts the list on the account that this row named in the last voucher.
         if (row.ledger->code() == 0 && number() == 0 && static_cast<size_t>(index) < remembered_.size())
             row.ledger->list().select(
@@ -300,7 +426,8 @@ private:
         const QString address = entry && !entry->details.empty() ? entry->details.value(0) : QString();
         const QString city =
             entry && entry->details.size() > 1 ? entry->details.value(1).trimmed() : QString();
-        row.address->setText(address.trimmed());
+        if (row.address)
+            row.address->setText(address.trimmed());
         city_->setText(city);
         city_->setVisible(!city.isEmpty());
     }
@@ -312,11 +439,15 @@ private:
             to_header();
             return true;
         }
-        if (leave.confirmed() && !head_check(index))
+        if (leave.confirmed() && kind_.head_check && !head_check(index))
             return false;
         const ui::PickRow* entry = row.ledger->row();
-        row.address->setText(entry && !entry->details.empty() ? entry->details.value(0).trimmed()
-                                                              : QString());
+        if (row.address)
+            row.address->setText(entry && !entry->details.empty() ? entry->details.value(0).trimmed()
+                                                                  : QString());
+        if (leave.confirmed() && kind_.dated)
+            warn_of_entry_on_date(index);
+        row.balance->show();
         rows_->place_under(index, row.dr_cr() == DrCr::Dr ? 0 : 1);
         if (leave.forward()) {
             if (remembered_.size() <= static_cast<size_t>(index))
@@ -346,8 +477,22 @@ private:
         return true;
     }
 
+    /// A dated row whose account has a voucher line on the row's date is remarked; the account stays.
+    void warn_of_entry_on_date(int index) {
+        const Row& row = rows_of_[static_cast<size_t>(index)];
+        bool found = false;
+        guarded(session(), [&] {
+            found = year().db.exists("SELECT 1 FROM vouchar WHERE date = ? AND ledcode = ?",
+                                     {row.date->date(), row.ledger->code()});
+        });
+        if (found)
+            session().prompter().wait_for_key("ENTRY FOUND ! ");
+    }
+
     void backspace_in_ledger() {
         const int index = focused_row(&Row::ledger);
+        if (index == 0 && kind_.dated)
+            return entry()->findChild<QWidget*>("CMDBACK")->setFocus();
         if (index == 0)
             return to_header();
         rows_of_[static_cast<size_t>(index)].side->setFocus();
@@ -359,7 +504,8 @@ private:
         Row& row = rows_of_[static_cast<size_t>(index)];
         if (row.ledger->code() == 0)
             return row.ledger->setFocus();
-        old_balance_ = balance_before(year().db, row.ledger->code(), number());
+        old_balance_ = kind_.own_balances ? own_balances_[row.ledger->code()]
+                                          : balance_before(year().db, row.ledger->code(), number());
         row.balance->setText(balance_text(old_balance_));
     }
 
@@ -397,7 +543,8 @@ private:
         std::erase_if(tadj_, [&](const posting::AdjustmentRow& split) {
             return split.document == key && split.ledcode != ledcode;
         });
-        const HandOver kind = hand_over(ledger.org_group, ledger.balmthd, row.dr_cr(), type().nature);
+        const HandOver kind =
+            hand_over(ledger.org_group, ledger.balmthd, row.dr_cr(), type().nature, kind_.supplier_receipts);
         if (kind == HandOver::None)
             return std::nullopt;
         posting::chk_adj(db, tadj_, ledcode, key);
@@ -439,24 +586,83 @@ private:
             rows_of_[static_cast<size_t>(index)].ledger->setFocus();
     }
 
-    std::pair<Decimal, Decimal> totals() const {
+    /// The debit and credit totals of the rows up to `last`, by default all.
+    std::pair<Decimal, Decimal> totals(int last = -1) const {
         Decimal debit, credit;
-        for (const Row& row : rows_of_)
-            (row.dr_cr() == DrCr::Cr ? credit : debit) += row.amount->value();
+        for (size_t row = 0; row < rows_of_.size() && (last < 0 || static_cast<int>(row) <= last); ++row)
+            (rows_of_[row].dr_cr() == DrCr::Cr ? credit : debit) += rows_of_[row].amount->value();
         return {debit, credit};
+    }
+
+    /// A dated row is finished without a balance: its total is shown, and the last row brings the next, a day
+    /// later (from the first row's date again at the year's end), with the account of the row before.
+    bool finish_dated_row(int index) {
+        Decimal total;
+        for (const Row& row : rows_of_)
+            total += row.amount->value();
+        dated_total_->setText(money.trimmed(total));
+        const int last = static_cast<int>(rows_of_.size()) - 1;
+        if (index < last)
+            return true;
+        const QDate previous = rows_of_.back().date->date();
+        const int ledcode = rows_of_.back().ledger->code();
+        const QDate year_end = session().context().period().to;
+        add_row(rows_side());
+        Row& added = rows_of_.back();
+        added.date->set_date(previous.isValid() && previous < year_end ? previous.addDays(1)
+                                                                       : rows_of_.front().date->date());
+        added.ledger->set_code(ledcode);
+        return true;
+    }
+
+    ui::DateRules row_date_rules() const {
+        ui::DateRules rules = ui::year_rules(session());
+        rules.outside_text = "Date is out of financial Year.";
+        rules.down_confirms = true;
+        rules.on_entry = voucher_date();
+        return rules;
+    }
+
+    void enter_row_date(int index) {
+        ui::DateBox* date = rows_of_[static_cast<size_t>(index)].date;
+        if (date->date().isNull())
+            date->set_date(voucher_date());
+    }
+
+    /// Esc in any row date ends the rows; an empty date cannot be left forward.
+    bool leave_row_date(int index, ui::Leave leave) {
+        if (leave.by == ui::Leave::Esc) {
+            comment_->show();
+            comment_->setFocus();
+            return true;
+        }
+        if (leave.forward() && rows_of_[static_cast<size_t>(index)].date->date().isNull()) {
+            session().prompter().stop("Empty Not allowed");
+            return false;
+        }
+        return true;
     }
 
     bool finish_row(int index, ui::Leave leave) {
         if (!leave.forward())
             return true;
+        if (kind_.dated)
+            return finish_dated_row(index);
         const int last = static_cast<int>(rows_of_.size()) - 1;
-        rebalance_last_row(index, last);
-        const auto [debit, credit] = totals();
+        if (!kind_.trims_at_balance)
+            rebalance_last_row(index, last);
+        const auto [debit, credit] = totals(kind_.trims_at_balance ? index : last);
         rows_->set_totals(money.trimmed(debit), money.trimmed(credit));
         if (debit == credit) {
             comment_->show();
-            if (index == last)
+            if (kind_.trims_at_balance) {
+                // The voucher ends at the first finished row up to which it balances.
+                rows_->remove_lines_from(index + 1);
+                rows_of_.resize(static_cast<size_t>(index) + 1);
                 comment_->setFocus();
+            } else if (index == last) {
+                comment_->setFocus();
+            }
             return true;
         }
         next_side_ = debit > credit ? DrCr::Cr : DrCr::Dr;
@@ -507,7 +713,7 @@ private:
 
     // The voucher as a whole.
 
-    const VoucherType& type() const { return general_types().at(static_cast<size_t>(type_->code())); }
+    const VoucherType& type() const { return *kind_.types.at(static_cast<size_t>(type_->code())); }
 
     Year year() const { return session().year(year_connection_); }
 
@@ -528,6 +734,8 @@ private:
         entry()->set_scheme(ui::scheme(session(), look_of(type())));
         for (size_t row = 0; row < rows_of_.size(); ++row)
             refresh_list(static_cast<int>(row));
+        if (kind_.dated)
+            take_rows_side();
     }
 
     Voucher typed() const {
@@ -561,7 +769,8 @@ private:
         Row& first = rows_of_.front();
         first.side->set_value("Dr.");
         first.ledger->set_code(0);
-        first.address->clear();
+        if (first.address)
+            first.address->clear();
         first.amount->set_value(0);
         first.comment->clear();
         first.balance->clear();
@@ -579,6 +788,14 @@ private:
 
     void clear_document() override {
         clear_rows();
+        if (kind_.dated) {
+            rows_of_.front().date->set_date(voucher_date());
+            rows_of_.front().side->set_value(rows_side() == DrCr::Dr ? "Dr." : "Cr.");
+            rows_->place_under(0, rows_side() == DrCr::Dr ? 0 : 1);
+            dated_total_->clear();
+        }
+        if (kind_.own_balances)
+            own_balances_ = balances_of(year().db, listed_codes());
         reference_->clear();
         vno_->clear();
         type_->setEnabled(true);
@@ -593,8 +810,8 @@ private:
         const Voucher& voucher = loaded.voucher;
         for (const VoucherRow& row : voucher.rows)
             own_accounts_.insert(row.ledcode);
-        const auto at = std::ranges::find(general_types(), voucher.type->nature, &VoucherType::nature);
-        type_->set_value(static_cast<int>(at - general_types().begin()));
+        const auto at = std::ranges::find(kind_.types, voucher.type->nature, &VoucherType::nature);
+        type_->set_value(static_cast<int>(at - kind_.types.begin()));
         take_type();
         type_->setEnabled(false);
         date_->set_date(voucher.date);
@@ -627,17 +844,46 @@ private:
 
     void mode_changed() override {
         const bool open = mode() != ui::DocumentMode::ViewOnly;
-        for (const Row& row : rows_of_)
-            for (QWidget* box :
-                 std::initializer_list<QWidget*>{row.side, row.ledger, row.amount, row.comment})
+        for (const Row& row : rows_of_) {
+            for (QWidget* box : std::initializer_list<QWidget*>{row.ledger, row.amount, row.comment})
                 box->setEnabled(open);
+            row.side->setEnabled(open && !kind_.dated);
+        }
         for (QWidget* box : std::initializer_list<QWidget*>{date_, reference_, branch_, comment_})
             box->setEnabled(open);
     }
 
-    bool is_changed() const override { return !same(typed(), shown_); }
+    bool is_changed() const override {
+        if (!kind_.opens_saved)
+            return std::ranges::any_of(typed().rows, &VoucherRow::is_stored) || !comment_->value().isEmpty();
+        return !same(typed(), shown_);
+    }
+
+    DatedVouchers typed_dated() const {
+        DatedVouchers dated{&type(), rows_side(), other_account_->code(), reference_->value(),
+                            comment_->value()};
+        const Voucher voucher = typed();
+        for (size_t index = 0; index < rows_of_.size(); ++index)
+            dated.rows.emplace_back(rows_of_[index].date->date(), voucher.rows[index]);
+        return dated;
+    }
+
+    bool save_dated() {
+        const DatedVouchers dated = typed_dated();
+        for (const auto& [date, row] : dated.rows)
+            if (row.is_stored() && !may_save_on(date))
+                return false;
+        std::vector<SavedVoucher> saved;
+        if (!guarded(session(), [&] { saved = save_dated_vouchers(year(), dated, tadj_); }))
+            return false;
+        for (const SavedVoucher& voucher : saved)
+            session().document_changed({.kind = 'V', .number = voucher.vno, .accounts = voucher.accounts});
+        return true;
+    }
 
     bool save_document() override {
+        if (kind_.dated)
+            return save_dated();
         if (!may_save_on(date_->date()))
             return false;
         SavedVoucher saved;
@@ -672,10 +918,36 @@ private:
     }
 
     void focus_header() override { type_->isEnabled() ? type_->setFocus() : date_->setFocus(); }
-    void focus_body() override { rows_of_.front().side->setFocus(); }
+    void focus_body() override {
+        kind_.dated ? rows_of_.front().date->setFocus() : rows_of_.front().side->setFocus();
+    }
 
+    std::vector<int> listed_codes() const {
+        std::vector<int> codes;
+        for (const auto& [side, rows] : side_lists_)
+            for (const ui::PickRow& row : rows)
+                codes.push_back(row.code);
+        return codes;
+    }
+
+    static ui::LineRows* make_rows(const WindowKind& kind) {
+        std::vector<ui::LineColumn> columns{{"Dr/Cr", 5}, {"Particulars", 35}};
+        if (kind.dated)
+            columns.insert(columns.begin(), {"Date", 9});
+        if (kind.addresses)
+            columns.push_back({"", 28});
+        const int split = static_cast<int>(columns.size());
+        columns.push_back({"Debit", 15});
+        columns.push_back({"Credit", 15});
+        return new ui::LineRows("FRMVCH", columns, {split, "LABEL5", "LABEL4", "TXTDRAMT", "TXTCRAMT"});
+    }
+
+    const WindowKind& kind_;
     db::Connection* year_connection_;
     ui::ChoiceField* type_ = new ui::ChoiceField("cmbVchType");
+    ui::ChoiceField* rows_side_ = new ui::ChoiceField("cmbSide", {{"Dr.", "Dr."}, {"Cr.", "Cr."}});
+    ui::Picker* other_account_ = new ui::Picker("txtOtherAc", {.length = 35});
+    QLabel* dated_total_ = ui::value_label("TXT_S_DRCRAMT0");
     ui::DateBox* date_ = new ui::DateBox("TXTDATE", [this] {
         ui::DateRules rules = ui::year_rules(session());
         rules.outside = ui::Outside::Accepted;
@@ -687,9 +959,7 @@ private:
     ui::CheckField* adjustment_ = new ui::CheckField("CHKAdjustment", "Adjustment", true);
     QLabel* message_ = ui::value_label("LBLMESSAGE");
     QLabel* city_ = ui::value_label("CNRparty");
-    ui::LineRows* rows_ = new ui::LineRows(
-        "FRMVCH", {{"Dr/Cr", 5}, {"Particulars", 35}, {"", 28}, {"Debit", 15}, {"Credit", 15}},
-        {3, "LABEL5", "LABEL4", "TXTDRAMT", "TXTCRAMT"});
+    ui::LineRows* rows_ = make_rows(kind_);
     ui::TextField* comment_ = new ui::TextField("EDtComment", 150);
 
     std::vector<Row> rows_of_;
@@ -697,7 +967,8 @@ private:
     std::map<SideAccounts, std::vector<ui::PickRow>> side_lists_;
     std::vector<Narration> narrations_;
     std::set<int> own_accounts_;
-    std::vector<int> remembered_; ///< the account of each row in the last voucher
+    std::map<int, Balance> own_balances_; ///< the expense and income window's copy of its accounts
+    std::vector<int> remembered_;         ///< the account of each row in the last voucher
     AdjustmentTable tadj_;
     Balance old_balance_;
     Decimal mval_;
@@ -707,6 +978,16 @@ private:
 
 } // namespace
 
-void frmvch_ent(const dispatch::Opening& opening) { ui::open<FrmVchEnt>(opening); }
+void frmvch_ent(const dispatch::Opening& opening) {
+    ui::show_window(std::make_unique<VoucherWindow>(opening, general_kind()));
+}
+
+void frmsinglevch_ent(const dispatch::Opening& opening) {
+    ui::show_window(std::make_unique<VoucherWindow>(opening, dated_kind()));
+}
+
+void frmprod_vch(const dispatch::Opening& opening) {
+    ui::show_window(std::make_unique<VoucherWindow>(opening, expense_kind()));
+}
 
 } // namespace vouchers
