@@ -31,3 +31,22 @@ TEST_F(Tour, VoucherList) {
     press("Enter");
     shot("vouchers-voucher-saved");
 }
+
+TEST_F(Tour, DatedVouchers) {
+    open("SINGLE_VOUCHAR");
+    const QString cash = session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '14' ORDER BY ledcode");
+    const QString expense = session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
+    type("P\n\n" + cash.left(3).toUpper() + "\nR-7\n\n");
+    type("\n" + expense.left(3).toUpper() + "\n120\nFOR THE WEEK\n\n\n" + "\n80\n\n");
+    shot("vouchers-dated-vouchers");
+}
+
+TEST_F(Tour, ExpenseVoucher) {
+    open("PROD_VOUCHAR");
+    const QString expense = session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
+    type("\n\n\n\n" + expense.left(3).toUpper() + "\n450\n");
+    shot("vouchers-expense-voucher");
+}

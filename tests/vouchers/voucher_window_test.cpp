@@ -5,6 +5,7 @@
 #include "support/faults.h"
 #include "support/windows/window_test.h"
 #include "vouchers/ui/screens.h"
+#include "vouchers/ui/voucher_window.h"
 
 namespace {
 
@@ -304,6 +305,26 @@ TEST_F(VoucherWindow, AnExpenseVoucherEndsAtTheFirstRowUpToWhichItBalances) {
         db.all<QString>("SELECT CONCAT(nature, transact, cr_dr, amount) FROM vouchar ORDER BY v_rec_no"),
         ElementsAre("4PD300.00", "4PC300.00"));
     EXPECT_FALSE(shows("cmdList")) << "saved vouchers are changed in the voucher window";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, APresetFixesTheTypeAndTheListsAndPrintsTheSavedVoucher) {
+    books.voucher("2025-06-02", samples::Nature::Receipt).debit(expense, 10).credit(customer, 10).save();
+    std::vector<int> printed;
+    screens.add("frmPreset", [&](const dispatch::Opening& opening) {
+        vouchers::open_voucher_window(opening, {.nature = 5,
+                                                .debit = vouchers::SideAccounts::Every,
+                                                .print = [&](Session&, int vno) { printed.push_back(vno); }});
+    });
+    session.open_window("frmPreset", 1);
+    EXPECT_EQ(text_of("cmbVchType"), "Receipt");
+    EXPECT_FALSE(find<QWidget>("cmbVchType").isEnabled());
+    EXPECT_EQ(text_of("TXTPARTY0"), "FREIGHT") << "an expense, which only the preset's debit list offers";
+    press("Ctrl+P");
+    EXPECT_THAT(printed, ElementsAre(1));
 }
 
 } // namespace

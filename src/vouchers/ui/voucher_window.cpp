@@ -64,6 +64,7 @@ struct WindowKind {
     bool trims_at_balance = false; ///< a balanced row ends the voucher; the rows below it go
     bool own_balances = false;     ///< balances come from the window's copy of the accounts
     bool opens_saved = true;       ///< lists, changes and deletes saved vouchers
+    VoucherPreset preset = {};
 };
 
 std::vector<const VoucherType*> all_general_types() {
@@ -141,8 +142,8 @@ DB_ROW(StoredLedger, org_group, balmthd)
 
 class VoucherWindow : public ui::DocumentWindow {
 public:
-    VoucherWindow(const dispatch::Opening& opening, const WindowKind& kind)
-        : DocumentWindow(opening, spec(opening.session, kind)), kind_(kind),
+    VoucherWindow(const dispatch::Opening& opening, WindowKind kind)
+        : DocumentWindow(opening, spec(opening.session, kind)), kind_(std::move(kind)),
           year_connection_(opening.argument(2).connection()) {
         lay_out_header();
         read_lists();
@@ -152,6 +153,7 @@ public:
         type_->set_value(kind_.own_balances ? 0 : static_cast<int>(kind_.types.size()) - 1);
         date_->set_date(voucher_date());
         take_type();
+        take_preset();
         shown_ = typed();
         start(opening.argument(0).number());
     }
@@ -176,6 +178,23 @@ private:
                 .opens_saved = kind.opens_saved};
     }
 
+    void take_preset() {
+        const VoucherPreset& preset = kind_.preset;
+        if (preset.print)
+            entry()->add_print_key([this] {
+                if (number() != 0)
+                    kind_.preset.print(session(), number());
+            });
+        if (preset.nature != 0)
+            type_->setEnabled(false);
+    }
+
+    /// The accounts of a side, as the preset or the type says.
+    SideAccounts side_accounts(const VoucherType& type, DrCr side) const {
+        const std::optional<SideAccounts>& own = side == DrCr::Dr ? kind_.preset.debit : kind_.preset.credit;
+        return own.value_or(side == DrCr::Dr ? type.debit : type.credit);
+    }
+
     // The header: type, date, reference, number, branch, the adjustment tick, the message and city lines.
 
     void lay_out_header() {
@@ -191,16 +210,17 @@ private:
             rows_side_->cycle_on_space();
             rows_side_->on_change([this] { take_rows_side(); });
             date_->hide();
-            vno_->hide();
         }
         header->beside("Date", date_);
         header->beside("Ref.No.", reference_);
         header->beside("V.No.", vno_);
         header->beside("Branch", branch_);
         header->beside({}, adjustment_);
+        // Only the voucher window shows saved vouchers, with their numbers.
+        vno_->setVisible(kind_.opens_saved);
+        header->caption_of(vno_)->setVisible(kind_.opens_saved);
         if (kind_.dated) {
             header->caption_of(date_)->hide();
-            header->caption_of(vno_)->hide();
             entry()->chain().on_leave(other_account_, [this](ui::Leave) { take_rows_side(); });
         }
         const bool asks_reference = kind_.dated || session().context().ask.ask_ref_no_in_vch == 'Y';
@@ -258,7 +278,7 @@ private:
         side_lists_.clear();
         std::set<SideAccounts> sides;
         for (const VoucherType* type : kind_.types)
-            sides.insert({type->debit, type->credit});
+            sides.insert({side_accounts(*type, DrCr::Dr), side_accounts(*type, DrCr::Cr)});
         std::vector<int> listed;
         for (const SideAccounts accounts : sides) {
             side_lists_[accounts] = pick_rows(lookups::create_party_vch(db, side_condition(accounts)));
@@ -291,7 +311,7 @@ private:
 
     /// A side's accounts, and those of the saved voucher on screen, which may be hidden.
     std::vector<ui::PickRow> list_of(DrCr side) const {
-        std::vector<ui::PickRow> rows = side_lists_.at(side == DrCr::Dr ? type().debit : type().credit);
+        std::vector<ui::PickRow> rows = side_lists_.at(side_accounts(type(), side));
         for (const lookups::VoucherAccount& account : every_)
             if (own_accounts_.contains(account.ledcode) &&
                 std::ranges::find(rows, account.ledcode, &ui::PickRow::code) == rows.end())
@@ -798,7 +818,7 @@ private:
             own_balances_ = balances_of(year().db, listed_codes());
         reference_->clear();
         vno_->clear();
-        type_->setEnabled(true);
+        type_->setEnabled(kind_.preset.nature == 0);
         refresh_list(0);
         adjustment_->setChecked(true);
         shown_ = typed();
@@ -811,7 +831,9 @@ private:
         for (const VoucherRow& row : voucher.rows)
             own_accounts_.insert(row.ledcode);
         const auto at = std::ranges::find(kind_.types, voucher.type->nature, &VoucherType::nature);
-        type_->set_value(static_cast<int>(at - kind_.types.begin()));
+        const bool of_own_type = at != kind_.types.end();
+        if (of_own_type)
+            type_->set_value(static_cast<int>(at - kind_.types.begin()));
         take_type();
         type_->setEnabled(false);
         date_->set_date(voucher.date);
@@ -839,6 +861,8 @@ private:
         shown_ = typed();
         if (!loaded.view_only.isEmpty())
             return {ui::DocumentMode::ViewOnly, loaded.view_only};
+        if (!of_own_type)
+            return {ui::DocumentMode::ViewOnly, "Of Another Type"};
         return {ui::DocumentMode::Saved, {}};
     }
 
@@ -942,7 +966,7 @@ private:
         return new ui::LineRows("FRMVCH", columns, {split, "LABEL5", "LABEL4", "TXTDRAMT", "TXTCRAMT"});
     }
 
-    const WindowKind& kind_;
+    const WindowKind kind_;
     db::Connection* year_connection_;
     ui::ChoiceField* type_ = new ui::ChoiceField("cmbVchType");
     ui::ChoiceField* rows_side_ = new ui::ChoiceField("cmbSide", {{"Dr.", "Dr."}, {"Cr.", "Cr."}});
@@ -980,6 +1004,14 @@ private:
 
 void frmvch_ent(const dispatch::Opening& opening) {
     ui::show_window(std::make_unique<VoucherWindow>(opening, general_kind()));
+}
+
+void open_voucher_window(const dispatch::Opening& opening, const VoucherPreset& preset) {
+    WindowKind kind = general_kind();
+    kind.preset = preset;
+    if (const VoucherType* fixed = type_of_nature(preset.nature))
+        kind.types = {fixed};
+    ui::show_window(std::make_unique<VoucherWindow>(opening, std::move(kind)));
 }
 
 void frmsinglevch_ent(const dispatch::Opening& opening) {
