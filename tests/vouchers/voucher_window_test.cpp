@@ -134,8 +134,8 @@ TEST_F(VoucherWindow, AJournalTypedWithKeysSettlesBillsAndIsChangedAndDeletedWho
         type("600\n");
         press("Enter");
     });
-    press("Alt+S");
-    EXPECT_THAT(prompter.messages(), IsEmpty());
+    fail_each_statement(db, [&] { press("Alt+S"); });
+    prompter.take_messages();
     EXPECT_EQ(window(), nullptr) << "it was opened for this voucher";
     EXPECT_EQ(lines(), keys);
     EXPECT_THAT(db.all<int>("SELECT amount FROM vouchar ORDER BY v_rec_no"), ElementsAre(450, 150, 600));
@@ -171,7 +171,14 @@ struct VoucherRows : VoucherWindow {
 
 TEST_F(VoucherRows, FinishingARowAddsTheNextOnTheSideThatBalancesAndKeepsASingleLastRowBalanced) {
     press("Space Enter");
-    type("FR\n100\n\n");
+    type("FR\n100\n");
+    const auto right_edge = [&](const char* name) {
+        const QWidget& widget = find(name);
+        return widget.mapTo(window(), QPoint(widget.width(), 0)).x();
+    };
+    EXPECT_EQ(right_edge("TXTDRCRAMT0"), right_edge("LABEL4"));
+    EXPECT_EQ(right_edge("TXTDRCRCMNT0"), right_edge("LABEL4")) << "the comment stands under its side too";
+    type("\n");
     EXPECT_EQ(text_of("TXTDRCR1"), "Dr.") << "the side that reduces the difference";
     press("Space Enter");
     EXPECT_EQ(text_of("TXTDRCRAMT1"), "0.00");

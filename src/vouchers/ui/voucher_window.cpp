@@ -149,7 +149,9 @@ public:
         read_lists();
         lay_out_rows();
         bind_keys();
-        lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        // The other two windows read their lists only when they open.
+        if (kind_.opens_saved)
+            lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         type_->set_value(kind_.own_balances ? 0 : static_cast<int>(kind_.types.size()) - 1);
         date_->set_date(voucher_date());
         take_type();
@@ -415,6 +417,9 @@ private:
                 date_->setFocus();
             return true;
         }
+        // Reached back by Esc from its account, the side changes nothing more until a box takes a key.
+        if (came_back_by_esc_)
+            return true;
         rows_->place_under(index, row.dr_cr() == DrCr::Dr ? 0 : 1);
         if (row.dr_cr() != next_side_) {
             if (row.key == RowKey::Empty)
@@ -429,6 +434,7 @@ private:
     // The ledger column.
 
     void enter_ledger(int index) {
+        came_back_by_esc_ = false;
         Row& row = rows_of_[static_cast<size_t>(index)];
         if (kind_.own_balances)
             row.balance->hide();
@@ -455,6 +461,7 @@ private:
     bool leave_ledger(int index, ui::Leave leave) {
         Row& row = rows_of_[static_cast<size_t>(index)];
         city_->hide();
+        came_back_by_esc_ = leave.by == ui::Leave::Esc;
         if (index == 0 && leave.backward() && leave.by != ui::Leave::Up) {
             to_header();
             return true;
@@ -521,6 +528,7 @@ private:
     // The amount column and the hand-over to bill-wise adjustment.
 
     void enter_amount(int index) {
+        came_back_by_esc_ = false;
         Row& row = rows_of_[static_cast<size_t>(index)];
         if (row.ledger->code() == 0)
             return row.ledger->setFocus();
@@ -963,7 +971,8 @@ private:
         const int split = static_cast<int>(columns.size());
         columns.push_back({"Debit", 15});
         columns.push_back({"Credit", 15});
-        return new ui::LineRows("FRMVCH", columns, {split, "LABEL5", "LABEL4", "TXTDRAMT", "TXTCRAMT"});
+        return new ui::LineRows("FRMVCH", columns,
+                                {split, "LABEL5", "LABEL4", "TXTDRAMT", "TXTCRAMT", !kind.dated});
     }
 
     const WindowKind kind_;
@@ -997,6 +1006,7 @@ private:
     Balance old_balance_;
     Decimal mval_;
     DrCr next_side_ = DrCr::Dr;
+    bool came_back_by_esc_ = false; ///< the last key that a row's box took was Esc
     Voucher shown_;
 };
 
