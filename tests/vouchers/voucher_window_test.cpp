@@ -1,3 +1,4 @@
+#include "framework/date_box.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
@@ -272,6 +273,12 @@ TEST_F(VoucherWindow, DatedRowsAreEachAVoucherOfTheirOwnDayAgainstTheOtherAccoun
     EXPECT_EQ(text_of("TXT_S_DRCR1"), "Dr.");
     type("\nRE\n50\n\n");
     EXPECT_EQ(text_of("TXT_S_DRCRAMT0"), "150.00");
+    EXPECT_EQ(focused(), "TXT_S_DATE2");
+    find<ui::DateBox>("TXT_S_DATE2").clear();
+    type("\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Empty Not allowed"));
+    type("01/04/26\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is out of financial Year."));
     EXPECT_EQ(focused(), "TXT_S_DATE2");
     press("Esc");
     EXPECT_EQ(focused(), "EDtComment");

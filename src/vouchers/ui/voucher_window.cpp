@@ -646,6 +646,7 @@ private:
     ui::DateRules row_date_rules() const {
         ui::DateRules rules = ui::year_rules(session());
         rules.outside_text = "Date is out of financial Year.";
+        rules.complete_year = false;
         rules.down_confirms = true;
         rules.on_entry = voucher_date();
         return rules;
