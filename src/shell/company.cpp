@@ -1,6 +1,7 @@
 #include "shell/company.h"
 
 #include "db/schema.h"
+#include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "session/connections.h"
 #include "session/registry.h"
@@ -22,18 +23,70 @@ DB_ROW(CompanyYear, ccode, cname, finyr, finyr1, current)
 
 namespace {
 
+/// Tells the user why the books cannot be opened as they are.
+void tell_not_upgraded(Session& session, const db::Error& error) {
+    session.prompter().clear_notice();
+    session.prompter().message("The data could not be brought up to the structure of this version of the "
+                               "program, so it was not opened. It stays as it was after the last step that "
+                               "completed, and the next opening goes on from there.\n\n" +
+                               QString::fromUtf8(error.what()));
+}
+
+/// Runs the upgrade steps that a company made by an earlier version lacks. The triggers and routines may
+/// rest on what the steps changed, so they are laid anew after any step.
+void bring_up_to_date(Session& session, db::Connection& db) {
+    if (db::upgrade(db, db::Structure::company) == 0)
+        return;
+    dbupkeep::equip_company(db);
+    dbupkeep::sql_triger(db, session.prompter());
+}
+
+/// Connects the master database anew; false, after a message, when it cannot be reached.
+bool reach_master(Session& session) {
+    try {
+        session.connections().connect_master();
+        return true;
+    } catch (const std::exception& error) {
+        session.prompter().clear_notice();
+        session.prompter().message("Master Setting Not Found\n\n" + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+/// Runs the upgrade steps that the connected master database lacks; false after a message.
+bool upgrade_master(Session& session) {
+    try {
+        db::upgrade(session.master(), db::Structure::master);
+        return true;
+    } catch (const db::Error& error) {
+        tell_not_upgraded(session, error);
+        return false;
+    }
+}
+
 /// Connects the company and loads its context; false after a message.
 bool connect_company(Session& session, int ccode) {
     bool is_whole = false;
     try {
         db::Connection probed(session.connections().server(), session.connections().database_of(ccode));
+        try {
+            bring_up_to_date(session, probed);
+        } catch (const db::Error& error) {
+            session.close_company();
+            tell_not_upgraded(session, error);
+            return false;
+        }
         is_whole = is_tables_ok(probed, session.prompter());
     } catch (const std::exception&) {
         session.close_company();
         session.prompter().message("Data Not Found", Icon::none, "Dunmarrow");
         return false;
     }
-    connect_master(session);
+    // Without its master database a company still opens, but not one whose master is behind the program.
+    if (reach_master(session) && !upgrade_master(session)) {
+        session.close_company();
+        return false;
+    }
     if (!guarded(session, [&] { session.open_company(ccode); }))
         return false;
     // A company that has lost tables cannot be rebuilt, and must open so that a backup can be restored.
@@ -131,16 +184,7 @@ void create_first_company(Session& session, const QString& name, Period year) {
     db::create_company(connections.server(), base_name, {ccode, name, year}, dbupkeep::equip_company);
 }
 
-bool connect_master(Session& session) {
-    try {
-        session.connections().connect_master();
-        return true;
-    } catch (const std::exception& error) {
-        session.prompter().clear_notice();
-        session.prompter().message("Master Setting Not Found\n\n" + QString::fromUtf8(error.what()));
-        return false;
-    }
-}
+bool connect_master(Session& session) { return reach_master(session) && upgrade_master(session); }
 
 bool sel_data(Session& session, int ccode) {
     if (!connect_company(session, ccode))
