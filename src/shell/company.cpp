@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <set>
+
 namespace shell {
 
 DB_ROW(CompanyYear, ccode, cname, finyr, finyr1, current)
@@ -35,10 +37,33 @@ void tell_not_upgraded(Session& session, const db::Error& error) {
 /// Runs the upgrade steps that a company made by an earlier version lacks. The triggers and routines may
 /// rest on what the steps changed, so they are laid anew after any step.
 void bring_up_to_date(Session& session, db::Connection& db) {
+    if (db::structure_version(db) >= db::newest_version(db::Structure::company))
+        return;
+    session.prompter().notice("Bringing the data up to date...");
+    // Another copy may have done it meanwhile, and laid the triggers itself.
     if (db::upgrade(db, db::Structure::company) == 0)
         return;
     dbupkeep::equip_company(db);
     dbupkeep::sql_triger(db, session.prompter());
+}
+
+/// The earlier years and the twins are read and written with the structure of this version too. One that
+/// cannot be brought up to date is told of, and the company stays open.
+void bring_others_up_to_date(Session& session) {
+    Connections& connections = session.connections();
+    std::set<int> seen{session.ccode()};
+    for (int code = session.context().inf.backcode; code != 0 && seen.insert(code).second;) {
+        db::Connection* year = connections.connect_to_backyr(code);
+        if (!year)
+            break;
+        guarded(session, [&] { bring_up_to_date(session, *year); });
+        code = year->value<int>("SELECT backcode FROM compinfo");
+    }
+    for (db::Connection* twin : {connections.tagged(), connections.transfer()})
+        if (twin)
+            guarded(session, [&] { bring_up_to_date(session, *twin); });
+    if (db::Connection* family = connections.transfer_master())
+        guarded(session, [&] { db::upgrade(*family, db::Structure::master); });
 }
 
 /// Connects the master database anew; false, after a message, when it cannot be reached.
@@ -190,6 +215,7 @@ bool sel_data(Session& session, int ccode) {
     if (!connect_company(session, ccode))
         return false;
     // The company is open now, and stays so whichever of these fails.
+    guarded(session, [&] { bring_others_up_to_date(session); });
     guarded(session, [&] { create_tsl(session.db()); });
     guarded(session, [&] { ask_for_state(session); });
     if (session.settings().row().prg_upd)

@@ -143,6 +143,25 @@ TEST_F(EarlierCompanyOpen, AStepThatFailsStopsTheOpeningWithTheServersMessageUnt
     EXPECT_EQ(db::structure_version(earlier), db::newest_version(db::Structure::company));
 }
 
+TEST_F(CompanyOpen, EarlierYearsAndTwinsMadeByAnEarlierVersionAreBroughtUpToDateToo) {
+    for (const int code : {2, 3, 4})
+        load_earlier(company.base_name() + QString::number(code), "new_company.sql");
+    db::Connection(test_server(), company.base_name() + "3").exec("UPDATE compinfo SET backcode = 2");
+    db.exec("UPDATE compinfo SET backcode = 3, tag_with = 4, trnf_code = 4");
+    Setting row = settings.row();
+    row.trnf_dir = company.base_name();
+    settings.save(row);
+
+    ASSERT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    for (const int code : {2, 3, 4}) {
+        db::Connection other(test_server(), company.base_name() + QString::number(code));
+        EXPECT_EQ(db::structure_version(other), db::newest_version(db::Structure::company)) << code;
+        EXPECT_EQ(dbupkeep::missing_triggers(other), QStringList()) << code;
+    }
+}
+
 TEST_F(CompanyOpen, WithoutItsOptionsACompanyOpensButNoBooksAreComputed) {
     db.exec("RENAME TABLE ac_dbf TO mislaid");
 
