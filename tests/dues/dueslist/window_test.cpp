@@ -1,0 +1,77 @@
+#include "dues/dueslist/ui/screens.h"
+
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+using testing::ElementsAre;
+
+namespace dues {
+namespace {
+
+struct DuesWindow : WindowTest {
+    DuesWindow() {
+        add_screens(screens);
+        books.sale(asha, "2025-04-01").line("Zinc 20", 1, 1000).set("bill_no", "S/1").save();
+        books.sale(asha, "2025-04-10").line("Zinc 20", 1, 500).set("bill_no", "S/2").save();
+        books.receipt(asha, "2025-04-20", 1200).save();
+        books.sale(bina, "2025-04-12").line("Zinc 20", 1, 80).set("bill_no", "S/3").save();
+    }
+
+    /// Leaves the party box with nothing ticked, which chooses every party listed, and asks for the list.
+    void show_all_parties(const char* as_on = "300425") {
+        click("txtSDate");
+        press("Ctrl+A");
+        type(as_on);
+        click("txtParty");
+        press("Tab");
+        press("Alt+O");
+    }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int asha = books.customer("Asha Medicals", {{"balmthd", "O"}, {"mobile1", "9800000001"}});
+    const int bina = books.customer("Bina Stores", {{"balmthd", "O"}, {"whatsapp", "9800000002"}});
+};
+
+TEST_F(DuesWindow, OkListsEachPartysOpenBillsAndTheSummarySumsThem) {
+    open("ABILL_RCVBLE");
+    show_all_parties();
+
+    const QStringList lines = lines_of("grdDuesList");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].contains("Asha Medicals") && lines[1].contains("300.00")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains("Bina Stores") && lines[2].contains("80.00")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].contains("Total :") && lines[3].contains("380.00")) << lines[3].toStdString();
+    EXPECT_EQ(text_of("lblCount"), "Party :2");
+    EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
+
+    press("F4");
+    EXPECT_EQ(lines_of("grdSummary").size(), 2);
+    EXPECT_TRUE(lines_of("grdSummary").at(0).contains("300.00"));
+    EXPECT_EQ(text_of("lblTotal"), "Total Dues :380.00");
+    press("Escape");
+    press("Escape");
+    EXPECT_TRUE(shows("txtParty"));
+}
+
+TEST_F(DuesWindow, WhatsAppQueuesTheTickedPartiesWithANumberAndClearsEveryTick) {
+    open("ABILL_RCVBLE");
+    show_all_parties();
+    press("F4");
+    const QStringList before = lines_of("grdSummary");
+    click_cell("grdSummary", 0, 0);
+    click_cell("grdSummary", 1, 0);
+    prompter.answers = {Answer::yes, Answer::yes};
+    click("cmdwhatsapp");
+
+    EXPECT_TRUE(prompter.take_messages().join("|").contains("Asha Medicals: Add Whatsapp number."));
+    const auto queued =
+        company.master().all<QString>("SELECT text_mess FROM wsap_master WHERE for_prog = 'DUES LIST'");
+    EXPECT_THAT(queued,
+                ElementsAre("Dear Bina Stores, Your current outstanding is Rs. 80.00 Regards, Test Traders "
+                            "(Dunmarrow)"));
+    EXPECT_EQ(lines_of("grdSummary"), before);
+}
+
+} // namespace
+} // namespace dues
