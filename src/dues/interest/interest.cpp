@@ -15,6 +15,9 @@
 #include <set>
 
 namespace interest {
+
+DB_ROW(InterestParty, code, name, city_name, tin_vat, alias)
+
 namespace {
 
 struct Sale {
@@ -203,6 +206,17 @@ void add_vouchers(const Year& year, int account, std::vector<InterestEntry>& ent
 }
 
 } // namespace
+
+std::vector<InterestParty> interest_parties(const Year& year) {
+    const QString columns =
+        "SELECT l.ledcode AS code, %1 AS name, COALESCE(c.city_name, '') AS city_name, "
+        "l.tin_vat, %2 AS alias FROM led_dbf l JOIN t_group g ON g.group_code = l.group_code "
+        "LEFT JOIN city c ON c.city_code = l.city_code "
+        "WHERE l.org_group IN ('31', '32', '33', '11')";
+    const QString sql = columns.arg("l.ledname", "0") + " UNION ALL " + columns.arg("l.ledalias", "1") +
+                        " AND l.ledalias <> '' ORDER BY name, code";
+    return year.db.all<InterestParty>(sql.toStdString());
+}
 
 QString nature_text(Nature nature) {
     switch (nature) {

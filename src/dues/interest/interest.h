@@ -45,6 +45,18 @@ Decimal calculate(std::vector<InterestEntry>& entries, const InterestTerms& term
 /// Takes each entry's interest from its unrounded figure again, and gives the total.
 Decimal round_interest(std::vector<InterestEntry>& entries, bool rounded);
 
+/// An account that interest can be worked out on; one with an alias is listed again under it.
+struct InterestParty {
+    int code = 0;
+    QString name{};
+    QString city_name{};
+    QString tin_vat{};
+    bool alias = false;
+};
+
+/// The suppliers, customers, loans and banks, by name. Throws `db::Error`.
+std::vector<InterestParty> interest_parties(const Year& year);
+
 /// The word that the list shows for a nature.
 QString nature_text(Nature nature);
 
