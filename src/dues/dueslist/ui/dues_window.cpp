@@ -3,12 +3,14 @@
 #include "dues/dueslist/reminders.h"
 #include "dues/dueslist/ui/columns.h"
 #include "dues/dueslist/ui/dues_export.h"
+#include "dues/dueslist/ui/print_dialog.h"
 #include "dues/dueslist/ui/screens.h"
 #include "framework/buttons.h"
 #include "framework/choices.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
+#include "framework/output/export_chooser.h"
 #include "framework/tick_list.h"
 #include "framework/tick_tree.h"
 #include "framework/title_band.h"
@@ -221,12 +223,14 @@ private:
             detail_->add(new Grid<DuesRow>("grdDuesList", detail_columns(session().context().inf.finyr)), 1);
         grid_->style_rows(style_of);
         detail_->add_hot_key(Qt::Key_F4, "Summary", [this] { show_summary(); });
+        detail_->add_print_key([this] { print(Purpose::Print); });
         count_ = value_label("lblCount");
         total_ = value_label("lblTotal");
         detail_->hot_keys().add(count_);
         detail_->hot_keys().add(total_);
         detail_->add_button(cmdsendsms, [this] { send_detail_sms(session(), dues_); });
-        detail_->add_button(cmdexcel, [this] { export_detail(); });
+        detail_->add_button(cmdmail, [this] { print(Purpose::Mail); });
+        detail_->add_button(cmdexcel, [this] { export_list(false); });
         detail_->add_button(cmdback, [this] { detail_->dismiss(); });
     }
 
@@ -248,7 +252,7 @@ private:
         summary_->hot_keys().add(summary_total_);
         summary_->add_button(cmdwhatsapp, [this] { send_whatsapp(); });
         summary_->add_button(cmdsms, [this] { send_summary_sms(session(), summary_grid_->rows()); });
-        summary_->add_button(cmdexcel, [this] { export_summary(); });
+        summary_->add_button(cmdexcel, [this] { export_list(true); });
         summary_->add_button(cmdback, [this] { summary_->dismiss(); });
     }
 
@@ -314,8 +318,27 @@ private:
                 .with_add_less = add_less_->isChecked() && !mode_.suppliers};
     }
 
-    void export_detail() { export_dues(session(), titles(), dues_, session().context().inf.finyr); }
-    void export_summary() { export_dues_summary(session(), titles(), summary_grid_->rows()); }
+    /// Excel is written here; the other formats go through the print window.
+    void export_list(bool summary) {
+        const ExportFormat format = frmexport(session(), this);
+        if (format == ExportFormat::Excel) {
+            if (summary)
+                export_dues_summary(session(), titles(), summary_grid_->rows());
+            else
+                export_dues(session(), titles(), dues_, session().context().inf.finyr);
+        } else if (const std::optional<Purpose> purpose = purpose_of(format)) {
+            print(*purpose);
+        }
+    }
+
+    void print(Purpose purpose) {
+        if (!print_dialog_)
+            print_dialog_ = std::make_unique<DuesPrintDialog>(session(), this);
+        print_dialog_->deliver(
+            purpose, dues_,
+            {.suppliers = mode_.suppliers,
+             .as_on = as_on_->date().isValid() ? as_on_->date() : session().context().inf.finyr1});
+    }
 
     DuesMode mode_;
     CriteriaLists lists_;
@@ -342,6 +365,7 @@ private:
     Form* summary_;
     Grid<PartyDues>* summary_grid_;
     QLabel* summary_total_;
+    std::unique_ptr<DuesPrintDialog> print_dialog_;
     Dues dues_;
 };
 

@@ -6,6 +6,7 @@
 #include "framework/grid.h"
 #include "framework/picker.h"
 #include "framework/window.h"
+#include "session/registry.h"
 #include "session/session.h"
 
 #include <QLabel>
@@ -35,6 +36,8 @@ Columns<InterestEntry> entry_columns() {
 class InterestWindow : public Window {
 public:
     explicit InterestWindow(const dispatch::Opening& opening) : Window(opening) {
+        if (registry_row())
+            registry_row()->set_bar_kind(WindowKind::entry);
         form_ = add_form({"frmIntCal", "Interest Calculation", Look::StockStatement, Extent::Full});
         auto* terms = new FieldRows;
         form_->add(terms);
