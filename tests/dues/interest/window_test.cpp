@@ -36,5 +36,25 @@ TEST_F(InterestWindow, CopyLedgerListsThePartysEntriesWithTheirInterest) {
     EXPECT_EQ(lines_of("grdEntries").size(), 1);
 }
 
+TEST_F(InterestWindow, AnEditedAmountCountsFromTheNextCalculation) {
+    const int asha = books.customer("Asha Medicals", {{"balmthd", "O"}});
+    books.sale(asha, "2026-03-01").line("Zinc 20", 1, 500).save();
+    books.receipt(asha, "2026-03-16", 500).save();
+    open("INTR_CALC");
+    click("txtIntRate");
+    press("Ctrl+A");
+    type("12\t");
+    click("txtParty");
+    type("ASHA\t");
+    press("Ctrl+C");
+
+    click_cell("grdEntries", 0, 2);
+    type("1000\n");
+    EXPECT_EQ(text_of("lblTotal"), "-2.47");
+    click("cmdCalculate");
+    // -1,000 for 15 days and -500 for 16, at 12 % of a year of 365 days: -4.93 and -2.63.
+    EXPECT_EQ(text_of("lblTotal"), "-7.56");
+}
+
 } // namespace
 } // namespace interest

@@ -19,6 +19,8 @@ using namespace ui;
 namespace {
 
 constexpr Picture amount_picture{"99,99,99,999.99"};
+constexpr int nature_column = 0;
+constexpr int date_column = 1;
 constexpr int dr_column = 2;
 constexpr int cr_column = 3;
 
@@ -69,6 +71,7 @@ public:
         });
 
         grid_ = form_->add(new Grid<InterestEntry>("grdEntries", entry_columns()), 1);
+        take_nature_and_date();
         take_amounts();
         form_->add_hot_key(Qt::CTRL | Qt::Key_C, "Copy Ledger", [this] { copy(); });
         form_->add_hot_key(Qt::CTRL | Qt::Key_T, "Delete Entry", [this] { delete_entry(); });
@@ -79,6 +82,42 @@ public:
     }
 
 private:
+    /// The nature is typed by its first letter: D, C or S.
+    void take_nature_and_date() {
+        auto* nature = new TextField("txtNature", 6, Typing::Upper);
+        grid_->edit_column(
+            nature_column, nature,
+            [nature](const InterestEntry& entry) {
+                nature->set_value(nature_text(entry.nature));
+                return true;
+            },
+            [this, nature](InterestEntry& entry) {
+                const QString typed = nature->value();
+                if (typed.startsWith('C'))
+                    entry.nature = Nature::Credit;
+                else if (typed.startsWith('S'))
+                    entry.nature = Nature::Sale;
+                else if (typed.startsWith('D'))
+                    entry.nature = Nature::Debit;
+                else
+                    return false;
+                entries_ = grid_->rows();
+                return true;
+            });
+        auto* date = new DateBox("txtEDate", year_rules(session()));
+        grid_->edit_column(
+            date_column, date,
+            [date](const InterestEntry& entry) {
+                date->set_date(entry.edate);
+                return true;
+            },
+            [this, date](InterestEntry& entry) {
+                entry.edate = date->date();
+                entries_ = grid_->rows();
+                return true;
+            });
+    }
+
     void take_amounts() {
         for (const int column : {dr_column, cr_column}) {
             auto* field = new NumberField(column == dr_column ? "txtDrAmt" : "txtCrAmt", {.digits = 8});
