@@ -1,5 +1,6 @@
 #include "dues/dueslist/ui/screens.h"
 
+#include "framework/date_box.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
 
@@ -18,14 +19,15 @@ struct DuesWindow : WindowTest {
     }
 
     /// Leaves the party box with nothing ticked, which chooses every party listed, and asks for the list.
-    void show_all_parties(const char* as_on = "300425") {
-        click("txtSDate");
-        press("Ctrl+A");
-        type(as_on);
+    void show_all_parties() {
+        set_date("txtSDate", "2025-04-30");
         click("txtParty");
         press("Tab");
         press("Alt+O");
     }
+
+    /// Ctrl+A in the criteria ticks every party, so dates are set as a calendar would.
+    void set_date(const QString& box, const char* date) { find<ui::DateBox>(box).set_date(day(date)); }
 
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -71,6 +73,33 @@ TEST_F(DuesWindow, WhatsAppQueuesTheTickedPartiesWithANumberAndClearsEveryTick) 
                 ElementsAre("Dear Bina Stores, Your current outstanding is Rs. 80.00 Regards, Test Traders "
                             "(Dunmarrow)"));
     EXPECT_EQ(lines_of("grdSummary"), before);
+}
+
+TEST_F(DuesWindow, ANameTypedIntoThePartyBoxChoosesThatPartyAlone) {
+    open("ABILL_RCVBLE");
+    set_date("txtSDate", "2025-04-30");
+    click("txtParty");
+    type("BIN\t");
+    press("Alt+O");
+
+    EXPECT_EQ(text_of("lblCount"), "Party :1");
+    EXPECT_EQ(text_of("lblTotal"), "Amount :80.00");
+    EXPECT_EQ(text_of("label5") + text_of("label6"), "Party : Bina Stores");
+}
+
+TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
+    open("ABILL_RCVBLE");
+    press("F6");
+    EXPECT_TRUE(shows("txtLDate"));
+    set_date("txtSDate", "2025-04-01");
+    set_date("txtLDate", "2025-04-30");
+    click("txtParty");
+    press("Tab");
+    press("Alt+O");
+
+    EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
+    EXPECT_EQ(text_of("label1") + text_of("label2") + text_of("label3") + text_of("label4"),
+              "From : 01/04/2025 to 30/04/2025");
 }
 
 } // namespace

@@ -120,10 +120,19 @@ private:
         checks->addStretch();
         add_less_->setHidden(mode_.suppliers);
 
+        for (DateBox* date : {as_on_, to_})
+            criteria_->chain().on_enter(date, [this] { last_list_ = nullptr; });
         criteria_->chain().on_enter(areas_, [this] { last_list_ = areas_; });
         criteria_->chain().on_enter(parties_, [this] { last_list_ = parties_; });
-        criteria_->chain().on_leave(areas_, [this](Leave) { area_left(); });
-        criteria_->chain().on_leave(parties_, [this](Leave) { party_left(); });
+        // While the box is being left it still holds what was typed.
+        criteria_->chain().check(areas_, [this](Leave) {
+            area_left();
+            return true;
+        });
+        criteria_->chain().check(parties_, [this](Leave) {
+            party_left();
+            return true;
+        });
         criteria_->add_hot_key(Qt::Key_F12, "(de)Select", [this] {
             if (last_list_)
                 last_list_->toggle_current();
@@ -199,6 +208,9 @@ private:
                               .report_on = report_on_->chosen(),
                               .with_advance = with_advance_->isChecked(),
                               .parties = party_.codes};
+        // Ctrl+Enter comes before the box is left: what was chosen then and what has been ticked since count.
+        const std::vector<int> ticked = parties_->ticked();
+        criteria.parties.insert(criteria.parties.end(), ticked.begin(), ticked.end());
         if (as_on_->date().isValid())
             criteria.from = as_on_->date();
         if (period_ && to_->date().isValid())
