@@ -103,11 +103,15 @@ private:
 
         auto* sides = new QHBoxLayout;
         criteria_->body().addLayout(sides, 1);
-        areas_ =
-            new TickList("Area", {.heading = mode_.salesmanwise ? "SalesMan" : "Area :", .name_chars = 25});
+        // PgUp and PgDn move seven lines; Up from the first line goes to the last and back.
+        const SearchRules list_search{.length = 30, .page = 7, .wrap = true};
+        areas_ = new TickList(
+            "Area",
+            {.heading = mode_.salesmanwise ? "SalesMan" : "Area :", .name_chars = 25, .search = list_search});
         areas_->set_rows(tick_rows(lists_.areas));
         sides->addWidget(areas_, 2);
-        parties_ = new TickList("Party", {.heading = "Party :", .name_chars = 35, .detail_chars = {20}});
+        parties_ = new TickList(
+            "Party", {.heading = "Party :", .name_chars = 35, .detail_chars = {20}, .search = list_search});
         sides->addWidget(parties_, 3);
         refresh_parties();
 
