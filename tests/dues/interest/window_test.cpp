@@ -22,6 +22,7 @@ TEST_F(InterestWindow, CopyLedgerListsThePartysEntriesWithTheirInterest) {
     type("12\t");
     click("txtParty");
     type("ASHA\t");
+    EXPECT_EQ(focused(), "grdEntries");
     press("Ctrl+C");
 
     const QStringList lines = lines_of("grdEntries");

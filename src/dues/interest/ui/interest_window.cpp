@@ -47,7 +47,9 @@ public:
         date_->set_date(session().context().inf.finyr1);
         rate_ = terms->add("Interest Rate :", new NumberField("txtIntRate", {.digits = 3, .places = 2}));
         grace_ = terms->beside("Grace Period", new NumberField("TxtGracePeriod", {.digits = 3, .places = 0}));
-        party_ = terms->add("Party :", new Picker("txtParty", {}, {.detail_chars = {20, 11}, .lines = 15}));
+        party_ = terms->add(
+            "Party :",
+            new Picker("txtParty", {}, {.detail_chars = {20, 11}, .lines = 15, .shown_when_empty = false}));
         std::vector<PickRow> parties;
         for (const InterestParty& party : interest_parties(session().year()))
             parties.push_back({party.code, party.name, {party.city_name, party.tin_vat}, party.alias});
@@ -62,12 +64,15 @@ public:
                 Picture("99,99,99,999.99").trimmed(round_interest(entries_, rounded_->isChecked())));
             show_entries();
         });
-        form_->chain().on_leave(party_, [this](Leave leave) {
-            if (leave.forward() && party_->held_code() != account_) {
+        // A party chosen starts a fresh list, with one row to type into.
+        form_->chain().check(party_, [this](Leave leave) {
+            if (leave.forward() && party_->held_code() != 0) {
                 account_ = party_->held_code();
                 entries_ = {InterestEntry{}};
                 show_entries();
+                grid_->setFocus();
             }
+            return true;
         });
 
         grid_ = form_->add(new Grid<InterestEntry>("grdEntries", entry_columns()), 1);
