@@ -102,5 +102,17 @@ TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
               "From : 01/04/2025 to 30/04/2025");
 }
 
+TEST_F(DuesWindow, ASalesmansBillsAreOfTheSalesmanUnderThePointerAndTheHeadingsNameHim) {
+    const int ravi = books.salesman("Ravi");
+    books.salesman("Sunil");
+    books.sale(bina, "2025-04-14").line("Zinc 20", 1, 45).salesman(ravi).save();
+    open("S_BBILL_RCVBLE");
+    set_date("txtSDate", "2025-04-30");
+    press("Alt+O");
+
+    EXPECT_EQ(text_of("lblTotal"), "Amount :45.00");
+    EXPECT_EQ(text_of("label3") + text_of("label4"), "SalesMan : Ravi");
+}
+
 } // namespace
 } // namespace dues

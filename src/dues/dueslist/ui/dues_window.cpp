@@ -219,18 +219,19 @@ private:
             criteria.from = as_on_->date();
         if (period_ && to_->date().isValid())
             criteria.to = to_->date();
-        if (mode_.billwise) {
-            const TickRow* salesman = areas_->grid().current();
-            if (!area_.codes.empty())
-                criteria.salesman_bills = area_.codes.front();
-            else if (salesman)
-                criteria.salesman_bills = salesman->code;
-            else if (!lists_.areas.empty())
-                criteria.salesman_bills = lists_.areas.front().code;
-            else
-                criteria.salesman_bills = 0;
-        }
+        if (mode_.billwise)
+            criteria.salesman_bills = bills_salesman().code;
         return criteria;
+    }
+
+    /// A salesman's own bills are of the one chosen, or else of the one on which his list stands.
+    Area bills_salesman() const {
+        const TickRow* current = areas_->grid().current();
+        if (area_.codes.size() == 1)
+            return {area_.codes.front(), area_.name};
+        if (current)
+            return {current->code, current->name};
+        return lists_.areas.empty() ? Area{} : lists_.areas.front();
     }
 
     void make_detail() {
@@ -299,8 +300,9 @@ private:
                      {" to ", dmy(to_->date().isValid() ? to_->date() : session().context().inf.finyr1)}};
         const QString place = mode_.salesmanwise ? "SalesMan : " : "City : ";
         const QString all = mode_.salesmanwise ? "All SalesMan" : "All City";
+        const QString area = mode_.billwise ? bills_salesman().name : area_.name;
         return {dates,
-                {{place, area_.name.isEmpty() ? all : area_.name}},
+                {{place, area.isEmpty() ? all : area}},
                 {{"Party : ", party_.name.isEmpty() ? "All Party" : party_.name}}};
     }
 
