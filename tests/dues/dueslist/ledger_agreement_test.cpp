@@ -65,5 +65,16 @@ TEST_F(DuesAgreeWithTheLedger, APeriodFromTheYearsStartAsAnAsOnRun) {
     }
 }
 
+TEST_F(DuesAgreeWithTheLedger, APeriodLaterInTheYearCarriesInWhatCameBefore) {
+    // The balance carried into June leaves out the cancelled receipt, and takes off the card payment.
+    const DuesCriteria as_on{
+        .from = day("2025-07-31"), .report_on = ReportOn::BillDate, .with_advance = true, .parties = {asha}};
+    DuesCriteria period = as_on;
+    period.from = day("2025-06-01");
+    period.period = true;
+    period.to = day("2025-07-31");
+    EXPECT_EQ(dues_of(period), dues_of(as_on));
+}
+
 } // namespace
 } // namespace dues

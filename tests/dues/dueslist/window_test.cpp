@@ -1,8 +1,11 @@
 #include "dues/dueslist/ui/screens.h"
 
 #include "framework/date_box.h"
+#include "platform/files.h"
 #include "samples/books.h"
+
 #include "support/windows/window_test.h"
+#include <QDir>
 
 using testing::ElementsAre;
 
@@ -25,6 +28,8 @@ struct DuesWindow : WindowTest {
         press("Tab");
         press("Alt+O");
     }
+
+    QString in_reports(const QString& name) const { return QDir(settings.rep_path()).filePath(name); }
 
     /// Ctrl+A in the criteria ticks every party, so dates are set as a calendar would.
     void set_date(const QString& box, const char* date) { find<ui::DateBox>(box).set_date(day(date)); }
@@ -112,6 +117,27 @@ TEST_F(DuesWindow, ASalesmansBillsAreOfTheSalesmanUnderThePointerAndTheHeadingsN
 
     EXPECT_EQ(text_of("lblTotal"), "Amount :45.00");
     EXPECT_EQ(text_of("label3") + text_of("label4"), "SalesMan : Ravi");
+}
+
+TEST_F(DuesWindow, TheListGoesToBothWorkbooksAndToATextFileWithoutPrinterCodes) {
+    open("ABILL_RCVBLE");
+    show_all_parties();
+    press("Alt+X", [&] { press("Alt+O"); });
+    press("F4");
+    press("Alt+X", [&] { press("Alt+O"); });
+    EXPECT_THAT(prompter.opened,
+                ElementsAre(in_reports("DUES LIST DTL.xlsx"), in_reports("DUES LIST SUMM.xlsx")));
+
+    press("Escape");
+    prompter.files.push_back(in_reports("dues"));
+    on_dialog([&] { press("4 Alt+O"); });
+    on_dialog([&] { press("Alt+O"); });
+    press("Alt+X");
+    const QByteArray text = platform::read_file(in_reports("dues.TXT"));
+    EXPECT_TRUE(text.contains("Dues List Detail")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Bina Stores                        80(S/3-12/04/2025)(18 D), Total : 80.00"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains('\x1b'));
 }
 
 } // namespace
