@@ -38,6 +38,19 @@ TEST_F(Tour, DuesListWithAddLess) {
 TEST_F(Tour, DuesToSuppliers) {
     open("AINV_PAYABLE");
     shot("dues-suppliers-criteria");
+    click("chkWithAdvance");
+    click("txtParty");
+    press("Tab Alt+O");
+    shot("dues-suppliers-detail");
+    press("F4");
+    press("Alt+X", [&] { shot("dues-export-chooser"); });
+    press("Esc Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(1);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("dues-print-summary");
+        click("cmdOk");
+    });
+    shot("dues-page-summary");
 }
 
 } // namespace
