@@ -26,7 +26,8 @@ protected:
         return nodes;
     }
 
-    std::vector<OfferedParty> listed(const DuesMode& mode, const std::set<int>& groups, const std::set<int>* areas) {
+    std::vector<OfferedParty> listed(const DuesMode& mode, const std::set<int>& groups,
+                                     const std::set<int>* areas) {
         return party_list(read_criteria_lists(company.year(), mode), mode, groups, areas);
     }
 
@@ -41,8 +42,9 @@ protected:
 };
 
 TEST_F(DuesCriteriaLists, TheTreeHasTheModesRootsAndEveryGroupUnderThemTicked) {
-    db.exec("INSERT INTO t_group (group_code, group_name, under, org_group) VALUES "
-            "('40', 'TOWN DEBTORS', '32', '32'), ('41', 'OLD DEBTORS', '40', '32'), ('42', 'AGENTS', '31', '31')");
+    db.exec(
+        "INSERT INTO t_group (group_code, group_name, under, org_group) VALUES "
+        "('40', 'TOWN DEBTORS', '32', '32'), ('41', 'OLD DEBTORS', '40', '32'), ('42', 'AGENTS', '31', '31')");
     EXPECT_THAT(tree({}), ElementsAre("32<0+", "40<32+", "41<40+"));
     EXPECT_THAT(tree({.suppliers = true}), ElementsAre("31<0+", "42<31+"));
     db.exec("UPDATE ask_field SET sl_party_list = 1");

@@ -61,6 +61,16 @@ TEST_F(DuesWindow, OkListsEachPartysOpenBillsAndTheSummarySumsThem) {
     EXPECT_TRUE(shows("txtParty"));
 }
 
+TEST_F(DuesWindow, EscInAListsBoxStepsBackAndInADateBoxLeavesTheWindow) {
+    open("ABILL_RCVBLE");
+    click("txtParty");
+    press("Escape");
+    EXPECT_EQ(focused(), "txtArea");
+    click("txtSDate");
+    press("Escape");
+    EXPECT_EQ(window(), nullptr);
+}
+
 TEST_F(DuesWindow, WhatsAppQueuesTheTickedPartiesWithANumberAndClearsEveryTick) {
     open("ABILL_RCVBLE");
     show_all_parties();

@@ -21,7 +21,7 @@ QString party_cell(const DuesRow& row) {
 
 } // namespace
 
-Columns<DuesRow> detail_columns(QDate year_start) {
+Columns<DuesRow> detail_columns(QDate year_start, bool suppliers) {
     const auto date_cell = [year_start](const DuesRow& row) -> QString {
         if (row.kind != RowKind::Party)
             return {};
@@ -33,7 +33,7 @@ Columns<DuesRow> detail_columns(QDate year_start) {
     };
     Columns<DuesRow> columns{
         {" Party", party_cell, Chars{34}},
-        {" Bill No.", &DuesRow::bill_no, Chars{14}},
+        {" Bill No.", &DuesRow::bill_no, Chars{suppliers ? 18 : 12}},
         {" Date", date_cell, Chars{8}},
         {"Due Dt", &DuesRow::due_date, Chars{8}},
         {"Bill\nAmount", &DuesRow::bill_amt, Chars{12}, balance_picture, BlankWhenZero},

@@ -6,7 +6,8 @@
 namespace dues {
 
 /// The detail list's columns: party, bill, dates, amounts, over-days, then each period with its add/less.
-ui::Columns<DuesRow> detail_columns(QDate year_start);
+/// Suppliers' bill numbers get more room.
+ui::Columns<DuesRow> detail_columns(QDate year_start, bool suppliers);
 
 /// The summary's columns: the tick, party, city and amount.
 ui::Columns<PartyDues> summary_columns();

@@ -126,6 +126,11 @@ private:
 
         for (DateBox* date : {as_on_, to_})
             criteria_->chain().on_enter(date, [this] { last_list_ = nullptr; });
+        // Esc in a list's box steps back to the field before it.
+        criteria_->chain().on_key(areas_, Qt::Key_Escape,
+                                  [this] { groups_->setFocus(Qt::BacktabFocusReason); });
+        criteria_->chain().on_key(parties_, Qt::Key_Escape,
+                                  [this] { areas_->setFocus(Qt::BacktabFocusReason); });
         criteria_->chain().on_enter(areas_, [this] { last_list_ = areas_; });
         criteria_->chain().on_enter(parties_, [this] { last_list_ = parties_; });
         // While the box is being left it still holds what was typed.
@@ -236,8 +241,9 @@ private:
 
     void make_detail() {
         detail_ = add_form({"frmDuesList", "Dues List", Look::StockStatement, Extent::Full});
-        grid_ =
-            detail_->add(new Grid<DuesRow>("grdDuesList", detail_columns(session().context().inf.finyr)), 1);
+        grid_ = detail_->add(
+            new Grid<DuesRow>("grdDuesList", detail_columns(session().context().inf.finyr, mode_.suppliers)),
+            1);
         grid_->style_rows(style_of);
         detail_->add_hot_key(Qt::Key_F4, "Summary", [this] { show_summary(); });
         detail_->add_print_key([this] { print(Purpose::Print); });
