@@ -24,12 +24,13 @@ struct Sale {
     int order_no = 0;
     QDate date{};
     char rounded = ' ';
+    char is_gst = ' ';
     QString calcode{};
     char sale_type = ' ';
     char case_eff = ' ';
     char vat_on_fr = ' ';
 };
-DB_ROW(Sale, order_no, date, rounded, calcode, sale_type, case_eff, vat_on_fr)
+DB_ROW(Sale, order_no, date, rounded, is_gst, calcode, sale_type, case_eff, vat_on_fr)
 
 struct StoredLine {
     int order_no = 0;
@@ -137,8 +138,9 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
     db::Connection& db = year.db;
     const char cash_sales = year.settings.ask.cash_sale_in_ledger;
     const std::vector<Sale> sales = db.all<Sale>(
-        std::string("SELECT s.order_no, s.date, s.rounded, s.calcode, s.sale_type, s.case_eff, s.vat_on_fr "
-                    "FROM c_order s WHERE ") +
+        std::string(
+            "SELECT s.order_no, s.date, s.rounded, s.is_gst, s.calcode, s.sale_type, s.case_eff, s.vat_on_fr "
+            "FROM c_order s WHERE ") +
             sale_where + " ORDER BY s.date, s.order_no",
         {account, cash_sales});
     if (sales.empty())
@@ -158,9 +160,13 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
         {account, cash_sales});
     for (const StoredLine& stored : lines) {
         stock::BillAmounts bill;
-        const stock::SaleLine line = line_terms(stored, *by_number.at(stored.order_no), db);
+        const Sale& sale = *by_number.at(stored.order_no);
+        const stock::SaleLine line = line_terms(stored, sale, db);
         stock::sale_value_for_ledger(line, maintain_stock, bill);
         values[stored.order_no] += bill.goods_value();
+        // The ledger value carries the first half of GST alone; the bill is owed with all of it.
+        if (sale.is_gst == 'Y')
+            values[stored.order_no] += line.cst_amt + line.igst_amt;
     }
     db.each<Charge>("SELECT o.src_rec_no, o.ent_type, o.amount FROM oth_info o JOIN c_order s "
                     "ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +

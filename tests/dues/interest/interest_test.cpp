@@ -1,4 +1,5 @@
 #include "dues/interest/interest.h"
+#include "ledger/build.h"
 
 #include "samples/books.h"
 #include "support/test_company.h"
@@ -88,6 +89,37 @@ TEST_F(Interest, CopyLedgerTakesTheOpeningSalesVouchersAndReceipts) {
     db.exec("UPDATE ask_field SET cash_sale_in_ledger = 'Y'");
     EXPECT_EQ(copy_ledger(company.year(), asha).size(), 5);
     EXPECT_EQ(copy_ledger(company.year(), books.customer("Nobody")).size(), 1);
+}
+
+TEST_F(Interest, ASaleIsWorthItsLinesWithTheirTaxAndItsChargesLessAReturnNettedWithin) {
+    const samples::Saved bill = books.sale(asha, "2025-05-10")
+                                    .line("Zinc 20", 2, 100, samples::Gst{12})
+                                    .charge(books.expense("Freight"), 30)
+                                    .save();
+    books.return_beside(bill, asha, "2025-05-10").line("Zinc 20", 1, 50).save();
+    const auto sale_value = [&] {
+        for (const InterestEntry& entry : copy_ledger(company.year(), asha))
+            if (entry.nature == Nature::Sale)
+                return entry.dr_amt;
+        return Decimal(-1);
+    };
+    EXPECT_EQ(sale_value(), 254); // 200 with 12 %, and 30
+    db.exec("UPDATE return1 SET with_bill = 'Y' WHERE salepur = 'J'");
+    EXPECT_EQ(sale_value(), 204);
+}
+
+TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwn) {
+    books.opening_balance(asha, 500);
+    books.sale(asha, "2025-04-10").line("Zinc 20", 3, "118.40", samples::Gst{12}).rounded().save();
+    books.sale(asha, "2025-04-12")
+        .line("Zinc 20", 2, 99, samples::Gst{18})
+        .charge(books.expense("Freight"), 40)
+        .save();
+    books.receipt(asha, "2025-04-20", 300).save();
+    books.voucher("2025-04-25").debit(asha, 15).credit(books.expense("Interest"), 15).save();
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
+    calculated(entries, {.to = day("2026-03-31"), .rate = 12});
+    EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
 }
 
 } // namespace
