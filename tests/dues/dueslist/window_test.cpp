@@ -150,5 +150,22 @@ TEST_F(DuesWindow, TheListGoesToBothWorkbooksAndToATextFileWithoutPrinterCodes) 
     EXPECT_FALSE(text.contains('\x1b'));
 }
 
+TEST_F(DuesWindow, TheHeadingTicksLastForTheSessionAloneAndNoTaxNumberIsOffered) {
+    open("ABILL_RCVBLE");
+    show_all_parties();
+    prompter.files.push_back(in_reports("dues"));
+    on_dialog([&] { press("4 Alt+O"); });
+    on_dialog([&] {
+        EXPECT_FALSE(shows("ChkTINVAT"));
+        find<ui::CheckField>("chkRowLine").setChecked(true);
+        press("Alt+O");
+    });
+    press("Alt+X");
+    EXPECT_EQ(session.context().ac.hor_line_rpt, 'Y');
+    EXPECT_EQ(db.value<QString>("SELECT hor_line_rpt FROM ac_dbf"), "N");
+    // With rules under the rows the closing rule goes.
+    EXPECT_FALSE(platform::read_file(in_reports("dues.TXT")).contains(QByteArray(96, '_')));
+}
+
 } // namespace
 } // namespace dues

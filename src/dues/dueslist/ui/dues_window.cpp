@@ -167,6 +167,9 @@ private:
     /// Areas or salesmen: the ticked ones, or the one that the box found, or none for all.
     void area_left() {
         area_ = choose(*areas_, false);
+        // The list stands on the one chosen area, or else on its first line.
+        if (area_.codes.size() != 1)
+            areas_->grid().set_current_line(0);
         if (!mode_.billwise)
             refresh_parties();
     }
