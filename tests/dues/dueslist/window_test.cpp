@@ -3,6 +3,7 @@
 #include "framework/date_box.h"
 #include "platform/files.h"
 #include "samples/books.h"
+#include "support/faults.h"
 
 #include "support/windows/window_test.h"
 #include <QDir>
@@ -69,6 +70,21 @@ TEST_F(DuesWindow, EscInAListsBoxStepsBackAndInADateBoxLeavesTheWindow) {
     click("txtSDate");
     press("Escape");
     EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(DuesWindow, AFailedStatementEndsTheRunAndNothingOfItIsShown) {
+    open("ABILL_RCVBLE");
+    set_date("txtSDate", "2025-04-30");
+    click("txtParty");
+    press("Tab");
+    const int statements = fail_each_statement(
+        session.db(), [&] { press("Alt+O"); },
+        [&] {
+            EXPECT_TRUE(prompter.take_messages().join('|').contains(injected_fault));
+            EXPECT_FALSE(shows("grdDuesList"));
+        });
+    EXPECT_GT(statements, 5);
+    EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
 }
 
 TEST_F(DuesWindow, WhatsAppQueuesTheTickedPartiesWithANumberAndClearsEveryTick) {

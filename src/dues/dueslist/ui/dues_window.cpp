@@ -286,9 +286,16 @@ private:
         // Ctrl+Enter may come before the box that has the focus has been left.
         const DuesCriteria asked = criteria();
         grid_->set_rows({});
-        dues_ = get_data(session().year(), asked,
-                         [this](int done, int count) { session().progress()("Dues List", done, count); });
-        session().progress()({}, 0, 0);
+        dues_ = {};
+        try {
+            dues_ = get_data(session().year(), asked,
+                             [this](int done, int count) { session().progress()("Dues List", done, count); });
+        } catch (...) {
+            // A failed statement ends the run: nothing of it is shown, printed or sent.
+            session().prompter().clear_notice();
+            throw;
+        }
+        session().prompter().clear_notice();
         grid_->set_rows(dues_.rows);
         const bool with_add_less = add_less_->isChecked() && !mode_.suppliers;
         for (int column = first_period_column; column < grid_->column_count(); ++column)
