@@ -167,6 +167,15 @@ TEST_F(FailedSave, WhatsAppQueue) {
     EXPECT_THAT(company.master().all<QString>("SELECT file_name FROM wsap_master"), ElementsAre("a.pdf"));
 }
 
+TEST_F(FailedSave, WhatsAppTexts) {
+    attack(session.master(), [&] {
+        messaging::send_whatsapp_texts(session, "DUES LIST",
+                                       {{1, "98220", "Dear ASHA"}, {2, "98221", "Dear BINA"}});
+    });
+    EXPECT_THAT(company.master().all<QString>("SELECT text_mess FROM wsap_master ORDER BY auto_id"),
+                ElementsAre("Dear ASHA", "Dear BINA"));
+}
+
 TEST_F(FailedSave, MailAndOrderAccounts) {
     attack(session.db(),
            [&] { shell::save_company_accounts(session, {.username = "asha", .orderuid = "shop"}); });
