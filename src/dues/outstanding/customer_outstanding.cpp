@@ -8,7 +8,7 @@
 
 #include <numeric>
 
-namespace dues {
+namespace outstanding {
 
 namespace {
 
@@ -362,4 +362,4 @@ void save_print_orders(db::Connection& db, const std::vector<std::pair<int, int>
     transaction.commit();
 }
 
-} // namespace dues
+} // namespace outstanding

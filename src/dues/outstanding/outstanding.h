@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace dues {
+namespace outstanding {
 
 /// What a row of the outstanding stands for.
 enum class RowKind { Item, Heading, Total };
@@ -84,4 +84,4 @@ void save_print_orders(db::Connection& db, const std::vector<std::pair<int, int>
 /// The ageing period (0 to 4) that `days` falls into under the company's four day limits; none when negative.
 std::optional<int> ageing_period(int days, const std::array<int, 4>& limits);
 
-} // namespace dues
+} // namespace outstanding

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace dues {
+namespace outstanding {
 
 namespace {
 
@@ -118,4 +118,4 @@ void sort_rows(std::vector<OutstandingRow>& rows) {
     });
 }
 
-} // namespace dues
+} // namespace outstanding

@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace dues {
+namespace outstanding {
 
 /// A party as the outstanding reads it from its ledger.
 struct PartyLedger {
@@ -58,4 +58,4 @@ void each_party(std::vector<OutstandingRow>& rows, Visit&& visit) {
     }
 }
 
-} // namespace dues
+} // namespace outstanding

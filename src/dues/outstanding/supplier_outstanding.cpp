@@ -6,7 +6,7 @@
 
 #include <numeric>
 
-namespace dues {
+namespace outstanding {
 
 namespace {
 
@@ -165,10 +165,11 @@ private:
             {as_on_, db::list(codes_)}, [&](const Note& note) {
                 OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
                 const QString number = "DN/" + note.ref_no.trimmed();
-                row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(note.doc_date) + "   " +
-                              dd_mm(note.doc_date);
+                // A note typed without the supplier's own date ages from its entry.
+                const QDate dated = note.doc_date.isValid() ? note.doc_date : note.date;
+                row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(dated) + "   " + dd_mm(dated);
                 row.bill_no1 = number;
-                row.date = row.inv_date = row.date1 = note.doc_date;
+                row.date = row.inv_date = row.date1 = dated;
                 row.tr_date = row.due_on = note.date;
                 row.bill_amt = note.amount;
                 row.paid_amt = settled(ItemKind::note, note.return_no);
@@ -281,4 +282,4 @@ Outstanding supplier_outstanding(const Year& year, const OutstandingRequest& req
     return SupplierBuild(year, request).run();
 }
 
-} // namespace dues
+} // namespace outstanding

@@ -5,20 +5,20 @@
 
 #include <gmock/gmock.h>
 
-using dues::OutstandingRow;
-using dues::RowKind;
+using outstanding::OutstandingRow;
+using outstanding::RowKind;
 using testing::ElementsAre;
 
 namespace {
 
 class Outstanding : public testing::Test {
 protected:
-    dues::ChosenParty chosen(int ledcode, const QString& name, int prn_order = 0) {
+    outstanding::ChosenParty chosen(int ledcode, const QString& name, int prn_order = 0) {
         return {.ledcode = ledcode, .ledname = name, .prn_order = prn_order};
     }
 
     /// Each row as "text|bill/paid/dues|period n" or, for a total, "text|total".
-    static QStringList shown(const dues::Outstanding& outstanding) {
+    static QStringList shown(const outstanding::Outstanding& outstanding) {
         QStringList lines;
         for (const OutstandingRow& row : outstanding.rows) {
             const QString text = row.ledname.isEmpty() ? row.bill_no1 : row.ledname;
@@ -49,7 +49,7 @@ TEST(Ageing, PeriodsIncludeBothLimitsAndNegativeDaysFallInNone) {
     const std::pair<int, std::optional<int>> cases[] = {
         {-1, std::nullopt}, {0, 0}, {30, 0}, {31, 1}, {60, 1}, {61, 2}, {120, 3}, {121, 4}};
     for (const auto& [days, period] : cases)
-        EXPECT_EQ(dues::ageing_period(days, limits), period) << days;
+        EXPECT_EQ(outstanding::ageing_period(days, limits), period) << days;
 }
 
 TEST_F(Outstanding, ASupplierOwesWhatTheSettlementsMadeByTheDayLeaveOpen) {
@@ -75,7 +75,7 @@ TEST_F(Outstanding, ASupplierOwesWhatTheSettlementsMadeByTheDayLeaveOpen) {
     books.opening_bill(supplier, "OB-4", "2025-02-01", -250, {{"nature", ""}});
     books.opening_bill(supplier, "OB-5", "2025-02-02", 40);
 
-    const dues::Outstanding outstanding = dues::supplier_outstanding(
+    const outstanding::Outstanding outstanding = outstanding::supplier_outstanding(
         company.year(), {.as_on = day("2025-06-30"), .parties = {chosen(supplier, "VEDA LABS")}});
 
     // 1000 less 100 in cash and 400 paid by the day; the later payment leaves the second purchase open.
@@ -103,7 +103,7 @@ TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAc
     books.voucher("2025-04-20").debit(expense, 50).credit(arun, 50).save();
     books.opening_balance(arun, -70);
 
-    const dues::Outstanding outstanding = dues::supplier_outstanding(
+    const outstanding::Outstanding outstanding = outstanding::supplier_outstanding(
         company.year(), {.as_on = day("2025-04-30"),
                          .parties = {chosen(veda, "VEDA LABS"), chosen(veda, "VL"), chosen(arun, "ARUN")}});
 
@@ -130,7 +130,7 @@ TEST_F(Outstanding, ACustomerOwesTheRestOfEachBillLessItsAdvances) {
     books.debit_note_to(customer, "2025-04-25", expense).amount(100).set("cn_no", 9).save();
     books.opening_balance(customer, 80);
 
-    const dues::Outstanding outstanding = dues::customer_outstanding(
+    const outstanding::Outstanding outstanding = outstanding::customer_outstanding(
         company.year(), {.as_on = day("2025-05-31"), .parties = {chosen(customer, "ASHA MEDICALS")}});
 
     // The first receipt leaves 200 over as an advance; the second is made after the day.
@@ -150,21 +150,21 @@ TEST_F(Outstanding, CustomersStandInPrintOrderAndByTheChosenBasis) {
     books.sale(zeta, "2025-06-10").line("Zinc 20", 1, 200).set("bill_no", "Z/1").save();
     const std::vector parties{chosen(asha, "ASHA"), chosen(zeta, "ZETA", 3)};
 
-    const auto run = [&](dues::ReportOn basis, int due_after) {
-        return shown(dues::customer_outstanding(
+    const auto run = [&](outstanding::ReportOn basis, int due_after) {
+        return shown(outstanding::customer_outstanding(
             company.year(),
             {.as_on = day("2025-06-30"), .parties = parties, .report_on = basis, .due_after = due_after}));
     };
-    EXPECT_THAT(run(dues::ReportOn::BillDate, 0),
+    EXPECT_THAT(run(outstanding::ReportOn::BillDate, 0),
                 ElementsAre("# Zeta Chemists", "           Z/1         10/06|200.00/0.00/200.00|1",
                             "              Total :-    1 Inv.|200.00", "# Asha Medicals",
                             "           A/1         01/06|100.00/0.00/100.00|1",
                             "           A/2         30/06|100.00/0.00/100.00|1",
                             "              Total :-    2 Inv.|200.00"));
     // Twenty days after: bills dated up to nineteen days before the day.
-    EXPECT_EQ(run(dues::ReportOn::BillDate, 20).size(), 6);
+    EXPECT_EQ(run(outstanding::ReportOn::BillDate, 20).size(), 6);
     // Due on the bill date plus the credit days: Asha's bills are not yet due.
-    EXPECT_THAT(run(dues::ReportOn::DueDate, 0),
+    EXPECT_THAT(run(outstanding::ReportOn::DueDate, 0),
                 ElementsAre("# Zeta Chemists", "           Z/1         10/06|200.00/0.00/200.00|1",
                             "              Total :-    1 Inv.|200.00"));
 }
