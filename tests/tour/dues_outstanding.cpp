@@ -1,3 +1,4 @@
+#include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, SupplierOutstanding) {
@@ -26,4 +27,49 @@ TEST_F(Tour, SalesmanOutstanding) {
     open("SMAN_M_RCVBLE");
     press("Alt+O Alt+O");
     shot("dues-outstanding-salesman");
+}
+
+namespace {
+
+/// Shows the print options and the preview that they give, in text and in drawn pages.
+void print_both_ways(Tour& tour, const QString& name, const std::function<void()>& choose) {
+    tour.press("Ctrl+P", [&] {
+        choose();
+        tour.find<ui::CheckField>("ChkPreview").setChecked(true);
+        tour.shot(name + "-criteria");
+        tour.press("Alt+O");
+    });
+    tour.shot(name + "-text");
+    tour.press("Esc");
+    tour.press("Ctrl+P", [&] {
+        tour.find<ui::OptionField>("OptPrintType").set_index(1);
+        tour.press("Alt+O");
+    });
+    tour.shot(name + "-pages");
+    tour.press("Esc");
+}
+
+} // namespace
+
+TEST_F(Tour, OutstandingPrints) {
+    open("MINV_PAYABLE");
+    press("Ctrl+A Alt+O");
+    print_both_ways(*this, "dues-outstanding-print-suppliers",
+                    [&] { find<ui::CheckField>("chkPeriodDetail").setChecked(true); });
+    press("Esc");
+    press("Esc");
+    press("Ctrl+A Alt+O");
+}
+
+TEST_F(Tour, OutstandingStyle2) {
+    open("MBILL_RCVBLE");
+    press("Ctrl+A Alt+O Alt+O");
+    print_both_ways(*this, "dues-outstanding-print-style2", [&] {
+        find<ui::OptionField>("optStyle").set_index(1);
+        for (const char* box : {"chkBillNo", "chkTotal"})
+            find<ui::CheckField>(box).setChecked(true);
+    });
+    press("F5");
+    press("Ctrl+P");
+    shot("dues-outstanding-print-summary");
 }

@@ -3,6 +3,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/party_lists.h"
 #include "dues/outstanding/summary.h"
+#include "dues/outstanding/ui/print_dialog.h"
 #include "dues/outstanding/ui/report_columns.h"
 #include "dues/outstanding/ui/screens.h"
 #include "framework/date_box.h"
@@ -176,8 +177,10 @@ private:
         grid_->on_activate([this](const OutstandingRow& row) { open_document(row); });
         report_->add_hot_key(Qt::Key_F5, "Summary", [this] { show_summary(); });
         filter_tile_ = report_->add_hot_key(Qt::Key_F4, "Filter", [this] { toggle_filter(); });
+        report_->add_print_key([this] { print(ui::Purpose::Print); });
         total_ = ui::value_label("Label5");
         report_->hot_keys().layout()->addWidget(total_);
+        report_->add_button(ui::cmdmail, [this] { print(ui::Purpose::Mail); });
         report_->add_button(ui::cmdsetting, [this] { display_setting(); });
         report_->add_button(ui::cmdexcel, [this] { export_report(); });
         report_->add_button(ui::cmdexit, [this] { report_exit(); });
@@ -190,6 +193,8 @@ private:
         summary_->jump_by_letter(0);
         summary_total_ = ui::value_label("lblSummary");
         summary_form_->hot_keys().layout()->addWidget(summary_total_);
+        summary_form_->add_print_key(
+            [this] { print_summary(session(), print_request(), summary_->rows(), this); });
         summary_form_->add_button(ui::cmdexcel, [this] { export_report(); });
         summary_form_->add_button(ui::cmdback, [this] { summary_form_->dismiss(); });
     }
@@ -414,13 +419,34 @@ private:
         if (format == ui::ExportFormat::None)
             return;
         if (format != ui::ExportFormat::Excel)
-            return;
+            return print(*ui::purpose_of(format));
         if (summary_form_->isVisible())
             ui::export_workbook(session(), summary_workbook(summary_->rows(), sheet_heading()), summary_stem,
                                 ui::Protection::Password);
         else
             ui::export_workbook(session(), detail_workbook(outstanding_.rows, sheet_heading()),
                                 detail_stem(suppliers()), ui::Protection::Password);
+    }
+
+    PrintRequest print_request() const {
+        const GridLayout shown = layout();
+        const auto& inf = session().context().inf;
+        return {.suppliers = suppliers(),
+                .several = shown.several,
+                .due_dates = shown.due_dates,
+                .limits = shown.limits,
+                .as_on = as_on_text(),
+                .subtitle = sheet_heading().basis,
+                .city_choice = city_choice_,
+                .party_name = shown.several ? QString() : request_.parties.front().ledname,
+                .top_margin = inf.top_margin,
+                .full_page = session().context().ac.full_page == 'Y'};
+    }
+
+    void print(ui::Purpose purpose) {
+        if (!print_criteria_)
+            print_criteria_ = std::make_unique<PrintCriteria>(session(), this, suppliers(), layout().cheques);
+        print_criteria_->deliver(purpose, print_request(), grid_->shown_rows(), outstanding_.rows);
     }
 
     Mode mode_;
@@ -440,6 +466,7 @@ private:
     Form* summary_form_ = nullptr;
     ui::Grid<SummaryRow>* summary_ = nullptr;
     QLabel* summary_total_ = nullptr;
+    std::unique_ptr<PrintCriteria> print_criteria_;
 
     std::map<int, ListedParty> listed_;
     int salesman_ = 0;
