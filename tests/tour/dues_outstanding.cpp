@@ -73,3 +73,8 @@ TEST_F(Tour, OutstandingStyle2) {
     press("Ctrl+P");
     shot("dues-outstanding-print-summary");
 }
+
+TEST_F(Tour, UnadjustedAdvances) {
+    open("ADV_RPT");
+    shot("dues-outstanding-advances");
+}

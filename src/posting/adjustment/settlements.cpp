@@ -195,7 +195,10 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db) {
         " COALESCE(r.cn_date, '') AS cn_date, COALESCE(o.due_date, '') AS due_date,"
         " COALESCE(r.ser_code, d.ser_code, o.ser_code, 0) AS ser_code, COALESCE(d.cheque, '') AS cheque,"
         " COALESCE(d.dd_no, '') AS dd_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(r.cn_no, 0) AS cn_no,"
-        " COALESCE(r.amount, d.amount, o.amount, v.amount, 0) AS doc_amt"
+        " COALESCE(NULLIF(r.amount, 0), (SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2))"
+        " + CAST(l.vat_amt AS DECIMAL(14, 2)) + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt)"
+        " FROM return2 l WHERE l.return_no = r.return_no) + r.add_less + r.rnd_amt, r.amount, d.amount, o.amount,"
+        " v.amount, 0) AS doc_amt"
         " FROM rct_det s" +
         settling_joins + " WHERE s.sorc_type = 'A' AND s.sorc_rec = 0 ORDER BY s.rct_rec_no";
     std::vector<AdvanceSplit> advances;

@@ -43,7 +43,7 @@ struct AdvanceSplit {
     int ser_code = 0; ///< the document's bill series
     QString doc_no;
     QString doc_type; ///< such as "Cheque Rcvd."
-    Decimal doc_amt;  ///< the document's full amount
+    Decimal doc_amt; ///< the document's full amount; a note without one of its own has what its lines come to
 
     /// The key that opens the document; none for an opening item.
     DocumentKey document() const;

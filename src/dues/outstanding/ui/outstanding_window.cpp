@@ -6,6 +6,7 @@
 #include "dues/outstanding/ui/print_dialog.h"
 #include "dues/outstanding/ui/report_columns.h"
 #include "dues/outstanding/ui/screens.h"
+#include "dues/outstanding/ui/windows.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
@@ -480,6 +481,9 @@ private:
 
 } // namespace
 
-void add_screens(dispatch::Screens& screens) { screens.add("frmCOM_OUST", ui::open<OutstandingWindow>); }
+void add_screens(dispatch::Screens& screens) {
+    screens.add("frmCOM_OUST", ui::open<OutstandingWindow>);
+    screens.add("FRMADV_RPT", open_advances);
+}
 
 } // namespace outstanding
