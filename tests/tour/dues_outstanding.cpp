@@ -78,3 +78,18 @@ TEST_F(Tour, UnadjustedAdvances) {
     open("ADV_RPT");
     shot("dues-outstanding-advances");
 }
+
+TEST_F(Tour, PurchaseBillsByDueDate) {
+    open("DUES_DATE_RPT");
+    type("010426\n\n");
+    shot("dues-outstanding-due-dates");
+    press("F5");
+    shot("dues-outstanding-due-dates-summary");
+    press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("optDestination").set_index(1);
+        shot("dues-outstanding-due-dates-print");
+        press("Alt+O");
+    });
+    shot("dues-outstanding-due-dates-preview");
+}

@@ -484,6 +484,7 @@ private:
 void add_screens(dispatch::Screens& screens) {
     screens.add("frmCOM_OUST", ui::open<OutstandingWindow>);
     screens.add("FRMADV_RPT", open_advances);
+    screens.add("FRMDUESDATE", open_due_dates);
 }
 
 } // namespace outstanding
