@@ -81,8 +81,10 @@ public:
     Outstanding run() {
         const db::Snapshot snapshot(db_);
         settled_ = posting::settled_on(
-            posting::settling_splits(db_, {ItemKind::sale, ItemKind::voucher_line, ItemKind::note,
-                                           ItemKind::opening_bill, ItemKind::opening_balance}),
+            posting::settling_splits(db_,
+                                     {ItemKind::sale, ItemKind::voucher_line, ItemKind::note,
+                                      ItemKind::opening_bill, ItemKind::opening_balance},
+                                     narrowing(all_codes_)),
             as_on_);
         add_sales();
         if (all_series()) {

@@ -82,6 +82,11 @@ std::vector<int> codes_of(const std::map<int, PartyLedger>& parties) {
     return codes;
 }
 
+std::vector<int> narrowing(const std::vector<int>& codes) {
+    constexpr std::size_t few = 50;
+    return codes.size() <= few ? codes : std::vector<int>{};
+}
+
 QString dd_mm(QDate day) { return day.isValid() ? day.toString("dd/MM") : QString(5, ' '); }
 
 Ageing Ageing::of(const Year& year, QDate as_on) {

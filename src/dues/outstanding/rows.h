@@ -25,6 +25,9 @@ std::map<int, PartyLedger> read_parties(db::Connection& db, const std::vector<Ch
 /// The codes of a set of parties, for a query's list.
 std::vector<int> codes_of(const std::map<int, PartyLedger>& parties);
 
+/// The parties by which the settlements are narrowed: a few are read by their items, many by reading all.
+std::vector<int> narrowing(const std::vector<int>& codes);
+
 /// The day and month of a date, as "dd/mm"; blanks for none.
 QString dd_mm(QDate day);
 

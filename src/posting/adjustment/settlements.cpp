@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/connection.h"
+#include "db/where.h"
 
 namespace posting {
 
@@ -133,10 +134,35 @@ AdvanceSplit described(const StoredAdvance& stored) {
 
 } // namespace
 
-std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds) {
+/// The condition that a split settles an item of one of the parties, with its values.
+db::Where of_parties(const std::vector<int>& parties) {
+    static const std::pair<ItemKind, const char*> owners[] = {
+        {ItemKind::purchase, "SELECT pno FROM purchase WHERE ledcode IN (?)"},
+        {ItemKind::sale, "SELECT order_no FROM c_order WHERE ledcode IN (?)"},
+        {ItemKind::note, "SELECT return_no FROM return1 WHERE ledcode IN (?)"},
+        {ItemKind::opening_bill, "SELECT o_rec_no FROM op_date WHERE ledcode IN (?)"},
+        {ItemKind::voucher_line, "SELECT v_rec_no FROM vouchar WHERE ledcode IN (?)"},
+    };
+    db::Where where{"(s.sorc_type = 'L' AND s.sorc_rec IN (?))", {db::list(parties)}};
+    for (const auto& [kind, numbers] : owners) {
+        where.sql += std::string(" OR (s.sorc_type = '") + static_cast<char>(kind) + "' AND s.sorc_rec IN (" +
+                     numbers + "))";
+        where.values.push_back(db::list(parties));
+    }
+    where.sql = "(" + where.sql + ")";
+    return where;
+}
+
+std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
+                                           const std::vector<int>& parties) {
     std::vector<std::string> letters;
     for (const ItemKind kind : kinds)
         letters.emplace_back(1, static_cast<char>(kind));
+    db::Where where{"s.sorc_type IN (?)", {db::list(letters)}};
+    if (!parties.empty()) {
+        const db::Where owned = of_parties(parties);
+        where.add(owned.sql, owned.values);
+    }
     const std::string sql =
         std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
         ", " + cancelled_column +
@@ -145,9 +171,9 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         " COALESCE(r.cn_no, 0) AS cn_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(d.cheque, '') AS cheque,"
         " COALESCE(d.dd_no, '') AS dd_no, COALESCE(o.amount, 0) AS ob_amount"
         " FROM rct_det s" +
-        settling_joins + " WHERE s.sorc_type IN (?) ORDER BY s.rct_rec_no";
+        settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
     std::vector<SettlingSplit> splits;
-    db.each<StoredSplit>(sql, {db::list(letters)}, [&](const StoredSplit& stored) {
+    db.each<StoredSplit>(sql, where.values, [&](const StoredSplit& stored) {
         splits.push_back({.item = {ItemKind{stored.sorc_type}, stored.sorc_rec},
                           .vrec_type = stored.vrec_type,
                           .v_rec_no = stored.v_rec_no,

@@ -20,8 +20,10 @@ struct SettlingSplit {
     QString reference;      ///< how a warning names the settling document
 };
 
-/// Every split of items of these kinds, with its settling document, for all parties in one query.
-std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds);
+/// Every split of items of these kinds, with its settling document, in one query: of all parties, or only of
+/// the items of `parties`, which suits a few of them.
+std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
+                                           const std::vector<int>& parties = {});
 
 /// Whether a split has been made by a day. A note, purchase, sale, payment or voucher line settles on its own
 /// date, an opening item always, a missing document always, and a cancelled document never.
