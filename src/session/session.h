@@ -52,6 +52,10 @@ struct Hooks {
 };
 
 /// What every part of one running copy shares: the settings, the open company, the user and the open windows.
+namespace platform {
+struct HeadingOptions;
+}
+
 class Session : public QObject {
     Q_OBJECT
 
@@ -102,6 +106,9 @@ public:
     const Colours& colours() const;
     /// Reloads `context()`. A failure is shown for a second and keeps the old values.
     void create_master();
+    /// Sets the report heading ticks in the loaded context alone, for prints whose ticks last for the session
+    /// and are not stored; the next `create_master` brings back the stored ones.
+    void keep_heading_options(const platform::HeadingOptions& options);
     /// Reloads the colours.
     void create_setting();
 

@@ -17,6 +17,8 @@ public:
 
     void set_opened(bool opened);
     platform::HeadingOptions options() const;
+    /// Takes "With TIN(VAT)" and "With D.L.No." away, for a report whose heading has no tax numbers.
+    void leave_out_tax_numbers();
 
 private:
     void follow_firm_name();

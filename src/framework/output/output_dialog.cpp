@@ -32,6 +32,8 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
       report_(report), heading_(new HeadControl(*this)), criteria_(new QVBoxLayout),
       columns_(new ColumnList([this] { set_text_width(width_of_(columns())); })),
       printing_(new PrintControls(*this)), mail_(new MailControl(*this)) {
+    if (spec.headings_in_memory)
+        heading_->leave_out_tax_numbers();
     auto* choices = new QVBoxLayout;
     choices->addWidget(heading_);
     choices->addLayout(criteria_);
@@ -126,12 +128,15 @@ void OutputDialog::confirm() {
 void OutputDialog::save_choices() {
     db::Connection& db = session().db();
     db::Transaction transaction(db);
-    save_heading_options(db, heading());
+    if (!spec_.headings_in_memory)
+        save_heading_options(db, heading());
     save_report_columns(db, columns());
     if (save_)
         save_(db);
     transaction.commit();
     session().create_master();
+    if (spec_.headings_in_memory)
+        session().keep_heading_options(heading());
 }
 
 ExportFormat OutputDialog::file_format() const {

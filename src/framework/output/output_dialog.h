@@ -41,6 +41,7 @@ struct OutputSpec {
     OutputNames files = {};
     bool stays_open_after_text = false; ///< after a text preview, a text export and a text mail
     bool arrow_keys = false;            ///< Ctrl+Right is Ok and Ctrl+Left is Back
+    bool headings_in_memory = false;    ///< the heading ticks last for the session, unstored; no tax numbers
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it

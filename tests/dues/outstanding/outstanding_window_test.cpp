@@ -1,6 +1,11 @@
 #include "dues/outstanding/ui/screens.h"
+#include "framework/fields.h"
+#include "platform/files.h"
 #include "samples/books.h"
+#include "session/settings.h"
+
 #include "support/windows/window_test.h"
+#include <QDir>
 
 namespace outstanding {
 namespace {
@@ -90,6 +95,36 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
     press("F5");
     EXPECT_EQ(lines_of("GRDSumm"), (QStringList{"Zeta Chemists|1|250.00", "Asha Medicals|1|100.00"}));
     EXPECT_EQ(text_of("lblSummary"), "Party : 2 Rs.:         350.00");
+}
+
+TEST_F(OutstandingWindow, PrintsToTheTextPrinterAndKeepsTheHeadingTicksForTheSessionOnly) {
+    const QString printer = QDir(settings.rep_path()).filePath("printer");
+    Setting row = settings.row();
+    row.prn_path = printer;
+    settings.save(row);
+    settings = Settings(settings.prog_path());
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(veda, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
+
+    open("MINV_PAYABLE");
+    find("txtSDate").setFocus();
+    type("300425\n");
+    press("Alt+O");
+    press("Ctrl+P", [&] {
+        EXPECT_FALSE(shows("ChkTINVAT"));
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(false);
+        press("Alt+H");
+        find<ui::CheckField>("chkRowLine").setChecked(true);
+        press("Alt+O");
+    });
+
+    const QString printed = QString::fromLatin1(platform::read_file(printer));
+    EXPECT_TRUE(printed.contains("V-1             02/04 02/04       100.00 02/04   28" + QString(23, ' ') +
+                                 "100.00\r\n" + QString(80, '-')));
+    EXPECT_TRUE(printed.contains("\033MInvoice Number"));
+    EXPECT_EQ(session.context().ac.hor_line_rpt, 'Y');
+    EXPECT_EQ(company.db().value<QString>("SELECT hor_line_rpt FROM ac_dbf"), "N");
 }
 
 } // namespace

@@ -13,7 +13,8 @@ PrintCriteria::PrintCriteria(Session& session, QWidget* report, bool suppliers, 
     : OutputDialog(session,
                    {.name = "frmReportCriteria",
                     .title = "Report Criteria",
-                    .files = {"OUTSTANDING", "OUTSTANDING", "OUTSTANDING"}},
+                    .files = {"OUTSTANDING", "OUTSTANDING", "OUTSTANDING"},
+                    .headings_in_memory = true},
                    report),
       suppliers_(suppliers) {
     auto* rows = add_criteria(new ui::FieldRows);
