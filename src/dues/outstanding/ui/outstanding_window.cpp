@@ -46,6 +46,11 @@ ui::TickRow tick_row(const ListedParty& party) {
     return {party.ledcode, party.name, {party.city_name, QString::number(party.prn_order)}};
 }
 
+/// Both lists wrap from end to end; the party list warns of letters that begin no name.
+ui::SearchRules list_search(ui::Unmatched unmatched) {
+    return {.length = 30, .wrap = true, .unmatched = unmatched};
+}
+
 class OutstandingWindow : public ui::Window {
 public:
     explicit OutstandingWindow(const dispatch::Opening& opening) : Window(opening), mode_(mode_of(opening)) {
@@ -66,10 +71,10 @@ private:
         city_form_ = add_form(
             {"frmCity", by_salesman ? "Salesman List" : "City List", Look::StockStatement, ui::Extent::Tall});
         cities_ = city_form_->add(
-            new ui::TickList("City",
-                             {.heading = by_salesman ? "List of Salesman" : "List of City",
-                              .name_chars = 30,
-                              .detail_chars = by_salesman ? std::vector<int>{} : std::vector<int>{12}}),
+            new ui::TickList("City", {.heading = by_salesman ? "List of Salesman" : "List of City",
+                                      .name_chars = 30,
+                                      .detail_chars = by_salesman ? std::vector<int>{} : std::vector<int>{12},
+                                      .search = list_search(ui::Unmatched::Dropped)}),
             1);
         if (by_salesman) {
             cities_->set_rows(outstanding_salesmen(session().db()));
@@ -114,11 +119,12 @@ private:
         }
         criteria->add("", unadjusted_);
 
-        parties_ = party_form_->add(
-            new ui::TickList(
-                "Party",
-                {.heading = "Party List", .name_chars = 35, .detail_chars = {15, 5}, .tick_on_leave = true}),
-            1);
+        parties_ = party_form_->add(new ui::TickList("Party", {.heading = "Party List",
+                                                               .name_chars = 35,
+                                                               .detail_chars = {15, 5},
+                                                               .search = list_search(ui::Unmatched::Warned),
+                                                               .tick_on_leave = true}),
+                                    1);
         auto& grid = parties_->grid();
         grid.show_column(order_column, false);
         auto* order = new ui::NumberField("txtPrnOrder", {.digits = 4, .places = 0});
