@@ -21,6 +21,10 @@ namespace db {
 struct Endpoint;
 }
 
+namespace platform {
+struct HeadingOptions;
+}
+
 /// Who is logged in.
 struct User {
     int uid = 0; ///< 0: nobody
@@ -52,10 +56,6 @@ struct Hooks {
 };
 
 /// What every part of one running copy shares: the settings, the open company, the user and the open windows.
-namespace platform {
-struct HeadingOptions;
-}
-
 class Session : public QObject {
     Q_OBJECT
 
@@ -106,9 +106,8 @@ public:
     const Colours& colours() const;
     /// Reloads `context()`. A failure is shown for a second and keeps the old values.
     void create_master();
-    /// Sets the report heading ticks in the loaded context alone, for prints whose ticks last for the session
-    /// and are not stored; the next `create_master` brings back the stored ones.
-    void keep_heading_options(const platform::HeadingOptions& options);
+    /// Makes the heading ticks of reports the defaults until `context()` is next reloaded; nothing is stored.
+    void set_heading_defaults(const platform::HeadingOptions& options);
     /// Reloads the colours.
     void create_setting();
 

@@ -17,7 +17,7 @@ public:
 
     void set_opened(bool opened);
     platform::HeadingOptions options() const;
-    /// Takes "With TIN(VAT)" and "With D.L.No." away, for a report whose heading has no tax numbers.
+    /// Hides "With TIN(VAT)", and leaves both the tax and the licence number out of the heading.
     void leave_out_tax_numbers();
 
 private:

@@ -32,8 +32,6 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
       report_(report), heading_(new HeadControl(*this)), criteria_(new QVBoxLayout),
       columns_(new ColumnList([this] { set_text_width(width_of_(columns())); })),
       printing_(new PrintControls(*this)), mail_(new MailControl(*this)) {
-    if (spec.headings_in_memory)
-        heading_->leave_out_tax_numbers();
     auto* choices = new QVBoxLayout;
     choices->addWidget(heading_);
     choices->addLayout(criteria_);
@@ -47,6 +45,8 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
     // The dialog grows and shrinks with the panels that it shows.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     columns_->hide();
+    if (spec.heading_in_session)
+        heading_->leave_out_tax_numbers();
     chain().on_key(columns_, QKeySequence("Ctrl+Up"),
                    [this] { columns_->move_to(columns_->current_line() - 1); });
     chain().on_key(columns_, QKeySequence("Ctrl+Down"),
@@ -126,17 +126,18 @@ void OutputDialog::confirm() {
 }
 
 void OutputDialog::save_choices() {
+    if (spec_.heading_in_session && columns().empty() && !save_) {
+        session().set_heading_defaults(heading());
+        return;
+    }
     db::Connection& db = session().db();
     db::Transaction transaction(db);
-    if (!spec_.headings_in_memory)
-        save_heading_options(db, heading());
+    save_heading_options(db, heading());
     save_report_columns(db, columns());
     if (save_)
         save_(db);
     transaction.commit();
     session().create_master();
-    if (spec_.headings_in_memory)
-        session().keep_heading_options(heading());
 }
 
 ExportFormat OutputDialog::file_format() const {

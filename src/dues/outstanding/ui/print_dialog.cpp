@@ -14,7 +14,7 @@ PrintCriteria::PrintCriteria(Session& session, QWidget* report, bool suppliers, 
                    {.name = "frmReportCriteria",
                     .title = "Report Criteria",
                     .files = {"OUTSTANDING", "OUTSTANDING", "OUTSTANDING"},
-                    .headings_in_memory = true},
+                    .heading_in_session = true},
                    report),
       suppliers_(suppliers) {
     auto* rows = add_criteria(new ui::FieldRows);
