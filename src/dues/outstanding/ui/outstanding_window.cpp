@@ -294,7 +294,7 @@ private:
             request_.series = series_->isVisible() ? series_->value().toInt() : 0;
             if (mode_ == Mode::Salesman)
                 request_.salesman = salesman_;
-            save_print_orders(session().db(), changed_print_orders());
+            save_changed_print_orders();
             outstanding_ = customer_outstanding(session().year(), request_);
         }
         for (ui::TickRow& row : parties_->grid().rows())
@@ -305,17 +305,23 @@ private:
             session().prompter().show({outstanding_.warning, Icon::warning});
     }
 
-    std::vector<std::pair<int, int>> changed_print_orders() {
-        std::vector<std::pair<int, int>> changed;
+    /// The print orders typed in the list that differ from the ledgers'.
+    std::vector<std::pair<int, int>> changed_print_orders() const {
+        std::map<int, int> changed;
         for (const ui::TickRow& row : parties_->grid().rows()) {
-            ListedParty& party = listed_.at(row.code);
             const int order = row.details.at(1).toInt();
-            if (order != party.prn_order) {
-                changed.emplace_back(row.code, order);
-                party.prn_order = order;
-            }
+            if (order != listed_.at(row.code).prn_order)
+                changed[row.code] = order;
         }
-        return changed;
+        return {changed.begin(), changed.end()};
+    }
+
+    /// Stores them; the list then counts them as loaded.
+    void save_changed_print_orders() {
+        const auto changed = changed_print_orders();
+        save_print_orders(session().db(), changed);
+        for (const auto& [ledcode, order] : changed)
+            listed_.at(ledcode).prn_order = order;
     }
 
     // The report
