@@ -21,6 +21,11 @@ TEST_F(Tour, CustomerOutstanding) {
     shot("dues-outstanding-customers-print-order");
     press("F4 F5 Alt+O");
     shot("dues-outstanding-one-customer");
+    on_dialog([&] {
+        shot("dues-outstanding-sms");
+        press("Esc");
+    });
+    click("Cmdsms1");
 }
 
 TEST_F(Tour, SalesmanOutstanding) {

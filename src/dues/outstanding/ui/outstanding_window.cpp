@@ -6,6 +6,7 @@
 #include "dues/outstanding/ui/print_dialog.h"
 #include "dues/outstanding/ui/report_columns.h"
 #include "dues/outstanding/ui/screens.h"
+#include "dues/outstanding/ui/sms_dialog.h"
 #include "dues/outstanding/ui/windows.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
@@ -188,6 +189,7 @@ private:
         total_ = ui::value_label("Label5");
         report_->hot_keys().layout()->addWidget(total_);
         report_->add_button(ui::cmdmail, [this] { print(ui::Purpose::Mail); });
+        report_->add_button(ui::cmdsms, [this] { send_sms(); })->setObjectName("Cmdsms1");
         report_->add_button(ui::cmdsetting, [this] { display_setting(); });
         report_->add_button(ui::cmdexcel, [this] { export_report(); });
         report_->add_button(ui::cmdexit, [this] { report_exit(); });
@@ -394,6 +396,14 @@ private:
         const QString key = row.sorc_id;
         dispatch::switch_prog(session(), key, name() + ".frmCom_oust");
         grid_->select([&](const OutstandingRow& shown) { return shown.sorc_id == key; });
+    }
+
+    /// The reminders of what the grid shows; the SMS window opens only when there is someone to remind.
+    void send_sms() {
+        std::vector<SmsLine> lines =
+            sms_list(session().db(), outstanding_.rows, grid_->shown_rows(), session().context().inf.out_msg);
+        if (!lines.empty())
+            frmsms(session(), std::move(lines), this);
     }
 
     void display_setting() {
