@@ -181,6 +181,11 @@ private:
             default: return ui::RowStyle{};
             }
         });
+        // The bill texts line up their numbers and dates with blanks, which only an even pitch keeps.
+        QFont even = grid_->font();
+        even.setFamily("Courier New");
+        even.setStyleHint(QFont::Monospace);
+        grid_->setFont(even);
         grid_->jump_by_letter(0);
         grid_->on_activate([this](const OutstandingRow& row) { open_document(row); });
         report_->add_hot_key(Qt::Key_F5, "Summary", [this] { show_summary(); });
