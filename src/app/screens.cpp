@@ -3,6 +3,7 @@
 #include "dispatch/dispatcher.h"
 #include "dues/dueslist/ui/screens.h"
 #include "dues/interest/ui/screens.h"
+#include "dues/outstanding/ui/screens.h"
 #include "ledger/ui/screens.h"
 #include "masters/accounts/ui/screens.h"
 #include "masters/items/ui/screens.h"
@@ -23,6 +24,7 @@ namespace {
 void add_all_screens(dispatch::Screens& screens) {
     dues::add_screens(screens);
     interest::add_screens(screens);
+    outstanding::add_screens(screens);
     ledger::add_screens(screens);
     masters::add_account_screens(screens);
     masters::add_item_screens(screens);

@@ -70,6 +70,7 @@ const Write writes[] = {
     {"Rate", "RATE_SETTING", "A Enter Tab 7 Enter", "Alt+S", "FROM party_dis WHERE ent_type = 'R'"},
     {"CopiedDiscount", "DISC_SETTING", "A S Alt+C", "I D Enter",
      "FROM party_dis JOIN led_dbf USING (ledcode) WHERE ledname = 'IDLE'"},
+    {"PrintOrder", "MBILL_RCVBLE", "Return F4 7 Return", "Alt+O", "FROM led_dbf WHERE prn_order = 7"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
 };
