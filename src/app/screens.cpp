@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "books/ui/screens.h"
 #include "dispatch/dispatcher.h"
 #include "ledger/ui/screens.h"
 #include "masters/accounts/ui/screens.h"
@@ -19,6 +20,7 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    books::add_screens(screens);
     ledger::add_screens(screens);
     masters::add_account_screens(screens);
     masters::add_item_screens(screens);

@@ -1,0 +1,26 @@
+#include "tour/fixture/tour.h"
+
+namespace {
+
+struct BooksTour : Tour {};
+
+TEST_F(BooksTour, CashBook) {
+    open("CASHBOOK");
+    shot("books-cash-range");
+    type("\n\n");
+    shot("books-cash-detail");
+    press("F6");
+    shot("books-cash-days");
+    press("Esc F7");
+    shot("books-cash-search");
+    press("Esc F9");
+    shot("books-cash-summary");
+}
+
+TEST_F(BooksTour, JournalBook) {
+    open("JRNLBOOK");
+    type("\n\n");
+    shot("books-journal");
+}
+
+} // namespace
