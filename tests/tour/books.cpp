@@ -23,4 +23,9 @@ TEST_F(BooksTour, JournalBook) {
     shot("books-journal");
 }
 
+TEST_F(BooksTour, BlankCheques) {
+    open("BLANK_CHQ_REPORT");
+    shot("books-blank-cheques");
+}
+
 } // namespace

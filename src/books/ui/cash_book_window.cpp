@@ -385,6 +385,9 @@ void FrmCashBook::rebuild_if_stale() {
 
 } // namespace
 
-void add_screens(dispatch::Screens& screens) { screens.add("FRMCASHBOOK", ui::open<FrmCashBook>); }
+void add_screens(dispatch::Screens& screens) {
+    screens.add("FRMCASHBOOK", ui::open<FrmCashBook>);
+    add_blank_cheque_screen(screens);
+}
 
 } // namespace books

@@ -6,7 +6,9 @@ class Screens;
 
 namespace books {
 
-/// Gives the dispatcher the windows of the cash and journal books.
+/// Gives the dispatcher the windows of the books and registers of cash.
 void add_screens(dispatch::Screens& screens);
+/// The blank cheque list's part of `add_screens`.
+void add_blank_cheque_screen(dispatch::Screens& screens);
 
 } // namespace books

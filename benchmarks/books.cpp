@@ -1,0 +1,31 @@
+#include "benchmarks/harness/bench.h"
+#include "books/book_view.h"
+#include "posting/journal_book.h"
+
+namespace {
+
+const bench::Case cash_year{"the cash book window's book of the year", {.times_r = 2.5}, [](bench::Run& run) {
+                                run.measure([&] {
+                                    const posting::CashBook book = posting::cashbook(run.year());
+                                    books::balance_text(books::book_totals(book.rows, books::BookKind::Cash),
+                                                        books::BookView::Detail);
+                                });
+                            }};
+
+const bench::Case cash_day{
+    "the cash book window's book of the last day", {.times_r = 1}, [](bench::Run& run) {
+        const QDate last = run.year().settings.period().to;
+        run.measure([&] {
+            const posting::CashBook book = posting::cashbook(run.year(), {last, last});
+            books::book_totals(book.rows, books::BookKind::Cash);
+        });
+    }};
+
+const bench::Case journal_year{"the year's journal book", {.times_r = 0.3}, [](bench::Run& run) {
+                                   run.measure([&] {
+                                       if (posting::journal_book(run.year()).empty())
+                                           throw std::logic_error("the busy year has no journal voucher");
+                                   });
+                               }};
+
+} // namespace
