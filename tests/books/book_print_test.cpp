@@ -1,3 +1,4 @@
+#include "books/book_workbook.h"
 #include "books/cash_book_print.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +139,50 @@ TEST_F(BookPrint, ARangeStartsAtItsFirstDayWithRowsAndACreditOpeningStandsOnTheR
     EXPECT_EQ(lines[4], "                            11/04/2025 to 30/04/2025             Page No.    1");
     EXPECT_EQ(lines[9], "12/04/25  Opening Balance                                                 70.00");
     EXPECT_EQ(lines[13], "          Cr.  Closing Balance                           100.00");
+}
+
+/// A sheet row as "date|text|debit|credit", a bold one marked with "*".
+QStringList sheet_lines(const platform::Workbook& sheet) {
+    QStringList lines;
+    for (const platform::SheetRow& row : sheet.rows) {
+        QStringList cells;
+        for (const platform::CellValue& cell : row.cells) {
+            if (const auto* text = std::get_if<QString>(&cell))
+                cells << *text;
+            else if (const auto* amount = std::get_if<Decimal>(&cell))
+                cells << amount->text(2);
+            else
+                cells << QString();
+        }
+        lines << (row.bold ? "*" : "") + cells.join('|');
+    }
+    return lines;
+}
+
+TEST_F(BookPrint, TheSheetOfTheDetailViewClosesEachDayAndTheDaySheetSumsTheDays) {
+    set_book({entry("2025-04-10", "To Asha", 500, 0, 1), remark("2025-04-10", "  (April dues)", 1),
+              entry("2025-04-10", "By Veda", 0, 1500, 2), entry("2025-04-12", "To Bela", 40, 0, 3)},
+             1000);
+    std::vector<const CashRow*> shown;
+    for (const CashRow& row : book.rows)
+        shown.push_back(&row);
+    company.inf.gstn = "27AAA";
+    const platform::Workbook sheet = book_workbook(company, shown, book, BookKind::Cash, BookView::Detail);
+    EXPECT_EQ(sheet.sheet_name, "Cash Book");
+    EXPECT_EQ(sheet.title, "01/04/2025 - 31/03/2026");
+    EXPECT_EQ(sheet.headings[0].text, "GSTIN : 27AAA");
+    EXPECT_EQ(sheet.headings[1].text, "CASH BOOK");
+    EXPECT_THAT(sheet_lines(sheet),
+                ElementsAre(" 10/04/2025|Opening Balance|1000.00|", "|To Asha|500.00|", "|(April dues)",
+                            "|By Veda||1500.00", "*||1500.00|1500.00", " 12/04/2025|To Bela|40.00|",
+                            "*||40.00|", "|Dr.  Closing Balance||40.00", "*||40.00|40.00"));
+
+    book.days = {{.date = QDate(2025, 4, 10), .db_amt = 500, .cr_amt = 1500}};
+    posting::dl_cl_bal(book);
+    const platform::Workbook days = book_workbook(company, shown, book, BookKind::Cash, BookView::DayBalance);
+    ASSERT_EQ(days.columns.size(), 5U);
+    EXPECT_EQ(days.columns[1].total, platform::Total::Sum);
+    EXPECT_EQ(sheet_lines(days).at(0), " 10/04/2025|500.00|1500.00|(-)      1,000.00|(-)          0.00");
 }
 
 TEST(NarrationWrap, BreaksAtALateBlankOrWithAHyphen) {

@@ -1,14 +1,17 @@
 #include "books/ui/screens.h"
+#include "platform/files.h"
 #include "samples/books.h"
 #include "session/session.h"
 #include "support/windows/window_test.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 
 namespace {
 
+using platform::read_file;
 using testing::ElementsAre;
 
 /// The cash account opens at 1000 Dr.; Asha pays 500 on 10 April and Veda is paid 300 on 12 April.
@@ -34,6 +37,16 @@ struct CashBookWindow : WindowTest {
         menu->actions().at(0)->trigger();
         menu->close();
     }
+
+    /// The lines of the last text print, without their spacing.
+    QStringList printed(const char* file) const {
+        QStringList lines;
+        for (const QString& line : QString(read_file(in_reports(file))).split('\n'))
+            lines << line.simplified();
+        lines.removeAll(QString());
+        return lines;
+    }
+    QString in_reports(const QString& name) const { return QDir(settings.rep_path()).filePath(name); }
 
     samples::Books books{company.db()};
     const int asha = books.customer("Asha");
@@ -145,6 +158,52 @@ TEST_F(CashBookWindow, TheJournalBookListsJournalVouchersOnly) {
     EXPECT_FALSE(shows("hotF6"));
     press("F2");
     EXPECT_EQ(form().objectName(), "frmCashBook");
+}
+
+TEST_F(CashBookWindow, PrintsTheDaysAsPagesAndExportsTheViewInView) {
+    company.db().exec("UPDATE compinfo SET is_dmp = 'Y'");
+    reload();
+    open_book("CASHBOOK");
+    press("Ctrl+P", [&] {
+        EXPECT_EQ(text_of("TxtTitle"), "CASH BOOK");
+        press("Alt+O");
+    });
+    EXPECT_TRUE(shows("FrmPreview"));
+    press("Esc");
+    EXPECT_FALSE(shows("FrmPreview"));
+    EXPECT_THAT(printed("CASHBOOK.TXT"),
+                testing::IsSupersetOf({"10/04/25 Opening Balance 1,000.00", "To Asha 500.00",
+                                       "Dr. Closing Balance 1,500.00", "12/04/25 Opening Balance 1,500.00",
+                                       "By Veda 300.00", "Dr. Closing Balance 1,200.00"}));
+
+    on_dialog([&] { press("1 Alt+O"); });
+    click("cmdExcel");
+    EXPECT_THAT(prompter.opened, ElementsAre(in_reports("CASHBOOK.xlsx")));
+
+    press("F6");
+    prompter.files.push_back(in_reports("book"));
+    on_dialog([&] { press("4 Alt+O"); });
+    on_dialog([&] { press("Alt+O"); });
+    click("cmdExcel");
+    EXPECT_EQ(read_file(in_reports("book.TXT")), read_file(in_reports("CASHBOOK.TXT")));
+}
+
+TEST_F(CashBookWindow, TheJournalPrintsItsEntriesWithoutBalances) {
+    company.db().exec("UPDATE compinfo SET is_dmp = 'Y'");
+    company.db().exec("UPDATE ac_dbf SET jrnl_reg_prn_narr = 'Y'");
+    reload();
+    const int rent = books.expense("Rent");
+    books.voucher("2025-05-02").debit(rent, 300).credit(asha, 300).narration("Set off").save();
+    open_book("JRNLBOOK");
+    press("Ctrl+P", [&] {
+        EXPECT_EQ(text_of("TxtTitle"), "JOURNAL BOOK");
+        press("Alt+O");
+    });
+    const QStringList lines = printed("JRNLBOOK.TXT");
+    const qsizetype rent_line = lines.indexOf("02/05/25 Rent 300.00");
+    ASSERT_GE(rent_line, 0);
+    EXPECT_THAT(lines.mid(rent_line, 4), ElementsAre("02/05/25 Rent 300.00", "Asha 300.00", "(Set off)",
+                                                     "--------------- ---------------"));
 }
 
 } // namespace

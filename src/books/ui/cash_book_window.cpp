@@ -1,4 +1,5 @@
 #include "books/book_view.h"
+#include "books/ui/book_output.h"
 #include "books/ui/screens.h"
 #include "books/ui/side_forms.h"
 #include "dispatch/drill_down.h"
@@ -23,6 +24,7 @@ using posting::CashRow;
 using posting::DayBalance;
 
 constexpr ui::ButtonKind cmdexit{"cmdExit", "E&xit", "exit", "Exit From Cash Book"};
+constexpr ui::ButtonKind cmdsend{"CMDSEND", "&Mail", "mail", "Send Report Via Mail"};
 constexpr auto find_message_time = std::chrono::seconds(2);
 
 enum DetailColumn { date_column, particular_column, debit_column, credit_column, balance_column };
@@ -71,7 +73,8 @@ private:
     void add_keys();
     void follow_changes();
 
-    const std::vector<CashRow>& book_rows() const { return kind_ == BookKind::Cash ? book_.rows : journal_; }
+    const std::vector<CashRow>& book_rows() const { return book_.rows; }
+    BookInView in_view() const;
     void build();
     void load_rows();
     void show_totals();
@@ -90,8 +93,8 @@ private:
 
     BookKind kind_;
     BookView view_;
-    posting::CashBook book_;
-    std::vector<CashRow> journal_;
+    posting::CashBook book_; ///< of the journal book, only its rows
+    BookOutput output_{session(), this, kind_};
     Period range_; ///< as confirmed; a null date stands for the end of the year
     bool built_ = false;
     bool stale_ = false; ///< a document has changed since the build
@@ -164,6 +167,11 @@ void FrmCashBook::add_book_form() {
                {debit_column, credit_column, kind_ == BookKind::Cash ? balance_column : credit_column});
     add_footer(days_footer_, days_, {day_debit_column, day_credit_column, day_credit_column + 2});
     exit_ = book_form_->add_button(cmdexit, [this] { escape(); });
+    book_form_->add_button(ui::cmdexcel, [this] { output_.export_book(in_view()); });
+    book_form_->add_button(cmdsend, [this] { output_.mail(in_view()); });
+    // The keyboard stays in the grid when a button is clicked; Tab still reaches them.
+    for (ui::Button* button : book_form_->findChildren<ui::Button*>())
+        button->setFocusPolicy(Qt::TabFocus);
     book_form_->on_back([this] { escape(); });
 }
 
@@ -186,6 +194,7 @@ void FrmCashBook::add_range_form() {
 
 void FrmCashBook::add_keys() {
     const bool cash = kind_ == BookKind::Cash;
+    book_form_->add_print_key([this] { output_.print(in_view()); });
     if (cash)
         view_tile_ = book_form_->add_hot_key(Qt::Key_F6, "Daily Bal.", [this] { switch_view(); });
     book_form_->add_hot_key(Qt::Key_F7, "Search",
@@ -229,7 +238,7 @@ void FrmCashBook::build() {
     range_ = {dates_->from(), dates_->to()};
     range_form_->dismiss();
     if (kind_ == BookKind::Journal) {
-        journal_ = posting::journal_book(session().year(), range_);
+        book_ = {.rows = posting::journal_book(session().year(), range_)};
     } else {
         book_ = posting::cashbook(session().year(), range_);
         stale_ = false;
@@ -250,7 +259,7 @@ void FrmCashBook::load_rows() {
     for (const CashRow& row : book_rows())
         rows.push_back(&row);
     rows_->set_rows(std::move(rows));
-    days_->set_rows(kind_ == BookKind::Cash ? book_.days : std::vector<DayBalance>());
+    days_->set_rows(book_.days);
     show_totals();
 }
 
@@ -336,6 +345,13 @@ void FrmCashBook::find_same(bool continuing) {
     session().prompter().show({.text = continuing ? "Search Complete" : "Not Found",
                                .icon = Icon::information,
                                .timeout = find_message_time});
+}
+
+BookInView FrmCashBook::in_view() const {
+    BookInView shown{.book = book_, .view = view_};
+    for (int line = 0; line < rows_->line_count(); ++line)
+        shown.shown.push_back(rows_->at(line));
+    return shown;
 }
 
 SearchedList FrmCashBook::searched_list() const {
