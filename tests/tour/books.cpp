@@ -23,6 +23,15 @@ TEST_F(BooksTour, JournalBook) {
     shot("books-journal");
 }
 
+TEST_F(BooksTour, CashPaidRegister) {
+    open("CASH_PAID_REG");
+    shot("books-cash-paid");
+    press("F3");
+    shot("books-cash-paid-parties");
+    press("F7");
+    shot("books-cash-paid-filter");
+}
+
 TEST_F(BooksTour, BlankCheques) {
     open("BLANK_CHQ_REPORT");
     shot("books-blank-cheques");

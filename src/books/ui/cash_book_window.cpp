@@ -404,6 +404,7 @@ void FrmCashBook::rebuild_if_stale() {
 void add_screens(dispatch::Screens& screens) {
     screens.add("FRMCASHBOOK", ui::open<FrmCashBook>);
     add_blank_cheque_screen(screens);
+    add_cash_paid_screen(screens);
 }
 
 } // namespace books

@@ -10,5 +10,7 @@ namespace books {
 void add_screens(dispatch::Screens& screens);
 /// The blank cheque list's part of `add_screens`.
 void add_blank_cheque_screen(dispatch::Screens& screens);
+/// The cash paid register's part of `add_screens`.
+void add_cash_paid_screen(dispatch::Screens& screens);
 
 } // namespace books
