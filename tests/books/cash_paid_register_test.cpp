@@ -96,3 +96,57 @@ TEST(AmountFilter, LessThanKeepsEveryDaysTotal) {
 
 } // namespace
 } // namespace books
+
+#include "books/cash_paid_output.h"
+
+namespace books {
+namespace {
+
+TEST(CashPaidPrint, LinesAndHeadingsStandInTheirColumns) {
+    const std::vector<PaidRow> rows{
+        {.date = QDate(2025, 4, 10),
+         .tin_vat = "27123456789",
+         .ledname = "Veda",
+         .address1 = "2 Mint",
+         .cash = 60,
+         .show_date = true},
+        {.date = QDate(2025, 4, 10), .ledname = QString(25, ' ') + "Total :", .cash = 60, .is_total = true}};
+    const RegisterPrint by_date = cash_paid_print(rows, false, 1234);
+    ASSERT_EQ(by_date.lines.size(), 4U);
+    EXPECT_EQ(by_date.lines[0].text.size(), 112);
+    EXPECT_EQ(by_date.lines[0].text.left(7), QString("10/04") + QChar(0xA6) + "V");
+    EXPECT_EQ(by_date.lines[0].text.mid(41, 1), "|");
+    EXPECT_EQ(by_date.lines[0].text.mid(88, 11), "27123456789");
+    EXPECT_EQ(by_date.lines[0].text.right(12), "       60.00");
+    EXPECT_TRUE(by_date.lines[1].is_total);
+    EXPECT_EQ(by_date.lines[2].text, QString(110, '_'));
+    EXPECT_EQ(by_date.lines[3].text, "Total :      1,234.00");
+    EXPECT_EQ(by_date.columns.indexOf("Name of The Party"), 6);
+    EXPECT_EQ(by_date.columns.indexOf("Cash Paid"), 103);
+
+    const RegisterPrint by_party = cash_paid_print({rows[0]}, true, 60);
+    EXPECT_EQ(by_party.qualifier, "Summary");
+    EXPECT_EQ(by_party.lines[0].text.size(), 106);
+    EXPECT_FALSE(by_party.lines[0].is_total);
+    EXPECT_EQ(by_party.lines[1].text, QString(104, '_'));
+    EXPECT_EQ(by_party.columns.indexOf("TIN VAT"), 82);
+    EXPECT_EQ(by_party.columns.indexOf("Cash Paid"), 97);
+}
+
+TEST(CashPaidPrint, TheWorkbookCountsAndSumsTheParties) {
+    YearSettings company;
+    company.inf.prn_cname = "SAHYADRI ";
+    company.inf.tin_vat = "27999";
+    const platform::Workbook sheet =
+        cash_paid_workbook(company, {{.ledname = "Veda", .cash = 60}, {.ledname = "Zeta", .cash = 5}});
+    EXPECT_EQ(sheet.sheet_name, "CASH PAID STATEMENT");
+    EXPECT_EQ(sheet.firm_name, "SAHYADRI");
+    EXPECT_EQ(sheet.headings[0].text, "TIN(VAT) : 27999");
+    EXPECT_EQ(sheet.rows.size(), 2U);
+    EXPECT_EQ(std::get<QString>(sheet.total_row[0]), "2 Parties");
+    EXPECT_EQ(sheet.columns[3].total, platform::Total::Sum);
+    EXPECT_EQ(sheet.font, "Courier New");
+}
+
+} // namespace
+} // namespace books

@@ -71,4 +71,15 @@ TEST_F(CashPaidWindow, DatesPartiesAndNarrationsGatherAgain) {
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(CashPaidWindow, PrintsWhatIsShownAndExportsTheParties) {
+    open("CASH_PAID_REG");
+    EXPECT_FALSE(shows("cmdExcel"));
+    press("Ctrl+P");
+    EXPECT_TRUE(shows("FrmPagePreview"));
+    press("Esc F3");
+    click("cmdExcel");
+    ASSERT_EQ(prompter.opened.size(), 1U);
+    EXPECT_TRUE(prompter.opened[0].endsWith("CASHPAIDSTMT.xlsx"));
+}
+
 } // namespace

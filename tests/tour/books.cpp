@@ -28,7 +28,9 @@ TEST_F(BooksTour, CashPaidRegister) {
     shot("books-cash-paid");
     press("F3");
     shot("books-cash-paid-parties");
-    press("F7");
+    press("Ctrl+P");
+    shot("books-cash-paid-print");
+    press("Esc F7");
     shot("books-cash-paid-filter");
 }
 

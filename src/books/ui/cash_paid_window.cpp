@@ -1,9 +1,12 @@
+#include "books/cash_paid_output.h"
 #include "books/cash_paid_register.h"
 #include "books/ui/screens.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
 #include "framework/grid_footer.h"
+#include "framework/output/delivery.h"
+#include "framework/output/report_layout.h"
 #include "framework/window.h"
 #include "session/colours.h"
 #include "session/session.h"
@@ -93,6 +96,11 @@ private:
             amount_->setFocus();
         });
         view_tile_ = register_form_->add_hot_key(Qt::Key_F3, "Party Summ.", [this] { switch_view(); });
+        register_form_->add_print_key([this] { print(); });
+        excel_ = register_form_->add_button(ui::cmdexcel, [this] {
+            ui::export_workbook(session(), cash_paid_workbook(session().context(), by_party_->shown_rows()),
+                                "CASHPAIDSTMT");
+        });
         register_form_->add_button(ui::cmdexit, [this] { exit(); });
         register_form_->bind(Qt::Key_F2, [this] { dates_->from_box()->setFocus(); });
         register_form_->on_back([this] {
@@ -206,6 +214,19 @@ private:
         by_date_->setVisible(by_date);
         by_party_->setVisible(!by_date);
         view_tile_->set_description(by_date ? "Party Summ." : "Date Wise");
+        excel_->setVisible(!by_date);
+    }
+
+    /// The register as it is shown, in a preview from which it is printed.
+    void print() {
+        const bool by_party = view_ == PaidView::ByParty;
+        const RegisterPrint lines =
+            cash_paid_print((by_party ? by_party_ : by_date_)->shown_rows(), by_party, register_.total);
+        ui::ReportLayout report{
+            .heading = "Cash Paid Register", .qualifier = lines.qualifier, .columns = lines.columns};
+        for (const RegisterPrint::Line& line : lines.lines)
+            report.lines.push_back({line.text, line.is_total});
+        ui::show_report_layout(session(), report, this);
     }
 
     void switch_view() {
@@ -223,6 +244,7 @@ private:
     ui::Grid<PaidRow>* by_party_ = new ui::Grid<PaidRow>("grdCashRec", by_party_columns());
     QLabel* total_ = ui::value_label("LBLDRBAL");
     ui::HotKey* view_tile_ = nullptr;
+    ui::Button* excel_ = nullptr;
     ui::NumberField* amount_ = nullptr;
     ui::ChoiceField* test_ = nullptr;
     PaidRegister register_;
