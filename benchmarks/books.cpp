@@ -1,5 +1,6 @@
 #include "benchmarks/harness/bench.h"
 #include "books/book_view.h"
+#include "books/cash_received_register.h"
 #include "posting/journal_book.h"
 
 namespace {
@@ -27,5 +28,16 @@ const bench::Case journal_year{"the year's journal book", {.times_r = 0.3}, [](b
                                            throw std::logic_error("the busy year has no journal voucher");
                                    });
                                }};
+
+const bench::Case paid_year{"the year's cash paid register", {.times_r = 0.5}, [](bench::Run& run) {
+                                run.measure([&] { books::cash_paid_register(run.year(), {}); });
+                            }};
+
+const bench::Case received_year{"the year's cash received register", {.times_r = 0.5}, [](bench::Run& run) {
+                                    run.measure([&] {
+                                        if (books::cash_received_register(run.year(), {}).by_date.empty())
+                                            throw std::logic_error("the busy year received no cash");
+                                    });
+                                }};
 
 } // namespace

@@ -67,11 +67,11 @@ std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Peri
     return payments;
 }
 
-void add_day_totals(std::vector<PaidRow>& rows) {
-    std::ranges::stable_sort(rows, {}, &PaidRow::date);
-    std::vector<PaidRow> with_totals;
+void add_day_totals(std::vector<RegisterRow>& rows) {
+    std::ranges::stable_sort(rows, {}, &RegisterRow::date);
+    std::vector<RegisterRow> with_totals;
     for (size_t at = 0; at < rows.size();) {
-        PaidRow total{.date = rows[at].date, .ledname = QString(25, ' ') + "Total :", .is_total = true};
+        RegisterRow total{.date = rows[at].date, .ledname = QString(25, ' ') + "Total :", .is_total = true};
         rows[at].show_date = true;
         for (; at < rows.size() && rows[at].date == total.date; ++at) {
             total.cash += rows[at].cash;
@@ -113,14 +113,14 @@ PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria) 
     auto payments = payments_of(year, period);
 
     PaidRegister book;
-    std::map<int, PaidRow> by_party;
+    std::map<int, RegisterRow> by_party;
     for (const Party& party : parties) {
         if (!takes(party, criteria.party))
             continue;
-        const PaidRow row{.ledcode = party.ledcode,
-                          .tin_vat = party.tin_vat,
-                          .ledname = party.ledname,
-                          .address1 = address_of(party)};
+        const RegisterRow row{.ledcode = party.ledcode,
+                              .tin_vat = party.tin_vat,
+                              .ledname = party.ledname,
+                              .address1 = address_of(party)};
         for (const Payment& payment : payments[party.ledcode]) {
             if (payment.vno != 0) {
                 const auto narration = narrations.find(payment.vno);
@@ -130,7 +130,7 @@ PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria) 
                 if (is_excluded(text, criteria.excluded))
                     continue;
             }
-            PaidRow paid = row;
+            RegisterRow paid = row;
             paid.date = payment.date;
             paid.cash = payment.cash;
             book.by_date.push_back(paid);
@@ -141,12 +141,12 @@ PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria) 
     for (const auto& [ledcode, party] : by_party)
         if (party.cash > 0)
             book.by_party.push_back(party);
-    std::ranges::stable_sort(book.by_party, {}, &PaidRow::ledname);
+    std::ranges::stable_sort(book.by_party, {}, &RegisterRow::ledname);
     add_day_totals(book.by_date);
     return book;
 }
 
-bool passes(const PaidRow& row, Decimal amount, AmountTest test) {
+bool passes(const RegisterRow& row, Decimal amount, AmountTest test) {
     if (test == AmountTest::GreaterThan)
         return row.cash > amount;
     return row.is_total || row.cash < amount;

@@ -20,8 +20,8 @@ struct PaidCriteria {
     QStringList excluded; ///< narrations whose vouchers are left out, by their beginning
 };
 
-/// A line of the cash paid register.
-struct PaidRow {
+/// A line of a cash register.
+struct RegisterRow {
     QDate date;
     int ledcode = 0; ///< 0 on a day's total
     QString tin_vat;
@@ -34,8 +34,8 @@ struct PaidRow {
 
 /// The cash paid to suppliers in a period: day by day with each day's total, and by party.
 struct PaidRegister {
-    std::vector<PaidRow> by_date;
-    std::vector<PaidRow> by_party; ///< by name
+    std::vector<RegisterRow> by_date;
+    std::vector<RegisterRow> by_party; ///< by name
     Decimal total;
 };
 
@@ -51,6 +51,6 @@ PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria);
 enum class AmountTest { GreaterThan, LessThan };
 
 /// Whether a row passes the amount filter. A day's total passes "Less Than" always.
-bool passes(const PaidRow& row, Decimal amount, AmountTest test);
+bool passes(const RegisterRow& row, Decimal amount, AmountTest test);
 
 } // namespace books

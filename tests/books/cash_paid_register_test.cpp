@@ -15,7 +15,7 @@ protected:
     QStringList lines(const PaidCriteria& criteria = {}) {
         register_ = cash_paid_register(company.year(), criteria);
         QStringList lines;
-        for (const PaidRow& row : register_.by_date)
+        for (const RegisterRow& row : register_.by_date)
             lines << (row.show_date ? row.date.toString("dd/MM") : QString()) + '|' +
                          (row.is_total ? QString("Total") : row.ledname) + '|' + row.cash.text(2);
         return lines;
@@ -86,8 +86,8 @@ TEST(PartyTypes, ATinIsElevenCharactersThatDoNotReadAsZero) {
 }
 
 TEST(AmountFilter, LessThanKeepsEveryDaysTotal) {
-    const PaidRow payment{.cash = 500};
-    const PaidRow total{.cash = 400, .is_total = true};
+    const RegisterRow payment{.cash = 500};
+    const RegisterRow total{.cash = 400, .is_total = true};
     EXPECT_FALSE(passes(payment, 500, AmountTest::LessThan));
     EXPECT_FALSE(passes(payment, 500, AmountTest::GreaterThan));
     EXPECT_TRUE(passes(total, 100, AmountTest::LessThan));
@@ -97,13 +97,13 @@ TEST(AmountFilter, LessThanKeepsEveryDaysTotal) {
 } // namespace
 } // namespace books
 
-#include "books/cash_paid_output.h"
+#include "books/register_output.h"
 
 namespace books {
 namespace {
 
 TEST(CashPaidPrint, LinesAndHeadingsStandInTheirColumns) {
-    const std::vector<PaidRow> rows{
+    const std::vector<RegisterRow> rows{
         {.date = QDate(2025, 4, 10),
          .tin_vat = "27123456789",
          .ledname = "Veda",

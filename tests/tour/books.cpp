@@ -34,6 +34,17 @@ TEST_F(BooksTour, CashPaidRegister) {
     shot("books-cash-paid-filter");
 }
 
+TEST_F(BooksTour, CashReceivedRegister) {
+    open("CASH_RCVD_REG");
+    shot("books-cash-received");
+    press("F3");
+    shot("books-cash-received-parties");
+    press("F5");
+    shot("books-cash-received-days");
+    press("Ctrl+P");
+    shot("books-cash-received-print");
+}
+
 TEST_F(BooksTour, BlankCheques) {
     open("BLANK_CHQ_REPORT");
     shot("books-blank-cheques");

@@ -405,6 +405,7 @@ void add_screens(dispatch::Screens& screens) {
     screens.add("FRMCASHBOOK", ui::open<FrmCashBook>);
     add_blank_cheque_screen(screens);
     add_cash_paid_screen(screens);
+    add_cash_received_screen(screens);
 }
 
 } // namespace books

@@ -1,5 +1,5 @@
-#include "books/cash_paid_output.h"
 #include "books/cash_paid_register.h"
+#include "books/register_output.h"
 #include "books/ui/screens.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
@@ -29,23 +29,24 @@ struct Exclusion {
     QString narr;
 };
 
-ui::Columns<PaidRow> by_date_columns() {
+ui::Columns<RegisterRow> by_date_columns() {
     return {{" Date",
-             [](const PaidRow& row) { return row.show_date ? row.date.toString("dd/MM") : QString(); },
+             [](const RegisterRow& row) { return row.show_date ? row.date.toString("dd/MM") : QString(); },
              ui::Chars{5}, ui::AlignLeft},
-            {" Name of The Party", [](const PaidRow& row) { return row.is_total ? QString() : row.ledname; },
-             ui::Chars{30}},
-            {" Address", [](const PaidRow& row) { return row.is_total ? QString("Total :") : row.address1; },
+            {" Name of The Party",
+             [](const RegisterRow& row) { return row.is_total ? QString() : row.ledname; }, ui::Chars{30}},
+            {" Address",
+             [](const RegisterRow& row) { return row.is_total ? QString("Total :") : row.address1; },
              ui::Chars{27}},
-            {" TIN (VAT)", &PaidRow::tin_vat, ui::Chars{11}},
-            {" Cash Paid", &PaidRow::cash, ui::Chars{12}, cash_mask}};
+            {" TIN (VAT)", &RegisterRow::tin_vat, ui::Chars{11}},
+            {" Cash Paid", &RegisterRow::cash, ui::Chars{12}, cash_mask}};
 }
 
-ui::Columns<PaidRow> by_party_columns() {
-    return {{" Name of The Party", &PaidRow::ledname, ui::Chars{32}},
-            {" Address", &PaidRow::address1, ui::Chars{30}},
-            {" TIN (VAT)", &PaidRow::tin_vat, ui::Chars{11}},
-            {" Cash Paid", &PaidRow::cash, ui::Chars{12}, cash_mask}};
+ui::Columns<RegisterRow> by_party_columns() {
+    return {{" Name of The Party", &RegisterRow::ledname, ui::Chars{32}},
+            {" Address", &RegisterRow::address1, ui::Chars{30}},
+            {" TIN (VAT)", &RegisterRow::tin_vat, ui::Chars{11}},
+            {" Cash Paid", &RegisterRow::cash, ui::Chars{12}, cash_mask}};
 }
 
 /// The cash paid to suppliers in a period, day by day or by party, with narrations to leave out and an
@@ -83,11 +84,11 @@ private:
         register_form_->add(by_date_, 1)->jump_by_letter(name_column);
         register_form_->add(by_party_, 1);
         const QColor total = ui::from_stored(session().colours().rpt_fore.grd_child_cbook);
-        by_date_->style_rows([total](const PaidRow& row) {
+        by_date_->style_rows([total](const RegisterRow& row) {
             return row.is_total ? ui::RowStyle{.fore = total} : ui::RowStyle{};
         });
-        for (ui::Grid<PaidRow>* grid : {by_date_, by_party_})
-            grid->on_activate([](const PaidRow&) {});
+        for (ui::Grid<RegisterRow>* grid : {by_date_, by_party_})
+            grid->on_activate([](const RegisterRow&) {});
         auto* footer = register_form_->add(new ui::GridFooter(by_date_));
         footer->place(total_, 0, cash_column);
 
@@ -206,8 +207,8 @@ private:
         view_ = view;
         const Decimal amount = amount_->value();
         const AmountTest test = static_cast<AmountTest>(test_->code());
-        for (ui::Grid<PaidRow>* grid : {by_date_, by_party_}) {
-            grid->set_filter([amount, test](const PaidRow& row) { return passes(row, amount, test); });
+        for (ui::Grid<RegisterRow>* grid : {by_date_, by_party_}) {
+            grid->set_filter([amount, test](const RegisterRow& row) { return passes(row, amount, test); });
             grid->set_current_line(0);
         }
         const bool by_date = view == PaidView::ByDate;
@@ -240,8 +241,8 @@ private:
     ui::ChoiceField* party_ = nullptr;
     ui::Grid<Exclusion>* narrations_ =
         new ui::Grid<Exclusion>("grdNarr", {{"", &Exclusion::narr, ui::Chars{50}}});
-    ui::Grid<PaidRow>* by_date_ = new ui::Grid<PaidRow>("grdCashRec", by_date_columns());
-    ui::Grid<PaidRow>* by_party_ = new ui::Grid<PaidRow>("grdCashRec", by_party_columns());
+    ui::Grid<RegisterRow>* by_date_ = new ui::Grid<RegisterRow>("grdCashRec", by_date_columns());
+    ui::Grid<RegisterRow>* by_party_ = new ui::Grid<RegisterRow>("grdCashRec", by_party_columns());
     QLabel* total_ = ui::value_label("LBLDRBAL");
     ui::HotKey* view_tile_ = nullptr;
     ui::Button* excel_ = nullptr;
