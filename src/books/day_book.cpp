@@ -463,4 +463,18 @@ QString code_of(Section section) {
 
 DayBook day_book(const Year& year, Period period) { return Gathering(year, period).gather(); }
 
+void correct_cash(db::Connection& db, const QString& src_rec, Decimal cash) {
+    const int number = src_rec.mid(1).toInt();
+    db::Transaction transaction(db);
+    if (src_rec.startsWith(static_cast<char>(DocumentKind::Sale))) {
+        db.exec("UPDATE c_order SET cash = ? WHERE order_no = ?", {cash, number});
+        if (const auto total = db.first<Decimal>("SELECT total FROM bsales WHERE order_no = ?", {number}))
+            db.exec("UPDATE bsales SET cash = ? WHERE order_no = ?", {std::min(cash, *total), number});
+    } else if (src_rec.startsWith(static_cast<char>(DocumentKind::Purchase))) {
+        db.exec("UPDATE purchase SET cash = ? WHERE pno = ?", {cash, number});
+        db.exec("UPDATE bpurchase SET cash = ? WHERE pno = ?", {cash, number});
+    }
+    transaction.commit();
+}
+
 } // namespace books

@@ -64,4 +64,9 @@ struct DayBook {
 /// left out everywhere. A failed read throws.
 DayBook day_book(const Year& year, Period period);
 
+/// Stores a corrected cash part of a sale ("S" and its number) or a purchase ("P") on both sides, in one
+/// transaction; a sale's billed copy takes no more than its own total. A failed statement throws and leaves
+/// both as they were.
+void correct_cash(db::Connection& db, const QString& src_rec, Decimal cash);
+
 } // namespace books

@@ -45,6 +45,15 @@ TEST_F(BooksTour, CashReceivedRegister) {
     shot("books-cash-received-print");
 }
 
+TEST_F(BooksTour, DayBook) {
+    open("TRANS_RPT");
+    type("01/04\n");
+    press("Alt+R");
+    shot("books-day-book");
+    press("End");
+    shot("books-day-book-end");
+}
+
 TEST_F(BooksTour, BlankCheques) {
     open("BLANK_CHQ_REPORT");
     shot("books-blank-cheques");

@@ -406,6 +406,7 @@ void add_screens(dispatch::Screens& screens) {
     add_blank_cheque_screen(screens);
     add_cash_paid_screen(screens);
     add_cash_received_screen(screens);
+    add_day_book_screen(screens);
 }
 
 } // namespace books

@@ -14,5 +14,7 @@ void add_blank_cheque_screen(dispatch::Screens& screens);
 void add_cash_paid_screen(dispatch::Screens& screens);
 /// The cash received register's part of `add_screens`.
 void add_cash_received_screen(dispatch::Screens& screens);
+/// The day book's part of `add_screens`.
+void add_day_book_screen(dispatch::Screens& screens);
 
 } // namespace books
