@@ -1,8 +1,11 @@
 #include "books/ui/screens.h"
 #include "framework/fields.h"
+#include "platform/files.h"
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
+
+#include <QDir>
 
 namespace {
 
@@ -67,6 +70,31 @@ TEST_F(DayBookWindow, ListsEachDaysSectionsAndTheCashOfThePeriod) {
     transactions.setCurrentIndex(0);
     emit transactions.activated(0);
     EXPECT_EQ(lines().size(), 14);
+}
+
+TEST_F(DayBookWindow, PrintsTheLinesShownAndExportsThemAll) {
+    company.db().exec("UPDATE compinfo SET is_dmp = 'Y'");
+    reload();
+    refresh();
+    auto& transactions = find<ui::ChoiceField>("cboTran");
+    transactions.setCurrentIndex(2);
+    emit transactions.activated(2);
+    press("Ctrl+P", [&] {
+        click("ChkWithCashBalance");
+        press("Alt+O");
+    });
+    EXPECT_TRUE(shows("FrmPreview"));
+    press("Esc");
+    const QString text =
+        QString::fromUtf8(platform::read_file(QDir(settings.rep_path()).filePath("tran.TXT")));
+    EXPECT_TRUE(text.contains("TRANSACTION : Purchase"));
+    EXPECT_TRUE(text.contains("Closing Cash :     1000.00"));
+    EXPECT_FALSE(text.contains("Asha"));
+
+    on_dialog([&] { press("1 Alt+O"); });
+    click("cmdExcel");
+    ASSERT_EQ(prompter.opened.size(), 1U);
+    EXPECT_TRUE(prompter.opened[0].endsWith("TRANSACTION REPORT 10-04 to 11-04.xlsx"));
 }
 
 TEST_F(DayBookWindow, TheFromDateFillsTheMonthsEndOnlyWhenLeftByEnterOrTab) {

@@ -38,4 +38,12 @@ TEST_F(BooksOutputTour, JournalBook) {
     print("books-journal-print-text", 0);
 }
 
+TEST_F(BooksOutputTour, DayBook) {
+    open("TRANS_RPT");
+    type("01/04\n");
+    press("Alt+R");
+    print("books-day-book-print-pages", 1);
+    print("books-day-book-print-text", 0);
+}
+
 } // namespace

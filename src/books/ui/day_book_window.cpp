@@ -1,9 +1,12 @@
 #include "books/day_book_lines.h"
+#include "books/day_book_print.h"
 #include "books/ui/screens.h"
 #include "dispatch/drill_down.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
+#include "framework/output/delivery.h"
+#include "framework/output/output_dialog.h"
 #include "framework/window.h"
 #include "session/session.h"
 
@@ -14,6 +17,8 @@ namespace {
 
 constexpr Picture cash_mask{"99999999.99"};
 constexpr ui::ButtonKind cmdrefresh{"cmdRefresh", "&Refresh", "next", "Show Report", true};
+constexpr ui::ButtonKind cmdsend{"CMDSEND", "&Mail", "mail", "Send Report Via Mail"};
+constexpr int report_width = 110;
 constexpr ui::ButtonKind cmdplus{"CMDPLUS", "+", "", "Larger"};
 constexpr ui::ButtonKind cmdminus{"CMDMINUS", "-", "", "Smaller"};
 constexpr int largest_font = 16;
@@ -31,8 +36,11 @@ public:
         add_criteria();
         add_cash_boxes();
         add_list();
+        add_output();
         form_->add_button(cmdplus, [this] { zoom(1); });
         form_->add_button(cmdminus, [this] { zoom(-1); });
+        form_->add_button(cmdsend, [this] { deliver(ui::Purpose::Mail); });
+        form_->add_button(ui::cmdexcel, [this] { export_book(); });
         form_->add_button(ui::cmdexit, [this] { exit(); });
         form_->on_back([this] { dates_->from_box()->setFocus(); });
         for (ui::Button* button : form_->findChildren<ui::Button*>())
@@ -105,6 +113,48 @@ private:
                 return true;
             },
             [this, field](DayLine& line) { return store_cash(line, field->value()); });
+    }
+
+    void add_output() {
+        dialog_ = std::make_unique<ui::OutputDialog>(session(),
+                                                     ui::OutputSpec{.name = "frmPrint",
+                                                                    .title = "Print",
+                                                                    .look = ui::Look::SaleRegister,
+                                                                    .files = {"tran", "tran", "tran"}},
+                                                     this);
+        with_cash_ = dialog_->add_criteria(new ui::CheckField("ChkWithCashBalance", "With Cash Balance"));
+        with_breakage_ = dialog_->add_criteria(new ui::CheckField("ChkWithBrkExp", "With Breakage/Expiry "));
+        dialog_->set_text_width(report_width);
+        form_->add_print_key([this] { deliver(ui::Purpose::Print); });
+    }
+
+    /// The lines that the list of transactions leaves, as printed, mailed or saved.
+    void deliver(ui::Purpose purpose) {
+        const std::vector<DayLine> shown = list_->shown_rows();
+        dialog_->propose_mail({}, {}, "Daily Transaction Report");
+        dialog_->run(purpose, [&](platform::Printout& out) {
+            print_day_book(
+                out, shown, session().context(),
+                {.period = {dates_->from(), dates_->to()},
+                 .transaction = transactions_->currentIndex() > 0 ? transactions_->currentText() : QString(),
+                 .with_tin = dialog_->heading().with_tin,
+                 .with_breakage = with_breakage_->isChecked(),
+                 .with_cash_balance = with_cash_->isChecked(),
+                 .opening = opening_->value(),
+                 .inward = inward_->value(),
+                 .outward = outward_->value()});
+            return true;
+        });
+    }
+
+    void export_book() {
+        const ui::ExportFormat format = ui::frmexport(session(), this);
+        const Period period{dates_->from(), dates_->to()};
+        if (format == ui::ExportFormat::Excel)
+            ui::export_workbook(session(), day_book_workbook(session().context(), list_->rows(), period),
+                                day_book_workbook_name(period));
+        else if (const auto purpose = ui::purpose_of(format))
+            deliver(*purpose);
     }
 
     void refresh() {
@@ -183,6 +233,9 @@ private:
         "grdDailyTran", {{"Particular", &DayLine::fld1, ui::Chars{92}, ui::AlignLeft},
                          {"Cash ", &DayLine::cash, ui::Chars{11}, cash_mask, ui::BlankWhenZero}});
     std::vector<bool> shown_; ///< by the list of transactions; empty for all
+    std::unique_ptr<ui::OutputDialog> dialog_;
+    ui::CheckField* with_cash_ = nullptr;
+    ui::CheckField* with_breakage_ = nullptr;
 };
 
 } // namespace
