@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "books/ui/screens.h"
 #include "dispatch/dispatcher.h"
 #include "dues/dueslist/ui/screens.h"
 #include "dues/interest/ui/screens.h"
@@ -22,13 +23,14 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    books::add_screens(screens);
     dues::add_screens(screens);
     interest::add_screens(screens);
-    outstanding::add_screens(screens);
     ledger::add_screens(screens);
     masters::add_account_screens(screens);
     masters::add_item_screens(screens);
     messaging::add_screens(screens);
+    outstanding::add_screens(screens);
     posting::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
