@@ -48,8 +48,7 @@ struct ItemPlace {
     QString item_name;
     QString under;      ///< the item's group
     QString main_under; ///< the group's own group, or the item's when the group has none
-    QString under2;     ///< the second group
-    QString porder;     ///< the line's sorting key for the format's item order
+    int under2 = 0;     ///< the code of the second group, on sale lines
 };
 
 /// A line of a document with its item's names.
