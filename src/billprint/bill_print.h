@@ -57,6 +57,7 @@ public:
     explicit BillPrint(Services services);
 
     PrintContext& context() { return context_; }
+    const Services& services() const { return services_; }
     const PrintContext& context() const { return context_; }
 
     /// Begins a run of the print type: the output kind, an empty set of text lines, no pages yet.
