@@ -121,6 +121,9 @@ struct Copy {
     QString mfont_name = "COURIER NEW";
     int mfont_size = 10;
     int mstyle = 0;                     ///< 1 bold
+    bool mbold = false;                 ///< the last heading row that could print was bold
+    bool munderline = false;            ///< and underlined
+    QString mtext_wid;                  ///< its width code
     platform::Codes mprn1_cd, mprn2_cd; ///< the codes before and after the current text
     platform::Codes oprn1_cd, oprn2_cd; ///< the item section's codes, kept for the copy
     Decimal mid_factor = 1;
