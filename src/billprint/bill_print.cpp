@@ -53,7 +53,9 @@ std::pair<int, int> page_range(const QString& asked) {
     return page > 0 ? std::pair(page, page) : std::pair(1, 1000);
 }
 
-BillPrint::BillPrint(Services services) : services_(std::move(services)) {}
+BillPrint::BillPrint(Services services) : services_(std::move(services)) {
+    context_.firm = &services_.year.settings.inf;
+}
 
 void BillPrint::start_run(PrintType type, const QString& session_number) {
     auto& run = context_.run;

@@ -7,6 +7,7 @@
 #include "billprint/pen.h"
 #include "billprint/text_lines.h"
 #include "core/decimal.h"
+#include "db/rows/compinfo.h"
 #include "platform/print_line.h"
 
 #include <boost/describe/class.hpp>
@@ -245,6 +246,7 @@ struct PrintContext {
     HeaderValues header;
 
     format::Format form;                    ///< `TBIL_FORM`: the current document's format
+    const rows::Compinfo* firm = nullptr;   ///< the company row, whose columns rows of the table `INF` print
     TextLines tprn1;                        ///< the text lines of the run
     std::optional<Pen> ors;                 ///< the drawn pages of the run
     platform::WordDocument* word = nullptr; ///< the Word document of the run

@@ -304,14 +304,29 @@ private:
 
 } // namespace
 
+QString firm_value(const rows::Compinfo& firm, const QString& column) {
+    for (const auto& field : rows::Compinfo::layout().fields) {
+        if (!format::same_name(
+                QString::fromLatin1(field.name.data(), static_cast<qsizetype>(field.name.size())), column))
+            continue;
+        const db::Value value = field.value(field.in(&firm));
+        return value.kind() == db::Value::Kind::Integer ? QString::number(value.integer())
+                                                        : QString::fromStdString(value.bytes()).trimmed();
+    }
+    return {};
+}
+
 QString heading_text(const PrintContext& context, const Row& row, bool always_look_up) {
     QString text = row.text_2_prn.trimmed();
     if (row.trail_spc > 0)
         text += QString(row.trail_spc, ' ');
     if (!row.fld_name.trimmed().isEmpty() && (always_look_up || is_yes(row.chk_fld))) {
-        const Field field = print_names().find(context, row.fld_name);
+        const bool of_firm = format::same_name(row.tbl_name.trimmed(), u"INF");
+        const Field field = of_firm ? Field{} : print_names().find(context, row.fld_name);
         QString value;
-        if (const auto* string = std::get_if<QString*>(&field))
+        if (of_firm)
+            value = context.firm ? firm_value(*context.firm, row.fld_name.trimmed()) : QString();
+        else if (const auto* string = std::get_if<QString*>(&field))
             value = (*string)->trimmed();
         else if (std::holds_alternative<Decimal*>(field) || std::holds_alternative<int*>(field))
             value = fixed_width(number_of(field).round(), 5).trimmed();

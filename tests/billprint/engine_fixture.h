@@ -97,8 +97,11 @@ struct FixedValues : BillValues {
     void form22_prn(PrintContext&, const Document&) override {}
 };
 
-/// A company with formats, an engine over it and the doubles around it.
+/// A company with formats of its own in place of the ready-made ones, an engine over it and the doubles
+/// around it.
 struct EngineTest : ::testing::Test {
+    EngineTest() { company.db().exec("DELETE FROM bil_form"); }
+
     TestCompany company;
     samples::Books books{company.db()};
     ScriptedPrompter prompter;

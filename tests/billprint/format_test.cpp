@@ -85,6 +85,7 @@ TEST(Format, JobCardsPrintOnlyTheirOwnColumnsAndTheSerial) {
 TEST(Format, ReadsOneNameAndItsAssignments) {
     TestCompany company;
     auto& db = company.db();
+    db.exec("DELETE FROM bil_form");
     auto insert = [&](Row row, const QString& format) {
         row.for_name = format;
         db.insert(row);

@@ -17,6 +17,7 @@ struct PrintWindow : WindowTest {
         add_screens(screens,
                     {.values = [](Session&) { return std::make_unique<fixtures::FixedValues>(); },
                      .composer = [](Session&) { return std::make_unique<fixtures::MarkingComposer>(); }});
+        company.db().exec("DELETE FROM bil_form");
         for (const auto& row : {setting("DOS_WINDOW", "T")}) {
             auto stored = row;
             stored.for_name = "Plain";
