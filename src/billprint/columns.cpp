@@ -114,7 +114,10 @@ void build_blank_item_line(PrintContext& context) {
 void build_item_columns(PrintContext& context) {
     auto& columns = context.columns;
     auto& copy = context.copy;
-    columns = ItemColumns{.mhor1_line = columns.mhor1_line, .mhor2_line = columns.mhor2_line};
+    columns = ItemColumns{.mhor1_line = columns.mhor1_line,
+                          .mhor2_line = columns.mhor2_line,
+                          .mstr = columns.mstr,
+                          .mstr1 = columns.mstr1};
     if (!copy.m2bat_mrp_symbl.isEmpty()) {
         columns.dos_spc_befo = 1;
         columns.gspc_befo = 1;

@@ -2,6 +2,7 @@
 
 #include "billprint/format/format.h"
 #include "core/decimal.h"
+#include "platform/print_line.h"
 
 #include <vector>
 
@@ -30,14 +31,17 @@ struct ItemColumn {
 /// The item column array of a copy and the running figures of its build.
 struct ItemColumns {
     std::vector<ItemColumn> dfld_array;
-    Decimal dos_spc_befo;           ///< the right edge reached, in scaled characters
-    int gspc_befo = 0;              ///< the same unscaled, without the separators after columns
-    double win_spc_befo = 0;        ///< the same on drawn pages
-    QString mbefo_string;           ///< the separators so far
-    int mcnt = 0;                   ///< the number of columns
-    double mpixel_used = 0;         ///< the item table's width on drawn pages
-    QString mstr_line;              ///< an item line of blanks, for filling a page
-    QString mhor1_line, mhor2_line; ///< the rules of the column header
+    Decimal dos_spc_befo;    ///< the right edge reached, in scaled characters
+    int gspc_befo = 0;       ///< the same unscaled, without the separators after columns
+    double win_spc_befo = 0; ///< the same on drawn pages
+    QString mbefo_string;    ///< the separators so far
+    int mcnt = 0;            ///< the number of columns
+    double mpixel_used = 0;  ///< the item table's width on drawn pages
+    QString mstr_line;       ///< an item line of blanks, for filling a page
+    platform::PrintLine mhor1_line,
+        mhor2_line;           ///< the item table's rules, with the printer codes before them
+    platform::PrintLine mstr; ///< the first caption line, with its printer codes
+    QString mstr1;            ///< the second caption line
 };
 
 /// The stored width of a row's value: the length of its picture when it has one, else `SPC_TO_USE`.
