@@ -195,10 +195,10 @@ void word_rule(PrintContext& context) {
 void draw_rule(PrintContext& context, bool starts_table) {
     auto& pen = *context.ors;
     const double left = context.frame.mleft_margin.to_double();
-    pen.cur_top += context.copy.mlf.to_double() + 2;
+    pen.cur_top += context.copy.mlf + 2;
     pen.hor_line(left, left + context.columns.mpixel_used);
     if (starts_table) {
-        context.copy.mvline_top = Decimal(static_cast<int>(pen.cur_top));
+        context.copy.mvline_top = pen.cur_top;
         context.copy.mlf = 2;
     }
     pen.cur_top += 2;
@@ -232,8 +232,8 @@ void print_prod_header(PrintContext& context) {
         else
             context.put_line(columns.mhor1_line, 'D');
     } else if (pages) {
-        context.ors->cur_top += context.copy.mlf.to_double() + 2;
-        context.copy.mvline_top = Decimal(static_cast<int>(context.ors->cur_top));
+        context.ors->cur_top += context.copy.mlf + 2;
+        context.copy.mvline_top = context.ors->cur_top;
     }
 
     columns.mstr = {};

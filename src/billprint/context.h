@@ -96,15 +96,16 @@ BOOST_DESCRIBE_STRUCT(Frame, (),
 /// The state of one copy.
 struct Copy {
     int mline_printed = 0; ///< lines on the current text page, written or not
-    Decimal kline_gap;     ///< extra units between drawn lines
+    double kline_gap = 0;  ///< extra units between drawn lines
     int mtop_margin = 0;
-    Decimal mfinal_amt_top, mfinal_amt;
+    double mfinal_amt_top = 0;
+    Decimal mfinal_amt;
     int m_headerinbold = 0;
-    Decimal mlf; ///< the height of the current line on drawn pages
-    Decimal mtheight;
+    double mlf = 0; ///< the height of the current line on drawn pages
+    double mtheight = 0;
     int mvline_aft_cnt = 0, mvline_bef_cnt = 0;
-    Decimal mvline_top;
-    std::vector<Decimal> mvline_aft, mvline_bef; ///< places of the rules after and before item columns
+    double mvline_top = 0;
+    std::vector<double> mvline_aft, mvline_bef; ///< places of the rules after and before item columns
     Decimal mcoupon;
     QString mprice_date;
     QString ktxt;
@@ -133,8 +134,8 @@ struct Copy {
     int curr_dime = 0; ///< tax rates in the rate tables
     int mto_prn = 0;   ///< text lines that the measured portions will take
     int mrest_prod = 0;
-    Decimal mrec_height;
-    Decimal xtheight; ///< the measured height of what is still to print
+    double mrec_height = 0;
+    double xtheight = 0; ///< the measured height of what is still to print
     bool yes_return = false;
     QString minword = "ZERO", min_1_word = "ZERO";
     QString mvat_on_rs;

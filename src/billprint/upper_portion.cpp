@@ -5,7 +5,13 @@
 #include "billprint/width_codes.h"
 #include "core/picture.h"
 #include "core/text.h"
+#include "platform/word_document.h"
 #include "session/prompter.h"
+
+#include <QFile>
+
+#include <array>
+#include <cmath>
 
 namespace billprint {
 
@@ -34,7 +40,35 @@ struct Part {
     int blank_lines = 0;
     PrintLine text;
     Decimal width;
+    // The look of its last row that could print, for pages and Word.
+    QString font_name;
+    int font_size = 0;
+    bool bold = false, underline = false;
+    int colour = 0, rotation = 0;
+    int space_after = 0; ///< extra units below it on pages
 };
+
+/// A box around a run of heading lines, by the print orders of its first and last line.
+struct Box {
+    int first = 0, last = 0;
+    double top = 0, bottom = 0;
+    bool set() const { return first != 0 || last != 0; }
+    bool drawn() const { return set() && top > 0 && bottom > 0; }
+};
+
+/// A picture of the heading: its file, size and fixed place.
+struct Logo {
+    QString path;
+    bool own_line = false;
+    double height = 20, width = 20;
+    std::optional<QPointF> place; ///< left and top
+    bool every_page = false;
+};
+
+/// A number of a fixed-place text, counted from 1, such as the parts of a ruled line's `DESCR`.
+double number_at(const QString& text, int from, int length) {
+    return leading_number(text.mid(from - 1, length).trimmed()).to_double();
+}
 
 std::span<const Row> rows_of(const PrintContext& context, Block block) {
     return context.form.portion(block == Block::Upper ? format::Portion::Upper : format::Portion::PageHeader);
@@ -67,9 +101,14 @@ public:
 
     void print() {
         const auto rows = rows_of(context_, block_);
+        const bool draws = context_.draws() && context_.ors;
+        if (draws || context_.word)
+            set_up();
         measure_right_blocks(rows);
         for (const auto line : runs(rows, [](const Row& row) { return row.prn_order; }))
             print_line(line);
+        if (draws)
+            finish_drawing();
         if (!text_output_) {
             context_.copy.mprn1_cd.clear();
             context_.copy.mprn2_cd.clear();
@@ -95,7 +134,7 @@ private:
         if (text_output_)
             return Decimal(columns_taken(static_cast<int>(text.size()), factor_of(row)));
         const auto font = measuring_font(row.font_name, row.font_size, is_yes(row.bold));
-        return Decimal(static_cast<int>(font.width_of("A") * static_cast<double>(text.size())));
+        return Decimal(static_cast<int>(font.width_of(text)));
     }
 
     void measure_right_blocks(std::span<const Row> rows) {
@@ -143,6 +182,13 @@ private:
         copy.munderline = is_yes(row.underline);
         copy.mtext_wid = row.text_wid;
         part.blank_lines = row.blank_line;
+        part.font_name = row.font_name;
+        part.font_size = row.font_size;
+        part.bold = is_yes(row.bold);
+        part.underline = is_yes(row.underline);
+        part.colour = row.fcolor;
+        part.rotation = row.rotate;
+        part.space_after = leading_number(row.below_fld).to_int();
     }
 
     void print_line(std::span<const Row> line) {
@@ -155,6 +201,9 @@ private:
         const bool rule_before = is_yes(line.front().line_bef);
         bool rule_after = false;
         Part last;
+        printed_parts = 0;
+        drawn_in_line_ = 0;
+        count_alignments(line);
         for (const auto rows : runs(line, [](const Row& row) { return row.txt_al_cd; })) {
             Part part{.align = rows.front().text_align,
                       .sub_align = rows.front().sub_align,
@@ -182,13 +231,249 @@ private:
             }
             last.align = part.align;
             last.sub_align = part.sub_align;
-            if (part.text.text().startsWith("LOGO"))
-                continue;
-            if ((part.print_when_blank || !blank(part.text)) && text_output_)
-                close_flowing(part);
+            if (part.text.text().startsWith("LOGO")) {
+                draw_logo_line(part);
+            } else if (part.print_when_blank || !blank(part.text)) {
+                if (text_output_)
+                    close_flowing(part);
+                else
+                    place_part(part, line.front().prn_order, rule_before, rule_after, printed_parts++ == 0);
+            }
+            close_boxes(line.front().prn_order);
         }
         if (text_output_)
             write_line(last, rule_before, rule_after);
+        else
+            finish_word_row(rule_before, rule_after);
+    }
+
+    // Pages and Word.
+
+    const Row* named(QStringView name) const { return context_.form.first_named(name); }
+
+    Logo logo_of(QStringView name) const {
+        Logo logo;
+        const Row* row = named(name);
+        if (!row || row->text_2_prn.trimmed().isEmpty())
+            return logo;
+        logo.path = row->text_2_prn.trimmed();
+        logo.own_line = row->blank_line != 0;
+        logo.height = row->prn_order;
+        logo.width = row->sub_order;
+        const double left = number_at(row->below_fld, 1, 4), top = number_at(row->below_fld, 5, 4);
+        if (left != 0 && top != 0)
+            logo.place = QPointF(left, top);
+        logo.every_page = row->prn_alws == 'A';
+        return logo;
+    }
+
+    void set_up() {
+        for (int k = 0; k < 3; ++k)
+            if (const Row* row = named(QString("BOX%1").arg(k + 1)))
+                boxes_[k] = {row->prn_order, row->sub_order};
+        context_.copy.mlf = 0;
+        mlf_ = 0;
+        printed_order_ = 0;
+        logos_[0] = logo_of(u"LOGO_PATH");
+        logos_[1] = logo_of(u"LOGO_PATH1");
+        if (!context_.draws() || !context_.ors)
+            return;
+        auto& pen = *context_.ors;
+        if (const Row* mark = named(u"WM_PATH"); mark && !mark->text_2_prn.trimmed().isEmpty()) {
+            const QStringList place = mark->text_wid.split(',');
+            std::array<double, 4> numbers{};
+            for (int index = 0; index < 4 && index < place.size(); ++index)
+                numbers[static_cast<std::size_t>(index)] = leading_number(place[index].trimmed()).to_double();
+            const auto [top, left, height, width] = numbers;
+            if (QFile::exists(mark->text_2_prn.trimmed()) && top && left && height && width)
+                pen.draw_picture(top, left, top + height, left + width, mark->text_2_prn.trimmed());
+        }
+        for (const Logo& logo : logos_)
+            if (!logo.path.isEmpty() && logo.place && (context_.frame.mpage_no == 1 || logo.every_page))
+                pen.draw_picture(logo.place->y(), logo.place->x(), logo.place->y() + logo.height,
+                                 logo.place->x() + logo.width, logo.path);
+    }
+
+    double left_margin() const { return context_.frame.mleft_margin.to_double(); }
+    double right_edge() const { return context_.frame.mrspg_wid.to_double(); }
+
+    void draw_logo_line(const Part& part) {
+        if (!context_.draws() || !context_.ors)
+            return;
+        const Logo& logo = logos_[part.text.text().startsWith("LOGO1") ? 1 : 0];
+        if (logo.path.isEmpty() || !logo.place)
+            return;
+        auto& pen = *context_.ors;
+        const double left = part.align == 'R'   ? right_edge() - logo.width
+                            : part.align == 'C' ? (right_edge() - logo.width) / 2
+                                                : 20;
+        pen.draw_picture(pen.cur_top, left, pen.cur_top + logo.height, left + logo.width, logo.path);
+        if (logo.own_line)
+            pen.cur_top += logo.height;
+        if (part.space_after > 0)
+            pen.cur_top += part.space_after;
+    }
+
+    void draw_rule() {
+        auto& pen = *context_.ors;
+        pen.cur_top += mlf_ + 2;
+        pen.hor_line(left_margin(), left_margin() + context_.columns.mpixel_used);
+        mlf_ = 4;
+    }
+
+    void place_part(const Part& part, int order, bool rule_before, bool rule_after, bool first_of_line) {
+        const bool pages = context_.draws() && context_.ors;
+        if (pages)
+            for (auto& box : boxes_)
+                if (box.set() && box.first == order && box.top == 0)
+                    box.top = context_.ors->cur_top + mlf_ - 2;
+        mlf_ = std::trunc(mlf_);
+        if (pages && rule_before && first_of_line)
+            draw_rule();
+        if (context_.word && printed_order_ != order) {
+            printed_order_ = order;
+            open_word_row();
+        }
+        if (!blank(part.text)) {
+            if (pages)
+                draw_text(part);
+            else if (context_.word)
+                type_text(part);
+            if (pages && part.space_after > 0)
+                context_.ors->cur_top += part.space_after;
+        }
+        if (!blank(part.text) && rule_after && pages)
+            draw_rule();
+        for (int line = 0; !blank(part.text) && line < part.blank_lines; ++line) {
+            if (pages) {
+                context_.ors->cur_top += mlf_ + 12;
+                mlf_ = 14;
+            } else if (context_.word) {
+                word_blank_lines_ += 1;
+            }
+        }
+        context_.copy.mlf = mlf_;
+    }
+
+    platform::Font part_font(const Part& part) const {
+        return font_of(part.font_name, part.font_size, (part.bold ? 1 : 0) + (part.underline ? 4 : 0));
+    }
+
+    void draw_text(const Part& part) {
+        auto& pen = *context_.ors;
+        const auto font = part_font(part);
+        const QString text = part.text.text();
+        const double width = font.width_of(text);
+        const double height = font.line_height();
+        const double slen = right_edge() - 7;
+        double left = left_margin();
+        if (part.align == 'C')
+            left = (slen - width) / 2;
+        else if (part.align == 'R')
+            left = part.sub_align == 'R' ? slen - width : slen - context_.copy.max_width.to_double();
+        if (!different_) {
+            pen.cur_top += mlf_;
+            mlf_ = height;
+        } else {
+            if (drawn_in_line_++ == 0)
+                pen.cur_top += mlf_, mlf_ = 0;
+            mlf_ = std::max(mlf_, height);
+        }
+        pen.text_at(left, text, font, colour_of(part.colour), part.rotation);
+    }
+
+    void open_word_row() {
+        if (!word_cells_.empty())
+            flush_word_row(false, false);
+        word_cells_.assign(static_cast<std::size_t>(alignment_cells_), {});
+    }
+
+    void type_text(const Part& part) {
+        if (word_cells_.empty())
+            return;
+        std::size_t cell = 0;
+        if (part.align == 'C' && word_cells_.size() == 3)
+            cell = 1;
+        else if (part.align == 'R')
+            cell = word_cells_.size() - 1;
+        auto& target = word_cells_[cell];
+        target.align = part.align == 'C'   ? platform::Align::Centre
+                       : part.align == 'R' ? platform::Align::Right
+                                           : platform::Align::Left;
+        const QString name =
+            part.font_name.trimmed().isEmpty() ? QStringLiteral("COURIER NEW") : part.font_name.trimmed();
+        target.runs.push_back({.text = part.text.text(),
+                               .font = name,
+                               .points = static_cast<double>(part.font_size > 0 ? part.font_size : 10),
+                               .bold = part.bold,
+                               .underline = part.underline});
+    }
+
+    void flush_word_row(bool rule_before, bool rule_after) {
+        context_.word->table_row(std::move(word_cells_), rule_before, rule_after);
+        word_cells_.clear();
+        for (; word_blank_lines_ > 0; --word_blank_lines_)
+            context_.word->paragraph({});
+    }
+
+    void finish_word_row(bool rule_before, bool rule_after) {
+        if (context_.word && !word_cells_.empty())
+            flush_word_row(rule_before, rule_after);
+    }
+
+    void close_boxes(int order) {
+        if (!context_.draws() || !context_.ors)
+            return;
+        for (auto& box : boxes_)
+            if (box.set() && box.last == order)
+                box.bottom = context_.ors->cur_top + mlf_;
+    }
+
+    void finish_drawing() {
+        auto& pen = *context_.ors;
+        const double left = left_margin(), right = right_edge();
+        const double half = (right - left) / 2;
+        const auto draw = [&](const Box& box, double from, double to) {
+            if (box.drawn())
+                pen.draw_box(box.top, from, box.bottom, to, 1);
+        };
+        const auto same = [](const Box& a, const Box& b) { return a.top == b.top && a.bottom == b.bottom; };
+        auto& [one, two, three] = boxes_;
+        // Two boxes over the same lines share the width, meeting half way; each box is drawn once.
+        if (same(one, two)) {
+            draw(one, left, half);
+            draw(two, half, right);
+        } else {
+            draw(one, left, right);
+            if (!same(two, three))
+                draw(two, left, right);
+        }
+        if (same(two, three)) {
+            draw(two, left, half);
+            draw(three, half, right);
+        } else {
+            draw(three, left, right);
+        }
+        const int page = context_.frame.mpage_no;
+        const auto fits = [page](QChar rule) {
+            return rule == 'A' || (rule == 'F' && page == 1) || (rule == 'X' && page > 1);
+        };
+        for (int n = 1; n <= 10; ++n) {
+            if (const Row* vertical = named(QString("U_VER_LINE%1").arg(n));
+                vertical && !vertical->descr.trimmed().isEmpty()) {
+                const QString& d = vertical->descr;
+                const double top = number_at(d, 1, 4), from = number_at(d, 5, 4), bottom = number_at(d, 9, 4);
+                if (top && from && bottom && fits(d.mid(12, 1).isEmpty() ? QChar() : d[12]))
+                    pen.draw_line(top, from, bottom, from, 1);
+            }
+            if (const Row* horizontal = named(QString("U_HOR_LINE%1").arg(n));
+                horizontal && !horizontal->descr.trimmed().isEmpty()) {
+                const QString& d = horizontal->descr;
+                const double top = number_at(d, 1, 4), from = number_at(d, 5, 4), to = number_at(d, 9, 4);
+                if (top && from && to && fits(d.mid(12, 1).isEmpty() ? QChar() : d[12]))
+                    pen.draw_line(top, from, top, to, 1);
+            }
+        }
     }
 
     void close_fixed(Part& part, Decimal column) {
@@ -293,6 +578,23 @@ private:
         }
     }
 
+    /// The cells of a line's Word table, by the alignments of its rows that could print.
+    void count_alignments(std::span<const Row> line) {
+        int count = 0;
+        char last = 0;
+        bool centred = false;
+        for (const Row& row : line) {
+            if (!visible(context_, row))
+                continue;
+            if (count == 0 || row.txt_al_cd != last) {
+                ++count;
+                last = row.txt_al_cd;
+                centred = centred || row.text_align == 'C';
+            }
+        }
+        alignment_cells_ = count > 2 || centred ? 3 : count == 2 ? 2 : 1;
+    }
+
     PrintContext& context_;
     Block block_;
     Prompter& prompter_;
@@ -300,6 +602,17 @@ private:
     std::vector<Cell> cells_;
     Decimal plen_;
     bool different_ = false;
+
+    // Pages and Word.
+    std::array<Box, 3> boxes_{};
+    std::array<Logo, 2> logos_{};
+    double mlf_ = 0;
+    int printed_order_ = 0;
+    int printed_parts = 0;
+    int drawn_in_line_ = 0;
+    int alignment_cells_ = 1;
+    int word_blank_lines_ = 0;
+    std::vector<platform::WordCell> word_cells_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "billprint/context.h"
 #include "billprint/format_rows.h"
 #include "billprint/upper_portion.h"
+#include "platform/word_document.h"
 #include "support/scripted_prompter.h"
 
 #include <gmock/gmock.h>
@@ -129,6 +130,79 @@ TEST_F(Heading, AFixedColumnCutsTheTextBeforeIt) {
     EXPECT_THAT(print({value_row(1, "PARTY_NAME"), fixed}), ElementsAre("Asha MedicS/12"));
     context.tprn1.clear();
     EXPECT_THAT(print({fixed}), ElementsAre(QString(10, ' ') + "S/12"));
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+struct DrawnHeading : Heading {
+    DrawnHeading() {
+        context.run.mdos_wind = OutputKind::Pages;
+        context.ors.emplace(platform::PageFormat{});
+        context.frame.mleft_margin = 20;
+        context.frame.mrspg_wid = 707;
+        context.copy.max_width = 100;
+    }
+    template <class Mark>
+    std::vector<Mark> marks() const {
+        std::vector<Mark> found;
+        for (const auto& mark : context.ors->canvas().pages().front())
+            if (const auto* wanted = std::get_if<Mark>(&mark))
+                found.push_back(*wanted);
+        return found;
+    }
+};
+
+format::Row special(const QString& name, int order, int sub_order, const QString& descr = {}) {
+    auto row = fixtures::RowBuilder('U', name, order, sub_order).value(descr);
+    row.row.print_it = ' ';
+    return row;
+}
+
+TEST_F(DrawnHeading, PartsOfALineShareARowAndTheRightBlockStartsAtOneEdge) {
+    auto right = value_row(1, "MBILL_NO", "", 'R');
+    print({value_row(1, "PARTY_NAME"), right, value_row(2, "MBILL_NO", "", 'C')});
+    const auto texts = marks<platform::TextMark>();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].at, QPointF(20, 0));
+    EXPECT_EQ(texts[1].at, QPointF(700 - 100, 0));
+    EXPECT_GT(texts[2].at.y(), 0);
+    const double width = platform::Font{.family = "COURIER NEW"}.width_of("S/12");
+    EXPECT_DOUBLE_EQ(texts[2].at.x(), (700 - width) / 2);
+}
+
+TEST_F(DrawnHeading, BoxesOverTheSameLinesMeetHalfWayAndRulesKeepToTheirPages) {
+    context.frame.mpage_no = 2;
+    context.ors->cur_top = 50;
+    print({special("BOX1", 1, 2), special("BOX2", 1, 2), value_row(1, "PARTY_NAME"), value_row(2, "MBILL_NO"),
+           special("U_VER_LINE1", 0, 0, "  10  20 300F"), special("U_VER_LINE2", 0, 0, "  10  40 300X")});
+    const auto boxes = marks<platform::BoxMark>();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].box.left(), 20);
+    EXPECT_EQ(boxes[0].box.right(), (707 - 20) / 2.0);
+    EXPECT_EQ(boxes[1].box.left(), (707 - 20) / 2.0);
+    EXPECT_EQ(boxes[1].box.right(), 707);
+    const auto lines = marks<platform::LineMark>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].line.x1(), 40);
+}
+
+TEST_F(DrawnHeading, WordTypesEachLineAsATableRow) {
+    platform::WordDocument word;
+    context.run.mdos_wind = OutputKind::Pages;
+    context.run.word = true;
+    context.word = &word;
+    context.ors.reset();
+    print({value_row(1, "PARTY_NAME"), value_row(1, "MBILL_NO", "", 'C'),
+           value_row(1, "MBILL_NO", "No.", 'R'), value_row(2, "PARTY_NAME"),
+           value_row(2, "MBILL_NO", "", 'R')});
+    EXPECT_EQ(word.body().count("<w:tbl>"), 2);
+    EXPECT_EQ(word.body().count("<w:tc>"), 5);
+    EXPECT_TRUE(
+        word.body().contains(R"(<w:jc w:val="right"/></w:pPr><w:r><w:rPr><w:rFonts w:ascii="COURIER NEW")"));
 }
 
 } // namespace
