@@ -202,6 +202,23 @@ struct Together {
 };
 BOOST_DESCRIBE_STRUCT(Together, (), (two_doc_tot, two_doc_amt, mtotal_bill_value, gtcs_amt))
 
+/// The values that the lower portion sets: a quotation's comments and the signature.
+struct LowerValues {
+    QString mcomment1, mcomment2, mcomment3, mcomment4, mcomment5, mcomment6, mcomment7, mcomment8;
+    QString msignpath;
+    double msignheight = 20, msignwidth = 20;
+};
+BOOST_DESCRIBE_STRUCT(LowerValues, (),
+                      (mcomment1, mcomment2, mcomment3, mcomment4, mcomment5, mcomment6, mcomment7,
+                       mcomment8))
+
+/// The closing lists' counts of the items printed.
+struct ClosingCounts {
+    int no_of_item = 0;  ///< by the format's way of counting
+    int no_of_itm_1 = 0; ///< the other way
+};
+BOOST_DESCRIBE_STRUCT(ClosingCounts, (), (no_of_item, no_of_itm_1))
+
 /// The values of the current item line that the line valuers set and the item columns print.
 struct LineValues {
     Decimal prop_prod_amt, prop_disc_amt, prop_disc1_amt, prop_scm_amt, prop_scm_per_amt,
@@ -245,6 +262,8 @@ struct PrintContext {
     ColumnText column;
     ItemColumns columns;
     HeaderValues header;
+    LowerValues lower;
+    ClosingCounts counts;
 
     format::Format form;                    ///< `TBIL_FORM`: the current document's format
     const rows::Compinfo* firm = nullptr;   ///< the company row, whose columns rows of the table `INF` print

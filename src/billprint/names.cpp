@@ -20,6 +20,8 @@ void add_engine_names(Names& names) {
     add<Settlement>(names, [](PrintContext& c) -> Settlement& { return c.settlement; });
     add<Together>(names, [](PrintContext& c) -> Together& { return c.together; });
     add<LineValues>(names, [](PrintContext& c) -> LineValues& { return c.line; });
+    add<LowerValues>(names, [](PrintContext& c) -> LowerValues& { return c.lower; });
+    add<ClosingCounts>(names, [](PrintContext& c) -> ClosingCounts& { return c.counts; });
     add<DocumentValues>(names, [](PrintContext& c) -> DocumentValues& { return c.header.document; });
     add<PartyValues>(names, [](PrintContext& c) -> PartyValues& { return c.header.party; });
     add<OtherValues>(names, [](PrintContext& c) -> OtherValues& { return c.header.other; });

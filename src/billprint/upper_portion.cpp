@@ -2,6 +2,7 @@
 
 #include "billprint/context.h"
 #include "billprint/names.h"
+#include "billprint/portion_walk.h"
 #include "billprint/width_codes.h"
 #include "core/picture.h"
 #include "core/text.h"
@@ -65,27 +66,8 @@ struct Logo {
     bool every_page = false;
 };
 
-/// A number of a fixed-place text, counted from 1, such as the parts of a ruled line's `DESCR`.
-double number_at(const QString& text, int from, int length) {
-    return leading_number(text.mid(from - 1, length).trimmed()).to_double();
-}
-
 std::span<const Row> rows_of(const PrintContext& context, Block block) {
     return context.form.portion(block == Block::Upper ? format::Portion::Upper : format::Portion::PageHeader);
-}
-
-/// Rows that share a key part, one after the other.
-template <class Key>
-std::vector<std::span<const Row>> runs(std::span<const Row> rows, Key key) {
-    std::vector<std::span<const Row>> result;
-    for (std::size_t start = 0; start < rows.size();) {
-        std::size_t end = start + 1;
-        while (end < rows.size() && key(rows[end]) == key(rows[start]))
-            ++end;
-        result.push_back(rows.subspan(start, end - start));
-        start = end;
-    }
-    return result;
 }
 
 bool visible(const PrintContext& context, const Row& row) {
@@ -459,20 +441,12 @@ private:
             return rule == 'A' || (rule == 'F' && page == 1) || (rule == 'X' && page > 1);
         };
         for (int n = 1; n <= 10; ++n) {
-            if (const Row* vertical = named(QString("U_VER_LINE%1").arg(n));
-                vertical && !vertical->descr.trimmed().isEmpty()) {
-                const QString& d = vertical->descr;
-                const double top = number_at(d, 1, 4), from = number_at(d, 5, 4), bottom = number_at(d, 9, 4);
-                if (top && from && bottom && fits(d.mid(12, 1).isEmpty() ? QChar() : d[12]))
-                    pen.draw_line(top, from, bottom, from, 1);
-            }
-            if (const Row* horizontal = named(QString("U_HOR_LINE%1").arg(n));
-                horizontal && !horizontal->descr.trimmed().isEmpty()) {
-                const QString& d = horizontal->descr;
-                const double top = number_at(d, 1, 4), from = number_at(d, 5, 4), to = number_at(d, 9, 4);
-                if (top && from && to && fits(d.mid(12, 1).isEmpty() ? QChar() : d[12]))
-                    pen.draw_line(top, from, top, to, 1);
-            }
+            if (const auto vertical = frame_line(named(QString("U_VER_LINE%1").arg(n)));
+                vertical.set() && fits(vertical.pages))
+                pen.draw_line(vertical.top, vertical.left, vertical.end, vertical.left, 1);
+            if (const auto horizontal = frame_line(named(QString("U_HOR_LINE%1").arg(n)));
+                horizontal.set() && fits(horizontal.pages))
+                pen.draw_line(horizontal.top, horizontal.left, horizontal.top, horizontal.end, 1);
         }
     }
 
@@ -527,14 +501,6 @@ private:
         prompter_.show({.text = text, .icon = Icon::stop, .title = "Printing"});
     }
 
-    PrintLine rule() const {
-        const QString dashes(context_.frame.mpage_wid * 95 / 80, '-');
-        if (!context_.codes_wanted())
-            return dashes;
-        return PrintLine(platform::Codes{Code::Elite, Code::CondenseEnd}) + dashes +
-               PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd});
-    }
-
     void write_line(const Part& last, bool rule_before, bool rule_after) {
         const bool content = std::any_of(cells_.begin(), cells_.end(),
                                          [](const Cell& cell) { return cell.counts && !blank(cell.text); });
@@ -542,7 +508,7 @@ private:
             return;
         std::vector<PrintLine> lines;
         if (rule_before)
-            lines.push_back(rule());
+            lines.push_back(dash_rule(context_));
         if (!different_ && !cells_.front().fixed) {
             Decimal total;
             for (const auto& cell : cells_)
@@ -570,7 +536,7 @@ private:
                 lines.emplace_back();
         }
         if (rule_after)
-            lines.push_back(rule());
+            lines.push_back(dash_rule(context_));
         for (auto& line : lines) {
             if (!context_.copy.kstart_code.empty())
                 line = PrintLine(std::exchange(context_.copy.kstart_code, {})) + line;
