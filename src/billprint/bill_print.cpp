@@ -148,6 +148,7 @@ void BillPrint::bill_print(const Document& document, const DocumentPrint& print)
                   .next_document = print.next_document,
                   .mwith_total = print.with_total,
                   .mwith_adj = print.with_adjustment};
+    context_.document = &document;
     context_.run.mfor_name = print.format;
     context_.run.mcount = print.count;
     context_.form = format::read_format(services_.year.db, print.format);
@@ -166,6 +167,7 @@ void BillPrint::bill_print(const Document& document, const DocumentPrint& print)
         uncounted_.push_back(document.key);
     }
     text_output(print);
+    context_.document = nullptr;
 }
 
 void BillPrint::read_page_settings() {

@@ -266,6 +266,7 @@ struct PrintContext {
     ClosingCounts counts;
 
     format::Format form;                    ///< `TBIL_FORM`: the current document's format
+    const Document* document = nullptr;     ///< the document being printed
     const rows::Compinfo* firm = nullptr;   ///< the company row, whose columns rows of the table `INF` print
     TextLines tprn1;                        ///< the text lines of the run
     std::optional<Pen> ors;                 ///< the drawn pages of the run

@@ -89,7 +89,8 @@ struct FixedValues : BillValues {
         context.header.document.mbackdues = dues;
     }
     void final_values(PrintContext&, const Document&, int) override {}
-    std::vector<HsnRow> hsn_summary(PrintContext&, int) override { return {}; }
+    std::vector<HsnRow> hsn;
+    std::vector<HsnRow> hsn_summary(PrintContext&, int) override { return hsn; }
     void othrcpt_middle(PrintContext&, const Document&) override {}
     void quotation_middle(PrintContext&, const Document&) override {}
     void dues_slip_middle(PrintContext&, const Document&) override {}
