@@ -53,6 +53,7 @@ bool asks_for_form_20(const Command& command) { return value_of(argument_as_numb
 // A code is found by its beginning, so of two that begin alike the longer stands first.
 constexpr Branch branches[] = {
     entry("CMD_EXEC", "Command Exec", "frmcommand").unnumbered(),
+    entry("DOC_PRINT", "PRINT DOCUMENTS", "frmdocprint").single(),
     report("ADR_PRN", "ADDRESS PRINTING", "frmaddressprint").unnumbered(),
     utility("CARY_DATA", " hey what u want! ", "frmcarydata", {argument}),
     utility("BKUP", " Can't Take Backup ! ", "FRMBKUP", {param1}),
