@@ -45,6 +45,9 @@ const std::vector<MenuEntry>& menu_entries() {
         {masters, "G&odowns", "GODOWN_ENT"},
         {masters, "&Bill Series", "BILL_SER_ENT"},
 
+        {transactions, "&Voucher", "VOUCHAR"},
+        {transactions, "&Dated Vouchers", "SINGLE_VOUCHAR"},
+        {transactions, "&Expense and Income Vouchers", "PROD_VOUCHAR"},
         {transactions, "&Payment to Supplier", "DD_TO_COMPANY"},
         {transactions, "&Receipt from Party", "DD_FROM_PARTY"},
         {transactions, "Note from &Company", "CN_DN_ENTRY"},

@@ -71,6 +71,9 @@ const Write writes[] = {
     {"CopiedDiscount", "DISC_SETTING", "A S Alt+C", "I D Enter",
      "FROM party_dis JOIN led_dbf USING (ledcode) WHERE ledname = 'IDLE'"},
     {"PrintOrder", "MBILL_RCVBLE", "Return F4 7 Return", "Alt+O", "FROM led_dbf WHERE prn_order = 7"},
+    {"NewVoucher", "VOUCHAR",
+     "Enter 0 1 / 0 6 / 2 5 Enter Enter Enter I Enter 5 Enter Enter Enter V Enter Enter Enter", "Alt+S",
+     "FROM vouchar WHERE amount = 5"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
 };
