@@ -38,6 +38,13 @@ ReportColumn column(const char* key, const char* caption, int width, bool ticked
         .fldname = key, .caption = caption, .prn_caption = caption, .prn_width = width, .print_this = ticked};
 }
 
+/// A column whose screen heading has two lines, of which paper takes the first.
+ReportColumn two_line_column(const char* key, const char* caption, const char* printed, int width) {
+    ReportColumn shown = column(key, caption, width, true);
+    shown.prn_caption = printed;
+    return shown;
+}
+
 ReportColumns ledger_columns(bool party_report) {
     return {column("TDATE", " Date", 8, true),
             column("TRAN_NAT", "Nature", 10, true),
@@ -46,8 +53,8 @@ ReportColumns ledger_columns(bool party_report) {
             column("EXP_DT", "Exp.Dt", 7, false),
             column("ENGINE_NO", " Engine No", 25, false),
             column("CHASIS_NO", " Chasis No", 25, false),
-            column("PUR_QTY", "Received Quantity", 11, true),
-            column("ISS_QTY", "Issued Quantity", 11, true),
+            two_line_column("PUR_QTY", "Received Quantity", "Received", 11),
+            two_line_column("ISS_QTY", "Issued Quantity", "Issued", 11),
             column("BALANCE", " Balance", 11, true),
             column("AMOUNT", " Amount", 12, true),
             column("LEDNAME", party_report ? " Name of The Product" : " Name of The Party", 30, true),

@@ -59,16 +59,15 @@ CriteriaForm::CriteriaForm(Session& session, ReportType type, Continue run)
     add_button(cmdexit, [this] { dismiss(); });
     bind(QKeySequence("Ctrl+Return"), [this] { go_on(); });
     grid_->on_activate([this](const ListRow&) { go_on(); });
-    box_->on_accept([this] {
-        if (kind_ == ListKind::Companies)
+    // On the company list Enter in the box opens the company's products; where Ok is offered it runs.
+    const auto enter_in_box = [this] {
+        if (kind_ == ListKind::Companies && ok_->isHidden())
             open_company();
         else
             go_on();
-    });
-    connect(grid_, &GridView::double_clicked, this, guard([this] {
-                if (kind_ == ListKind::Companies)
-                    open_company();
-            }));
+    };
+    box_->on_accept(enter_in_box);
+    connect(grid_, &GridView::double_clicked, this, guard(enter_in_box));
 
     const bool for_text = type == ReportType::PrescriptionRegister || type == ReportType::CategoryReport;
     box_->setHidden(for_text);
@@ -123,6 +122,12 @@ void CriteriaForm::add_tiles() {
     order_tile_->setHidden(!products || type_ == ReportType::CompanyFreeLedger);
     print_tile_->setHidden(!products);
     hot_keys().add(count_);
+    // Their keys work though the tiles are hidden: on the free ledger of a company F6 turns to the products,
+    // and on a category list they only change the tiles' captions.
+    if (type_ != ReportType::PartySalePurchase && list_tile_->isHidden()) {
+        bind(Qt::Key_F6, [this] { switch_list(); });
+        bind(Qt::Key_F3, [this] { switch_order(); });
+    }
 }
 
 Columns<ListRow> CriteriaForm::columns() const {
@@ -200,7 +205,12 @@ void CriteriaForm::form_1_arrangement() {
 }
 
 void CriteriaForm::switch_list() {
-    if (kind_ == ListKind::Categories || kind_ == ListKind::Parties)
+    if (kind_ == ListKind::Categories) {
+        const bool to_items = list_tile_->description().contains("Company");
+        list_tile_->set_description(to_items ? "Item List" : "Company List");
+        return;
+    }
+    if (kind_ == ListKind::Parties)
         return;
     kind_ = kind_ == ListKind::Products ? ListKind::Companies : ListKind::Products;
     form_1_arrangement();
@@ -214,7 +224,12 @@ void CriteriaForm::open_company() {
 }
 
 void CriteriaForm::switch_order() {
-    by_company_ = !by_company_ && kind_ == ListKind::Products;
+    if (kind_ != ListKind::Products) {
+        const bool to_items = order_tile_->description() == "Comp.Wise";
+        order_tile_->set_description(to_items ? "Item Wise" : "Comp.Wise");
+        return;
+    }
+    by_company_ = !by_company_;
     order_tile_->set_description(by_company_ ? "Item Wise" : "Comp.Wise");
     const int name_column = searches_by_code(session().context()) ? 1 : 0;
     const int company_column = grid_->column_count() - 2;

@@ -238,6 +238,8 @@ void LedgerForm::add_band() {
     band_->setObjectName("Container1");
     auto* grid = new QGridLayout(band_);
     grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(28);
+    grid->setVerticalSpacing(1);
     const std::array<std::array<const char*, 3>, 5> cells = {{{"O.B.", "lblOpening", "lblOpeningValue"},
                                                               {"Receipt", "lblReceipt", "lblReceiptValue"},
                                                               {"Sold", "lblSold", "lblSaleValue"},
@@ -248,8 +250,12 @@ void LedgerForm::add_band() {
             const char* text = cells[static_cast<std::size_t>(at)][static_cast<std::size_t>(line)];
             auto* label = new QLabel(line == 0 ? text : "");
             label->setObjectName(line == 0 ? QString("lblHead") + QString(text).remove('.') : QString(text));
-            if (line > 0)
-                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (line == 0) {
+                QFont font = label->font();
+                font.setBold(true);
+                label->setFont(font);
+            }
             grid->addWidget(label, line, at);
             band_labels_[label->objectName()] = label;
         }
