@@ -81,6 +81,11 @@ Workbook goods_ledger_workbook(const YearSettings& settings, const ShownReport& 
         return a.tdate != b.tdate ? a.tdate < b.tdate : a.nature < b.nature;
     });
     book.fill<M>(rows, fields);
+    constexpr std::size_t column_g = 6, column_i = 8;
+    if (book.columns.size() > column_i) {
+        book.columns[column_g].width = 9.70;
+        book.columns[column_i].width = 8.40;
+    }
     book.bold_totals = true;
     book.notes = summary_lines(rows);
     return book;

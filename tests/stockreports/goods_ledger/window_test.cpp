@@ -88,4 +88,21 @@ TEST_F(GoodsLedgerWindow, TheStockRegisterListsEveryDayAndTheMonthTotal) {
                             [](const QString& line) { return line.startsWith("Total:-"); }));
 }
 
+TEST_F(GoodsLedgerWindow, ACompanyRowRunsOverAllItsItemsInTwoDecimals) {
+    open("GOODS_LEDGER");
+    press("F6");
+    type("VEDA");
+    press("Ctrl+Return");
+    const QStringList lines = lines_of("grdLedger");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].contains("|5.00|")) << lines[1].toStdString();
+}
+
+TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsEachItemThatMoved) {
+    open("COMP_FREE_LEDGER");
+    type("VEDA");
+    press("Return");
+    EXPECT_THAT(lines_of("grdFreeLedger"), ElementsAre("Zinc||15.000|8.000|7.000"));
+}
+
 } // namespace

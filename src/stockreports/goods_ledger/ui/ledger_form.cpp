@@ -155,10 +155,10 @@ Columns<PartySummary> summary_columns(int decimals) {
     return {{"Nature", &P::tran_nat, Chars{10}, Sortable},
             {" Name of The Product", &P::ledname, Chars{30}, Sortable},
             {" No.of Records",
-             [](const P& row) { return pad_left(QString::number(row.no_of_rec), 5) + " Records"; },
-             Chars{13}},
-            {"Received\nQuantity", &P::pur_qty, width, picture, BlankWhenZero},
-            {"Issued\nQuantity", &P::iss_qty, width, picture, BlankWhenZero}};
+             [](const P& row) { return pad_left(QString::number(row.no_of_rec), 5) + " Records"; }, Chars{13},
+             Sortable},
+            {"Received\nQuantity", &P::pur_qty, width, picture, BlankWhenZero, Sortable},
+            {"Issued\nQuantity", &P::iss_qty, width, picture, BlankWhenZero, Sortable}};
 }
 
 Columns<FreeLedgerRow> free_ledger_columns() {
