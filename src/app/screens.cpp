@@ -15,6 +15,7 @@
 #include "shell/ui/screens.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/ui/screens.h"
+#include "stockreports/goods_ledger/ui/screens.h"
 #include "vouchers/ui/screens.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ namespace {
 void add_all_screens(dispatch::Screens& screens) {
     books::add_screens(screens);
     dues::add_screens(screens);
+    goods_ledger::add_screens(screens);
     interest::add_screens(screens);
     ledger::add_screens(screens);
     masters::add_account_screens(screens);

@@ -158,6 +158,7 @@ constexpr Branch branches[] = {
     report("PRES_REG", "PRESCRIPTION REGISTER", "frmGoodsLedger", {argument, 7}),
     report("CAT_W_RPT", "CATEGORY WISE REPORT", "frmGoodsLedger", {argument, 8}),
     report("MINES_REG", "MINES REGISTER", "frmGoodsLedger", {argument, 9}),
+    report("COMP_FREE_LEDGER", "COMPANY FREE LEDGER", "frmGoodsLedger", {argument, 6}),
     report("VEH_SL_RPT", "Vehicle Purchase Report", "frmvehsale_rpt", {"S"}),
     report("VEH_PUR_RPT", "Vehicle Purchase Report", "frmvehsale_rpt", {"P"}),
     report("SH_RCV_REPORT", "Short Recieved Report", "frmshortsupply"),
