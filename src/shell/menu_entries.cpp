@@ -105,6 +105,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {goods, "P&rescription Register", "PRES_REG"},
         {goods, "&Category Report", "CAT_W_RPT"},
         {goods, "&Mines Register", "MINES_REG"},
+        {goods, "Free Ledger Company &Wise", "COMP_FREE_LEDGER"},
 
         {sales, "Product &Sale Statement", "PROD_SL_STMT"},
         {sales, "&Agent Sale Statement", "SALE_SMR"},

@@ -1,0 +1,203 @@
+#include "core/amounts.h"
+#include "core/deal.h"
+#include "core/text.h"
+#include "session/codes.h"
+#include "stockreports/goods_ledger/sources.h"
+
+#include <unordered_map>
+
+namespace goods_ledger {
+namespace {
+
+/// A billed purchase or sale line of a category's item, with its party, maker and doctor.
+struct CategoryLine {
+    int number = 0, key = 0, item_code = 0, boxsize = 0, s_no = 0;
+    std::optional<int> ledcode;
+    int header_ledcode = 0;
+    QString ledname, address1, city_name, dlno, narration, doc_name, item_name, company, mfg_name;
+    QString doc_no, free, deal, batch, exp_dt, casesize, casesize3;
+    QDate date;
+    char status = ' ', kind = ' ', not_ef_stk = ' ';
+    Decimal quantity, flat_rate, price, discount, mrp, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt,
+        cst_amt, igst_amt;
+};
+DB_ROW(CategoryLine, number, key, item_code, boxsize, s_no, ledcode, header_ledcode, ledname, address1,
+       city_name, dlno, narration, doc_name, item_name, company, mfg_name, doc_no, free, deal, batch, exp_dt,
+       casesize, casesize3, date, status, kind, not_ef_stk, quantity, flat_rate, price, discount, mrp,
+       prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt)
+
+/// A sale line's draws summed, with the batch of the first that has one.
+struct SaleDraws {
+    int s_rec_no = 0;
+    Decimal drawn;
+    int first_batch = 0;
+    QString batch, exp_dt, mfg_name;
+};
+DB_ROW(SaleDraws, s_rec_no, drawn, first_batch, batch, exp_dt, mfg_name)
+
+Movement category_row(const CategoryLine& line) {
+    Movement row;
+    row.item_code = line.item_code;
+    row.ledcode = line.header_ledcode;
+    row.ledname = line.ledname;
+    row.address = line.address1;
+    row.city_name = line.city_name;
+    row.dlno = line.dlno;
+    row.tdate = line.date;
+    row.cancelled = line.status == 'X';
+    row.batch = line.batch.trimmed();
+    row.exp_dt = expiry_of(line.exp_dt);
+    row.discount = line.discount;
+    row.mrp = line.mrp;
+    row.deal = deal_calc(line.free, line.deal);
+    row.item_name = line.item_name;
+    row.mfg_name = is_blank(line.mfg_name) ? line.company : line.mfg_name;
+    return row;
+}
+
+const char* const item_and_maker =
+    " JOIN product1 pr ON pr.item_code = {line}.item_code LEFT JOIN product1 cp ON cp.item_code = pr.under";
+
+std::string with_line(std::string text, const std::string& alias) {
+    const std::string mark = "{line}";
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+        text.replace(at, mark.size(), alias);
+    return text;
+}
+
+void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
+    db::Where where{"p1.rec_type NOT IN ('G', 'C', 'T') AND p1.pno <> 0 AND h.inv_type NOT IN ('R', 'I')"};
+    build.only_items(where, "p1.item_code");
+    build.only_branch(where, "p1.br_code");
+    build.year.db.each<CategoryLine>(
+        "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, l.ledcode, h.ledcode AS header_ledcode, "
+        "l.ledname, l.address1, c.city_name, l.dlno, pr.item_name, cp.item_name AS company, m.mfg_name, "
+        "h.invno AS doc_no, p1.free, p1.deal, p1.batch, p1.exp_dt, p1.casesize, p1.casesize3, h.invrcvdt AS date, "
+        "h.inv_stat AS status, p1.not_ef_stk, p1.quantity, p1.flat_rate, p1.pur_price AS price, p1.discount, "
+        "p1.mrp FROM bpurch1 p1 JOIN bpurchase h ON h.pno = p1.pno" +
+            with_line(item_and_maker, "p1") +
+            " LEFT JOIN mfg m ON m.mfg_code = p1.mfg_code LEFT JOIN led_dbf l ON l.ledcode = h.ledcode"
+            " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
+            where.sql + " ORDER BY p1.p_rec_no",
+        where.values, [&](const CategoryLine& line) {
+            Movement row = category_row(line);
+            row.src_rec = purchase_key(line.number);
+            row.doc_no = line.doc_no;
+            row.tran_nat = "Pur.";
+            row.nature = nature::receipt;
+            row.tran_type = 1;
+            row.p_rec_no = line.key;
+            row.pur_qty = row.quantity =
+                build.units
+                    .convert(line.quantity + free_on_top(line.free, line.deal), line.casesize, line.casesize3)
+                    .round(3);
+            row.amount = line.flat_rate.round(7) * line.quantity;
+            row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
+            row.eff_stock = line.not_ef_stk != 'Y';
+            if (row.pur_qty != 0)
+                rows.push_back(std::move(row));
+        });
+}
+
+std::unordered_map<int, SaleDraws> category_draws(const Build& build) {
+    db::Where where{"c3.rec_type = 'S'"};
+    build.only_items(where, "s1.item_code");
+    std::unordered_map<int, SaleDraws> draws;
+    build.year.db.each<SaleDraws>(
+        "SELECT c3.s_rec_no, c3.quantity AS drawn, c3.p_rec_no AS first_batch, b.batch, b.exp_dt, m.mfg_name "
+        "FROM c_order3 c3 JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no LEFT JOIN bpurch1 b ON c3.p_rec_no <> 0 "
+        "AND b.p_rec_no = c3.p_rec_no LEFT JOIN mfg m ON m.mfg_code = b.mfg_code WHERE " +
+            where.sql + " ORDER BY c3.auto_id",
+        where.values, [&](const SaleDraws& draw) {
+            SaleDraws& line = draws[draw.s_rec_no];
+            line.s_rec_no = draw.s_rec_no;
+            line.drawn += draw.drawn;
+            if (line.first_batch == 0 && draw.first_batch != 0) {
+                line.first_batch = draw.first_batch;
+                line.batch = draw.batch;
+                line.exp_dt = draw.exp_dt;
+                line.mfg_name = draw.mfg_name;
+            }
+        });
+    return draws;
+}
+
+void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
+    const auto draws = category_draws(build);
+    const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
+    db::Where where{"h.sale_type <> 'C'"};
+    build.only_items(where, "s1.item_code");
+    build.only_branch(where, "h.br_code");
+    build.year.db.each<CategoryLine>(
+        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, l.ledcode, "
+        "h.ledcode AS header_ledcode, l.ledname, l.address1, c.city_name, l.dlno, IF(l.ledcode IS NULL OR "
+        "l.ledcode < 0, (SELECT n.narration FROM narration n WHERE n.ent_type = 'SP' AND n.s_no = h.order_no "
+        "LIMIT 1), '') AS narration, " +
+            std::string(with_doctor
+                            ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
+                              "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
+                            : "''") +
+            " AS doc_name, pr.item_name, cp.item_name AS company, h.bill_no AS doc_no, s1.free, s1.deal, s1.batch, "
+            "s1.exp_dt, s1.casesize, s1.casesize3, h.date, h.bil_status AS status, h.sale_type AS kind, "
+            "s1.not_ef_stk, s1.quantity, s1.sale_price AS price, s1.discount, s1.mrp, s1.prd_amt, s1.disc_per_amt, "
+            "s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM bsales1 s1 JOIN bsales h ON "
+            "h.order_no = s1.order_no" +
+            with_line(item_and_maker, "s1") +
+            " LEFT JOIN led_dbf l ON l.ledcode = h.ledcode LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
+            where.sql + " ORDER BY s1.s_rec_no",
+        where.values, [&](const CategoryLine& line) {
+            const auto found = draws.find(line.key);
+            const SaleDraws drawn = found == draws.end() ? SaleDraws{} : found->second;
+            Movement row = category_row(line);
+            if (!line.ledcode || *line.ledcode < 0) {
+                row.ledname = line.narration.left(50).trimmed();
+                row.address = line.narration.mid(50, 50).trimmed();
+            }
+            if (row.batch.isEmpty()) {
+                row.batch = drawn.batch.trimmed();
+                row.exp_dt = expiry_of(drawn.exp_dt);
+            }
+            if (!is_blank(drawn.mfg_name))
+                row.mfg_name = drawn.mfg_name;
+            row.doc_name = line.doc_name;
+            row.src_rec = sale_key(line.number);
+            row.tran_nat = "Sale";
+            row.nature = nature::issue;
+            row.tran_type = 2;
+            row.p_rec_no = drawn.first_batch;
+            const bool loose = counts_loose(static_cast<SaleType>(line.kind));
+            row.iss_qty = row.quantity = (build.units.convert(drawn.drawn, line.casesize, line.casesize3) /
+                                          (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
+                                             .round(3);
+            row.pur_price = divided_or_zero(line.price, line.quantity);
+            const bool no_batch = drawn.first_batch == 0;
+            row.doc_no = !is_blank(line.doc_no)
+                             ? line.doc_no
+                             : "S.No." + line.doc_no + (no_batch || line.not_ef_stk == 'Y' ? "(E)" : "");
+            row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
+            const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt,
+                                          line.scm_amt, line.cst_amt, line.igst_amt);
+            row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
+            if (row.iss_qty != 0)
+                rows.push_back(std::move(row));
+        });
+}
+
+} // namespace
+
+void get_category_rows(const Build& build, std::vector<Movement>& rows) {
+    const SalePurchase choice = build.request.sale_purchase;
+    std::vector<Movement> purchases, sales;
+    if (choice != SalePurchase::SaleOnly)
+        chk_category_purchases(build, purchases);
+    if (choice != SalePurchase::PurchaseOnly)
+        chk_category_sales(build, sales);
+    for (std::vector<Movement>* set : {&purchases, &sales})
+        for (Movement& row : *set) {
+            const QString address = row.address.trimmed();
+            row.name_addr = cut(row.ledname.trimmed() + (address.isEmpty() ? "" : "," + address), 40);
+            rows.push_back(std::move(row));
+        }
+}
+
+} // namespace goods_ledger
