@@ -98,6 +98,7 @@ TEST_F(VoucherWindow, AJournalTypedWithKeysSettlesBillsAndIsChangedAndDeletedWho
     const std::vector<int> keys = lines();
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(focused(), "cmbVchType") << "the next voucher starts";
+    EXPECT_EQ(text_of("LBLMESSAGE"), "Saved: Voucher No. 1");
     EXPECT_EQ(text_of("TXTDATE"), "01/06/25");
 
     const auto split = [](int line, const char* rest) { return QString::number(line) + rest; };
@@ -295,6 +296,7 @@ TEST_F(VoucherWindow, DatedRowsAreEachAVoucherOfTheirOwnDayAgainstTheOtherAccoun
                     line(2, "20250602", rent, "D50.00R1"), line(2, "20250602", supplier, "C50.00R1")));
     EXPECT_THAT(db.all<QString>("SELECT narration FROM narration WHERE ent_type = 'VO' ORDER BY s_no"),
                 ElementsAre("PAID", "PAID"));
+    EXPECT_EQ(text_of("LBLMESSAGE"), "Saved: Voucher No. 1 to 2");
     EXPECT_EQ(text_of("TXT_S_DRCRAMT0"), "") << "the rows start again";
     EXPECT_FALSE(shows("TXT_S_DATE1"));
 }

@@ -382,6 +382,8 @@ private:
         chain.on_enter(row.ledger, [this, index] { enter_ledger(index); });
         chain.check(row.ledger, [this, index](ui::Leave leave) { return leave_ledger(index, leave); });
         row.ledger->list().on_current([this, index](const ui::PickRow* entry) { show_place(index, entry); });
+        // The message line says what the last save did, until the next account is typed.
+        QObject::connect(row.ledger, &QLineEdit::textEdited, message_, &QLabel::clear);
         chain.on_enter(row.amount, [this, index] { enter_amount(index); });
         chain.check(row.amount, [this, index](ui::Leave leave) { return leave_amount(index, leave); });
         chain.on_leave(row.amount, [this](ui::Leave) { adjustment_->setChecked(true); });
@@ -911,6 +913,10 @@ private:
             return false;
         for (const SavedVoucher& voucher : saved)
             session().document_changed({.kind = 'V', .number = voucher.vno, .accounts = voucher.accounts});
+        message_->setText(
+            saved.size() == 1
+                ? QString("Saved: Voucher No. %1").arg(saved.front().vno)
+                : QString("Saved: Voucher No. %1 to %2").arg(saved.front().vno).arg(saved.back().vno));
         return true;
     }
 
@@ -923,6 +929,7 @@ private:
         if (!guarded(session(), [&] { saved = save_voucher(year(), typed(), tadj_); }))
             return false;
         session().document_changed({.kind = 'V', .number = saved.vno, .accounts = saved.accounts});
+        message_->setText(QString("Saved: Voucher No. %1").arg(saved.vno));
         return true;
     }
 
