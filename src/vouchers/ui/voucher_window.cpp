@@ -1,6 +1,5 @@
 #include "vouchers/ui/voucher_window.h"
 
-#include "core/failure.h"
 #include "core/picture.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
@@ -12,13 +11,10 @@
 #include "lookups/refresh.h"
 #include "posting/ui/adjustment_window.h"
 #include "session/colours.h"
-#include "session/document_save.h"
 #include "session/session.h"
 #include "session/year.h"
 #include "vouchers/voucher.h"
 
-#include <QKeyEvent>
-#include <QVBoxLayout>
 #include <map>
 #include <set>
 
@@ -30,8 +26,7 @@ using posting::AdjustmentTable;
 constexpr Picture money{"99,99,99,999.99"};
 constexpr int comment_length = 125;
 
-/// The look of each voucher type, in the order of `general_types`; expense and income vouchers wear the
-/// payment's and the receipt's.
+/// The look of each voucher type; expense and income vouchers wear the payment's and the receipt's.
 ui::Look look_of(const VoucherType& type) {
     static const std::map<QString, ui::Look> looks{
         {"CO", ui::Look::ContraVoucher},    {"SL", ui::Look::SaleVoucher},
