@@ -344,3 +344,19 @@ TEST_F(VoucherWindow, APresetFixesTheTypeAndTheListsAndPrintsTheSavedVoucher) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, TheSideAccountAndAmountAreBoldAsTheSettingSays) {
+    for (const char setting : {'Y', 'N'}) {
+        db.exec("UPDATE ac_dbf SET pur_ent_font_bold = ?", {setting});
+        reload();
+        open("VOUCHAR");
+        for (const char* box : {"TXTDRCR0", "TXTPARTY0", "TXTDRCRAMT0"})
+            EXPECT_EQ(find(box).font().bold(), setting == 'Y') << box;
+        EXPECT_FALSE(find("TXTDRCRCMNT0").font().bold());
+        press("Alt+X");
+    }
+}
+
+} // namespace

@@ -350,6 +350,8 @@ private:
             font.setBold(bold);
             box->setFont(font);
         }
+        if (bold)
+            row.ledger->list().style_rows([](const ui::PickRow&) { return ui::RowStyle{.bold = true}; });
         std::vector<QWidget*> first_line{row.side, row.ledger};
         if (row.date)
             first_line.insert(first_line.begin(), row.date);
