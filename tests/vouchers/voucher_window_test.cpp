@@ -261,7 +261,14 @@ TEST_F(VoucherWindow, DatedRowsAreEachAVoucherOfTheirOwnDayAgainstTheOtherAccoun
     open("SINGLE_VOUCHAR");
     type("\n\nVE\nR1\n\n");
     EXPECT_EQ(focused(), "TXT_S_DATE0");
-    type("01/06/25\n");
+    type("01/06/25");
+    press("Home");
+    click("TXTREF_No");
+    EXPECT_EQ(focused(), "TXT_S_DATE0") << "a click straight after a key that moves within the date";
+    click("TXTREF_No");
+    EXPECT_EQ(focused(), "TXTREF_No");
+    click("TXT_S_DATE0");
+    type("\n");
     EXPECT_EQ(focused(), "TXT_S_PARTY0");
     type("FR\n");
     EXPECT_EQ(focused(), "TXT_S_DRCRAMT0");

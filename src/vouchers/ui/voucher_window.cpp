@@ -657,8 +657,13 @@ private:
             date->set_date(voucher_date());
     }
 
-    /// Esc in any row date ends the rows; an empty date cannot be left forward.
+    /// Esc in any row date ends the rows; an empty date cannot be left forward, and a click that comes
+    /// straight after a key that only moves within the date is refused once.
     bool leave_row_date(int index, ui::Leave leave) {
+        static constexpr int moving_keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home,     Qt::Key_End,
+                                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Backspace};
+        if (leave.by == ui::Leave::Mouse && std::ranges::count(moving_keys, leave.last_key) > 0)
+            return false;
         if (leave.by == ui::Leave::Esc) {
             comment_->show();
             comment_->setFocus();
