@@ -129,6 +129,24 @@ struct Narration {
 };
 DB_ROW(Narration, user_code, narration)
 
+/// The narration box, which opens over the comment box that F3 was pressed in.
+class NarrationBox : public ui::Dialog {
+public:
+    NarrationBox(Session& session, QWidget* comment)
+        : Dialog(session, {.name = "frmNarration", .title = "Narration"}, comment), comment_(comment) {
+        band().hide();
+    }
+
+private:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        const QPoint corner = comment_->mapToGlobal(QPoint());
+        setGeometry(corner.x(), corner.y(), std::max(width(), comment_->width()), height());
+    }
+
+    QWidget* comment_;
+};
+
 struct StoredLedger {
     QString org_group;
     char balmthd = ' ';
@@ -722,7 +740,7 @@ private:
 
     /// F3: a predefined narration, chosen by its code, for the comment of the row.
     void narration_set(int index) {
-        ui::Dialog dialog(session(), {.name = "frmNarration", .title = "Narration"});
+        NarrationBox dialog(session(), rows_of_[static_cast<size_t>(index)].comment);
         auto* box = dialog.add(
             new ui::Picker("txtnarration", {.length = 20}, {.name_chars = 12, .detail_chars = {50}}));
         std::vector<ui::PickRow> rows;
