@@ -367,3 +367,30 @@ TEST_F(VoucherWindow, TheSideAccountAndAmountAreBoldAsTheSettingSays) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, TheListOfVouchersIsNarrowedByTypeAndAccount) {
+    const int bank = books.bank("SBI BANK");
+    books.voucher("2025-06-02").debit(expense, 10).credit(supplier, 10).set("ref", "J-1").save();
+    books.voucher("2025-06-03", samples::Nature::Payment).debit(supplier, 25).credit(bank, 25).save();
+    books.voucher("2025-06-04", samples::Nature::Payment).debit(expense, 40).credit(bank, 40).save();
+    open("VOUCHAR");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("02/06/2025|Journal|1|J-1|FREIGHT|10.00", "03/06/2025|Payment|2||VEDA LABS|25.00",
+                            "04/06/2025|Payment|3||FREIGHT|40.00"));
+    find<QWidget>("cmbType").setFocus();
+    type("PA");
+    EXPECT_EQ(text_of("cmbType"), "Payment");
+    EXPECT_EQ(lines_of("grdList").size(), 2);
+    find<QWidget>("txtAccount").setFocus();
+    type("VE\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("03/06/2025|Payment|2||VEDA LABS|25.00"));
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 2");
+    EXPECT_EQ(text_of("TXTPARTY1"), "SBI BANK");
+}
+
+} // namespace
