@@ -81,7 +81,9 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
     press("F4");
     type("7\n");
     EXPECT_THAT(lines_of("grdParty").back(), "x|Zeta Chemists|Salem|7");
-    find("txtSDate").setFocus();
+    find("TxtDueAfter").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtSDate");
     type("300425\n");
     press("Alt+O");
 

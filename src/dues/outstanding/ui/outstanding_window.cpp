@@ -114,6 +114,9 @@ private:
                 series_->set_choices(preceded(lookups::bill_series(session().db()), {{"ALL", 0}}));
             series_->setVisible(series_->count() > 1);
             criteria->caption_of(series_)->setVisible(series_->count() > 1);
+            for (const QKeySequence& key :
+                 {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_Backtab)})
+                party_form_->chain().on_key(due_after_, key, [this] { as_on_->setFocus(); });
         } else {
             for (QWidget* field : std::initializer_list<QWidget*>{report_on_, due_after_, series_})
                 field->hide();
