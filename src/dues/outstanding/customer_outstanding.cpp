@@ -313,7 +313,7 @@ private:
             OutstandingRow total{.kind = RowKind::Total,
                                  .ledcode = begin->ledcode,
                                  .ledname1 = begin->ledname1,
-                                 .city_code = entry ? entry->city_code : begin->city_code};
+                                 .city_code = begin->city_code};
             for (auto row = begin; row != end; ++row)
                 total.tot_dues += row->outstanding();
             const QString count = pad_left(QString::number(end - begin), 4);

@@ -287,8 +287,7 @@ private:
 
     ChosenParty chosen_of(const ui::TickRow& row) const {
         const ListedParty& party = listed_.at(row.code);
-        return {row.code,        row.name,       row.details.at(0),
-                party.city_code, party.address1, row.details.at(1).toInt()};
+        return {row.code, row.name, row.details.at(0), party.address1, row.details.at(1).toInt()};
     }
 
     void party_continue() {
