@@ -258,7 +258,7 @@ private:
 
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        for (const posting::AdvanceSplit& advance : posting::advance_splits(db_)) {
+        for (const posting::AdvanceSplit& advance : posting::advance_splits(db_, narrowing(bill_wise_))) {
             if (!advance.found || advance.cancelled || std::ranges::count(bill_wise_, advance.ledcode) == 0 ||
                 advance.entry_date > as_on_ || (!all_series() && advance.ser_code != request_.series))
                 continue;

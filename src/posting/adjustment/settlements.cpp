@@ -211,7 +211,24 @@ DocumentKey AdvanceSplit::document() const {
     }
 }
 
-std::vector<AdvanceSplit> advance_splits(db::Connection& db) {
+/// The condition that an advance was left by a document of one of the parties, with its values.
+db::Where by_documents_of(const std::vector<int>& parties) {
+    const db::Value codes = db::list(parties);
+    return {
+        "((s.vrec_type = 'D' AND s.v_rec_no IN (SELECT d_rec_no FROM draft WHERE paid_by IN (?) OR paid_to IN (?)))"
+        " OR (s.vrec_type IN ('R', 'B', 'C') AND s.v_rec_no IN (SELECT return_no FROM return1 WHERE ledcode IN (?)))"
+        " OR (s.vrec_type = 'O' AND s.v_rec_no IN (SELECT o_rec_no FROM op_date WHERE ledcode IN (?)))"
+        " OR (s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O')"
+        " AND s.v_rec_no IN (SELECT v_rec_no FROM vouchar WHERE ledcode IN (?))))",
+        {codes, codes, codes, codes, codes}};
+}
+
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
+    db::Where where{"s.sorc_type = 'A' AND s.sorc_rec = 0", {}};
+    if (!parties.empty()) {
+        const db::Where owned = by_documents_of(parties);
+        where.add(owned.sql, owned.values);
+    }
     const std::string sql =
         std::string("SELECT s.vrec_type, s.v_rec_no, s.amount, ") + found_column + ", " + cancelled_column +
         ", COALESCE(d.dd_nature, '') AS dd_nature, COALESCE(d.cash_bank, '') AS cash_bank,"
@@ -226,9 +243,9 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db) {
         " FROM return2 l WHERE l.return_no = r.return_no) + r.add_less + r.rnd_amt, r.amount, d.amount, o.amount,"
         " v.amount, 0) AS doc_amt"
         " FROM rct_det s" +
-        settling_joins + " WHERE s.sorc_type = 'A' AND s.sorc_rec = 0 ORDER BY s.rct_rec_no";
+        settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
     std::vector<AdvanceSplit> advances;
-    db.each<StoredAdvance>(sql, {},
+    db.each<StoredAdvance>(sql, where.values,
                            [&](const StoredAdvance& stored) { advances.push_back(described(stored)); });
     return advances;
 }
