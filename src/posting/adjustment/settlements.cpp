@@ -4,6 +4,8 @@
 #include "db/connection.h"
 #include "db/where.h"
 
+#include <set>
+
 namespace posting {
 
 namespace {
@@ -134,8 +136,8 @@ AdvanceSplit described(const StoredAdvance& stored) {
 
 } // namespace
 
-/// The condition that a split settles an item of one of the parties, with its values.
-db::Where of_parties(const std::vector<int>& parties) {
+/// The items of each kind that the parties have; an opening balance is the party's own.
+std::map<ItemKind, std::set<int>> items_of(db::Connection& db, const std::vector<int>& parties) {
     static const std::pair<ItemKind, const char*> owners[] = {
         {ItemKind::purchase, "SELECT pno FROM purchase WHERE ledcode IN (?)"},
         {ItemKind::sale, "SELECT order_no FROM c_order WHERE ledcode IN (?)"},
@@ -143,14 +145,11 @@ db::Where of_parties(const std::vector<int>& parties) {
         {ItemKind::opening_bill, "SELECT o_rec_no FROM op_date WHERE ledcode IN (?)"},
         {ItemKind::voucher_line, "SELECT v_rec_no FROM vouchar WHERE ledcode IN (?)"},
     };
-    db::Where where{"(s.sorc_type = 'L' AND s.sorc_rec IN (?))", {db::list(parties)}};
-    for (const auto& [kind, numbers] : owners) {
-        where.sql += std::string(" OR (s.sorc_type = '") + static_cast<char>(kind) + "' AND s.sorc_rec IN (" +
-                     numbers + "))";
-        where.values.push_back(db::list(parties));
-    }
-    where.sql = "(" + where.sql + ")";
-    return where;
+    std::map<ItemKind, std::set<int>> items{{ItemKind::opening_balance, {parties.begin(), parties.end()}}};
+    for (const auto& [kind, numbers] : owners)
+        for (const int number : db.all<int>(numbers, {db::list(parties)}))
+            items[kind].insert(number);
+    return items;
 }
 
 std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
@@ -159,9 +158,14 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     for (const ItemKind kind : kinds)
         letters.emplace_back(1, static_cast<char>(kind));
     db::Where where{"s.sorc_type IN (?)", {db::list(letters)}};
+    // A few parties' splits are found by their items' numbers, which the index of splits holds.
+    std::map<ItemKind, std::set<int>> items;
     if (!parties.empty()) {
-        const db::Where owned = of_parties(parties);
-        where.add(owned.sql, owned.values);
+        items = items_of(db, parties);
+        std::set<int> numbers;
+        for (const auto& [kind, of_kind] : items)
+            numbers.insert(of_kind.begin(), of_kind.end());
+        where.add("s.sorc_rec IN (?)", {db::list(std::vector<int>(numbers.begin(), numbers.end()))});
     }
     const std::string sql =
         std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
@@ -174,6 +178,8 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
     std::vector<SettlingSplit> splits;
     db.each<StoredSplit>(sql, where.values, [&](const StoredSplit& stored) {
+        if (!parties.empty() && !items[ItemKind{stored.sorc_type}].contains(stored.sorc_rec))
+            return;
         splits.push_back({.item = {ItemKind{stored.sorc_type}, stored.sorc_rec},
                           .vrec_type = stored.vrec_type,
                           .v_rec_no = stored.v_rec_no,
