@@ -88,8 +88,7 @@ class DueDatesWindow : public ui::Window {
 public:
     explicit DueDatesWindow(const dispatch::Opening& opening) : Window(opening) {
         form_ = add_form({"frmDuesDate", "Dues Report", ui::Look::StockStatement, ui::Extent::Full});
-        ui::DateRules rules = ui::year_rules(session());
-        dates_ = new ui::DateRange(rules, ui::RangeFill::Nothing, "-To-");
+        dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::Nothing, "-To-");
         auto* criteria = form_->add(new ui::FieldRows);
         criteria->add("Date From :", dates_);
         hint_ = new QLabel("Click on header to change display order");
