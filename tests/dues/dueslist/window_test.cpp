@@ -118,6 +118,21 @@ TEST_F(DuesWindow, ANameTypedIntoThePartyBoxChoosesThatPartyAlone) {
     EXPECT_EQ(text_of("label5") + text_of("label6"), "Party : Bina Stores");
 }
 
+TEST_F(DuesWindow, TwoTickedPartiesAreChosenAndTheirTicksGoWhenTheBoxIsLeft) {
+    books.customer("Chetan Pharma", {{"balmthd", "O"}});
+    open("ABILL_RCVBLE");
+    set_date("txtSDate", "2025-04-30");
+    click("txtParty");
+    press("F12 Down F12");
+    const QStringList ticked = lines_of("grdParty");
+    press("Tab");
+    EXPECT_NE(lines_of("grdParty"), ticked);
+    press("Alt+O");
+
+    EXPECT_EQ(text_of("lblCount"), "Party :2");
+    EXPECT_EQ(text_of("label5") + text_of("label6"), "Party : All Party");
+}
+
 TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     open("ABILL_RCVBLE");
     press("F6");

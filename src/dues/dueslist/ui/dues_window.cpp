@@ -143,8 +143,11 @@ private:
             return true;
         });
         criteria_->add_hot_key(Qt::Key_F12, "(de)Select", [this] {
-            if (last_list_)
-                last_list_->toggle_current();
+            if (!last_list_)
+                return;
+            last_list_->toggle_current();
+            last_list_->box()->restart();
+            last_list_->box()->setFocus();
         });
         criteria_->add_hot_key(Qt::CTRL | Qt::Key_A, "Select All",
                                [this] { current_list()->tick_all(true); });
