@@ -144,8 +144,7 @@ TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     press("Alt+O");
 
     EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
-    EXPECT_EQ(text_of("label1") + text_of("label2") + text_of("label3") + text_of("label4"),
-              "From : 01/04/2025 to 30/04/2025");
+    EXPECT_EQ(text_of("label1") + text_of("label2"), "From : 01/04/2025 to 30/04/2025");
 }
 
 TEST_F(DuesWindow, ASalesmansBillsAreOfTheSalesmanUnderThePointerAndTheHeadingsNameHim) {

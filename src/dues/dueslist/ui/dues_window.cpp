@@ -308,14 +308,14 @@ private:
                            mode_.suppliers ? ask.due_dt_in_pur == 'Y' : ask.ask_pym_dt == 'Y');
         count_->setText(dues_.count_caption());
         total_->setText(dues_.total_caption());
-        detail_->band().set_captions(headings());
+        detail_->band().set_captions(headings(), 1);
         show_form(detail_);
     }
 
     std::vector<std::vector<Caption>> headings() const {
         std::vector<Caption> dates{{"As On : ", dmy(dues_.from)}};
         if (asked_.period)
-            dates = {{"From : ", dmy(dues_.from)}, {" to ", dmy(period_end())}};
+            dates = {{"From : ", dmy(dues_.from) + " to " + dmy(period_end())}};
         const QString place = mode_.salesmanwise ? "SalesMan : " : "City : ";
         const QString all = mode_.salesmanwise ? "All SalesMan" : "All City";
         const QString area = mode_.billwise ? bills_salesman().name : area_.name;
@@ -333,7 +333,7 @@ private:
         for (const PartyDues& party : dues_.summary)
             total += party.amount;
         summary_total_->setText("Total Dues :" + Picture("99,99,99,999.99").trimmed(total));
-        summary_->band().set_captions(headings());
+        summary_->band().set_captions(headings(), 1);
         show_form(summary_);
     }
 
