@@ -49,7 +49,8 @@ private:
                 not_sent += batch.messages;
                 continue;
             }
-            for (std::size_t group = batch.first_group; group < batch.first_group + batch.group_count; ++group)
+            for (std::size_t group = batch.first_group; group < batch.first_group + batch.group_count;
+                 ++group)
                 grid_->rows()[unsent[group]].sent = true;
         }
         grid_->refresh();
