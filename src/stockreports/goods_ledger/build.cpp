@@ -96,14 +96,7 @@ std::vector<Movement> gather(const Build& build) {
 
 std::vector<Movement> get_data(const Year& year, const Request& request) {
     db::Snapshot snapshot(year.db);
-    Request resolved = request;
-    if (request.type == ReportType::PrescriptionRegister || request.type == ReportType::CategoryReport) {
-        // The category's items, once, so that each row set finds its lines by the item's index.
-        resolved.group = true;
-        resolved.items = year.db.all<int>(
-            "SELECT item_code FROM product1 WHERE type_code = ? AND grp_prod = 'P'", {request.code});
-    }
-    std::vector<Movement> rows = gather(Build{year, resolved});
+    std::vector<Movement> rows = gather(Build{year, request});
     finish_rows(rows);
     sort_by_date_nature(rows);
     return rows;

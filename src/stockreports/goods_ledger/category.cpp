@@ -58,6 +58,12 @@ Movement category_row(const CategoryLine& line) {
 const char* const item_and_maker =
     " JOIN product1 pr ON pr.item_code = {line}.item_code LEFT JOIN product1 cp ON cp.item_code = pr.under";
 
+/// Keeps the category's items. The item's own row is joined anyway, so the server may read the lines in
+/// whichever order serves a category of few items or of nearly all.
+void only_category(const Build& build, db::Where& where, const std::string& item_row) {
+    where.add(item_row + ".type_code = ?", {build.request.code});
+}
+
 std::string with_line(std::string text, const std::string& alias) {
     const std::string mark = "{line}";
     for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
@@ -67,7 +73,7 @@ std::string with_line(std::string text, const std::string& alias) {
 
 void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
     db::Where where{"p1.rec_type NOT IN ('G', 'C', 'T') AND p1.pno <> 0 AND h.inv_type NOT IN ('R', 'I')"};
-    build.only_items(where, "p1.item_code");
+    only_category(build, where, "pr");
     build.only_branch(where, "p1.br_code");
     build.year.db.each<CategoryLine>(
         "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, l.ledcode, h.ledcode AS header_ledcode, "
@@ -99,26 +105,67 @@ void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
         });
 }
 
+/// One draw of a sale line, by the order in which it was made.
+struct DrawKey {
+    int s_rec_no = 0, auto_id = 0, p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(DrawKey, s_rec_no, auto_id, p_rec_no, quantity)
+
+/// What a batch tells a sale line that drew on it first.
+struct DrawnBatch {
+    int p_rec_no = 0;
+    QString batch, exp_dt, mfg_name;
+};
+DB_ROW(DrawnBatch, p_rec_no, batch, exp_dt, mfg_name)
+
+/// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in any
+/// order and the batches are read once each, so that a large category is read quickly.
 std::unordered_map<int, SaleDraws> category_draws(const Build& build) {
     db::Where where{"c3.rec_type = 'S'"};
-    build.only_items(where, "s1.item_code");
+    only_category(build, where, "pr");
     std::unordered_map<int, SaleDraws> draws;
-    build.year.db.each<SaleDraws>(
-        "SELECT c3.s_rec_no, c3.quantity AS drawn, c3.p_rec_no AS first_batch, b.batch, b.exp_dt, m.mfg_name "
-        "FROM c_order3 c3 JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no LEFT JOIN bpurch1 b ON c3.p_rec_no <> 0 "
-        "AND b.p_rec_no = c3.p_rec_no LEFT JOIN mfg m ON m.mfg_code = b.mfg_code WHERE " +
-            where.sql + " ORDER BY c3.auto_id",
-        where.values, [&](const SaleDraws& draw) {
-            SaleDraws& line = draws[draw.s_rec_no];
-            line.s_rec_no = draw.s_rec_no;
-            line.drawn += draw.drawn;
-            if (line.first_batch == 0 && draw.first_batch != 0) {
-                line.first_batch = draw.first_batch;
-                line.batch = draw.batch;
-                line.exp_dt = draw.exp_dt;
-                line.mfg_name = draw.mfg_name;
-            }
+    std::unordered_map<int, int> first_draw;
+    build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.auto_id, c3.p_rec_no, c3.quantity FROM c_order3 c3 "
+                                "JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no "
+                                "JOIN product1 pr ON pr.item_code = s1.item_code WHERE " +
+                                    where.sql,
+                                where.values, [&](const DrawKey& draw) {
+                                    SaleDraws& line = draws[draw.s_rec_no];
+                                    line.s_rec_no = draw.s_rec_no;
+                                    line.drawn += draw.quantity;
+                                    if (draw.p_rec_no == 0)
+                                        return;
+                                    auto [earliest, is_first] =
+                                        first_draw.try_emplace(draw.s_rec_no, draw.auto_id);
+                                    if (is_first || draw.auto_id < earliest->second) {
+                                        earliest->second = draw.auto_id;
+                                        line.first_batch = draw.p_rec_no;
+                                    }
+                                });
+    std::unordered_map<int, DrawnBatch> batches;
+    for (const auto& [s_rec_no, line] : draws)
+        if (line.first_batch != 0)
+            batches.try_emplace(line.first_batch);
+    if (batches.empty())
+        return draws;
+    db::Where of_items;
+    only_category(build, of_items, "pr");
+    build.year.db.each<DrawnBatch>(
+        "SELECT b.p_rec_no, b.batch, b.exp_dt, m.mfg_name FROM bpurch1 b LEFT JOIN mfg m "
+        "ON m.mfg_code = b.mfg_code JOIN product1 pr ON pr.item_code = b.item_code WHERE " +
+            of_items.sql,
+        of_items.values, [&](const DrawnBatch& batch) {
+            if (const auto found = batches.find(batch.p_rec_no); found != batches.end())
+                found->second = batch;
         });
+    for (auto& [s_rec_no, line] : draws)
+        if (const auto found = batches.find(line.first_batch);
+            line.first_batch != 0 && found != batches.end()) {
+            line.batch = found->second.batch;
+            line.exp_dt = found->second.exp_dt;
+            line.mfg_name = found->second.mfg_name;
+        }
     return draws;
 }
 
@@ -126,7 +173,7 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
     const auto draws = category_draws(build);
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
     db::Where where{"h.sale_type <> 'C'"};
-    build.only_items(where, "s1.item_code");
+    only_category(build, where, "pr");
     build.only_branch(where, "h.br_code");
     build.year.db.each<CategoryLine>(
         "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, l.ledcode, "
