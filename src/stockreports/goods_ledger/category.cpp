@@ -169,30 +169,86 @@ std::unordered_map<int, SaleDraws> category_draws(const Build& build) {
     return draws;
 }
 
+/// A party as a sale row shows it.
+struct PartyName {
+    int ledcode = 0;
+    QString ledname, address1, city_name, dlno;
+};
+DB_ROW(PartyName, ledcode, ledname, address1, city_name, dlno)
+
+/// An item with its company's name.
+struct ItemName {
+    int item_code = 0;
+    QString item_name, company;
+};
+DB_ROW(ItemName, item_code, item_name, company)
+
+/// A counter customer's remark, which holds the name and the address.
+struct Remark {
+    int s_no = 0;
+    QString narration;
+};
+DB_ROW(Remark, s_no, narration)
+
+/// Rows of the masters and remarks that many sale lines share, each read once.
+template <class Row, class Key>
+std::unordered_map<int, Row> keyed(db::Connection& db, const std::string& sql, const db::Values& values,
+                                   Key key) {
+    std::unordered_map<int, Row> rows;
+    db.each<Row>(sql, values, [&](Row& row) { rows.try_emplace(row.*key, std::move(row)); });
+    return rows;
+}
+
 void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
+    db::Connection& db = build.year.db;
     const auto draws = category_draws(build);
+    const auto parties = keyed<PartyName>(db,
+                                          "SELECT l.ledcode, l.ledname, l.address1, c.city_name, l.dlno FROM "
+                                          "led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
+                                          {}, &PartyName::ledcode);
+    const auto items =
+        keyed<ItemName>(db,
+                        "SELECT pr.item_code, pr.item_name, cp.item_name AS company FROM product1 pr "
+                        "LEFT JOIN product1 cp ON cp.item_code = pr.under WHERE pr.type_code = ?",
+                        {build.request.code}, &ItemName::item_code);
+    const auto remarks =
+        keyed<Remark>(db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
+                      &Remark::s_no);
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
     db::Where where{"h.sale_type <> 'C'"};
-    only_category(build, where, "pr");
+    build.only_items(where, "s1.item_code");
     build.only_branch(where, "h.br_code");
-    build.year.db.each<CategoryLine>(
-        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, l.ledcode, "
-        "h.ledcode AS header_ledcode, l.ledname, l.address1, c.city_name, l.dlno, IF(l.ledcode IS NULL OR "
-        "l.ledcode < 0, (SELECT n.narration FROM narration n WHERE n.ent_type = 'SP' AND n.s_no = h.order_no "
-        "LIMIT 1), '') AS narration, " +
+    db.each<CategoryLine>(
+        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, "
+        "h.ledcode AS header_ledcode, " +
             std::string(with_doctor
                             ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
                               "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
                             : "''") +
-            " AS doc_name, pr.item_name, cp.item_name AS company, h.bill_no AS doc_no, s1.free, s1.deal, s1.batch, "
+            " AS doc_name, h.bill_no AS doc_no, s1.free, s1.deal, s1.batch, "
             "s1.exp_dt, s1.casesize, s1.casesize3, h.date, h.bil_status AS status, h.sale_type AS kind, "
             "s1.not_ef_stk, s1.quantity, s1.sale_price AS price, s1.discount, s1.mrp, s1.prd_amt, s1.disc_per_amt, "
             "s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM bsales1 s1 JOIN bsales h ON "
-            "h.order_no = s1.order_no" +
-            with_line(item_and_maker, "s1") +
-            " LEFT JOIN led_dbf l ON l.ledcode = h.ledcode LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
+            "h.order_no = s1.order_no WHERE " +
             where.sql + " ORDER BY s1.s_rec_no",
-        where.values, [&](const CategoryLine& line) {
+        where.values, [&](CategoryLine& line) {
+            const auto party = parties.find(line.header_ledcode);
+            if (party != parties.end()) {
+                line.ledcode = party->second.ledcode;
+                line.ledname = party->second.ledname;
+                line.address1 = party->second.address1;
+                line.city_name = party->second.city_name;
+                line.dlno = party->second.dlno;
+            } else if (const auto remark = remarks.find(line.number); remark != remarks.end()) {
+                line.narration = remark->second.narration;
+            }
+            if (const auto item = items.find(line.item_code); item != items.end()) {
+                line.item_name = item->second.item_name;
+                line.company = item->second.company;
+            }
+            if (line.ledcode && *line.ledcode < 0)
+                if (const auto remark = remarks.find(line.number); remark != remarks.end())
+                    line.narration = remark->second.narration;
             const auto found = draws.find(line.key);
             const SaleDraws drawn = found == draws.end() ? SaleDraws{} : found->second;
             Movement row = category_row(line);
