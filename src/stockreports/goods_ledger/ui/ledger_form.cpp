@@ -536,7 +536,8 @@ void LedgerForm::print(Purpose purpose) {
     output_->set_columns(columns);
     const std::vector<Movement> rows = rows_in_view();
     output_->run(purpose, [&](platform::Printout& out) {
-        const ShownReport shown = shown_report(run_, settings, rows, day_view_ ? &days_ : nullptr);
+        ShownReport shown = shown_report(run_, settings, rows, day_view_ ? &days_ : nullptr);
+        shown.bar_before_first = !output_->columns().empty() && !output_->columns().front().print_this;
         print_ledger(out, shown, printed_columns(output_->columns(), figure_columns()));
         return true;
     });
