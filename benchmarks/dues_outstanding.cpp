@@ -14,7 +14,7 @@ std::vector<ChosenParty> everyone(bench::Run& run, bool suppliers) {
     std::vector<ChosenParty> parties;
     if (suppliers) {
         for (const ListedParty& party : supplier_list(run.db()))
-            parties.push_back({party.ledcode, party.name, party.city_name, party.city_code, party.address1});
+            parties.push_back({party.ledcode, party.name, party.city_name, party.address1});
         return parties;
     }
     for (const int code : run.db().all<int>("SELECT ledcode FROM led_dbf WHERE org_group = '32'"))

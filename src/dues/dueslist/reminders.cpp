@@ -2,26 +2,20 @@
 
 #include "core/failure.h"
 #include "core/picture.h"
-#include "messaging/markup.h"
-#include "messaging/sms.h"
+#include "messaging/bulk_sms.h"
 #include "messaging/web_service.h"
 #include "messaging/whatsapp_queue.h"
-#include "platform/files.h"
 #include "session/session.h"
 #include "session/settings.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <set>
 
 namespace dues {
 namespace {
 
-constexpr int messages_per_document = 100;
 const QString for_prog = "DUES LIST";
-
-QString escaped(const QString& text) { return messaging::escape_markup(text).replace('"', "&quot;"); }
 
 /// The amount in `width` characters with two decimals and no grouping; asterisks when it needs more.
 QString amount_in(Decimal amount, int width) {
@@ -58,27 +52,25 @@ std::optional<SmsRun> prepare_sms(Session& session) {
                   session.context().oth.firmname_in_sms.trimmed()};
 }
 
-std::vector<Reminder> reminders_to(const QString& mobile1, const QString& mobile2, const QString& text) {
-    std::vector<Reminder> reminders;
+std::vector<messaging::Sms> reminders_to(const QString& mobile1, const QString& mobile2,
+                                         const QString& text) {
+    std::vector<messaging::Sms> reminders;
     for (const QString& mobile : {mobile1, mobile2})
         if (!mobile.trimmed().isEmpty())
             reminders.push_back({mobile.trimmed(), text});
     return reminders;
 }
 
-/// Hands each document to the SMS service; the file of the last one stays in the report folder.
-void send_documents(Session& session, const SmsRun& run, const std::vector<std::vector<Reminder>>& parties) {
-    const QStringList documents = sms_documents(run.sender_id, parties);
-    const QString file = QDir(session.settings().rep_path()).filePath("sms.xml");
-    QFile::remove(file);
+/// Hands each document to the SMS service, and tells how many messages it refused.
+void send_documents(Session& session, const SmsRun& run,
+                    const std::vector<std::vector<messaging::Sms>>& parties) {
+    const std::vector<messaging::SmsBatch> batches = messaging::bulk_sms_batches(run.sender_id, parties);
+    const std::vector<messaging::SmsOutcome> outcomes = messaging::send_bulk_batches(
+        session, run.account, batches, QDir(session.settings().rep_path()).filePath("sms.xml"));
     int refused = 0;
-    for (qsizetype at = 0; at < documents.size(); ++at) {
-        platform::replace_file(file, documents[at].toUtf8());
-        if (messaging::send_bulk_sms(session, run.account, documents[at]) == messaging::SmsOutcome::Refused)
-            refused += static_cast<int>(documents[at].count("<Msg "));
-        if (at + 1 < documents.size())
-            QFile::remove(file);
-    }
+    for (std::size_t at = 0; at < batches.size(); ++at)
+        if (outcomes[at] == messaging::SmsOutcome::Refused)
+            refused += batches[at].messages;
     if (refused > 0)
         session.prompter().message(
             QString("%1 messages were not sent: the SMS service refused them.").arg(refused), Icon::warning);
@@ -118,28 +110,6 @@ QString fill_template(const QString& text, const QString& party, Decimal amount,
     return message;
 }
 
-QStringList sms_documents(const QString& sender_id, const std::vector<std::vector<Reminder>>& parties) {
-    QStringList documents;
-    const QString start = "<Sender From=\"" + escaped(sender_id.trimmed()) + "\"><Messages>";
-    QString document = start;
-    int count = 0;
-    for (const std::vector<Reminder>& party : parties) {
-        for (const Reminder& reminder : party) {
-            document += "<Msg Number=\"" + escaped(reminder.mobile.trimmed()) + "\"><Text>" +
-                        escaped(reminder.text) + "</Text></Msg>";
-            ++count;
-        }
-        if (count >= messages_per_document) {
-            documents << document + "</Messages></Sender>";
-            document = start;
-            count = 0;
-        }
-    }
-    if (count > 0)
-        documents << document + "</Messages></Sender>";
-    return documents;
-}
-
 QString whatsapp_text(const QString& party, Decimal amount, const QString& firm) {
     return "Dear " + party.trimmed() + ", Your current outstanding is Rs. " +
            Picture("99,99,99,999.99").trimmed(amount) + " Regards, " + firm + " (Dunmarrow)";
@@ -149,7 +119,7 @@ void send_detail_sms(Session& session, const Dues& dues) {
     const std::optional<SmsRun> run = prepare_sms(session);
     if (!run)
         return;
-    std::vector<std::vector<Reminder>> parties;
+    std::vector<std::vector<messaging::Sms>> parties;
     for (const DuesRow& row : dues.rows)
         if (row.kind == RowKind::Party && row.send_it && row.tot_amt != 0)
             if (auto reminders = reminders_to(row.mobile1, row.mobile2,
@@ -163,7 +133,7 @@ void send_summary_sms(Session& session, const std::vector<PartyDues>& summary) {
     const std::optional<SmsRun> run = prepare_sms(session);
     if (!run)
         return;
-    std::vector<std::vector<Reminder>> parties;
+    std::vector<std::vector<messaging::Sms>> parties;
     for (const PartyDues& party : summary)
         if (party.ticked)
             if (auto reminders =

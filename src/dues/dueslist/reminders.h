@@ -10,19 +10,9 @@ class Session;
 
 namespace dues {
 
-/// A party's reminder message to one mobile number.
-struct Reminder {
-    QString mobile;
-    QString text;
-};
-
 /// The dues template filled in for one party: its name (cut, then percent-encoded), its amount, the words
 /// for the date and the firm's name. Each placeholder reads "<XXXNAME,width>".
 QString fill_template(const QString& text, const QString& party, Decimal amount, const QString& firm);
-
-/// The parties' messages in documents of the SMS service: a document closes after the party whose messages
-/// bring it to 100 or more. Every value is escaped.
-QStringList sms_documents(const QString& sender_id, const std::vector<std::vector<Reminder>>& parties);
 
 /// The WhatsApp text of a party's dues.
 QString whatsapp_text(const QString& party, Decimal amount, const QString& firm);

@@ -258,7 +258,7 @@ private:
 
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        for (const posting::AdvanceSplit& advance : posting::advance_splits(db_)) {
+        for (const posting::AdvanceSplit& advance : posting::advance_splits(db_, narrowing(bill_wise_))) {
             if (!advance.found || advance.cancelled || std::ranges::count(bill_wise_, advance.ledcode) == 0 ||
                 advance.entry_date > as_on_ || (!all_series() && advance.ser_code != request_.series))
                 continue;
@@ -313,7 +313,7 @@ private:
             OutstandingRow total{.kind = RowKind::Total,
                                  .ledcode = begin->ledcode,
                                  .ledname1 = begin->ledname1,
-                                 .city_code = entry ? entry->city_code : begin->city_code};
+                                 .city_code = begin->city_code};
             for (auto row = begin; row != end; ++row)
                 total.tot_dues += row->outstanding();
             const QString count = pad_left(QString::number(end - begin), 4);

@@ -47,7 +47,6 @@ struct ChosenParty {
     int ledcode = 0;
     QString ledname;
     QString city_name;
-    int city_code = 0;
     QString address1;
     int prn_order = 0;
 };

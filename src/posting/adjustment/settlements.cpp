@@ -4,6 +4,8 @@
 #include "db/connection.h"
 #include "db/where.h"
 
+#include <set>
+
 namespace posting {
 
 namespace {
@@ -134,8 +136,8 @@ AdvanceSplit described(const StoredAdvance& stored) {
 
 } // namespace
 
-/// The condition that a split settles an item of one of the parties, with its values.
-db::Where of_parties(const std::vector<int>& parties) {
+/// The items of each kind that the parties have; an opening balance is the party's own.
+std::map<ItemKind, std::set<int>> items_of(db::Connection& db, const std::vector<int>& parties) {
     static const std::pair<ItemKind, const char*> owners[] = {
         {ItemKind::purchase, "SELECT pno FROM purchase WHERE ledcode IN (?)"},
         {ItemKind::sale, "SELECT order_no FROM c_order WHERE ledcode IN (?)"},
@@ -143,14 +145,11 @@ db::Where of_parties(const std::vector<int>& parties) {
         {ItemKind::opening_bill, "SELECT o_rec_no FROM op_date WHERE ledcode IN (?)"},
         {ItemKind::voucher_line, "SELECT v_rec_no FROM vouchar WHERE ledcode IN (?)"},
     };
-    db::Where where{"(s.sorc_type = 'L' AND s.sorc_rec IN (?))", {db::list(parties)}};
-    for (const auto& [kind, numbers] : owners) {
-        where.sql += std::string(" OR (s.sorc_type = '") + static_cast<char>(kind) + "' AND s.sorc_rec IN (" +
-                     numbers + "))";
-        where.values.push_back(db::list(parties));
-    }
-    where.sql = "(" + where.sql + ")";
-    return where;
+    std::map<ItemKind, std::set<int>> items{{ItemKind::opening_balance, {parties.begin(), parties.end()}}};
+    for (const auto& [kind, numbers] : owners)
+        for (const int number : db.all<int>(numbers, {db::list(parties)}))
+            items[kind].insert(number);
+    return items;
 }
 
 std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
@@ -159,9 +158,14 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     for (const ItemKind kind : kinds)
         letters.emplace_back(1, static_cast<char>(kind));
     db::Where where{"s.sorc_type IN (?)", {db::list(letters)}};
+    // A few parties' splits are found by their items' numbers, which the index of splits holds.
+    std::map<ItemKind, std::set<int>> items;
     if (!parties.empty()) {
-        const db::Where owned = of_parties(parties);
-        where.add(owned.sql, owned.values);
+        items = items_of(db, parties);
+        std::set<int> numbers;
+        for (const auto& [kind, of_kind] : items)
+            numbers.insert(of_kind.begin(), of_kind.end());
+        where.add("s.sorc_rec IN (?)", {db::list(std::vector<int>(numbers.begin(), numbers.end()))});
     }
     const std::string sql =
         std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
@@ -174,6 +178,8 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
     std::vector<SettlingSplit> splits;
     db.each<StoredSplit>(sql, where.values, [&](const StoredSplit& stored) {
+        if (!parties.empty() && !items[ItemKind{stored.sorc_type}].contains(stored.sorc_rec))
+            return;
         splits.push_back({.item = {ItemKind{stored.sorc_type}, stored.sorc_rec},
                           .vrec_type = stored.vrec_type,
                           .v_rec_no = stored.v_rec_no,
@@ -211,7 +217,24 @@ DocumentKey AdvanceSplit::document() const {
     }
 }
 
-std::vector<AdvanceSplit> advance_splits(db::Connection& db) {
+/// The condition that an advance was left by a document of one of the parties, with its values.
+db::Where by_documents_of(const std::vector<int>& parties) {
+    const db::Value codes = db::list(parties);
+    return {
+        "((s.vrec_type = 'D' AND s.v_rec_no IN (SELECT d_rec_no FROM draft WHERE paid_by IN (?) OR paid_to IN (?)))"
+        " OR (s.vrec_type IN ('R', 'B', 'C') AND s.v_rec_no IN (SELECT return_no FROM return1 WHERE ledcode IN (?)))"
+        " OR (s.vrec_type = 'O' AND s.v_rec_no IN (SELECT o_rec_no FROM op_date WHERE ledcode IN (?)))"
+        " OR (s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O')"
+        " AND s.v_rec_no IN (SELECT v_rec_no FROM vouchar WHERE ledcode IN (?))))",
+        {codes, codes, codes, codes, codes}};
+}
+
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
+    db::Where where{"s.sorc_type = 'A' AND s.sorc_rec = 0", {}};
+    if (!parties.empty()) {
+        const db::Where owned = by_documents_of(parties);
+        where.add(owned.sql, owned.values);
+    }
     const std::string sql =
         std::string("SELECT s.vrec_type, s.v_rec_no, s.amount, ") + found_column + ", " + cancelled_column +
         ", COALESCE(d.dd_nature, '') AS dd_nature, COALESCE(d.cash_bank, '') AS cash_bank,"
@@ -226,9 +249,9 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db) {
         " FROM return2 l WHERE l.return_no = r.return_no) + r.add_less + r.rnd_amt, r.amount, d.amount, o.amount,"
         " v.amount, 0) AS doc_amt"
         " FROM rct_det s" +
-        settling_joins + " WHERE s.sorc_type = 'A' AND s.sorc_rec = 0 ORDER BY s.rct_rec_no";
+        settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
     std::vector<AdvanceSplit> advances;
-    db.each<StoredAdvance>(sql, {},
+    db.each<StoredAdvance>(sql, where.values,
                            [&](const StoredAdvance& stored) { advances.push_back(described(stored)); });
     return advances;
 }

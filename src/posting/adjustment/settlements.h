@@ -51,7 +51,7 @@ struct AdvanceSplit {
     DocumentKey document() const;
 };
 
-/// Every advance, in the order in which the splits were saved.
-std::vector<AdvanceSplit> advance_splits(db::Connection& db);
+/// Every advance, or only those of documents of `parties`, in the order in which the splits were saved.
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {});
 
 } // namespace posting

@@ -58,6 +58,12 @@ Movement category_row(const CategoryLine& line) {
 const char* const item_and_maker =
     " JOIN product1 pr ON pr.item_code = {line}.item_code LEFT JOIN product1 cp ON cp.item_code = pr.under";
 
+/// Keeps the category's items. The item's own row is joined anyway, so the server may read the lines in
+/// whichever order serves a category of few items or of nearly all.
+void only_category(const Build& build, db::Where& where, const std::string& item_row) {
+    where.add(item_row + ".type_code = ?", {build.request.code});
+}
+
 std::string with_line(std::string text, const std::string& alias) {
     const std::string mark = "{line}";
     for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
@@ -67,7 +73,7 @@ std::string with_line(std::string text, const std::string& alias) {
 
 void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
     db::Where where{"p1.rec_type NOT IN ('G', 'C', 'T') AND p1.pno <> 0 AND h.inv_type NOT IN ('R', 'I')"};
-    build.only_items(where, "p1.item_code");
+    only_category(build, where, "pr");
     build.only_branch(where, "p1.br_code");
     build.year.db.each<CategoryLine>(
         "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, l.ledcode, h.ledcode AS header_ledcode, "
@@ -99,53 +105,150 @@ void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
         });
 }
 
+/// One draw of a sale line, by the order in which it was made.
+struct DrawKey {
+    int s_rec_no = 0, auto_id = 0, p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(DrawKey, s_rec_no, auto_id, p_rec_no, quantity)
+
+/// What a batch tells a sale line that drew on it first.
+struct DrawnBatch {
+    int p_rec_no = 0;
+    QString batch, exp_dt, mfg_name;
+};
+DB_ROW(DrawnBatch, p_rec_no, batch, exp_dt, mfg_name)
+
+/// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in any
+/// order and the batches are read once each, so that a large category is read quickly.
 std::unordered_map<int, SaleDraws> category_draws(const Build& build) {
     db::Where where{"c3.rec_type = 'S'"};
-    build.only_items(where, "s1.item_code");
+    only_category(build, where, "pr");
     std::unordered_map<int, SaleDraws> draws;
-    build.year.db.each<SaleDraws>(
-        "SELECT c3.s_rec_no, c3.quantity AS drawn, c3.p_rec_no AS first_batch, b.batch, b.exp_dt, m.mfg_name "
-        "FROM c_order3 c3 JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no LEFT JOIN bpurch1 b ON c3.p_rec_no <> 0 "
-        "AND b.p_rec_no = c3.p_rec_no LEFT JOIN mfg m ON m.mfg_code = b.mfg_code WHERE " +
-            where.sql + " ORDER BY c3.auto_id",
-        where.values, [&](const SaleDraws& draw) {
-            SaleDraws& line = draws[draw.s_rec_no];
-            line.s_rec_no = draw.s_rec_no;
-            line.drawn += draw.drawn;
-            if (line.first_batch == 0 && draw.first_batch != 0) {
-                line.first_batch = draw.first_batch;
-                line.batch = draw.batch;
-                line.exp_dt = draw.exp_dt;
-                line.mfg_name = draw.mfg_name;
-            }
+    std::unordered_map<int, int> first_draw;
+    build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.auto_id, c3.p_rec_no, c3.quantity FROM c_order3 c3 "
+                                "JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no "
+                                "JOIN product1 pr ON pr.item_code = s1.item_code WHERE " +
+                                    where.sql,
+                                where.values, [&](const DrawKey& draw) {
+                                    SaleDraws& line = draws[draw.s_rec_no];
+                                    line.s_rec_no = draw.s_rec_no;
+                                    line.drawn += draw.quantity;
+                                    if (draw.p_rec_no == 0)
+                                        return;
+                                    auto [earliest, is_first] =
+                                        first_draw.try_emplace(draw.s_rec_no, draw.auto_id);
+                                    if (is_first || draw.auto_id < earliest->second) {
+                                        earliest->second = draw.auto_id;
+                                        line.first_batch = draw.p_rec_no;
+                                    }
+                                });
+    std::unordered_map<int, DrawnBatch> batches;
+    for (const auto& [s_rec_no, line] : draws)
+        if (line.first_batch != 0)
+            batches.try_emplace(line.first_batch);
+    if (batches.empty())
+        return draws;
+    db::Where of_items;
+    only_category(build, of_items, "pr");
+    build.year.db.each<DrawnBatch>(
+        "SELECT b.p_rec_no, b.batch, b.exp_dt, m.mfg_name FROM bpurch1 b LEFT JOIN mfg m "
+        "ON m.mfg_code = b.mfg_code JOIN product1 pr ON pr.item_code = b.item_code WHERE " +
+            of_items.sql,
+        of_items.values, [&](const DrawnBatch& batch) {
+            if (const auto found = batches.find(batch.p_rec_no); found != batches.end())
+                found->second = batch;
         });
+    for (auto& [s_rec_no, line] : draws)
+        if (const auto found = batches.find(line.first_batch);
+            line.first_batch != 0 && found != batches.end()) {
+            line.batch = found->second.batch;
+            line.exp_dt = found->second.exp_dt;
+            line.mfg_name = found->second.mfg_name;
+        }
     return draws;
 }
 
+/// A party as a sale row shows it.
+struct PartyName {
+    int ledcode = 0;
+    QString ledname, address1, city_name, dlno;
+};
+DB_ROW(PartyName, ledcode, ledname, address1, city_name, dlno)
+
+/// An item with its company's name.
+struct ItemName {
+    int item_code = 0;
+    QString item_name, company;
+};
+DB_ROW(ItemName, item_code, item_name, company)
+
+/// A counter customer's remark, which holds the name and the address.
+struct Remark {
+    int s_no = 0;
+    QString narration;
+};
+DB_ROW(Remark, s_no, narration)
+
+/// Rows of the masters and remarks that many sale lines share, each read once.
+template <class Row, class Key>
+std::unordered_map<int, Row> keyed(db::Connection& db, const std::string& sql, const db::Values& values,
+                                   Key key) {
+    std::unordered_map<int, Row> rows;
+    db.each<Row>(sql, values, [&](Row& row) { rows.try_emplace(row.*key, std::move(row)); });
+    return rows;
+}
+
 void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
+    db::Connection& db = build.year.db;
     const auto draws = category_draws(build);
+    const auto parties = keyed<PartyName>(db,
+                                          "SELECT l.ledcode, l.ledname, l.address1, c.city_name, l.dlno FROM "
+                                          "led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
+                                          {}, &PartyName::ledcode);
+    const auto items =
+        keyed<ItemName>(db,
+                        "SELECT pr.item_code, pr.item_name, cp.item_name AS company FROM product1 pr "
+                        "LEFT JOIN product1 cp ON cp.item_code = pr.under WHERE pr.type_code = ?",
+                        {build.request.code}, &ItemName::item_code);
+    const auto remarks =
+        keyed<Remark>(db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
+                      &Remark::s_no);
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
     db::Where where{"h.sale_type <> 'C'"};
     build.only_items(where, "s1.item_code");
     build.only_branch(where, "h.br_code");
-    build.year.db.each<CategoryLine>(
-        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, l.ledcode, "
-        "h.ledcode AS header_ledcode, l.ledname, l.address1, c.city_name, l.dlno, IF(l.ledcode IS NULL OR "
-        "l.ledcode < 0, (SELECT n.narration FROM narration n WHERE n.ent_type = 'SP' AND n.s_no = h.order_no "
-        "LIMIT 1), '') AS narration, " +
+    db.each<CategoryLine>(
+        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, "
+        "h.ledcode AS header_ledcode, " +
             std::string(with_doctor
                             ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
                               "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
                             : "''") +
-            " AS doc_name, pr.item_name, cp.item_name AS company, h.bill_no AS doc_no, s1.free, s1.deal, s1.batch, "
+            " AS doc_name, h.bill_no AS doc_no, s1.free, s1.deal, s1.batch, "
             "s1.exp_dt, s1.casesize, s1.casesize3, h.date, h.bil_status AS status, h.sale_type AS kind, "
             "s1.not_ef_stk, s1.quantity, s1.sale_price AS price, s1.discount, s1.mrp, s1.prd_amt, s1.disc_per_amt, "
             "s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM bsales1 s1 JOIN bsales h ON "
-            "h.order_no = s1.order_no" +
-            with_line(item_and_maker, "s1") +
-            " LEFT JOIN led_dbf l ON l.ledcode = h.ledcode LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
+            "h.order_no = s1.order_no WHERE " +
             where.sql + " ORDER BY s1.s_rec_no",
-        where.values, [&](const CategoryLine& line) {
+        where.values, [&](CategoryLine& line) {
+            const auto party = parties.find(line.header_ledcode);
+            if (party != parties.end()) {
+                line.ledcode = party->second.ledcode;
+                line.ledname = party->second.ledname;
+                line.address1 = party->second.address1;
+                line.city_name = party->second.city_name;
+                line.dlno = party->second.dlno;
+            } else if (const auto remark = remarks.find(line.number); remark != remarks.end()) {
+                line.narration = remark->second.narration;
+            }
+            if (const auto item = items.find(line.item_code); item != items.end()) {
+                line.item_name = item->second.item_name;
+                line.company = item->second.company;
+            }
+            if (line.ledcode && *line.ledcode < 0)
+                if (const auto remark = remarks.find(line.number); remark != remarks.end())
+                    line.narration = remark->second.narration;
             const auto found = draws.find(line.key);
             const SaleDraws drawn = found == draws.end() ? SaleDraws{} : found->second;
             Movement row = category_row(line);

@@ -158,7 +158,11 @@ void chk_sales(const Build& build, std::vector<Movement>& rows) {
         where.sql + " ORDER BY s1.s_rec_no";
     build.year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
         const auto found = draws.find(line.s_rec_no);
-        const DrawnParts parts = parts_of(found == draws.end() ? nullptr : &found->second);
+        DrawnParts parts = parts_of(found == draws.end() ? nullptr : &found->second);
+        // A line without stock effect draws on nothing; it is listed with its quantity, and counts for
+        // nothing.
+        if (found == draws.end() && line.not_ef_stk == 'Y')
+            parts.undrawn = line.tot_qnt;
         if (parts.drawn != 0 || parts.undrawn == 0)
             rows.push_back(sale_row(build, line, parts, true));
         if (parts.undrawn != 0)

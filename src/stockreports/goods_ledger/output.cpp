@@ -344,7 +344,8 @@ void print_ledger(Printout& out, const ShownReport& shown, const PrintColumns& g
             ticked.line_between);
         if (line.trimmed().isEmpty() && !is_ledger(shown.type))
             return;
-        listing.lines.emplace_back(line);
+        listing.lines.emplace_back(
+            ticked.line_between && shown.bar_before_first && !line.isEmpty() ? "|" + line.mid(1) : line);
         if (rules && ticked.row_line)
             listing.lines.emplace_back(QString(width, '-'));
     };

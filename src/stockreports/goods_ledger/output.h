@@ -30,6 +30,8 @@ struct ShownReport {
     QString particular; ///< what the report is about: the item, party, company or category
     int stock_decimals = 1;
     bool nature_filter = false;
+    /// The list's first column is not printed, so a bar stands before the first printed one too.
+    bool bar_before_first = false;
     const std::vector<Movement>* rows = nullptr;             ///< in view, in display order
     const std::vector<DaySummaryRow>* day_summary = nullptr; ///< when the day summary is in view
     const std::vector<RegisterRow>* registers = nullptr;

@@ -36,7 +36,6 @@ Run run_report(const Year& year, const Request& request, const ListRow& chosen, 
         run.summary = summarise_by_party(run.rows);
         return run;
     }
-    run.summary = summarise_by_party(run.rows);
     if (request.type == ReportType::CompanyFreeLedger)
         run.free_ledger = company_free_ledger(year.db, run.rows);
     if (request.type == ReportType::StockRegister)

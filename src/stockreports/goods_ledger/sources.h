@@ -31,10 +31,10 @@ struct Build {
 
     /// Keeps the lines whose item `column` is the run's.
     void only_items(db::Where& where, const std::string& column) const {
-        if (by_category())
-            where.add(column + " IN (SELECT item_code FROM product1 WHERE type_code = ?)", {request.code});
-        else if (request.group)
+        if (request.group)
             where.add(column + " IN (?)", {db::list(request.items)});
+        else if (by_category())
+            where.add(column + " IN (SELECT item_code FROM product1 WHERE type_code = ?)", {request.code});
         else
             where.add(column + " = ?", {request.code});
     }

@@ -9,20 +9,6 @@ using testing::ElementsAre;
 namespace dues {
 namespace {
 
-std::vector<std::vector<Reminder>> parties_with(int single, int double_numbered = 0) {
-    std::vector<std::vector<Reminder>> parties(single, {{"98", "due"}});
-    for (int i = 0; i < double_numbered; ++i)
-        parties.push_back({{"98", "due"}, {"99", "due"}});
-    return parties;
-}
-
-QList<qsizetype> messages_in(const QStringList& documents) {
-    QList<qsizetype> counts;
-    for (const QString& document : documents)
-        counts << document.count("<Msg ");
-    return counts;
-}
-
 TEST(DuesReminders, TheTemplateTakesEachPlaceholderAtItsWidth) {
     const QString text = "Dear <XXXLEDNAME,10>, pay Rs.<XXXAMOUNT,10> <XXXBEFDT,2>. <XXXCNAME,5>";
     EXPECT_EQ(fill_template(text, "Asha Medicals", 1234.5_d, " Sahyadri Medico "),
@@ -30,19 +16,6 @@ TEST(DuesReminders, TheTemplateTakesEachPlaceholderAtItsWidth) {
     EXPECT_EQ(fill_template("Pay <XXXAMOUNT,5>", "Asha", 12345, ""), "Pay *****");
     EXPECT_EQ(fill_template("From <XXXCNAME,9>", "Asha", 1, ""), "From ");
     EXPECT_EQ(fill_template("Please pay soon", "Asha", 1, "Firm"), "Please pay soon");
-}
-
-TEST(DuesReminders, ADocumentClosesAfterThePartyThatBringsItToAHundred) {
-    EXPECT_THAT(messages_in(sms_documents("ASHA", parties_with(250))), ElementsAre(100, 100, 50));
-    EXPECT_THAT(messages_in(sms_documents("ASHA", parties_with(100))), ElementsAre(100));
-    EXPECT_THAT(messages_in(sms_documents("ASHA", parties_with(99, 2))), ElementsAre(101, 2));
-    EXPECT_TRUE(sms_documents("ASHA", {}).isEmpty());
-}
-
-TEST(DuesReminders, EveryValueOfTheDocumentIsEscaped) {
-    EXPECT_THAT(sms_documents(" A\"B ", {{{"98<", "Tom & <Jerry>"}}}),
-                ElementsAre("<Sender From=\"A&quot;B\"><Messages><Msg Number=\"98&lt;\"><Text>Tom &amp; "
-                            "&lt;Jerry&gt;</Text></Msg></Messages></Sender>"));
 }
 
 struct DuesSms : Service {

@@ -118,6 +118,21 @@ TEST_F(DuesWindow, ANameTypedIntoThePartyBoxChoosesThatPartyAlone) {
     EXPECT_EQ(text_of("label5") + text_of("label6"), "Party : Bina Stores");
 }
 
+TEST_F(DuesWindow, TwoTickedPartiesAreChosenAndTheirTicksGoWhenTheBoxIsLeft) {
+    books.customer("Chetan Pharma", {{"balmthd", "O"}});
+    open("ABILL_RCVBLE");
+    set_date("txtSDate", "2025-04-30");
+    click("txtParty");
+    press("F12 Down F12");
+    const QStringList ticked = lines_of("grdParty");
+    press("Tab");
+    EXPECT_NE(lines_of("grdParty"), ticked);
+    press("Alt+O");
+
+    EXPECT_EQ(text_of("lblCount"), "Party :2");
+    EXPECT_EQ(text_of("label5") + text_of("label6"), "Party : All Party");
+}
+
 TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     open("ABILL_RCVBLE");
     press("F6");
@@ -129,8 +144,7 @@ TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     press("Alt+O");
 
     EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
-    EXPECT_EQ(text_of("label1") + text_of("label2") + text_of("label3") + text_of("label4"),
-              "From : 01/04/2025 to 30/04/2025");
+    EXPECT_EQ(text_of("label1") + text_of("label2"), "From : 01/04/2025 to 30/04/2025");
 }
 
 TEST_F(DuesWindow, ASalesmansBillsAreOfTheSalesmanUnderThePointerAndTheHeadingsNameHim) {

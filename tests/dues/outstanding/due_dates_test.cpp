@@ -84,9 +84,18 @@ TEST_F(DueDates, TheWindowFiltersSumsAndOpensABill) {
     books.payment(veda, "2025-05-01", 200).settles(settled, 200).save();
 
     open("DUES_DATE_RPT");
-    type("010525\n310525\n");
+    // The month typed anew empties the to-date, which then starts at the from-date.
+    type("01");
+    type("05");
+    EXPECT_EQ(text_of("txtLDate").remove('/').trimmed(), "");
+    type("25\n");
+    type("200525\n");
     EXPECT_EQ(lines_of("grdExpn_Rpt").size(), 1);
     EXPECT_EQ(text_of("lblRest"), "Rest Amount : 100.00");
+    // The same month again keeps the to-date, which moves to that month's end.
+    find("txtSDate").setFocus();
+    type("020525\n");
+    EXPECT_EQ(text_of("txtLDate"), "31/05/25");
     press("F8");
     EXPECT_EQ(lines_of("grdExpn_Rpt").size(), 2);
     press("F5");

@@ -169,4 +169,36 @@ TEST_F(Outstanding, CustomersStandInPrintOrderAndByTheChosenBasis) {
                             "              Total :-    1 Inv.|200.00"));
 }
 
+TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
+    const int customer = books.customer("Asha Medicals");
+    const int ravi = books.salesman("Ravi");
+    books.sale(customer, "2025-04-10").line("Zinc 20", 1, 100).salesman(ravi).set("bill_no", "A/1").save();
+    books.sale(customer, "2025-04-11")
+        .line("Zinc 20", 1, 200)
+        .set("bill_no", "B/1")
+        .set("ser_code", 2)
+        .save();
+    books.voucher("2025-04-12").debit(customer, 30).credit(expense, 30).save();
+    books.debit_note_to(customer, "2025-04-13", expense).amount(40).set("cn_no", 5).set("ser_code", 2).save();
+    books.credit_note_to(customer, "2025-04-14", expense).amount(25).set("ref_no", "CR-9").save();
+
+    const auto run = [&](outstanding::OutstandingRequest request) {
+        request.as_on = day("2025-04-30");
+        request.parties = {chosen(customer, "ASHA")};
+        QStringList numbers;
+        for (const OutstandingRow& row : outstanding::customer_outstanding(company.year(), request).rows)
+            numbers << (row.kind == RowKind::Total ? row.tot_dues.text(2) : row.bill_no + row.bill_no1);
+        return numbers;
+    };
+    EXPECT_THAT(run({}), ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "370.00"));
+    // The salesman's run leaves out the other bill and the voucher line that is not his; a note is not a
+    // bill.
+    EXPECT_THAT(run({.salesman = ravi}), ElementsAre("A/1A/1", "DN/5DN/5", "140.00"));
+    // A series run has no voucher lines and no ledger opening.
+    EXPECT_THAT(run({.series = 2}), ElementsAre("B/1B/1", "DN/5DN/5", "240.00"));
+    // An unused credit note stands beside the bills but lowers nothing.
+    EXPECT_THAT(run({.with_unadjusted = true}),
+                ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "CN    ", "370.00"));
+}
+
 } // namespace

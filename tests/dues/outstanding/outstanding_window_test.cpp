@@ -81,7 +81,9 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
     press("F4");
     type("7\n");
     EXPECT_THAT(lines_of("grdParty").back(), "x|Zeta Chemists|Salem|7");
-    find("txtSDate").setFocus();
+    find("TxtDueAfter").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtSDate");
     type("300425\n");
     press("Alt+O");
 
@@ -95,6 +97,12 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
     press("F5");
     EXPECT_EQ(lines_of("GRDSumm"), (QStringList{"Zeta Chemists|1|250.00", "Asha Medicals|1|100.00"}));
     EXPECT_EQ(text_of("lblSummary"), "Party : 2 Rs.:         350.00");
+    // The summary's export is the summary workbook, the report's the detail one.
+    press("Alt+X", [&] { press("Alt+O"); });
+    press("Esc Alt+X", [&] { press("Alt+O"); });
+    const QDir reports(settings.rep_path());
+    EXPECT_THAT(prompter.opened, testing::ElementsAre(reports.filePath("COMPANY OUTSTANDING SUMM.xlsx"),
+                                                      reports.filePath("PARTY OUTSTANDING DTL.xlsx")));
 }
 
 TEST_F(OutstandingWindow, PrintsToTheTextPrinterAndKeepsTheHeadingTicksForTheSessionOnly) {

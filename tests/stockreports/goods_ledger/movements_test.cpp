@@ -157,3 +157,24 @@ TEST(MovementTexts, FreeGoodsAndDeals) {
 
 } // namespace
 } // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+TEST_F(LedgerFixture, ALineWithoutStockEffectNeverMovesStockAndInterstateTaxCounts) {
+    company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    books.sale(party, "2025-05-02").line(zinc, 2, 100).from(batch).no_stock().save();
+    books.sale(party, "2025-05-03").line(zinc, 1, 100).estimate().save();
+    books.sale(party, "2025-05-04").line(zinc, 10, 100, samples::Gst{18}).from(batch).out_of_state().save();
+
+    const auto rows = ledger_of(zinc);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(rows[1].eff_stock) << "the setting lets only sales without a batch count";
+    EXPECT_TRUE(rows[2].eff_stock);
+    EXPECT_EQ(rows[2].tran_nat, "Sale");
+    EXPECT_EQ(rows[3].amount, 1180) << "IGST counts like the two halves";
+}
+
+} // namespace
+} // namespace goods_ledger

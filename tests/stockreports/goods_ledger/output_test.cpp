@@ -72,6 +72,16 @@ TEST(Printing, ANatureFilterDropsTheBalanceAndTotalsTheShownRows) {
     EXPECT_THAT(lines, Contains(HasSubstr("         50          10")));
 }
 
+TEST(Printing, WithTheFirstListedColumnUntickedABarStandsBeforeThePrintedOnes) {
+    const std::vector<Movement> rows = sample_rows();
+    ReportColumns columns = default_columns(ReportType::GoodsLedger);
+    columns.front().print_this = false;
+    const ShownReport shown{.stock_decimals = 0, .bar_before_first = true, .rows = &rows};
+    platform::Printout out(platform::PrintSetup{.heading = {.line_between = true}});
+    print_ledger(out, shown, printed_columns(columns, figure_columns()));
+    EXPECT_THAT(text_of(out), Contains(testing::StartsWith("|Purchase  |INV-1")));
+}
+
 TEST(Printing, ANumberTooWideForItsColumnShowsAsterisksRatherThanItsLastDigits) {
     EXPECT_EQ(fitted_number("   1234.50", 7), "1234.50");
     EXPECT_EQ(fitted_number("12345678.50", 7), "*******");

@@ -159,37 +159,96 @@ TEST(WholeYear, EveryLedgerClosesOnTheStockStatement) {
     for (const stock::StatementRow& item : from_mid.items)
         opening_mid[item.item_code] = item.op_qnt;
 
-    int checked = 0;
-    for (const stock::StatementRow& item : statement.items) {
-        const Request request{.code = item.item_code};
-        std::vector<Movement> rows = get_data(year, request);
-        if (rows.empty())
-            continue;
-        std::vector<Movement> whole_rows = rows;
-        ledger_filter(year, request, false, {}, whole_rows);
-        EXPECT_EQ(get_bal(whole_rows).balance.round(2), item.cl_qnt.round(2)) << item.item_name.toStdString();
+    const auto check = [&](QuantityOn unit, Decimal per_unit) {
+        int checked = 0;
+        for (const stock::StatementRow& item : statement.items) {
+            const Request request{.code = item.item_code, .unit = unit};
+            const std::string name = item.item_name.toStdString();
+            std::vector<Movement> rows = get_data(year, request);
+            if (rows.empty())
+                continue;
+            const Decimal closing = (item.cl_qnt / per_unit).round(2);
+            std::vector<Movement> whole_rows = rows;
+            ledger_filter(year, request, false, {}, whole_rows);
+            EXPECT_EQ(get_bal(whole_rows).balance.round(2), closing) << name;
 
-        std::vector<Movement> later = rows;
-        const Filter filter{.from = mid_year};
-        ledger_filter(year, request, false, filter, later);
-        const Totals totals = get_bal(later, [&](const Movement& row) { return passes(row, filter, whole); });
-        EXPECT_EQ(totals.opening.round(2), opening_mid[item.item_code].round(2))
-            << item.item_name.toStdString();
-        Decimal unbatched_before;
-        for (const Movement& row : rows)
-            if (row.tran_nat == "Sale" && row.p_rec_no == 0 && row.tdate < mid_year)
-                unbatched_before += row.iss_qty;
-        EXPECT_EQ(totals.balance.round(2), (item.cl_qnt + unbatched_before).round(2))
-            << item.item_name.toStdString();
+            std::vector<Movement> later = rows;
+            const Filter filter{.from = mid_year};
+            ledger_filter(year, request, false, filter, later);
+            const Totals totals =
+                get_bal(later, [&](const Movement& row) { return passes(row, filter, whole); });
+            EXPECT_EQ(totals.opening.round(2), (opening_mid[item.item_code] / per_unit).round(2)) << name;
+            Decimal unbatched_before;
+            for (const Movement& row : rows)
+                if (row.tran_nat == "Sale" && row.p_rec_no == 0 && row.tdate < mid_year)
+                    unbatched_before += row.iss_qty;
+            EXPECT_EQ(totals.balance.round(2), (closing + unbatched_before).round(2)) << name;
 
-        std::vector<Movement> register_rows = rows;
-        const auto days = stock_register(year, register_rows);
-        ASSERT_FALSE(days.empty());
-        EXPECT_EQ(std::prev(days.end(), 2)->closing.round(2), item.cl_qnt.round(2))
-            << item.item_name.toStdString();
-        ++checked;
-    }
-    EXPECT_GT(checked, 5);
+            std::vector<Movement> register_rows = rows;
+            const auto days = stock_register(year, register_rows);
+            EXPECT_EQ(std::prev(days.end(), 2)->closing.round(2), closing) << name;
+            ++checked;
+        }
+        return checked;
+    };
+    EXPECT_GT(check(QuantityOn::Primary, 1), 5);
+
+    // Ten to a case on every line: the secondary unit divides both sides by ten.
+    for (const char* table : {"purch1", "bpurch1", "c_order1", "bsales1", "return2"})
+        company.db().exec(std::string("UPDATE ") + table + " SET casesize = '10'");
+    EXPECT_GT(check(QuantityOn::Secondary, 10), 5);
+}
+
+} // namespace
+} // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+TEST_F(Views, TheCategoryReportListsTheBilledSalesWithTheDoctorAndTheMaker) {
+    const int category = books.insert("mfg", {{"mfg_name", "Antibiotics"}, {"ent_type", "C"}});
+    const int tablet = books.item("Amox", {{"under", maker}, {"type_code", category}});
+    const int doctor = books.customer("Dr Rao");
+    const int batch = buy(tablet, "2025-05-01", 10, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(tablet, 4, 30).from(batch).save();
+    books.insert("oth_info",
+                 {{"src_type", "S"}, {"ent_type", "SLRF"}, {"src_rec_no", bill.key}, {"data_code", doctor}});
+    buy(zinc, "2025-05-03", 5, 20);
+
+    const auto sales = ledger({.type = ReportType::PrescriptionRegister, .code = category});
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].tran_nat, "Sale");
+    EXPECT_EQ(sales[0].quantity, 4);
+    EXPECT_EQ(sales[0].doc_name, "Dr Rao");
+    EXPECT_EQ(sales[0].item_name, "Amox");
+    EXPECT_EQ(sales[0].mfg_name, "Veda") << "a batch without a maker shows the item's company";
+    EXPECT_EQ(sales[0].name_addr, "Asha Medicals");
+
+    const auto both =
+        ledger({.type = ReportType::CategoryReport, .code = category, .sale_purchase = SalePurchase::Both});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].tran_nat, "Pur.");
+    EXPECT_EQ(both[1].doc_name, "") << "the category report names no doctor";
+}
+
+TEST_F(Views, ThePartyReportNamesTheItemWhereTheLedgerNamesTheParty) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();
+    books.sale_return(party, "2025-05-03").line(zinc, 2, 30).from(bill.lines[0]).save();
+    books.sale(party, "2025-05-04").line(zinc, 1, 30).estimate().unbilled().save();
+
+    const auto rows = ledger({.type = ReportType::PartySalePurchase, .code = party});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].ledname, "Zinc");
+    EXPECT_EQ(rows[0].ledcode, zinc);
+    EXPECT_EQ(rows[1].tran_nat, "Sl.Ret.");
+    EXPECT_EQ(rows[1].pur_qty, 2);
+    EXPECT_TRUE(rows[2].doc_no.startsWith("S.No.")) << rows[2].doc_no.toStdString();
+    EXPECT_TRUE(rows[2].doc_no.endsWith("(E)"));
+    EXPECT_FALSE(rows[2].eff_stock);
+    const auto summary = summarise_by_party(rows);
+    ASSERT_EQ(summary.size(), 2u);
+    EXPECT_EQ(summary[0].no_of_rec + summary[1].no_of_rec, 3);
 }
 
 } // namespace

@@ -143,8 +143,11 @@ private:
             return true;
         });
         criteria_->add_hot_key(Qt::Key_F12, "(de)Select", [this] {
-            if (last_list_)
-                last_list_->toggle_current();
+            if (!last_list_)
+                return;
+            last_list_->toggle_current();
+            last_list_->box()->restart();
+            last_list_->box()->setFocus();
         });
         criteria_->add_hot_key(Qt::CTRL | Qt::Key_A, "Select All",
                                [this] { current_list()->tick_all(true); });
@@ -284,11 +287,11 @@ private:
 
     void show_dues() {
         // Ctrl+Enter may come before the box that has the focus has been left.
-        const DuesCriteria asked = criteria();
+        asked_ = criteria();
         grid_->set_rows({});
         dues_ = {};
         try {
-            dues_ = get_data(session().year(), asked,
+            dues_ = get_data(session().year(), asked_,
                              [this](int done, int count) { session().progress()("Dues List", done, count); });
         } catch (...) {
             // A failed statement ends the run: nothing of it is shown, printed or sent.
@@ -305,15 +308,14 @@ private:
                            mode_.suppliers ? ask.due_dt_in_pur == 'Y' : ask.ask_pym_dt == 'Y');
         count_->setText(dues_.count_caption());
         total_->setText(dues_.total_caption());
-        detail_->band().set_captions(headings());
+        detail_->band().set_captions(headings(), 1);
         show_form(detail_);
     }
 
     std::vector<std::vector<Caption>> headings() const {
         std::vector<Caption> dates{{"As On : ", dmy(dues_.from)}};
-        if (period_)
-            dates = {{"From : ", dmy(dues_.from)},
-                     {" to ", dmy(to_->date().isValid() ? to_->date() : session().context().inf.finyr1)}};
+        if (asked_.period)
+            dates = {{"From : ", dmy(dues_.from) + " to " + dmy(period_end())}};
         const QString place = mode_.salesmanwise ? "SalesMan : " : "City : ";
         const QString all = mode_.salesmanwise ? "All SalesMan" : "All City";
         const QString area = mode_.billwise ? bills_salesman().name : area_.name;
@@ -331,7 +333,7 @@ private:
         for (const PartyDues& party : dues_.summary)
             total += party.amount;
         summary_total_->setText("Total Dues :" + Picture("99,99,99,999.99").trimmed(total));
-        summary_->band().set_captions(headings());
+        summary_->band().set_captions(headings(), 1);
         show_form(summary_);
     }
 
@@ -342,15 +344,15 @@ private:
     }
 
     ExportTitles titles() const {
-        const QString period =
-            period_ ? "From :" + dmy(dues_.from) + " to " +
-                          dmy(to_->date().isValid() ? to_->date() : session().context().inf.finyr1)
-                    : "As on :" + dmy(dues_.from);
+        const QString period = asked_.period ? "From :" + dmy(dues_.from) + " to " + dmy(period_end())
+                                             : "As on :" + dmy(dues_.from);
         return {.suppliers = mode_.suppliers,
                 .period = period,
                 .city = dues_.cities.size() <= 1 ? "For City :" + dues_.cities.value(0).trimmed() : QString(),
                 .with_add_less = add_less_->isChecked() && !mode_.suppliers};
     }
+
+    QDate period_end() const { return asked_.to.value_or(session().context().inf.finyr1); }
 
     /// Excel is written here; the other formats go through the print window.
     void export_list(bool summary) {
@@ -368,10 +370,10 @@ private:
     void print(Purpose purpose) {
         if (!print_dialog_)
             print_dialog_ = std::make_unique<DuesPrintDialog>(session(), this);
+        // The heading names the first date as an as-on date in either mode.
         print_dialog_->deliver(
             purpose, dues_,
-            {.suppliers = mode_.suppliers,
-             .as_on = as_on_->date().isValid() ? as_on_->date() : session().context().inf.finyr1});
+            {.suppliers = mode_.suppliers, .as_on = asked_.from.value_or(session().context().inf.finyr1)});
     }
 
     DuesMode mode_;
@@ -400,6 +402,7 @@ private:
     Grid<PartyDues>* summary_grid_;
     QLabel* summary_total_;
     std::unique_ptr<DuesPrintDialog> print_dialog_;
+    DuesCriteria asked_; ///< of the list shown
     Dues dues_;
 };
 

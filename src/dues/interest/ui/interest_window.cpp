@@ -1,5 +1,6 @@
 #include "dues/interest/interest.h"
 #include "dues/interest/ui/screens.h"
+#include "framework/buttons.h"
 #include "framework/choices.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
@@ -10,7 +11,6 @@
 #include "session/session.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 namespace interest {
 
@@ -18,6 +18,7 @@ using namespace ui;
 
 namespace {
 
+constexpr ButtonKind cmdcalculate{"cmdCalculate", "Calculate"};
 constexpr Picture amount_picture{"99,99,99,999.99"};
 constexpr int nature_column = 0;
 constexpr int date_column = 1;
@@ -54,10 +55,7 @@ public:
         for (const InterestParty& party : interest_parties(session().year()))
             parties.push_back({party.code, party.name, {party.city_name, party.tin_vat}, party.alias});
         party_->set_rows(std::move(parties));
-        auto* calculate_button = new QPushButton("Calculate");
-        calculate_button->setObjectName("cmdCalculate");
-        terms->beside("", calculate_button);
-        connect(calculate_button, &QPushButton::clicked, this, form_->guard([this] { recalculate(); }));
+        terms->beside("", new Button(cmdcalculate, [this] { recalculate(); }));
         rounded_ = terms->beside("", new CheckField("ChkRound", "Rounded Interest"));
         rounded_->on_change([this] {
             total_->setText(

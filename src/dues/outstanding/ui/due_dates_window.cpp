@@ -1,3 +1,4 @@
+#include "core/dates.h"
 #include "core/picture.h"
 #include "dispatch/drill_down.h"
 #include "dues/outstanding/due_dates.h"
@@ -87,16 +88,19 @@ class DueDatesWindow : public ui::Window {
 public:
     explicit DueDatesWindow(const dispatch::Opening& opening) : Window(opening) {
         form_ = add_form({"frmDuesDate", "Dues Report", ui::Look::StockStatement, ui::Extent::Full});
-        ui::DateRules rules = ui::year_rules(session());
-        dates_ = new ui::DateRange(rules, ui::RangeFill::MonthEnd, "-To-");
+        dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::Nothing, "-To-");
         auto* criteria = form_->add(new ui::FieldRows);
         criteria->add("Date From :", dates_);
         hint_ = new QLabel("Click on header to change display order");
         criteria->beside("", hint_);
         const QDate today = session().context().inf.currdate;
         dates_->set_dates(today, today);
-        for (ui::DateBox* box : {dates_->from_box(), dates_->to_box()})
-            connect(box, &ui::DateBox::left, form_, form_->guard([this] { refresh(); }));
+        connect(dates_->from_box(), &QLineEdit::textEdited, form_, [this] { follow_typed_month(); });
+        connect(dates_->from_box(), &ui::DateBox::left, form_, form_->guard([this] {
+            fill_month_end();
+            refresh();
+        }));
+        connect(dates_->to_box(), &ui::DateBox::left, form_, form_->guard([this] { refresh(); }));
 
         bills_ = form_->add(new ui::Grid<DueBill>("grdExpn_Rpt", bill_columns), 1);
         summary_ = form_->add(new ui::Grid<DueSummary>("GrdSummary", summary_columns), 1);
@@ -144,6 +148,26 @@ private:
         bills_->sort_by(std::nullopt);
         if (summary_->isVisible())
             switch_view();
+    }
+
+    /// A new month typed into the from-date leaves the to-date to be chosen again.
+    void follow_typed_month() {
+        const QString typed = dates_->from_box()->text();
+        const int month = typed.mid(3, 2).trimmed().toInt();
+        const int year = typed.mid(6, 2).trimmed().toInt();
+        const QDate to = dates_->to();
+        if (month > 0 && to.isValid() && (month != left_month_ || year > to.year() % 100))
+            dates_->to_box()->set_date({});
+    }
+
+    /// A to-date that is there already moves to the end of the from-date's month.
+    void fill_month_end() {
+        const QDate from = dates_->from();
+        if (!from.isValid())
+            return;
+        left_month_ = from.month();
+        if (dates_->to().isValid())
+            dates_->to_box()->set_date(month_end(from));
     }
 
     void switch_view() {
@@ -222,6 +246,7 @@ private:
     std::vector<QLabel*> totals_;
     db::Connection* earlier_ = nullptr;
     bool all_ = false;
+    int left_month_ = 0; ///< of the from-date when it was last left
 };
 
 } // namespace

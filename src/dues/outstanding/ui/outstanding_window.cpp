@@ -39,7 +39,6 @@ Mode mode_of(const dispatch::Opening& opening) {
     return opening.argument(1).flag() ? Mode::Salesman : Mode::Customers;
 }
 
-constexpr int city_column = 2;
 constexpr int order_column = 3;
 constexpr Picture total_picture{"99,99,99,999.99"};
 
@@ -99,7 +98,7 @@ private:
     void make_party_form() {
         party_form_ = add_form({"frmCompList", "List of Party", Look::StockStatement, ui::Extent::Tall});
         auto* criteria = party_form_->add(new ui::FieldRows);
-        as_on_ = criteria->add("As On :", new ui::DateBox("txtSDate", as_on_rules()));
+        as_on_ = criteria->add("As On :", new ui::DateBox("txtSDate", ui::year_rules(session())));
         as_on_->set_date(session().context().inf.currdate);
         report_on_ = new ui::ChoiceField("cboDateType", {{"Bill Date", 0}, {"Due Date", 1}});
         due_after_ = new ui::NumberField("TxtDueAfter", {.digits = 2, .places = 0, .blank_when_zero = true});
@@ -114,6 +113,9 @@ private:
                 series_->set_choices(preceded(lookups::bill_series(session().db()), {{"ALL", 0}}));
             series_->setVisible(series_->count() > 1);
             criteria->caption_of(series_)->setVisible(series_->count() > 1);
+            for (const QKeySequence& key :
+                 {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_Backtab)})
+                party_form_->chain().on_key(due_after_, key, [this] { as_on_->setFocus(); });
         } else {
             for (QWidget* field : std::initializer_list<QWidget*>{report_on_, due_after_, series_})
                 field->hide();
@@ -164,11 +166,6 @@ private:
         party_form_->add_button(ui::cmdexit, [this] { party_exit(); });
         party_form_->on_back([this] { party_exit(); });
         party_form_->on_activate([this] { parties_->setFocus(); });
-    }
-
-    ui::DateRules as_on_rules() const {
-        ui::DateRules rules = ui::year_rules(session());
-        return rules;
     }
 
     void make_report_form() {
@@ -284,8 +281,7 @@ private:
 
     ChosenParty chosen_of(const ui::TickRow& row) const {
         const ListedParty& party = listed_.at(row.code);
-        return {row.code,        row.name,       row.details.at(0),
-                party.city_code, party.address1, row.details.at(1).toInt()};
+        return {row.code, row.name, row.details.at(0), party.address1, row.details.at(1).toInt()};
     }
 
     void party_continue() {

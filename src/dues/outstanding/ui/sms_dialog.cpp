@@ -42,14 +42,16 @@ private:
             }
         }
         int not_sent = 0;
-        for (const messaging::BulkBatch& batch : messaging::bulk_batches(setting.senderid, messages)) {
+        // Each line is a group of its own, so a batch's groups are its lines.
+        for (const messaging::SmsBatch& batch : messaging::bulk_sms_batches(setting.senderid, messages)) {
             const messaging::WebAccount account{setting.brax_id, setting.brax_pw};
             if (messaging::send_bulk_sms(session(), account, batch.document) != messaging::SmsOutcome::Sent) {
-                not_sent += static_cast<int>(batch.messages.size());
+                not_sent += batch.messages;
                 continue;
             }
-            for (const std::size_t message : batch.messages)
-                grid_->rows()[unsent[message]].sent = true;
+            for (std::size_t group = batch.first_group; group < batch.first_group + batch.group_count;
+                 ++group)
+                grid_->rows()[unsent[group]].sent = true;
         }
         grid_->refresh();
         if (not_sent > 0)

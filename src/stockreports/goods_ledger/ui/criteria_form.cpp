@@ -289,7 +289,9 @@ void CriteriaForm::export_list() {
         fields.push_back({"Company", [](const ListRow& row) { return row.comp_name; }});
         book.fill<ListRow>(rows, fields);
     } else {
-        book.title = products ? "List of Products of " + heading_->text().mid(8) : "List of Companies";
+        const ListRow* current = grid_->current();
+        book.title = products ? "List of Products of " + (current ? current->comp_name.trimmed() : QString())
+                              : "List of Companies";
         const qsizetype half = static_cast<qsizetype>(rows.size() / 2);
         const QString name_head = products ? "Name of The Products" : "Name of The Company";
         const QString code_head = products ? "Pack Size" : "Code";

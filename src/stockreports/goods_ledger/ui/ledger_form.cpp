@@ -6,6 +6,7 @@
 #include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
 #include "framework/window.h"
+#include "session/colours.h"
 #include "session/report_columns.h"
 #include "session/session.h"
 #include "stockreports/goods_ledger/ui/side_forms.h"
@@ -219,10 +220,11 @@ void LedgerForm::add_grids() {
     summary_ = add(new Grid<PartySummary>("grdPartySummary", {}), 1);
     free_ledger_ = add(new Grid<FreeLedgerRow>("grdFreeLedger", free_ledger_columns()), 1);
     movements_->on_activate([this](const Movement& row) { drill_down(row); });
-    const Scheme& colours = scheme();
-    const auto by_nature = [colours](char nature) {
-        return RowStyle{.back = nature == nature::receipt ? colours.grid.back
-                                                          : blend(colours.grid.back, colours.grid.fore, 8)};
+    // Receipts take the grid's first colour and every other row the second, as the colour settings give them.
+    const QColor first = scheme().grid.back;
+    const QColor second = from_stored(session().colours().rpt_back.grd_2_stk_stmt);
+    const auto by_nature = [first, second](char nature) {
+        return RowStyle{.back = nature == nature::receipt ? first : second};
     };
     movements_->style_rows([by_nature](const Movement& row) { return by_nature(row.nature); });
     day_grid_->style_rows([by_nature](const DaySummaryRow& row) { return by_nature(row.nature); });
@@ -534,7 +536,8 @@ void LedgerForm::print(Purpose purpose) {
     output_->set_columns(columns);
     const std::vector<Movement> rows = rows_in_view();
     output_->run(purpose, [&](platform::Printout& out) {
-        const ShownReport shown = shown_report(run_, settings, rows, day_view_ ? &days_ : nullptr);
+        ShownReport shown = shown_report(run_, settings, rows, day_view_ ? &days_ : nullptr);
+        shown.bar_before_first = !output_->columns().empty() && !output_->columns().front().print_this;
         print_ledger(out, shown, printed_columns(output_->columns(), figure_columns()));
         return true;
     });
