@@ -41,6 +41,8 @@ public:
     /// Removes the lines from that index on, and their widgets.
     void remove_lines_from(int index);
     int count() const { return static_cast<int>(lines_.size()); }
+    /// The widget that holds a line, such as for its top.
+    QWidget* line(int index) const { return lines_.at(static_cast<size_t>(index)).holder; }
 
     /// Stands the line's split field under the first heading (0) or the second (1).
     void place_under(int line, int heading);
