@@ -224,7 +224,16 @@ TEST_F(VoucherRows, ALedgerLeftWithoutTakingAnEntryShowsWhatItHeld) {
     press("Esc");
     EXPECT_EQ(focused(), "TXTDRCR1");
     EXPECT_EQ(text_of("TXTPARTY1"), "");
-    press("Shift+Tab");
+    press("Enter");
+    press("Backspace");
+    EXPECT_EQ(focused(), "TXTDRCR1") << "Backspace in an empty account box";
+    press("Enter");
+    type("RE\n60");
+    press("Esc Esc");
+    EXPECT_EQ(focused(), "TXTDRCR1");
+    press("Enter");
+    EXPECT_EQ(text_of("TXTDRCRAMT1"), "60.00") << "a side reached back by Esc offers no amount";
+    press("Esc Esc");
     EXPECT_EQ(focused(), "TXTDRCRCMNT0");
     press("Shift+Tab Shift+Tab");
     EXPECT_EQ(focused(), "TXTPARTY0");
