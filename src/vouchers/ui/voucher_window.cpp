@@ -225,6 +225,13 @@ private:
             rows_side_->cycle_on_space();
             rows_side_->on_change([this] { take_rows_side(); });
             date_->hide();
+        } else {
+            // Only the dated rows have a side and an account of their own in the header.
+            for (QWidget* unused :
+                 std::initializer_list<QWidget*>{rows_side_, other_account_, dated_total_}) {
+                unused->setParent(entry());
+                unused->hide();
+            }
         }
         header->beside("Date", date_);
         header->beside("Ref.No.", reference_);
