@@ -322,7 +322,14 @@ TEST_F(VoucherWindow, AnExpenseVoucherEndsAtTheFirstRowUpToWhichItBalances) {
     db.exec("UPDATE led_dbf SET opbal = 1000, opbalnat = 'D' WHERE ledcode = ?", {bank});
     open("PROD_VOUCHAR");
     EXPECT_EQ(text_of("cmbVchType"), "Expense");
-    type("\n01/06/25\n\n\nFR\n");
+    type("\n01/06/25\n\n\nFR");
+    EXPECT_EQ(focused(), "TXTPARTY0");
+    EXPECT_EQ(text_of("TXTPARTY0"), "FR");
+    press("Shift+Tab");
+    EXPECT_EQ(focused(), "TXTDATE");
+    EXPECT_EQ(text_of("TXTPARTY0"), "FREIGHT") << "Shift+Tab takes the account here";
+    type("\n\n\n\n");
+    EXPECT_EQ(focused(), "TXTDRCRAMT0");
     EXPECT_EQ(text_of("LBLCURBAL0"), "(Cur. Bal :0.00 Nett )");
     type("300\n\n\nSB\n");
     EXPECT_EQ(text_of("LBLCURBAL1"), "(Cur. Bal :1,000.00 Dr )");

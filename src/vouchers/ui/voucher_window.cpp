@@ -368,7 +368,8 @@ private:
         row.side->setEnabled(!kind_.dated);
         row.side->set_value(side == DrCr::Dr ? "Dr." : "Cr.");
         row.ledger->take_when_empty();
-        row.ledger->take_only_going_on();
+        // The dated and the expense rows take an account on Shift+Tab as well.
+        row.ledger->take_only_going_on(!kind_.head_check);
         row.comment->set_width(50);
         for (QWidget* box : std::initializer_list<QWidget*>{row.side, row.ledger, row.amount}) {
             QFont font = box->font();
