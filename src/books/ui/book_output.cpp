@@ -87,7 +87,10 @@ public:
 private:
     static OutputSpec spec_of(BookKind kind) {
         const QString stem = kind == BookKind::Cash ? "CASHBOOK" : "JRNLBOOK";
-        return {.look = Look::CashBook, .files = {stem, stem, stem}, .arrow_keys = true};
+        return {.look = Look::CashBook,
+                .files = {stem, stem, stem},
+                .arrow_keys = true,
+                .keeps_choices_on_back = true};
     }
 
     BookKind kind_;

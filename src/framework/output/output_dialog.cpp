@@ -89,6 +89,7 @@ std::optional<QString> OutputDialog::run(Purpose purpose, const Compose& compose
     purpose_ = purpose;
     compose_ = compose;
     file_.reset();
+    choices_saved_ = false;
     heading_->set_opened(false);
     printing_->setVisible(purpose == Purpose::Print);
     mail_->setVisible(purpose == Purpose::Mail);
@@ -123,7 +124,14 @@ void OutputDialog::confirm() {
         accept();
 }
 
+void OutputDialog::dismiss() {
+    if (spec_.keeps_choices_on_back && isVisible() && !choices_saved_)
+        guarded(session(), [this] { save_choices(); });
+    Dialog::dismiss();
+}
+
 void OutputDialog::save_choices() {
+    choices_saved_ = true;
     db::Connection& db = session().db();
     db::Transaction transaction(db);
     save_heading_options(db, heading());

@@ -41,6 +41,7 @@ struct OutputSpec {
     OutputNames files = {};
     bool stays_open_after_text = false; ///< after a text preview, a text export and a text mail
     bool arrow_keys = false;            ///< Ctrl+Right is Ok and Ctrl+Left is Back
+    bool keeps_choices_on_back = false; ///< Back keeps the ticks and columns too, as Ok does
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it
@@ -84,6 +85,7 @@ public:
 
     /// Shows the dialog until the report is delivered or the user goes back. Gives the file made, if any.
     std::optional<QString> run(Purpose purpose, const Compose& compose);
+    void dismiss() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +111,7 @@ private:
     std::function<void(db::Connection&)> save_;
 
     Purpose purpose_ = Purpose::Print;
+    bool choices_saved_ = false; ///< since the dialog was shown
     Compose compose_;
     std::optional<QString> file_;
     Action after_closing_;
