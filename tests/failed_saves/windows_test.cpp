@@ -70,6 +70,8 @@ const Write writes[] = {
     {"Rate", "RATE_SETTING", "A Enter Tab 7 Enter", "Alt+S", "FROM party_dis WHERE ent_type = 'R'"},
     {"CopiedDiscount", "DISC_SETTING", "A S Alt+C", "I D Enter",
      "FROM party_dis JOIN led_dbf USING (ledcode) WHERE ledname = 'IDLE'"},
+    {"DayBookCash", "TRANS_RPT", "1 0 / 0 4 Enter Alt+R Down Down Down", "Right 5 Enter",
+     "FROM c_order JOIN bsales USING (order_no) WHERE c_order.cash = 5 AND bsales.cash = 5"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
 };

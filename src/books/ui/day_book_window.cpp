@@ -194,6 +194,10 @@ private:
             return true;
         if (!guarded(session(), [&] { correct_cash(session().db(), line.src_rec, cash); })) {
             line.cash = line.cash1;
+            // The list moves on once the cell is left; the bill stays current, to be tried again.
+            const int at = list_->current_line();
+            QMetaObject::invokeMethod(
+                this, [this, at] { list_->set_current_line(at); }, Qt::QueuedConnection);
             return true;
         }
         const Decimal change = cash - line.cash1;
