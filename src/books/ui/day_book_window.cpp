@@ -158,7 +158,8 @@ private:
     }
 
     void refresh() {
-        const DayBook book = day_book(session().year(), {dates_->from(), dates_->to()});
+        const DayBook book = day_book(session().year(), {dates_->from(), dates_->to()}, session().progress());
+        session().prompter().clear_notice();
         DayLines lines = fill_data(book, session().context().ask.brk_exp_name);
         std::vector<Choice> choices;
         for (const Transaction& entry : lines.transactions)
