@@ -9,7 +9,9 @@
 namespace ui {
 
 class ColumnList;
+class FieldRows;
 class HeadControl;
+class NumberField;
 class MailControl;
 class PrintControls;
 
@@ -80,6 +82,12 @@ public:
     void set_files(const OutputNames& files) { spec_.files = files; }
     /// The ticks of the heading panel.
     platform::HeadingOptions heading() const;
+    /// Adds "Page Numbering starts from", "Actual Printing begins from" and "and ends on" to the report's
+    /// own criteria.
+    void add_page_range(FieldRows& rows);
+    /// The pages asked for; all of them while the dialog has no page range.
+    platform::PageRange page_range() const;
+    void set_page_range(const platform::PageRange& range);
     /// Proposes the addresses and the subject of a mail.
     void propose_mail(const QString& to, const QString& cc, const QString& subject);
 
@@ -107,6 +115,9 @@ private:
     ColumnList* columns_;
     PrintControls* printing_;
     MailControl* mail_;
+    NumberField* page_no_from_ = nullptr;
+    NumberField* act_prn_from_ = nullptr;
+    NumberField* act_prn_end_ = nullptr;
     std::function<int(const ReportColumns&)> width_of_;
     std::function<void(db::Connection&)> save_;
 
