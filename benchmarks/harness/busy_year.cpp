@@ -19,7 +19,7 @@
 namespace bench {
 namespace {
 
-constexpr db::PrivateServer::Options server_options{.buffer_pool_mb = 1024};
+const db::PrivateServer::Options server_options{.buffer_pool_mb = 1024};
 /// Checkouts with different tables each have their year; the ones least lately made go.
 constexpr int years_kept = 3;
 

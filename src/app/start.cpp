@@ -55,6 +55,8 @@ int run(Prompter& prompter) {
     QDir::setCurrent(settings.prog_path());
     DatabaseServer server(settings);
     Session session(settings, prompter, [&] { return server.endpoint(); });
+    // Windows keep what was typed; the user is told why nothing can be saved any more.
+    server.when_given_up([&](const QString& text) { session.prompter().stop(text); });
     ui::apply_theme(session);
     if (settings.is_damaged()) {
         refuse_damaged_settings(session);

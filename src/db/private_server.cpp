@@ -91,12 +91,24 @@ void start_as_ward(QProcess& process, const QFile& lock, int parting_signal) {
         fail(process.errorString());
 }
 
+QString stopped_for_good(const QString& log_path) {
+    return "The data server has stopped after crashing " + QString::number(most_restarts + 1) +
+           " times, and is not started again.\nIts log is " + log_path +
+           ".\nEnd Dunmarrow and start it again; every completed save is kept.";
+}
+
 /// Connections find the new server at their next statement.
-void restart_after_a_crash(QProcess& server, const QString& log_path) {
+void restart_after_a_crash(QProcess& server, const QString& log_path,
+                           const std::function<void(const QString&)>& given_up) {
     server.setStandardOutputFile(log_path, QIODevice::Append);
-    const auto restart = [&server, restarts = 0](int code, QProcess::ExitStatus status) mutable {
-        if ((status == QProcess::CrashExit || code != 0) && ++restarts <= most_restarts)
+    const auto restart = [&server, log_path, given_up, restarts = 0](int code,
+                                                                     QProcess::ExitStatus status) mutable {
+        if (status != QProcess::CrashExit && code == 0)
+            return;
+        if (++restarts <= most_restarts)
             server.start();
+        else if (restarts == most_restarts + 1 && given_up)
+            given_up(stopped_for_good(log_path));
     };
     QObject::connect(&server, &QProcess::finished, &server, restart, Qt::QueuedConnection);
 }
@@ -124,7 +136,7 @@ PrivateServer::PrivateServer(const QString& folder, Options options)
     start();
     wait_until_ready();
     if (options_.durability == Durability::Full)
-        restart_after_a_crash(*process_, path("server.log"));
+        restart_after_a_crash(*process_, path("server.log"), options_.given_up);
 }
 
 PrivateServer::~PrivateServer() {

@@ -2,6 +2,7 @@
 
 #include "db/endpoint.h"
 
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -13,7 +14,7 @@ namespace db {
 ///
 /// It listens on a socket that only its owner can reach and on no port. It ends with this object, and also
 /// when the program dies. If it crashes by itself it is started again; then, as after a power cut, it
-/// recovers every committed save.
+/// recovers every committed save. One that keeps crashing is left down, and `Options::given_up` says so.
 class PrivateServer {
 public:
     enum class Durability {
@@ -27,6 +28,8 @@ public:
         Durability durability = Durability::Full;
         /// A loopback port to listen on as well, for a test that needs a shared server; 0 for none.
         int port = 0;
+        /// Told, once, when the server has crashed too often to be started again; it is given what to say.
+        std::function<void(const QString&)> given_up = {};
     };
 
     /// Starts the server on `folder`, making it first when it is new. Throws Error when it cannot.

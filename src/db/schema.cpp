@@ -2,6 +2,7 @@
 
 #include "db/script.h"
 #include "db/transaction.h"
+#include "db/upgrade.h"
 
 namespace db {
 
@@ -54,6 +55,7 @@ void create_master(const Endpoint& server, const QString& base_name) {
         master.exec("CREATE TABLE " + unfinished_mark + " (mark INT)");
         run_scripts(master, ":/schema/master");
         run_scripts(master, ":/schema/master_seed");
+        record_version(master, newest_version(Structure::master));
         master.exec("DROP TABLE " + unfinished_mark);
     });
 }
@@ -64,6 +66,7 @@ void create_company(const Endpoint& server, const QString& base_name, const NewC
         run_scripts(db, ":/schema/company");
 
         Transaction seeding(db);
+        record_version(db, newest_version(Structure::company));
         run_scripts(db, ":/schema/company_seed");
         Assignments identity = identity_of(company);
         if (db.update("compinfo", identity, "TRUE") == 0)
@@ -75,7 +78,10 @@ void create_company(const Endpoint& server, const QString& base_name, const NewC
             equip(db);
 
         identity.push_back({"current", true});
-        Connection(server, base_name).insert("compinfo", identity);
+        // The master database may have been made by an earlier version, and must know every column named.
+        Connection master(server, base_name);
+        upgrade(master, Structure::master);
+        master.insert("compinfo", identity);
     });
 }
 

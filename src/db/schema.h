@@ -22,12 +22,13 @@ QString company_database(const QString& base_name, int ccode);
 /// Whether the server has a database of this name, in any letter case.
 bool database_exists(const Endpoint& server, const QString& name);
 
-/// Creates the master database, which bears the base name. A failure leaves no database behind.
+/// Creates the master database, which bears the base name, at the newest version of its structure. A failure
+/// leaves no database behind.
 void create_master(const Endpoint& server, const QString& base_name);
 
-/// Creates an empty company's database with its seed rows, has `equip` give it what the schema files do not
-/// (the triggers and secondary indexes of `dbupkeep`), and only then lists it in the master database. A
-/// failure leaves neither behind.
+/// Creates an empty company's database with its seed rows, at the newest version of its structure, has
+/// `equip` give it what the schema files do not (the triggers and secondary indexes of `dbupkeep`), and only
+/// then lists it in the master database, which it brings up to date first. A failure leaves neither behind.
 void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company,
                     const std::function<void(Connection&)>& equip = {});
 

@@ -101,22 +101,25 @@ const std::map<QChar, std::optional<Command> (Documents::*)(int) const> finders{
     {u'C', &Documents::return_or_note}, {u'D', &Documents::draft}, {u'V', &Documents::voucher_line},
 };
 
-/// How many characters after its letter hold a key's number; -1 for all.
-int digits_of(QChar kind) { return kind == u'S' ? -1 : kind == u'V' ? 6 : 5; }
-
 } // namespace
 
 void switch_prog(Session& session, const QString& key, const QString& called_by, db::Connection* year) {
     if (key.isEmpty() || !finders.contains(key.front()))
         return;
     guarded(session, [&] {
-        const int number = leading_number(key.mid(1, digits_of(key.front()))).to_int();
+        // Keys are padded to five places (six for a voucher line), but a busy company's numbers outgrow that.
+        const int number = leading_number(key.mid(1)).to_int();
         if (number == 0)
             return;
         const Documents documents(year ? *year : session.db(), called_by);
         if (const auto command = (documents.*finders.at(key.front()))(number))
             session.menu_prog(*command);
     });
+}
+
+void switch_prog(Session& session, const DocumentKey& key, const QString& called_by, db::Connection* year) {
+    if (!key.is_blank())
+        switch_prog(session, key.text(), called_by, year);
 }
 
 } // namespace dispatch

@@ -32,6 +32,15 @@ public:
 
     void forget() { items_.reset(); }
 
+    /// Takes this connection's queued changes now: into the list when there is one, else nowhere, since the
+    /// list is then read whole when it is first wanted.
+    void catch_up(const Year& year) {
+        if (items_ && conid_ == year.db.id())
+            upd_item_list(year, *items_);
+        else
+            forget_queued_items(year.db);
+    }
+
 private:
     explicit SharedItems(Session& session) : QObject(&session) {
         connect(&session, &Session::company_changed, this, &SharedItems::forget);
@@ -63,6 +72,8 @@ void follow(Session& session, QObject* owner, std::vector<MasterList> lists, std
                              guarded(session, rebuild);
                      });
 }
+
+void catch_up_items(Session& session) { SharedItems::of(session).catch_up(session.year()); }
 
 const SaleItems& mslprdsl(Session& session) { return SharedItems::of(session).current(session.year()); }
 

@@ -20,6 +20,10 @@ void stock_corrected(Session& session);
 /// What it throws is shown to the user, and the other windows are refreshed all the same.
 void follow(Session& session, QObject* owner, std::vector<MasterList> lists, std::function<void()> rebuild);
 
+/// Brings the sale item list up to date from the change queue at once, and leaves no row of this connection
+/// in the queue. Whoever queues an item change calls it after the queue.
+void catch_up_items(Session& session);
+
 /// The sale item list that all windows share: read when first asked for, then brought up to date from the
 /// change queue at each call. The next call may move its rows, so a window copies what it shows.
 const SaleItems& mslprdsl(Session& session);

@@ -159,6 +159,10 @@ void queue_item_change(db::Connection& db, int item_code, bool deleted) {
             {item_code, deleted});
 }
 
+void forget_queued_items(db::Connection& db) {
+    db.exec("DELETE FROM tproduct1 WHERE conid = CONNECTION_ID()");
+}
+
 std::span<const SaleItem> rows_of(const SaleItems& items, int item_code) {
     return std::ranges::equal_range(items, item_code, {}, &SaleItem::item_code);
 }

@@ -76,6 +76,9 @@ void upd_item_list(const Year& year, SaleItems& items);
 /// The queue knows no transactions, so call it after the commit.
 void queue_item_change(db::Connection& db, int item_code, bool deleted = false);
 
+/// Takes this connection's rows off the queue unread, for a copy that has no list to apply them to.
+void forget_queued_items(db::Connection& db);
+
 /// The rows that bear a code.
 std::span<const SaleItem> rows_of(const SaleItems& items, int item_code);
 

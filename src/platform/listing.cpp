@@ -19,6 +19,15 @@ void continue_on_next_page(Printout& out, const Listing& listing) {
     column_heading(out, listing.heading);
 }
 
+QString fitted(const PrintColumn& column, const QString& text) {
+    if (!column.figure || text.size() <= column.width)
+        return cell(text, column.width, column.align);
+    // The blanks of a figure's text only pad it, as between a side and its amount.
+    const QString digits = text.simplified();
+    return digits.size() <= column.width ? cell(digits, column.width, column.align)
+                                         : QString(column.width, u'*');
+}
+
 QString captioned(const char* caption, const QString& value) {
     return value.isEmpty() ? QString() : caption + value;
 }
@@ -35,7 +44,7 @@ QString row_line(const PrintColumns& columns, const std::function<QString(const 
     QString line;
     for (const PrintColumn& column : columns) {
         line += line_between && !line.isEmpty() ? '|' : ' ';
-        line += cell(text_of(column), column.width, column.align);
+        line += fitted(column, text_of(column));
     }
     return line;
 }

@@ -10,13 +10,17 @@ struct PrintColumn {
     QString caption; ///< its printed heading
     int width = 0;   ///< in characters
     Align align = Align::Left;
+    bool figure = false; ///< an amount, a quantity or another number, which is never cut
 };
 using PrintColumns = std::vector<PrintColumn>;
 
 /// The captions, each behind one blank and fitted to its column.
 QString heading_line(const PrintColumns& columns);
 
-/// The cells that `text_of` gives, each behind one blank, or behind a bar between columns, and fitted.
+/// The cells that `text_of` gives, each behind one blank, or behind a bar between columns, and fitted. A text
+/// too long for its column is cut. A figure that does not fit loses the blanks that pad it, and if it still
+/// does not fit it fills the column with "*", as a number picture does, since a cut figure would read as a
+/// smaller one.
 QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,
                  bool line_between);
 

@@ -6,7 +6,8 @@ db::Endpoint DatabaseServer::endpoint() {
     const Setting& setting = settings_.running();
     if (setting.sql_host.isEmpty()) {
         if (!private_server_)
-            private_server_ = std::make_unique<db::PrivateServer>(settings_.prog_path() + "/server");
+            private_server_ = std::make_unique<db::PrivateServer>(
+                settings_.prog_path() + "/server", db::PrivateServer::Options{.given_up = given_up_});
         return private_server_->endpoint();
     }
     db::Endpoint shared;

@@ -12,7 +12,11 @@ public:
     /// Starts the private server when it is first needed. Throws when it cannot.
     db::Endpoint endpoint();
 
+    /// Whom to tell when the private server has crashed too often and stays down.
+    void when_given_up(std::function<void(const QString&)> tell) { given_up_ = std::move(tell); }
+
 private:
     const Settings& settings_;
+    std::function<void(const QString&)> given_up_;
     std::unique_ptr<db::PrivateServer> private_server_;
 };

@@ -71,9 +71,10 @@ platform::PrintColumns printed_columns(const ReportColumns& columns, const QStri
     platform::PrintColumns printed;
     for (const ReportColumn& column : columns) {
         const QString key = column.fldname.trimmed().toUpper();
-        const auto align = right_aligned.contains(key) ? platform::Align::Right : platform::Align::Left;
+        const bool figure = right_aligned.contains(key);
         if (column.print_this)
-            printed.push_back({key, column.prn_caption, column.prn_width, align});
+            printed.push_back({key, column.prn_caption, column.prn_width,
+                               figure ? platform::Align::Right : platform::Align::Left, figure});
     }
     return printed;
 }

@@ -1,6 +1,7 @@
 #include "shell/company.h"
 
 #include "db/schema.h"
+#include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "session/connections.h"
 #include "session/registry.h"
@@ -16,24 +17,101 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <set>
+
 namespace shell {
 
 DB_ROW(CompanyYear, ccode, cname, finyr, finyr1, current)
 
 namespace {
 
+/// Tells the user why the books cannot be opened as they are.
+void tell_not_upgraded(Session& session, const db::Error& error) {
+    session.prompter().clear_notice();
+    session.prompter().message("The data could not be brought up to the structure of this version of the "
+                               "program, so it was not opened. It stays as it was after the last step that "
+                               "completed, and the next opening goes on from there.\n\n" +
+                               QString::fromUtf8(error.what()));
+}
+
+/// Runs the upgrade steps that a company made by an earlier version lacks. The triggers and routines may
+/// rest on what the steps changed, so they are laid anew after any step.
+void bring_up_to_date(Session& session, db::Connection& db) {
+    if (db::structure_version(db) >= db::newest_version(db::Structure::company))
+        return;
+    session.prompter().notice("Bringing the data up to date...");
+    // Another copy may have done it meanwhile, and laid the triggers itself.
+    if (db::upgrade(db, db::Structure::company) == 0)
+        return;
+    dbupkeep::equip_company(db);
+    dbupkeep::sql_triger(db, session.prompter());
+}
+
+/// The earlier years and the twins are read and written with the structure of this version too. One that
+/// cannot be brought up to date is told of, and the company stays open.
+void bring_others_up_to_date(Session& session) {
+    Connections& connections = session.connections();
+    std::set<int> seen{session.ccode()};
+    for (int code = session.context().inf.backcode; code != 0 && seen.insert(code).second;) {
+        db::Connection* year = connections.connect_to_backyr(code);
+        if (!year)
+            break;
+        guarded(session, [&] { bring_up_to_date(session, *year); });
+        code = year->value<int>("SELECT backcode FROM compinfo");
+    }
+    for (db::Connection* twin : {connections.tagged(), connections.transfer()})
+        if (twin)
+            guarded(session, [&] { bring_up_to_date(session, *twin); });
+    if (db::Connection* family = connections.transfer_master())
+        guarded(session, [&] { db::upgrade(*family, db::Structure::master); });
+}
+
+/// Connects the master database anew; false, after a message, when it cannot be reached.
+bool reach_master(Session& session) {
+    try {
+        session.connections().connect_master();
+        return true;
+    } catch (const std::exception& error) {
+        session.prompter().clear_notice();
+        session.prompter().message("Master Setting Not Found\n\n" + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+/// Runs the upgrade steps that the connected master database lacks; false after a message.
+bool upgrade_master(Session& session) {
+    try {
+        db::upgrade(session.master(), db::Structure::master);
+        return true;
+    } catch (const db::Error& error) {
+        tell_not_upgraded(session, error);
+        return false;
+    }
+}
+
 /// Connects the company and loads its context; false after a message.
 bool connect_company(Session& session, int ccode) {
     bool is_whole = false;
     try {
         db::Connection probed(session.connections().server(), session.connections().database_of(ccode));
+        try {
+            bring_up_to_date(session, probed);
+        } catch (const db::Error& error) {
+            session.close_company();
+            tell_not_upgraded(session, error);
+            return false;
+        }
         is_whole = is_tables_ok(probed, session.prompter());
     } catch (const std::exception&) {
         session.close_company();
         session.prompter().message("Data Not Found", Icon::none, "Dunmarrow");
         return false;
     }
-    connect_master(session);
+    // Without its master database a company still opens, but not one whose master is behind the program.
+    if (reach_master(session) && !upgrade_master(session)) {
+        session.close_company();
+        return false;
+    }
     if (!guarded(session, [&] { session.open_company(ccode); }))
         return false;
     // A company that has lost tables cannot be rebuilt, and must open so that a backup can be restored.
@@ -131,21 +209,13 @@ void create_first_company(Session& session, const QString& name, Period year) {
     db::create_company(connections.server(), base_name, {ccode, name, year}, dbupkeep::equip_company);
 }
 
-bool connect_master(Session& session) {
-    try {
-        session.connections().connect_master();
-        return true;
-    } catch (const std::exception& error) {
-        session.prompter().clear_notice();
-        session.prompter().message("Master Setting Not Found\n\n" + QString::fromUtf8(error.what()));
-        return false;
-    }
-}
+bool connect_master(Session& session) { return reach_master(session) && upgrade_master(session); }
 
 bool sel_data(Session& session, int ccode) {
     if (!connect_company(session, ccode))
         return false;
     // The company is open now, and stays so whichever of these fails.
+    guarded(session, [&] { bring_others_up_to_date(session); });
     guarded(session, [&] { create_tsl(session.db()); });
     guarded(session, [&] { ask_for_state(session); });
     if (session.settings().row().prg_upd)

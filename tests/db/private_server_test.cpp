@@ -45,3 +45,26 @@ TEST(PrivateServer, ComesBackWhileTheProgramRuns) {
     };
     EXPECT_TRUE(QTest::qWaitFor(answers, 60'000));
 }
+
+TEST(PrivateServer, OneThatKeepsCrashingIsLeftDownAndSaysWhereItsLogIs) {
+    const QString folder = scratch_folder();
+    QStringList told;
+    const db::PrivateServer server(folder, {.given_up = [&](const QString& text) { told << text; }});
+    qint64 killed = 0;
+    for (int crash = 1; crash <= 6; ++crash) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return server.process_id() > 0 && server.process_id() != killed; }, 60'000))
+            << crash;
+        killed = server.process_id();
+        kill(static_cast<pid_t>(killed), SIGKILL);
+        if (crash < 6) {
+            EXPECT_THAT(told, testing::IsEmpty()) << crash;
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10'000));
+    QTest::qWait(200);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_THAT(told[0].toStdString(), testing::HasSubstr((folder + "/server.log").toStdString()));
+    EXPECT_THAT(told[0].toStdString(), testing::HasSubstr("start it again"));
+    EXPECT_EQ(server.process_id(), 0) << "it is not started a seventh time";
+}

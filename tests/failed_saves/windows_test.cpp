@@ -72,6 +72,10 @@ const Write writes[] = {
      "FROM party_dis JOIN led_dbf USING (ledcode) WHERE ledname = 'IDLE'"},
     {"DayBookCash", "TRANS_RPT", "1 0 / 0 4 Enter Alt+R Down Down Down", "Right 5 Enter",
      "FROM c_order JOIN bsales USING (order_no) WHERE c_order.cash = 5 AND bsales.cash = 5"},
+    {"PrintOrder", "MBILL_RCVBLE", "Return F4 7 Return", "Alt+O", "FROM led_dbf WHERE prn_order = 7"},
+    {"NewVoucher", "VOUCHAR",
+     "Enter 0 1 / 0 6 / 2 5 Enter Enter Enter I Enter 5 Enter Enter Enter V Enter Enter Enter", "Alt+S",
+     "FROM vouchar WHERE amount = 5"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
 };
@@ -167,6 +171,15 @@ TEST_F(FailedSave, WhatsAppNumber) {
 TEST_F(FailedSave, WhatsAppQueue) {
     attack(session.master(), [&] { messaging::send_whatsapp(session, {"AC LEDGER", 1, "98220", "a.pdf"}); });
     EXPECT_THAT(company.master().all<QString>("SELECT file_name FROM wsap_master"), ElementsAre("a.pdf"));
+}
+
+TEST_F(FailedSave, WhatsAppTexts) {
+    attack(session.master(), [&] {
+        messaging::send_whatsapp_texts(session, "DUES LIST",
+                                       {{1, "98220", "Dear ASHA"}, {2, "98221", "Dear BINA"}});
+    });
+    EXPECT_THAT(company.master().all<QString>("SELECT text_mess FROM wsap_master ORDER BY auto_id"),
+                ElementsAre("Dear ASHA", "Dear BINA"));
 }
 
 TEST_F(FailedSave, MailAndOrderAccounts) {

@@ -307,6 +307,17 @@ TEST_F(Printed, TheListKeepsToPagesOf72Lines) {
     EXPECT_EQ(lines[67], "     Contd.");
 }
 
+TEST_F(Printed, AnOpeningBalanceTooWideForItsColumnIsNotCutToASmallerOne) {
+    const AccountDetails big{.ledname = "Asha", .opbal = Decimal("1234567.89"), .opbalnat = 'D'};
+    const AccountDetails small{.ledname = "Veda", .opbal = Decimal("12.50"), .opbalnat = 'C'};
+    const QStringList lines = composed([&](Printout& out) {
+        print_ac_list(out, {big, small}, {{"LEDNAME", "Name", 6}, {"OPBAL", "Opening", 12}});
+    });
+    // Without its padding "Dr. 1234567.89" still takes 14 characters, "Cr. 12.50" only 9.
+    EXPECT_THAT(lines, Contains(" Asha   ************"));
+    EXPECT_THAT(lines, Contains(" Veda   Cr. 12.50"));
+}
+
 TEST_F(Printed, TheSummaryListsMonthsOrTheirHalves) {
     opening() = 100;
     post(10, "Bill 1", 1500);

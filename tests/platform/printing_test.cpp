@@ -121,6 +121,29 @@ TEST(Printout, BoldRunsAndOtherScriptsKeepTheColumns) {
     EXPECT_NEAR(run.at.x(), 20 + 10 * 8, 0.1); // ten-point Courier has twelve letters to the inch
 }
 
+TEST(Printout, AFigureThatDoesNotFitItsColumnShowsAsterisksWhereATextIsCut) {
+    struct Case {
+        QString text;
+        bool figure;
+        QString cell;
+    };
+    const Case cases[] = {
+        {"1,23,456.78", true, "******"},    // cut to "1,23,4" it would read as a smaller sum
+        {"1234567", true, "******"},        // one digit too many
+        {"     12.50", true, " 12.50"},     // the blanks before a figure are padding, not digits
+        {"Dr 99999.00", true, "******"},    // a side and its figure are one
+        {"123456", true, "123456"},         // exactly the width
+        {"Asha Medicals", false, "Asha M"}, // a text is cut as before
+    };
+    for (const Case& c : cases) {
+        const PrintColumns narrow{{"X", "X", 6, Align::Right, c.figure}};
+        EXPECT_EQ(row_line(
+                      narrow, [&](const PrintColumn&) { return c.text; }, false),
+                  " " + c.cell)
+            << c.text.toStdString();
+    }
+}
+
 TEST(PrintSetup, StyleAndSizeFollowTheWidthOfTheReport) {
     using enum PrintStyle;
     for (const auto& [width, style] : {std::pair{79, Normal},

@@ -1,5 +1,7 @@
 #include "shell/company.h"
 
+#include "db/schema.h"
+#include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "platform/files.h"
 #include "session/occupancy.h"
@@ -9,6 +11,7 @@
 #include "shell/sale_summary.h"
 #include "shell/settings_rules.h"
 #include "shell/work_folder.h"
+#include "support/faults.h"
 #include "support/test_server.h"
 #include "support/test_session.h"
 
@@ -56,6 +59,115 @@ TEST_F(CompanyOpen, DamagedTablesAreNamedAndTheCompanyStillOpens) {
     EXPECT_TRUE(sel_data(session, 1));
     EXPECT_EQ(prompter.messages(),
               QStringList{"back_color,bil_form,city,purch1,vouchar needs to be repair before use"});
+}
+
+/// The tables, columns, indexes, triggers and routines of a database, a line for each.
+std::vector<QString> structure_of(db::Connection& db) {
+    const std::pair<const char*, const char*> parts[] = {
+        {"CONCAT_WS(' ', table_name, engine, table_collation)", "tables"},
+        {"CONCAT_WS(' ', table_name, ordinal_position, column_name, column_type, is_nullable,"
+         " IFNULL(column_default, 'none'), extra, IFNULL(collation_name, ''))",
+         "columns"},
+        {"CONCAT_WS(' ', table_name, index_name, seq_in_index, column_name, non_unique, IFNULL(sub_part, ''))",
+         "statistics"},
+        {"CONCAT_WS(' ', trigger_name, event_object_table, action_timing, event_manipulation,"
+         " MD5(action_statement))",
+         "triggers WHERE trigger_schema = DATABASE()"},
+        {"CONCAT_WS(' ', routine_name, routine_type, MD5(routine_definition))",
+         "routines WHERE routine_schema = DATABASE()"}};
+    std::vector<QString> lines;
+    for (const auto& [line, source] : parts) {
+        const std::string where = QString(source).contains("WHERE") ? "" : " WHERE table_schema = DATABASE()";
+        std::ranges::move(db.all<QString>(std::string("SELECT ") + line + " FROM information_schema." +
+                                          source + where + " ORDER BY 1"),
+                          std::back_inserter(lines));
+    }
+    return lines;
+}
+
+/// The master database and the small year of a company that the previous stage made, in the places of the
+/// session's own.
+struct EarlierCompanyOpen : CompanyOpen {
+    EarlierCompanyOpen() {
+        load_earlier(company.base_name(), "master.sql");
+        load_earlier(db.database(), "small_year.sql");
+    }
+
+    db::Connection earlier{test_server(), company.db().database()};
+    db::Connection earlier_master{test_server(), company.base_name()};
+};
+
+TEST_F(EarlierCompanyOpen, OpensWithTheStructureOfANewCompanyAndEveryRowItHad) {
+    ASSERT_EQ(db::structure_version(earlier), db::unrecorded_version);
+    ASSERT_EQ(db::structure_version(earlier_master), db::unrecorded_version);
+    const auto columns = columns_of(earlier);
+    const auto master_columns = columns_of(earlier_master);
+    // The steps add the ready-made bill formats beside whatever formats the company had.
+    const auto without_formats = [](auto digests) {
+        digests.erase("bil_form");
+        return digests;
+    };
+    const std::string formats = "SELECT fld_id FROM bil_form ORDER BY fld_id";
+    const auto earlier_formats = earlier.all<int>(formats);
+    const auto rows = without_formats(row_digests(earlier, columns));
+    const auto master_rows = row_digests(earlier_master, master_columns);
+    ASSERT_NE(rows.at("c_order1"), "0 rows, 0");
+
+    ASSERT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    EXPECT_EQ(session.context().inf.cname, "NIRMAL MEDICAL AGENCIES");
+    EXPECT_EQ(without_formats(row_digests(earlier, columns)), rows);
+    EXPECT_THAT(earlier.all<int>(formats), testing::IsSupersetOf(earlier_formats));
+    EXPECT_EQ(row_digests(earlier_master, master_columns), master_rows);
+    EXPECT_EQ(db::structure_version(earlier), db::newest_version(db::Structure::company));
+    EXPECT_EQ(db::structure_version(earlier_master), db::newest_version(db::Structure::master));
+
+    const QString base_name = company.base_name() + "new";
+    db::create_master(test_server(), base_name);
+    db::create_company(test_server(), base_name,
+                       {1, "NIRMAL MEDICAL AGENCIES", financial_year_of(day("2025-04-01"))},
+                       dbupkeep::equip_company);
+    db::Connection made(test_server(), db::company_database(base_name, 1));
+    db::Connection made_master(test_server(), base_name);
+    EXPECT_EQ(structure_of(earlier), structure_of(made));
+    EXPECT_EQ(structure_of(earlier_master), structure_of(made_master));
+}
+
+TEST_F(EarlierCompanyOpen, AStepThatFailsStopsTheOpeningWithTheServersMessageUntilItCanRun) {
+    earlier.exec("CREATE VIEW schema_version AS SELECT 1 AS version");
+
+    EXPECT_FALSE(sel_data(session, 1));
+    EXPECT_FALSE(session.is_company_open());
+    ASSERT_EQ(prompter.messages().size(), 1);
+    EXPECT_THAT(prompter.messages().front().toStdString(),
+                testing::AllOf(testing::StartsWith("The data could not be brought up"),
+                               testing::HasSubstr("0002_recorded_version"),
+                               testing::HasSubstr("not updatable")));
+    EXPECT_EQ(db::structure_version(earlier), db::unrecorded_version);
+
+    earlier.exec("DROP VIEW schema_version");
+    EXPECT_TRUE(sel_data(session, 1));
+    EXPECT_EQ(db::structure_version(earlier), db::newest_version(db::Structure::company));
+}
+
+TEST_F(CompanyOpen, EarlierYearsAndTwinsMadeByAnEarlierVersionAreBroughtUpToDateToo) {
+    for (const int code : {2, 3, 4})
+        load_earlier(company.base_name() + QString::number(code), "new_company.sql");
+    db::Connection(test_server(), company.base_name() + "3").exec("UPDATE compinfo SET backcode = 2");
+    db.exec("UPDATE compinfo SET backcode = 3, tag_with = 4, trnf_code = 4");
+    Setting row = settings.row();
+    row.trnf_dir = company.base_name();
+    settings.save(row);
+
+    ASSERT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    for (const int code : {2, 3, 4}) {
+        db::Connection other(test_server(), company.base_name() + QString::number(code));
+        EXPECT_EQ(db::structure_version(other), db::newest_version(db::Structure::company)) << code;
+        EXPECT_EQ(dbupkeep::missing_triggers(other), QStringList()) << code;
+    }
 }
 
 TEST_F(CompanyOpen, WithoutItsOptionsACompanyOpensButNoBooksAreComputed) {

@@ -12,6 +12,12 @@ struct Checksum {
 };
 DB_ROW(Checksum, table, checksum)
 
+struct Column {
+    QString table_name;
+    QString column_name;
+};
+DB_ROW(Column, table_name, column_name)
+
 /// Runs the action with its statement number `victim` failing; gives that statement, if it got so far.
 std::optional<std::string> run_with_fault(db::Connection& db, const std::function<void()>& action, int victim,
                                           Faults reach) {
@@ -45,6 +51,28 @@ std::map<QString, QString> table_checksums(db::Connection& db) {
     db.each<Checksum>("CHECKSUM TABLE " + tables, {},
                       [&](const Checksum& row) { checksums[row.table] = row.checksum; });
     return checksums;
+}
+
+std::map<QString, QStringList> columns_of(db::Connection& db) {
+    std::map<QString, QStringList> columns;
+    db.each<Column>(
+        "SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = DATABASE()"
+        " ORDER BY table_name, ordinal_position",
+        {}, [&](const Column& column) { columns[column.table_name] << column.column_name; });
+    return columns;
+}
+
+std::map<QString, QString> row_digests(db::Connection& db, const std::map<QString, QStringList>& columns) {
+    std::map<QString, QString> digests;
+    for (const auto& [table, names] : columns) {
+        std::string quoted;
+        for (const QString& name : names)
+            quoted += (quoted.empty() ? "QUOTE(" : ", QUOTE(") + db::quoted_name(name) + ')';
+        digests[table] =
+            db.value<QString>("SELECT CONCAT(COUNT(*), ' rows, ', COALESCE(SUM(CRC32(CONCAT_WS(','," +
+                              quoted + "))), 0)) FROM " + db::quoted_name(table));
+    }
+    return digests;
 }
 
 int fail_each_statement(db::Connection& db, const std::function<void()>& action,

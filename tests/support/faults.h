@@ -5,6 +5,13 @@
 /// A digest of every table's rows, by table, to tell whether anything was written.
 std::map<QString, QString> table_checksums(db::Connection& db);
 
+/// The columns of every table, by table, in their order.
+std::map<QString, QStringList> columns_of(db::Connection& db);
+
+/// For each table of `columns`, the number of its rows and a digest of those columns in them, which the
+/// order of the rows and other columns leave alone.
+std::map<QString, QString> row_digests(db::Connection& db, const std::map<QString, QStringList>& columns);
+
 /// Which of an action's statements are made to fail. What follows a commit, such as reading a list again,
 /// cannot take the save back.
 enum class Faults { throughout, until_commit };

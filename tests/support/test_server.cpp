@@ -1,6 +1,8 @@
 #include "support/test_server.h"
 
+#include "db/connection.h"
 #include "db/private_server.h"
+#include "platform/programs.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -61,4 +63,19 @@ const db::Endpoint& test_server() {
     static const db::PrivateServer server(
         scratch_folder(), {.buffer_pool_mb = 64, .durability = db::PrivateServer::Durability::None});
     return server.endpoint();
+}
+
+void load_earlier(const QString& name, const QString& dump) {
+    db::Connection server(test_server());
+    server.exec("DROP DATABASE IF EXISTS " + db::quoted_name(name));
+    server.exec("CREATE DATABASE " + db::quoted_name(name) +
+                " CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci");
+    const platform::RunResult run =
+        platform::run_program({.program = "mariadb",
+                               .arguments = {"--no-defaults", "--socket=" + test_server().socket,
+                                             "--user=" + test_server().user, "--binary-mode", "--", name},
+                               .input_file = QString(EARLIER_DUMPS) + '/' + dump});
+    if (!run.succeeded)
+        throw std::runtime_error("The dump " + dump.toStdString() +
+                                 " was not loaded: " + run.errors.toStdString());
 }

@@ -7,3 +7,7 @@ const db::Endpoint& test_server();
 
 /// A new, empty folder that is removed when the test program ends, or after a crash by the next one.
 QString scratch_folder();
+
+/// Makes the database `name` anew from a dump of `samples/earlier/`, which holds databases made by earlier
+/// versions of the program.
+void load_earlier(const QString& name, const QString& dump);

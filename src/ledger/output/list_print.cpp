@@ -56,11 +56,24 @@ void prn3head(Printout& out) {
     list_title_line(out);
 }
 
-QString cell_text(const AccountDetails& account, const PrintColumn& column) {
+const ListField* field_of(const PrintColumn& column) {
     for (const ListField& field : list_fields())
         if (column.key == QLatin1String(field.key))
-            return field.text(account);
-    return {};
+            return &field;
+    return nullptr;
+}
+
+QString cell_text(const AccountDetails& account, const PrintColumn& column) {
+    const ListField* field = field_of(column);
+    return field ? field->text(account) : QString();
+}
+
+/// The columns as chosen, each figure marked as one.
+PrintColumns with_figures(PrintColumns columns) {
+    for (PrintColumn& column : columns)
+        if (const ListField* field = field_of(column))
+            column.figure = column.figure || field->figure;
+    return columns;
 }
 
 } // namespace
@@ -76,7 +89,7 @@ std::span<const ListField> list_fields() {
         {"TIN_VAT", "GSTIN", 15, false, &A::gstin},
         {"DLNO", "D.L.No.", 25, false, &A::dlno},
         {"DL_UPTO", "D.L.Upto", 10, false, &A::dl_upto},
-        {"OPBAL", "Opening Balance", 15, false, opening_balance},
+        {"OPBAL", "Opening Balance", 15, false, opening_balance, true},
         {"IT_PAN", "PAN", 10, false, &A::it_pan},
         {"EMAIL", "eMail", 35, false, both(&A::email1, &A::email2)},
         {"MOBILE", "Mobile", 23, false, both(&A::mobile1, &A::mobile2)},
@@ -106,8 +119,9 @@ std::vector<AccountDetails> chosen_accounts(db::Connection& db, const std::vecto
     return accounts;
 }
 
-void print_ac_list(Printout& out, const std::vector<AccountDetails>& accounts, const PrintColumns& columns) {
+void print_ac_list(Printout& out, const std::vector<AccountDetails>& accounts, const PrintColumns& chosen) {
     const HeadingOptions& ticked = out.setup().heading;
+    const PrintColumns columns = with_figures(chosen);
     out.set_page_length(default_page_length);
     Listing listing{prn3head, prn3head, heading_line(columns)};
     const qsizetype width = listing.heading.size();

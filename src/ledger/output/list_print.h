@@ -17,6 +17,7 @@ struct ListField {
     int width;
     bool ticked;
     std::function<QString(const AccountDetails&)> text;
+    bool figure = false; ///< a number, which is never cut to its column
 };
 
 std::span<const ListField> list_fields();

@@ -55,7 +55,7 @@ ItemEntry clear_all(ItemEntry entry, const YearSettings& settings) {
     Product1& row = entry.row;
     empty(row, &Product1::item_code, &Product1::item_name, &Product1::tag_item, &Product1::print_name,
           &Product1::alias_name, &Product1::prod_code, &Product1::under, &Product1::under2,
-          &Product1::packsize, &Product1::barcode, &Product1::com_per, &Product1::order_no,
+          &Product1::packsize, &Product1::barcode, &Product1::upc, &Product1::com_per, &Product1::order_no,
           &Product1::boxsize, &Product1::max_st_u, &Product1::min_st_u, &Product1::st_max_day,
           &Product1::st_min_day, &Product1::pur_cst, &Product1::pur_ic, &Product1::sl_ic1, &Product1::sl_ic2,
           &Product1::casesize);

@@ -276,6 +276,7 @@ void announce_items(Session& session, const std::vector<int>& codes, bool delete
         lookups::queue_item_change(session.db(), code, deleted);
         emit session.item_changed({code, deleted});
     }
+    lookups::catch_up_items(session);
     lookups::upd_tbl(session, MasterList::item);
 }
 

@@ -96,7 +96,7 @@ TEST_F(AccountRules, APartyThatBecomesAnExpenseLosesSomeColumnsAndKeepsOthers) {
     EXPECT_EQ(supplier.userid + supplier.inv_prefix, "a@b.inX");
     EXPECT_THAT(
         (std::vector{supplier.iss_tx_inv, supplier.input_claim, supplier.ext_lic_typ, supplier.gstn_type}),
-        ElementsAre('N', 'N', 'V', 'G'));
+        ElementsAre('N', 'N', ' ', 'G'));
     EXPECT_EQ(supplier.achead_gst, 0);
     EXPECT_FALSE(supplier.userpass.contains("secret"));
 
@@ -114,6 +114,19 @@ TEST_F(AccountRules, APartyThatBecomesAnExpenseLosesSomeColumnsAndKeepsOthers) {
     EXPECT_EQ(head.address3 + head.email1 + head.org_group, "Xa@b.in20");
     EXPECT_THAT((std::vector{head.balmthd, head.opbalnat, head.rev_charge}), ElementsAre(' ', 'C', '1'));
     EXPECT_EQ(head.achead_gst, 12);
+}
+
+TEST_F(AccountRules, TheIdentityDocumentIsStoredAsItWasChosenAndNoneWhenNoneWas) {
+    for (const char chosen : {' ', 'A', 'V'}) {
+        AccountEntry party = entry(QString("PARTY %1").arg(chosen), "31");
+        party.ext_lic_typ = chosen;
+        const rows::LedDbf row = saved(party);
+        EXPECT_EQ(row.ext_lic_typ, chosen);
+        EXPECT_EQ(load_account(session, row.ledcode).ext_lic_typ, chosen);
+    }
+    const int old = saved(entry("OLD LETTER", "31")).ledcode;
+    db.exec("UPDATE led_dbf SET ext_lic_typ = 'X' WHERE ledcode = ?", {old});
+    EXPECT_EQ(load_account(session, old).ext_lic_typ, 'V') << "any other letter reads as a voter card";
 }
 
 TEST_F(AccountRules, EditingKeepsTheClosingStockOfASubGroupAndTheBankOfACard) {

@@ -32,6 +32,9 @@ struct ItemEntryWindow : WindowTest {
         find(field).setFocus();
         settle();
     }
+    int own_queued_changes() {
+        return session.db().value<int>("SELECT COUNT(*) FROM tproduct1 WHERE conid = CONNECTION_ID()");
+    }
     rows::Product1 last_item() { return item_row(db, db.value<int>("SELECT MAX(item_code) FROM product1")); }
     QStringList listed_names() {
         QStringList names = lines_of("grdProdList");
@@ -64,6 +67,7 @@ TEST_F(ItemEntryWindow, ItemIsEnteredByKeysAndTheNextKeepsItsUnitAndTax) {
     EXPECT_EQ(std::tie(row.batch, row.stock, row.expiry, row.exp_type, row.serial_mth),
               std::tuple('Y', 'Y', 'Y', 'M', 1));
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Continue With Opening Stock Entry"));
+    EXPECT_EQ(own_queued_changes(), 0) << "this copy has no list yet, so it reads the item with the list";
     EXPECT_EQ(lookups::rows_of(lookups::mslprdsl(session), row.item_code).size(), 1u);
 
     EXPECT_EQ(focused(), "txtitem");
@@ -190,11 +194,12 @@ TEST_F(ItemEntryWindow, ClearingEmptiesTheItemsOwnFieldsAndKeepsTheRestForTheNex
     save_and_stay();
     press("Esc Alt+N");
 
-    for (const char* emptied : {"txtBoxsize", "TxtOrder_no", "TxtComm", "txtmaxstocku", "txtUnitRel"})
+    // The UPC names one product, like the barcode, so the next item must not offer it.
+    for (const char* emptied :
+         {"txtBoxsize", "TxtOrder_no", "TxtComm", "txtmaxstocku", "txtUnitRel", "TxtUpc"})
         EXPECT_EQ(text_of(emptied), "") << emptied;
     EXPECT_EQ(text_of("txtMargin").trimmed(), "15.00");
     EXPECT_EQ(text_of("TxtOth_Charge").trimmed(), "3.00");
-    EXPECT_EQ(text_of("TxtUpc"), "U9");
     EXPECT_EQ(text_of("cboUnit1"), "BOX");
     EXPECT_FALSE(find<QAbstractButton>("ChkHide").isChecked());
     EXPECT_FALSE(find<QAbstractButton>("ChkSpecial").isChecked());
@@ -240,6 +245,40 @@ TEST_F(ItemEntryWindow, SaveKeepsWhatTheFormCannotOffer) {
     EXPECT_EQ(std::tie(row.item_name, row.schedule, row.alias_name), std::tuple(long_name, "H1", "HIDDEN"));
     EXPECT_EQ(std::tie(row.gst, row.prd_type, row.tag_item, row.tax_o_free, row.stock, row.serial_mth),
               std::tuple(7, 'V', 999, 'Y', 'N', 0));
+}
+
+TEST_F(ItemEntryWindow, ASaveBringsThisCopysItemListUpToDateAtOnce) {
+    const int code = books.item("Zinc", {{"gst", 12}});
+    const auto name_in_list = [&] {
+        const auto rows = lookups::rows_of(lookups::mslprdsl(session), code);
+        return rows.empty() ? QString() : rows.front().item_name.trimmed();
+    };
+    EXPECT_EQ(name_in_list(), "Zinc");
+    edit(code);
+    go_to("txtitem");
+    press("Ctrl+A");
+    type("Zinc Plus");
+    go_to("CboGst");
+    press("Enter Enter");
+
+    EXPECT_EQ(item_row(db, code).item_name, "Zinc Plus");
+    EXPECT_EQ(own_queued_changes(), 0);
+    EXPECT_EQ(name_in_list(), "Zinc Plus");
+}
+
+TEST_F(ItemEntryWindow, PercentagesKeepToTheirMask) {
+    start_new();
+    const char* const fields[] = {"txtMargin", "TxtOth_Charge"};
+    for (const char* field : fields) {
+        go_to(field);
+        type("1308");
+        EXPECT_EQ(text_of(field), "130") << field;
+    }
+    for (const char* field : fields) {
+        go_to(field);
+        type("999999.999");
+        EXPECT_EQ(text_of(field), "999.99") << field;
+    }
 }
 
 TEST_F(ItemEntryWindow, NamesAndCodesAreCheckedOnLeaving) {

@@ -25,7 +25,7 @@ void settle_choices(AccountEntry& entry) {
     settle(entry.opbalnat, {credit_side}, debit_side);
     settle(entry.dl_type, {licence::drug_licence}, licence::registration);
     settle(entry.dl_type1, {licence::pharmacy}, licence::patient);
-    settle(entry.ext_lic_typ, {identity::aadhaar}, identity::voter_card);
+    settle(entry.ext_lic_typ, {identity::aadhaar, ' '}, identity::voter_card);
     settle(entry.rev_charge, {reverse_charge::applicable, reverse_charge::compulsory},
            reverse_charge::not_applicable);
     using namespace gstin_type;

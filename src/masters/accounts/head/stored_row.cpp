@@ -33,7 +33,10 @@ void take_party_details(const Row& entry, Row& row) {
     row.iss_tx_inv = entry.iss_tx_inv == 'Y' && !entry.tin_vat.isEmpty() ? 'Y' : 'N';
     row.cash_party = entry.cash_party == 'Y' ? 'Y' : 'N';
     row.tax_o_free = entry.tax_o_free == 'Y' ? 'Y' : 'N';
-    row.ext_lic_typ = entry.ext_lic_typ == identity::aadhaar ? identity::aadhaar : identity::voter_card;
+    // A party for which no identity document was chosen is stored with none, as the window showed it.
+    row.ext_lic_typ = entry.ext_lic_typ == identity::aadhaar || entry.ext_lic_typ == identity::voter_card
+                          ? entry.ext_lic_typ
+                          : ' ';
 }
 
 void take_gst_terms(const Row& entry, const AccountKind& kind, Row& row) {

@@ -9,6 +9,9 @@
 namespace masters {
 namespace {
 
+/// A percentage of six characters, "999.99".
+constexpr int percent_digits = 3;
+
 struct Tick {
     QWidget* box;
     bool asked = true;
@@ -64,7 +67,7 @@ void OptionsPanel::add_ticks() {
 }
 
 void OptionsPanel::add_terms() {
-    line({{"Margin :", rate("txtMargin", &Row::margin_per), stocked_},
+    line({{"Margin :", rate("txtMargin", &Row::margin_per, percent_digits), stocked_},
           {"", bound_.flag("chkinclTax", &Row::incl_tax, "Incl.Tax"), stocked_},
           {"Type :", bound_.choice("CboType", &Row::prd_type,
                                    {{"General", +' '}, {"Cloth", +'K'}, {"Fabric", +'B'}})}});
@@ -112,7 +115,7 @@ void OptionsPanel::add_charges(QWidget* save) {
     line(
         {{"Pur. CST", rate("txtCst", &Row::pur_cst), cst}, {"Sale CST", rate("txtSLIC", &Row::sl_ic1), cst}});
 
-    QWidget* other = rate("TxtOth_Charge", &Row::oth_chr_in_per);
+    QWidget* other = rate("TxtOth_Charge", &Row::oth_chr_in_per, percent_digits);
     QWidget* additional = rate("TxtAdd_Chr_per_unit", &Row::ad_chr_per_u, 4, 4);
     QWidget* weight = rate("TxtWeightFactor", &Row::weight_factor, 6, 3);
     const QString own_name = settings_.ac.oth_chr_per_nm;

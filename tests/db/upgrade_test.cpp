@@ -1,0 +1,164 @@
+#include "db/upgrade.h"
+
+#include "dbupkeep/triggers.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <barrier>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+namespace {
+
+struct Noted {
+    int number = 0;
+    int version = 0; ///< what the database recorded while the step ran
+};
+DB_ROW(Noted, number, version)
+
+class Upgrade : public testing::Test {
+protected:
+    Upgrade() { db.exec("CREATE TABLE noted (number INT, version INT)"); }
+
+    /// The steps that the program has, followed by `later` ones.
+    static std::vector<db::UpgradeStep> with(std::vector<db::UpgradeStep> later) {
+        std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+        std::ranges::move(later, std::back_inserter(steps));
+        return steps;
+    }
+
+    /// A step that notes its number and the version that it finds.
+    static db::UpgradeStep noting(int number) {
+        return {number, QString("%1_notes").arg(number), [number](db::Connection& db) {
+                    db.exec("INSERT INTO noted VALUES (?, ?)", {number, db::structure_version(db)});
+                }};
+    }
+
+    std::vector<std::pair<int, int>> notes() {
+        std::vector<std::pair<int, int>> notes;
+        for (const Noted& note : db.all<Noted>("SELECT number, version FROM noted ORDER BY number"))
+            notes.emplace_back(note.number, note.version);
+        return notes;
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    const int newest = db::newest_version(db::Structure::company);
+};
+
+TEST_F(Upgrade, NewDatabasesStandAtTheNewestVersionAndHaveNothingToRun) {
+    EXPECT_GE(newest, 2);
+    EXPECT_EQ(db::structure_version(db), newest);
+    EXPECT_EQ(db::structure_version(company.master()), db::newest_version(db::Structure::master));
+    EXPECT_EQ(db::upgrade(db, db::Structure::company), 0);
+    EXPECT_EQ(db::upgrade(company.master(), db::Structure::master), 0);
+
+    db.exec("DROP TABLE schema_version");
+    EXPECT_EQ(db::structure_version(db), db::unrecorded_version);
+}
+
+TEST_F(Upgrade, LaterStepsRunOnceEachInOrderAndRaiseTheVersionStepByStep) {
+    const auto steps = with({noting(newest + 1), noting(newest + 2), noting(newest + 3)});
+
+    EXPECT_EQ(db::upgrade(db, steps), 3);
+    EXPECT_EQ(db::upgrade(db, steps), 0);
+
+    EXPECT_THAT(notes(), ElementsAre(Pair(newest + 1, newest), Pair(newest + 2, newest + 1),
+                                     Pair(newest + 3, newest + 2)));
+    EXPECT_EQ(db::structure_version(db), newest + 3);
+}
+
+TEST_F(Upgrade, AFailedStepStopsWithTheServersMessageAndTheNextRunGoesOnFromIt) {
+    const db::UpgradeStep failing{newest + 2, "fills_a_table", [](db::Connection& db) {
+                                      db.exec("INSERT INTO noted VALUES (0, 0)");
+                                      db.exec("INSERT INTO missing VALUES (1)");
+                                  }};
+    const auto steps = with({noting(newest + 1), failing, noting(newest + 3)});
+
+    try {
+        db::upgrade(db, steps);
+        FAIL() << "the step did not fail";
+    } catch (const db::Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("fills_a_table"));
+        EXPECT_THAT(error.what(), HasSubstr("missing' doesn't exist"));
+    }
+    EXPECT_EQ(db::structure_version(db), newest + 1);
+
+    db.exec("CREATE TABLE missing (mark INT)");
+    EXPECT_EQ(db::upgrade(db, steps), 2);
+    // What the failed run of a step wrote stays, so a step's statements must be able to run again.
+    EXPECT_THAT(notes(),
+                ElementsAre(Pair(0, 0), Pair(0, 0), Pair(newest + 1, newest), Pair(newest + 3, newest + 2)));
+    EXPECT_EQ(db::structure_version(db), newest + 3);
+}
+
+TEST_F(Upgrade, StepsOutOfSequenceAreRefusedBeforeAnyRuns) {
+    const std::vector<db::UpgradeStep> wrong[] = {
+        with({noting(newest + 2)}), with({noting(newest + 1), noting(newest + 1)}), {noting(3)}};
+    for (const auto& steps : wrong)
+        EXPECT_THROW(db::upgrade(db, steps), db::Error);
+    EXPECT_THAT(notes(), ElementsAre());
+    EXPECT_EQ(db::structure_version(db), newest);
+}
+
+TEST_F(Upgrade, TwoCopiesAtOnceRunEachStepOnceAndTheSecondWaitsForTheFirst) {
+    std::barrier start(2);
+    const db::UpgradeStep slow{newest + 1, "slow", [&](db::Connection& db) {
+                                   noting(newest + 1).run(db);
+                                   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                               }};
+    const auto steps = with({slow, noting(newest + 2)});
+    std::atomic<int> ran = 0;
+    std::atomic<int> found_behind = 0;
+    const auto open_copy = [&] {
+        db::Connection copy(test_server(), db.database());
+        start.arrive_and_wait();
+        ran += db::upgrade(copy, steps);
+        found_behind += db::structure_version(copy) != newest + 2;
+    };
+
+    std::thread first(open_copy), second(open_copy);
+    first.join();
+    second.join();
+
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(found_behind, 0);
+    EXPECT_THAT(notes(), ElementsAre(Pair(newest + 1, newest), Pair(newest + 2, newest + 1)));
+}
+
+TEST_F(Upgrade, EveryStepRunsAgainOnANewDatabaseWithoutAFaultOrAChange) {
+    for (db::Connection* database : {&db, &company.master()}) {
+        const auto structure = database == &db ? db::Structure::company : db::Structure::master;
+        const auto before = table_checksums(*database);
+        for (const db::UpgradeStep& step : db::upgrade_steps(structure)) {
+            SCOPED_TRACE(step.name.toStdString());
+            step.run(*database);
+        }
+        EXPECT_EQ(table_checksums(*database), before);
+    }
+}
+
+/// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
+TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
+    const QString earlier = company.base_name() + "earlier";
+    load_earlier(earlier, "new_company.sql");
+    db::Connection upgraded(test_server(), earlier);
+    ASSERT_EQ(db::structure_version(upgraded), db::unrecorded_version);
+
+    EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - db::unrecorded_version);
+    dbupkeep::equip_company(upgraded);
+
+    db::Connection& made =
+        company.add_company(2, financial_year_of(day("2025-04-01")), "NIRMAL MEDICAL AGENCIES");
+    const auto columns = columns_of(made);
+    EXPECT_EQ(columns_of(upgraded), columns);
+    EXPECT_EQ(row_digests(upgraded, columns), row_digests(made, columns));
+}
+
+} // namespace
