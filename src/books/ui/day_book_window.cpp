@@ -10,6 +10,7 @@
 #include "framework/window.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QFont>
 
 namespace books {
@@ -125,7 +126,13 @@ private:
         with_cash_ = dialog_->add_criteria(new ui::CheckField("ChkWithCashBalance", "With Cash Balance"));
         with_breakage_ = dialog_->add_criteria(new ui::CheckField("ChkWithBrkExp", "With Breakage/Expiry "));
         dialog_->set_text_width(report_width);
-        form_->add_print_key([this] { deliver(ui::Purpose::Print); });
+        // The print tile, and Ctrl+P with it, is there only while the list has the keyboard.
+        ui::HotKey* print_tile = form_->add_print_key([this] { deliver(ui::Purpose::Print); });
+        print_tile->hide();
+        connect(qApp, &QApplication::focusChanged, print_tile, [this, print_tile](QWidget*, QWidget* now) {
+            if (now && form_->isAncestorOf(now))
+                print_tile->setVisible(now == list_ || list_->isAncestorOf(now));
+        });
     }
 
     /// The lines that the list of transactions leaves, as printed, mailed or saved.
