@@ -11,6 +11,7 @@
 #include "shell/ui/screens.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/ui/screens.h"
+#include "stockreports/exceptions/ui/screens.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,7 @@ void add_all_screens(dispatch::Screens& screens) {
     posting::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
+    stockreports::add_exception_screens(screens);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct SoldLine {
     int order_no = 0;
     Decimal quantity;
     QString free, deal, batch, exp_dt;
-    QString prd_amt, disc_per_amt, cst_amt, scm_amt; // numbers kept as text
+    QString prd_amt, disc_per_amt, cst_amt, scm_amt;                    // numbers kept as text
     Decimal sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt; // sale_price is the line's value
     bool is_loose = false;
     int draws = 0;
@@ -162,10 +162,10 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     const Split tot_qnt = share.number(line->tot_qnt, 3);
     const Split case_qnt = share.number(line->case_qnt, 3);
 
-    db::Assignments kept{{"quantity", kept_billed}, {"sale_price", value.kept}, {"prd_amt", prd_kept},         {"disc_per_amt", per_kept},
-                         {"cst_amt", cst_kept},     {"scm_amt", scm_kept},         {"disc_amt", disc.kept},
-                         {"vat_amt", vat.kept},     {"igst_amt", igst.kept},       {"tot_qnt", tot_qnt.kept},
-                         {"case_qnt", case_qnt.kept}};
+    db::Assignments kept{{"quantity", kept_billed},  {"sale_price", value.kept}, {"prd_amt", prd_kept},
+                         {"disc_per_amt", per_kept}, {"cst_amt", cst_kept},      {"scm_amt", scm_kept},
+                         {"disc_amt", disc.kept},    {"vat_amt", vat.kept},      {"igst_amt", igst.kept},
+                         {"tot_qnt", tot_qnt.kept},  {"case_qnt", case_qnt.kept}};
     db::Assignments moved{{"quantity", billed - kept_billed},
                           {"batch", line->batch.trimmed()},
                           {"exp_dt", line->exp_dt.trimmed()},
@@ -189,12 +189,13 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     db.update("c_order1", kept, "s_rec_no = ?", {estimate.s_rec_no});
 
     db.exec(std::string("INSERT INTO c_order1 (order_no, casesize, boxsize, ") + copied_columns +
-                ") SELECT order_no, casesize, boxsize, " + copied_columns + " FROM c_order1 WHERE s_rec_no = ?",
+                ") SELECT order_no, casesize, boxsize, " + copied_columns +
+                " FROM c_order1 WHERE s_rec_no = ?",
             {estimate.s_rec_no});
     const int new_key = db.value<int>("SELECT LAST_INSERT_ID()");
     db.update("c_order1", moved, "s_rec_no = ?", {new_key});
-    const int new_draw =
-        db.insert("c_order3", {{"rec_type", QString("S")}, {"s_rec_no", new_key}, {"p_rec_no", 0}, {"quantity", rest}});
+    const int new_draw = db.insert(
+        "c_order3", {{"rec_type", QString("S")}, {"s_rec_no", new_key}, {"p_rec_no", 0}, {"quantity", rest}});
     transaction.commit();
 
     Estimate rest_row = estimate;

@@ -14,7 +14,11 @@ using testing::ElementsAre;
 class Estimates : public testing::Test {
 protected:
     int buy(Decimal quantity, const QString& batch) {
-        return books.purchase(supplier, "2025-05-02").line(zinc, quantity, 20).batch(batch, "122027", 50).save().lines[0];
+        return books.purchase(supplier, "2025-05-02")
+            .line(zinc, quantity, 20)
+            .batch(batch, "122027", 50)
+            .save()
+            .lines[0];
     }
     std::optional<Estimate> listed(int s_rec_no) {
         for (const Estimate& line : unbatched_lines(db))
@@ -33,7 +37,9 @@ protected:
             result << row;
         return result;
     }
-    Decimal stock_of(int batch) { return db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}); }
+    Decimal stock_of(int batch) {
+        return db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch});
+    }
     /// A bill's figures summed over its lines.
     QString bill_sums(int order_no) {
         return db.value<QString>(
@@ -56,13 +62,12 @@ TEST_F(Estimates, ListsDrawsWithoutABatchOfBillsWithACustomer) {
     const auto billed = books.sale(party, "2025-06-03").line(zinc, 10, 30).estimate().save();
     const auto with_free = books.sale(party, "2025-06-04").line(zinc, 10, 30).free(2).estimate().save();
     const auto with_deal = books.sale(party, "2025-06-05").line(zinc, 10, 30).deal(10, 1).estimate().save();
-    const auto counter = books.sale(party, "2025-06-06")
-                             .line(zinc, 3, 30)
-                             .estimate()
-                             .set("ledcode", -1)
-                             .save();
-    books.insert("narration", {{"ent_type", "SP"}, {"s_no", counter.key}, {"narration", "Ravi Kumar\nMain Road"}});
-    const auto no_customer = books.sale(party, "2025-06-07").line(zinc, 5, 30).estimate().set("ledcode", 0).save();
+    const auto counter =
+        books.sale(party, "2025-06-06").line(zinc, 3, 30).estimate().set("ledcode", -1).save();
+    books.insert("narration",
+                 {{"ent_type", "SP"}, {"s_no", counter.key}, {"narration", "Ravi Kumar\nMain Road"}});
+    const auto no_customer =
+        books.sale(party, "2025-06-07").line(zinc, 5, 30).estimate().set("ledcode", 0).save();
     const auto part = books.sale(party, "2025-06-08").line(zinc, 10, 30).from(batch, 4).from(0, 6).save();
 
     EXPECT_EQ(listed(billed.lines[0])->quantity, 10);
@@ -100,8 +105,8 @@ TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
         Decimal rest;
         Decimal new_billed;
     };
-    for (const Case& c : {Case{"free goods without a deal", 2, 0, "B1|7", 5, 3},
-                          Case{"a deal", 10, 1, "B1|7", 3, 3}}) {
+    for (const Case& c :
+         {Case{"free goods without a deal", 2, 0, "B1|7", 5, 3}, Case{"a deal", 10, 1, "B1|7", 3, 3}}) {
         SCOPED_TRACE(c.name);
         const int batch = buy(7, "B1");
         auto entry = books.sale(party, "2025-06-03").line(zinc, 10, 30).discount(5);
@@ -111,7 +116,8 @@ TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
             entry.free(c.free);
         const auto sale = entry.estimate().save();
         const QString sums = bill_sums(sale.key);
-        const Decimal prd_amt = db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {sale.lines[0]});
+        const Decimal prd_amt =
+            db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {sale.lines[0]});
 
         const ConversionResult result = convert(db, *listed(sale.lines[0]), batch);
 
@@ -123,13 +129,16 @@ TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
         EXPECT_THAT(draws(result.rest->s_rec_no), ElementsAre(rest_draw));
         EXPECT_EQ(stock_of(batch), 0);
         EXPECT_EQ(bill_sums(sale.key), sums) << "units and every amount add up to the old line";
-        EXPECT_EQ(db.value<Decimal>("SELECT quantity FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}),
-                  c.new_billed);
+        EXPECT_EQ(
+            db.value<Decimal>("SELECT quantity FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}),
+            c.new_billed);
         const Decimal units = c.deal ? Decimal(10) : Decimal(12);
-        EXPECT_EQ(db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}),
-                  (prd_amt * c.rest / units).round(12));
+        EXPECT_EQ(
+            db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}),
+            (prd_amt * c.rest / units).round(12));
         EXPECT_EQ(listed(result.rest->s_rec_no)->quantity, c.rest) << "the rest waits with its own units";
-        EXPECT_NE(db.value<QString>("SELECT cst_amt FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}), "")
+        EXPECT_NE(
+            db.value<QString>("SELECT cst_amt FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}), "")
             << "the central tax is shared too";
     }
 }
