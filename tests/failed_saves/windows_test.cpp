@@ -74,6 +74,8 @@ const Write writes[] = {
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
     {"EstimateGivenABatch", "EST_RPT", "1 0 0 4 2 5 Enter Ctrl+C", "Enter",
      "FROM c_order3 WHERE rec_type = 'S' AND quantity = 3 AND p_rec_no > 0"},
+    {"ExpiredWrittenOff", "EXP_RPT", "9 9 9 Enter Enter Down Space", "Alt+S",
+     "FROM return1 WHERE salepur = 'G'"},
 };
 
 struct FailedSave : WindowTest {
@@ -94,7 +96,7 @@ struct FailedSave : WindowTest {
         const int asha = books.customer("ASHA", {{"city_code", agra}});
         books.sale(asha, "2025-04-10").line("ZINC", 2, "100.00").save();
         books.item("MINT", {{"under", books.company("MEGA")}});
-        books.purchase(veda, "2025-04-02").line("MINT", 5, "10.00").save();
+        books.purchase(veda, "2025-04-02").line("MINT", 5, "10.00").batch("M1", "122025").save();
         books.sale(asha, "2025-04-10").line("MINT", 3, "20.00").estimate().set("ledcode", -1).save();
         const int zinc = db.value<int>("SELECT item_code FROM product1 WHERE item_name = 'ZINC'");
         db.insert("party_dis", {{"ent_type", 'D'}, {"ledcode", asha}, {"item_code", zinc}, {"dis_per", 5}});

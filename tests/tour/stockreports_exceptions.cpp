@@ -1,4 +1,5 @@
 #include "framework/date_box.h"
+#include "framework/fields.h"
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
@@ -14,6 +15,29 @@ TEST_F(Tour, Estimates) {
     press("Ctrl+C");
     shot("stockreports-estimates-batches");
     press("Esc");
+}
+
+TEST_F(Tour, Expiry) {
+    open("EXP_RPT");
+    type("30\n90\n");
+    shot("stockreports-expiry-limits");
+    type("180\n\n");
+    shot("stockreports-expiry-list");
+    press("F3");
+    shot("stockreports-expiry-summary");
+    press("F3");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("stockreports-expiry-print");
+        click("cmdOk");
+    });
+    shot("stockreports-expiry-page");
+    press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        click("cmdOk");
+    });
+    shot("stockreports-expiry-text");
 }
 
 } // namespace
