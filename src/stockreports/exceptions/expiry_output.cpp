@@ -115,7 +115,8 @@ void print_expiry(platform::Printout& out, const ShownExpiry& shown, const Repor
             listing.lines.emplace_back(QString(width, '_'));
         const QString count = "     " + QString::number(shown.list.count).rightJustified(7) + " Products";
         const QString amount = total_amount.format(shown.list.total);
-        listing.lines.emplace_back(count.leftJustified(std::max<qsizetype>(0, width - amount.size())) + amount);
+        listing.lines.emplace_back(count.leftJustified(std::max<qsizetype>(0, width - amount.size())) +
+                                   amount);
     }
     platform::print_listing(out, listing);
 }
@@ -132,19 +133,19 @@ platform::Workbook expiry_workbook(const ShownExpiry& shown) {
                             .headings = {{"As On " + shown.as_on.toString("dd/MM/yyyy"), false}},
                             .page_header = "Expiry Report As On " + shown.as_on.toString("dd/MM/yyyy")};
     book.fill<const ExpiryRow*>(
-        batches,
-        {{"Name of the Product", [](const ExpiryRow* row) -> CellValue { return row->particular; }},
-         {"PackSize", [](const ExpiryRow* row) -> CellValue { return row->packsize; }},
-         {"Company", [](const ExpiryRow* row) -> CellValue { return row->mfg; }},
-         {"Batch", [](const ExpiryRow* row) -> CellValue { return row->batch.trimmed(); }},
-         {"Expiry", [](const ExpiryRow* row) -> CellValue { return row->exp_mn_dt; }},
-         {"Stock", [](const ExpiryRow* row) -> CellValue { return row->stock; }, platform::amount_format,
-          platform::Total::Sum},
-         {"Amount", [](const ExpiryRow* row) -> CellValue { return row->amount; }, platform::amount_format,
-          platform::Total::Sum},
-         {"Name of The Party", [](const ExpiryRow* row) -> CellValue { return row->ledname; }},
-         {"Invoice No.", [](const ExpiryRow* row) -> CellValue { return row->invno; }},
-         {"Inv.Date", [](const ExpiryRow* row) -> CellValue { return row->invsedt.toString("dd/MM/yyyy"); }}});
+        batches, {{"Name of the Product", [](const ExpiryRow* row) -> CellValue { return row->particular; }},
+                  {"PackSize", [](const ExpiryRow* row) -> CellValue { return row->packsize; }},
+                  {"Company", [](const ExpiryRow* row) -> CellValue { return row->mfg; }},
+                  {"Batch", [](const ExpiryRow* row) -> CellValue { return row->batch.trimmed(); }},
+                  {"Expiry", [](const ExpiryRow* row) -> CellValue { return row->exp_mn_dt; }},
+                  {"Stock", [](const ExpiryRow* row) -> CellValue { return row->stock; },
+                   platform::amount_format, platform::Total::Sum},
+                  {"Amount", [](const ExpiryRow* row) -> CellValue { return row->amount; },
+                   platform::amount_format, platform::Total::Sum},
+                  {"Name of The Party", [](const ExpiryRow* row) -> CellValue { return row->ledname; }},
+                  {"Invoice No.", [](const ExpiryRow* row) -> CellValue { return row->invno; }},
+                  {"Inv.Date",
+                   [](const ExpiryRow* row) -> CellValue { return row->invsedt.toString("dd/MM/yyyy"); }}});
     return book;
 }
 

@@ -21,8 +21,8 @@ ReportColumns expiry_columns();
 struct ShownExpiry {
     const ExpiryList& list;
     QDate as_on;
-    QString company;    ///< the chosen company; empty for all, when the company column prints too
-    int limits = 0;     ///< the limits above 0 that built it
+    QString company; ///< the chosen company; empty for all, when the company column prints too
+    int limits = 0;  ///< the limits above 0 that built it
 };
 
 /// Lays the list out, group by group, batches by product, pack and days left, in the ticked columns. Text
