@@ -40,4 +40,22 @@ TEST_F(Tour, Expiry) {
     shot("stockreports-expiry-text");
 }
 
+TEST_F(Tour, ImmovableStock) {
+    open("IMMV_STOCK");
+    press("Ctrl+A");
+    shot("stockreports-immovable-companies");
+    press("Enter Enter");
+    type("90\n");
+    shot("stockreports-immovable-list");
+    press("Esc");
+    press("Esc");
+}
+
+TEST_F(Tour, OverStock) {
+    open("OVER_STK");
+    press("Ctrl+A Enter Enter");
+    type("60\n");
+    shot("stockreports-overstock-list");
+}
+
 } // namespace

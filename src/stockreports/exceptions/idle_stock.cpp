@@ -84,4 +84,86 @@ IdleReport build_idle_report(const Year& year, const IdleRequest& request) {
     return report;
 }
 
+namespace {
+
+using platform::CellValue;
+
+template <class Row>
+using Fields = std::vector<platform::SheetField<Row>>;
+
+/// The columns that every workbook starts with.
+template <class Row>
+Fields<Row> leading_fields(const YearSettings& settings) {
+    Fields<Row> fields{{"Name of The Product", [](const Row& row) -> CellValue { return row.item_name; }}};
+    if (settings.ask.ask_prod_pack == 'Y')
+        fields.push_back({"Packsize", [](const Row& row) -> CellValue { return row.packsize; }});
+    if (uses_product_codes(settings))
+        fields.push_back({"Prod.Code", [](const Row& row) -> CellValue { return row.prod_code; }});
+    fields.push_back({"Company", [](const Row& row) -> CellValue { return row.compname; }});
+    fields.push_back(
+        {"Cl.Qnty.", [](const Row& row) -> CellValue { return row.cl_qnt; }, platform::amount_format});
+    return fields;
+}
+
+template <class Row>
+platform::Workbook idle_book(const QString& title, const std::vector<Row>& rows, const Fields<Row>& fields,
+                             QDate day) {
+    platform::Workbook book{.title = title,
+                            .headings = {{day.toString("dd/MM/yyyy"), false}},
+                            .merge_width = 8,
+                            .title_row_height = 25.5,
+                            .font = "Courier New",
+                            .points = 8,
+                            .bold_totals = true};
+    book.fill<Row>(rows, fields);
+    book.total_row = {"Total : " + QString::number(rows.size()) + " Records"};
+    return book;
+}
+
+CellValue date_cell(QDate day) { return day.isValid() ? CellValue(day.toString("dd/MM/yyyy")) : CellValue(); }
+
+} // namespace
+
+platform::Workbook immovable_workbook(const std::vector<stock::ImmovableRow>& rows, QDate day,
+                                      const YearSettings& settings) {
+    using Row = stock::ImmovableRow;
+    Fields<Row> fields = leading_fields<Row>(settings);
+    const Fields<Row> rest{
+        {"Cl.Value", [](const Row& row) -> CellValue { return row.cl_value; }, platform::amount_format,
+         platform::Total::Sum},
+        {"Last Sale", [](const Row& row) { return date_cell(row.last_sale); }},
+        {"Locked", [](const Row& row) -> CellValue { return row.lock_days; }, platform::count_format},
+        {"Date of Purchase", [](const Row& row) { return date_cell(row.pur_date); }},
+        {"Name of The Party", [](const Row&) -> CellValue { return QString(); }},
+        {"Batch", [](const Row& row) -> CellValue { return " " + row.batch; }},
+        {"Expiry", [](const Row& row) -> CellValue { return " " + row.exp_dt; }},
+        {"M.R.P.", [](const Row& row) -> CellValue { return row.mrp; }, platform::amount_format}};
+    fields.insert(fields.end(), rest.begin(), rest.end());
+    std::vector<Row> sorted = rows;
+    std::ranges::stable_sort(sorted, {}, &Row::item_name);
+    return idle_book<Row>("Immovable Stock Report", sorted, fields, day);
+}
+
+platform::Workbook over_stock_workbook(const std::vector<stock::StatementRow>& rows, QDate day,
+                                       const YearSettings& settings) {
+    using Row = stock::StatementRow;
+    Fields<Row> fields = leading_fields<Row>(settings);
+    const Fields<Row> rest{
+        {"Sale Qnt.", [](const Row& row) -> CellValue { return row.sl_qnt; }, platform::amount_format},
+        {"Sl.Ret.Qnt.", [](const Row& row) -> CellValue { return row.s_ret_qnt; }, platform::amount_format},
+        {"OverStock", [](const Row& row) -> CellValue { return row.over_stock; }, platform::amount_format},
+        {"Ov.Stk.Value", [](const Row& row) -> CellValue { return row.ov_st_val; }, platform::amount_format,
+         platform::Total::Sum}};
+    fields.insert(fields.end(), rest.begin(), rest.end());
+    std::vector<Row> sorted = rows;
+    std::ranges::stable_sort(sorted, [](const Row& a, const Row& b) {
+        return std::tie(a.compname, a.item_name) < std::tie(b.compname, b.item_name);
+    });
+    return idle_book<Row>("Over Stock Products", sorted, fields, day);
+}
+
+QString idle_workbook_name(IdleKind kind, QDate day) {
+    return (kind == IdleKind::Immovable ? "IMMOVABLE " : "OVERSTOCK ") + day.toString("dd-MM");
+}
+
 } // namespace stockreports

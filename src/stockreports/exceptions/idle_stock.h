@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/workbook.h"
 #include "stock/statement/rows.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <vector>
 
 struct Year;
+struct YearSettings;
 
 namespace db {
 class Connection;
@@ -51,5 +53,14 @@ QDate latest_document_date(db::Connection& db);
 
 /// Builds the report through the stock statement. Throws a Failure with the server's text.
 IdleReport build_idle_report(const Year& year, const IdleRequest& request);
+
+/// The rows shown, as a workbook dated `day`: for the immovable stock its batches by item, for the over stock
+/// its items by company. Pack sizes and product codes come in where the company uses them.
+platform::Workbook immovable_workbook(const std::vector<stock::ImmovableRow>& rows, QDate day,
+                                      const YearSettings& settings);
+platform::Workbook over_stock_workbook(const std::vector<stock::StatementRow>& rows, QDate day,
+                                       const YearSettings& settings);
+/// The name under which a workbook of that day is saved: "IMMOVABLE 05-03".
+QString idle_workbook_name(IdleKind kind, QDate day);
 
 } // namespace stockreports

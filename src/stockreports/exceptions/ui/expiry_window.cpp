@@ -125,7 +125,7 @@ private:
         criteria_ = add_form({"FrmExpiry_rpt", "Expiry Report", Look::PurchaseRegister});
         limits_ = criteria_->add(new Grid<LimitLine>("grdLimits", limit_columns()), 1);
         limits_->set_lines_wanted(6);
-        auto* field = new NumberField("txtLimit", {.digits = 4});
+        auto* field = new NumberField("txtLimit", {.digits = 4, .places = 0});
         limits_->edit_column(
             2, field,
             [field](const LimitLine& line) {
