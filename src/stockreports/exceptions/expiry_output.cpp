@@ -46,6 +46,13 @@ QString cell_of(const ExpiryRow& row, const QString& key) {
 }
 
 /// The rows in print order: each group's heading, its batches by product, pack and days left, its total.
+/// Printed lines end at their last letter.
+QString without_trailing_blanks(QString line) {
+    while (line.endsWith(' '))
+        line.chop(1);
+    return line;
+}
+
 std::vector<const ExpiryRow*> print_order(const ExpiryList& list) {
     std::vector<const ExpiryRow*> rows;
     for (const ExpiryRow& row : list.rows)
@@ -104,9 +111,9 @@ void print_expiry(platform::Printout& out, const ShownExpiry& shown, const Repor
     listing.later_heading = listing.first_heading;
     listing.heading = platform::heading_line(printed);
     for (const ExpiryRow* row : print_order(shown.list)) {
-        listing.lines.emplace_back(platform::row_line(
+        listing.lines.emplace_back(without_trailing_blanks(platform::row_line(
             printed, [&](const platform::PrintColumn& column) { return cell_of(*row, column.key); },
-            heading.line_between));
+            heading.line_between)));
         if (heading.row_line)
             listing.lines.emplace_back(QString(width, '-'));
     }

@@ -166,6 +166,20 @@ TEST_F(SelfBreakage, WritesTheTickedBatchesOffInOneNote) {
         stored);
 }
 
+TEST_F(SelfBreakage, AnItemKeptByItemTakesTheStockFromItsOtherBatches) {
+    const int item = books.item("Syrup", {{"under", veda}, {"cum_stk", "Y"}});
+    const int listed = buy(item, 5, "S1", "082025");
+    const int other = buy(item, 10, "S2", "122027");
+    const ExpiryList list = ticked_list();
+    books.sale(books.customer("Asha"), "2025-05-02").line(item, 5, 30).from(listed).save();
+
+    ASSERT_TRUE(write_off(company.year(), list.rows));
+
+    EXPECT_EQ(stock_of(listed), 0);
+    EXPECT_EQ(stock_of(other), 5) << "the listed batch was sold meanwhile";
+    EXPECT_EQ(broken(item), 5);
+}
+
 TEST_F(SelfBreakage, NothingTickedWritesNothing) {
     buy(zinc, 10, "Z1", "082025");
     ExpiryList list = expiring_batches(db, {.limits = {400}, .as_on = QDate(2025, 6, 1)});

@@ -9,6 +9,7 @@
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "framework/window.h"
+#include "lookups/refresh.h"
 #include "session/reminders.h"
 #include "session/session.h"
 #include "session/settings.h"
@@ -355,6 +356,8 @@ private:
         if (!done)
             return session().prompter().stop("Nothing To Transfer");
         session().create_master();
+        // The stored stock is lowered already, so the item lists are read anew rather than told of the change.
+        lookups::stock_corrected(session());
         emit session().document_changed({.kind = 'R', .number = done->return_no});
         rebuild();
         session().prompter().notice("DONE");
