@@ -356,7 +356,8 @@ private:
         if (!done)
             return session().prompter().stop("Nothing To Transfer");
         session().create_master();
-        // The stored stock is lowered already, so the item lists are read anew rather than told of the change.
+        // The stored stock is lowered already, so the item lists are read anew rather than told of the
+        // change.
         lookups::stock_corrected(session());
         emit session().document_changed({.kind = 'R', .number = done->return_no});
         rebuild();
