@@ -64,8 +64,15 @@ TEST_F(ExpiryWindow, WritesOffTheTickedBatchesOnceAndSendsTheListToTheTicker) {
     type("200\n\n");
     EXPECT_THAT(names(), ElementsAre("To Expire Within 200 Days", "Zinc", "Balm", "Total   2 Products"));
 
-    find<ui::GridView>("grdExpiry").click_heading(12);
-    EXPECT_THAT(lines_of("grdExpiry")[1].section('|', 12), "x");
+    auto& grid = find<ui::GridView>("grdExpiry");
+    grid.click_heading(12);
+    EXPECT_EQ(lines_of("grdExpiry")[0].section('|', 12), "")
+        << "a heading row is not ticked with the batches";
+    EXPECT_EQ(lines_of("grdExpiry")[1].section('|', 12), "x");
+    grid.click_heading(12);
+    EXPECT_EQ(lines_of("grdExpiry")[2].section('|', 12), "")
+        << "with any batch ticked, the heading unticks all";
+    grid.click_heading(12);
 
     click("cmdScroll");
     QStringList ticker;

@@ -198,6 +198,7 @@ private:
         list_->add_button(cmdmail, [this] { output(Purpose::Mail); });
         list_->add_button(export_button, [this] { export_list(); });
         list_->add_button(cmdback, [this] { back(); });
+        list_->on_back([this] { back(); });
     }
 
     RowStyle style_of(const ExpiryRow& row) const {
