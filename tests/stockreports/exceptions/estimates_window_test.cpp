@@ -1,4 +1,5 @@
 #include "framework/date_box.h"
+#include "framework/grid_view.h"
 #include "samples/books.h"
 #include "session/year.h"
 #include "stockreports/exceptions/ui/screens.h"
@@ -53,7 +54,10 @@ TEST_F(EstimatesWindow, OpensOnTheDayAndSwitchesToAPeriodOnR) {
     EXPECT_EQ(text_of("txtLDate"), text_of("txtSDate"));
     press("-");
     EXPECT_EQ(find<ui::DateBox>("txtLDate").date(), today) << "a later second date stays";
-    EXPECT_EQ(shown().size(), 3);
+    EXPECT_THAT(shown(), ElementsAre("|Zinc|4", "|Balm|3", "|Zinc|12"));
+
+    find<ui::GridView>("grdEstimates").click_heading(3);
+    EXPECT_THAT(shown(), ElementsAre("|Balm|3", "|Zinc|4", "|Zinc|12")) << "by item, then by date";
 }
 
 TEST_F(EstimatesWindow, ConvertsTheTickedLinesOneAfterAnother) {

@@ -24,19 +24,23 @@ constexpr ButtonKind cancel_button{"CMDCANCEL", "C&ancel", "back"};
 Columns<Estimate> estimate_columns(const Session& session) {
     const int name_width = session.context().inf.prod_len > 0 ? session.context().inf.prod_len : 25;
     return {{"", &Estimate::ticked, Chars{3}},
-            {" Date", &Estimate::date, Chars{10}, DateFormat{"dd/MM/yyyy"}, Sortable},
+            {" Date", &Estimate::date, Chars{10}, DateFormat{"dd/MM/yyyy"}},
             {" S.no", &Estimate::s_no, Chars{5}},
-            {" Item Name", &Estimate::item_name, Chars{name_width}, Sortable},
+            {" Item Name", &Estimate::item_name, Chars{name_width}},
             {" Packing", &Estimate::packsize, Chars{10}},
             {" MFG", [](const Estimate&) { return QString(); }, Chars{8}},
             {" Quantity", &Estimate::quantity, Chars{10}},
             {" Name of the Party", &Estimate::ledname, Chars{35}}};
 }
 
-/// The list's own order: by date, then by item.
-void in_date_order(std::vector<Estimate>& lines) {
-    std::ranges::stable_sort(lines, [](const Estimate& a, const Estimate& b) {
-        return std::tie(a.date, a.item_name) < std::tie(b.date, b.item_name);
+constexpr int date_column = 1;
+constexpr int name_column = 3;
+
+/// The two orders of the list: by date then item, or by item then date.
+void put_in_order(std::vector<Estimate>& lines, bool by_item) {
+    std::ranges::stable_sort(lines, [by_item](const Estimate& a, const Estimate& b) {
+        return by_item ? std::tie(a.item_name, a.date) < std::tie(b.item_name, b.date)
+                       : std::tie(a.date, a.item_name) < std::tie(b.date, b.item_name);
     });
 }
 
@@ -46,7 +50,7 @@ public:
         make_list();
         make_batches();
         std::vector<Estimate> lines = unbatched_lines(session().db());
-        in_date_order(lines);
+        put_in_order(lines, false);
         grid_->set_rows(std::move(lines));
         const QDate today = session().context().inf.currdate;
         dates_->set_dates(today, today);
@@ -63,6 +67,14 @@ private:
 
         grid_ = list_->add(new Grid<Estimate>("grdEstimates", estimate_columns(session())), 1);
         grid_->on_tick([this](Estimate& line, int) { toggle(line); });
+        grid_->on_heading([this](int column) {
+            if (column == date_column || column == name_column) {
+                by_item_ = column == name_column;
+                put_in_order(grid_->rows(), by_item_);
+                grid_->refresh();
+            }
+            return true;
+        });
         list_->add_hot_key(Qt::Key_F12, "DeSelect", [this] {
             if (Estimate* line = grid_->current())
                 toggle(*line);
@@ -173,7 +185,7 @@ private:
         std::erase_if(grid_->rows(), [&](const Estimate& line) { return line.auto_id == offered_.auto_id; });
         if (result.rest)
             grid_->rows().push_back(*result.rest);
-        in_date_order(grid_->rows());
+        put_in_order(grid_->rows(), by_item_);
         grid_->refresh();
         close_batches();
         if (result.outcome == Conversion::AlreadyTaken) {
@@ -193,6 +205,7 @@ private:
     QLabel* count_;
     Estimate offered_;
     int started_at_ = 0;
+    bool by_item_ = false;
 };
 
 } // namespace
