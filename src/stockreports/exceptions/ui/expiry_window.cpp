@@ -390,7 +390,16 @@ private:
                                                                 .title = "Report Criteria",
                                                                 .files = {"EXP_RPT", "EXP_RPT", "EXP_RPT"}},
                                                      this);
-            dialog_->set_columns(load_report_columns(session().db(), expiry_report_name, expiry_columns()));
+            // Each printed column stands behind a blank; the company's column is left out for one company.
+            dialog_->set_columns(load_report_columns(session().db(), expiry_report_name, expiry_columns()),
+                                 [this](const ReportColumns& columns) {
+                                     int width = 0;
+                                     for (const ReportColumn& column : columns)
+                                         if (column.print_this &&
+                                             !(column.fldname == "MFG" && company_->row()))
+                                             width += column.prn_width + 1;
+                                     return width;
+                                 });
         }
         dialog_->run(purpose, [this](platform::Printout& out) {
             if (printed_width(dialog_->columns()) == 0) {
