@@ -71,6 +71,8 @@ TEST_F(EstimatesWindow, ConvertsTheTickedLinesOneAfterAnother) {
     EXPECT_EQ(prompter.notices.takeFirst(), "No Stock Found ") << "Balm has no batch";
     EXPECT_EQ(form().objectName(), "frmStockDetail");
     EXPECT_EQ(text_of("lblCount"), "TOTAL : 7 Units in 1 Invoice");
+    EXPECT_EQ(lines_of("grdStock").front().section('|', 0, 0), today.addDays(-5).toString("dd/MM/yy"))
+        << "the batches begin with their date";
 
     prompter.answers.push_back(Answer::yes);
     press("Enter");

@@ -86,8 +86,7 @@ private:
 
     void make_batches() {
         batches_ = add_form({"frmStockDetail", "Stock Detail", Look::StockStatement});
-        stock_ = batches_->add(new lookups::StockGrid(session()), 1);
-        stock_->set_lines_wanted(10);
+        stock_ = batches_->add(new lookups::StockGrid(session(), lookups::StockColumns::StockDetail), 1);
         stock_->on_activate([this](const lookups::StockRow&) { assign(); });
         count_ = batches_->add(value_label("lblCount"));
         batches_->add_button(continue_button, [this] { assign(); });
@@ -142,6 +141,8 @@ private:
             session().prompter().notice("No Stock Found ");
             return chk_next();
         }
+        constexpr int most_lines = 10;
+        stock_->set_lines_wanted(std::min(static_cast<int>(stock_->rows().size()), most_lines));
         Decimal units;
         for (const lookups::StockRow& row : stock_->rows())
             units += row.stock;
