@@ -100,15 +100,18 @@ void print_expiry(platform::Printout& out, const ShownExpiry& shown, const Repor
         width += column.width + 1;
 
     platform::Listing listing;
-    listing.first_heading = [&](platform::Printout& page) {
-        if (heading.firm_name)
-            platform::firm_heading(page, heading);
+    // Every page has the title lines; the firm's name, when ticked, stands above them on the first.
+    listing.later_heading = [&](platform::Printout& page) {
         platform::title_line(page, "EXPIRY REPORT");
         page.centred("As On " + shown.as_on.toString("dd/MM/yyyy"), page.setup().font);
         if (!shown.company.isEmpty())
             page.centred("For " + shown.company.trimmed(), page.setup().font);
     };
-    listing.later_heading = listing.first_heading;
+    listing.first_heading = [&](platform::Printout& page) {
+        if (heading.firm_name)
+            platform::firm_heading(page, platform::HeadingOptions{.firm_name = true});
+        listing.later_heading(page);
+    };
     listing.heading = platform::heading_line(printed);
     for (const ExpiryRow* row : print_order(shown.list)) {
         listing.lines.emplace_back(without_trailing_blanks(platform::row_line(

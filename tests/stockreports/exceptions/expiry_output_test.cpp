@@ -39,9 +39,9 @@ ExpiryList two_groups() {
     return list;
 }
 
-std::vector<std::string> printed(const ShownExpiry& shown, const platform::HeadingOptions& heading = {}) {
+std::vector<std::string> printed(const ShownExpiry& shown, const ReportColumns& columns = expiry_columns()) {
     platform::Printout out;
-    print_expiry(out, shown, expiry_columns(), heading);
+    print_expiry(out, shown, columns, {});
     std::vector<std::string> lines;
     for (const platform::PrintLine& line : out.lines())
         lines.push_back(line.text().toStdString());
@@ -65,10 +65,14 @@ TEST(ExpiryOutput, PrintsTheTickedColumnsCutToTheirWidthAndClosesTwoLimitsWithAT
 
 TEST(ExpiryOutput, OneLimitHasNoClosingTotalAndACompanyDropsItsColumn) {
     const ExpiryList list = two_groups();
-    const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), "VEDA", 1});
+    ReportColumns columns = expiry_columns();
+    columns[2].print_this = true; // the company's short code
+    EXPECT_THAT(printed({list, QDate(2025, 6, 1), {}, 1}, columns), Contains(HasSubstr("Company")));
+    const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), "VEDA", 1}, columns);
     EXPECT_THAT(lines, Contains(HasSubstr("For VEDA")));
     EXPECT_THAT(lines, Not(Contains(HasSubstr("2 Products"))));
     EXPECT_THAT(lines, Not(Contains(std::string(75, '_'))));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Company"))));
 }
 
 TEST(ExpiryOutput, TheWorkbookListsTheBatchesByProductWithTheirSums) {
