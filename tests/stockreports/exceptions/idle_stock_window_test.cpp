@@ -1,3 +1,4 @@
+#include "framework/date_box.h"
 #include "samples/books.h"
 #include "session/settings.h"
 #include "session/year.h"
@@ -62,6 +63,17 @@ TEST_F(IdleStockWindow, BuildsForTheCompanyFoundAndHidesExpiredBatchesUntilAsked
 
     press("Esc");
     EXPECT_EQ(form().objectName(), "FRMCOMPLIST");
+}
+
+TEST_F(IdleStockWindow, WithoutADateTheWorkbookIsNamedAfterTheDayThatTheBuildTook) {
+    open("IMMV_STOCK");
+    find<ui::DateBox>("txtSDate").set_date({});
+    press("Tab");
+    type("V\n90\n");
+    click("cmdExcel");
+    const QString saved =
+        session.settings().rep_path() + "/IMMOVABLE " + first.addDays(1).toString("dd-MM") + ".xlsx";
+    EXPECT_TRUE(QFile::exists(saved)) << saved.toStdString();
 }
 
 TEST_F(IdleStockWindow, OverStockRefusesAnEmptyPeriod) {

@@ -245,20 +245,28 @@ private:
         companies_->setFocus();
     }
 
+    /// The day that the rows were built for; before a build, the day that a build would take.
+    QDate built_for() const {
+        if (built_)
+            return data_.to;
+        return as_on_->date().isValid() ? as_on_->date() : session().context().inf.finyr;
+    }
+
     void export_list() {
         const YearSettings& settings = session().context();
+        const QDate day = built_for();
         platform::Workbook book;
         if (kind_ == IdleKind::Immovable) {
             std::vector<stock::ImmovableRow> shown;
             for (const stock::ImmovableRow& row : data_.immovable)
                 if (with_expired_->isChecked() || !row.expired)
                     shown.push_back(row);
-            book = immovable_workbook(shown, data_.to, settings);
+            book = immovable_workbook(shown, day, settings);
         } else {
-            book = over_stock_workbook(data_.over_stock, data_.to, settings);
+            book = over_stock_workbook(data_.over_stock, day, settings);
         }
         try {
-            export_workbook(session(), std::move(book), idle_workbook_name(kind_, data_.to));
+            export_workbook(session(), std::move(book), idle_workbook_name(kind_, day));
         } catch (const std::exception& error) {
             session().prompter().stop("Could Not Export to Excel\n" + QString::fromUtf8(error.what()));
         }
