@@ -14,6 +14,7 @@ public:
     Answer show(const Message&) override { return Answer::ok; }
     std::optional<QString> input(const Input&) override { return std::nullopt; }
     std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
+    std::optional<int> pick(const QStringList&, int) override { return std::nullopt; }
     void notice(const QString&) override {}
     QString wait_for_key(const QString&) override { return {}; }
     void progress(const QString&, qint64, qint64) override {}

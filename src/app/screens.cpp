@@ -1,6 +1,10 @@
 #include "app/screens.h"
 
+#include "books/ui/screens.h"
 #include "dispatch/dispatcher.h"
+#include "dues/dueslist/ui/screens.h"
+#include "dues/interest/ui/screens.h"
+#include "dues/outstanding/ui/screens.h"
 #include "ledger/ui/screens.h"
 #include "masters/accounts/ui/screens.h"
 #include "masters/items/ui/screens.h"
@@ -12,6 +16,8 @@
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/ui/screens.h"
 #include "stockreports/exceptions/ui/screens.h"
+#include "stockreports/goods_ledger/ui/screens.h"
+#include "vouchers/ui/screens.h"
 
 #include <QCoreApplication>
 
@@ -20,14 +26,20 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    books::add_screens(screens);
+    dues::add_screens(screens);
+    goods_ledger::add_screens(screens);
+    interest::add_screens(screens);
     ledger::add_screens(screens);
     masters::add_account_screens(screens);
     masters::add_item_screens(screens);
     messaging::add_screens(screens);
+    outstanding::add_screens(screens);
     posting::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
     stockreports::add_exception_screens(screens);
+    vouchers::add_screens(screens);
 }
 
 } // namespace

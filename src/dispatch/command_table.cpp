@@ -53,6 +53,7 @@ bool asks_for_form_20(const Command& command) { return value_of(argument_as_numb
 // A code is found by its beginning, so of two that begin alike the longer stands first.
 constexpr Branch branches[] = {
     entry("CMD_EXEC", "Command Exec", "frmcommand").unnumbered(),
+    entry("DOC_PRINT", "PRINT DOCUMENTS", "frmdocprint").single(),
     report("ADR_PRN", "ADDRESS PRINTING", "frmaddressprint").unnumbered(),
     utility("CARY_DATA", " hey what u want! ", "frmcarydata", {argument}),
     utility("BKUP", " Can't Take Backup ! ", "FRMBKUP", {param1}),
@@ -157,6 +158,7 @@ constexpr Branch branches[] = {
     report("PRES_REG", "PRESCRIPTION REGISTER", "frmGoodsLedger", {argument, 7}),
     report("CAT_W_RPT", "CATEGORY WISE REPORT", "frmGoodsLedger", {argument, 8}),
     report("MINES_REG", "MINES REGISTER", "frmGoodsLedger", {argument, 9}),
+    report("COMP_FREE_LEDGER", "COMPANY FREE LEDGER", "frmGoodsLedger", {argument, 6}),
     report("VEH_SL_RPT", "Vehicle Purchase Report", "frmvehsale_rpt", {"S"}),
     report("VEH_PUR_RPT", "Vehicle Purchase Report", "frmvehsale_rpt", {"P"}),
     report("SH_RCV_REPORT", "Short Recieved Report", "frmshortsupply"),

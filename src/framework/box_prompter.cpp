@@ -4,6 +4,8 @@
 #include <QBoxLayout>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QMenu>
 #include <QTimer>
 #include <QUrl>
 #include <map>
@@ -172,6 +174,21 @@ std::optional<QString> BoxPrompter::choose_file(const FileRequest& request) {
     clear_notice();
     const QString path = file_dialog(request);
     return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+std::optional<int> BoxPrompter::pick(const QStringList& entries, int points) {
+    clear_notice();
+    QMenu menu(QApplication::activeWindow());
+    menu.setObjectName("mnuPick");
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (points > 0)
+        font.setPixelSize(points);
+    menu.setFont(font);
+    for (int index = 0; index < entries.size(); ++index)
+        menu.addAction(entries[index])->setData(index);
+    const QWidget* over = QApplication::activeWindow();
+    const QAction* chosen = menu.exec(over ? over->mapToGlobal(QPoint(20, 20)) : QPoint(20, 20));
+    return chosen ? std::optional(chosen->data().toInt()) : std::nullopt;
 }
 
 void BoxPrompter::notice(const QString& text) { wait_window_->notice(text); }

@@ -16,6 +16,7 @@ public:
     Answer show(const Message& message) override;
     std::optional<QString> input(const Input& input) override;
     std::optional<QString> choose_file(const FileRequest& request) override;
+    std::optional<int> pick(const QStringList& entries, int points) override;
     void notice(const QString& text) override;
     QString wait_for_key(const QString& text) override;
     void progress(const QString& text, qint64 done, qint64 total) override;

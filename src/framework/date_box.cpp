@@ -108,6 +108,7 @@ bool DateBox::passes(Leave leave) {
 bool DateBox::leaving(Leave leave) {
     if (leave.by == Leave::Down && rules_.down_confirms)
         leave.by = Leave::Enter;
+    last_leave_ = leave;
     if (!is_blank()) {
         complete(leave);
         if (!passes(leave)) {
@@ -219,10 +220,10 @@ DateRange::DateRange(const DateRules& rules, RangeFill fill, const QString& betw
     setFocusProxy(from_);
     for (DateBox* box : {from_, to_})
         connect(box, &QLineEdit::textChanged, this, &DateRange::changed);
-    if (fill != RangeFill::MonthEnd)
+    if (fill == RangeFill::Nothing)
         return;
-    connect(from_, &DateBox::left, this, [this] {
-        if (from().isValid())
+    connect(from_, &DateBox::left, this, [this, fill] {
+        if (from().isValid() && (fill == RangeFill::MonthEnd || from_->last_leave().confirmed()))
             to_->set_date(month_end(from()));
         if (caption_)
             follow_first();

@@ -45,6 +45,8 @@ public:
     void set_date(QDate date);
     /// The rules, to change them.
     DateRules& rules() { return rules_; }
+    /// How the box was last left.
+    Leave last_leave() const { return last_leave_; }
     bool leaving(Leave leave) override;
 
 signals:
@@ -72,10 +74,15 @@ private:
     QDate given_;                    // keeps the century of a date that the program set
     const DateBox* start_ = nullptr; // set in the box that ends a range
     bool starts_range_ = false;
+    Leave last_leave_{Leave::Mouse};
 };
 
 /// What leaving the first box of a range does to the second.
-enum class RangeFill { Nothing, MonthEnd };
+enum class RangeFill {
+    Nothing,
+    MonthEnd,          ///< however the first box is left
+    MonthEndOnConfirm, ///< only when it is left by Enter or Tab
+};
 
 /// Two date boxes, "txtSDate" and "txtLDate". The second takes the first one's date when it is entered empty,
 /// and refuses an earlier date with "Invalid Range".

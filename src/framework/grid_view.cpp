@@ -279,8 +279,10 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     const int index = column_at(event->pos().x());
     const bool left = event->button() == Qt::LeftButton;
     if (event->pos().y() < heading_height()) {
-        if (left && index >= 0)
+        if (left && index >= 0) {
             click_heading(index);
+            emit heading_clicked(index);
+        }
         return;
     }
     const int line = line_at(event->pos().y());

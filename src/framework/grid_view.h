@@ -122,6 +122,8 @@ signals:
     void clicked(int column);
     /// The current line was double-clicked.
     void double_clicked();
+    /// A column's heading was clicked, after any sorting that this does.
+    void heading_clicked(int column);
     /// The columns have other widths, or were scrolled sideways.
     void columns_moved();
 

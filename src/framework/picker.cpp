@@ -145,7 +145,7 @@ void Picker::take_clicked() {
 bool Picker::leaving(Leave leave) {
     if (free_text_)
         return true;
-    if (takes_only_on_enter_ && leave.by != Leave::Enter) {
+    if ((takes_only_on_enter_ && leave.by != Leave::Enter) || (takes_only_going_on_ && !leave.forward())) {
         set_code(held_code_);
         return true;
     }

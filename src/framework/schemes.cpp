@@ -152,6 +152,52 @@ Scheme trial_balance(const Colours& colours) {
     return scheme;
 }
 
+/// The columns of one voucher type: its form and labels, the box that has the focus, and its ledger list.
+struct VoucherColumns {
+    int rows::BackColor::*form;
+    int rows::ForeColor::*label;
+    int rows::BackColor::*input_back;
+    int rows::ForeColor::*input_fore;
+    int rows::BackColor::*list_back;
+    int rows::ForeColor::*list_fore;
+    int rows::BackColor::*selected_back;
+    int rows::ForeColor::*selected_fore;
+};
+
+using B = rows::BackColor;
+using F = rows::ForeColor;
+
+// In the order of the voucher looks.
+constexpr VoucherColumns voucher_columns[] = {
+    {&B::frm_vch_cont, &F::label_vch_cont, &B::input_vch_cont, &F::input_vch_cont, &B::lst_vch_cont,
+     &F::lst_vch_cont, &B::lst_sel_vch_cont, &F::lst_sel_vch_cont},
+    {&B::frm_vch_sale, &F::label_vch_sale, &B::input_vch_sale, &F::input_vch_sale, &B::lst_vch_sale,
+     &F::lst_vch_sale, &B::lst_sel_vch_sale, &F::lst_sel_vch_sale},
+    {&B::frm_vch_purc, &F::label_vch_purc, &B::input_vch_purc, &F::input_vch_purc, &B::lst_vch_purc,
+     &F::lst_vch_purc, &B::lst_sel_vch_purc, &F::lst_sel_vch_purc},
+    {&B::frm_vch_pymt, &F::label_vch_pymt, &B::input_vch_pymt, &F::input_vch_pymt, &B::lst_vch_pymt,
+     &F::lst_vch_pymt, &B::lst_sel_vch_pymt, &F::lst_sel_vch_pymt},
+    {&B::frm_vch_rcpt, &F::label_vch_rcpt, &B::input_vch_rcpt, &F::input_vch_rcpt, &B::lst_vch_rcpt,
+     &F::lst_vch_rcpt, &B::lst_sel_vch_rcpt, &F::lst_sel_vch_rcpt},
+    {&B::frm_vch_jrnl, &F::label_vch_jrnl, &B::input_vch_jrnl, &F::input_vch_jrnl, &B::lst_vch_jrnl,
+     &F::lst_vch_jrnl, &B::lst_sel_vch_jrnl, &F::lst_sel_vch_jrnl},
+    {&B::frm_vch_cnote, &F::label_vch_cnote, &B::input_vch_cnote, &F::input_vch_cnote, &B::lst_vch_cnote,
+     &F::lst_vch_cnote, &B::lst_sel_vch_cnote, &F::lst_sel_vch_cnote},
+    {&B::frm_vch_dnote, &F::label_vch_dnote, &B::input_vch_dnote, &F::input_vch_dnote, &B::lst_vch_dnote,
+     &F::lst_vch_dnote, &B::lst_sel_vch_dnote, &F::lst_sel_vch_dnote},
+};
+
+template <int Index>
+Scheme voucher(const Colours& colours) {
+    const VoucherColumns& columns = voucher_columns[Index];
+    Scheme scheme = other(colours);
+    scheme.form = ink(colours.fore.*columns.label, colours.back.*columns.form);
+    scheme.input = ink(colours.fore.*columns.input_fore, colours.back.*columns.input_back);
+    scheme.list = ink(colours.fore.*columns.list_fore, colours.back.*columns.list_back);
+    scheme.list_selected = ink(colours.fore.*columns.selected_fore, colours.back.*columns.selected_back);
+    return scheme;
+}
+
 } // namespace
 
 Scheme built_in_scheme(Look look) {
@@ -176,8 +222,10 @@ Scheme built_in_scheme(Look look) {
 Scheme scheme(const Session& session, Look look) {
     // In the order of `Look`.
     constexpr Scheme (*pages[])(const Colours&) = {
-        other,           account_head,      purchase_entry, sale,      attention,
-        stock_statement, purchase_register, sale_register,  cash_book, trial_balance};
+        other,           account_head,      purchase_entry, sale,       attention,
+        stock_statement, purchase_register, sale_register,  cash_book,  trial_balance,
+        voucher<0>,      voucher<1>,        voucher<2>,     voucher<3>, voucher<4>,
+        voucher<5>,      voucher<6>,        voucher<7>};
     return session.is_company_open() ? pages[static_cast<int>(look)](session.colours())
                                      : built_in_scheme(look);
 }

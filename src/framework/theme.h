@@ -39,6 +39,16 @@ enum class Look {
     SaleRegister,
     CashBook,
     TrialBalance,
+    // The entry of vouchers, by their type; expense vouchers wear the payment's, income vouchers the
+    // receipt's.
+    ContraVoucher,
+    SaleVoucher,
+    PurchaseVoucher,
+    PaymentVoucher,
+    ReceiptVoucher,
+    JournalVoucher,
+    CreditNoteVoucher,
+    DebitNoteVoucher,
 };
 
 /// The heading band's strip, which also frames the form, and its gradient.

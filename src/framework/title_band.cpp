@@ -34,7 +34,7 @@ QString TitleBand::title() const { return title_->text(); }
 
 void TitleBand::set_title(const QString& title) { title_->setText(title); }
 
-void TitleBand::set_captions(const std::vector<std::vector<Caption>>& lines) {
+void TitleBand::set_captions(const std::vector<std::vector<Caption>>& lines, int centred_lines) {
     delete std::exchange(captions_, nullptr);
     if (lines.empty())
         return;
@@ -47,12 +47,15 @@ void TitleBand::set_captions(const std::vector<std::vector<Caption>>& lines) {
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
         column->addLayout(row);
+        if (centred_lines-- > 0)
+            row->addStretch();
         for (const Caption& caption : line) {
+            if (&caption != &line.front())
+                row->addSpacing(28);
             row->addWidget(value_label("label" + QString::number(++count), caption.label, false));
             QLabel* value = value_label("label" + QString::number(++count), caption.value);
             value->setForegroundRole(QPalette::BrightText);
             row->addWidget(value);
-            row->addSpacing(28);
         }
         row->addStretch();
     }

@@ -23,8 +23,8 @@ public:
     QString title() const;
     void set_title(const QString& title);
     /// Replaces the captions, line by line. The labels are named "label1", "label2"..., a value after its
-    /// label.
-    void set_captions(const std::vector<std::vector<Caption>>& lines);
+    /// label. With `centred_lines` the first so many lines stand in the middle.
+    void set_captions(const std::vector<std::vector<Caption>>& lines, int centred_lines = 0);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

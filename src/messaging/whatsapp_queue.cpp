@@ -12,6 +12,7 @@ namespace messaging {
 namespace {
 
 constexpr char carries_file = 'F';
+constexpr char text_only = 'T';
 constexpr char is_new = 'N';
 
 QString workstation_name() {
@@ -49,6 +50,39 @@ void start_companion(const Session& session, const ProcessList& processes) {
 }
 
 } // namespace
+
+std::vector<int> waiting_parties(const Session& session, const QString& for_prog,
+                                 const std::vector<int>& parties) try {
+    if (parties.empty())
+        return {};
+    return session.master().all<int>("SELECT DISTINCT key_fld FROM wsap_master "
+                                     "WHERE for_prog = ? AND mess_stat <> 'C' AND key_fld IN (?)",
+                                     {for_prog, db::list(parties)});
+} catch (const db::Error& error) {
+    throw Failure(error.message() + "\nThe WhatsApp queue could not be read.");
+}
+
+void send_whatsapp_texts(const Session& session, const QString& for_prog,
+                         const std::vector<WhatsAppText>& texts, const ProcessList& processes) {
+    if (texts.empty())
+        return;
+    try {
+        std::string sql =
+            "INSERT INTO wsap_master (text_file, mobile_no, text_mess, file_name, key_fld, mess_stat, "
+            "computer_nm, for_prog, dttm) VALUES ";
+        db::Values values;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const WhatsAppText& text : texts) {
+            sql += values.empty() ? "(?, ?, ?, '', ?, ?, ?, ?, ?)" : ", (?, ?, ?, '', ?, ?, ?, ?, ?)";
+            values.insert(values.end(), {text_only, text.mobile_no, text.text, text.ledcode, is_new,
+                                         workstation_name(), for_prog, now});
+        }
+        session.master().exec(sql, values);
+    } catch (const db::Error& error) {
+        throw Failure(error.message() + "\nThe WhatsApp messages were not queued.");
+    }
+    start_companion(session, processes);
+}
 
 void send_whatsapp(const Session& session, const WhatsAppFile& file, const ProcessList& processes) {
     if (queue(session, file))

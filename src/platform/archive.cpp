@@ -35,18 +35,28 @@ la_ssize_t checked(archive* handle, la_ssize_t result) {
     return result;
 }
 
+void write_header(archive* zip, const QString& name, qint64 size, qint64 modified) {
+    const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> header(archive_entry_new(),
+                                                                               archive_entry_free);
+    archive_entry_set_pathname(header.get(), QFile::encodeName(name).constData());
+    archive_entry_set_mode(header.get(), AE_IFREG | owner_only_mode);
+    archive_entry_set_size(header.get(), size);
+    archive_entry_set_mtime(header.get(), modified, 0);
+    checked(zip, archive_write_header(zip, header.get()));
+}
+
 void pack(archive* zip, const ArchiveEntry& entry) {
+    if (entry.file.isEmpty()) {
+        write_header(zip, entry.name, entry.bytes.size(), QDateTime::currentSecsSinceEpoch());
+        if (!entry.bytes.isEmpty())
+            checked(zip, archive_write_data(zip, entry.bytes.constData(),
+                                            static_cast<size_t>(entry.bytes.size())));
+        return;
+    }
     QFile source(entry.file);
     if (!source.open(QIODevice::ReadOnly))
         fail(entry.file, source.errorString());
-
-    const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> header(archive_entry_new(),
-                                                                               archive_entry_free);
-    archive_entry_set_pathname(header.get(), QFile::encodeName(entry.name).constData());
-    archive_entry_set_mode(header.get(), AE_IFREG | owner_only_mode);
-    archive_entry_set_size(header.get(), source.size());
-    archive_entry_set_mtime(header.get(), QFileInfo(source).lastModified().toSecsSinceEpoch(), 0);
-    checked(zip, archive_write_header(zip, header.get()));
+    write_header(zip, entry.name, source.size(), QFileInfo(source).lastModified().toSecsSinceEpoch());
 
     Block block;
     while (const qint64 count = source.read(block.data(), block.size())) {

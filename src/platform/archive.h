@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
@@ -17,6 +18,7 @@ public:
 struct ArchiveEntry {
     QString name;
     QString file;
+    QByteArray bytes = {}; ///< packed in place of a file when `file` is empty
 };
 
 /// Packs the files into a ZIP archive, which replaces `archive` only when it is complete.

@@ -21,6 +21,11 @@ PrintLine::PrintLine(QString text) : text_(std::move(text)) {
         std::replace_if(text_.begin(), text_.end(), steers_the_printer, QChar(' '));
 }
 
+PrintLine::PrintLine(const Codes& codes) {
+    for (Code code : codes)
+        codes_.push_back({0, code});
+}
+
 PrintLine& PrintLine::at(int position, const PrintLine& part) {
     text_ = text_.leftJustified(std::max(0, position - 1));
     return *this += part;
@@ -40,6 +45,14 @@ PrintLine& PrintLine::operator+=(const PrintLine& part) {
 PrintLine PrintLine::trimmed_right() const {
     PrintLine line = *this;
     line.text_ = trim_right(text_);
+    for (auto& placed : line.codes_)
+        placed.offset = std::min(placed.offset, line.width());
+    return line;
+}
+
+PrintLine PrintLine::cut(int width) const {
+    PrintLine line = *this;
+    line.text_.truncate(std::max(0, width));
     for (auto& placed : line.codes_)
         placed.offset = std::min(placed.offset, line.width());
     return line;

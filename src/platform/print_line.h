@@ -25,7 +25,21 @@ enum class Code : unsigned char {
     ItalicOff,
     RomanOn,
     RomanOff,
+    // Single printer commands, of which the stored pitch and style strings of bill formats are made.
+    Pica,          ///< 10 letters an inch
+    Elite,         ///< 12 letters an inch
+    Condense,      ///< narrow letters, until `CondenseEnd`
+    CondenseEnd,   ///< back to the letters of the pitch
+    Widen,         ///< double width to the end of the line, or until `WidenEnd`
+    WidenEnd,      ///< back from double width
+    DraftQuality,  ///< fast letters
+    LetterQuality, ///< fine letters
+    RomanFace,     ///< the serif face of letter quality
+    SansSerifFace, ///< the plain face of letter quality
 };
+
+/// Printer codes sent one after the other, as a pitch or style is.
+using Codes = std::vector<Code>;
 
 /// Where a text stands in its cell or box.
 enum class Align { Left, Right, Centre };
@@ -48,6 +62,8 @@ public:
     PrintLine(QString text);
     PrintLine(const char* text) : PrintLine(QString::fromUtf8(text)) {}
     PrintLine(Code code) : codes_{{0, code}} {}
+    /// The codes in a row, taking no room.
+    explicit PrintLine(const Codes& codes);
 
     /// The characters alone.
     const QString& text() const { return text_; }
@@ -63,6 +79,8 @@ public:
     PrintLine& operator+=(const PrintLine& part);
     /// The line without its trailing blanks; every code stays.
     PrintLine trimmed_right() const;
+    /// The first `width` characters; every code stays, those beyond them at the new end.
+    PrintLine cut(int width) const;
 
     bool operator==(const PrintLine&) const = default;
 

@@ -103,6 +103,16 @@ QByteArray prn_codes(Code code) {
     case Code::ItalicOff: return "\0335";
     case Code::RomanOn: return {"\033x1\033k\0", 6};
     case Code::RomanOff: return "\033x0";
+    case Code::Pica: return "\033P";
+    case Code::Elite: return "\033M";
+    case Code::Condense: return "\017";
+    case Code::CondenseEnd: return "\022";
+    case Code::Widen: return "\016";
+    case Code::WidenEnd: return "\024";
+    case Code::DraftQuality: return {"\033x\0", 3};
+    case Code::LetterQuality: return "\033x1";
+    case Code::RomanFace: return {"\033k\0", 3};
+    case Code::SansSerifFace: return "\033k1";
     }
     return {};
 }

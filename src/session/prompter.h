@@ -61,6 +61,9 @@ public:
     virtual std::optional<QString> input(const Input& input) = 0;
     /// Asks for a path; nothing when cancelled.
     virtual std::optional<QString> choose_file(const FileRequest& request) = 0;
+    /// A small menu near the window's top left, in a fixed-pitch font of `points`: the entry chosen, nothing
+    /// when it was closed.
+    virtual std::optional<int> pick(const QStringList& entries, int points) = 0;
     /// Shows a passing notice in the wait window and returns at once, with the notice painted.
     virtual void notice(const QString& text) = 0;
     /// Shows a notice in the wait window until a key is pressed, and gives that key's text.

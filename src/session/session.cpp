@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include "platform/print_setup.h"
 #include "session/colours.h"
 #include "session/connections.h"
 #include "session/registry.h"
@@ -171,6 +172,16 @@ void Session::create_master() {
         return;
     }
     emit context_changed();
+}
+
+void Session::set_heading_defaults(const platform::HeadingOptions& options) {
+    const auto flag = [](bool ticked) { return ticked ? 'Y' : 'N'; };
+    rows::AcDbf& ac = state_->context.ac;
+    ac.firm_nm_rpt = flag(options.firm_name);
+    ac.firm_add_rpt = flag(options.with_address);
+    ac.firm_nm_each_page = flag(options.on_each_page);
+    ac.hor_line_rpt = flag(options.row_line);
+    ac.ver_line_rpt = flag(options.line_between);
 }
 
 void Session::create_setting() {

@@ -21,6 +21,10 @@ namespace db {
 struct Endpoint;
 }
 
+namespace platform {
+struct HeadingOptions;
+}
+
 /// Who is logged in.
 struct User {
     int uid = 0; ///< 0: nobody
@@ -102,6 +106,8 @@ public:
     const Colours& colours() const;
     /// Reloads `context()`. A failure is shown for a second and keeps the old values.
     void create_master();
+    /// Makes the heading ticks of reports the defaults until `context()` is next reloaded; nothing is stored.
+    void set_heading_defaults(const platform::HeadingOptions& options);
     /// Reloads the colours.
     void create_setting();
 

@@ -45,6 +45,9 @@ const std::vector<MenuEntry>& menu_entries() {
         {masters, "G&odowns", "GODOWN_ENT"},
         {masters, "&Bill Series", "BILL_SER_ENT"},
 
+        {transactions, "&Voucher", "VOUCHAR"},
+        {transactions, "&Dated Vouchers", "SINGLE_VOUCHAR"},
+        {transactions, "&Expense and Income Vouchers", "PROD_VOUCHAR"},
         {transactions, "&Payment to Supplier", "DD_TO_COMPANY"},
         {transactions, "&Receipt from Party", "DD_FROM_PARTY"},
         {transactions, "Note from &Company", "CN_DN_ENTRY"},
@@ -102,6 +105,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {goods, "P&rescription Register", "PRES_REG"},
         {goods, "&Category Report", "CAT_W_RPT"},
         {goods, "&Mines Register", "MINES_REG"},
+        {goods, "Free Ledger Company &Wise", "COMP_FREE_LEDGER"},
 
         {sales, "Product &Sale Statement", "PROD_SL_STMT"},
         {sales, "&Agent Sale Statement", "SALE_SMR"},

@@ -70,6 +70,10 @@ const Write writes[] = {
     {"Rate", "RATE_SETTING", "A Enter Tab 7 Enter", "Alt+S", "FROM party_dis WHERE ent_type = 'R'"},
     {"CopiedDiscount", "DISC_SETTING", "A S Alt+C", "I D Enter",
      "FROM party_dis JOIN led_dbf USING (ledcode) WHERE ledname = 'IDLE'"},
+    {"PrintOrder", "MBILL_RCVBLE", "Return F4 7 Return", "Alt+O", "FROM led_dbf WHERE prn_order = 7"},
+    {"NewVoucher", "VOUCHAR",
+     "Enter 0 1 / 0 6 / 2 5 Enter Enter Enter I Enter 5 Enter Enter Enter V Enter Enter Enter", "Alt+S",
+     "FROM vouchar WHERE amount = 5"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
     {"EstimateGivenABatch", "EST_RPT", "1 0 0 4 2 5 Enter Ctrl+C", "Enter",
@@ -173,6 +177,15 @@ TEST_F(FailedSave, WhatsAppNumber) {
 TEST_F(FailedSave, WhatsAppQueue) {
     attack(session.master(), [&] { messaging::send_whatsapp(session, {"AC LEDGER", 1, "98220", "a.pdf"}); });
     EXPECT_THAT(company.master().all<QString>("SELECT file_name FROM wsap_master"), ElementsAre("a.pdf"));
+}
+
+TEST_F(FailedSave, WhatsAppTexts) {
+    attack(session.master(), [&] {
+        messaging::send_whatsapp_texts(session, "DUES LIST",
+                                       {{1, "98220", "Dear ASHA"}, {2, "98221", "Dear BINA"}});
+    });
+    EXPECT_THAT(company.master().all<QString>("SELECT text_mess FROM wsap_master ORDER BY auto_id"),
+                ElementsAre("Dear ASHA", "Dear BINA"));
 }
 
 TEST_F(FailedSave, MailAndOrderAccounts) {

@@ -27,14 +27,10 @@ protected:
         return tadj.at(found - tadj.begin());
     }
 
-    /// Saves the typed amounts as an entry window does.
+    /// Saves the amounts typed for a new document as an entry window does.
     void save(DocumentKey document) {
         db::Transaction transaction(db);
-        posting::reset_adj(db, document);
-        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {document.kind, document.number});
-        for (const posting::AdjustmentRow& typed : tadj)
-            if (!typed.amount.is_zero())
-                posting::add_adj(db, document, typed);
+        posting::replace_splits(db, document, tadj, {{}, tadj.empty() ? 0 : tadj.front().ledcode});
         transaction.commit();
     }
 
@@ -160,6 +156,39 @@ TEST_F(Adjustment, SeveralAdvancesOfOneDocumentReopenAsTheirSum) {
     posting::add_adj(db, draft, {.amount = 12});
     chk_adj(db, tadj, supplier, draft);
     EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/42"));
+}
+
+TEST_F(Adjustment, ANewLineSavesUnderItsRealKeyOnlyTheRowsOfItsCurrentParty) {
+    sale("2025-04-10", "A/17", 100);
+    books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 80).set("invno", "V-1").save();
+    const DocumentKey provisional{DocumentKind::Voucher, -1003};
+    const DocumentKey line{DocumentKind::Voucher, 77};
+    pymt_adj(db, tadj, supplier, provisional);
+    row("V-1").amount = 80;
+    rcpt_adj(db, tadj, customer, {DocumentKind::Voucher, -1004});
+    row("A/17").amount = 100;
+    tadj.push_back(
+        {.item = {posting::ItemKind::sale, 1}, .amount = 5, .document = provisional, .ledcode = customer});
+
+    db::Transaction transaction(db);
+    posting::replace_splits(db, line, tadj, {provisional, supplier});
+    transaction.commit();
+
+    EXPECT_THAT(
+        db.all<QString>("SELECT CONCAT(vrec_type, v_rec_no, ' ', sorc_type, ' ', amount) FROM rct_det"),
+        ElementsAre("V77 P 80.00"));
+    EXPECT_THAT(db.all<int>("SELECT paid_amt FROM c_order UNION ALL SELECT paid_amt FROM purchase"),
+                ElementsAre(0, 80));
+
+    for (posting::AdjustmentRow& typed : tadj)
+        typed.amount = typed.document == provisional ? Decimal(20) : Decimal(0);
+    fail_each_statement(db, [&] {
+        db::Transaction again(db);
+        posting::replace_splits(db, line, tadj, {provisional, supplier});
+        again.commit();
+    });
+    EXPECT_THAT(db.all<int>("SELECT paid_amt FROM purchase"), ElementsAre(20));
+    EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM rct_det"), ElementsAre(2));
 }
 
 TEST(Allocation, ContinueNeedsTheWholeAmountAndNoOverpaidRowJustLeft) {

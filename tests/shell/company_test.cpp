@@ -102,7 +102,14 @@ TEST_F(EarlierCompanyOpen, OpensWithTheStructureOfANewCompanyAndEveryRowItHad) {
     ASSERT_EQ(db::structure_version(earlier_master), db::unrecorded_version);
     const auto columns = columns_of(earlier);
     const auto master_columns = columns_of(earlier_master);
-    const auto rows = row_digests(earlier, columns);
+    // The steps add the ready-made bill formats beside whatever formats the company had.
+    const auto without_formats = [](auto digests) {
+        digests.erase("bil_form");
+        return digests;
+    };
+    const std::string formats = "SELECT fld_id FROM bil_form ORDER BY fld_id";
+    const auto earlier_formats = earlier.all<int>(formats);
+    const auto rows = without_formats(row_digests(earlier, columns));
     const auto master_rows = row_digests(earlier_master, master_columns);
     ASSERT_NE(rows.at("c_order1"), "0 rows, 0");
 
@@ -110,7 +117,8 @@ TEST_F(EarlierCompanyOpen, OpensWithTheStructureOfANewCompanyAndEveryRowItHad) {
 
     EXPECT_EQ(prompter.messages(), QStringList());
     EXPECT_EQ(session.context().inf.cname, "NIRMAL MEDICAL AGENCIES");
-    EXPECT_EQ(row_digests(earlier, columns), rows);
+    EXPECT_EQ(without_formats(row_digests(earlier, columns)), rows);
+    EXPECT_THAT(earlier.all<int>(formats), testing::IsSupersetOf(earlier_formats));
     EXPECT_EQ(row_digests(earlier_master, master_columns), master_rows);
     EXPECT_EQ(db::structure_version(earlier), db::newest_version(db::Structure::company));
     EXPECT_EQ(db::structure_version(earlier_master), db::newest_version(db::Structure::master));

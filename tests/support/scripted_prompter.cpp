@@ -47,6 +47,11 @@ std::optional<QString> ScriptedPrompter::choose_file(const FileRequest& request)
     return next(files, request.title, {});
 }
 
+std::optional<int> ScriptedPrompter::pick(const QStringList& entries, int) {
+    menus.push_back(entries);
+    return next(picks, entries.join(" / "), {});
+}
+
 QString ScriptedPrompter::wait_for_key(const QString& text) {
     notices << text;
     return keys.empty() ? " " : next(keys, text, {});

@@ -15,12 +15,15 @@ public:
     std::deque<std::optional<QString>> inputs;
     /// The paths chosen in the coming file dialogs; nothing is Cancel.
     std::deque<std::optional<QString>> files;
+    /// The entries picked from the coming menus; nothing closes the menu.
+    std::deque<std::optional<int>> picks;
     /// The keys pressed at the coming notices that wait for one; a blank when the script has none.
     std::deque<QString> keys;
 
     std::vector<Message> boxes;
     std::vector<Input> inputs_asked;
     std::vector<FileRequest> files_asked;
+    std::vector<QStringList> menus;
     QStringList notices;
     /// The steps that long jobs reported, without repeats.
     QStringList steps;
@@ -35,6 +38,7 @@ public:
     Answer show(const Message& message) override;
     std::optional<QString> input(const Input& input) override;
     std::optional<QString> choose_file(const FileRequest& request) override;
+    std::optional<int> pick(const QStringList& entries, int points) override;
     void notice(const QString& text) override { notices << text; }
     QString wait_for_key(const QString& text) override;
     void progress(const QString& text, qint64 done, qint64 total) override;

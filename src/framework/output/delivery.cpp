@@ -78,10 +78,11 @@ std::optional<QString> save_pages(Session& session, const platform::Canvas& canv
 }
 
 std::optional<QString> save_text(Session& session, const std::vector<platform::PrintLine>& lines,
-                                 const QString& stem, Placement placement) {
+                                 const QString& stem, Placement placement, const TextOptions& options) {
     const auto path = target_of(session, stem, ".TXT", placement);
     if (path)
-        platform::replace_file(*path, platform::text_file_bytes(lines, paper_feed(session)));
+        platform::replace_file(*path,
+                               platform::text_file_bytes(lines, options.feed.value_or(paper_feed(session))));
     return path;
 }
 
@@ -114,12 +115,15 @@ void print_pages_with_dialog(const platform::Canvas& canvas, QWidget* over) {
     print_on(printer, pages, canvas.format());
 }
 
-bool print_text(Session& session, const std::vector<platform::PrintLine>& lines, const QString& stem) {
-    const QByteArray bytes = platform::printer_bytes(lines, paper_feed(session));
+bool print_text(Session& session, const std::vector<platform::PrintLine>& lines, const QString& stem,
+                const TextOptions& options) {
+    const QByteArray bytes = platform::printer_bytes(lines, options.feed.value_or(paper_feed(session)));
     platform::replace_file(*target_of(session, stem, ".TXT", Placement::Fixed), bytes);
+    const QString printer =
+        options.printer.trimmed().isEmpty() ? session.settings().prn_path() : options.printer.trimmed();
     do {
         try {
-            platform::send_to_printer(session.settings().prn_path(), bytes);
+            platform::send_to_printer(printer, bytes);
             return true;
         } catch (const platform::FileError&) {
             if (session.context().ask.dmp_installed != 'Y')

@@ -27,9 +27,16 @@ enum class Placement {
 std::optional<QString> save_pages(Session& session, const platform::Canvas& canvas, PageFile kind,
                                   const QString& stem, Placement placement);
 
+/// Where text lines go and how the paper moves around them, where a print's own settings say otherwise than
+/// the installation and the company.
+struct TextOptions {
+    QString printer = {};                         ///< the installation's text printer when empty
+    std::optional<platform::PaperFeed> feed = {}; ///< the company's paper feed when not given
+};
+
 /// Saves text lines as a .TXT file in the same way.
 std::optional<QString> save_text(Session& session, const std::vector<platform::PrintLine>& lines,
-                                 const QString& stem, Placement placement);
+                                 const QString& stem, Placement placement, const TextOptions& options = {});
 
 /// Prints pages on the default printer.
 void print_pages(const platform::Canvas& canvas);
@@ -39,7 +46,8 @@ void print_pages_with_dialog(const platform::Canvas& canvas, QWidget* over);
 
 /// Sends text lines with their codes to the printer path, and keeps the bytes as `stem`.TXT in the report
 /// folder. A company with a dot-matrix printer is offered further tries; false when the user gave up.
-bool print_text(Session& session, const std::vector<platform::PrintLine>& lines, const QString& stem);
+bool print_text(Session& session, const std::vector<platform::PrintLine>& lines, const QString& stem,
+                const TextOptions& options = {});
 
 /// The firm of a year, for a print's headings.
 platform::Firm firm_of(const YearSettings& settings);

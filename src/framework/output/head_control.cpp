@@ -62,6 +62,12 @@ void HeadControl::follow_firm_name() {
     on_each_page_->setVisible(firm_name_->isChecked());
 }
 
+void HeadControl::leave_out_tax_numbers() {
+    with_tin_->setChecked(false);
+    with_tin_->hide();
+    with_dl_no_ = false;
+}
+
 platform::HeadingOptions HeadControl::options() const {
     return {.firm_name = firm_name_->isChecked(),
             .with_address = with_address_->isChecked(),

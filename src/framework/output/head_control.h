@@ -17,6 +17,8 @@ public:
 
     void set_opened(bool opened);
     platform::HeadingOptions options() const;
+    /// Hides "With TIN(VAT)", and leaves both the tax and the licence number out of the heading.
+    void leave_out_tax_numbers();
 
 private:
     void follow_firm_name();

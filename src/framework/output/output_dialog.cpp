@@ -45,6 +45,8 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
     // The dialog grows and shrinks with the panels that it shows.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     columns_->hide();
+    if (spec.heading_in_session)
+        heading_->leave_out_tax_numbers();
     chain().on_key(columns_, QKeySequence("Ctrl+Up"),
                    [this] { columns_->move_to(columns_->current_line() - 1); });
     chain().on_key(columns_, QKeySequence("Ctrl+Down"),
@@ -124,6 +126,10 @@ void OutputDialog::confirm() {
 }
 
 void OutputDialog::save_choices() {
+    if (spec_.heading_in_session && columns().empty() && !save_) {
+        session().set_heading_defaults(heading());
+        return;
+    }
     db::Connection& db = session().db();
     db::Transaction transaction(db);
     save_heading_options(db, heading());

@@ -41,6 +41,9 @@ struct OutputSpec {
     OutputNames files = {};
     bool stays_open_after_text = false; ///< after a text preview, a text export and a text mail
     bool arrow_keys = false;            ///< Ctrl+Right is Ok and Ctrl+Left is Back
+    /// The heading ticks become this session's defaults without being stored, and the tax and licence
+    /// numbers are not offered.
+    bool heading_in_session = false;
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it

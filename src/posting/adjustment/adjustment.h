@@ -86,4 +86,16 @@ void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row)
 /// Takes a document's saved splits off their items again. The caller then deletes the splits.
 void reset_adj(db::Connection& db, DocumentKey document);
 
+/// Which rows of the work table a save takes for one document.
+struct SplitSource {
+    /// The key under which the rows were listed, which a new line holds until it is saved.
+    DocumentKey listed;
+    /// Only the rows of this party count: those of a party that the line named before stay behind.
+    int ledcode = 0;
+};
+
+/// Inside a save: takes the saved splits of `saved` off their items, deletes them, and saves each row of the
+/// source that has an amount as a split of `saved`. Payments, receipts, notes and voucher lines save so.
+void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source);
+
 } // namespace posting

@@ -52,4 +52,14 @@ void reset_adj(db::Connection& db, DocumentKey document) {
     reset.commit();
 }
 
+void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
+    db::Transaction replace(db);
+    reset_adj(db, saved);
+    db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
+    for (const AdjustmentRow& row : tadj)
+        if (row.document == source.listed && row.ledcode == source.ledcode && !row.amount.is_zero())
+            add_adj(db, saved, row);
+    replace.commit();
+}
+
 } // namespace posting

@@ -53,7 +53,8 @@ public:
     FrmAdjustment(Session& session, std::vector<Line> rows, const AdjustmentRequest& request)
         : Dialog(session, {.name = "frmadjustment", .title = "Bill-wise Adjustment", .look = ui::Look::Sale},
                  request.over),
-          amount_(request.amount), over_(request.over),
+          amount_(request.amount), over_(request.over), at_box_(request.at_box), within_(request.within),
+          colours_(request.colours),
           grid_(add(new ui::Grid<Line>("grdAdjustment", columns(request.is_receivable)), 1)) {
         band().hide();
         grid_->set_total_caption(QString::number(rows.size()) + " Doc.");
@@ -77,6 +78,26 @@ private:
         Dialog::showEvent(event);
         if (over_)
             setGeometry({over_->mapToGlobal(QPoint()), QSize(width(), over_->height())});
+        else if (at_box_)
+            place_at_box();
+    }
+
+    /// Below the box with the height that the rows need, else above it, else in the larger room, shorter.
+    void place_at_box() {
+        const QWidget* area = within_ ? within_ : at_box_->window();
+        const QRect room = QRect(area->mapToGlobal(QPoint()), area->size());
+        const QRect box = QRect(at_box_->mapToGlobal(QPoint()), at_box_->size());
+        const int needed = sizeHint().height();
+        const int below = room.bottom() - box.bottom() - 6;
+        const int above = box.top() - room.top();
+        const int left = std::max(room.left(), room.right() - width() - 4);
+        int height = needed;
+        bool opens_above = false;
+        if (needed > below) {
+            opens_above = needed <= above || above > below;
+            height = needed <= above ? needed : std::max(above, below) - 15;
+        }
+        setGeometry(left, opens_above ? box.top() - height : box.bottom() + 1, width(), height);
     }
 
     bool is_bold() const { return session().context().ac.pur_ent_font_bold == 'Y'; }
@@ -103,6 +124,10 @@ private:
     }
 
     void take_colours() {
+        if (colours_) {
+            set_scheme(*colours_);
+            return grid_->style_rows([bold = is_bold()](Line) { return ui::RowStyle{.bold = bold}; });
+        }
         const Colours& colours = session().colours();
         ui::Scheme own = scheme();
         own.form = {ui::from_stored(colours.fore.frm_vch_ent_list),
@@ -191,6 +216,9 @@ private:
 
     Decimal amount_;
     const QWidget* over_;
+    const QWidget* at_box_;
+    const QWidget* within_;
+    std::optional<ui::Scheme> colours_;
     ui::Grid<Line>* grid_;
     QLabel* message_ = nullptr;
     QLabel* rest_ = nullptr;

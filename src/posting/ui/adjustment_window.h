@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/theme.h"
 #include "posting/adjustment/adjustment.h"
+
 #include "session/document_key.h"
+#include <optional>
 
 class QWidget;
 class Session;
@@ -17,6 +20,12 @@ struct AdjustmentRequest {
     bool is_receivable = false;
     /// The pop-up takes the corner and height of this widget, as a rule the caller's own list of bills.
     QWidget* over = nullptr;
+    /// Or it opens at the lower edge of this box with the height that its rows need, or above the box when
+    /// there is not room enough below it within `within`; as the row of a voucher does.
+    QWidget* at_box = nullptr;
+    QWidget* within = nullptr;
+    /// Colours in place of those of the entry list: the window, the list, and the highlighted line.
+    std::optional<ui::Scheme> colours = std::nullopt;
 };
 
 struct AdjustmentAnswer {

@@ -1,0 +1,292 @@
+#pragma once
+
+#include "billprint/columns.h"
+#include "billprint/document.h"
+#include "billprint/format/format.h"
+#include "billprint/header_values.h"
+#include "billprint/pen.h"
+#include "billprint/text_lines.h"
+#include "core/decimal.h"
+#include "db/rows/compinfo.h"
+#include "platform/print_line.h"
+
+#include <boost/describe/class.hpp>
+
+#include <optional>
+
+namespace platform {
+class WordDocument;
+}
+
+/// The bill print engine: a saved document printed in the format that the user designed for its kind.
+namespace billprint {
+
+/// Where the lines of a run go (`MDOS_WIND`).
+enum class OutputKind : char {
+    TextPrinter = 'D', ///< fixed-pitch lines with printer codes, to a printer
+    Pages = 'W',       ///< drawn pages; or a Word document, which `Run::word` says
+    TextFile = 'T',    ///< the same lines as the text printer's, without codes
+};
+
+/// The print types that a user chooses (`kPRINT_TYPE`).
+enum class PrintType : int { TextPrinter = 1, Printer = 2, Word = 3, Pdf = 4, Tif = 5, TextFile = 6 };
+
+/// The fields of a print run, set by the run and read by every step. The names are those by which formats
+/// and the other steps know them.
+struct Run {
+    PrintType kprint_type = PrintType::TextPrinter;
+    OutputKind mdos_wind = OutputKind::TextPrinter;
+    bool word = false;            ///< `MPRINT_TYPE` 'W': the output is a Word document
+    QString mses;                 ///< the host window's session number
+    QString mdocument;            ///< the document code of the run
+    QString mfor_name;            ///< the format of the current document
+    QString mfor_name1;           ///< the second format of a bill series, offered beside the first
+    bool mformat_ok = false;      ///< the code names at least one format
+    bool mprinted = false;        ///< a document of the run was printed; no format is asked for any more
+    int mcount = 0;               ///< documents ticked in the run; 0 when the host prints one
+    int mprint_no = 0;            ///< the ordinal of the current selected document
+    int mbill_prn_cnt = 0;        ///< documents printed so far, the current one included
+    bool for_mail = false;        ///< `mEXPORT_OR_MAIL` 'M': the run's file is made to be mailed
+    QString mpdf_file;            ///< the stem of the run's PDF or TIF; afterwards the file written
+    bool mdoc_printed_sv = false; ///< a document of the run reached a printer whole
+};
+
+/// The current document: the arguments of its print and the page settings of its format.
+struct Frame {
+    int msorc_val = 0; ///< the key of the document's header row
+    QString mdoc_no;   ///< the number shown where the kind has none of its own
+    int mnoof_copy = 1;
+    bool is_preview = false;
+    Source from_where = Source::Saved;
+    Kind mprog = Kind::Sale;
+    bool mfrom_oth = false;     ///< printed with the document before it
+    bool next_document = false; ///< another document follows on the same output
+    bool mwith_total = false;   ///< the last sale of the run prints the total of all bills
+    bool mgst_bill = false;     ///< a GST document
+    int mwith_adj = 0;          ///< 1: line discounts are the extra discounts of the adjustments
+
+    int mpage_no = 1;
+    int mstart_pg = 1;
+    int mend_pg = 1000;
+    Decimal mleft_margin;
+    Decimal mrspg_wid; ///< the right edge of drawn text
+    QString mamtwordbracket;
+    int mpage_len = 72;         ///< lines a text page; 999 is endless paper
+    int mpage_wid = 80;         ///< characters a line
+    int mbot_margin = 0;        ///< blank lines at the foot of a text page
+    Decimal mbot_margin_height; ///< the same on drawn pages
+    int mtot_wid = 0;           ///< the item table's width in characters, for a Word page
+    int mno_of_loop = 0;        ///< the copy being printed, from 1
+    QString mcopy_name;
+    int mfull_pg_style = 0;
+    QString xprn_path; ///< the printer of the text output
+
+    bool is_cn = false;       ///< a return's credit note is being printed after the sale's totals
+    bool rest_half = false;   ///< the copy started half way down a drawn page
+    bool item_in_one = false; ///< sale lines take their scheme from their own column
+
+    /// VAT on free goods and general VAT, with their bases; the line valuers add to them.
+    Decimal mfree_vat, mgen_vat, mfreevat_on, mgenvat_on;
+    Decimal gnet_saving; ///< what the customer saved on the document
+};
+BOOST_DESCRIBE_STRUCT(Frame, (),
+                      (mdoc_no, mnoof_copy, mpage_no, mcopy_name, mfree_vat, mgen_vat, mfreevat_on,
+                       mgenvat_on, gnet_saving))
+
+/// The state of one copy.
+struct Copy {
+    int mline_printed = 0; ///< lines on the current text page, written or not
+    double kline_gap = 0;  ///< extra units between drawn lines
+    int mtop_margin = 0;
+    double mfinal_amt_top = 0;
+    Decimal mfinal_amt;
+    int m_headerinbold = 0;
+    double mlf = 0; ///< the height of the current line on drawn pages
+    double mtheight = 0;
+    int mvline_aft_cnt = 0, mvline_bef_cnt = 0;
+    double mvline_top = 0;
+    std::vector<double> mvline_aft, mvline_bef; ///< places of the rules after and before item columns
+    Decimal mcoupon;
+    QString mprice_date;
+    QString ktxt;
+    Decimal max_width;
+    platform::Codes kstart_code;
+    QString mtof_symbl;      ///< the mark after the name of an item whose free goods are taxed
+    QString m2bat_mrp_symbl; ///< the mark column ahead of sale lines
+    QString m2bat_mrp_bold;
+    int mqnt_free_align = 0;
+    bool det_fnd = false;     ///< the document has a body to print
+    bool only_return = false; ///< a sale without lines of its own, but with a return
+    bool mprint_v_line = false;
+    QString hdr_font_name = "COURIER NEW";
+    int hdr_font_size = 10;
+    QString mfont_name = "COURIER NEW";
+    int mfont_size = 10;
+    int mstyle = 0;                     ///< 1 bold
+    bool mbold = false;                 ///< the last heading row that could print was bold
+    bool munderline = false;            ///< and underlined
+    QString mtext_wid;                  ///< its width code
+    platform::Codes mprn1_cd, mprn2_cd; ///< the codes before and after the current text
+    platform::Codes oprn1_cd, oprn2_cd; ///< the item section's codes, kept for the copy
+    Decimal mid_factor = 1;
+    Decimal xfactor = 1; ///< normal-pitch columns a character of the current width code
+    int msno = 0;
+    int curr_dime = 0; ///< tax rates in the rate tables
+    int mto_prn = 0;   ///< text lines that the measured portions will take
+    int mrest_prod = 0;
+    double mrec_height = 0;
+    double xtheight = 0; ///< the measured height of what is still to print
+    bool yes_return = false;
+    QString minword = "ZERO", min_1_word = "ZERO";
+    QString mvat_on_rs;
+};
+BOOST_DESCRIBE_STRUCT(Copy, (), (mcoupon, mprice_date, minword, min_1_word, mvat_on_rs))
+
+/// The totals of a copy, zeroed after its column header; the body and the final values add them up. Formats
+/// print them by these names.
+struct Amounts {
+    Decimal g3rd_unit_tot, gsec_unit_tot, gtot_qnt, gtot_sl_qnt, gtot_fr_qnt;
+    Decimal gprd_amt; ///< the goods' value
+    Decimal gvat_on, gvat_amt, gdisc_amt, gamtwodis, gdisc1_amt, gcst_amt, gscm_amt, gdis_prd_vl;
+    Decimal mamt_a_rnd;  ///< after rounding
+    Decimal mamt_a_adls; ///< the document's final amount
+    Decimal gext_charge, gmrp_amt, gtaxable;
+    Decimal goth_charge; ///< the document's other charges
+    Decimal gamt_a_vat, gval_p_tx_m_dis;
+    Decimal gcase_pc_qnt_1, gcase_pc_qnt_2; ///< cases and pieces
+    Decimal gscm_per, gscm_pr_and_amt, gscm_per_amt, gsc_pr_and_amt2;
+    Decimal sum_oth_charge;
+    Decimal goth_pr_am; ///< the lines' other charges
+    Decimal gprdamt_a_adchr, gnet_amt, gdisc_amt_2nd, gnet1_amt, gfinal_amt, gexc_amt;
+};
+BOOST_DESCRIBE_STRUCT(Amounts, (),
+                      (g3rd_unit_tot, gsec_unit_tot, gtot_qnt, gtot_sl_qnt, gtot_fr_qnt, gprd_amt, gvat_on,
+                       gvat_amt, gdisc_amt, gamtwodis, gdisc1_amt, gcst_amt, gscm_amt, gdis_prd_vl,
+                       mamt_a_rnd, mamt_a_adls, gext_charge, gmrp_amt, gtaxable, goth_charge, gamt_a_vat,
+                       gval_p_tx_m_dis, gcase_pc_qnt_1, gcase_pc_qnt_2, gscm_per, gscm_pr_and_amt,
+                       gscm_per_amt, gsc_pr_and_amt2, sum_oth_charge, goth_pr_am, gprdamt_a_adchr, gnet_amt,
+                       gdisc_amt_2nd, gnet1_amt, gfinal_amt, gexc_amt))
+
+/// The further totals of a copy: round-off, payments, dues, GST and goods returned with the bill.
+struct Settlement {
+    Decimal mrnd_amt, gadd_less, mcash_paid, gsale_value, mcash1_paid, mamt_a_rnd2, mdues, mdues_amt;
+    Decimal gsgst_amt, gcgst_amt, gigst_amt, ggst_amt, gad_chr_p_unit;
+    Decimal gfin_amt_wo_gr; ///< the bill without the goods returned with it
+    Decimal gdisc_amt_wo_gr;
+    Decimal goods_ret_amt;
+    Decimal gtot_qntwothan, gtot_thanq;
+    QString two_doc_amt_wrd, gmrp1_amt, gamt_bifur;
+    QString gcase_pc_qnt; ///< cases, a point and the pieces
+};
+BOOST_DESCRIBE_STRUCT(Settlement, (),
+                      (mrnd_amt, gadd_less, mcash_paid, gsale_value, mcash1_paid, mamt_a_rnd2, mdues,
+                       mdues_amt, gsgst_amt, gcgst_amt, gigst_amt, ggst_amt, gad_chr_p_unit, gfin_amt_wo_gr,
+                       gdisc_amt_wo_gr, goods_ret_amt, gtot_qntwothan, gtot_thanq, two_doc_amt_wrd, gmrp1_amt,
+                       gamt_bifur, gcase_pc_qnt))
+
+/// The tables of a copy by tax rate, and of its other charges.
+struct RateTables {
+    std::vector<Decimal> dtax;                     ///< the rates
+    std::vector<std::pair<Decimal, Decimal>> damt; ///< taxable amount and tax for each rate
+    std::vector<Decimal> dmrp_val;
+    std::vector<Decimal> dfamt;                        ///< the final amount of each rate
+    std::vector<std::pair<QString, Decimal>> doth_chr; ///< each other charge's caption and amount
+};
+
+/// What lives across the documents of a run: the documents printed together, and the total of all bills.
+struct Together {
+    QString two_doc_tot;
+    Decimal two_doc_amt;
+    Decimal mtotal_bill_value;
+    Decimal gtcs_amt; ///< the document's TCS
+};
+BOOST_DESCRIBE_STRUCT(Together, (), (two_doc_tot, two_doc_amt, mtotal_bill_value, gtcs_amt))
+
+/// The values that the lower portion sets: a quotation's comments and the signature.
+struct LowerValues {
+    QString mcomment1, mcomment2, mcomment3, mcomment4, mcomment5, mcomment6, mcomment7, mcomment8;
+    QString msignpath;
+    double msignheight = 20, msignwidth = 20;
+};
+BOOST_DESCRIBE_STRUCT(LowerValues, (),
+                      (mcomment1, mcomment2, mcomment3, mcomment4, mcomment5, mcomment6, mcomment7,
+                       mcomment8))
+
+/// The closing lists' counts of the items printed.
+struct ClosingCounts {
+    int no_of_item = 0;  ///< by the format's way of counting
+    int no_of_itm_1 = 0; ///< the other way
+};
+BOOST_DESCRIBE_STRUCT(ClosingCounts, (), (no_of_item, no_of_itm_1))
+
+/// The values of the current item line that the line valuers set and the item columns print.
+struct LineValues {
+    Decimal prop_prod_amt, prop_disc_amt, prop_disc1_amt, prop_scm_amt, prop_scm_per_amt,
+        prop_scm_per_and_amt;
+    Decimal prop_dis_prd_vl, prop_dis_scm_prd_vl;
+    Decimal prop_vat_on; ///< the taxable value
+    Decimal prop_vat_amt, prop_cst_amt, prop_exc_amt, prop_sgst_amt, prop_cgst_amt, prop_igst_amt;
+    Decimal prop_net_rate, prop_final_amt;
+    Decimal rateplustax, ratemindisplustax, ratedivtax, amtwodis, oth_chr_pr_amt, ad_chr_p_unit, prod_rate;
+    Decimal mnet_rate_q;  ///< the final amount for each unit sold
+    Decimal mtot_qnt;     ///< the line's quantity in its lowest unit
+    Decimal mcase_qnt;    ///< the same in cases
+    QString mcase_pc_qnt; ///< cases, a point and the pieces
+    Decimal mqnt_in_3rd_unit;
+};
+BOOST_DESCRIBE_STRUCT(LineValues, (),
+                      (prop_prod_amt, prop_disc_amt, prop_disc1_amt, prop_scm_amt, prop_scm_per_amt,
+                       prop_scm_per_and_amt, prop_dis_prd_vl, prop_dis_scm_prd_vl, prop_vat_on, prop_vat_amt,
+                       prop_cst_amt, prop_exc_amt, prop_sgst_amt, prop_cgst_amt, prop_igst_amt, prop_net_rate,
+                       prop_final_amt, rateplustax, ratemindisplustax, ratedivtax, amtwodis, oth_chr_pr_amt,
+                       ad_chr_p_unit, prod_rate, mnet_rate_q, mtot_qnt, mcase_qnt, mcase_pc_qnt,
+                       mqnt_in_3rd_unit))
+
+/// The text that an item column is building (`MFLD`, `XTEXT`), and whether it found a value.
+struct ColumnText {
+    QString mfld;
+    QString xtext;
+    bool yes_data = false;
+};
+
+/// One running print: every field that its steps share, each declared under the step that sets it.
+struct PrintContext {
+    Run run;
+    Frame frame;
+    Copy copy;
+    Amounts amounts;
+    Settlement settlement;
+    RateTables rates;
+    Together together;
+    LineValues line;
+    ColumnText column;
+    ItemColumns columns;
+    HeaderValues header;
+    LowerValues lower;
+    ClosingCounts counts;
+
+    format::Format form;                    ///< `TBIL_FORM`: the current document's format
+    const Document* document = nullptr;     ///< the document being printed
+    const rows::Compinfo* firm = nullptr;   ///< the company row, whose columns rows of the table `INF` print
+    TextLines tprn1;                        ///< the text lines of the run
+    std::optional<Pen> ors;                 ///< the drawn pages of the run
+    platform::WordDocument* word = nullptr; ///< the Word document of the run
+
+    /// Drawing on pages: the output is drawn and is not Word.
+    bool draws() const { return run.mdos_wind == OutputKind::Pages && !run.word; }
+    /// Whether a text line now would be written: the page lies in the range asked for.
+    bool page_in_range() const {
+        return frame.mpage_no >= frame.mstart_pg && frame.mpage_no <= frame.mend_pg;
+    }
+    /// Whether printer codes go into the lines: a text printer, outside preview.
+    bool codes_wanted() const { return run.mdos_wind == OutputKind::TextPrinter && !frame.is_preview; }
+    /// A two-document rule's situation.
+    format::Together situation() const { return {frame.mfrom_oth, frame.next_document}; }
+
+    /// Counts a text line on the page, and writes it when the page lies in the range.
+    void put_line(platform::PrintLine line, char portion = ' ', int item_code = 0);
+    /// A setting of the current format.
+    format::Setting setting(QStringView key) const { return form.setting(key); }
+};
+
+} // namespace billprint

@@ -1,0 +1,28 @@
+#include "billprint/portion_walk.h"
+
+#include "billprint/context.h"
+#include "core/text.h"
+
+namespace billprint {
+
+double number_at(const QString& text, int from, int length) {
+    return leading_number(text.mid(from - 1, length).trimmed()).to_double();
+}
+
+FrameLine frame_line(const format::Row* row) {
+    if (!row || row->descr.trimmed().isEmpty())
+        return {};
+    const QString& d = row->descr;
+    return {number_at(d, 1, 4), number_at(d, 5, 4), number_at(d, 9, 4), d.size() > 12 ? d[12] : QChar()};
+}
+
+platform::PrintLine dash_rule(const PrintContext& context) {
+    using platform::Code;
+    const QString dashes(context.frame.mpage_wid * 95 / 80, '-');
+    if (!context.codes_wanted())
+        return dashes;
+    return platform::PrintLine(platform::Codes{Code::Elite, Code::CondenseEnd}) + dashes +
+           platform::PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd});
+}
+
+} // namespace billprint

@@ -1,0 +1,96 @@
+#include "billprint/print_run.h"
+
+#include "billprint/loaders.h"
+#include "session/codes.h"
+#include "session/prompter.h"
+
+#include <chrono>
+
+namespace billprint {
+
+namespace {
+
+bool is_note_kind(Kind kind) { return kind == Kind::Return || kind == Kind::Breakage; }
+
+/// How a run of returns names its files: by the side and whether it is breakage.
+struct ReturnNames {
+    QString kept;     ///< "SR_RET" or "PR_RET", kept in the report folder
+    QString proposed; ///< "Sale_RET", "Pur_BRK" and the like, offered to the user
+};
+
+ReturnNames return_names(const Document& first) {
+    const auto& header = std::get<ReturnDocument>(first.rows).header;
+    const auto kind = static_cast<ReturnKind>(header.salepur);
+    const bool sale_side = kind == ReturnKind::Sale || kind == ReturnKind::CustomerBreakage;
+    const QString suffix = first.kind == Kind::Breakage ? "_BRK" : "_RET";
+    return {QString(sale_side ? "SR" : "PR") + "_RET", QString(sale_side ? "Sale" : "Pur") + suffix};
+}
+
+bool draws_pages(PrintType type) {
+    return type == PrintType::Printer || type == PrintType::Pdf || type == PrintType::Tif;
+}
+
+} // namespace
+
+QString code_of(const Document& document) {
+    if (const auto* sale = std::get_if<SaleDocument>(&document.rows); sale && document.kind == Kind::Sale)
+        return sale_code(sale->header);
+    if (const auto* note = std::get_if<ReturnDocument>(&document.rows))
+        return return_code(note->header);
+    if (document.kind == Kind::VehicleBill)
+        return sale_code(std::get<SaleDocument>(document.rows).header);
+    return document_code(document.kind);
+}
+
+void print_documents(BillPrint& engine, Prompter& prompter, const std::vector<Document>& documents,
+                     const RunRequest& request) {
+    if (documents.empty())
+        return;
+    engine.start_run(request.type, request.session_number);
+    auto& context = engine.context();
+    auto& run = context.run;
+    const bool returns = is_note_kind(documents.front().kind);
+    const QString run_code = returns ? code_of(documents.front()) : QString();
+    const int count = request.together ? 0 : request.ticked;
+    run.mcount = count;
+    for (std::size_t index = 0; index < documents.size(); ++index) {
+        const Document& document = documents[index];
+        ++run.mprint_no;
+        run.mfor_name.clear();
+        engine.find_format(returns ? run_code : code_of(document));
+        if (run.mfor_name.trimmed().isEmpty()) {
+            prompter.show({.text = "Can't Print", .icon = Icon::stop, .timeout = std::chrono::seconds(1)});
+            continue;
+        }
+        const auto type = run.kprint_type;
+        if (run.mprint_no == 1 && (type == PrintType::TextPrinter || type == PrintType::Printer))
+            if (const auto switched = engine.dos_wind_printing())
+                run.kprint_type = *switched;
+        if (format::read_format(engine.services().year.db, run.mfor_name).empty())
+            continue;
+        run.mprinted = true;
+        ++run.mbill_prn_cnt;
+        engine.open_session();
+        const bool last = index + 1 == documents.size();
+        engine.bill_print(document, {.format = run.mfor_name,
+                                     .copies = request.copies,
+                                     .preview = request.preview,
+                                     .from_other = request.together && index > 0,
+                                     .next_document = request.together && !last,
+                                     .count = count,
+                                     .with_total = request.with_total,
+                                     .pages = request.pages,
+                                     .with_adjustment = request.with_adjustment});
+        if (draws_pages(run.kprint_type) && !run.word && run.mprint_no < count)
+            engine.eject();
+    }
+    const ReturnNames names =
+        returns ? return_names(documents.front()) : ReturnNames{"BILL_PRN", "BILL_FILE"};
+    engine.show_preview(run.word ? (returns ? names.proposed : QString("BILL"))
+                                 : (returns ? "sl_ret" : "BILL"),
+                        request.preview);
+    if (count > 1)
+        engine.write_run_text(names.kept, names.proposed, request.preview);
+}
+
+} // namespace billprint

@@ -1,0 +1,166 @@
+#include "billprint/bill_values.h"
+#include "billprint/document_list.h"
+#include "billprint/loaders.h"
+#include "billprint/print_run.h"
+#include "billprint/ui/screens.h"
+#include "dispatch/screens.h"
+#include "framework/buttons.h"
+#include "framework/choices.h"
+#include "framework/date_box.h"
+#include "framework/fields.h"
+#include "framework/grid.h"
+#include "framework/output/print_outputs.h"
+#include "framework/window.h"
+#include "session/session.h"
+#include "session/settings.h"
+
+namespace billprint {
+
+namespace {
+
+constexpr ui::ButtonKind cmdprint{"cmdPrint", "&Print", "print",
+                                  "Print the ticked documents, or the current one"};
+constexpr ui::ButtonKind cmdlist{"cmdOk", "&Ok", "next", "List the documents", true};
+
+const ui::Columns<Listed> listed_columns{
+    {"", &Listed::ticked, ui::Chars{3}},
+    {"Date", &Listed::date, ui::Chars{10}},
+    {"Number", &Listed::number, ui::Chars{14}},
+    {"Party", &Listed::party, ui::Chars{32}},
+    {"Amount", &Listed::amount, ui::Chars{14}, Picture{"99,99,99,999.99"}},
+};
+
+/// How the user wants the chosen documents printed.
+struct Choices {
+    PrintType type = PrintType::TextPrinter;
+    bool preview = false;
+    int copies = 1;
+    QString pages;
+    bool with_adjustment = false;
+    bool with_total = false;
+    bool together = false;
+};
+
+/// Asks for the output, copies and pages; nothing when dismissed.
+std::optional<Choices> ask_choices(Session& session, bool is_sale, bool several) {
+    ui::Dialog dialog(session, {.name = "frmprintoptions", .title = "Print", .look = ui::Look::Other});
+    auto* rows = dialog.add(new ui::FieldRows);
+    auto* output = rows->add(
+        "Output :",
+        new ui::ChoiceField(
+            "cmbOutput",
+            {{"Text Printer", 1}, {"Printer", 2}, {"Word", 3}, {"PDF", 4}, {"TIF", 5}, {"Text File", 6}}));
+    auto* preview = rows->add("", new ui::CheckField("chkPreview", "Preview"));
+    auto* copies = rows->add("Copies", new ui::NumberField("txtCopies", {.digits = 2, .places = 0}));
+    copies->set_value(1);
+    auto* pages = rows->add("Pages", new ui::TextField("txtPages", 9));
+    auto* adjustment = rows->add("", new ui::CheckField("chkWithAdj", "With Adjustment"));
+    adjustment->setVisible(is_sale);
+    auto* total = rows->add("", new ui::CheckField("chkTotal", "Total of All Bills"));
+    auto* together = rows->add("", new ui::CheckField("chkTogether", "Print Together"));
+    total->setVisible(several && is_sale);
+    together->setVisible(several);
+    dialog.add_button(cmdprint, [&] { dialog.accept(); });
+    dialog.add_button(ui::cmdback, [&] { dialog.dismiss(); });
+    if (!dialog.exec())
+        return std::nullopt;
+    return Choices{.type = static_cast<PrintType>(output->code()),
+                   .preview = preview->isChecked(),
+                   .copies = std::max(1, copies->whole()),
+                   .pages = pages->value(),
+                   .with_adjustment = is_sale && adjustment->isChecked(),
+                   .with_total = several && is_sale && total->isChecked(),
+                   .together = several && together->isChecked()};
+}
+
+class PrintWindow : public ui::Window {
+public:
+    PrintWindow(const dispatch::Opening& opening, EngineParts parts)
+        : Window(opening), parts_(std::move(parts)) {
+        ui::Form* form =
+            add_form({"frmdocprint", "PRINT DOCUMENTS", ui::Look::StockStatement, ui::Extent::Full});
+        auto* rows = form->add(new ui::FieldRows);
+        std::vector<Choice> kinds;
+        for (std::size_t index = 0; index < printables().size(); ++index)
+            kinds.push_back({printables()[index].caption, static_cast<int>(index)});
+        rows->add("Document :", kind_)->set_choices(kinds);
+        rows->add("Date From", dates_);
+        form->add(grid_, 1);
+        grid_->on_tick([this](Listed& row, int) {
+            row.ticked = !row.ticked;
+            grid_->refresh();
+        });
+        form->add_button(cmdlist, [this] { list(); });
+        form->add_button(cmdprint, [this] { print(); });
+        form->add_button(ui::cmdexit, [this] { exit(); });
+        const Period year = session().context().period();
+        dates_->set_dates(year.from, std::min(year.to, QDate::currentDate()));
+        show_form(form);
+    }
+
+private:
+    const Printable& printable() const { return printables()[static_cast<std::size_t>(kind_->code())]; }
+
+    void list() {
+        grid_->set_rows(documents_of(session().year(), printable(), {dates_->from(), dates_->to()}));
+        grid_->setFocus();
+    }
+
+    void print() {
+        std::vector<const Listed*> chosen;
+        for (const auto& row : grid_->rows())
+            if (row.ticked)
+                chosen.push_back(&row);
+        const int ticked = static_cast<int>(chosen.size());
+        if (chosen.empty() && grid_->current())
+            chosen.push_back(grid_->current());
+        if (chosen.empty())
+            return;
+        const bool is_sale = printable().kind == Kind::Sale;
+        const auto choices = ask_choices(session(), is_sale, ticked > 1);
+        if (!choices)
+            return;
+        const Year year = session().year();
+        std::vector<Document> documents;
+        for (const Listed* row : chosen) {
+            const bool note = printable().kind == Kind::Return || printable().kind == Kind::Breakage;
+            Document document =
+                load_document(year, printable().kind, row->doc_key, note ? QString() : row->number);
+            if (const auto* loaded = std::get_if<ReturnDocument>(&document.rows))
+                document.kind = return_kind(loaded->header);
+            documents.push_back(std::move(document));
+        }
+        ui::PrintOutputs outputs(session(), this);
+        const auto values = parts_.values(session());
+        const auto composer = parts_.composer(session());
+        const auto& settings = session().settings();
+        BillPrint engine({year, session().master(), session().prompter(), outputs, *values, *composer,
+                          settings.prn_path(), settings.chk_font(width()).fontsize, settings.row().system_id,
+                          session().user().uid});
+        print_documents(engine, session().prompter(), documents,
+                        {.type = choices->type,
+                         .ticked = ticked,
+                         .copies = choices->copies,
+                         .preview = choices->preview,
+                         .pages = choices->pages,
+                         .with_total = choices->with_total,
+                         .together = choices->together,
+                         .with_adjustment = choices->with_adjustment ? 1 : 0,
+                         .session_number = name()});
+    }
+
+    EngineParts parts_;
+    ui::ChoiceField* kind_ = new ui::ChoiceField("cmbDocument");
+    ui::DateRange* dates_ = new ui::DateRange(ui::year_rules(session()));
+    ui::Grid<Listed>* grid_ = new ui::Grid<Listed>("grdDocuments", listed_columns);
+};
+
+} // namespace
+
+void add_screens(dispatch::Screens& screens, EngineParts parts) {
+    screens.add("frmdocprint", [parts = std::move(parts)](const dispatch::Opening& opening) {
+        ui::show_window(std::make_unique<PrintWindow>(opening, parts));
+    });
+}
+
+} // namespace billprint

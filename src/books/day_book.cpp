@@ -1,0 +1,480 @@
+#include "books/day_book.h"
+
+#include "core/text.h"
+#include "db/by_code.h"
+#include "db/connection.h"
+#include "db/transaction.h"
+#include "posting/job_cards.h"
+#include "posting/return_postings.h"
+#include "posting/returns.h"
+#include "posting/scope.h"
+#include "posting/tax_slabs.h"
+#include "session/codes.h"
+#include "session/document_key.h"
+#include "session/side_tables.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+namespace books {
+namespace {
+
+constexpr char cash_group[] = "14";
+constexpr int name_width = 35;
+
+struct Account {
+    int ledcode = 0;
+    QString ledname;
+    QString address1;
+    QString org_group;
+    QString city_name;
+    Decimal opbal;
+    char opbalnat = ' ';
+};
+DB_ROW(Account, ledcode, ledname, address1, org_group, city_name, opbal, opbalnat)
+
+struct Sale {
+    int order_no = 0;
+    QDate date;
+    int ledcode = 0;
+    Decimal total;
+    Decimal cash;
+    QString bill_no;
+    int s_no = 0;
+    char sale_type = ' ';
+};
+DB_ROW(Sale, order_no, date, ledcode, total, cash, bill_no, s_no, sale_type)
+
+struct CardLine {
+    int order_no = 0;
+    QDate date;
+    int ledcode = 0;
+    Decimal amount;
+    QString card_no;
+};
+DB_ROW(CardLine, order_no, date, ledcode, amount, card_no)
+
+struct Purchase {
+    int pno = 0;
+    QDate invrcvdt;
+    QDate invsedt;
+    QString invno;
+    Decimal invval;
+    int ledcode = 0;
+    Decimal cash;
+};
+DB_ROW(Purchase, pno, invrcvdt, invsedt, invno, invval, ledcode, cash)
+
+struct DraftRow {
+    int d_rec_no = 0;
+    QDate date;
+    int paid_by = 0;
+    int paid_to = 0;
+    Decimal amount;
+    Decimal commission;
+    char dd_nature = ' ';
+    char cash_bank = ' ';
+    QString dd_no;
+    QString cheque;
+};
+DB_ROW(DraftRow, d_rec_no, date, paid_by, paid_to, amount, commission, dd_nature, cash_bank, dd_no, cheque)
+
+struct VoucherRow {
+    int v_rec_no = 0;
+    QDate date;
+    int ledcode = 0;
+    char cr_dr = ' ';
+    Decimal amount;
+    QString ref;
+    int s_no = 0;
+    char transact = ' ';
+};
+DB_ROW(VoucherRow, v_rec_no, date, ledcode, cr_dr, amount, ref, s_no, transact)
+
+/// The number that ends a bill number, after its last '/'.
+qint64 number_after_slash(const QString& text) {
+    return leading_number(text.mid(text.lastIndexOf('/') + 1).trimmed()).to_int64();
+}
+
+class Gathering {
+public:
+    Gathering(const Year& year, Period period) : year_(year), period_(period) {}
+
+    DayBook gather() {
+        const db::Snapshot snapshot(year_.db);
+        read_accounts();
+        sales();
+        labour_bills();
+        purchases();
+        returns();
+        drafts();
+        vouchers();
+        std::ranges::stable_sort(book_.items, [](const DayItem& a, const DayItem& b) {
+            return std::tie(a.date, a.section, a.ref_val) < std::tie(b.date, b.section, b.ref_val);
+        });
+        return std::move(book_);
+    }
+
+private:
+    void read_accounts() {
+        year_.db.each<Account>(
+            "SELECT l.ledcode, l.ledname, l.address1, l.org_group, COALESCE(c.city_name, '') AS city_name, "
+            "l.opbal, l.opbalnat FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
+            {}, [&](const Account& account) {
+                accounts_[account.ledcode] = account;
+                if (account.org_group == cash_group)
+                    book_.opening += account.opbalnat == debit_side ? account.opbal : -account.opbal;
+            });
+    }
+
+    const Account* account(int ledcode) const {
+        const auto found = accounts_.find(ledcode);
+        return found == accounts_.end() ? nullptr : &found->second;
+    }
+    bool is_cash(int ledcode) const {
+        const Account* found = account(ledcode);
+        return found && found->org_group == cash_group;
+    }
+    QString name_of(int ledcode) const {
+        const Account* found = account(ledcode);
+        return found ? found->ledname : QString();
+    }
+    QString address_of(int ledcode) const {
+        const Account* found = account(ledcode);
+        if (!found)
+            return {};
+        const QString address = found->address1.trimmed();
+        const QString city = found->city_name.trimmed();
+        return address.isEmpty() || city.isEmpty() ? address + city : address + ',' + city;
+    }
+
+    /// Adds a document's cash to the opening before the period, else to the period's cash.
+    void move_cash(QDate date, Decimal in, Decimal out) {
+        if (date < period_.from) {
+            book_.opening += in - out;
+        } else {
+            book_.inward += in;
+            book_.outward += out;
+        }
+    }
+    bool listed(QDate date) const { return period_.contains(date); }
+
+    void sales() {
+        const bool side_a = posting::book_side(year_) == Side::A;
+        const auto lines = card_lines();
+        std::unordered_map<int, Decimal> carded;
+        for (const CardLine& line : lines)
+            carded[line.order_no] += line.amount;
+        card_summary(lines);
+
+        const auto narrations = db::by_code<QString>(
+            year_.db,
+            "SELECT s_no AS code, narration AS value FROM narration WHERE ent_type = 'SP' ORDER BY auto_id");
+        const auto consumers = db::by_code<QString>(
+            year_.db,
+            "SELECT r.order_no AS code, c.name AS value FROM rtl_sale r JOIN consumer c ON c.ledcode = r.ledcode");
+        const QString cash_name =
+            account(year_.settings.ac.cash_ac) ? name_of(year_.settings.ac.cash_ac) : QString("Cash A/c");
+        std::unordered_map<int, std::vector<const CardLine*>> lines_of;
+        for (const CardLine& line : lines)
+            lines_of[line.order_no].push_back(&line);
+
+        year_.db.each<Sale>(
+            "SELECT order_no, date, ledcode, total, cash, bill_no, s_no, sale_type FROM " +
+                posting::sale_table(year_) +
+                " WHERE date <= ? AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') ORDER BY date, order_no",
+            {period_.to}, [&](const Sale& sale) {
+                const bool counter = is_walk_in(sale.ledcode);
+                const Decimal cash =
+                    is_cash(sale.ledcode) || counter ? sale.total - carded[sale.order_no] : sale.cash;
+                move_cash(sale.date, cash, 0);
+                if (!listed(sale.date))
+                    return;
+                QString name = name_of(sale.ledcode);
+                if (sale.ledcode == 0)
+                    name = "CASH SALE";
+                else if (counter)
+                    name = first_of({narrations, sale.order_no}, {consumers, sale.order_no}, cash_name);
+                DayItem item{.date = sale.date,
+                             .section = Section::Sales,
+                             .ref = side_a ? QString::number(sale.s_no) : QString(),
+                             .bill_no = sale.bill_no,
+                             .amount = sale.total,
+                             .cash = cash,
+                             .src_rec = sale_key(sale.order_no),
+                             .ref_val = !sale.bill_no.trimmed().isEmpty() ? number_after_slash(sale.bill_no)
+                                        : side_a                          ? sale.s_no
+                                                                          : 0};
+                if (sale.sale_type == 'R') {
+                    item.ledname = name;
+                } else if (sale.ledcode < 0) {
+                    item.ledname = name.left(name_width);
+                    item.city = name.mid(name_width);
+                } else {
+                    item.ledname = name;
+                    item.city = sale.ledcode == 0 ? QString() : address_of(sale.ledcode);
+                }
+                book_.items.push_back(item);
+                for (const CardLine* line : lines_of[sale.order_no])
+                    book_.items.push_back({.date = sale.date,
+                                           .section = Section::CardReceipts,
+                                           .bill_no = !side_a || !sale.bill_no.trimmed().isEmpty()
+                                                          ? sale.bill_no
+                                                          : "S.No." + QString::number(sale.s_no),
+                                           .ledname = name_of(line->ledcode),
+                                           .city = line->card_no,
+                                           .amount = line->amount,
+                                           .src_rec = sale_key(sale.order_no)});
+            });
+    }
+
+    using Texts = std::pair<const std::unordered_map<int, QString>&, int>;
+    static QString first_of(Texts narration, Texts consumer, const QString& otherwise) {
+        for (const auto& [texts, key] : {narration, consumer})
+            if (const auto found = texts.find(key);
+                found != texts.end() && !found->second.trimmed().isEmpty())
+                return found->second.trimmed();
+        return otherwise;
+    }
+
+    /// The card lines of the sales up to the period's end, of card accounts whose first address line is
+    /// empty or names their bank.
+    std::vector<CardLine> card_lines() const {
+        std::vector<CardLine> lines;
+        year_.db.each<CardLine>(
+            "SELECT p.order_no, o.date, p.ledcode, p.amount, p.card_no FROM pymt_mode p "
+            "JOIN c_order o ON o.order_no = p.order_no WHERE o.date <= ? ORDER BY p.order_no, p.pid",
+            {period_.to}, [&](const CardLine& line) {
+                const Account* card = account(line.ledcode);
+                const QString bank = card ? card->address1.trimmed() : QString();
+                if (bank.isEmpty() || account(leading_number(bank).to_int()))
+                    lines.push_back(line);
+            });
+        return lines;
+    }
+
+    void card_summary(const std::vector<CardLine>& lines) {
+        std::map<std::pair<QDate, int>, Decimal> sums;
+        for (const CardLine& line : lines)
+            if (listed(line.date))
+                sums[{line.date, line.ledcode}] += line.amount;
+        for (const auto& [key, amount] : sums)
+            book_.items.push_back({.date = key.first,
+                                   .section = Section::CardSummary,
+                                   .ledname = name_of(key.second),
+                                   .amount = amount});
+    }
+
+    /// A card billed to a party is listed under the party's name and brings in cash only when the party is a
+    /// cash account.
+    void labour_bills() {
+        for (const posting::JobCard& card : posting::read_job_cards(year_)) {
+            if (card.del_date > period_.to)
+                continue;
+            const Decimal total = posting::jcard_amt(card).mtotamt;
+            const bool to_party = !card.is_cash();
+            const Decimal cash = !to_party || is_cash(card.party()) ? total : Decimal();
+            move_cash(card.del_date, cash, 0);
+            if (!listed(card.del_date))
+                continue;
+            book_.items.push_back({.date = card.del_date,
+                                   .section = Section::LabourBills,
+                                   .ref = QString::number(card.jcno),
+                                   .bill_no = card.lab_blno,
+                                   .ledname = to_party ? name_of(card.party()) : card.cname,
+                                   .amount = total,
+                                   .cash = cash,
+                                   .src_rec = job_card_key(card.jcid),
+                                   .ref_val = number_after_slash(card.lab_blno)});
+        }
+    }
+
+    void purchases() {
+        year_.db.each<Purchase>(
+            "SELECT pno, invrcvdt, invsedt, invno, invval, ledcode, cash FROM " +
+                purchase_table(posting::book_side(year_)) +
+                " WHERE invrcvdt BETWEEN ? AND ? AND inv_type <> 'G' AND inv_stat <> 'X' ORDER BY invrcvdt, pno",
+            {year_.settings.inf.finyr, period_.to}, [&](const Purchase& purchase) {
+                move_cash(purchase.invrcvdt, 0, purchase.cash);
+                if (!listed(purchase.invrcvdt))
+                    return;
+                book_.items.push_back({.date = purchase.invrcvdt,
+                                       .section = Section::Purchases,
+                                       .date1 = purchase.invsedt.toString("dd/MM/yy"),
+                                       .ref = purchase.invno,
+                                       .ledname = name_of(purchase.ledcode),
+                                       .amount = purchase.invval,
+                                       .cash = purchase.cash,
+                                       .src_rec = purchase_key(purchase.pno)});
+            });
+    }
+
+    /// A return or note of a cash account or a counter customer moves the cash the way its party is
+    /// posted: out when that is credited, in when debited.
+    void returns() {
+        const auto narrations = db::by_code<QString>(
+            year_.db,
+            "SELECT s_no AS code, narration AS value FROM narration WHERE ent_type = 'RT' ORDER BY auto_id");
+        const auto products = db::by_code<int>(
+            year_.db, "SELECT return_no AS code, COUNT(item_code) AS value FROM return2 GROUP BY return_no");
+        const posting::TaxSlabs slabs(year_.db);
+        for (const posting::ReturnDocument& document :
+             posting::read_returns(year_, db::Where().add("r.date <= ?", {period_.to}))) {
+            const bool counter = is_walk_in(document.ledcode);
+            if ((counter || is_cash(document.ledcode)) && document.salepur != ReturnKind::InSale) {
+                const posting::Postings postings = posting::return_postings(document, year_, slabs);
+                const bool refunds = postings.empty() || postings.front().side == DrCr::Cr;
+                move_cash(document.date, refunds ? Decimal() : document.amount,
+                          refunds ? document.amount : Decimal());
+            }
+            if (listed(document.date))
+                list_return(document, counter, narrations, products);
+        }
+    }
+
+    void list_return(const posting::ReturnDocument& document, bool counter,
+                     const std::unordered_map<int, QString>& narrations,
+                     const std::unordered_map<int, int>& products) {
+        static const std::map<ReturnKind, std::pair<Section, QString>> kinds{
+            {ReturnKind::Sale, {Section::SaleReturns, "SR/"}},
+            {ReturnKind::Purchase, {Section::PurchaseReturns, "PR/"}},
+            {ReturnKind::CustomerBreakage, {Section::Breakage, "BR/"}},
+            {ReturnKind::CompanyNote, {Section::CompanyNotes, ""}},
+            {ReturnKind::Damage, {Section::DamageToCompany, ""}},
+            {ReturnKind::SelfBreakage, {Section::SelfBreakage, "SB/"}}};
+        const auto kind = kinds.find(document.salepur);
+        if (kind == kinds.end())
+            return;
+        const auto narration = narrations.find(document.return_no);
+        DayItem item{
+            .date = document.date,
+            .section = kind->second.first,
+            .ref = kind->second.second + document.ref_no,
+            .ledname = counter
+                           ? (narration == narrations.end() ? QString() : narration->second.left(name_width))
+                           : name_of(document.ledcode),
+            .city = counter || !account(document.ledcode) ? QString() : account(document.ledcode)->city_name,
+            .amount = document.amount + document.rnd_amt,
+            .src_rec = return_key(document.return_no)};
+        const bool noted = document.salepur == ReturnKind::CustomerBreakage ||
+                           document.salepur == ReturnKind::CompanyNote ||
+                           document.salepur == ReturnKind::Damage;
+        if (noted && document.is_credit_note())
+            item.cr_dr = 'C';
+        if (document.salepur == ReturnKind::SelfBreakage) {
+            const auto count = products.find(document.return_no);
+            item.ledname = QString::number(count == products.end() ? 0 : count->second) + " Products";
+        }
+        book_.items.push_back(item);
+    }
+
+    void drafts() {
+        year_.db.each<DraftRow>(
+            "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.cash_bank, "
+            "d.dd_no, d.cheque FROM draft d JOIN led_dbf b ON b.ledcode = d.paid_by "
+            "JOIN led_dbf t ON t.ledcode = d.paid_to WHERE d.date <= ? AND d.dd_status <> 'X' ORDER BY d.date, d.d_rec_no",
+            {period_.to}, [&](const DraftRow& draft) {
+                const Decimal whole = draft.amount + draft.commission;
+                move_cash(draft.date, is_cash(draft.paid_to) ? whole : Decimal(),
+                          is_cash(draft.paid_by) ? whole : Decimal());
+                if (!listed(draft.date))
+                    return;
+                const bool receipt = draft.dd_nature == static_cast<char>(DraftNature::Receipt);
+                book_.items.push_back({.date = draft.date,
+                                       .section = receipt ? Section::DraftsIn : Section::DraftsOut,
+                                       .ref = receipt
+                                                  ? (draft.cash_bank == 'C' ? QString("Cash") : draft.dd_no)
+                                                  : payment_mode(draft),
+                                       .bill_no = receipt ? QString() : draft.cheque,
+                                       .ledname = name_of(receipt ? draft.paid_by : draft.paid_to),
+                                       .amount = draft.amount,
+                                       .comiss = draft.commission,
+                                       .src_rec = draft_key(draft.d_rec_no)});
+            });
+    }
+
+    QString payment_mode(const DraftRow& draft) const {
+        const QString dd_no = draft.dd_no.trimmed();
+        QString text;
+        switch (draft.cash_bank) {
+        case 'D':
+        case ' ': text = dd_no.isEmpty() ? QString() : "DD-" + dd_no; break;
+        case 'C': text = dd_no.isEmpty() ? QString("Cash") : "DD-" + dd_no + "(By Cash)"; break;
+        case 'N':
+        case 'R':
+        case 'T': {
+            text = draft.cash_bank == 'N' ? "NEFT" : draft.cash_bank == 'R' ? "RTGS" : "TRANSFER";
+            if (!dd_no.isEmpty())
+                text += '-' + dd_no;
+            if (!draft.cheque.trimmed().isEmpty())
+                text += " Vide Cheque " + draft.cheque.trimmed();
+            break;
+        }
+        default: break;
+        }
+        if (draft.cash_bank != 'C')
+            text += (text.isEmpty() ? "" : ",") + name_of(draft.paid_by).trimmed();
+        return text.left(30);
+    }
+
+    /// Item lines of a voucher carry an item's code, so they are no account's.
+    void vouchers() {
+        static const std::map<char, Section> sections{
+            {'N', Section::Contra},  {'P', Section::PaymentVouchers}, {'R', Section::ReceiptVouchers},
+            {'J', Section::Journal}, {'C', Section::CreditNotes},     {'D', Section::DebitNotes}};
+        year_.db.each<VoucherRow>(
+            "SELECT v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.ref, v.s_no, v.transact FROM vouchar v "
+            "JOIN led_dbf l ON l.ledcode = v.ledcode WHERE v.date <= ? AND v.cr_dr IN ('D', 'C') "
+            "AND v.transact NOT IN ('I', 'E') ORDER BY v.date, v.transact, v.vno, v.v_rec_no",
+            {period_.to}, [&](const VoucherRow& line) {
+                if (is_cash(line.ledcode))
+                    move_cash(line.date, line.cr_dr == credit_side ? Decimal() : line.amount,
+                              line.cr_dr == credit_side ? line.amount : Decimal());
+                const auto section = sections.find(line.transact);
+                if (!listed(line.date) || section == sections.end())
+                    return;
+                book_.items.push_back({.date = line.date,
+                                       .section = section->second,
+                                       .cr_dr = line.cr_dr,
+                                       .ref = !line.ref.trimmed().isEmpty() ? line.ref
+                                              : line.s_no != 0              ? QString::number(line.s_no)
+                                                                            : QString(),
+                                       .ledname = name_of(line.ledcode),
+                                       .city = address_of(line.ledcode),
+                                       .amount = line.amount,
+                                       .src_rec = voucher_key(line.v_rec_no)});
+            });
+    }
+
+    const Year& year_;
+    Period period_;
+    std::unordered_map<int, Account> accounts_;
+    DayBook book_;
+};
+
+} // namespace
+
+QString code_of(Section section) {
+    static const char* const codes[] = {"A0", "A1", "A2", "B", "C", "D", "E", "F", "H", "I",
+                                        "J",  "K",  "L",  "M", "N", "O", "P", "Q", "R"};
+    return codes[static_cast<int>(section)];
+}
+
+DayBook day_book(const Year& year, Period period) { return Gathering(year, period).gather(); }
+
+void correct_cash(db::Connection& db, const QString& src_rec, Decimal cash) {
+    const int number = src_rec.mid(1).toInt();
+    db::Transaction transaction(db);
+    if (src_rec.startsWith(static_cast<char>(DocumentKind::Sale))) {
+        db.exec("UPDATE c_order SET cash = ? WHERE order_no = ?", {cash, number});
+        if (const auto total = db.first<Decimal>("SELECT total FROM bsales WHERE order_no = ?", {number}))
+            db.exec("UPDATE bsales SET cash = ? WHERE order_no = ?", {std::min(cash, *total), number});
+    } else if (src_rec.startsWith(static_cast<char>(DocumentKind::Purchase))) {
+        db.exec("UPDATE purchase SET cash = ? WHERE pno = ?", {cash, number});
+        db.exec("UPDATE bpurchase SET cash = ? WHERE pno = ?", {cash, number});
+    }
+    transaction.commit();
+}
+
+} // namespace books

@@ -1,0 +1,144 @@
+#include "books/register_output.h"
+
+#include "core/picture.h"
+#include "platform/print_line.h"
+
+#include <algorithm>
+
+namespace books {
+namespace {
+
+using platform::cell;
+
+constexpr Picture cash_mask{"99,99,999.99"};
+constexpr Picture total_mask{"9999,99,999.99"};
+constexpr int by_date_rule = 110;
+constexpr int by_party_rule = 104;
+
+constexpr int by_day_rule = 21;
+
+/// The heading of a register's rows, the names at the first columns of their fields.
+QString by_date_heading(const QString& cash) {
+    return cell(" Date", 6) + cell("Name of The Party", 36) + cell("Address", 46) + cell("TIN VAT", 12) +
+           cash;
+}
+
+QString by_party_heading(const QString& cash) {
+    return cell("Name of The Party", 36) + cell("Address", 46) + cell("TIN VAT", 12) + cash;
+}
+
+QString by_date_line(const RegisterRow& row) {
+    return cell(row.show_date ? row.date.toString("dd/MM") : QString(), 5) + QChar(0xA6) +
+           cell(row.ledname, 35) + '|' + cell(row.address1, 45) + '|' + cell(row.tin_vat, 11) + '|' +
+           cash_mask.format(row.cash);
+}
+
+QString by_party_line(const RegisterRow& row) {
+    return cell(row.ledname, 35) + '|' + cell(row.address1, 45) + '|' + cell(row.tin_vat, 11) + '|' +
+           cash_mask.format(row.cash);
+}
+
+} // namespace
+
+RegisterPrint cash_paid_print(const std::vector<RegisterRow>& shown, bool by_party, Decimal total) {
+    RegisterPrint print;
+    if (by_party) {
+        print.qualifier = "Summary";
+        print.columns = by_party_heading("   Cash Paid");
+    } else {
+        print.columns = by_date_heading("   Cash Paid");
+    }
+    for (const RegisterRow& row : shown)
+        print.lines.push_back({by_party ? by_party_line(row) : by_date_line(row), !by_party && row.is_total});
+    print.lines.push_back({QString(by_party ? by_party_rule : by_date_rule, '_')});
+    print.lines.push_back({"Total :" + total_mask.format(total), true});
+    return print;
+}
+
+RegisterPrint cash_received_print(const std::vector<RegisterRow>& shown, ReceivedView view, Decimal total) {
+    RegisterPrint print;
+    int rule = by_date_rule;
+    switch (view) {
+    case ReceivedView::ByDate: print.columns = by_date_heading("Cash Rec."); break;
+    case ReceivedView::ByParty:
+        print.qualifier = "Party Summary";
+        print.columns = by_party_heading("Cash Rec.");
+        rule = by_party_rule;
+        break;
+    case ReceivedView::ByDay:
+        print.qualifier = "Date Summary";
+        print.columns = cell("Date", 8) + ' ' + QString("Cash Received").rightJustified(16);
+        rule = by_day_rule;
+        break;
+    }
+    for (const RegisterRow& row : shown) {
+        switch (view) {
+        case ReceivedView::ByDate: print.lines.push_back({by_date_line(row), row.is_total}); break;
+        case ReceivedView::ByParty: print.lines.push_back({by_party_line(row)}); break;
+        case ReceivedView::ByDay:
+            print.lines.push_back({row.date.toString("dd/MM/yy") + '|' + cash_mask.format(row.cash)});
+            break;
+        }
+    }
+    print.lines.push_back({QString(rule, '_')});
+    print.lines.push_back({"Total :" + total_mask.format(total), true});
+    return print;
+}
+
+platform::Workbook cash_received_workbook(const YearSettings& company, const std::vector<RegisterRow>& rows,
+                                          ReceivedView view, Period period) {
+    const QString font = company.ac.excel_font.trimmed();
+    const Period whole = company.period();
+    const QString dates = (period.from.isValid() ? period.from : whole.from).toString("dd/MM/yy") + " to " +
+                          (period.to.isValid() ? period.to : whole.to).toString("dd/MM/yy");
+    std::vector<RegisterRow> parties;
+    std::ranges::copy_if(rows, std::back_inserter(parties),
+                         [](const RegisterRow& row) { return !row.is_total; });
+    platform::Workbook sheet{
+        .sheet_name = "CASH RCVD.STATEMENT",
+        .firm_name = company.inf.prn_cname.trimmed(),
+        .title = company.inf.cadd1.trimmed(),
+        .headings = {{"TIN(VAT) : " + company.inf.tin_vat.trimmed(), true}, {"Cash Received Register", true}},
+        .merge_width = 4,
+        .page_header = "Cash Received Register " + dates,
+        .title_row_height = 25.5,
+        .font = font.isEmpty() ? "Courier New" : font,
+        .points = font.isEmpty() || company.ac.excel_size <= 0 ? 8 : company.ac.excel_size,
+        .total_row = {QString::number(parties.size()) + " Parties"},
+        .bold_totals = true};
+    std::vector<platform::SheetField<RegisterRow>> fields{
+        {"Name of The Party", [](const RegisterRow& row) { return row.ledname; }},
+        {"Address of The Party", [](const RegisterRow& row) { return row.address1; }},
+        {"TIN (VAT)", [](const RegisterRow& row) { return row.tin_vat; }},
+        {"Amount", [](const RegisterRow& row) { return row.cash; }, platform::amount_format,
+         platform::Total::Sum}};
+    if (view == ReceivedView::ByDate)
+        fields.insert(fields.begin(),
+                      {"Date", [](const RegisterRow& row) { return row.date.toString("dd/MM/yy"); }});
+    sheet.fill<RegisterRow>(parties, fields);
+    return sheet;
+}
+
+platform::Workbook cash_paid_workbook(const YearSettings& company, const std::vector<RegisterRow>& parties) {
+    const QString font = company.ac.excel_font.trimmed();
+    platform::Workbook sheet{
+        .sheet_name = "CASH PAID STATEMENT",
+        .firm_name = company.inf.prn_cname.trimmed(),
+        .title = company.inf.cadd1.trimmed(),
+        .headings = {{"TIN(VAT) : " + company.inf.tin_vat.trimmed(), true}, {"Cash Paid Register", true}},
+        .merge_width = 4,
+        .title_row_height = 25.5,
+        .font = font.isEmpty() ? "Courier New" : font,
+        .points = font.isEmpty() || company.ac.excel_size <= 0 ? 8 : company.ac.excel_size,
+        .total_row = {QString::number(parties.size()) + " Parties"},
+        .bold_totals = true};
+    sheet.fill<RegisterRow>(parties,
+                            {{"Name of The Party", [](const RegisterRow& row) { return row.ledname; }},
+                             {"Address of The Party", [](const RegisterRow& row) { return row.address1; }},
+                             {"TIN (VAT)", [](const RegisterRow& row) { return row.tin_vat; }},
+                             {"Amount", [](const RegisterRow& row) { return row.cash; },
+                              platform::amount_format, platform::Total::Sum}});
+    return sheet;
+}
+
+} // namespace books

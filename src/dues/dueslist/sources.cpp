@@ -1,0 +1,693 @@
+#include "core/text.h"
+#include "db/row.h"
+#include "dues/dueslist/dues.h"
+#include "dues/dueslist/run_dates.h"
+#include "posting/sales.h"
+#include "session/side_tables.h"
+
+#include <algorithm>
+#include <map>
+#include <ranges>
+
+// Each source is read once for all the parties of a run, in date order, and its entries are appended to
+// their party's lists in the order in which a day's entries stand: openings, sales with their settlements,
+// purchases, vouchers, card payments, receipts, payments, returns and notes, notes against the party.
+
+namespace dues {
+namespace {
+
+struct OpeningBill {
+    int o_rec_no = 0;
+    int ledcode = 0;
+    QString bill_no{};
+    QDate inv_date{};
+    QDate due_date{};
+    Decimal amount{};
+    char nature = ' ';
+};
+DB_ROW(OpeningBill, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature)
+
+struct SaleBill {
+    int order_no = 0;
+    int ledcode = 0;
+    QDate date{};
+    QDate due_on{};
+    QString bill_no{};
+    QString challan_no{};
+    int s_no = 0;
+    Decimal cash{};
+    char rounded = ' ';
+    char is_gst = ' ';
+    Decimal tcs_amt{};
+};
+DB_ROW(SaleBill, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, cash, rounded, is_gst, tcs_amt)
+
+/// The figures of a sale line, several of which are kept as text.
+struct SaleLine {
+    int order_no = 0;
+    QString prd_amt{};
+    Decimal vat_amt{};
+    QString disc_per_amt{};
+    QString scm_amt{};
+    Decimal disc_amt{};
+    QString ad_chr_per_u{};
+    Decimal tot_qnt{};
+    QString oth_chr_am{};
+    QString cst_amt{};
+    Decimal igst_amt{};
+};
+DB_ROW(SaleLine, order_no, prd_amt, vat_amt, disc_per_amt, scm_amt, disc_amt, ad_chr_per_u, tot_qnt,
+       oth_chr_am, cst_amt, igst_amt)
+
+/// A line of a return kept inside a sale, or of a note; a return without lines gives one empty line.
+struct ReturnLine {
+    int order_no = 0;
+    int return_no = 0;
+    char with_bill = ' ';
+    char is_gst = ' ';
+    QString prd_amt{};
+    Decimal vat_amt{};
+    QString disc_per_amt{};
+    Decimal disc_amt{};
+    QString cst_amt{};
+    Decimal igst_amt{};
+};
+DB_ROW(ReturnLine, order_no, return_no, with_bill, is_gst, prd_amt, vat_amt, disc_per_amt, disc_amt, cst_amt,
+       igst_amt)
+
+struct Charge {
+    int src_rec_no = 0;
+    QString ent_type{};
+    Decimal amount{};
+    Decimal sgst_amt{};
+    Decimal cgst_amt{};
+    Decimal igst_amt{};
+};
+DB_ROW(Charge, src_rec_no, ent_type, amount, sgst_amt, cgst_amt, igst_amt)
+
+struct Settled {
+    char sorc_type = ' ';
+    int sorc_rec = 0;
+    Decimal amount{};
+};
+DB_ROW(Settled, sorc_type, sorc_rec, amount)
+
+struct PartySum {
+    int ledcode = 0;
+    Decimal amount{};
+};
+DB_ROW(PartySum, ledcode, amount)
+
+struct Purchase {
+    int ledcode = 0;
+    QString invno{};
+    QDate invrcvdt{};
+    QDate due_date{};
+    Decimal amount{};
+};
+DB_ROW(Purchase, ledcode, invno, invrcvdt, due_date, amount)
+
+struct VoucherLine {
+    int ledcode = 0;
+    QDate date{};
+    QDate sec_date{};
+    char dt_type = ' ';
+    char cr_dr = ' ';
+    Decimal amount{};
+    QString ref{};
+};
+DB_ROW(VoucherLine, ledcode, date, sec_date, dt_type, cr_dr, amount, ref)
+
+struct Dated {
+    int ledcode = 0;
+    QDate date{};
+    Decimal amount{};
+};
+DB_ROW(Dated, ledcode, date, amount)
+
+struct Note {
+    int return_no = 0;
+    int ledcode = 0;
+    char salepur = ' ';
+    int credit_nt = 0;
+    QDate date{};
+    Decimal amount{};
+    Decimal add_less{};
+    Decimal rnd_amt{};
+    QString ref_no{};
+};
+DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, ref_no)
+
+struct NoteLine {
+    int return_no = 0;
+    QString prd_amt{};
+    Decimal vat_amt{};
+    QString cst_amt{};
+    Decimal igst_amt{};
+};
+DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
+
+/// A split counts unless the document that made it is cancelled; an opening item always counts.
+constexpr const char* live_split = "NOT (d.vrec_type = 'D' AND EXISTS (SELECT 1 FROM draft x "
+                                   "WHERE x.d_rec_no = d.v_rec_no AND x.dd_status = 'X')) "
+                                   "AND NOT (d.vrec_type IN ('R', 'B') AND EXISTS (SELECT 1 FROM return1 x "
+                                   "WHERE x.return_no = d.v_rec_no AND x.status = 'X'))";
+
+/// Reads the sources of one run into the lists of its parties.
+class Reader {
+public:
+    Reader(const Year& year, const DuesCriteria& criteria, const std::vector<DuesParty>& parties)
+        : year_(year), criteria_(criteria), dates_(run_dates(year.settings, criteria)), parties_(parties),
+          lists_(parties.size()), opening_(parties.size()) {
+        for (std::size_t i = 0; i < parties.size(); ++i)
+            place_[parties[i].ledcode] = i;
+        codes_ = db::list(std::views::keys(place_));
+    }
+
+    std::vector<PartyLists> read() {
+        if (parties_.empty())
+            return {};
+        if (dates_.period)
+            add_period_openings();
+        add_openings();
+        add_sales();
+        add_earlier_sales();
+        add_purchases();
+        add_vouchers();
+        add_cards();
+        add_drafts();
+        add_returns();
+        add_notes_against();
+        if (dates_.period)
+            set_period_openings();
+        for (PartyLists& lists : lists_) {
+            std::ranges::stable_sort(lists.debits, {}, &DuesEntry::date);
+            std::ranges::stable_sort(lists.credits, {}, &DuesEntry::date);
+        }
+        return std::move(lists_);
+    }
+
+private:
+    /// Whether a party is settled bill by bill in this run: only a salesman's own bills are.
+    bool bill_wise(std::size_t i) const {
+        return criteria_.salesman_bills && parties_[i].balmthd == balancing::bill_by_bill;
+    }
+
+    /// The condition that a date column lies on or before the first date, or within the period.
+    std::string in_run(const std::string& column, db::Values& values) const {
+        if (dates_.period) {
+            values.insert(values.end(), {dates_.from, dates_.to});
+            return column + " BETWEEN ? AND ?";
+        }
+        values.push_back(dates_.from);
+        return column + " <= ?";
+    }
+
+    std::string before_run(const std::string& column, db::Values& values) const {
+        values.push_back(dates_.from);
+        return column + " < ?";
+    }
+
+    void debit(int ledcode, DuesEntry entry) {
+        lists_[place_.at(ledcode)].debits.push_back(std::move(entry));
+    }
+    void credit(int ledcode, DuesEntry entry) {
+        lists_[place_.at(ledcode)].credits.push_back(std::move(entry));
+    }
+
+    static DuesEntry entry(QDate date, Decimal amount, QString bill_no = {}, QDate due_date = {}) {
+        return {.date = date,
+                .amount = amount,
+                .due_date = due_date,
+                .bill_date = date,
+                .bill_amt = amount,
+                .bill_no = std::move(bill_no)};
+    }
+
+    void add_period_openings() {
+        const QDate day_before = year_.settings.inf.finyr.addDays(-1);
+        for (PartyLists& lists : lists_) {
+            lists.debits.push_back(
+                {.date = day_before, .due_date = day_before, .bill_date = day_before, .bill_no = "Opening"});
+            lists.credits.push_back({.date = day_before});
+        }
+    }
+
+    void add_openings() {
+        std::vector<int> with_balance;
+        for (std::size_t i = 0; i < parties_.size(); ++i) {
+            if (parties_[i].opbal == 0)
+                continue;
+            if (dates_.period)
+                opening_[i] += parties_[i].opbalnat == credit_side ? -parties_[i].opbal : parties_[i].opbal;
+            else
+                with_balance.push_back(parties_[i].ledcode);
+        }
+        if (with_balance.empty())
+            return;
+        std::string sql =
+            "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature FROM op_date "
+            "WHERE ledcode IN (?)";
+        db::Values values{db::list(with_balance)};
+        if (criteria_.salesman_bills) {
+            sql += " AND rep_code = ?";
+            values.push_back(*criteria_.salesman_bills);
+        }
+        std::map<int, std::vector<OpeningBill>> bills;
+        for (OpeningBill& bill : year_.db.all<OpeningBill>(sql + " ORDER BY o_rec_no", values))
+            bills[bill.ledcode].push_back(std::move(bill));
+        const std::map<int, Decimal> settled = settlements('O', bills);
+        for (int ledcode : with_balance) {
+            const std::size_t i = place_.at(ledcode);
+            const DuesParty& party = parties_[i];
+            if (!bills.contains(ledcode)) {
+                const QDate day_before = year_.settings.inf.finyr.addDays(-1);
+                if (party.opbalnat == credit_side)
+                    credit(ledcode, entry(day_before, party.opbal, {}, day_before));
+                else
+                    debit(ledcode, entry(day_before, party.opbal, "Opening", day_before));
+                continue;
+            }
+            for (const OpeningBill& bill : bills[ledcode]) {
+                const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
+                const QDate due = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
+                if (nature == credit_side)
+                    credit(ledcode, entry(bill.inv_date, bill.amount, {}, due));
+                else
+                    debit(ledcode, entry(bill.inv_date, bill.amount,
+                                         is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due));
+                if (bill_wise(i))
+                    add_settlement(ledcode, settled, bill.o_rec_no);
+            }
+        }
+    }
+
+    /// What the live splits set against each of the given items of a kind, for a salesman's own bills.
+    template <class Items>
+    std::map<int, Decimal> settlements(char kind, const Items& by_party) const {
+        std::vector<int> numbers;
+        for (const auto& [ledcode, items] : by_party)
+            if (bill_wise(place_.at(ledcode)))
+                for (const auto& item : items) {
+                    if constexpr (requires { item.o_rec_no; })
+                        numbers.push_back(item.o_rec_no);
+                    else
+                        numbers.push_back(item.order_no);
+                }
+        std::map<int, Decimal> sums;
+        if (numbers.empty())
+            return sums;
+        year_.db.each<Settled>("SELECT d.sorc_type, d.sorc_rec, SUM(d.amount) AS amount FROM rct_det d "
+                               "WHERE d.sorc_type = ? AND d.sorc_rec IN (?) AND " +
+                                   std::string(live_split) + " GROUP BY d.sorc_type, d.sorc_rec",
+                               {kind, db::list(numbers)},
+                               [&](const Settled& row) { sums[row.sorc_rec] = row.amount; });
+        return sums;
+    }
+
+    void add_settlement(int ledcode, const std::map<int, Decimal>& settled, int number) {
+        const auto found = settled.find(number);
+        if (found == settled.end())
+            return;
+        const QDate year_end = year_.settings.inf.finyr1;
+        credit(ledcode, {.date = year_end,
+                         .amount = found->second,
+                         .due_date = year_end,
+                         .bill_date = year_end,
+                         .bill_amt = found->second});
+    }
+
+    /// The sale bills of the run, and the values that go with the query.
+    std::string sales_where(db::Values& values) const {
+        std::string where = "s.ledcode IN (?) AND s.sale_type <> 'P' AND s.bil_status <> 'X' AND ";
+        values.push_back(codes_);
+        if (dates_.period)
+            where += in_run("s.date", values);
+        else {
+            where += "s.date <= ?";
+            values.push_back(dates_.from.addDays(-criteria_.grace));
+        }
+        if (criteria_.salesman_bills) {
+            where += " AND EXISTS (SELECT 1 FROM oth_info o WHERE o.ent_type = 'SLMR' AND o.data_code = ? "
+                     "AND o.src_rec_no = s.order_no)";
+            values.push_back(*criteria_.salesman_bills);
+        }
+        return where;
+    }
+
+    std::map<int, Decimal> sale_amounts() const {
+        const std::string table = sale_table(year_.side);
+        std::map<int, Decimal> base;
+        db::Values values;
+        const std::string where = sales_where(values);
+        year_.db.each<SaleLine>(
+            "SELECT l.order_no, l.prd_amt, l.vat_amt, l.disc_per_amt, l.scm_amt, l.disc_amt, l.ad_chr_per_u, "
+            "l.tot_qnt, l.oth_chr_am, IF(s.is_gst = 'Y', l.cst_amt, '') AS cst_amt, "
+            "IF(s.is_gst = 'Y', l.igst_amt, 0) AS igst_amt FROM " +
+                table + "1 l JOIN " + table + " s ON s.order_no = l.order_no WHERE " + where,
+            values, [&](const SaleLine& line) {
+                base[line.order_no] += leading_number(line.prd_amt) + line.vat_amt -
+                                       leading_number(line.disc_per_amt) - leading_number(line.scm_amt) -
+                                       line.disc_amt + leading_number(line.ad_chr_per_u) * line.tot_qnt +
+                                       leading_number(line.oth_chr_am) + leading_number(line.cst_amt) +
+                                       line.igst_amt;
+            });
+        return base;
+    }
+
+    struct KeptReturns {
+        Decimal value{};
+        char with_bill = 'N';
+    };
+
+    std::map<int, KeptReturns> kept_returns() const {
+        db::Values values;
+        const std::string where = sales_where(values);
+        std::map<int, KeptReturns> kept;
+        year_.db.each<ReturnLine>(
+            "SELECT r.order_no, r.return_no, r.with_bill, r.is_gst, l.prd_amt, l.vat_amt, l.disc_per_amt, "
+            "l.disc_amt, l.cst_amt, l.igst_amt FROM return1 r JOIN " +
+                sale_table(year_.side) +
+                " s ON s.order_no = r.order_no LEFT JOIN return2 l ON l.return_no = r.return_no "
+                "WHERE r.salepur = 'J' AND r.status <> 'X' AND " +
+                where + " ORDER BY r.order_no, r.return_no",
+            values, [&](const ReturnLine& line) {
+                KeptReturns& sale = kept[line.order_no];
+                sale.with_bill = line.with_bill;
+                sale.value += leading_number(line.prd_amt) + line.vat_amt -
+                              leading_number(line.disc_per_amt) - line.disc_amt;
+                if (line.is_gst == 'Y')
+                    sale.value += leading_number(line.cst_amt) + line.igst_amt;
+            });
+        return kept;
+    }
+
+    std::map<int, Decimal> other_charges() const {
+        db::Values values;
+        const std::string where = sales_where(values);
+        std::map<int, Decimal> charges;
+        year_.db.each<Charge>(
+            "SELECT o.src_rec_no, o.ent_type, o.amount, o.sgst_amt, o.cgst_amt, o.igst_amt FROM oth_info o JOIN " +
+                sale_table(year_.side) +
+                " s ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
+                where,
+            values, [&](const Charge& charge) {
+                const Decimal amount = charge.amount + charge.sgst_amt + charge.cgst_amt + charge.igst_amt;
+                charges[charge.src_rec_no] += charge.ent_type == "+" ? amount : -amount;
+            });
+        return charges;
+    }
+
+    /// What the party owes for a bill: its lines, charges and TCS, less the returns kept inside it.
+    Decimal sale_amount(const SaleBill& sale, Decimal base, Decimal charges, const KeptReturns& kept) const {
+        const bool rounded = sale.rounded == 'Y';
+        const Decimal billed = base + sale.tcs_amt + charges;
+        if (kept.with_bill == 'Y') {
+            const Decimal amount = billed - kept.value;
+            return rounded ? posting::rounded_bill(year_, amount) : amount;
+        }
+        if (rounded)
+            return posting::rounded_bill(year_, billed) - posting::rounded_bill(year_, kept.value);
+        return billed - kept.value;
+    }
+
+    QString bill_no(const SaleBill& sale) const {
+        if (!is_blank(sale.bill_no) || year_.side == Side::B)
+            return sale.bill_no;
+        return is_blank(sale.challan_no) ? "S.No." + QString::number(sale.s_no)
+                                         : "Challan " + sale.challan_no;
+    }
+
+    void add_sales() {
+        db::Values values;
+        const std::string where = sales_where(values);
+        std::map<int, std::vector<SaleBill>> sales;
+        year_.db.each<SaleBill>(
+            "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, "
+            "s.cash, s.rounded, s.is_gst, s.tcs_amt FROM " +
+                sale_table(year_.side) + " s WHERE " + where + " ORDER BY s.date, s.order_no",
+            values, [&](SaleBill& sale) { sales[sale.ledcode].push_back(std::move(sale)); });
+        if (sales.empty())
+            return;
+        const std::map<int, Decimal> base = sale_amounts();
+        const std::map<int, KeptReturns> kept = kept_returns();
+        const std::map<int, Decimal> charges = other_charges();
+        const std::map<int, Decimal> settled = settlements('S', sales);
+        const auto of = [](const auto& map, int key) {
+            const auto found = map.find(key);
+            return found == map.end() ? typename std::decay_t<decltype(map)>::mapped_type{} : found->second;
+        };
+        for (const auto& [ledcode, bills] : sales) {
+            const std::size_t i = place_.at(ledcode);
+            const DuesParty& party = parties_[i];
+            for (const SaleBill& sale : bills) {
+                const QDate due = sale.due_on.isValid() ? sale.due_on
+                                  : party.cr_days != 0  ? sale.date.addDays(party.cr_days)
+                                                        : sale.date;
+                const bool by_due = criteria_.report_on == ReportOn::DueDate;
+                if ((by_due ? due : sale.date) <= dates_.reference) {
+                    const Decimal amount = sale_amount(sale, of(base, sale.order_no),
+                                                       of(charges, sale.order_no), of(kept, sale.order_no));
+                    debit(ledcode, {.date = by_due ? due : sale.date,
+                                    .amount = sale.cash > 0 ? amount - sale.cash : amount,
+                                    .due_date = due,
+                                    .bill_date = sale.date,
+                                    .bill_amt = amount,
+                                    .bill_no = bill_no(sale)});
+                }
+                if (bill_wise(i))
+                    add_settlement(ledcode, settled, sale.order_no);
+            }
+        }
+    }
+
+    /// Adds each party's sum of a query to its period opening, with a sign.
+    void add_to_opening(const std::string& sql, const db::Values& values, int sign = 1) {
+        year_.db.each<PartySum>(sql, values, [&](const PartySum& sum) {
+            opening_[place_.at(sum.ledcode)] += sign > 0 ? sum.amount : -sum.amount;
+        });
+    }
+
+    void add_earlier_sales() {
+        if (!dates_.period)
+            return;
+        add_to_opening("SELECT ledcode, SUM(total - cash) AS amount FROM " + sale_table(year_.side) +
+                           " WHERE ledcode IN (?) AND date < ? AND sale_type <> 'P' AND bil_status <> 'X' "
+                           "GROUP BY ledcode",
+                       {codes_, dates_.from});
+        add_to_opening(
+            "SELECT s.ledcode, SUM(p.amount) AS amount FROM pymt_mode p JOIN c_order s "
+            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.date < ? AND s.bil_status <> 'X' "
+            "GROUP BY s.ledcode",
+            {codes_, dates_.from}, -1);
+    }
+
+    /// The parties whose other documents count: all but those settled bill by bill.
+    db::Value open_item_parties() const {
+        std::vector<int> codes;
+        for (std::size_t i = 0; i < parties_.size(); ++i)
+            if (!bill_wise(i))
+                codes.push_back(parties_[i].ledcode);
+        return db::list(codes);
+    }
+
+    void add_purchases() {
+        const std::string kinds = "ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X'";
+        db::Values values{open_item_parties()};
+        const std::string chosen = criteria_.report_on == ReportOn::DueDate
+                                       ? in_run("COALESCE(NULLIF(due_date, ''), invrcvdt)", values)
+                                       : in_run("invrcvdt", values);
+        year_.db.each<Purchase>(
+            "SELECT ledcode, invno, invrcvdt, due_date, invval - cash AS amount FROM purchase "
+            "WHERE " +
+                kinds + " AND " + chosen + " ORDER BY invrcvdt, pno",
+            values, [&](const Purchase& bill) {
+                DuesEntry item = entry(bill.invrcvdt, bill.amount, bill.invno);
+                item.due_date = bill.due_date;
+                credit(bill.ledcode, item);
+            });
+        if (dates_.period)
+            add_to_opening("SELECT ledcode, SUM(invval - cash) AS amount FROM purchase WHERE " + kinds +
+                               " AND invrcvdt < ? GROUP BY ledcode",
+                           {open_item_parties(), dates_.from}, -1);
+    }
+
+    void add_vouchers() {
+        const std::string kinds = "ledcode IN (?) AND transact NOT IN ('G', 'H')";
+        db::Values values{open_item_parties()};
+        const std::string chosen = criteria_.report_on == ReportOn::DueDate
+                                       ? in_run("COALESCE(NULLIF(sec_date, ''), date)", values)
+                                       : in_run("date", values);
+        year_.db.each<VoucherLine>(
+            "SELECT ledcode, date, sec_date, dt_type, cr_dr, amount, ref FROM vouchar WHERE " + kinds +
+                " AND " + chosen + " ORDER BY date, v_rec_no",
+            values, [&](const VoucherLine& line) {
+                DuesEntry item = entry(line.date, line.amount, line.ref);
+                item.due_date = line.dt_type == '1' ? line.sec_date : QDate{};
+                if (line.cr_dr == credit_side)
+                    credit(line.ledcode, item);
+                else if (line.cr_dr == debit_side)
+                    debit(line.ledcode, item);
+            });
+        if (dates_.period)
+            add_to_opening(
+                "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, -amount)) AS amount FROM vouchar WHERE " +
+                    kinds + " AND cr_dr IN ('C', 'D') AND date < ? GROUP BY ledcode",
+                {open_item_parties(), dates_.from});
+    }
+
+    void add_cards() {
+        db::Values values{open_item_parties()};
+        const std::string chosen = in_run("s.date", values);
+        year_.db.each<Dated>(
+            "SELECT s.ledcode, s.date, p.amount FROM pymt_mode p JOIN c_order s "
+            "ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND s.bil_status <> 'X' AND " +
+                chosen + " ORDER BY s.date, s.order_no, p.pid",
+            values, [&](const Dated& card) { credit(card.ledcode, entry(card.date, card.amount)); });
+    }
+
+    void add_drafts() {
+        for (const bool receipts : {true, false}) {
+            const std::string party = receipts ? "paid_by" : "paid_to";
+            db::Values values{open_item_parties()};
+            const std::string chosen = in_run("date", values);
+            year_.db.each<Dated>("SELECT " + party + " AS ledcode, date, amount FROM draft WHERE " + party +
+                                     " IN (?) AND dd_status <> 'X' AND " + chosen +
+                                     " ORDER BY date, d_rec_no",
+                                 values, [&](const Dated& draft) {
+                                     if (receipts)
+                                         credit(draft.ledcode, entry(draft.date, draft.amount));
+                                     else
+                                         debit(draft.ledcode, entry(draft.date, draft.amount));
+                                 });
+            if (dates_.period)
+                add_to_opening("SELECT " + party + " AS ledcode, SUM(amount) AS amount FROM draft WHERE " +
+                                   party + " IN (?) AND dd_status <> 'X' AND date < ? GROUP BY " + party,
+                               {open_item_parties(), dates_.from}, receipts ? -1 : 1);
+        }
+    }
+
+    /// The value of each note of kind "X" or "L" by its lines, for the notes chosen by `where`.
+    std::map<int, Decimal> note_values(const std::string& where, const db::Values& values) const {
+        std::map<int, Decimal> sums;
+        year_.db.each<NoteLine>(
+            "SELECT l.return_no, l.prd_amt, l.vat_amt, l.cst_amt, l.igst_amt FROM return2 l "
+            "JOIN return1 r ON r.return_no = l.return_no WHERE r.salepur IN ('X', 'L') AND " +
+                where,
+            values, [&](const NoteLine& line) {
+                sums[line.return_no] += leading_number(line.prd_amt) + line.vat_amt +
+                                        leading_number(line.cst_amt) + line.igst_amt;
+            });
+        return sums;
+    }
+
+    void add_returns() {
+        db::Values values{open_item_parties()};
+        std::string where = "r.ledcode IN (?) AND r.status <> 'X' AND IF(r.salepur IN ('L', 'X'), r.date, "
+                            "r.cn_date) ";
+        if (dates_.period) {
+            where += "BETWEEN ? AND ?";
+            values.insert(values.end(), {dates_.from, dates_.to});
+        } else {
+            where += "BETWEEN ? AND ?";
+            values.insert(values.end(), {year_.settings.inf.finyr, dates_.from});
+        }
+        const std::map<int, Decimal> lines = note_values(where, values);
+        year_.db.each<Note>(
+            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, "
+            "r.ref_no FROM return1 r WHERE " +
+                where + " ORDER BY r.date, r.return_no",
+            values, [&](const Note& note) {
+                const auto found = lines.find(note.return_no);
+                const Decimal value =
+                    (found == lines.end() ? note.amount : found->second) + note.add_less + note.rnd_amt;
+                const bool credit_note = note.credit_nt == 1;
+                switch (note.salepur) {
+                case 'S':
+                case 'C':
+                    if (credit_note)
+                        credit(note.ledcode, entry(note.date, note.amount));
+                    break;
+                case 'P':
+                case 'M':
+                    if (credit_note)
+                        debit(note.ledcode, entry(note.date, note.amount));
+                    break;
+                case 'X':
+                    if (credit_note)
+                        credit(note.ledcode, entry(note.date, value, note.ref_no));
+                    else
+                        debit(note.ledcode, entry(note.date, value, "DN/" + note.ref_no));
+                    break;
+                case 'L':
+                    if (credit_note)
+                        debit(note.ledcode, entry(note.date, value, note.ref_no));
+                    else
+                        credit(note.ledcode, entry(note.date, value, note.ref_no));
+                    break;
+                default: break;
+                }
+            });
+        if (dates_.period)
+            add_to_opening(
+                "SELECT ledcode, SUM(CASE WHEN credit_nt = 1 AND salepur IN ('S', 'C', 'X') THEN -amount "
+                "WHEN credit_nt <> 1 AND salepur = 'L' THEN -amount "
+                "WHEN credit_nt = 1 AND salepur IN ('L', 'P', 'M') THEN amount "
+                "WHEN credit_nt <> 1 AND salepur = 'X' THEN amount ELSE 0 END) AS amount "
+                "FROM return1 WHERE ledcode IN (?) AND status <> 'X' AND date < ? GROUP BY ledcode",
+                {open_item_parties(), dates_.from});
+    }
+
+    void add_notes_against() {
+        db::Values values{open_item_parties()};
+        const std::string chosen = in_run("date", values);
+        year_.db.each<Note>(
+            "SELECT return_no, against AS ledcode, salepur, credit_nt, date, amount FROM return1 "
+            "WHERE salepur = 'L' AND against IN (?) AND status <> 'X' AND " +
+                chosen + " ORDER BY date, return_no",
+            values, [&](const Note& note) {
+                if (note.credit_nt == 1)
+                    credit(note.ledcode, entry(note.date, note.amount));
+                else
+                    debit(note.ledcode, entry(note.date, note.amount));
+            });
+        if (dates_.period)
+            add_to_opening(
+                "SELECT against AS ledcode, SUM(IF(credit_nt = 1, -amount, amount)) AS amount "
+                "FROM return1 WHERE salepur = 'L' AND against IN (?) AND status <> 'X' AND date < ? "
+                "GROUP BY against",
+                {open_item_parties(), dates_.from});
+    }
+
+    void set_period_openings() {
+        for (std::size_t i = 0; i < parties_.size(); ++i) {
+            if (bill_wise(i))
+                continue;
+            if (opening_[i] > 0) {
+                lists_[i].debits.front().amount = opening_[i];
+                lists_[i].debits.front().bill_amt = opening_[i];
+            } else {
+                lists_[i].credits.front().amount = -opening_[i];
+                lists_[i].credits.front().bill_amt = -opening_[i];
+            }
+        }
+    }
+
+    const Year& year_;
+    const DuesCriteria& criteria_;
+    const RunDates dates_;
+    const std::vector<DuesParty>& parties_;
+    std::vector<PartyLists> lists_;
+    std::vector<Decimal> opening_; ///< the balance carried into a period
+    std::map<int, std::size_t> place_;
+    db::Value codes_;
+};
+
+} // namespace
+
+std::vector<PartyLists> read_lists(const Year& year, const DuesCriteria& criteria,
+                                   const std::vector<DuesParty>& parties) {
+    return Reader(year, criteria, parties).read();
+}
+
+} // namespace dues

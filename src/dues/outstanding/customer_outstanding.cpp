@@ -1,0 +1,367 @@
+#include "core/text.h"
+#include "db/transaction.h"
+#include "db/where.h"
+#include "dues/outstanding/outstanding.h"
+#include "dues/outstanding/rows.h"
+#include "posting/adjustment/settlements.h"
+#include "session/side_tables.h"
+
+#include <numeric>
+
+namespace outstanding {
+
+namespace {
+
+using posting::ItemKind;
+
+struct Sale {
+    int order_no = 0;
+    int ledcode = 0;
+    QDate date, due_on;
+    QString bill_no, challan_no;
+    int s_no = 0;
+    Decimal total, cash, cards;
+};
+DB_ROW(Sale, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, total, cash, cards)
+
+struct VoucherLine {
+    int v_rec_no = 0;
+    int ledcode = 0;
+    QDate date;
+    Decimal amount;
+};
+DB_ROW(VoucherLine, v_rec_no, ledcode, date, amount)
+
+struct OpeningBill {
+    int o_rec_no = 0;
+    int ledcode = 0;
+    QString bill_no;
+    QDate inv_date, due_date;
+    Decimal amount;
+    char nature = ' ';
+    int rep_code = 0;
+    int ser_code = 0;
+};
+DB_ROW(OpeningBill, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code)
+
+struct Note {
+    int return_no = 0;
+    int ledcode = 0;
+    QDate date, cn_date;
+    QString ref_no;
+    int cn_no = 0;
+    Decimal amount;
+};
+DB_ROW(Note, return_no, ledcode, date, cn_date, ref_no, cn_no, amount)
+
+constexpr const char* note_amount =
+    "COALESCE((SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2)) + CAST(l.vat_amt AS DECIMAL(14, 2))"
+    " + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt) FROM return2 l WHERE l.return_no = n.return_no), n.amount)"
+    " + n.add_less + n.rnd_amt";
+
+/// The text of an item in the several-party grid: the number and the date under "Bill Number" and "Bill Dt.".
+QString item_text(const QString& number, QDate date) {
+    return QString(11, ' ') + pad_right(cut(number, 12), 12) + dd_mm(date);
+}
+
+class CustomerBuild {
+public:
+    CustomerBuild(const Year& year, const OutstandingRequest& request)
+        : year_(year), db_(year.db), request_(request),
+          as_on_(request.as_on.isValid() ? request.as_on : year.settings.inf.finyr1),
+          ageing_(Ageing::of(year, as_on_)), parties_(read_parties(db_, request.parties)),
+          several_(request.parties.size() > 1) {
+        for (const auto& [code, party] : parties_) {
+            all_codes_.push_back(code);
+            if (party.balmthd == 'B')
+                bill_wise_.push_back(code);
+        }
+    }
+
+    Outstanding run() {
+        const db::Snapshot snapshot(db_);
+        settled_ = posting::settled_on(
+            posting::settling_splits(db_,
+                                     {ItemKind::sale, ItemKind::voucher_line, ItemKind::note,
+                                      ItemKind::opening_bill, ItemKind::opening_balance},
+                                     narrowing(all_codes_)),
+            as_on_);
+        add_sales();
+        if (all_series()) {
+            add_vouchers();
+            add_opening_balances();
+        }
+        add_opening_bills();
+        add_debit_notes();
+        add_advances();
+        if (request_.with_unadjusted)
+            add_unadjusted_credits();
+        for (OutstandingRow& row : rows_)
+            ageing_.age(row);
+        sort_rows(rows_);
+        add_headings_and_totals();
+        set_print_orders();
+        sort_rows(rows_);
+        return {std::move(rows_), {}, several_};
+    }
+
+private:
+    bool all_series() const { return request_.series == 0; }
+
+    Decimal settled(ItemKind kind, int number) const {
+        const auto found = settled_.find({kind, number});
+        return found == settled_.end() ? Decimal() : found->second;
+    }
+
+    OutstandingRow item(int ledcode, const QString& number, QDate date, const QString& sorc_id) const {
+        const PartyLedger& party = parties_.at(ledcode);
+        return {.bill_no = number,
+                .bill_no1 = number,
+                .date = date,
+                .inv_date = date,
+                .date1 = date,
+                .tr_date = date,
+                .due_on = date,
+                .ledcode = ledcode,
+                .ledname = item_text(number, date),
+                .ledname1 = party.ledname,
+                .city_code = party.city_code,
+                .sorc_id = sorc_id};
+    }
+
+    enum class Open { Above0, Not0 };
+
+    void add_if(OutstandingRow row, Open open) {
+        row.dues_amt = row.bill_amt - row.paid_amt;
+        if (open == Open::Above0 ? row.dues_amt > 0 : !row.dues_amt.is_zero())
+            rows_.push_back(std::move(row));
+    }
+
+    /// The last bill date that a run lists: as on the day, less the days after which a bill falls due.
+    QDate last_bill_date() const {
+        if (request_.report_on == ReportOn::DueDate)
+            return as_on_;
+        return std::min(as_on_, as_on_.addDays(1 - request_.due_after));
+    }
+
+    QDate due_date_of(const Sale& sale) const {
+        if (sale.due_on.isValid() && sale.due_on != sale.date)
+            return sale.due_on;
+        return sale.date.addDays(parties_.at(sale.ledcode).cr_days);
+    }
+
+    QString number_of(const Sale& sale) const {
+        if (!is_blank(sale.bill_no) || year_.side == Side::B)
+            return sale.bill_no.trimmed();
+        if (!is_blank(sale.challan_no))
+            return "Challan " + sale.challan_no.trimmed();
+        return "S.No." + QString::number(sale.s_no);
+    }
+
+    void add_sales() {
+        db::Where where;
+        where.add("s.bil_status <> 'X' AND s.ledcode IN (?)", {db::list(bill_wise_)});
+        if (request_.report_on == ReportOn::BillDate)
+            where.add("s.date <= ?", {last_bill_date()});
+        if (!all_series())
+            where.add("s.ser_code = ?", {request_.series});
+        if (request_.salesman)
+            where.add(
+                "EXISTS (SELECT 1 FROM oth_info m WHERE m.ent_type = 'SLMR' AND m.src_rec_no = s.order_no"
+                " AND m.data_code = ?)",
+                {*request_.salesman});
+        db_.each<Sale>(
+            "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash,"
+            " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = s.order_no), 0) AS cards FROM " +
+                sale_table(year_.side) + " s WHERE " + where.sql + " ORDER BY s.date, s.order_no",
+            where.values, [&](const Sale& sale) {
+                const QDate due = due_date_of(sale);
+                if (request_.report_on == ReportOn::DueDate && due > as_on_)
+                    return;
+                OutstandingRow row = item(sale.ledcode, number_of(sale), sale.date, sale_key(sale.order_no));
+                row.due_on = due;
+                row.bill_amt = sale.total;
+                row.paid_amt =
+                    std::max(sale.cash, Decimal()) + sale.cards + settled(ItemKind::sale, sale.order_no);
+                add_if(std::move(row), Open::Above0);
+            });
+    }
+
+    void add_vouchers() {
+        db::Where where;
+        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'H') AND date <= ? AND ledcode IN (?)",
+                  {as_on_, db::list(bill_wise_)});
+        if (request_.salesman)
+            where.add("rep_code = ?", {*request_.salesman});
+        db_.each<VoucherLine>("SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE " + where.sql +
+                                  " ORDER BY date, v_rec_no",
+                              where.values, [&](const VoucherLine& line) {
+                                  OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
+                                                            "V" + QString::number(line.v_rec_no));
+                                  row.tr_date = {};
+                                  row.bill_amt = line.amount;
+                                  row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
+                                  add_if(std::move(row), Open::Above0);
+                              });
+    }
+
+    void add_opening_bills() {
+        db_.each<OpeningBill>(
+            "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code"
+            " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
+            {db::list(bill_wise_)}, [&](const OpeningBill& bill) {
+                const PartyLedger& party = parties_.at(bill.ledcode);
+                const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
+                if (nature != 'D' || bill.bill_no.trimmed() == "ADVANCE" ||
+                    (request_.salesman && bill.rep_code != *request_.salesman) ||
+                    (!all_series() && bill.ser_code != request_.series))
+                    return;
+                OutstandingRow row = item(bill.ledcode, cut(bill.bill_no.trimmed(), 15), bill.inv_date, {});
+                row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
+                row.bill_amt = bill.amount;
+                row.paid_amt = settled(ItemKind::opening_bill, bill.o_rec_no);
+                add_if(std::move(row), Open::Not0);
+            });
+    }
+
+    void add_opening_balances() {
+        const auto with_bills =
+            db_.all<int>("SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(all_codes_)});
+        for (const auto& [code, party] : parties_) {
+            if (party.opbalnat != 'D' || party.opbal <= 0 || std::ranges::count(with_bills, code) > 0)
+                continue;
+            OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
+            row.bill_amt = party.opbal;
+            row.paid_amt = settled(ItemKind::opening_balance, code);
+            add_if(std::move(row), Open::Not0);
+        }
+    }
+
+    void add_debit_notes() {
+        db::Where where;
+        where.add(
+            "n.salepur = 'X' AND n.credit_nt = 0 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)",
+            {as_on_, db::list(all_codes_)});
+        if (!all_series())
+            where.add("n.ser_code = ?", {request_.series});
+        db_.each<Note>(std::string("SELECT n.return_no, n.ledcode, n.date, n.cn_date, n.ref_no, n.cn_no, ") +
+                           note_amount + " AS amount FROM return1 n WHERE " + where.sql +
+                           " ORDER BY n.date, n.return_no",
+                       where.values, [&](const Note& note) {
+                           OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no),
+                                                     note.date, return_key(note.return_no));
+                           row.bill_amt = note.amount;
+                           row.paid_amt = settled(ItemKind::note, note.return_no);
+                           add_if(std::move(row), Open::Above0);
+                       });
+    }
+
+    void add_advances() {
+        const QDate year_end = year_.settings.inf.finyr1;
+        for (const posting::AdvanceSplit& advance : posting::advance_splits(db_, narrowing(bill_wise_))) {
+            if (!advance.found || advance.cancelled || std::ranges::count(bill_wise_, advance.ledcode) == 0 ||
+                advance.entry_date > as_on_ || (!all_series() && advance.ser_code != request_.series))
+                continue;
+            const DocumentKey document = advance.document();
+            OutstandingRow row = item(advance.ledcode, "Advance", advance.entry_date,
+                                      document.is_blank() ? "" : document.text());
+            row.date1 = year_end;
+            row.paid_amt = advance.amount;
+            add_if(std::move(row), Open::Not0);
+        }
+    }
+
+    void add_unadjusted_credits() {
+        db::Where where;
+        where.add(
+            "n.credit_nt = 1 AND n.status <> 'X' AND n.date <= ? AND n.order_no = 0 AND n.salepur <> 'J'"
+            " AND n.ledcode IN (?)",
+            {as_on_, db::list(all_codes_)});
+        if (!all_series())
+            where.add("n.ser_code = ?", {request_.series});
+        where.add(
+            "NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)");
+        const QDate year_end = year_.settings.inf.finyr1;
+        db_.each<Note>(
+            "SELECT n.return_no, n.ledcode, n.date, n.cn_date, n.ref_no, n.cn_no, n.amount"
+            " FROM return1 n WHERE " +
+                where.sql + " ORDER BY n.date, n.return_no",
+            where.values, [&](const Note& note) {
+                OutstandingRow row = item(note.ledcode, {}, note.cn_date, return_key(note.return_no));
+                row.ledname =
+                    cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+                row.bill_no = "CN    ";
+                row.inv_date = row.tr_date = {};
+                row.date1 = year_end;
+                row.bill_amt = note.amount;
+                rows_.push_back(std::move(row));
+            });
+    }
+
+    const ChosenParty* entry_of(int ledcode) const {
+        const auto found = std::ranges::find(request_.parties, ledcode, &ChosenParty::ledcode);
+        return found == request_.parties.end() ? nullptr : &*found;
+    }
+
+    void add_headings_and_totals() {
+        std::vector<OutstandingRow> added;
+        each_party(rows_, [&](auto begin, auto end) {
+            const ChosenParty* entry = entry_of(begin->ledcode);
+            if (several_)
+                added.push_back(heading_of(begin->ledcode, begin->ledname1, entry ? entry->address1 : "",
+                                           entry ? entry->city_name : ""));
+            OutstandingRow total{.kind = RowKind::Total,
+                                 .ledcode = begin->ledcode,
+                                 .ledname1 = begin->ledname1,
+                                 .city_code = begin->city_code};
+            for (auto row = begin; row != end; ++row)
+                total.tot_dues += row->outstanding();
+            const QString count = pad_left(QString::number(end - begin), 4);
+            if (several_)
+                total.ledname = QString(14, ' ') + "Total :- " + count + " Inv.";
+            else
+                total.bill_no1 = "Total-" + count + " Inv";
+            added.push_back(std::move(total));
+        });
+        rows_.insert(rows_.end(), added.begin(), added.end());
+    }
+
+    /// Parties without a print order of their own stand among those of order 500.
+    void set_print_orders() {
+        constexpr int unordered = 500;
+        for (OutstandingRow& row : rows_) {
+            const ChosenParty* entry = entry_of(row.ledcode);
+            row.prn_order = entry && entry->prn_order != 0 ? entry->prn_order : unordered;
+        }
+    }
+
+    const Year& year_;
+    db::Connection& db_;
+    const OutstandingRequest& request_;
+    QDate as_on_;
+    Ageing ageing_;
+    std::map<int, PartyLedger> parties_;
+    bool several_;
+    std::vector<int> all_codes_, bill_wise_;
+    std::map<posting::ItemKey, Decimal> settled_;
+    std::vector<OutstandingRow> rows_;
+};
+
+} // namespace
+
+Outstanding customer_outstanding(const Year& year, const OutstandingRequest& request) {
+    if (request.parties.empty())
+        return {};
+    return CustomerBuild(year, request).run();
+}
+
+void save_print_orders(db::Connection& db, const std::vector<std::pair<int, int>>& orders) {
+    if (orders.empty())
+        return;
+    db::Transaction transaction(db);
+    for (const auto& [ledcode, order] : orders)
+        db.exec("UPDATE led_dbf SET prn_order = ? WHERE ledcode = ?", {order, ledcode});
+    transaction.commit();
+}
+
+} // namespace outstanding

@@ -1,0 +1,402 @@
+#include "dues/outstanding/print.h"
+
+#include "core/picture.h"
+#include "core/text.h"
+#include "dues/outstanding/rows.h"
+#include "platform/listing.h"
+
+#include <numeric>
+
+namespace outstanding {
+
+namespace {
+
+using platform::Align;
+using platform::Code;
+using platform::Font;
+using platform::PrintLine;
+using platform::Printout;
+
+constexpr Picture bill_picture{"99,99,999.99"};
+constexpr Picture dues_picture{"99,99,99,999.99"};
+constexpr Picture period_picture{"99,99,999"};
+constexpr Picture carried_picture{"9,99,99,999.99"};
+constexpr int several_lead = 50;
+constexpr int name_width = 35;
+constexpr int style2_width = 95;
+constexpr int style2_page = 72;
+/// Lines that a page keeps free below the last row, for its foot.
+constexpr int page_foot = 4;
+
+QString figure(Decimal value, const Picture& picture) {
+    return value.is_zero() ? QString(picture.width(), ' ') : picture.format(value);
+}
+
+QString title_of(const PrintRequest& request) {
+    return request.suppliers ? "Company Outstanding" : "Party Outstanding";
+}
+
+int lead_width(const PrintRequest& request) {
+    if (request.several)
+        return several_lead;
+    return request.suppliers ? 27 : 21;
+}
+
+/// The text printer's pitch for a heading of that many characters.
+Code pitch_for(int width) {
+    if (width < 80)
+        return Code::Normal;
+    if (width < 96)
+        return Code::CondensedOn;
+    if (width < 133)
+        return Code::MoreCondensedOn;
+    return Code::MostCondensedOn;
+}
+
+Font report_font(const Printout& out) { return out.setup().font; }
+
+class OutstandingPrint {
+public:
+    OutstandingPrint(Printout& out, const PrintRequest& request)
+        : out_(out), request_(request), separator_(out.setup().heading.line_between ? "|" : " ") {}
+
+    void print(const std::vector<OutstandingRow>& rows) {
+        if (request_.style == PrintStyle::Style2)
+            style2_headings();
+        else
+            style1_headings();
+        start_page();
+        if (request_.style == PrintStyle::Style2)
+            style2_body(rows);
+        else
+            style1_body(rows);
+        closing_lines();
+    }
+
+    void print_summary(const std::vector<SummaryRow>& summary) {
+        mh_ = "  " + pad_right("Party Name", 30) + QString(5, ' ') + " " + "   No." + QString(5, ' ') + " " +
+              "      Amount ";
+        start_page();
+        for (const SummaryRow& row : summary) {
+            if (out_.lines_left() <= page_foot)
+                next_page();
+            out_.line(PrintLine{"  " + pad_right(cut(row.ledname, name_width), name_width) + QString(5, ' ') +
+                                QChar(0xA6) + pad_left(QString::number(row.inv_cnt), 6) + QString(5, ' ') +
+                                "|" + bill_picture.format(row.amount)});
+        }
+        out_.line(PrintLine{QString(67, '_')});
+        out_.line(PrintLine{QString(5, ' ') + "Party : " + QString::number(summary.size()) +
+                            " Rs.:" + dues_picture.format(summary_total(summary))});
+    }
+
+private:
+    // Headings
+
+    void company_heading() {
+        const platform::HeadingOptions& ticked = out_.setup().heading;
+        if (!ticked.firm_name)
+            return;
+        const int margin = request_.top_margin;
+        if (out_.is_text()) {
+            for (int line = 0; line < std::max(margin, 1); ++line)
+                out_.text_only(Code::Normal);
+            if (margin == 0)
+                out_.text_only();
+        } else {
+            out_.blank(std::max(margin, 2));
+        }
+        const platform::Firm& firm = out_.setup().firm;
+        out_.centred(platform::double_width(firm.name), platform::times(14), platform::double_width_pitch);
+        if (ticked.with_address)
+            for (const QString& line : firm.address)
+                out_.centred(PrintLine{line}, Font{"Arial", 9});
+    }
+
+    void page_heading() {
+        out_.centred(Code::Normal + PrintLine{title_of(request_)}, platform::times(14));
+        if (!request_.subtitle.isEmpty())
+            out_.centred(PrintLine{request_.subtitle}, platform::times(14));
+        if (!request_.city_choice.isEmpty())
+            out_.centred(PrintLine{"For, " + request_.city_choice}, platform::times(14));
+        const QString page_no = QString("Page No. %1").arg(out_.page_no(), 4);
+        if (out_.is_text())
+            out_.line(PrintLine{}.at(66, PrintLine{page_no}));
+        else
+            out_.aligned(PrintLine{page_no}, report_font(out_), Align::Right);
+        out_.centred(PrintLine{"As on :" + request_.as_on}, report_font(out_));
+        if (!request_.several && !request_.party_name.isEmpty())
+            out_.centred(PrintLine{"For, " + request_.party_name}, report_font(out_));
+        const Code pitch = pitch_for(static_cast<int>(mh_.size()));
+        out_.line(pitch + PrintLine{mh_});
+        if (!mh1_.isEmpty())
+            out_.line(pitch + PrintLine{mh1_});
+        out_.rule(static_cast<int>(mh_.size()));
+    }
+
+    void start_page() {
+        company_heading();
+        page_heading();
+    }
+
+    void next_page() {
+        out_.new_page();
+        if (out_.setup().heading.on_each_page)
+            company_heading();
+        page_heading();
+    }
+
+    // Style1
+
+    void style1_headings() {
+        if (!request_.several && request_.suppliers) {
+            mh_ = "Invoice Number  Doc.  Rcv. ";
+            mh1_ = QString(15, ' ') + " Date  Date ";
+        } else if (!request_.several) {
+            mh_ = "Bill Number     Bill ";
+            mh1_ = QString(15, ' ') + " Date ";
+        } else if (request_.suppliers) {
+            mh_ = "Name of The Party" + QString(33, ' ');
+            mh1_ =
+                pad_right("Invoice Number " + QString(3, ' ') + "Inv.Date" + " " + "Rcv.Date", several_lead);
+        } else {
+            mh_ = "Name of The Party" + QString(33, ' ');
+            mh1_ = QString(10, ' ') + "Bill Number " + " " + "Bill Dt." + QString(19, ' ');
+        }
+        const auto column = [&](const QString& top, const QString& bottom) {
+            mh_ += " " + top;
+            mh1_ += " " + bottom;
+        };
+        column("    Bill    ", "   Amount   ");
+        if (request_.due_dates)
+            column(" Due ", " Date");
+        column("Over", "Days");
+        column("    Paid    ", "  Amount    ");
+        column("      Total    ", "     Dues      ");
+        if (request_.with_cheque)
+            column(QString(10, ' '), "CHQ.NO" + QString(4, ' '));
+        if (request_.period_detail) {
+            const auto& limits = request_.limits;
+            const auto number = [](int days) { return QString::number(days); };
+            const QString headings[] = {
+                "0 - " + number(limits[0]), number(limits[0] + 1) + " - " + number(limits[1]),
+                number(limits[1] + 1) + " - " + number(limits[2]),
+                number(limits[2] + 1) + " - " + number(limits[3]), " > " + number(limits[3])};
+            for (const QString& heading : headings)
+                column(pad_left(heading, 9), QString(9, ' '));
+        }
+        mh1_ = trim_right(mh1_);
+    }
+
+    QString lead_of(const OutstandingRow& row) const {
+        if (request_.several)
+            return pad_right(cut(row.ledname, several_lead), several_lead);
+        const QString number = pad_right(cut(row.bill_no1, 15), 15);
+        if (request_.suppliers)
+            return number + separator_ + dd_mm(row.inv_date) + separator_ + dd_mm(row.date);
+        return number + separator_ + dd_mm(row.date);
+    }
+
+    /// The columns after the lead, each behind the separator.
+    QString columns_of(const OutstandingRow& row) const {
+        QString line = separator_ + figure(row.bill_amt, bill_picture);
+        if (request_.due_dates)
+            line += separator_ + dd_mm(row.due_on);
+        line += separator_ + (row.due_per == 0 ? QString(4, ' ') : pad_left(QString::number(row.due_per), 4));
+        line += separator_ + figure(row.paid_amt, bill_picture);
+        line += separator_ + figure(row.outstanding(), dues_picture);
+        if (request_.with_cheque)
+            line += separator_ + pad_right(cut(row.chq_no, 10), 10);
+        if (request_.period_detail)
+            for (const Decimal& period : row.periods)
+                line += separator_ + figure(period.round(), period_picture);
+        return line;
+    }
+
+    QString empty_columns() const { return columns_of(OutstandingRow{}); }
+
+    void style1_line(const QString& text) {
+        out_.line(PrintLine{text});
+        if (out_.lines_left() <= page_foot)
+            next_page();
+        else if (out_.setup().heading.row_line)
+            out_.rule(static_cast<int>(mh_.size()));
+    }
+
+    void style1_body(const std::vector<OutstandingRow>& rows) {
+        for (const OutstandingRow& row : rows) {
+            QString lead = lead_of(row);
+            if (request_.several && row.kind == RowKind::Heading) {
+                style1_line(lead + empty_columns());
+                QString address = row.address1.trimmed();
+                if (!address.isEmpty() && !row.city_name.trimmed().isEmpty())
+                    address += ",";
+                lead = pad_right(cut(address + row.city_name.trimmed(), several_lead), several_lead);
+            }
+            if (row.kind != RowKind::Total)
+                for (std::size_t period = 0; period < 5; ++period)
+                    period_totals_[period] += row.periods[period];
+            style1_line(lead + columns_of(row));
+        }
+    }
+
+    /// Where the total-dues column's separator stands.
+    int total_column() const { return lead_width(request_) + 13 + (request_.due_dates ? 6 : 0) + 5 + 13; }
+
+    // Style2
+
+    void style2_headings() {
+        mh_ = pad_right(QString(request_.with_blank_column ? 8 : 0, ' ') +
+                            pad_right(" Name of the Party", name_width) + "Amount Detail",
+                        style2_width);
+        if (out_.is_text())
+            out_.set_page_length(style2_page);
+    }
+
+    int indent() const { return name_width + (request_.with_blank_column ? 8 : 0); }
+
+    void style2_write(const QString& text, bool ruled) {
+        out_.line(PrintLine{text});
+        if (ruled && out_.setup().heading.row_line)
+            out_.rule(style2_width);
+    }
+
+    QString item_of(const OutstandingRow& row, bool first) const {
+        QString item = first ? "" : ", ";
+        if (request_.with_bill_no)
+            item += row.bill_no.trimmed() + "-";
+        if (request_.with_date)
+            item += row.date.toString("dd/MM/yy") + "-";
+        if (row.dues_amt < 0)
+            item += "(-)";
+        return item + row.dues_amt.abs().round().text(0);
+    }
+
+    void style2_page_check() {
+        if (out_.lines_left() > 5)
+            return;
+        out_.line(PrintLine{QString(style2_width, '_')});
+        out_.line(PrintLine{QString(name_width, ' ') + "Total : " + carried_picture.format(grand_total_)});
+        out_.new_page();
+        out_.blank(3);
+        if (out_.setup().heading.on_each_page)
+            company_heading();
+        page_heading();
+        broke_within_party_ = true;
+    }
+
+    void style2_party(const QString& name, const std::vector<const OutstandingRow*>& items) {
+        QString line =
+            QString(request_.with_blank_column ? 8 : 0, ' ') + pad_right(cut(name, name_width), name_width);
+        Decimal party_total;
+        broke_within_party_ = false;
+        bool first = true;
+        for (const OutstandingRow* row : items) {
+            party_total += row->dues_amt;
+            grand_total_ += row->dues_amt;
+            const QString item = item_of(*row, first);
+            first = false;
+            if (trim_right(line).size() + item.size() <= style2_width) {
+                line += item;
+            } else {
+                if (std::exchange(broke_within_party_, false))
+                    line = pad_right(cut(name, name_width), name_width) + line.mid(name_width);
+                style2_write(line, true);
+                line = QString(indent(), ' ') + item;
+            }
+            style2_page_check();
+        }
+        const QString total = request_.with_total ? ", Total : " + party_total.text(2) : QString();
+        if (trim_right(line).size() + total.size() < style2_width) {
+            style2_write(trim_right(line) + total, !total.isEmpty());
+            return;
+        }
+        style2_write(line, false);
+        if (total.isEmpty())
+            return;
+        out_.line(PrintLine{QString(name_width, ' ') + total.mid(2)});
+        if (!out_.is_text() || out_.setup().heading.row_line)
+            out_.rule(style2_width);
+    }
+
+    void style2_body(const std::vector<OutstandingRow>& rows) {
+        std::vector<const OutstandingRow*> items;
+        QString name = request_.several ? QString() : request_.party_name;
+        bool in_party = !request_.several;
+        for (const OutstandingRow& row : rows) {
+            if (row.kind == RowKind::Total)
+                continue;
+            if (row.kind == RowKind::Heading) {
+                if (in_party)
+                    style2_party(name, items);
+                items.clear();
+                name = row.ledname;
+                in_party = true;
+                continue;
+            }
+            items.push_back(&row);
+        }
+        if (in_party)
+            style2_party(name, items);
+    }
+
+    // The foot
+
+    void closing_lines() {
+        const bool style2 = request_.style == PrintStyle::Style2;
+        if (!out_.setup().heading.row_line && out_.is_text()) {
+            int width = style2_width;
+            if (!style2)
+                width = total_column() + (request_.period_detail ? 82 : 17) + (request_.with_cheque ? 10 : 0);
+            out_.text_only(PrintLine{QString(width, '-')});
+        }
+        if (style2) {
+            out_.line(
+                PrintLine{QString(name_width, ' ') + "Total : " + carried_picture.format(grand_total_)});
+        } else {
+            QString line =
+                QString(total_column(), ' ') + " " +
+                dues_picture.format(std::accumulate(period_totals_.begin(), period_totals_.end(), Decimal()));
+            if (request_.period_detail) {
+                if (request_.with_cheque)
+                    line += QString(11, ' ');
+                for (const Decimal& total : period_totals_)
+                    line += " " + period_picture.format(total.round());
+            }
+            out_.line(PrintLine{line});
+        }
+        if (request_.full_page && out_.is_text())
+            while (out_.lines_left() > 0)
+                out_.blank();
+    }
+
+    Printout& out_;
+    const PrintRequest& request_;
+    QString separator_;
+    QString mh_, mh1_;
+    std::array<Decimal, 5> period_totals_{};
+    Decimal grand_total_;
+    bool broke_within_party_ = false;
+};
+
+} // namespace
+
+int print_width(const PrintRequest& request) {
+    if (request.style == PrintStyle::Style2)
+        return style2_width;
+    const int lead = request.several ? several_lead : request.suppliers ? 27 : 22;
+    return lead + 13 + (request.due_dates ? 6 : 0) + 5 + 32 + (request.period_detail ? 50 : 0) +
+           (request.with_cheque ? 6 : 0);
+}
+
+void print_outstanding(Printout& out, const PrintRequest& request, const std::vector<OutstandingRow>& rows) {
+    OutstandingPrint(out, request).print(rows);
+}
+
+void print_summary(Printout& out, const PrintRequest& request, const std::vector<SummaryRow>& summary) {
+    PrintRequest titled = request;
+    titled.city_choice.clear();
+    titled.several = true;
+    OutstandingPrint(out, titled).print_summary(summary);
+}
+
+} // namespace outstanding

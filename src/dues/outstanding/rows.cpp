@@ -1,0 +1,126 @@
+#include "dues/outstanding/rows.h"
+
+#include "db/connection.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace outstanding {
+
+namespace {
+
+struct StoredParty {
+    int ledcode = 0;
+    QString ledname, address1, city_name;
+    int city_code = 0;
+    Decimal opbal;
+    char opbalnat = ' ';
+    char balmthd = ' ';
+    int cr_days = 0;
+};
+DB_ROW(StoredParty, ledcode, ledname, address1, city_name, city_code, opbal, opbalnat, balmthd, cr_days)
+
+/// A day after every item's, by which a party's total row sorts last.
+const QDate total_sort_date{2050, 12, 31};
+
+int rank(RowKind kind) {
+    switch (kind) {
+    case RowKind::Heading: return 0;
+    case RowKind::Item: return 1;
+    case RowKind::Total: return 2;
+    }
+    return 1;
+}
+
+} // namespace
+
+Decimal OutstandingRow::outstanding() const {
+    if (kind == RowKind::Total)
+        return tot_dues;
+    return std::accumulate(periods.begin(), periods.end(), Decimal());
+}
+
+std::optional<int> ageing_period(int days, const std::array<int, 4>& limits) {
+    if (days < 0)
+        return std::nullopt;
+    int from = 0;
+    for (int period = 0; period < 4; ++period) {
+        if (days >= from && days <= limits[period])
+            return period;
+        from = limits[period] + 1;
+    }
+    return days > limits[3] ? std::optional(4) : std::nullopt;
+}
+
+std::map<int, PartyLedger> read_parties(db::Connection& db, const std::vector<ChosenParty>& chosen) {
+    std::vector<int> codes;
+    for (const ChosenParty& party : chosen)
+        codes.push_back(party.ledcode);
+    std::map<int, PartyLedger> parties;
+    db.each<StoredParty>(
+        "SELECT l.ledcode, l.ledname, l.address1, COALESCE(c.city_name, '') AS city_name, l.city_code, l.opbal,"
+        " l.opbalnat, l.balmthd, l.cr_days FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code"
+        " WHERE l.ledcode IN (?)",
+        {db::list(codes)}, [&](const StoredParty& party) {
+            parties[party.ledcode] = {party.ledcode,
+                                      party.ledname.trimmed(),
+                                      party.address1.trimmed(),
+                                      party.city_code,
+                                      party.city_name.trimmed(),
+                                      party.opbal,
+                                      party.opbalnat,
+                                      party.balmthd,
+                                      party.cr_days};
+        });
+    return parties;
+}
+
+std::vector<int> codes_of(const std::map<int, PartyLedger>& parties) {
+    std::vector<int> codes;
+    for (const auto& [code, party] : parties)
+        codes.push_back(code);
+    return codes;
+}
+
+std::vector<int> narrowing(const std::vector<int>& codes) {
+    constexpr std::size_t few = 50;
+    return codes.size() <= few ? codes : std::vector<int>{};
+}
+
+QString dd_mm(QDate day) { return day.isValid() ? day.toString("dd/MM") : QString(5, ' '); }
+
+Ageing Ageing::of(const Year& year, QDate as_on) {
+    const auto& inf = year.settings.inf;
+    return {as_on, {inf.out_prd1, inf.out_prd2, inf.out_prd3, inf.out_prd4}};
+}
+
+void Ageing::age(OutstandingRow& row) const {
+    // An item without a date is older than any other.
+    const std::optional<int> period = row.date.isValid()
+                                          ? ageing_period(static_cast<int>(row.date.daysTo(as_on)), limits)
+                                          : std::optional(4);
+    row.due_per = row.date.isValid() ? static_cast<int>(row.date.daysTo(as_on)) : 0;
+    row.periods = {};
+    if (period)
+        row.periods[static_cast<std::size_t>(*period)] = row.dues_amt;
+}
+
+OutstandingRow heading_of(int ledcode, const QString& name, const QString& address1,
+                          const QString& city_name) {
+    return {.kind = RowKind::Heading,
+            .ledcode = ledcode,
+            .ledname = name,
+            .ledname1 = name,
+            .city_name = city_name,
+            .address1 = address1};
+}
+
+void sort_rows(std::vector<OutstandingRow>& rows) {
+    std::ranges::stable_sort(rows, {}, [](const OutstandingRow& row) {
+        const QDate date1 = row.kind == RowKind::Total ? total_sort_date : row.date1;
+        return std::tuple(row.prn_order, row.ledname1, row.ledcode, row.city_code, rank(row.kind),
+                          date1.isValid() ? date1.toJulianDay() : 0, row.bill_no1);
+    });
+}
+
+} // namespace outstanding

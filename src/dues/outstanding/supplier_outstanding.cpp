@@ -1,0 +1,285 @@
+#include "core/text.h"
+#include "db/transaction.h"
+#include "dues/outstanding/outstanding.h"
+#include "dues/outstanding/rows.h"
+#include "posting/adjustment/settlements.h"
+
+#include <numeric>
+
+namespace outstanding {
+
+namespace {
+
+using posting::ItemKind;
+
+struct Purchase {
+    int pno = 0;
+    int ledcode = 0;
+    QString invno;
+    QDate invsedt, invrcvdt, lr_date, due_date;
+    Decimal invval, cash;
+    QString chq_dd_no;
+};
+DB_ROW(Purchase, pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no)
+
+struct VoucherLine {
+    int v_rec_no = 0;
+    int ledcode = 0;
+    QDate date;
+    Decimal amount;
+};
+DB_ROW(VoucherLine, v_rec_no, ledcode, date, amount)
+
+struct Note {
+    int return_no = 0;
+    int ledcode = 0;
+    QDate date, doc_date, cn_date;
+    QString ref_no;
+    Decimal amount;
+};
+DB_ROW(Note, return_no, ledcode, date, doc_date, cn_date, ref_no, amount)
+
+struct OpeningBill {
+    int o_rec_no = 0;
+    int ledcode = 0;
+    QString bill_no;
+    QDate inv_date, due_date;
+    Decimal amount;
+    char nature = ' ';
+};
+DB_ROW(OpeningBill, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature)
+
+/// A note's amount: its lines with their taxes, or its header's amount when it has none, and its
+/// adjustments. Two of the line amounts are texts, which the server would add inexactly.
+constexpr const char* note_amount =
+    "COALESCE((SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2)) + CAST(l.vat_amt AS DECIMAL(14, 2))"
+    " + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt) FROM return2 l WHERE l.return_no = n.return_no), n.amount)"
+    " + n.add_less + n.rnd_amt";
+
+class SupplierBuild {
+public:
+    SupplierBuild(const Year& year, const OutstandingRequest& request)
+        : year_(year), db_(year.db),
+          as_on_(request.as_on.isValid() ? request.as_on : year.settings.inf.finyr1),
+          ageing_(Ageing::of(year, as_on_)), parties_(read_parties(db_, request.parties)),
+          codes_(codes_of(parties_)), several_(parties_.size() > 1), indent_(several_ ? "   " : ""),
+          with_unadjusted_(request.with_unadjusted) {}
+
+    Outstanding run() {
+        const db::Snapshot snapshot(db_);
+        splits_ = posting::settling_splits(db_, {ItemKind::purchase, ItemKind::voucher_line, ItemKind::note,
+                                                 ItemKind::opening_bill, ItemKind::opening_balance});
+        settled_ = posting::settled_on(splits_, as_on_);
+        for (const posting::SettlingSplit& split : splits_)
+            if (split.item.kind == ItemKind::purchase && posting::counts_on(split, as_on_))
+                purchases_settled_[split.item.number].push_back(&split);
+        add_purchases();
+        add_vouchers();
+        add_debit_notes();
+        if (with_unadjusted_)
+            add_unadjusted_credits();
+        add_openings();
+        for (OutstandingRow& row : rows_)
+            if (row.kind == RowKind::Item)
+                ageing_.age(row);
+        sort_rows(rows_);
+        if (several_)
+            add_headings_and_totals();
+        return {std::move(rows_), warning_, several_};
+    }
+
+private:
+    Decimal settled(ItemKind kind, int number) const {
+        const auto found = settled_.find({kind, number});
+        return found == settled_.end() ? Decimal() : found->second;
+    }
+
+    OutstandingRow item(int ledcode, const QString& sorc_id) const {
+        const PartyLedger& party = parties_.at(ledcode);
+        return {
+            .ledcode = ledcode, .ledname1 = party.ledname, .city_code = party.city_code, .sorc_id = sorc_id};
+    }
+
+    /// What an item must leave open to be listed.
+    enum class Open { Above0, Not0 };
+
+    void add_if(OutstandingRow row, Open open) {
+        row.dues_amt = row.bill_amt - row.paid_amt;
+        if (open == Open::Above0 ? row.dues_amt > 0 : !row.dues_amt.is_zero())
+            rows_.push_back(std::move(row));
+    }
+
+    void add_purchases() {
+        db_.each<Purchase>(
+            "SELECT pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no"
+            " FROM purchase WHERE invrcvdt <= ? AND inv_type <> 'G' AND inv_stat <> 'X' AND ledcode IN (?)"
+            " ORDER BY pno",
+            {as_on_, db::list(codes_)}, [&](const Purchase& purchase) {
+                OutstandingRow row = item(purchase.ledcode, "P" + QString::number(purchase.pno));
+                row.ledname = indent_ + pad_right(cut(purchase.invno, 15), 15) + "   " +
+                              dd_mm(purchase.invsedt) + "   " + dd_mm(purchase.invrcvdt);
+                row.bill_no1 = purchase.invno;
+                row.date = row.date1 = purchase.invrcvdt;
+                row.inv_date = purchase.invsedt;
+                row.tr_date = purchase.lr_date;
+                row.due_on = purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt;
+                row.chq_no = purchase.chq_dd_no;
+                row.bill_amt = purchase.invval;
+                row.paid_amt = purchase.cash + settled(ItemKind::purchase, purchase.pno);
+                warn_of_other_accounts(purchase);
+                add_if(std::move(row), Open::Above0);
+            });
+    }
+
+    /// Notes down each settlement of a purchase whose document belongs to another account.
+    void warn_of_other_accounts(const Purchase& purchase) {
+        if (!purchases_settled_.contains(purchase.pno))
+            return;
+        for (const posting::SettlingSplit* split : purchases_settled_.at(purchase.pno))
+            if (std::string_view("RBDO").find(split->vrec_type) != std::string_view::npos &&
+                split->account != purchase.ledcode)
+                warning_ += (warning_.isEmpty() ? "" : "\r") + split->reference;
+    }
+
+    void add_vouchers() {
+        db_.each<VoucherLine>(
+            "SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE cr_dr = 'C' AND date <= ?"
+            " AND from_other <> 'P' AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
+            {as_on_, db::list(codes_)}, [&](const VoucherLine& line) {
+                OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
+                row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
+                row.bill_no = row.bill_no1 = "Vouchar";
+                row.date = row.inv_date = row.date1 = row.due_on = line.date;
+                row.bill_amt = line.amount;
+                row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
+                add_if(std::move(row), Open::Above0);
+            });
+    }
+
+    void add_debit_notes() {
+        db_.each<Note>(
+            std::string("SELECT n.return_no, n.ledcode, n.date, n.doc_date, n.cn_date, n.ref_no, ") +
+                note_amount +
+                " AS amount FROM return1 n WHERE n.salepur = 'L' AND n.credit_nt = 0"
+                " AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?) ORDER BY n.date, n.return_no",
+            {as_on_, db::list(codes_)}, [&](const Note& note) {
+                OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+                const QString number = "DN/" + note.ref_no.trimmed();
+                // A note typed without the supplier's own date ages from its entry.
+                const QDate dated = note.doc_date.isValid() ? note.doc_date : note.date;
+                row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(dated) + "   " + dd_mm(dated);
+                row.bill_no1 = number;
+                row.date = row.inv_date = row.date1 = dated;
+                row.tr_date = row.due_on = note.date;
+                row.bill_amt = note.amount;
+                row.paid_amt = settled(ItemKind::note, note.return_no);
+                add_if(std::move(row), Open::Above0);
+            });
+    }
+
+    void add_unadjusted_credits() {
+        const QDate year_end = year_.settings.inf.finyr1;
+        db_.each<Note>(
+            "SELECT n.return_no, n.ledcode, n.date, n.doc_date, n.cn_date, n.ref_no, n.amount FROM return1 n"
+            " WHERE n.salepur = 'L' AND n.credit_nt = 1 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)"
+            " AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)"
+            " ORDER BY n.ledcode, n.date, n.return_no",
+            {as_on_, db::list(codes_)}, [&](const Note& note) {
+                OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+                row.ledname =
+                    cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+                row.bill_no = "CN    ";
+                row.date = row.due_on = note.cn_date;
+                row.date1 = year_end;
+                row.bill_amt = note.amount;
+                rows_.push_back(std::move(row));
+            });
+    }
+
+    void add_openings() {
+        std::map<int, std::vector<OpeningBill>> bills;
+        db_.each<OpeningBill>(
+            "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature FROM op_date"
+            " WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
+            {db::list(codes_)}, [&](const OpeningBill& bill) { bills[bill.ledcode].push_back(bill); });
+        for (const auto& [code, party] : parties_) {
+            if (bills.contains(code)) {
+                for (const OpeningBill& bill : bills.at(code))
+                    add_opening_bill(party, bill);
+            } else if (party.opbal > 0 && party.opbalnat == 'C') {
+                add_opening_balance(party);
+            }
+        }
+    }
+
+    void add_opening_bill(const PartyLedger& party, const OpeningBill& bill) {
+        // A bill without a nature of its own takes the ledger opening's.
+        const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
+        if (bill.bill_no.startsWith("ADVANCE") || nature == 'D')
+            return;
+        OutstandingRow row = item(party.ledcode, {});
+        row.ledname = indent_ + pad_right(cut(bill.bill_no, 15), 15) + "   " + dd_mm(bill.inv_date);
+        row.bill_no1 = cut(bill.bill_no, 15);
+        row.date = row.inv_date = row.date1 = row.tr_date = bill.inv_date;
+        row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
+        row.bill_amt = bill.amount;
+        row.paid_amt = settled(ItemKind::opening_bill, bill.o_rec_no);
+        add_if(std::move(row), Open::Not0);
+    }
+
+    void add_opening_balance(const PartyLedger& party) {
+        OutstandingRow row = item(party.ledcode, {});
+        row.ledname = indent_ + "Op.Balance     ";
+        row.bill_no1 = "Op.Balance";
+        row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = year_.settings.inf.finyr;
+        row.bill_amt = party.opbal;
+        row.paid_amt = settled(ItemKind::opening_balance, party.ledcode);
+        add_if(std::move(row), Open::Not0);
+    }
+
+    void add_headings_and_totals() {
+        std::vector<OutstandingRow> added;
+        each_party(rows_, [&](auto begin, auto end) {
+            const PartyLedger& party = parties_.at(begin->ledcode);
+            added.push_back(heading_of(party.ledcode, party.ledname, party.address1, party.city_name));
+            OutstandingRow total{.kind = RowKind::Total,
+                                 .ledcode = party.ledcode,
+                                 .ledname1 = party.ledname,
+                                 .city_code = party.city_code};
+            for (auto row = begin; row != end; ++row)
+                for (std::size_t period = 0; period < 5; ++period)
+                    total.periods[period] += row->periods[period];
+            total.tot_dues = std::accumulate(total.periods.begin(), total.periods.end(), Decimal());
+            total.ledname =
+                indent_ + QString(6, ' ') + "Total :- " + pad_left(QString::number(end - begin), 4) + " Inv.";
+            added.push_back(std::move(total));
+        });
+        rows_.insert(rows_.end(), added.begin(), added.end());
+        sort_rows(rows_);
+    }
+
+    const Year& year_;
+    db::Connection& db_;
+    QDate as_on_;
+    Ageing ageing_;
+    std::map<int, PartyLedger> parties_;
+    std::vector<int> codes_;
+    bool several_;
+    QString indent_;
+    bool with_unadjusted_;
+    std::vector<posting::SettlingSplit> splits_;
+    std::map<posting::ItemKey, Decimal> settled_;
+    std::map<int, std::vector<const posting::SettlingSplit*>> purchases_settled_;
+    std::vector<OutstandingRow> rows_;
+    QString warning_;
+};
+
+} // namespace
+
+Outstanding supplier_outstanding(const Year& year, const OutstandingRequest& request) {
+    if (request.parties.empty())
+        return {};
+    return SupplierBuild(year, request).run();
+}
+
+} // namespace outstanding

@@ -1,0 +1,90 @@
+#include "dues/outstanding/ui/print_dialog.h"
+
+#include "framework/fields.h"
+#include "framework/output/delivery.h"
+#include "framework/output/preview.h"
+#include "session/session.h"
+
+#include <QBoxLayout>
+
+namespace outstanding {
+
+PrintCriteria::PrintCriteria(Session& session, QWidget* report, bool suppliers, bool cheques)
+    : OutputDialog(session,
+                   {.name = "frmReportCriteria",
+                    .title = "Report Criteria",
+                    .files = {"OUTSTANDING", "OUTSTANDING", "OUTSTANDING"},
+                    .heading_in_session = true},
+                   report),
+      suppliers_(suppliers) {
+    auto* rows = add_criteria(new ui::FieldRows);
+    style_ = rows->add("", new ui::OptionField("optStyle", {{"Style1", 0}, {"Style2", 1}}));
+    period_detail_ = rows->add("", new ui::CheckField("chkPeriodDetail", "With Period wise Detail"));
+    cheque_ = rows->beside("", new ui::CheckField("chqno", "With Cheque Number", cheques));
+    style2_options_ = add_criteria(new QWidget);
+    auto* options = new QHBoxLayout(style2_options_);
+    options->setContentsMargins({});
+    bill_no_ = new ui::CheckField("chkBillNo", "With Bill No.");
+    date_ = new ui::CheckField("chkDate", "With Date");
+    total_ = new ui::CheckField("chkTotal", "With Total");
+    blank_column_ = new ui::CheckField("ChkWithBlankColumn", "With Blank Column");
+    for (QWidget* box : std::initializer_list<QWidget*>{bill_no_, date_, total_, blank_column_})
+        options->addWidget(box);
+    options->addStretch();
+    style_->setVisible(!suppliers);
+    cheque_->setVisible(suppliers);
+    style_->on_change([this] {
+        period_detail_->setChecked(false);
+        follow_style();
+    });
+    period_detail_->on_change([this] { set_text_width(print_width(chosen(last_))); });
+    cheque_->on_change([this] { set_text_width(print_width(chosen(last_))); });
+    follow_style();
+}
+
+void PrintCriteria::follow_style() {
+    const bool style2 = style_->index() == 1;
+    period_detail_->setVisible(!style2);
+    cheque_->setVisible(!style2 && suppliers_);
+    style2_options_->setVisible(style2);
+    set_text_width(print_width(chosen(last_)));
+}
+
+PrintRequest PrintCriteria::chosen(PrintRequest request) const {
+    request.style = style_->index() == 1 && !suppliers_ ? PrintStyle::Style2 : PrintStyle::Style1;
+    request.period_detail = period_detail_->isChecked();
+    request.with_cheque = suppliers_ && cheque_->isChecked();
+    request.with_bill_no = bill_no_->isChecked();
+    request.with_date = date_->isChecked();
+    request.with_total = total_->isChecked();
+    request.with_blank_column = blank_column_->isChecked();
+    return request;
+}
+
+void PrintCriteria::deliver(ui::Purpose purpose, const PrintRequest& request,
+                            const std::vector<OutstandingRow>& shown,
+                            const std::vector<OutstandingRow>& all) {
+    last_ = request;
+    set_text_width(print_width(chosen(last_)));
+    run(purpose, [&](platform::Printout& out) {
+        const PrintRequest print = chosen(last_);
+        print_outstanding(out, print, print.style == PrintStyle::Style2 ? all : shown);
+        return true;
+    });
+}
+
+void print_summary(Session& session, const PrintRequest& request, const std::vector<SummaryRow>& summary,
+                   QWidget* over) {
+    const auto& inf = session.context().inf;
+    platform::PrintSetup setup{.type = platform::PrintType::Pages,
+                               .heading = {.firm_name = true},
+                               .firm = ui::firm_of(session.context())};
+    setup.font = platform::Font{"Courier New", 10};
+    platform::Printout out(setup);
+    PrintRequest titled = request;
+    titled.top_margin = inf.top_margin;
+    outstanding::print_summary(out, titled, summary);
+    ui::preview_pages(session, out.canvas(), over);
+}
+
+} // namespace outstanding

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace dispatch {
+struct Opening;
+}
+
+namespace outstanding {
+
+/// The window of unadjusted advances, `FRMADV_RPT`.
+void open_advances(const dispatch::Opening& opening);
+
+/// The report of purchase bills by due date, `FRMDUESDATE`.
+void open_due_dates(const dispatch::Opening& opening);
+
+} // namespace outstanding

@@ -1,0 +1,219 @@
+#include "framework/document_window.h"
+
+#include <QHBoxLayout>
+
+#include "framework/date_box.h"
+#include "framework/fields.h"
+#include "framework/grid.h"
+#include "framework/picker.h"
+#include "session/document_save.h"
+#include "session/session.h"
+#include "session/year.h"
+
+namespace ui {
+namespace {
+
+constexpr ButtonKind cmd_new{"cmdNew", "&New", "new", "Start a New Entry"};
+constexpr ButtonKind cmd_save{"cmdSave", "&Save", "save", "Save This Entry"};
+constexpr ButtonKind cmd_list{"cmdList", "&List", "open", "List of the Saved Entries"};
+constexpr ButtonKind cmd_delete{"cmdDelete", "&Delete", "delete", "Delete This Entry"};
+constexpr ButtonKind cmd_back{"CMDBACK", "&Back", "back", "Back to the Heading"};
+constexpr ButtonKind cmd_exit{"cmdExit", "E&xit", "exit", "Exit"};
+constexpr ButtonKind cmd_open{"cmdOpen", "&Open", "next", "Open the Chosen Entry", true};
+constexpr ButtonKind cmd_list_back{"cmdListBack", "&Back", "back"};
+
+constexpr Picture money{"99,99,99,999.99"};
+
+Columns<ListedDocument> list_columns(const DocumentSpec& spec) {
+    return {
+        {"Date", [](const ListedDocument& row) { return row.date.toString("dd/MM/yyyy"); }, Chars{11}},
+        {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft},
+        {spec.number_caption, &ListedDocument::number, Chars{8}},
+        {"Ref.No.", &ListedDocument::reference, Chars{14}},
+        {"Account", &ListedDocument::account, Chars{35}},
+        {"Amount", &ListedDocument::amount, Chars{16}, money, Summed},
+    };
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec spec)
+    : Window(opening), entry_(add_form(spec.entry)), list_(add_form({.name = spec.entry.name + "List",
+                                                                     .title = spec.list_title,
+                                                                     .look = spec.entry.look,
+                                                                     .extent = Extent::Full})),
+      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved) {
+    add_buttons();
+    build_list(spec);
+    show_form(entry_);
+}
+
+void DocumentWindow::add_buttons() {
+    entry_->hot_keys().add(mode_label_);
+    new_ = entry_->add_button(cmd_new, [this] { new_document(); });
+    save_ = entry_->add_button(cmd_save, [this] { save(); });
+    list_button_ = entry_->add_button(cmd_list, [this] { show_list(); });
+    delete_ = entry_->add_button(cmd_delete, [this] { remove(); });
+    back_ = entry_->add_button(cmd_back, [this] { focus_header(); });
+    exit_ = entry_->add_button(cmd_exit, [this] { leave_document([this] { exit(); }); });
+    entry_->on_back([this] { leave_document([this] { exit(); }); });
+    // A document opened before the window is in view takes the focus once it is.
+    entry_->on_activate([this] {
+        if (std::exchange(focus_pending_, false))
+            mode_ == DocumentMode::ViewOnly ? exit_->setFocus() : focus_body();
+    });
+}
+
+void DocumentWindow::build_list(const DocumentSpec& spec) {
+    DateRules rules = year_rules(session());
+    dates_ = new DateRange(rules);
+    dates_->set_dates(rules.first, rules.last);
+    auto* criteria = new FieldRows;
+    criteria->add("Dates", dates_);
+    if (!spec.types.empty())
+        type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
+    if (!spec.accounts.empty()) {
+        account_ = criteria->add("Account", new Picker("txtAccount"));
+        account_->set_rows(spec.accounts);
+    }
+    list_->add(criteria);
+    grid_ = list_->add(new Grid<ListedDocument>("grdList", list_columns(spec)), 1);
+    grid_->on_activate([this](const ListedDocument& row) { open_listed(row.number); });
+    list_->add_button(cmd_open, [this] {
+        if (const ListedDocument* row = grid_->current())
+            open_listed(row->number);
+    });
+    list_->add_button(cmd_list_back, [this] { list_->dismiss(); });
+    list_->chain().on_leave(dates_->to_box(), [this](Leave) { show_listed(); });
+    list_->chain().on_leave(dates_->from_box(), [this](Leave) { show_listed(); });
+    if (type_)
+        type_->on_change([this] { show_listed(); });
+    if (account_)
+        list_->chain().on_leave(account_, [this](Leave) { show_listed(); });
+}
+
+void DocumentWindow::open_listed(int number) {
+    list_->dismiss();
+    open_document(number);
+    opened_from_list_ = true;
+}
+
+void DocumentWindow::start(int number) {
+    serves_caller_ = number != 0;
+    if (number != 0)
+        open_document(number);
+    else
+        new_document();
+}
+
+void DocumentWindow::set_mode(DocumentMode mode, const QString& reason) {
+    mode_ = mode;
+    reason_ = reason;
+    const bool saved = mode == DocumentMode::Saved;
+    mode_label_->setText(mode == DocumentMode::New     ? QString("New Entry")
+                         : mode == DocumentMode::Saved ? QString("Saved Entry No. %1").arg(number_)
+                                                       : "View Only: " + reason);
+    save_->setVisible(mode != DocumentMode::ViewOnly);
+    delete_->setVisible(saved);
+    list_button_->setVisible(opens_saved_);
+    back_->setVisible(mode != DocumentMode::ViewOnly);
+    mode_changed();
+}
+
+void DocumentWindow::new_document() {
+    leave_document([this] {
+        if (serves_caller_)
+            return exit();
+        number_ = 0;
+        opened_from_list_ = false;
+        clear_document();
+        set_mode(DocumentMode::New);
+        focus_header();
+    });
+}
+
+void DocumentWindow::open_document(int number) {
+    leave_document([this, number] {
+        clear_document();
+        number_ = number;
+        const auto [mode, reason] = load_document(number);
+        set_mode(mode, reason);
+        focus_pending_ = !isVisible();
+        mode == DocumentMode::ViewOnly ? exit_->setFocus() : focus_body();
+    });
+}
+
+void DocumentWindow::show_list() {
+    if (!opens_saved_)
+        return;
+    leave_document([this] {
+        show_listed();
+        open_over(list_);
+        grid_->setFocus();
+    });
+}
+
+void DocumentWindow::show_listed() {
+    if (!dates_->from().isValid() || !dates_->to().isValid())
+        return;
+    grid_->set_rows(list_documents(dates_->from(), dates_->to()));
+    const int type = type_ ? type_->code() : 0;
+    const int account = account_ ? account_->code() : 0;
+    grid_->set_filter([type, account](const ListedDocument& row) {
+        return (type == 0 || row.type == type) &&
+               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end());
+    });
+}
+
+void DocumentWindow::leave_document(const Action& then) {
+    if (mode_ != DocumentMode::ViewOnly && is_changed()) {
+        const Answer answer = session().prompter().show({.text = "Save the Changes",
+                                                         .icon = Icon::question,
+                                                         .buttons = Buttons::yes_no,
+                                                         .default_answer = Answer::no});
+        if (answer == Answer::yes && !save_document())
+            return;
+    }
+    then();
+}
+
+void DocumentWindow::save() {
+    if (mode_ == DocumentMode::ViewOnly || !save_document())
+        return;
+    after_save();
+}
+
+void DocumentWindow::after_save() {
+    if (serves_caller_)
+        return exit();
+    const bool back_to_list = opened_from_list_;
+    number_ = 0;
+    opened_from_list_ = false;
+    clear_document();
+    set_mode(DocumentMode::New);
+    if (back_to_list) {
+        show_listed();
+        open_over(list_);
+        grid_->setFocus();
+        return;
+    }
+    focus_header();
+}
+
+void DocumentWindow::remove() {
+    if (mode_ != DocumentMode::Saved)
+        return;
+    if (!session().prompter().confirm("Delete This Entry ?", "Attention", Answer::no))
+        return;
+    if (delete_document())
+        after_save();
+}
+
+bool DocumentWindow::may_save_on(QDate date) {
+    if (!is_locked(session().context(), date))
+        return true;
+    session().prompter().stop(transaction_locked);
+    return false;
+}
+
+} // namespace ui

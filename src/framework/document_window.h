@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QDate>
+#include <functional>
+#include <vector>
+
+#include "core/choice.h"
+#include "core/decimal.h"
+#include "framework/window.h"
+
+namespace ui {
+
+class ChoiceField;
+class DateRange;
+class Picker;
+template <class Row>
+class Grid;
+
+/// How far the document on screen may be changed.
+enum class DocumentMode {
+    New,
+    Saved,
+    ViewOnly, ///< of another year, locked, or made by another document: the reason is shown
+};
+
+/// A saved document as the list of the year's documents shows it.
+struct ListedDocument {
+    int number = 0;
+    QDate date;
+    int type = 0; ///< the key of its entry in `DocumentSpec::types`
+    QString type_name;
+    QString reference;
+    QString account;           ///< the account that names it best, such as its first debit
+    std::vector<int> accounts; ///< every account that it names, for the filter
+    Decimal amount;
+};
+
+/// What differs between the kinds of document.
+struct DocumentSpec {
+    FormSpec entry; ///< the entry form
+    QString list_title;
+    /// The types that the list can be narrowed to; empty for none.
+    std::vector<Choice> types = {};
+    /// The accounts that the list can be narrowed to; empty for none.
+    std::vector<Choice> accounts = {};
+    /// The caption of the number column of the list.
+    QString number_caption = "No.";
+    /// False for a window that only enters new documents: it has no list and no delete.
+    bool opens_saved = true;
+};
+
+/// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
+/// Delete, Back (from the body to the header) and Exit, in the modes new, saved and view-only. It asks
+/// "Save the Changes" before a changed document is left, and after a save clears the form, returns to the
+/// list, or returns to the caller when the window was opened for one document.
+///
+/// The kind of document lays its header and body into `entry()` and says how to clear, show, save, delete and
+/// list its documents.
+class DocumentWindow : public Window {
+    Q_OBJECT
+public:
+    DocumentWindow(const dispatch::Opening& opening, DocumentSpec spec);
+
+    Form* entry() const { return entry_; }
+    Form* list() const { return list_; }
+    DocumentMode mode() const { return mode_; }
+    /// The reason why the document is view-only; empty otherwise.
+    const QString& reason() const { return reason_; }
+    /// The number of the saved document on screen; 0 for a new one.
+    int number() const { return number_; }
+    /// The window was opened by another one for a single document, and goes back to it after a save.
+    bool serves_caller() const { return serves_caller_; }
+
+    /// Asks about a changed document, then starts a new one.
+    void new_document();
+    /// Asks about a changed document, then shows a saved one.
+    void open_document(int number);
+    /// Opens the list of the year's saved documents, after asking about a changed document.
+    void show_list();
+    /// Saves the document on screen, and goes on as after a save.
+    void save();
+    /// Deletes the saved document on screen after a confirmation.
+    void remove();
+    /// Does `then` once a changed document was saved, or the user let its changes go. Nothing happens when
+    /// the save fails.
+    void leave_document(const Action& then);
+
+protected:
+    // What the kind of document does.
+
+    /// Empties the form for a new document.
+    virtual void clear_document() = 0;
+    /// Shows a saved document, and answers in which mode, with the reason when it is view-only.
+    virtual std::pair<DocumentMode, QString> load_document(int number) = 0;
+    /// Whether the user changed the document since it was cleared or shown.
+    virtual bool is_changed() const = 0;
+    /// Checks the document again and saves it in one transaction; then emits the change signals. False when
+    /// a check refused, having said why.
+    virtual bool save_document() = 0;
+    /// Deletes the saved document in one transaction; false when it may not be, having said why.
+    virtual bool delete_document() = 0;
+    /// The year's saved documents between those dates.
+    virtual std::vector<ListedDocument> list_documents(QDate from, QDate to) = 0;
+    /// Gives the focus to the first field of the header, or of the body.
+    virtual void focus_header() = 0;
+    virtual void focus_body() = 0;
+    /// Runs after the mode changed, to enable or disable fields.
+    virtual void mode_changed() {}
+
+    /// Asks whether a new document may be saved with that date, and says why not.
+    bool may_save_on(QDate date);
+    /// Opens the document that the window was called for, which it then serves alone, or a new one. Call
+    /// it at the end of the constructor of the kind of document.
+    void start(int number);
+
+private:
+    void set_mode(DocumentMode mode, const QString& reason = {});
+    void show_listed();
+    void open_listed(int number);
+    void add_buttons();
+    void build_list(const DocumentSpec& spec);
+    void after_save();
+
+    Form* entry_;
+    Form* list_;
+    QLabel* mode_label_;
+    Button *new_, *save_, *list_button_, *delete_, *back_, *exit_;
+    DateRange* dates_;
+    ChoiceField* type_ = nullptr;
+    Picker* account_ = nullptr;
+    Grid<ListedDocument>* grid_;
+    DocumentMode mode_ = DocumentMode::New;
+    QString reason_;
+    int number_ = 0;
+    bool serves_caller_ = false;
+    bool opened_from_list_ = false;
+    bool focus_pending_ = false;
+    bool opens_saved_ = true;
+};
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/print_line.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+/// A piece of a paragraph in one look.
+struct WordRun {
+    QString text;
+    QString font = "Courier New";
+    double points = 11;
+    bool bold = false;
+    bool underline = false;
+};
+
+/// A cell of a one-row table, with its share of the page's width in points.
+struct WordCell {
+    std::vector<WordRun> runs;
+    Align align = Align::Left;
+    double width = 0; ///< 0 shares what the other cells leave
+};
+
+/// A Word document built from paragraphs, one-row tables and breaks, and saved as a .docx file.
+class WordDocument {
+public:
+    /// The page, in points.
+    struct Page {
+        double width = 612;
+        double height = 792;
+        double left = 18, right = 18, top = 36, bottom = 36;
+    };
+
+    Page& page() { return page_; }
+    const Page& page() const { return page_; }
+
+    /// A paragraph of runs; one without runs is an empty line.
+    void paragraph(std::vector<WordRun> runs, Align align = Align::Left);
+    /// A row of one to three cells, ruled above or below when asked.
+    void table_row(std::vector<WordCell> cells, bool rule_above = false, bool rule_below = false);
+    /// Goes on at the top of a new page.
+    void page_break();
+    bool empty() const { return body_.isEmpty(); }
+
+    /// The document's body as WordprocessingML, for tests.
+    const QString& body() const { return body_; }
+    /// Writes the document, replacing `path` only when it is complete. Throws ArchiveError when that fails.
+    void save(const QString& path) const;
+
+private:
+    Page page_;
+    QString body_;
+};
+
+} // namespace platform

@@ -1,0 +1,259 @@
+#include "posting/adjustment/settlements.h"
+
+#include "core/text.h"
+#include "db/connection.h"
+#include "db/where.h"
+
+#include <set>
+
+namespace posting {
+
+namespace {
+
+/// The settling document of a split, joined by its letter: notes and returns by R, B and C, purchases by P,
+/// sales by S, payments and receipts by D, opening items by O, voucher lines by any other letter.
+constexpr const char* settling_joins =
+    " LEFT JOIN return1 r ON s.vrec_type IN ('R', 'B', 'C') AND r.return_no = s.v_rec_no"
+    " LEFT JOIN purchase p ON s.vrec_type = 'P' AND p.pno = s.v_rec_no"
+    " LEFT JOIN c_order c ON s.vrec_type = 'S' AND c.order_no = s.v_rec_no"
+    " LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no"
+    " LEFT JOIN op_date o ON s.vrec_type = 'O' AND o.o_rec_no = s.v_rec_no"
+    " LEFT JOIN vouchar v ON s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') AND v.v_rec_no = s.v_rec_no";
+
+constexpr const char* found_column =
+    "COALESCE(r.return_no, p.pno, c.order_no, d.d_rec_no, o.o_rec_no, v.v_rec_no) IS NOT NULL AS found";
+
+constexpr const char* cancelled_column =
+    "COALESCE(r.status = 'X', p.inv_stat = 'X', c.bil_status = 'X', d.dd_status = 'X', FALSE) AS cancelled";
+
+struct StoredSplit {
+    char sorc_type = ' ';
+    int sorc_rec = 0;
+    char vrec_type = ' ';
+    int v_rec_no = 0;
+    Decimal amount;
+    bool found = false;
+    bool cancelled = false;
+    QDate date;
+    int account = 0;
+    int cn_no = 0;
+    QString ref_no, cheque, dd_no;
+    Decimal ob_amount;
+};
+DB_ROW(StoredSplit, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, found, cancelled, date, account, cn_no,
+       ref_no, cheque, dd_no, ob_amount)
+
+/// How the warning of a supplier's outstanding names a settling document of another account.
+QString reference_of(const StoredSplit& split) {
+    switch (split.vrec_type) {
+    case 'R':
+    case 'B':
+        return "CN " + (split.cn_no != 0 ? "CN No." + QString::number(split.cn_no)
+                                         : "Ref.No." + split.ref_no.trimmed());
+    case 'D':
+        return "Pymt " + (is_blank(split.cheque) ? "Ref.No." + split.dd_no.trimmed()
+                                                 : "Cheque " + split.cheque.trimmed());
+    case 'O': return "OB " + split.ob_amount.text(2);
+    default: return {};
+    }
+}
+
+struct StoredAdvance {
+    char vrec_type = ' ';
+    int v_rec_no = 0;
+    Decimal amount;
+    bool found = false;
+    bool cancelled = false;
+    char dd_nature = ' ';
+    char cash_bank = ' ';
+    char salepur = ' ';
+    int ledcode = 0;
+    QDate entry_date, dd_date, cn_date, due_date;
+    int ser_code = 0;
+    QString cheque, dd_no, ref_no;
+    int cn_no = 0;
+    Decimal doc_amt;
+};
+DB_ROW(StoredAdvance, vrec_type, v_rec_no, amount, found, cancelled, dd_nature, cash_bank, salepur, ledcode,
+       entry_date, dd_date, cn_date, due_date, ser_code, cheque, dd_no, ref_no, cn_no, doc_amt)
+
+QString receipt_type(char mode) {
+    switch (mode) {
+    case 'C': return "Cash Rcvd.";
+    case 'D': return "Draft Rcvd.";
+    case 'Q': return "Cheque Rcvd.";
+    default: return {};
+    }
+}
+
+QString note_type(char salepur) {
+    switch (salepur) {
+    case 'L': return "C/N Rcvd.";
+    case 'X': return "C/N Issued";
+    default: return "Sale Ret.";
+    }
+}
+
+/// Fills in what a list of advances shows of the document.
+AdvanceSplit described(const StoredAdvance& stored) {
+    AdvanceSplit advance{.vrec_type = stored.vrec_type == 'B' ? 'R' : stored.vrec_type,
+                         .v_rec_no = stored.v_rec_no,
+                         .amount = stored.amount,
+                         .found = stored.found,
+                         .cancelled = stored.cancelled,
+                         .ledcode = stored.ledcode,
+                         .entry_date = stored.entry_date,
+                         .shown_date = stored.entry_date,
+                         .ser_code = stored.ser_code,
+                         .doc_amt = stored.doc_amt};
+    switch (advance.vrec_type) {
+    case 'D':
+        if (stored.dd_nature == 'I') {
+            advance.shown_date = stored.dd_date;
+            advance.doc_no = stored.dd_no.trimmed();
+            advance.doc_type = receipt_type(stored.cash_bank);
+        } else {
+            const bool by_cheque = !is_blank(stored.cheque);
+            advance.doc_no = (by_cheque ? stored.cheque : stored.dd_no).trimmed();
+            advance.doc_type = by_cheque ? "Cheque Issued" : "Draft Issued";
+        }
+        break;
+    case 'R':
+    case 'C':
+        advance.shown_date = stored.cn_date.isValid() ? stored.cn_date : stored.entry_date;
+        advance.doc_no = stored.cn_no != 0 ? QString::number(stored.cn_no) : stored.ref_no.trimmed();
+        advance.doc_type = note_type(stored.salepur);
+        break;
+    case 'O':
+        advance.shown_date = stored.due_date;
+        advance.doc_type = "Op.Bal.";
+        advance.doc_amt = stored.doc_amt.abs();
+        break;
+    default: advance.doc_type = "Vouchar"; break;
+    }
+    return advance;
+}
+
+} // namespace
+
+/// The items of each kind that the parties have; an opening balance is the party's own.
+std::map<ItemKind, std::set<int>> items_of(db::Connection& db, const std::vector<int>& parties) {
+    static const std::pair<ItemKind, const char*> owners[] = {
+        {ItemKind::purchase, "SELECT pno FROM purchase WHERE ledcode IN (?)"},
+        {ItemKind::sale, "SELECT order_no FROM c_order WHERE ledcode IN (?)"},
+        {ItemKind::note, "SELECT return_no FROM return1 WHERE ledcode IN (?)"},
+        {ItemKind::opening_bill, "SELECT o_rec_no FROM op_date WHERE ledcode IN (?)"},
+        {ItemKind::voucher_line, "SELECT v_rec_no FROM vouchar WHERE ledcode IN (?)"},
+    };
+    std::map<ItemKind, std::set<int>> items{{ItemKind::opening_balance, {parties.begin(), parties.end()}}};
+    for (const auto& [kind, numbers] : owners)
+        for (const int number : db.all<int>(numbers, {db::list(parties)}))
+            items[kind].insert(number);
+    return items;
+}
+
+std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
+                                           const std::vector<int>& parties) {
+    std::vector<std::string> letters;
+    for (const ItemKind kind : kinds)
+        letters.emplace_back(1, static_cast<char>(kind));
+    db::Where where{"s.sorc_type IN (?)", {db::list(letters)}};
+    // A few parties' splits are found by their items' numbers, which the index of splits holds.
+    std::map<ItemKind, std::set<int>> items;
+    if (!parties.empty()) {
+        items = items_of(db, parties);
+        std::set<int> numbers;
+        for (const auto& [kind, of_kind] : items)
+            numbers.insert(of_kind.begin(), of_kind.end());
+        where.add("s.sorc_rec IN (?)", {db::list(std::vector<int>(numbers.begin(), numbers.end()))});
+    }
+    const std::string sql =
+        std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
+        ", " + cancelled_column +
+        ", IF(s.vrec_type = 'O', '', COALESCE(r.date, p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
+        " COALESCE(r.ledcode, d.paid_to, o.ledcode, p.ledcode, c.ledcode, v.ledcode, 0) AS account,"
+        " COALESCE(r.cn_no, 0) AS cn_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(d.cheque, '') AS cheque,"
+        " COALESCE(d.dd_no, '') AS dd_no, COALESCE(o.amount, 0) AS ob_amount"
+        " FROM rct_det s" +
+        settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
+    std::vector<SettlingSplit> splits;
+    db.each<StoredSplit>(sql, where.values, [&](const StoredSplit& stored) {
+        if (!parties.empty() && !items[ItemKind{stored.sorc_type}].contains(stored.sorc_rec))
+            return;
+        splits.push_back({.item = {ItemKind{stored.sorc_type}, stored.sorc_rec},
+                          .vrec_type = stored.vrec_type,
+                          .v_rec_no = stored.v_rec_no,
+                          .amount = stored.amount,
+                          .found = stored.found,
+                          .cancelled = stored.cancelled,
+                          .date = stored.found ? stored.date : QDate(),
+                          .account = stored.account,
+                          .reference = reference_of(stored)});
+    });
+    return splits;
+}
+
+bool counts_on(const SettlingSplit& split, QDate as_on) {
+    if (split.cancelled)
+        return false;
+    return !split.date.isValid() || split.date <= as_on;
+}
+
+std::map<ItemKey, Decimal> settled_on(const std::vector<SettlingSplit>& splits, QDate as_on) {
+    std::map<ItemKey, Decimal> settled;
+    for (const SettlingSplit& split : splits)
+        if (counts_on(split, as_on))
+            settled[split.item] += split.amount;
+    return settled;
+}
+
+DocumentKey AdvanceSplit::document() const {
+    switch (vrec_type) {
+    case 'D': return {DocumentKind::Draft, v_rec_no};
+    case 'R':
+    case 'C': return {DocumentKind::Return, v_rec_no};
+    case 'O': return {};
+    default: return {DocumentKind::Voucher, v_rec_no};
+    }
+}
+
+/// The condition that an advance was left by a document of one of the parties, with its values.
+db::Where by_documents_of(const std::vector<int>& parties) {
+    const db::Value codes = db::list(parties);
+    return {
+        "((s.vrec_type = 'D' AND s.v_rec_no IN (SELECT d_rec_no FROM draft WHERE paid_by IN (?) OR paid_to IN (?)))"
+        " OR (s.vrec_type IN ('R', 'B', 'C') AND s.v_rec_no IN (SELECT return_no FROM return1 WHERE ledcode IN (?)))"
+        " OR (s.vrec_type = 'O' AND s.v_rec_no IN (SELECT o_rec_no FROM op_date WHERE ledcode IN (?)))"
+        " OR (s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O')"
+        " AND s.v_rec_no IN (SELECT v_rec_no FROM vouchar WHERE ledcode IN (?))))",
+        {codes, codes, codes, codes, codes}};
+}
+
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
+    db::Where where{"s.sorc_type = 'A' AND s.sorc_rec = 0", {}};
+    if (!parties.empty()) {
+        const db::Where owned = by_documents_of(parties);
+        where.add(owned.sql, owned.values);
+    }
+    const std::string sql =
+        std::string("SELECT s.vrec_type, s.v_rec_no, s.amount, ") + found_column + ", " + cancelled_column +
+        ", COALESCE(d.dd_nature, '') AS dd_nature, COALESCE(d.cash_bank, '') AS cash_bank,"
+        " COALESCE(r.salepur, '') AS salepur,"
+        " COALESCE(r.ledcode, IF(d.dd_nature = 'I', d.paid_by, d.paid_to), o.ledcode, v.ledcode, 0) AS ledcode,"
+        " COALESCE(r.date, d.date, o.inv_date, v.date, '') AS entry_date, COALESCE(d.dd_date, '') AS dd_date,"
+        " COALESCE(r.cn_date, '') AS cn_date, COALESCE(o.due_date, '') AS due_date,"
+        " COALESCE(r.ser_code, d.ser_code, o.ser_code, 0) AS ser_code, COALESCE(d.cheque, '') AS cheque,"
+        " COALESCE(d.dd_no, '') AS dd_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(r.cn_no, 0) AS cn_no,"
+        " COALESCE(NULLIF(r.amount, 0), (SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2))"
+        " + CAST(l.vat_amt AS DECIMAL(14, 2)) + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt)"
+        " FROM return2 l WHERE l.return_no = r.return_no) + r.add_less + r.rnd_amt, r.amount, d.amount, o.amount,"
+        " v.amount, 0) AS doc_amt"
+        " FROM rct_det s" +
+        settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
+    std::vector<AdvanceSplit> advances;
+    db.each<StoredAdvance>(sql, where.values,
+                           [&](const StoredAdvance& stored) { advances.push_back(described(stored)); });
+    return advances;
+}
+
+} // namespace posting

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "posting/adjustment/adjustment.h"
+
+#include <map>
+#include <vector>
+
+namespace posting {
+
+/// A split as the reports of open bills read it: the item that it settles and the document that settles it.
+struct SettlingSplit {
+    ItemKey item;
+    char vrec_type = ' ';
+    int v_rec_no = 0;
+    Decimal amount;
+    bool found = false;     ///< the settling document still exists
+    bool cancelled = false; ///< the settling document is cancelled
+    QDate date;             ///< the day from which the split counts; null when it counts always
+    int account = 0;        ///< the settling document's account: a payment's payee, a note's party
+    QString reference;      ///< how a warning names the settling document
+};
+
+/// Every split of items of these kinds, with its settling document, in one query: of all parties, or only of
+/// the items of `parties`, which suits a few of them.
+std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
+                                           const std::vector<int>& parties = {});
+
+/// Whether a split has been made by a day. A note, purchase, sale, payment or voucher line settles on its own
+/// date, an opening item always, a missing document always, and a cancelled document never.
+bool counts_on(const SettlingSplit& split, QDate as_on);
+
+/// What counts against each item as on a day.
+std::map<ItemKey, Decimal> settled_on(const std::vector<SettlingSplit>& splits, QDate as_on);
+
+/// An amount that a document set against no item, with that document.
+struct AdvanceSplit {
+    char vrec_type = ' '; ///< as stored; a return of kind "B" is read as "R"
+    int v_rec_no = 0;
+    Decimal amount;     ///< what is left unadjusted
+    bool found = false; ///< the document exists
+    bool cancelled = false;
+    int ledcode = 0;  ///< the party
+    QDate entry_date; ///< the document's own date, from which the advance ages
+    QDate shown_date; ///< the date that a list of advances shows: a receipt's instrument, a note's own date
+    int ser_code = 0; ///< the document's bill series
+    QString doc_no;
+    QString doc_type; ///< such as "Cheque Rcvd."
+    Decimal doc_amt; ///< the document's full amount; a note without one of its own has what its lines come to
+
+    /// The key that opens the document; none for an opening item.
+    DocumentKey document() const;
+};
+
+/// Every advance, or only those of documents of `parties`, in the order in which the splits were saved.
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {});
+
+} // namespace posting

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+
+namespace db {
+class Connection;
+}
+struct YearSettings;
+
+/// The notice of a save or delete of a document dated on or before the company's lock date.
+inline constexpr char transaction_locked[] = "Transaction Locked! Cant be Saved!";
+
+/// Whether no document of that date may be saved or deleted any more.
+bool is_locked(const YearSettings& settings, QDate date);
+
+/// Inside the transaction of a save, before its numbers are taken: a second running copy that saves a
+/// document waits here until this transaction ends, so that no two documents take the same number.
+void lock_numbers(db::Connection& db);

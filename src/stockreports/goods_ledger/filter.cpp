@@ -1,0 +1,80 @@
+#include "stockreports/goods_ledger/filter.h"
+
+#include "db/transaction.h"
+#include "stockreports/goods_ledger/build.h"
+
+#include <algorithm>
+
+namespace goods_ledger {
+
+bool Filter::has_nature() const {
+    return !nature.isEmpty() && nature.compare("All", Qt::CaseInsensitive) != 0;
+}
+
+bool Filter::is_empty() const {
+    return !has_party() && batch.isEmpty() && batch_part.isEmpty() && mrp == 0 && !has_dates() &&
+           !has_nature();
+}
+
+QString Filter::description(Period year) const {
+    QStringList parts;
+    if (has_party())
+        parts << "Party " + ledname.trimmed();
+    if (has_dates())
+        parts << dmy_short(period(year).from) + " To " + dmy_short(period(year).to);
+    if (!batch_part.isEmpty())
+        parts << "Batch " + batch_part;
+    else if (!batch.isEmpty())
+        parts << "Batch " + batch;
+    if (mrp != 0)
+        parts << "MRP " + mrp.text(4);
+    return parts.join(", ");
+}
+
+bool passes(const Movement& row, const Filter& filter, Period year) {
+    if (row.filter_opening)
+        return true;
+    if (filter.has_party() && row.ledcode != filter.ledcode)
+        return false;
+    if (!filter.batch.isEmpty()) {
+        if (row.batch.left(12).trimmed() != filter.batch.left(12).trimmed())
+            return false;
+    } else if (!filter.batch_part.isEmpty() && !row.batch.contains(filter.batch_part.left(12).trimmed())) {
+        return false;
+    }
+    if (filter.mrp != 0 && row.mrp != filter.mrp)
+        return false;
+    if (filter.has_dates() && (!row.tdate.isValid() || !filter.period(year).contains(row.tdate)))
+        return false;
+    if (filter.has_nature()) {
+        const QString nature = row.tran_nat.trimmed();
+        if (filter.nature.compare("Sale&Purchase", Qt::CaseInsensitive) == 0)
+            return nature.startsWith("Sale") || nature.startsWith("Purchase");
+        return nature == filter.nature.trimmed();
+    }
+    return true;
+}
+
+bool takes_openings(ReportType type) {
+    return type != ReportType::BreakageLedger && type != ReportType::PrescriptionRegister &&
+           type != ReportType::CategoryReport && type != ReportType::PurchaseTracking &&
+           type != ReportType::PartySalePurchase;
+}
+
+void ledger_filter(const Year& year, const Request& request, bool vehicle, const Filter& filter,
+                   std::vector<Movement>& rows) {
+    const QDate first_day = year.settings.inf.finyr;
+    std::erase_if(rows, [&](const Movement& row) { return !row.tdate.isValid() || row.tdate < first_day; });
+    const bool wants_openings =
+        takes_openings(request.type) && !filter.has_nature() && (request.group || !filter.has_party());
+    if (wants_openings) {
+        std::vector<Movement> openings = get_batchwise_os(year, request, vehicle, filter);
+        if (vehicle)
+            fill_vehicle_numbers(year.db, openings);
+        rows.insert(rows.begin(), std::make_move_iterator(openings.begin()),
+                    std::make_move_iterator(openings.end()));
+    }
+    sort_by_date_nature(rows);
+}
+
+} // namespace goods_ledger

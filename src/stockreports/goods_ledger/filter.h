@@ -1,0 +1,45 @@
+#pragma once
+
+#include "stockreports/goods_ledger/balance.h"
+
+namespace goods_ledger {
+
+/// The conditions of the ledger filter. Typed values are compared as data.
+struct Filter {
+    int ledcode = 0;    ///< 0: any party
+    QString ledname;    ///< of that party, for the description
+    QString batch;      ///< exactly this batch, on its first 12 characters
+    QString batch_part; ///< batches that hold this text, letters as typed
+    Decimal mrp;        ///< 0: any
+    QDate from, to;     ///< both null: any date
+    QString nature;     ///< empty or "All": any; "Sale&Purchase": both kinds
+
+    bool has_party() const { return ledcode != 0; }
+    bool has_dates() const { return from.isValid() || to.isValid(); }
+    bool has_nature() const;
+    bool is_empty() const;
+    /// The period that the filter covers within the year.
+    Period period(Period year) const {
+        return {from.isValid() ? from : year.from, to.isValid() ? to : year.to};
+    }
+    /// "Party ASHA, 01/05/25 To 31/05/25, Batch B1, MRP 50": the description under the grid.
+    QString description(Period year) const;
+};
+
+/// Whether a row meets every condition; a filter's opening row always does.
+bool passes(const Movement& row, const Filter& filter, Period year);
+
+/// Whether a report makes openings for a filter at all.
+bool takes_openings(ReportType type);
+
+/// Applies a filter to a built ledger: drops the undated rows and those before the year (the old openings
+/// with them), and adds the openings of each batch as on the filter's first day where the report and the
+/// conditions call for them. Reads one snapshot.
+void ledger_filter(const Year& year, const Request& request, bool vehicle, const Filter& filter,
+                   std::vector<Movement>& rows);
+
+/// The openings of each batch on the filter's first day, as rows of the ledger.
+std::vector<Movement> get_batchwise_os(const Year& year, const Request& request, bool vehicle,
+                                       const Filter& filter);
+
+} // namespace goods_ledger

@@ -1,0 +1,248 @@
+#include "core/amounts.h"
+#include "core/text.h"
+#include "session/codes.h"
+#include "stockreports/goods_ledger/draws.h"
+#include "stockreports/goods_ledger/sources.h"
+
+namespace goods_ledger {
+namespace {
+
+/// A sale line with its bill, its party and its scheme.
+struct SaleLine {
+    int s_rec_no = 0, order_no = 0, item_code = 0, boxsize = 0, godown_no = 0;
+    Decimal quantity, tot_qnt, case_qnt, sale_price, discount, prd_amt, disc_per_amt, disc_amt, scm_amt,
+        vat_amt, cst_amt, igst_amt, mrp, scm_per;
+    QString free, deal, casesize, casesize3, batch, exp_dt;
+    char not_ef_stk = ' ';
+    QDate date;
+    QString bill_no;
+    int s_no = 0;
+    char sale_type = ' ', bil_status = ' ';
+    int header_ledcode = 0;
+    std::optional<int> ledcode;
+    QString ledname, address1, dlno, city_name, consumer_name, narration;
+};
+DB_ROW(SaleLine, s_rec_no, order_no, item_code, boxsize, godown_no, quantity, tot_qnt, case_qnt, sale_price,
+       discount, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, mrp, scm_per, free,
+       deal, casesize, casesize3, batch, exp_dt, not_ef_stk, date, bill_no, s_no, sale_type, bil_status,
+       header_ledcode, ledcode, ledname, address1, dlno, city_name, consumer_name, narration)
+
+/// A conversion out of an item, with the sale or return that it came from.
+struct Conversion {
+    int c_rec_no = 0, conv_id = 0, item_code = 0, s_rec_no = 0;
+    QDate date, sale_date;
+    Decimal quantity, amount;
+    QString doc_no, bill_no, ref_no, return_bill_no;
+    char etype = ' ', r_salepur = ' ';
+    int ledcode = 0;
+    QString ledname, address1, city_name;
+};
+DB_ROW(Conversion, c_rec_no, conv_id, item_code, s_rec_no, date, sale_date, quantity, amount, doc_no, bill_no,
+       ref_no, return_bill_no, etype, r_salepur, ledcode, ledname, address1, city_name)
+
+DrawsOf sale_draws(const Build& build) {
+    db::Where where{"c3.rec_type = 'S'"};
+    build.only_items(where, "s1.item_code");
+    return group_draws(build.year.db.all<Draw>(
+        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, b.casesize3 "
+        "FROM c_order3 c3 JOIN " +
+            build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no LEFT JOIN " + build.purchase_lines() +
+            " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + where.sql + " ORDER BY c3.auto_id",
+        where.values));
+}
+
+/// The counter customer's name or address, kept in the sale's remark.
+QString narr_address(const QString& narration, int part) {
+    return narration.mid(part == 1 ? 0 : 50, 50).trimmed();
+}
+
+void take_party(const SaleLine& line, Movement& row) {
+    const bool has_account = line.ledcode && *line.ledcode >= 0;
+    row.ledcode = line.header_ledcode;
+    row.city_name = line.city_name;
+    row.dlno = line.dlno;
+    if (has_account) {
+        row.ledname = line.ledname;
+        row.address = line.address1;
+        return;
+    }
+    row.ledname = !is_blank(line.consumer_name) ? line.consumer_name : narr_address(line.narration, 1);
+    row.address = narr_address(line.narration, 2);
+}
+
+/// The row of one part of a sale line: what it drew on batches, or what it took without one.
+Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& parts, bool drawn_part) {
+    const Units& units = build.units;
+    const std::vector<const Draw*>& draws = drawn_part ? parts.with_batch : parts.without_batch;
+    const Decimal part = drawn_part ? parts.drawn : parts.undrawn;
+    const Decimal whole = parts.drawn + parts.undrawn;
+    const bool loose = counts_loose(static_cast<SaleType>(line.sale_type));
+    const Decimal per_pack = loose ? or_one(Decimal(line.boxsize)) : Decimal{1};
+    const bool by_deal = !is_blank(line.free) && !is_blank(line.deal);
+
+    Decimal free;
+    for (const Draw* draw : draws)
+        free += by_deal ? get_free(line.free, line.deal, draw->quantity) : Decimal{};
+    if (!by_deal)
+        free = divided_or_zero(leading_number(line.free) * part, whole);
+
+    Movement row;
+    Decimal full;
+    if (units.reads_case_qnt()) {
+        full = divided_or_zero(line.case_qnt * part, whole).round(3);
+        row.iss_qty = build.is_free_ledger() ? free.round(3) : full;
+    } else {
+        full = (units.convert(part, line.casesize, line.casesize3) / per_pack).round(3);
+        row.iss_qty = build.is_free_ledger()
+                          ? (units.convert(free, line.casesize, line.casesize3) / per_pack).round(3)
+                          : full;
+    }
+
+    const bool no_batch = !drawn_part;
+    const bool marked = no_batch && !build.estimates_count() && line.not_ef_stk != 'Y';
+    row.item_code = line.item_code;
+    take_party(line, row);
+    row.tdate = line.date;
+    row.src_rec = sale_key(line.order_no);
+    row.cancelled = line.bil_status == 'X';
+    row.tran_nat = line.sale_type == static_cast<char>(SaleType::StockIssue) ? "Issue"
+                   : marked                                                  ? "Sale(E)"
+                                                                             : "Sale";
+    row.nature = nature::issue;
+    row.tran_type = 2;
+    row.batch = line.batch.trimmed();
+    row.exp_dt = expiry_of(line.exp_dt);
+    if (drawn_part && parts.first && row.batch.isEmpty()) {
+        row.batch = parts.first->batch.trimmed();
+        row.exp_dt = expiry_of(parts.first->exp_dt);
+    }
+    row.p_rec_no = drawn_part && parts.first ? parts.first->p_rec_no : 0;
+    row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
+    row.pur_price =
+        line.sale_type == static_cast<char>(SaleType::Retail)
+            ? divided_or_zero(line.sale_price, line.case_qnt * Decimal(line.boxsize) + line.quantity)
+            : divided_or_zero(line.sale_price, line.quantity);
+    row.discount = line.discount;
+    row.scm_per = line.scm_per;
+    row.deal = deal_calc(line.free, line.deal);
+    row.mrp = line.mrp;
+    row.godown_no = line.godown_no;
+    const QString serial = build.side() == Side::A ? QString::number(line.s_no) : line.bill_no;
+    row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + serial + (marked ? "(E)" : "");
+    const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt,
+                                  line.cst_amt, line.igst_amt);
+    row.amount = divided_or_zero(net * part, line.tot_qnt);
+    if (build.is_free_ledger())
+        row.amount = free_share_of(row.amount, row.iss_qty, full);
+    return row;
+}
+
+void chk_sales(const Build& build, std::vector<Movement>& rows) {
+    const DrawsOf draws = sale_draws(build);
+    db::Where where{"s.sale_type <> 'C'"};
+    build.only_items(where, "s1.item_code");
+    build.only_branch(where, "s.br_code");
+    const std::string sql =
+        "SELECT s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, "
+        "s1.case_qnt, s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, "
+        "s1.vat_amt, s1.cst_amt, s1.igst_amt, s1.mrp, o.per AS scm_per, s1.free, s1.deal, s1.casesize, "
+        "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.date, s.bill_no, s.s_no, s.sale_type, "
+        "s.bil_status, s.ledcode AS header_ledcode, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, "
+        "cn.name AS consumer_name, IF(l.ledcode IS NULL OR l.ledcode < 0, (SELECT n.narration FROM narration n "
+        "WHERE n.ent_type = 'SP' AND n.s_no = s.order_no LIMIT 1), '') AS narration FROM " +
+        build.sale_lines() + " s1 JOIN " + build.sales() +
+        " s ON s.order_no = s1.order_no LEFT JOIN led_dbf l ON l.ledcode = s.ledcode"
+        " LEFT JOIN city c ON c.city_code = l.city_code LEFT JOIN rtl_sale rs ON rs.order_no = s.order_no"
+        " LEFT JOIN consumer cn ON cn.ledcode = rs.ledcode LEFT JOIN oth_info o ON o.src_type = 'S'"
+        " AND o.ent_type = 'SLSC' AND o.src_rec_no = s1.s_rec_no WHERE " +
+        where.sql + " ORDER BY s1.s_rec_no";
+    build.year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
+        const auto found = draws.find(line.s_rec_no);
+        DrawnParts parts = parts_of(found == draws.end() ? nullptr : &found->second);
+        // A line without stock effect draws on nothing; it is listed with its quantity, and counts for
+        // nothing.
+        if (found == draws.end() && line.not_ef_stk == 'Y')
+            parts.undrawn = line.tot_qnt;
+        if (parts.drawn != 0 || parts.undrawn == 0)
+            rows.push_back(sale_row(build, line, parts, true));
+        if (parts.undrawn != 0)
+            rows.push_back(sale_row(build, line, parts, false));
+    });
+}
+
+DrawsOf conversion_draws(const Build& build) {
+    db::Where where{"c3.rec_type = 'J' AND cv.nature = 'O'"};
+    build.only_items(where, "cv.item_code");
+    return group_draws(build.year.db.all<Draw>(
+        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity, b.mrp, b.batch, b.exp_dt, b.casesize, b.casesize3 "
+        "FROM c_order3 c3 JOIN conv_stk cv ON cv.c_rec_no = c3.s_rec_no LEFT JOIN purch1 b ON c3.p_rec_no <> 0 "
+        "AND b.p_rec_no = c3.p_rec_no WHERE " +
+            where.sql + " ORDER BY c3.auto_id",
+        where.values));
+}
+
+void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
+    const DrawsOf draws = conversion_draws(build);
+    db::Where where{"cv.nature = 'O'"};
+    build.only_items(where, "cv.item_code");
+    build.only_branch(where, "cv.br_code");
+    const std::string sql =
+        "SELECT cv.c_rec_no, cv.conv_id, cv.item_code, cv.s_rec_no, cv.date, s.date AS sale_date, cv.quantity, "
+        "cv.amount, cv.doc_no, s.bill_no, r.ref_no, rsale.bill_no AS return_bill_no, cv.etype, "
+        "r.salepur AS r_salepur, l.ledcode, l.ledname, l.address1, c.city_name FROM conv_stk cv"
+        " LEFT JOIN c_order1 s1 ON cv.s_rec_no <> 0 AND cv.etype <> 'R' AND s1.s_rec_no = cv.s_rec_no"
+        " LEFT JOIN c_order s ON s.order_no = s1.order_no"
+        " LEFT JOIN return1 r ON cv.etype = 'R' AND r.return_no = cv.conv_id"
+        " LEFT JOIN c_order rsale ON r.salepur = 'J' AND rsale.order_no = r.order_no"
+        " LEFT JOIN led_dbf l ON l.ledcode = IF(cv.etype = 'R', r.ledcode, s.ledcode)"
+        " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
+        where.sql + " ORDER BY cv.c_rec_no";
+    build.year.db.each<Conversion>(sql, where.values, [&](const Conversion& conversion) {
+        Movement row;
+        const auto found = draws.find(conversion.c_rec_no);
+        const DrawnParts parts = parts_of(found == draws.end() ? nullptr : &found->second);
+        if (found != draws.end())
+            for (const Draw& draw : found->second)
+                row.iss_qty += build.units.convert_unfixed(draw.quantity, draw.casesize, draw.casesize3);
+        row.iss_qty = build.is_free_ledger() ? Decimal{} : row.iss_qty.round(3);
+        row.item_code = conversion.item_code;
+        row.tdate = conversion.date;
+        row.src_rec = "J" + QString::number(conversion.conv_id);
+        row.tran_nat = "Transfer";
+        row.nature = nature::issue;
+        row.tran_type = 2;
+        if (parts.first) {
+            row.batch = parts.first->batch.trimmed();
+            row.exp_dt = expiry_of(parts.first->exp_dt);
+            row.mrp = parts.first->mrp;
+            row.p_rec_no = parts.first->p_rec_no;
+        }
+        row.pur_price = divided_or_zero(conversion.amount, conversion.quantity);
+        row.doc_no = conversion.doc_no;
+        row.amount = conversion.amount;
+        if (conversion.etype == 'R') {
+            row.ledcode = conversion.ledcode;
+            row.ledname = conversion.ledname;
+            row.address = conversion.address1;
+            row.city_name = conversion.city_name;
+            row.doc_no = conversion.r_salepur == 'J' ? conversion.return_bill_no : conversion.ref_no;
+        } else if (conversion.s_rec_no != 0) {
+            row.ledcode = conversion.ledcode;
+            row.ledname = conversion.ledname;
+            row.address = conversion.address1;
+            row.city_name = conversion.city_name;
+            row.tdate = conversion.sale_date.isValid() ? conversion.sale_date : conversion.date;
+            row.doc_no = conversion.bill_no;
+        }
+        rows.push_back(std::move(row));
+    });
+}
+
+} // namespace
+
+void chk_issues(const Build& build, std::vector<Movement>& rows) {
+    chk_sales(build, rows);
+    chk_conversions_out(build, rows);
+}
+
+} // namespace goods_ledger

@@ -1,0 +1,125 @@
+#include "stockreports/goods_ledger/movement.h"
+
+#include "core/deal.h"
+#include "core/text.h"
+#include "stock/valuation/line_terms.h"
+
+#include <algorithm>
+#include <map>
+
+namespace goods_ledger {
+
+void sort_by_date_nature(std::vector<Movement>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const Movement& a, const Movement& b) {
+        const bool a_dated = a.tdate.isValid(), b_dated = b.tdate.isValid();
+        if (a_dated != b_dated)
+            return !a_dated;
+        if (a.tdate != b.tdate)
+            return a.tdate < b.tdate;
+        if (a.nature != b.nature)
+            return a.nature < b.nature;
+        return a.bill_val < b.bill_val;
+    });
+}
+
+Units Units::of(const Request& request) {
+    const bool by_category =
+        request.type == ReportType::PrescriptionRegister || request.type == ReportType::CategoryReport;
+    Units units{request.unit, request.group || by_category};
+    if (by_category && units.choice == QuantityOn::FixedSecondary)
+        units.choice = QuantityOn::Secondary; // these reports never read the fixed quantity
+    return units;
+}
+
+Decimal Units::convert(Decimal primary, const QString& casesize, const QString& casesize3) const {
+    const bool third = choice == QuantityOn::Third;
+    const bool secondary = choice == QuantityOn::Secondary || (per_case && choice != QuantityOn::Third);
+    if (!third && !secondary)
+        return primary;
+    const stock::CaseSize size = stock::CaseSize::from_text(third ? casesize3 : casesize);
+    if (size.fir_part == 0)
+        return primary;
+    return primary * size.sec_part / size.fir_part;
+}
+
+Decimal Units::convert_unfixed(Decimal primary, const QString& casesize, const QString& casesize3) const {
+    Units plain = *this;
+    if (plain.choice == QuantityOn::FixedSecondary)
+        plain.choice = QuantityOn::Secondary;
+    return plain.convert(primary, casesize, casesize3);
+}
+
+Decimal get_free(const QString& free, const QString& deal, Decimal taken) {
+    const Deal terms = Deal::when_deal_is_written(free, deal);
+    return terms.applies ? (taken * terms.second / terms.third()).round(3) : Decimal{};
+}
+
+Decimal free_part(const QString& free, const QString& deal, Decimal quantity) {
+    if (!is_blank(free) && !is_blank(deal))
+        return get_free(free, deal, quantity);
+    return leading_number(free).round(3);
+}
+
+QString deal_calc(const QString& free, const QString& deal) {
+    if (is_blank(deal))
+        return cut(free.trimmed(), 10);
+    return cut(free.trimmed() + "+" + deal.trimmed(), 10);
+}
+
+QString percent_text(Decimal percent) {
+    if (percent.is_zero())
+        return {};
+    const bool whole = percent == percent.round(0);
+    const QString digits = whole ? percent.round(0).text() : percent.text(2);
+    const int integer_digits =
+        static_cast<int>(digits.indexOf('.') < 0 ? digits.size() : digits.indexOf('.'));
+    return QString(std::max(0, 2 - integer_digits), ' ') + digits + "%";
+}
+
+namespace {
+
+QString disc_scm_of(const Movement& row) {
+    const QString discount = percent_text(row.discount), scheme = percent_text(row.scm_per);
+    return discount + (!discount.isEmpty() && !scheme.isEmpty() ? "/" : "") + scheme;
+}
+
+/// A sale's bill number, by which sales stand within a day; 0 for every other row.
+int bill_value_of(const Movement& row) {
+    if (!row.tran_nat.toUpper().startsWith("SALE"))
+        return 0;
+    const QString doc_no = row.doc_no;
+    const QString number = doc_no.mid(doc_no.lastIndexOf('/') + 1);
+    const Decimal value = leading_number(number);
+    constexpr int base = 10000;
+    return value > 0 && value < Decimal(1'000'000'000) ? base + value.round(0).to_int() : base;
+}
+
+} // namespace
+
+void finish_rows(std::vector<Movement>& rows) {
+    for (Movement& row : rows) {
+        row.disc_scm = disc_scm_of(row);
+        row.bill_val = bill_value_of(row);
+    }
+}
+
+std::vector<PartySummary> summarise_by_party(const std::vector<Movement>& rows) {
+    std::map<std::tuple<int, QString, QString>, PartySummary> groups;
+    for (const Movement& row : rows) {
+        PartySummary& group = groups[{row.ledcode, row.ledname, row.tran_nat}];
+        group.ledcode = row.ledcode;
+        group.ledname = row.ledname;
+        group.tran_nat = row.tran_nat;
+        ++group.no_of_rec;
+        group.pur_qty += row.pur_qty;
+        group.iss_qty += row.iss_qty;
+    }
+    std::vector<PartySummary> summary;
+    for (auto& [key, group] : groups)
+        summary.push_back(std::move(group));
+    std::stable_sort(summary.begin(), summary.end(),
+                     [](const PartySummary& a, const PartySummary& b) { return a.ledname < b.ledname; });
+    return summary;
+}
+
+} // namespace goods_ledger

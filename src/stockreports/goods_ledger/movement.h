@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "session/year.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+/// The goods ledger: every movement of an item, or of a company's items, a category's or a party's, with
+/// its running balance, and the registers built on those movements.
+namespace goods_ledger {
+
+/// The ten reports of the window, by the numbers that the menu passes.
+enum class ReportType {
+    GoodsLedger = 0,
+    StockRegister = 1,
+    FreeLedger = 2,
+    BreakageLedger = 3,
+    PurchaseTracking = 4,
+    PartySalePurchase = 5,
+    CompanyFreeLedger = 6,
+    PrescriptionRegister = 7,
+    CategoryReport = 8,
+    MinesRegister = 9,
+};
+
+/// The unit in which quantities are counted ("Qnty On :").
+enum class QuantityOn { Primary = 1, Secondary = 2, FixedSecondary = 3, Third = 4 };
+
+/// The rows of the prescription register and the category report.
+enum class SalePurchase { Both = 1, SaleOnly = 2, PurchaseOnly = 3 };
+
+/// What a run is about and how it counts.
+struct Request {
+    ReportType type = ReportType::GoodsLedger;
+    /// The item, the category (types 7 and 8) or the party (type 5).
+    int code = 0;
+    /// A run over a company's items: these are the items, and `code` is the company.
+    bool group = false;
+    std::vector<int> items = {};
+    QuantityOn unit = QuantityOn::Primary;
+    bool by_invoice_date = false; ///< "Inv. Date" dates purchases by their bill
+    int br_code = 0;              ///< 0: every branch
+    bool with_breakage = false;
+    SalePurchase sale_purchase = SalePurchase::SaleOnly;
+};
+
+/// The side of a movement (`NATURE`), in the order in which a day's movements stand.
+namespace nature {
+inline constexpr char none = ' '; ///< the openings that a filter adds
+inline constexpr char receipt = 'A';
+inline constexpr char shortage = 'B';
+inline constexpr char issue = 'C';
+inline constexpr char memo = 'D';     ///< breakage shown for information
+inline constexpr char transfer = 'X'; ///< between godowns
+} // namespace nature
+
+/// One movement of stock: a row of the ledger.
+struct Movement {
+    int item_code = 0;
+    QString ledname; ///< the party; the two godowns of a transfer; the item in the party report
+    int ledcode = 0;
+    QString address, city_name, dlno;
+    QDate tdate; ///< null on opening rows
+    bool cancelled = false;
+    QString src_rec; ///< the document key: "P12", "S40", "R7"; "T" and "J" open nothing; "0" for openings
+    QString doc_no;
+    QString tran_nat;
+    char nature = nature::none;
+    int tran_type = 0; ///< 1 receipt, 2 sale, 3 purchase return, 4 sale return, 5 breakage and shortage, 6
+    QString batch;
+    QString exp_dt; ///< "MM/YYYY", or blank
+    Decimal pur_qty, iss_qty, balance;
+    QString deal;
+    Decimal pur_price, discount, amount;
+    bool filter_opening = false; ///< an opening row that the filter made, in view whatever it says
+    int p_rec_no = 0;
+    bool eff_stock = true;
+    Decimal mrp;
+    QString engine_no, chasis_no;
+    QString item_name, mfg_name, doc_name; ///< types 7 and 8
+    Decimal quantity;                      ///< types 7 and 8
+    QString name_addr;                     ///< types 7 and 8
+    int bill_val = 0;                      ///< a sale's bill number, by which a day's sales stand
+    QString disc_scm;
+    Decimal scm_per;
+    int godown_no = 0;
+    QString godown_nm;
+
+    /// Whether the row moves the running balance.
+    bool counts() const {
+        return nature != nature::memo && nature != nature::transfer && !cancelled && eff_stock;
+    }
+    /// Whether the row is listed among the movements that may move it at all.
+    bool is_listed_movement() const {
+        return nature != nature::memo && nature != nature::transfer && !cancelled;
+    }
+};
+
+/// The order of the running balance: undated rows first, then by date, side and bill number. Stable.
+void sort_by_date_nature(std::vector<Movement>& rows);
+
+/// The ways in which the quantities of a line are brought into the run's unit.
+struct Units {
+    QuantityOn choice = QuantityOn::Primary;
+    bool per_case = false; ///< a company run and types 7 and 8 count in cases even on "Primary Unit"
+
+    static Units of(const Request& request);
+    /// Whether a line's fixed secondary quantity stands in place of its quantity.
+    bool reads_case_qnt() const { return choice == QuantityOn::FixedSecondary; }
+    /// `primary` in the run's unit, by the line's unit relations.
+    Decimal convert(Decimal primary, const QString& casesize, const QString& casesize3) const;
+    /// The same for quantities that have no fixed secondary figure of their own (shortages, conversions out,
+    /// openings): on "Fixed on Secondary Unit" they take the secondary factor.
+    Decimal convert_unfixed(Decimal primary, const QString& casesize, const QString& casesize3) const;
+};
+
+/// The free units in `taken` of a line whose free and deal are both written: taken × deal ÷ (free + deal).
+Decimal get_free(const QString& free, const QString& deal, Decimal taken);
+/// The free part of a line of `quantity`: that share when both are written, else `free` as a number.
+Decimal free_part(const QString& free, const QString& deal, Decimal quantity);
+/// The deal text of a line: `free` alone when `deal` is blank, else "free+deal"; at most 10 characters.
+QString deal_calc(const QString& free, const QString& deal);
+
+/// "10%", " 5%", "12.50%": a percentage as the discount column writes it; empty for 0.
+QString percent_text(Decimal percent);
+
+/// The finishing steps that every build ends with: the discount texts and the bill numbers.
+void finish_rows(std::vector<Movement>& rows);
+
+/// A row of the summary by party and kind (`TSUMM`).
+struct PartySummary {
+    int no_of_rec = 0;
+    int ledcode = 0;
+    QString ledname, tran_nat;
+    Decimal pur_qty, iss_qty;
+};
+
+/// The rows grouped by party and kind, in name order.
+std::vector<PartySummary> summarise_by_party(const std::vector<Movement>& rows);
+
+} // namespace goods_ledger

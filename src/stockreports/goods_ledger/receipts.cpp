@@ -1,0 +1,213 @@
+#include "core/amounts.h"
+#include "core/deal.h"
+#include "core/text.h"
+#include "session/codes.h"
+#include "stockreports/goods_ledger/sources.h"
+
+namespace goods_ledger {
+namespace {
+
+/// A purchase line with its header, its transfer, its carry row and its party, or the conversion that made
+/// it.
+struct ReceiptLine {
+    int p_rec_no = 0, pno = 0, item_code = 0, boxsize = 0, godown_no = 0;
+    char rec_type = ' ', not_ef_stk = ' ';
+    Decimal quantity, l_qnt, case_qnt, flat_rate, pur_price, discount, mrp, short_qnt;
+    QString free, deal, casesize, casesize3, batch, exp_dt, short_text;
+    bool has_header = false;
+    char inv_type = ' ', inv_stat = ' ';
+    QDate invrcvdt, invsedt;
+    QString invno;
+    QDate tran_date;
+    QString from_godown, to_godown;
+    bool transferred = false;
+    int ledcode = 0;
+    QString ledname, address1, dlno, city_name;
+    // conversions
+    QDate conv_date;
+    int conv_id = 0;
+    char etype = ' ', r_salepur = ' ';
+    QString ref_no, bill_no;
+};
+DB_ROW(ReceiptLine, p_rec_no, pno, item_code, boxsize, godown_no, rec_type, not_ef_stk, quantity, l_qnt,
+       case_qnt, flat_rate, pur_price, discount, mrp, short_qnt, free, deal, casesize, casesize3, batch,
+       exp_dt, short_text, has_header, inv_type, inv_stat, invrcvdt, invsedt, invno, tran_date, from_godown,
+       to_godown, transferred, ledcode, ledname, address1, dlno, city_name, conv_date, conv_id, etype,
+       r_salepur, ref_no, bill_no)
+
+const char* const line_columns =
+    "SELECT p1.p_rec_no, p1.pno, p1.item_code, p1.boxsize, p1.godown_no, p1.rec_type, p1.not_ef_stk, "
+    "p1.quantity, p1.l_qnt, p1.case_qnt, p1.flat_rate, p1.pur_price, p1.discount, p1.mrp, p1.short_qnt, "
+    "p1.free, p1.deal, p1.casesize, p1.casesize3, p1.batch, p1.exp_dt, p1.short_qnt AS short_text, ";
+
+/// The values that every kind of receipt takes from its line.
+Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
+    const Units& units = build.units;
+    const Decimal plain_free = is_blank(line.deal) ? free_on_top(line.free, line.deal) : Decimal{};
+    const Decimal packs = line.quantity + plain_free + line.l_qnt / or_one(Decimal(line.boxsize));
+    full =
+        units.reads_case_qnt() ? line.case_qnt : units.convert(packs, line.casesize, line.casesize3).round(3);
+
+    Movement row;
+    row.item_code = line.item_code;
+    row.p_rec_no = line.p_rec_no;
+    row.batch = line.batch.trimmed();
+    row.exp_dt = expiry_of(line.exp_dt);
+    row.mrp = line.mrp;
+    row.discount = line.discount;
+    row.godown_no = line.godown_no;
+    row.deal = deal_calc(line.free, line.deal);
+    row.pur_price = divided_or_zero(line.pur_price, line.quantity).round(7);
+    row.amount = line.flat_rate.round(7) * line.quantity;
+    row.eff_stock = line.not_ef_stk != 'Y';
+    row.pur_qty = full;
+    if (build.is_free_ledger()) {
+        row.pur_qty =
+            units.convert(free_part(line.free, line.deal, line.quantity), line.casesize, line.casesize3)
+                .round(3);
+        row.amount = free_share_of(row.amount, row.pur_qty, full);
+    }
+    return row;
+}
+
+void take_party(Movement& row, const ReceiptLine& line) {
+    row.ledcode = line.ledcode;
+    row.ledname = line.ledname;
+    row.address = line.address1;
+    row.dlno = line.dlno;
+    row.city_name = line.city_name;
+}
+
+/// The kind of a line of the side's purchase lines; false for a line that brings nothing in.
+bool classify(const ReceiptLine& line, Movement& row, bool by_invoice_date) {
+    if (line.pno == 0) {
+        if (is_any_of(line.rec_type, "JT"))
+            return false;
+        row.tran_nat = "OS";
+        row.src_rec = QString::number(line.pno);
+        row.nature = nature::receipt;
+        row.tran_type = 1;
+        return true;
+    }
+    if (!line.has_header || is_any_of(line.rec_type, "GC"))
+        return false;
+    row.cancelled = line.inv_stat == 'X';
+    if (line.rec_type == 'T') {
+        if (!line.transferred || is_any_of(line.inv_type, "IR"))
+            return false;
+        row.ledname = line.from_godown.trimmed() + " - " + line.to_godown.trimmed();
+        row.tdate = line.tran_date;
+        row.src_rec = "T" + QString::number(line.pno);
+        row.tran_nat = "God.Tran";
+        row.nature = nature::transfer;
+        row.tran_type = 1;
+        return true;
+    }
+    if (line.inv_type == 'I')
+        return false;
+    row.src_rec = purchase_key(line.pno);
+    row.doc_no = line.invno;
+    row.nature = nature::receipt;
+    row.tran_type = 1;
+    if (line.inv_type == static_cast<char>(PurchaseType::StockReceipt)) {
+        row.tdate = line.invrcvdt;
+        row.tran_nat = "Receipt";
+        row.eff_stock = true;
+        return true;
+    }
+    take_party(row, line);
+    row.tdate = by_invoice_date ? line.invsedt : line.invrcvdt;
+    row.tran_nat = "Purchase";
+    return true;
+}
+
+/// A shortage on receipt, which counts as its bill counts.
+Movement shortage_of(const Build& build, const ReceiptLine& line, const Movement& purchase) {
+    Movement row;
+    row.tran_nat = "Shortage";
+    row.nature = nature::shortage;
+    row.tran_type = 5;
+    row.eff_stock = purchase.eff_stock;
+    row.cancelled = purchase.cancelled;
+    row.iss_qty =
+        build.units.convert_unfixed(leading_number(line.short_text), line.casesize, line.casesize3).round(3);
+    row.ledname = line.ledname;
+    row.ledcode = line.ledcode;
+    row.tdate = line.invrcvdt;
+    row.src_rec = purchase_key(line.pno);
+    row.doc_no = line.invno;
+    return row;
+}
+
+void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Movement>& shortages) {
+    const std::string lines = build.purchase_lines();
+    db::Where where;
+    build.only_items(where, "p1.item_code");
+    build.only_branch(where, "p1.br_code");
+    const std::string sql =
+        std::string(line_columns) +
+        "p.pno IS NOT NULL AS has_header, p.inv_type, p.inv_stat, p.invrcvdt, p.invsedt, p.invno, "
+        "gt.tran_date, gf.user_code AS from_godown, gto.user_code AS to_godown, "
+        "gt.n_p_rec_no IS NOT NULL AS transferred, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name FROM " +
+        lines + " p1 LEFT JOIN " + build.purchases() +
+        " p ON p1.pno <> 0 AND p.pno = p1.pno"
+        " LEFT JOIN gud_tran gt ON p1.rec_type = 'T' AND gt.n_p_rec_no = p1.p_rec_no"
+        " LEFT JOIN godown gf ON gf.godown_no = gt.from_cd LEFT JOIN godown gto ON gto.godown_no = gt.to_cd"
+        " LEFT JOIN l_y_stk ly ON p1.pno = 0 AND ly.t_p_rec_no = p1.p_rec_no"
+        " LEFT JOIN led_dbf l ON l.ledcode = IF(p1.pno = 0, ly.ledcode, p.ledcode)"
+        " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
+        where.sql + " ORDER BY p1.p_rec_no";
+    const bool wants_shortages = !build.request.group;
+    build.year.db.each<ReceiptLine>(sql, where.values, [&](const ReceiptLine& line) {
+        Decimal full;
+        Movement row = from_line(build, line, full);
+        if (!classify(line, row, build.request.by_invoice_date))
+            return;
+        if (row.tran_nat == "OS")
+            take_party(row, line), row.dlno.clear();
+        if (wants_shortages && row.nature == nature::receipt && line.pno != 0 && full != 0 &&
+            !is_blank(line.short_text) && line.short_text.trimmed() != "0")
+            shortages.push_back(shortage_of(build, line, row));
+        rows.push_back(std::move(row));
+    });
+}
+
+void chk_converted(const Build& build, std::vector<Movement>& rows) {
+    db::Where where{"cv.nature = 'I'"};
+    build.only_items(where, "p1.item_code");
+    build.only_branch(where, "p1.br_code");
+    const std::string sql =
+        std::string(line_columns) +
+        "cv.date AS conv_date, cv.conv_id, cv.etype, r.salepur AS r_salepur, r.ref_no, s.bill_no, "
+        "l.ledcode, l.ledname, l.address1, l.dlno, c.city_name FROM conv_stk cv"
+        " JOIN purch1 p1 ON p1.p_rec_no = cv.p_rec_no"
+        " LEFT JOIN return1 r ON cv.etype = 'R' AND r.return_no = cv.conv_id"
+        " LEFT JOIN c_order s ON r.salepur = 'J' AND s.order_no = r.order_no"
+        " LEFT JOIN led_dbf l ON cv.etype = 'R' AND l.ledcode = r.ledcode"
+        " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
+        where.sql + " ORDER BY cv.c_rec_no";
+    build.year.db.each<ReceiptLine>(sql, where.values, [&](const ReceiptLine& line) {
+        Decimal full;
+        Movement row = from_line(build, line, full);
+        row.eff_stock = true;
+        row.tdate = line.conv_date;
+        row.src_rec = "J" + QString::number(line.conv_id);
+        row.tran_nat = "Transfer";
+        row.nature = nature::receipt;
+        row.tran_type = 1;
+        if (line.etype == 'R') {
+            take_party(row, line);
+            row.doc_no = line.r_salepur == 'J' ? line.bill_no : line.ref_no;
+        }
+        rows.push_back(std::move(row));
+    });
+}
+
+} // namespace
+
+void chk_receipts(const Build& build, std::vector<Movement>& rows, std::vector<Movement>& shortages) {
+    chk_bought(build, rows, shortages);
+    chk_converted(build, rows);
+}
+
+} // namespace goods_ledger

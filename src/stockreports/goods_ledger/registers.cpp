@@ -1,0 +1,131 @@
+#include "stockreports/goods_ledger/registers.h"
+
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace goods_ledger {
+namespace {
+
+struct LatestDate {
+    QDate day;
+};
+DB_ROW(LatestDate, day)
+
+QDate latest_document(db::Connection& db) {
+    QDate latest;
+    for (const char* sql : {"SELECT MAX(invrcvdt) AS day FROM purchase",
+                            "SELECT MAX(date) AS day FROM c_order", "SELECT MAX(date) AS day FROM return1"}) {
+        const QDate day = db.value<LatestDate>(sql).day;
+        if (day.isValid() && (!latest.isValid() || day > latest))
+            latest = day;
+    }
+    return latest;
+}
+
+/// The quantities of a movement that a register counts, by its class.
+void count(const Movement& row, RegisterRow& day, bool mines) {
+    if (!row.counts())
+        return;
+    switch (row.tran_type) {
+    case 1: day.received += row.pur_qty; break;
+    case 2: day.sale += row.iss_qty; break;
+    case 3:
+    case 5:
+        if (!mines)
+            day.stk_out += row.iss_qty;
+        break;
+    case 4:
+        if (!mines)
+            day.stk_in += row.pur_qty;
+        break;
+    default: break;
+    }
+}
+
+/// Appends the month totals after the last day of each month.
+std::vector<RegisterRow> with_month_totals(const std::vector<RegisterRow>& days) {
+    std::vector<RegisterRow> rows;
+    for (std::size_t at = 0; at < days.size();) {
+        RegisterRow month{.show_date = false, .ent_type = 'B'};
+        const QDate first = days[at].date;
+        for (; at < days.size() && days[at].date.year() == first.year() &&
+               days[at].date.month() == first.month();
+             ++at) {
+            rows.push_back(days[at]);
+            month.date = days[at].date;
+            month.received += days[at].received;
+            month.sale += days[at].sale;
+            month.stk_out += days[at].stk_out;
+            month.stk_in += days[at].stk_in;
+        }
+        rows.push_back(month);
+    }
+    return rows;
+}
+
+template <class EachDay>
+std::vector<RegisterRow> by_days(const std::vector<Movement>& rows, bool mines, EachDay each_day) {
+    Decimal running;
+    std::vector<RegisterRow> days;
+    for (std::size_t at = 0; at < rows.size();) {
+        if (!rows[at].tdate.isValid()) {
+            const Movement& row = rows[at++];
+            if (row.counts() && row.tran_type == 1)
+                running += row.pur_qty;
+            else if (row.counts() && row.tran_type == 2)
+                running -= row.iss_qty;
+            continue;
+        }
+        RegisterRow day{.date = rows[at].tdate, .opening = running};
+        const std::size_t first = at;
+        for (; at < rows.size() && rows[at].tdate == day.date; ++at)
+            count(rows[at], day, mines);
+        day.total = day.opening + day.received;
+        day.closing = day.total - day.sale - day.stk_out + day.stk_in;
+        each_day(day, first, at);
+        running = day.closing;
+        days.push_back(day);
+    }
+    return with_month_totals(days);
+}
+
+} // namespace
+
+std::vector<RegisterRow> stock_register(const Year& year, std::vector<Movement>& rows) {
+    sort_by_date_nature(rows);
+    const QDate latest = latest_document(year.db);
+    const bool starts_with_year =
+        rows.empty() || !rows.front().tdate.isValid() || rows.front().tran_nat == "OS";
+    const QDate first = starts_with_year ? year.settings.inf.finyr : rows.front().tdate;
+    if (latest.isValid() && first.isValid()) {
+        std::vector<QDate> moved;
+        for (const Movement& row : rows)
+            if (row.tdate.isValid())
+                moved.push_back(row.tdate);
+        for (QDate day = first; day <= latest; day = day.addDays(1))
+            if (!std::binary_search(moved.begin(), moved.end(), day)) {
+                Movement empty;
+                empty.tdate = day;
+                empty.eff_stock = false;
+                rows.push_back(empty);
+            }
+        sort_by_date_nature(rows);
+    }
+    return by_days(rows, false, [](RegisterRow&, std::size_t, std::size_t) {});
+}
+
+std::vector<RegisterRow> mines_register(const std::vector<Movement>& rows) {
+    return by_days(rows, true, [&](RegisterRow& day, std::size_t first, std::size_t end) {
+        day.chal_cnt = static_cast<int>(end - first);
+        day.amount = rows[first].pur_price * day.closing;
+        QString names;
+        for (std::size_t at = first; at < end; ++at) {
+            const QString name = rows[at].ledname.trimmed();
+            names += (names.isEmpty() ? "" : ",") + name;
+        }
+        day.ledname = cut(names, 50);
+    });
+}
+
+} // namespace goods_ledger

@@ -1,0 +1,230 @@
+#include "core/amounts.h"
+#include "core/text.h"
+#include "session/codes.h"
+#include "stockreports/goods_ledger/sources.h"
+
+namespace goods_ledger {
+namespace {
+
+/// A line of a return, breakage or damage note with its header and what it joins.
+struct ReturnLine {
+    int return_no = 0, order_no = 0, cn_no = 0, item_code = 0, boxsize = 0, sp_rec_no = 0;
+    char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
+         line_not_ef = ' ';
+    char qnt_unit = ' ', sale_type = ' ';
+    QDate date;
+    QString ref_no, free, deal, casesize, casesize3, batch, exp_dt, reason, invno, bill_no, narration;
+    Decimal quantity, case_qnt, rate, discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt,
+        igst_amt, mrp;
+    int s_no = 0;
+    std::optional<int> ledcode;
+    QString ledname, dlno;
+};
+DB_ROW(ReturnLine, return_no, order_no, cn_no, item_code, boxsize, sp_rec_no, salepur, line_kind, retail,
+       with_bill, header_not_ef, line_not_ef, qnt_unit, sale_type, date, ref_no, free, deal, casesize,
+       casesize3, batch, exp_dt, reason, invno, bill_no, narration, quantity, case_qnt, rate, discount,
+       prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode, ledname,
+       dlno)
+
+std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds) {
+    db::Where where{"r.salepur IN (" + kinds + ")"};
+    build.only_items(where, "r2.item_code");
+    build.only_branch(where, "r.br_code");
+    return build.year.db.all<ReturnLine>(
+        "SELECT r.return_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, r.salepur, "
+        "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
+        "r2.not_ef_stk AS line_not_ef, r2.qnt_unit, s.sale_type, r.date, r.ref_no, r2.free, r2.deal, "
+        "r2.casesize, r2.casesize3, r2.batch, r2.exp_dt, r2.reason, p.invno, s.bill_no, "
+        "IF(r.salepur IN ('P', 'S') AND (l.ledcode IS NULL OR l.ledcode < 0), (SELECT n.narration FROM narration n "
+        "WHERE n.ent_type = 'RT' AND n.s_no = r.return_no LIMIT 1), '') AS narration, r2.quantity, r2.case_qnt, "
+        "r2.rate, r2.discount, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.vat_amt, r2.scm_amt, r2.cst_amt, "
+        "r2.igst_amt, r2.mrp, s.s_no, l.ledcode, l.ledname, l.dlno FROM return1 r "
+        "JOIN return2 r2 ON r2.return_no = r.return_no "
+        "LEFT JOIN led_dbf l ON l.ledcode = IF(r.salepur = 'G', r2.ledcode, r.ledcode) "
+        "LEFT JOIN purchase p ON r.salepur = 'K' AND p.pno = r.order_no "
+        "LEFT JOIN c_order s ON r.salepur = 'J' AND s.order_no = r.order_no WHERE " +
+            where.sql + " ORDER BY r.return_no, r2.rt_rec_no",
+        where.values);
+}
+
+Decimal free_count(const ReturnLine& line) {
+    return is_blank(line.deal) ? leading_number(line.free) : Decimal{};
+}
+
+/// The quantities of a line: what it counts and what it carries whole.
+struct Counted {
+    Decimal counted, whole;
+};
+
+Counted return_quantity(const Build& build, const ReturnLine& line) {
+    if (build.units.reads_case_qnt())
+        return {build.is_free_ledger() ? free_part(line.free, line.deal, line.quantity) : line.case_qnt,
+                line.case_qnt};
+    const Decimal case_size = leading_number(line.casesize).round(3);
+    const Decimal whole =
+        line.quantity * (line.qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1}) + free_count(line);
+    return {build.is_free_ledger() ? free_part(line.free, line.deal, line.quantity) : whole, whole};
+}
+
+Counted breakage_quantity(const Build& build, const ReturnLine& line) {
+    const Decimal whole = build.units.reads_case_qnt() ? line.case_qnt : line.quantity + free_count(line);
+    return {build.is_free_ledger() ? free_part(line.free, line.deal, line.quantity) : whole, whole};
+}
+
+Decimal by_factor(const Build& build, const ReturnLine& line, Decimal quantity) {
+    return build.units.convert(quantity, line.casesize, line.casesize3).round(3);
+}
+Decimal by_loose_or_factor(const Build& build, const ReturnLine& line, Decimal quantity, bool loose) {
+    return loose && line.boxsize != 0 ? (quantity / Decimal(line.boxsize)).round(3)
+                                      : by_factor(build, line, quantity);
+}
+
+Movement common_row(const ReturnLine& line) {
+    Movement row;
+    row.item_code = line.item_code;
+    row.tdate = line.date;
+    row.src_rec = return_key(line.return_no);
+    row.batch = line.batch.trimmed();
+    row.exp_dt = expiry_of(line.exp_dt);
+    row.mrp = line.mrp;
+    row.discount = line.discount;
+    row.pur_price = line.rate;
+    row.deal = deal_calc(line.free, line.deal);
+    row.amount = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt, line.scm_amt,
+                           line.cst_amt, line.igst_amt);
+    row.eff_stock = (line.salepur == 'J' ? line.line_not_ef : line.header_not_ef) != 'Y';
+    if (line.ledcode) {
+        row.ledcode = *line.ledcode;
+        row.ledname = line.ledname;
+        row.dlno = line.dlno;
+    }
+    return row;
+}
+
+/// The reason of a breakage as its kind of row shows it, or `plain` when it gives none.
+QString reason_text(const QString& stored, const QString& plain, const QString& mark, bool always_marked) {
+    const QString reason = stored.trimmed();
+    if (reason.isEmpty())
+        return plain;
+    if (reason.size() <= 5)
+        return always_marked ? reason + mark : reason;
+    return stored.left(reason.size() <= 7 ? 3 : 5) + mark;
+}
+
+void put_quantity(Movement& row, Decimal quantity) {
+    if (row.nature == nature::receipt)
+        row.pur_qty = quantity;
+    else
+        row.iss_qty = quantity;
+}
+
+} // namespace
+
+void get_return(const Build& build, std::vector<Movement>& rows) {
+    for (const ReturnLine& line : lines_of(build, "'P', 'K', 'S', 'J'")) {
+        const bool is_line_return = line.line_kind == 'R';
+        if ((line.salepur == 'K' || line.salepur == 'J') && !is_line_return)
+            continue;
+        const bool has_ledger = line.ledcode.has_value();
+        if ((line.salepur == 'P' || line.salepur == 'K') && !has_ledger)
+            continue;
+        Movement row = common_row(line);
+        const auto [counted, whole] = return_quantity(build, line);
+        Decimal quantity = by_factor(build, line, counted), full = by_factor(build, line, whole);
+        if (line.salepur == 'P' || line.salepur == 'K') {
+            row.doc_no = line.salepur == 'K' ? line.invno : line.ref_no;
+            row.tran_nat = "Pr.Ret.";
+            row.nature = nature::issue;
+            row.tran_type = 3;
+            row.p_rec_no = line.sp_rec_no;
+            if (line.salepur == 'P' && row.ledcode < 0)
+                row.ledname = line.narration.left(50).trimmed();
+        } else {
+            row.tran_nat = "Sl.Ret.";
+            row.nature = nature::receipt;
+            row.tran_type = 4;
+            if (line.salepur == 'S') {
+                row.doc_no = line.ref_no;
+                if (line.retail == 'Y') {
+                    row.ledcode = 0;
+                    row.ledname = "CASH";
+                    row.dlno.clear();
+                    quantity = by_loose_or_factor(build, line, counted, true);
+                    full = by_loose_or_factor(build, line, whole, true);
+                } else if (!has_ledger || row.ledcode < 0) {
+                    row.ledname = line.narration.left(50).trimmed();
+                }
+            } else {
+                row.doc_no = line.with_bill == 'Y' && !is_blank(line.bill_no) ? line.bill_no
+                             : line.cn_no == 0                                ? line.ref_no
+                                               : "CN/" + QString::number(line.cn_no);
+                if (!has_ledger)
+                    row.ledname = "CASH";
+                if (line.sale_type == static_cast<char>(SaleType::Retail)) {
+                    quantity = full =
+                        (line.case_qnt + line.quantity / or_one(Decimal(line.boxsize))).round(3);
+                } else {
+                    quantity = by_loose_or_factor(build, line, counted, line.retail == 'Y');
+                    full = by_loose_or_factor(build, line, whole, line.retail == 'Y');
+                }
+            }
+        }
+        if (build.is_free_ledger() && full != 0)
+            row.amount = row.amount / full * quantity;
+        put_quantity(row, quantity);
+        rows.push_back(std::move(row));
+    }
+}
+
+void get_breakage(const Build& build, std::vector<Movement>& rows) {
+    const bool of_breakage = build.type() == ReportType::BreakageLedger;
+    const bool all_kinds = of_breakage || build.request.with_breakage;
+    for (const ReturnLine& line : lines_of(build, all_kinds ? "'J', 'M', 'C', 'G'" : "'G'")) {
+        if (line.salepur == 'J' && line.line_kind != 'B')
+            continue;
+        if (line.salepur != 'G' && !line.ledcode)
+            continue;
+        Movement row = common_row(line);
+        const Decimal counted = breakage_quantity(build, line).counted;
+        Decimal quantity = by_factor(build, line, counted);
+        switch (line.salepur) {
+        case 'J':
+            row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + QString::number(line.s_no);
+            row.tran_nat = "C.Brk.";
+            row.nature = of_breakage ? nature::receipt : nature::memo;
+            row.tran_type = of_breakage ? 4 : 6;
+            break;
+        case 'M':
+            row.doc_no = line.ref_no;
+            row.tran_nat = reason_text(line.reason, "To Company", "(I)", true);
+            row.nature = of_breakage ? nature::issue : nature::memo;
+            row.tran_type = of_breakage ? 3 : 5;
+            break;
+        case 'C':
+            row.doc_no = line.ref_no;
+            row.tran_nat = reason_text(line.reason, "C.Brk. ", "(R)", false);
+            row.nature = of_breakage ? nature::receipt : nature::memo;
+            row.tran_type = of_breakage ? 4 : 6;
+            quantity = by_loose_or_factor(build, line, counted, line.retail == 'Y');
+            break;
+        default:
+            row.doc_no = line.ref_no;
+            row.dlno.clear();
+            row.tran_nat = reason_text(line.reason, "Self.Brk.   ", "(S)", false);
+            row.nature = of_breakage ? nature::receipt : nature::issue;
+            row.tran_type = 5;
+            quantity = by_loose_or_factor(build, line, counted, line.retail == 'Y');
+            break;
+        }
+        row.tran_nat = cut(row.tran_nat, 10);
+        if (of_breakage)
+            put_quantity(row, quantity);
+        else
+            row.iss_qty = quantity;
+        if (!of_breakage && quantity == 0)
+            continue;
+        rows.push_back(std::move(row));
+    }
+}
+
+} // namespace goods_ledger

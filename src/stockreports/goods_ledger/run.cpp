@@ -1,0 +1,90 @@
+#include "stockreports/goods_ledger/run.h"
+
+#include "db/transaction.h"
+
+namespace goods_ledger {
+
+std::vector<Movement> Run::rows_in_view(Period year) const {
+    std::vector<Movement> shown;
+    for (const Movement& row : rows)
+        if (in_view(row, year))
+            shown.push_back(row);
+    return shown;
+}
+
+bool Run::is_shown_empty() const {
+    return request.type == ReportType::PurchaseTracking || request.type == ReportType::PartySalePurchase ||
+           request.type == ReportType::CompanyFreeLedger;
+}
+
+Run run_report(const Year& year, const Request& request, const ListRow& chosen, int stock_decimals) {
+    db::Snapshot snapshot(year.db);
+    Run run{.request = request, .chosen = chosen, .stock_decimals = stock_decimals};
+    if (request.group)
+        run.stock_decimals = 2;
+    if (!request.group && request.type != ReportType::PartySalePurchase && !run.request.items.empty())
+        run.request.items.clear();
+    run.vehicle = !request.group && request.type != ReportType::PartySalePurchase &&
+                  request.type != ReportType::PrescriptionRegister &&
+                  request.type != ReportType::CategoryReport && is_vehicle(year.db, request.code);
+    if (request.type == ReportType::PurchaseTracking) {
+        run.tracking = get_pur_comp(year.db, request.code);
+        return run;
+    }
+    run.rows = get_data(year, run.request);
+    if (request.type == ReportType::PartySalePurchase) {
+        run.summary = summarise_by_party(run.rows);
+        return run;
+    }
+    if (request.type == ReportType::CompanyFreeLedger)
+        run.free_ledger = company_free_ledger(year.db, run.rows);
+    if (request.type == ReportType::StockRegister)
+        run.registers = stock_register(year, run.rows);
+    if (request.type == ReportType::MinesRegister)
+        run.registers = mines_register(run.rows);
+    if (run.vehicle)
+        fill_vehicle_numbers(year.db, run.rows);
+    apply_filter(year, run, {});
+    return run;
+}
+
+void apply_filter(const Year& year, Run& run, const Filter& filter) {
+    run.filter = filter;
+    ledger_filter(year, run.request, run.vehicle, filter, run.rows);
+    const Period whole = year.settings.period();
+    run.totals = get_bal(run.rows, [&](const Movement& row) { return run.in_view(row, whole); });
+}
+
+QString particular_of(const Run& run, const YearSettings& settings) {
+    const ListRow& row = run.chosen;
+    switch (run.request.type) {
+    case ReportType::PrescriptionRegister:
+    case ReportType::CategoryReport:
+    case ReportType::PartySalePurchase: return row.item_name.trimmed();
+    default: break;
+    }
+    if (searches_by_code(settings) && !row.prod_code.trimmed().isEmpty())
+        return row.prod_code.trimmed() +
+               (row.item_name.trimmed().isEmpty() ? "" : ", " + row.item_name.trimmed());
+    const bool with_pack =
+        settings.ask.ask_prod_pack == 'Y' && !row.packsize.trimmed().isEmpty() && !row.is_company();
+    return row.item_name.trimmed() + (with_pack ? ", " + row.packsize.trimmed() : "");
+}
+
+ShownReport shown_report(const Run& run, const YearSettings& settings,
+                         const std::vector<Movement>& rows_in_view,
+                         const std::vector<DaySummaryRow>* day_summary) {
+    return {.type = run.request.type,
+            .period = run.filter.period(settings.period()),
+            .particular = particular_of(run, settings),
+            .stock_decimals = run.stock_decimals,
+            .nature_filter = run.filter.has_nature(),
+            .rows = &rows_in_view,
+            .day_summary = day_summary,
+            .registers = &run.registers,
+            .tracking = &run.tracking,
+            .free_ledger = &run.free_ledger,
+            .totals = run.totals};
+}
+
+} // namespace goods_ledger

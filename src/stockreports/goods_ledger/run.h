@@ -1,0 +1,49 @@
+#pragma once
+
+// What a goods ledger window was asked for and what it shows. Prints and exports start from these.
+
+#include "stockreports/goods_ledger/criteria_list.h"
+#include "stockreports/goods_ledger/filter.h"
+#include "stockreports/goods_ledger/output.h"
+
+namespace goods_ledger {
+
+/// A run of a report and the part of it in view.
+struct Run {
+    Request request;
+    ListRow chosen;         ///< the criteria row: item, company, category or party
+    int stock_decimals = 1; ///< of the quantities shown
+    bool vehicle = false;   ///< the item's rows carry engine and chassis numbers
+    std::vector<Movement> rows;
+    std::vector<PartySummary> summary;
+    std::vector<RegisterRow> registers;
+    std::vector<TrackingRow> tracking;
+    std::vector<FreeLedgerRow> free_ledger;
+    Filter filter;
+    Totals totals;
+
+    /// Whether the grid, the find, the day summary and the balance see a row.
+    bool in_view(const Movement& row, Period year) const { return passes(row, filter, year); }
+    /// The rows in view, in their order.
+    std::vector<Movement> rows_in_view(Period year) const;
+    /// Whether the window shows the run, though it may have no rows.
+    bool is_shown_empty() const;
+};
+
+/// Builds what Continue shows: the movements and the report's own table, then the first, empty filter with
+/// the openings as on the first day of the year and the running balance. Reads the year's snapshot; a
+/// refused statement throws, and there is no run.
+Run run_report(const Year& year, const Request& request, const ListRow& chosen, int stock_decimals);
+
+/// Applies new conditions: openings afresh, then the running balance over the rows in view.
+void apply_filter(const Year& year, Run& run, const Filter& filter);
+
+/// What the headings say that the report is about.
+QString particular_of(const Run& run, const YearSettings& settings);
+
+/// The report in view, for printing and exports.
+ShownReport shown_report(const Run& run, const YearSettings& settings,
+                         const std::vector<Movement>& rows_in_view,
+                         const std::vector<DaySummaryRow>* day_summary);
+
+} // namespace goods_ledger

@@ -1,0 +1,85 @@
+#pragma once
+
+// What every gatherer of movement rows shares, for this folder's own use.
+
+#include "db/where.h"
+#include "session/document_key.h"
+#include "session/side_tables.h"
+#include "stockreports/goods_ledger/movement.h"
+
+namespace goods_ledger {
+
+/// The settings of one build, which every row set reads.
+struct Build {
+    const Year& year;
+    const Request& request;
+    Units units = Units::of(request);
+
+    ReportType type() const { return request.type; }
+    bool is_free_ledger() const { return request.type == ReportType::FreeLedger; }
+    bool by_category() const {
+        return request.type == ReportType::PrescriptionRegister || request.type == ReportType::CategoryReport;
+    }
+    /// The prescription register and the category report read the billed side whatever is chosen.
+    Side side() const { return by_category() ? Side::B : year.side; }
+    std::string purchases() const { return purchase_table(side()); }
+    std::string purchase_lines() const { return side() == Side::A ? "purch1" : "bpurch1"; }
+    std::string sales() const { return sale_table(side()); }
+    std::string sale_lines() const { return sale_table(side()) + "1"; }
+    /// Sale lines without a batch count as movements.
+    bool estimates_count() const { return year.settings.ac.est_eff_stk_rpt == 'Y'; }
+
+    /// Keeps the lines whose item `column` is the run's.
+    void only_items(db::Where& where, const std::string& column) const {
+        if (request.group)
+            where.add(column + " IN (?)", {db::list(request.items)});
+        else if (by_category())
+            where.add(column + " IN (SELECT item_code FROM product1 WHERE type_code = ?)", {request.code});
+        else
+            where.add(column + " = ?", {request.code});
+    }
+    void only_branch(db::Where& where, const std::string& column) const {
+        where.only(column, request.br_code);
+    }
+};
+
+/// "MM/YYYY" from a stored "MMYYYY"; blank when there is none.
+inline QString expiry_of(const QString& stored) {
+    const QString trimmed = stored.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    return trimmed.left(2) + "/" + trimmed.mid(2);
+}
+
+/// The net value of a sale or return line: its goods less discounts and scheme, with its taxes.
+inline Decimal net_value(Decimal prd_amt, Decimal disc_per_amt, Decimal disc_amt, Decimal vat_amt,
+                         Decimal scm_amt, Decimal cst_amt, Decimal igst_amt) {
+    return prd_amt.round(2) - disc_per_amt.round(2) - disc_amt + vat_amt - scm_amt.round(2) + cst_amt +
+           igst_amt;
+}
+
+/// The value of a row in the free goods ledger: the part of `amount` that its free goods carry.
+inline Decimal free_share_of(Decimal amount, Decimal free, Decimal full) {
+    return full == 0 ? amount : amount * free / full;
+}
+
+// receipts.cpp
+/// Purchases, stock receipts, openings, godown transfers and conversions in; with the shortages of a single
+/// item's bills.
+void chk_receipts(const Build& build, std::vector<Movement>& rows, std::vector<Movement>& shortages);
+// issues.cpp
+/// Sales, stock issues and conversions out.
+void chk_issues(const Build& build, std::vector<Movement>& rows);
+// returns.cpp
+/// Returns to suppliers and from customers.
+void get_return(const Build& build, std::vector<Movement>& rows);
+/// Breakage: as the goods ledger sees it, or as the breakage stock does.
+void get_breakage(const Build& build, std::vector<Movement>& rows);
+// party.cpp
+/// A party's purchases, sales and returns of every item.
+void get_party_wise_sale_pur(const Build& build, std::vector<Movement>& rows);
+// category.cpp
+/// The purchases and sales of a category's items.
+void get_category_rows(const Build& build, std::vector<Movement>& rows);
+
+} // namespace goods_ledger

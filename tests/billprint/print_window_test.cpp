@@ -1,0 +1,63 @@
+#include "billprint/bill_print.h"
+#include "billprint/engine_fixture.h"
+#include "billprint/ui/screens.h"
+#include "support/windows/window_test.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace billprint {
+namespace {
+
+using fixtures::setting;
+using ::testing::ElementsAre;
+
+struct PrintWindow : WindowTest {
+    PrintWindow() {
+        add_screens(screens,
+                    {.values = [](Session&) { return std::make_unique<fixtures::FixedValues>(); },
+                     .composer = [](Session&) { return std::make_unique<fixtures::MarkingComposer>(); }});
+        company.db().exec("DELETE FROM bil_form");
+        for (const auto& row : {setting("DOS_WINDOW", "T")}) {
+            auto stored = row;
+            stored.for_name = "Plain";
+            company.db().insert(stored);
+        }
+        for (const char* code : {"GST_SALE_ST", "TAXINV"}) {
+            format::Row assignment;
+            assignment.fld_name = code;
+            assignment.descr = "Plain";
+            assignment.prn_order = 1;
+            company.db().insert(assignment);
+        }
+    }
+
+    samples::Books books{company.db()};
+    int asha = books.customer("Asha Medicals");
+};
+
+TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
+    books.sale(asha, "2025-04-10").line("Zinc", 1, 10).set("bill_no", "7").save();
+    books.sale(asha, "2025-04-11").line("Zinc", 2, 10).set("bill_no", "8").save();
+    books.sale(asha, "2025-05-11").line("Zinc", 2, 10).set("bill_no", "9").save();
+    open("DOC_PRINT");
+    press("Alt+O");
+    ASSERT_EQ(lines_of("grdDocuments").size(), 3);
+    EXPECT_EQ(lines_of("grdDocuments")[0], "|10/04/25|7|Asha Medicals|10.00");
+    press("Space");
+    press("Down");
+    press("Space");
+    const QString chosen = QDir(settings.rep_path()).filePath("bills.txt");
+    prompter.files = {chosen};
+    press("Alt+P", [&] {
+        press("End");
+        press("Alt+P");
+    });
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Original For Recipient"), 2);
+}
+
+} // namespace
+} // namespace billprint

@@ -1,0 +1,152 @@
+#include "books/cash_paid_register.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace books {
+namespace {
+
+using testing::ElementsAre;
+
+class CashPaidRegister : public testing::Test {
+protected:
+    /// Each row as "date|name|cash", a day's total as "date|Total|cash".
+    QStringList lines(const PaidCriteria& criteria = {}) {
+        register_ = cash_paid_register(company.year(), criteria);
+        QStringList lines;
+        for (const RegisterRow& row : register_.by_date)
+            lines << (row.show_date ? row.date.toString("dd/MM") : QString()) + '|' +
+                         (row.is_total ? QString("Total") : row.ledname) + '|' + row.cash.text(2);
+        return lines;
+    }
+
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int cash = books.control_account("cash_ac");
+    const int bank = books.bank("Zenith Bank");
+    const int veda = books.supplier("Veda", {{"tin_vat", "27123456789"}, {"address1", "2 Mint"}});
+    const int zeta = books.supplier("Zeta", {{"tin_vat", "2712345678"}});
+    PaidRegister register_;
+};
+
+TEST_F(CashPaidRegister, ListsTheCashOfBillsAndOfCashVouchersDayByDay) {
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).cash(60).save();
+    books.purchase(veda, "2025-04-10").line("Zinc", 1, 100).save();
+    books.cancel(books.purchase(zeta, "2025-04-10").line("Zinc", 1, 100).cash(70).save());
+    books.voucher("2025-04-10", samples::Nature::Payment).debit(zeta, 25).credit(cash, 25).save();
+    books.voucher("2025-04-11", samples::Nature::Payment).debit(zeta, 40).credit(bank, 40).save();
+    books.voucher("2025-04-12", samples::Nature::Payment).debit(veda, 15).credit(cash, 15).save();
+    const int other = books.supplier("Other");
+    company.db().exec("UPDATE led_dbf SET group_code = 'ZZ' WHERE ledcode = ?", {other});
+    books.purchase(other, "2025-04-10").line("Zinc", 1, 100).cash(5).save();
+
+    EXPECT_THAT(lines(), ElementsAre("10/04|Veda|60.00", "|Zeta|25.00", "|Total|85.00", "12/04|Veda|15.00",
+                                     "|Total|15.00"));
+    EXPECT_EQ(register_.total, 100);
+    ASSERT_EQ(register_.by_party.size(), 2U);
+    EXPECT_EQ(register_.by_party[0].ledname, "Veda");
+    EXPECT_EQ(register_.by_party[0].cash, 75);
+    EXPECT_EQ(register_.by_party[0].address1, "2 Mint");
+    EXPECT_EQ(register_.by_party[1].cash, 25);
+
+    EXPECT_THAT(lines({.period = {QDate(2025, 4, 11), {}}}), ElementsAre("12/04|Veda|15.00", "|Total|15.00"));
+    EXPECT_THAT(lines({.party = PartyType::WithTin}),
+                ElementsAre("10/04|Veda|60.00", "|Total|60.00", "12/04|Veda|15.00", "|Total|15.00"));
+    EXPECT_THAT(lines({.party = PartyType::WithoutTin}), ElementsAre("10/04|Zeta|25.00", "|Total|25.00"));
+}
+
+TEST_F(CashPaidRegister, NarrationsAreLeftOutByTheirBeginning) {
+    books.voucher("2025-04-10", samples::Nature::Payment)
+        .debit(zeta, 1)
+        .credit(cash, 1)
+        .narration("RENT of May")
+        .save();
+    books.voucher("2025-04-10", samples::Nature::Payment)
+        .debit(zeta, 2)
+        .credit(cash, 2)
+        .narration("May rent")
+        .save();
+    books.voucher("2025-04-10", samples::Nature::Payment).debit(zeta, 3).credit(cash, 3).save();
+    books.voucher("2025-04-10", samples::Nature::Payment)
+        .debit(zeta, 4)
+        .set_line("remark", "  rent again")
+        .credit(cash, 4)
+        .narration("Goods")
+        .save();
+    EXPECT_THAT(lines({.excluded = {"", " Rent "}}),
+                ElementsAre("10/04|Zeta|2.00", "|Zeta|3.00", "|Total|5.00"));
+}
+
+TEST(PartyTypes, ATinIsElevenCharactersThatDoNotReadAsZero) {
+    EXPECT_TRUE(has_tin(" 27123456789 "));
+    EXPECT_FALSE(has_tin("2712345678"));
+    EXPECT_FALSE(has_tin("00000000000"));
+    EXPECT_FALSE(has_tin(""));
+}
+
+TEST(AmountFilter, LessThanKeepsEveryDaysTotal) {
+    const RegisterRow payment{.cash = 500};
+    const RegisterRow total{.cash = 400, .is_total = true};
+    EXPECT_FALSE(passes(payment, 500, AmountTest::LessThan));
+    EXPECT_FALSE(passes(payment, 500, AmountTest::GreaterThan));
+    EXPECT_TRUE(passes(total, 100, AmountTest::LessThan));
+    EXPECT_FALSE(passes(total, 500, AmountTest::GreaterThan));
+}
+
+} // namespace
+} // namespace books
+
+#include "books/register_output.h"
+
+namespace books {
+namespace {
+
+TEST(CashPaidPrint, LinesAndHeadingsStandInTheirColumns) {
+    const std::vector<RegisterRow> rows{
+        {.date = QDate(2025, 4, 10),
+         .tin_vat = "27123456789",
+         .ledname = "Veda",
+         .address1 = "2 Mint",
+         .cash = 60,
+         .show_date = true},
+        {.date = QDate(2025, 4, 10), .ledname = QString(25, ' ') + "Total :", .cash = 60, .is_total = true}};
+    const RegisterPrint by_date = cash_paid_print(rows, false, 1234);
+    ASSERT_EQ(by_date.lines.size(), 4U);
+    EXPECT_EQ(by_date.lines[0].text.size(), 112);
+    EXPECT_EQ(by_date.lines[0].text.left(7), QString("10/04") + QChar(0xA6) + "V");
+    EXPECT_EQ(by_date.lines[0].text.mid(41, 1), "|");
+    EXPECT_EQ(by_date.lines[0].text.mid(88, 11), "27123456789");
+    EXPECT_EQ(by_date.lines[0].text.right(12), "       60.00");
+    EXPECT_TRUE(by_date.lines[1].is_total);
+    EXPECT_EQ(by_date.lines[2].text, QString(110, '_'));
+    EXPECT_EQ(by_date.lines[3].text, "Total :      1,234.00");
+    EXPECT_EQ(by_date.columns.indexOf("Name of The Party"), 6);
+    EXPECT_EQ(by_date.columns.indexOf("Cash Paid"), 103);
+
+    const RegisterPrint by_party = cash_paid_print({rows[0]}, true, 60);
+    EXPECT_EQ(by_party.qualifier, "Summary");
+    EXPECT_EQ(by_party.lines[0].text.size(), 106);
+    EXPECT_FALSE(by_party.lines[0].is_total);
+    EXPECT_EQ(by_party.lines[1].text, QString(104, '_'));
+    EXPECT_EQ(by_party.columns.indexOf("TIN VAT"), 82);
+    EXPECT_EQ(by_party.columns.indexOf("Cash Paid"), 97);
+}
+
+TEST(CashPaidPrint, TheWorkbookCountsAndSumsTheParties) {
+    YearSettings company;
+    company.inf.prn_cname = "SAHYADRI ";
+    company.inf.tin_vat = "27999";
+    const platform::Workbook sheet =
+        cash_paid_workbook(company, {{.ledname = "Veda", .cash = 60}, {.ledname = "Zeta", .cash = 5}});
+    EXPECT_EQ(sheet.sheet_name, "CASH PAID STATEMENT");
+    EXPECT_EQ(sheet.firm_name, "SAHYADRI");
+    EXPECT_EQ(sheet.headings[0].text, "TIN(VAT) : 27999");
+    EXPECT_EQ(sheet.rows.size(), 2U);
+    EXPECT_EQ(std::get<QString>(sheet.total_row[0]), "2 Parties");
+    EXPECT_EQ(sheet.columns[3].total, platform::Total::Sum);
+    EXPECT_EQ(sheet.font, "Courier New");
+}
+
+} // namespace
+} // namespace books

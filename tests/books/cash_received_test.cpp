@@ -1,0 +1,108 @@
+#include "books/cash_received_register.h"
+#include "books/register_output.h"
+#include "books/ui/screens.h"
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using books::RegisterRow;
+using testing::ElementsAre;
+
+/// Asha pays cash on a bill and by a receipt on 10 April, and by a voucher into the cash account on 12 April.
+struct CashReceived : WindowTest {
+    CashReceived() {
+        books::add_screens(screens);
+        books.sale(asha, "2025-04-10").line("Zinc", 1, 100).cash(30).save();
+        books.receipt(asha, "2025-04-10", 20).save();
+        books.voucher("2025-04-12", samples::Nature::Receipt).debit(cash, 5).credit(asha, 5).save();
+        books.sale(bela, "2025-04-12").line("Zinc", 1, 100).cash(70).save();
+    }
+
+    QStringList lines(const books::ReceivedCriteria& criteria = {}) {
+        received = books::cash_received_register(company.year(), criteria);
+        QStringList lines;
+        for (const RegisterRow& row : received.by_date)
+            lines << row.date.toString("dd/MM") + '|' + (row.is_total ? QString("Total") : row.ledname) +
+                         '|' + row.cash.text(2);
+        return lines;
+    }
+
+    samples::Books books{company.db()};
+    const int cash = books.control_account("cash_ac");
+    const int bank = books.bank("Zenith Bank");
+    const int asha = books.customer("Asha");
+    const int bela = books.customer("Bela", {{"tin_vat", "27123456789"}});
+    books::ReceivedRegister received;
+};
+
+TEST_F(CashReceived, SumsEachPartysCashOfADayFromBillsVouchersAndReceipts) {
+    books.receipt(asha, "2025-04-13", 9).cheque(bank, "1").save();
+    books.voucher("2025-04-13", samples::Nature::Receipt).debit(bank, 8).credit(asha, 8).save();
+    books.cancel(books.receipt(asha, "2025-04-13", 7).save());
+    books.sale(asha, "2025-04-13").line("Zinc", 1, 100).set("sale_type", 'P').cash(6).save();
+    EXPECT_THAT(lines(), ElementsAre("10/04|Asha|50.00", "10/04|Total|50.00", "12/04|Asha|5.00",
+                                     "12/04|Bela|70.00", "12/04|Total|75.00"));
+    EXPECT_EQ(received.total, 125);
+    ASSERT_EQ(received.by_party.size(), 2U);
+    EXPECT_EQ(received.by_party[0].cash, 55);
+    EXPECT_THAT(lines({.party = books::PartyType::WithTin}),
+                ElementsAre("12/04|Bela|70.00", "12/04|Total|70.00"));
+}
+
+TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {
+    open("CASH_RCVD_REG");
+    EXPECT_THAT(lines_of("grdCashRec"),
+                ElementsAre("10/04|Asha||50.00", "||Total :|50.00", "12/04|Asha||5.00", "12/04|Bela||70.00",
+                            "||Total :|75.00"));
+    EXPECT_EQ(text_of("LBLDRBAL"), "125.00");
+    press("F7");
+    type("60");
+    press("Tab Down");
+    press("Alt+O");
+    EXPECT_THAT(lines_of("grdCashRec"),
+                ElementsAre("10/04|Asha||50.00", "||Total :|50.00", "12/04|Asha||5.00"));
+    press("F5");
+    EXPECT_THAT(lines_of("grdCashRec"), ElementsAre("10/04/25|50.00", "12/04/25|75.00"));
+    EXPECT_TRUE(shows("cmdBack"));
+    EXPECT_FALSE(shows("cmdExcel"));
+    press("F3");
+    EXPECT_THAT(lines_of("grdCashRec"), ElementsAre("Asha|||55.00"));
+    click("cmdExcel");
+    ASSERT_EQ(prompter.opened.size(), 1U);
+    EXPECT_TRUE(prompter.opened[0].endsWith("CASHRCVDSTMT.xlsx"));
+    press("Ctrl+P");
+    EXPECT_TRUE(shows("FrmPagePreview"));
+    press("Esc Esc");
+    EXPECT_EQ(lines_of("grdCashRec").size(), 3);
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST(CashReceivedPrint, EachViewHasItsLinesAndRule) {
+    const std::vector<RegisterRow> days{{.date = QDate(2025, 4, 10), .cash = 50, .is_total = true}};
+    const books::RegisterPrint by_day = books::cash_received_print(days, books::ReceivedView::ByDay, 50);
+    EXPECT_EQ(by_day.qualifier, "Date Summary");
+    EXPECT_EQ(by_day.columns, "Date        Cash Received");
+    EXPECT_EQ(by_day.lines[0].text, "10/04/25|       50.00");
+    EXPECT_EQ(by_day.lines[1].text, QString(21, '_'));
+    EXPECT_EQ(by_day.lines[2].text, "Total :         50.00");
+
+    const books::RegisterPrint by_date = books::cash_received_print(days, books::ReceivedView::ByDate, 50);
+    EXPECT_EQ(by_date.columns.indexOf("Cash Rec."), 100);
+    EXPECT_TRUE(by_date.lines[0].is_total);
+
+    YearSettings company;
+    company.inf.finyr = QDate(2025, 4, 1);
+    company.inf.finyr1 = QDate(2026, 3, 31);
+    const std::vector<RegisterRow> rows{{.date = QDate(2025, 4, 10), .ledname = "Asha", .cash = 50}, days[0]};
+    const platform::Workbook sheet =
+        books::cash_received_workbook(company, rows, books::ReceivedView::ByDate, {QDate(2025, 4, 10), {}});
+    EXPECT_EQ(sheet.sheet_name, "CASH RCVD.STATEMENT");
+    EXPECT_EQ(sheet.page_header, "Cash Received Register 10/04/25 to 31/03/26");
+    EXPECT_EQ(sheet.columns.size(), 5U);
+    EXPECT_EQ(sheet.rows.size(), 1U);
+    EXPECT_EQ(std::get<QString>(sheet.total_row[0]), "1 Parties");
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "books/day_book_print.h"
+
+#include <gmock/gmock.h>
+
+namespace books {
+namespace {
+
+using testing::ElementsAre;
+
+class DayBookPrint : public testing::Test {
+protected:
+    DayBookPrint() {
+        company.inf.finyr = QDate(2025, 4, 1);
+        company.inf.finyr1 = QDate(2026, 3, 31);
+        const QDate day(2025, 4, 10);
+        book.items = {{.date = day,
+                       .section = Section::Sales,
+                       .ref = "1",
+                       .bill_no = "7",
+                       .ledname = "Asha",
+                       .amount = 300,
+                       .cash = 100,
+                       .src_rec = "S1"},
+                      {.date = day,
+                       .section = Section::Breakage,
+                       .ref = "BR/2",
+                       .ledname = "Bela",
+                       .amount = 40,
+                       .src_rec = "R2"},
+                      {.date = day,
+                       .section = Section::DraftsIn,
+                       .ref = "Cash",
+                       .ledname = "Asha",
+                       .amount = 50,
+                       .src_rec = "D3"}};
+    }
+
+    QStringList printed(const DayPrintOptions& options) {
+        platform::Printout out({.page_length = 20});
+        print_day_book(out, fill_data(book, "Breakage").lines, company, options);
+        QStringList lines;
+        for (const platform::PrintLine& line : out.lines())
+            lines << line.trimmed_right().text();
+        return lines;
+    }
+
+    YearSettings company;
+    DayBook book;
+    const Period period{QDate(2025, 4, 10), QDate(2025, 4, 11)};
+};
+
+TEST_F(DayBookPrint, BillsTakeTheirCashColumnAndBreakageIsLeftOutUnlessAsked) {
+    const QStringList lines =
+        printed({.period = period, .with_cash_balance = true, .opening = 1000, .inward = 100});
+    EXPECT_EQ(lines[0], QString(28, ' ') + "DAILY TRANSACTION REPORT");
+    EXPECT_EQ(lines[1], QString(30, ' ') + "10/04/25 to 11/04/25");
+    EXPECT_THAT(
+        lines.mid(2, 7),
+        ElementsAre(
+            "Date :10/04/2025", "Sale :",
+            "S.No.|  Bill No.      | Name of The Party             |City                         |    "
+            "Amount      Cash",
+            QString(105, '-'),
+            "1    | 7              | Asha                          |                             |    "
+            "300.00|    100.00",
+            QString(83, ' ') + QString(23, '-'), QString(76, ' ') + "Total :       300.00    100.00"));
+    EXPECT_FALSE(lines.join('\n').contains("Bela"));
+    EXPECT_EQ(lines[9], "Draft Incoming :");
+    const qsizetype closing = lines.indexOf(QString(79, '-'));
+    ASSERT_GT(closing, 9);
+    EXPECT_THAT(lines.mid(closing + 1, 4),
+                ElementsAre("Opening Cash :     1000.00", " Cash Inward :      100.00",
+                            "Cash Outward :", "Closing Cash :     1100.00"));
+
+    EXPECT_TRUE(printed({.period = period, .with_breakage = true}).join('\n').contains("Bela"));
+    EXPECT_EQ(printed({.period = {period.from, period.from}, .transaction = "Sale"})[1],
+              "10/04/25 to 10/04/25");
+}
+
+TEST_F(DayBookPrint, ThePagesBreakAtSeventyTwoLinesAndRepeatTheSectionsHeadings) {
+    for (int bill = 0; bill < 70; ++bill)
+        book.items.insert(book.items.begin() + 1, book.items.front());
+    const QStringList lines = printed({.period = period});
+    ASSERT_GE(lines.size(), 90);
+    EXPECT_TRUE(lines[67].startsWith("1    | 7"));
+    EXPECT_EQ(lines[68], QString(79, '-'));
+    EXPECT_THAT(lines.mid(69, 6), testing::Each(""));
+    EXPECT_EQ(lines[75], QString(28, ' ') + "DAILY TRANSACTION REPORT");
+    EXPECT_EQ(lines[77], "Sale :");
+    EXPECT_TRUE(lines[78].startsWith("S.No.|"));
+}
+
+TEST(DayBookSheet, HoldsEveryLineInOneColumn) {
+    YearSettings company;
+    const std::vector<DayLine> lines{{.fld1 = "Date :10/04/2025"}, {.fld1 = "Sale : "}};
+    const platform::Workbook sheet =
+        day_book_workbook(company, lines, {QDate(2025, 4, 10), QDate(2025, 4, 30)});
+    EXPECT_EQ(sheet.sheet_name, "Transaction_Report");
+    EXPECT_EQ(sheet.rows.size(), 2U);
+    EXPECT_EQ(sheet.page_header, "Daily Transaction Report 10/04/25 to 30/04/25");
+    EXPECT_EQ(day_book_workbook_name({QDate(2025, 4, 10), QDate(2025, 4, 30)}),
+              "TRANSACTION REPORT 10-04 to 30-04");
+}
+
+} // namespace
+} // namespace books

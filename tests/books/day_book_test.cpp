@@ -1,0 +1,138 @@
+#include "books/cash_paid_register.h"
+#include "books/cash_received_register.h"
+#include "books/day_book.h"
+#include "posting/cash_book.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace books {
+namespace {
+
+using testing::ElementsAre;
+
+class DayBooks : public testing::Test {
+protected:
+    DayBook book(const char* from, const char* to) {
+        return day_book(company.year(),
+                        {QDate::fromString(from, Qt::ISODate), QDate::fromString(to, Qt::ISODate)});
+    }
+    DayBook day(QDate date) { return day_book(company.year(), {date, date}); }
+
+    /// Each item as "code|ledname|amount|cash".
+    static QStringList items(const DayBook& book) {
+        QStringList lines;
+        for (const DayItem& item : book.items)
+            lines << code_of(item.section) + '|' + item.ledname.trimmed() + '|' + item.amount.text(2) + '|' +
+                         item.cash.text(2);
+        return lines;
+    }
+
+    void labour_bill(const char* date, const QString& cname, int amount, const char* number) {
+        const int card = books.insert("jcard", {{"cname", cname}, {"del_date", date}, {"lab_blno", number}});
+        books.insert("jcard_det", {{"jcid", card}, {"amt", amount}});
+    }
+
+    /// A year of every kind of document that the day book reads, from 1 to 10 April.
+    void seed_year() {
+        books.opening_balance(cash, 1000);
+        books.sale(-1, "2025-04-01").retail().line("Zinc", 1, 500).card(visa, 200).in_cash().save();
+        books.sale(asha, "2025-04-01").line("Zinc", 1, 300).cash(100).save();
+        books.sale(cash, "2025-04-01").line("Zinc", 1, 50).save();
+        books.purchase(veda, "2025-04-02").line("Zinc", 1, 400).cash(150).save();
+        books.purchase(veda, "2025-04-02").line("Zinc", 1, 80).cash(80).set("inv_type", 'R').save();
+        books.sale_return(-1, "2025-04-03").line("Zinc", 1, 40).save();
+        books.purchase_return(cash, "2025-04-03").line("Zinc", 1, 30).save();
+        books.receipt(asha, "2025-04-04", 120).commission(2).save();
+        books.payment(veda, "2025-04-04", 90).commission(1).save();
+        books.receipt(asha, "2025-04-04", 70).cheque(bank, "7").save();
+        books.payment(bank, "2025-04-05", 300).save(); // cash into the bank
+        books.receipt(bank, "2025-04-05", 60).save();  // cash drawn from the bank
+        books.voucher("2025-04-06", samples::Nature::Payment).debit(rent, 25).credit(cash, 25).save();
+        books.voucher("2025-04-06", samples::Nature::Receipt).debit(cash, 15).credit(asha, 15).save();
+        labour_bill("2025-04-07", "Mohan", 45, "L/3");
+        labour_bill("2025-04-07", " " + QString::number(asha), 55, "L/4");
+        books.cancel(books.sale(-1, "2025-04-08").retail().line("Zinc", 1, 900).in_cash().save());
+        books.cancel(books.purchase(veda, "2025-04-08").line("Zinc", 1, 700).cash(700).save());
+        books.cancel(books.receipt(asha, "2025-04-08", 800).save());
+        books.cancel(books.payment(veda, "2025-04-08", 600).save());
+        books.cancel(books.sale_return(-1, "2025-04-08").line("Zinc", 1, 500).save());
+        books.sale(-1, "2025-04-09").retail().line("Zinc", 1, 10).in_cash().save();
+        books.payment(veda, "2025-04-10", 5).save();
+    }
+
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int cash = books.control_account("cash_ac");
+    const int bank = books.bank("Zenith Bank");
+    const int visa = books.card("Visa", bank);
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int rent = books.expense("Rent");
+};
+
+TEST_F(DayBooks, EachDayOpensWithTheCashThatTheDayBeforeClosedWith) {
+    seed_year();
+    Decimal closing = 1000;
+    for (QDate date(2025, 4, 1); date <= QDate(2025, 4, 12); date = date.addDays(1)) {
+        const DayBook today = day(date);
+        EXPECT_EQ(today.opening, closing) << date.toString().toStdString();
+        closing = today.closing();
+    }
+    // 1000 + 300 + 100 + 50 - 150 - 80 - 40 + 30 + 122 - 91 - 300 + 60 - 25 + 15 + 45 + 10 - 5
+    EXPECT_EQ(closing, 1041);
+    EXPECT_EQ(book("2025-04-01", "2025-04-12").closing(), closing);
+}
+
+// The two books differ on purpose elsewhere: the day book pays out the cash of a stock receipt and takes in
+// the commission of a receipt with its amount.
+TEST_F(DayBooks, PlainCashDaysMoveTheCashAsTheCashBookDoes) {
+    seed_year();
+    const posting::CashBook cash_book = posting::cashbook(company.year());
+    for (const int plain_day : {5, 6, 9, 10}) {
+        const QDate date(2025, 4, plain_day);
+        const auto balance = std::ranges::find(cash_book.days, date, &posting::DayBalance::date);
+        ASSERT_NE(balance, cash_book.days.end());
+        const DayBook today = day(date);
+        EXPECT_EQ(today.closing() - today.opening, balance->cash_chng) << plain_day;
+    }
+    EXPECT_EQ(day(QDate(2025, 4, 10)).closing() + 80 - 2, cash_book.days[9].balance);
+}
+
+TEST_F(DayBooks, ListsTheDaysSectionsWithTheirCash) {
+    seed_year();
+    EXPECT_THAT(items(book("2025-04-01", "2025-04-01")),
+                ElementsAre("A0|CASH A/C|500.00|300.00", "A0|Asha|300.00|100.00", "A0|CASH A/C|50.00|50.00",
+                            "A1|Visa|200.00|0.00", "A2|Visa|200.00|0.00"));
+    EXPECT_THAT(items(book("2025-04-07", "2025-04-07")),
+                ElementsAre("R|Mohan|45.00|45.00", "R|Asha|55.00|0.00"));
+    EXPECT_THAT(items(book("2025-04-08", "2025-04-08")), testing::IsEmpty());
+    const DayBook drafts = book("2025-04-04", "2025-04-04");
+    EXPECT_EQ(drafts.inward, 122);
+    EXPECT_EQ(drafts.outward, 91);
+}
+
+TEST_F(DayBooks, EachRegistersTotalIsTheSumOfItsDaysAndOfItsParties) {
+    seed_year();
+    const PaidRegister paid = cash_paid_register(company.year(), {});
+    const ReceivedRegister received = cash_received_register(company.year(), {});
+    for (const auto& [rows, parties, total] :
+         {std::tuple(paid.by_date, paid.by_party, paid.total),
+          std::tuple(received.by_date, received.by_party, received.total)}) {
+        Decimal days;
+        Decimal by_party;
+        for (const RegisterRow& row : rows)
+            if (row.is_total)
+                days += row.cash;
+        for (const RegisterRow& row : parties)
+            by_party += row.cash;
+        EXPECT_EQ(days, total);
+        EXPECT_EQ(by_party, total);
+    }
+    EXPECT_EQ(paid.total, 150 + 80);
+    EXPECT_EQ(received.total, 100 + 120 + 15);
+}
+
+} // namespace
+} // namespace books

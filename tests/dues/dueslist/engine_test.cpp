@@ -1,0 +1,261 @@
+#include "dues/dueslist/dues.h"
+
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace dues {
+namespace {
+
+/// A fresh company whose periods end at 30, 60, 90 and 120 days.
+class DuesList : public testing::Test {
+protected:
+    DuesList() { db.exec("UPDATE compinfo SET out_prd1 = 30, out_prd2 = 60, out_prd3 = 90, out_prd4 = 120"); }
+
+    Dues run(DuesCriteria criteria) {
+        criteria.today = day("2025-07-01");
+        return get_data(company.year(), criteria);
+    }
+
+    DuesCriteria as_on(const char* date, std::vector<int> parties, ReportOn on = ReportOn::BillDate) {
+        return {.from = day(date), .report_on = on, .parties = std::move(parties)};
+    }
+
+    /// Each row as "kind name|bill|dd/mm amount total days", city rows by their name or total.
+    static QStringList shown(const Dues& dues) {
+        QStringList lines;
+        for (const DuesRow& row : dues.rows) {
+            switch (row.kind) {
+            case RowKind::City: lines << "A " + row.city_name; break;
+            case RowKind::CityTotal: lines << "C " + row.city_name + ' ' + row.tot_amt.text(2); break;
+            case RowKind::Party:
+                lines << QString("B %1|%2|%3 %4 %5 %6")
+                             .arg(row.show_name, row.bill_no, row.date.toString("dd/MM"), row.amount.text(2),
+                                  row.tot_amt.text(2))
+                             .arg(row.xdays);
+            }
+        }
+        return lines;
+    }
+
+    static QStringList open_amounts(const Dues& dues) {
+        QStringList amounts;
+        for (const DuesRow& row : dues.rows)
+            if (row.kind == RowKind::Party)
+                amounts << row.amount.text(2);
+        return amounts;
+    }
+
+    samples::Saved sale(int party, const char* date, int amount, const char* bill_no) {
+        return books.sale(party, date).line("Zinc 20", 1, amount).set("bill_no", bill_no).save();
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int north = books.city("Nagpur");
+    const int asha = books.customer("Asha Medicals", {{"balmthd", "O"}, {"city_code", north}});
+    const int veda = books.supplier("Veda Labs", {{"balmthd", "O"}});
+};
+
+TEST_F(DuesList, ReceiptsSettleTheOldestBillsFirstAndTheRestIsAgedFromItsDate) {
+    sale(asha, "2025-04-01", 1000, "S/1");
+    sale(asha, "2025-04-10", 500, "S/2");
+    sale(asha, "2025-04-15", 200, "S/3");
+    books.receipt(asha, "2025-04-20", 1200).save();
+    books.receipt(asha, "2025-04-25", 300).save();
+
+    const Dues dues = run(as_on("2025-05-20", {asha, asha}));
+
+    // 1,000 and 200 of the second bill go with the first receipt; the second receipt takes its 300.
+    EXPECT_THAT(shown(dues),
+                ElementsAre("A Nagpur", "B Asha Medicals|S/3|15/04 200.00 200.00 35", "C Nagpur 200.00"));
+    const DuesRow& item = dues.rows[1];
+    EXPECT_EQ(item.malong, 1);
+    EXPECT_TRUE(item.send_it);
+    EXPECT_EQ(item.bill_amt, 200);
+    EXPECT_EQ(item.op[1], 200);
+    EXPECT_EQ(item.adls[1], -3); // 1.5 % in the second period
+    EXPECT_EQ(dues.count_caption(), "Party :1");
+    EXPECT_EQ(dues.total_caption(), "Amount :200.00");
+    ASSERT_EQ(dues.summary.size(), 1);
+    EXPECT_EQ(dues.summary[0].amount, 200);
+    EXPECT_EQ(dues.summary[0].prn_order, unordered);
+}
+
+TEST_F(DuesList, PeriodsCompareStrictlyAndTheLastChargesTwoPerCentForEveryThirtyDays) {
+    const YearSettings settings = company.year().settings;
+    EXPECT_EQ(period_of(29, settings), 0);
+    EXPECT_EQ(period_of(30, settings), 1);
+    EXPECT_EQ(period_of(-5, settings), 0);
+    EXPECT_EQ(period_of(119, settings), 3);
+    EXPECT_EQ(period_of(120, settings), 4);
+    EXPECT_EQ(add_less(0, 1000, 29), -20);
+    EXPECT_EQ(add_less(2, 1000, 70), -10);
+    EXPECT_EQ(add_less(3, 1000, 100), 0);
+    EXPECT_EQ(add_less(4, 1000, 90), 60);
+    EXPECT_EQ(add_less(4, 333.33_d, 125), 27.78_d); // 333.33 x 2 x 125 / 3000 = 27.7775
+}
+
+TEST_F(DuesList, AnExcessOfCreditsIsAnAdvanceRowOnlyWhenAskedAndNeverInTheTotal) {
+    const int south = books.city("Indore");
+    const int bina = books.customer("Bina Stores", {{"balmthd", "O"}, {"city_code", south}});
+    sale(asha, "2025-04-01", 400, "S/1");
+    books.receipt(asha, "2025-04-05", 100).save();
+    sale(bina, "2025-04-02", 100, "S/2");
+    books.receipt(bina, "2025-04-03", 350).save();
+
+    DuesCriteria criteria = as_on("2025-04-30", {asha, bina});
+    EXPECT_THAT(shown(run(criteria)),
+                ElementsAre("A Nagpur", "B Asha Medicals|S/1|01/04 300.00 300.00 29", "C Nagpur 300.00"));
+
+    criteria.with_advance = true;
+    const Dues dues = run(criteria);
+    // Indore has only an advance: a heading and no total. The advance is dated the day of the run.
+    EXPECT_THAT(shown(dues), ElementsAre("A Indore", "B Bina Stores||01/07 -250.00 0.00 -62", "A Nagpur",
+                                         "B Asha Medicals|S/1|01/04 300.00 300.00 29", "C Nagpur 300.00"));
+    EXPECT_FALSE(dues.rows[1].send_it);
+    EXPECT_EQ(dues.total, 300);
+    EXPECT_EQ(dues.named_rows, 2);
+    ASSERT_EQ(dues.summary.size(), 2);
+    EXPECT_EQ(dues.summary[0].ledname, "Asha Medicals");
+    EXPECT_EQ(dues.summary[1].amount, -250);
+    EXPECT_THAT(dues.cities, ElementsAre("Indore", "Nagpur"));
+}
+
+TEST_F(DuesList, SuppliersPurchasesAreSettledByPaymentsAndGoodsWithoutADebtNeverCount) {
+    books.purchase(veda, "2025-04-02").line("Zinc 20", 1, 300).save();
+    books.purchase(veda, "2025-04-03").line("Zinc 20", 1, 900).set("inv_type", "R").save();
+    books.purchase(veda, "2025-04-04").line("Zinc 20", 1, 800).set("inv_type", "G").save();
+    const samples::Saved cancelled = books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 700).save();
+    books.cancel(cancelled);
+    books.payment(veda, "2025-04-10", 500).save();
+
+    DuesCriteria criteria = as_on("2025-04-30", {veda});
+    criteria.suppliers = true;
+    EXPECT_TRUE(run(criteria).rows.empty());
+    criteria.with_advance = true;
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("-200.00"));
+}
+
+TEST_F(DuesList, AGracePeriodLeavesOutTheLastSalesButNotTheLastReceipts) {
+    sale(asha, "2025-06-10", 100, "S/1");
+    sale(asha, "2025-06-25", 100, "S/2");
+    sale(asha, "2025-06-26", 100, "S/3");
+    books.receipt(asha, "2025-06-30", 150).save();
+
+    DuesCriteria criteria = as_on("2025-06-30", {asha});
+    criteria.grace = 5;
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("50.00"));
+}
+
+TEST_F(DuesList, ByDueDateASaleCountsOnceDueAndIsAgedFromItsDueDate) {
+    const int late = books.customer("Late Payers", {{"balmthd", "O"}, {"cr_days", 45}});
+    sale(late, "2025-06-01", 100, "S/1");
+
+    EXPECT_TRUE(run(as_on("2025-06-30", {late}, ReportOn::DueDate)).rows.empty());
+    const Dues by_bill = run(as_on("2025-06-30", {late}));
+    ASSERT_EQ(by_bill.rows.size(), 3);
+    EXPECT_EQ(by_bill.rows[1].date, day("2025-06-01"));
+    EXPECT_EQ(by_bill.rows[1].due_date, day("2025-07-16"));
+    EXPECT_THAT(shown(run(as_on("2025-07-31", {late}, ReportOn::DueDate))),
+                ElementsAre("A ", "B Late Payers|S/1|16/07 100.00 100.00 15", "C  100.00"));
+}
+
+TEST_F(DuesList, CashOnABillComesOffAndCashBeyondItSettlesLaterBills) {
+    books.sale(asha, "2025-04-01").line("Zinc 20", 1, 100).cash(150).save();
+    sale(asha, "2025-04-02", 200, "S/2");
+
+    // The first bill leaves 50 in the party's favour, which the second bill uses.
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("150.00"));
+}
+
+TEST_F(DuesList, AReturnKeptBesideARoundedBillIsRoundedApartUnlessItIsNettedWithin) {
+    const samples::Saved bill = books.sale(asha, "2025-04-01").line("Zinc 20", 1, "1000.40").rounded().save();
+    books.return_beside(bill, asha, "2025-04-01").line("Zinc 20", 1, "100.60").save();
+
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("899.00")); // 1,000 - 101
+    db.exec("UPDATE return1 SET with_bill = 'Y' WHERE salepur = 'J'");
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("900.00")); // 899.80 rounded
+}
+
+TEST_F(DuesList, CancelledDocumentsCountNowhere) {
+    sale(asha, "2025-04-01", 300, "S/1");
+    books.cancel(sale(asha, "2025-04-02", 900, "S/2"));
+    books.cancel(books.receipt(asha, "2025-04-03", 300).save());
+    books.cancel(books.payment(asha, "2025-04-03", 50).save());
+
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("300.00"));
+}
+
+TEST_F(DuesList, OpeningBillsTakeThePartysNatureWhenTheirOwnIsBlank) {
+    books.opening_bill(asha, "OB/7", "2025-02-10", 400);
+    books.opening_bill(asha, "", "2025-03-01", -150);
+    db.exec("UPDATE op_date SET nature = '' WHERE bill_no = 'OB/7'");
+
+    EXPECT_THAT(shown(run(as_on("2025-04-30", {asha}))),
+                ElementsAre("A Nagpur", "B Asha Medicals|OB/7|10/02 250.00 250.00 79", "C Nagpur 250.00"));
+
+    const int bina = books.customer("Bina Stores", {{"balmthd", "O"}});
+    books.opening_balance(bina, -75);
+    DuesCriteria criteria = as_on("2025-04-30", {bina});
+    criteria.with_advance = true;
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("-75.00"));
+}
+
+TEST_F(DuesList, APeriodRunFromTheYearsStartAgreesWithAnAsOnRun) {
+    books.opening_balance(asha, 250);
+    sale(asha, "2025-04-05", 1000, "S/1");
+    books.receipt(asha, "2025-04-20", 900).save();
+    sale(asha, "2025-05-02", 300, "S/2");
+    books.sale_return(asha, "2025-05-10").line("Zinc 20", 1, 100).save();
+    sale(asha, "2025-06-02", 700, "S/3");
+
+    DuesCriteria period = as_on("2025-04-01", {asha});
+    period.period = true;
+    period.to = day("2025-05-31");
+    DuesCriteria as_on_end = as_on("2025-05-31", {asha});
+    // The opening and 650 of the first bill go with the receipt, the rest of it with the return.
+    EXPECT_EQ(open_amounts(run(period)), QStringList({"250.00", "300.00"}));
+    EXPECT_EQ(open_amounts(run(as_on_end)), QStringList({"250.00", "300.00"}));
+
+    // Carried in from before the period: 250 + 1,000 - 900 + 300 - 100 = 550 owed, which the next receipt
+    // settles first.
+    sale(asha, "2025-06-10", 50, "S/4");
+    books.receipt(asha, "2025-06-20", 400).save();
+    DuesCriteria june = as_on("2025-06-01", {asha});
+    june.period = true;
+    june.to = day("2025-06-30");
+    const Dues dues = run(june);
+    EXPECT_THAT(shown(dues), ElementsAre("A Nagpur", "B Asha Medicals|Opening|31/03 150.00 150.00 62",
+                                         "B |S/3|02/06 700.00 850.00 -1", "B |S/4|10/06 50.00 900.00 -9",
+                                         "C Nagpur 900.00"));
+}
+
+TEST_F(DuesList, NoChosenPartyGivesAnEmptyList) {
+    const Dues dues = run(as_on("2025-04-30", {}));
+    EXPECT_TRUE(dues.rows.empty());
+    EXPECT_EQ(dues.count_caption(), "Party :0");
+    EXPECT_EQ(dues.total_caption(), "Amount :0.00");
+}
+
+TEST_F(DuesList, ASalesmansOwnBillsAreSettledByTheirOwnSplits) {
+    const int ravi = books.salesman("Ravi");
+    const int chetan = books.customer("Chetan Pharma");
+    const samples::Saved first =
+        books.sale(chetan, "2025-04-01").line("Zinc 20", 1, 500).salesman(ravi).save();
+    books.sale(chetan, "2025-04-02").line("Zinc 20", 1, 700).save();
+    books.sale(chetan, "2025-04-03").line("Zinc 20", 1, 600).salesman(ravi).save();
+    books.receipt(chetan, "2025-04-10", 800).settles(first, 200).advance(600).save();
+
+    DuesCriteria criteria = as_on("2025-04-30", {});
+    criteria.salesman_bills = ravi;
+    // The bill of another salesman and the advance play no part.
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("300.00", "600.00"));
+}
+
+} // namespace
+} // namespace dues

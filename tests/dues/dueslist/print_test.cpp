@@ -1,0 +1,104 @@
+#include "dues/dueslist/print.h"
+
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace dues {
+namespace {
+
+DuesRow item(const char* city, int ledcode, const char* name, const char* bill, const char* date,
+             Decimal amount, Decimal running, int days) {
+    return {.kind = RowKind::Party,
+            .ledcode = ledcode,
+            .ledname = name,
+            .show_name = running == amount ? QString(name) : QString(),
+            .city_name = city,
+            .date = day(date),
+            .amount = amount,
+            .tot_amt = running,
+            .xdays = days,
+            .bill_no = bill,
+            .bill_date = day(date),
+            .bill_amt = amount};
+}
+
+/// Two parties in one city, the first with three bills.
+Dues two_parties() {
+    Dues dues{.cities = {"Nagpur"}};
+    dues.rows = {{.kind = RowKind::City, .city_name = "Nagpur"},
+                 item("Nagpur", 1, "Asha Medicals", "S/1", "2025-04-01", 1000, 1000, 29),
+                 item("Nagpur", 1, "Asha Medicals", "S/2", "2025-04-10", 500, 1500, 20),
+                 item("Nagpur", 1, "Asha Medicals", "S/3", "2025-04-20", 250, 1750, 10),
+                 item("Nagpur", 2, "Bina Stores", "S/4", "2025-04-12", 80, 80, 18),
+                 {.kind = RowKind::CityTotal, .city_name = "Nagpur", .tot_amt = 1830}};
+    dues.summary = {{.amount = 1750, .city_name = "Nagpur", .ledname = "Asha Medicals"},
+                    {.amount = 80, .city_name = "Nagpur", .ledname = "Bina Stores"}};
+    return dues;
+}
+
+QStringList printed(const Dues& dues, const DuesPrintOptions& options) {
+    platform::Printout out;
+    print_dues(out, dues, options, {.as_on = day("2025-04-30")});
+    QStringList lines;
+    for (const platform::PrintLine& line : out.lines())
+        lines << line.text();
+    return lines;
+}
+
+TEST(DuesPrint, Style1RunsAPartysBillsTogetherAndWrapsBeforeTheNinetySixthColumn) {
+    const QStringList lines = printed(two_parties(), {});
+    const QString indent(35, ' ');
+    EXPECT_THAT(lines.mid(0, 5),
+                ElementsAre(QString(32, ' ') + "Dues List Detail", QString(31, ' ') + "As on :30/04/2025",
+                            QString(32, ' ') + "For City :Nagpur",
+                            " Name of the Party                 Amount Detail", QString(95, '_')));
+    // Each item is 31 characters; the third would end at column 98.
+    EXPECT_EQ(lines[5],
+              "Asha Medicals                      1,000(S/1-01/04/2025)(29 D), 500(S/2-10/04/2025)(20 D)");
+    EXPECT_EQ(lines[6], indent + "250(S/3 20/04/2025)(10 D), Total : 1,750.00");
+    EXPECT_EQ(lines[7], "Bina Stores                        80(S/4-12/04/2025)(18 D), Total : 80.00");
+    EXPECT_EQ(lines[8], QString(96, '_'));
+}
+
+TEST(DuesPrint, Style2GivesABillALineAndAPartyOfSeveralBillsItsTotal) {
+    const QStringList lines = printed(two_parties(), {.style = PrintStyle::Style2});
+    EXPECT_EQ(lines[3],
+              "Name of The Party                            Due         Bill        Over     Balance ");
+    EXPECT_EQ(lines[4],
+              "   Bill Number      Bill Date  Bill Amount   Date       Dues          Day      Amount ");
+    EXPECT_EQ(lines[6], "Asha Medicals");
+    // No due date: five blanks in its place.
+    EXPECT_EQ(lines[7],
+              "   S/1              01/04/25      1,000.00                 1,000.00     29      1,000.00");
+    EXPECT_EQ(lines[10], QString(64, ' ') + "Total :          1,750.00");
+    EXPECT_EQ(lines[11], "Bina Stores");
+    EXPECT_EQ(lines[13], "Total   2 Parties and dues          1,830.00");
+}
+
+TEST(DuesPrint, ASummaryOfOneCityHasNeitherAddressNorCityAndTotalsItsParties) {
+    const QStringList lines = printed(two_parties(), {.summary = true});
+    EXPECT_EQ(lines[3], "  Party                                    Amount");
+    EXPECT_EQ(lines[4], QString(48, '_'));
+    EXPECT_EQ(lines[5], " Asha Medicals                           1,750.00");
+    EXPECT_EQ(lines[7], QString(49, '_'));
+    EXPECT_EQ(lines[8], QString(22, ' ') + "Total Dues =       1,830.00");
+}
+
+TEST(DuesPrint, AFullTextPageEndsWithARuleAndTheNextBeginsWithTheHeading) {
+    Dues dues = two_parties();
+    dues.rows.clear();
+    for (int party = 1; party <= 70; ++party)
+        dues.rows.push_back(item("Nagpur", party, "Party", "S", "2025-04-01", 10, 10, 1));
+    const QStringList lines = printed(dues, {.with_total = false});
+    ASSERT_GT(lines.size(), 80);
+    // Five heading lines, then a party a line until four are left in hand.
+    EXPECT_EQ(lines[68], QString(95, '_'));
+    EXPECT_EQ(lines[72], "");
+    EXPECT_EQ(lines[75], QString(32, ' ') + "Dues List Detail");
+}
+
+} // namespace
+} // namespace dues

@@ -1,0 +1,126 @@
+#include "dues/interest/interest.h"
+#include "ledger/build.h"
+
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace interest {
+namespace {
+
+class Interest : public testing::Test {
+protected:
+    static QStringList shown(const std::vector<InterestEntry>& entries) {
+        QStringList lines;
+        for (const InterestEntry& entry : entries)
+            lines << QString("%1 %2 %3/%4 %5 %6d %7")
+                         .arg(nature_text(entry.nature), entry.edate.toString("dd/MM"), entry.dr_amt.text(2),
+                              entry.cr_amt.text(2), entry.balance.text(2))
+                         .arg(entry.days)
+                         .arg(entry.interest.text(2));
+        return lines;
+    }
+
+    Decimal calculated(std::vector<InterestEntry>& entries, InterestTerms terms) {
+        return calculate(entries, terms, company.year().settings);
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int asha = books.customer("Asha Medicals", {{"balmthd", "O"}});
+};
+
+TEST_F(Interest, EachBalanceBearsInterestForItsDaysAndASalesDaysLoseTheGrace) {
+    std::vector<InterestEntry> entries{{.nature = Nature::Sale, .edate = day("2026-03-01"), .dr_amt = 500},
+                                       {.nature = Nature::Credit, .edate = day("2026-03-16"), .cr_amt = 500}};
+    const InterestTerms terms{.to = day("2026-03-31"), .rate = 12};
+
+    // -500 x 15 x 12 / (365 x 100)
+    EXPECT_EQ(calculated(entries, terms), -2.47_d);
+    EXPECT_THAT(shown(entries), ElementsAre("Sale 01/03 500.00/0.00 -500.00 15d -2.47",
+                                            "Credit 16/03 0.00/500.00 0.00 16d 0.00"));
+    EXPECT_EQ(round_interest(entries, true), -2);
+
+    EXPECT_EQ(calculated(entries, {.to = day("2026-03-31"), .rate = 12, .grace = 10}), -0.82_d);
+    EXPECT_EQ(calculated(entries, {.to = day("2026-03-31"), .rate = 12, .grace = 20}), 0);
+    EXPECT_EQ(entries[0].days, 0);
+}
+
+TEST_F(Interest, OnlyTheLastEntryOfADayBearsInterestAndUndatedRowsNone) {
+    std::vector<InterestEntry> entries{{.nature = Nature::Debit, .edate = day("2026-03-01"), .dr_amt = 100},
+                                       {.nature = Nature::Debit, .edate = day("2026-03-01"), .dr_amt = 100},
+                                       {.nature = Nature::Debit, .dr_amt = 0},
+                                       {.nature = Nature::Credit, .edate = day("2026-03-11"), .cr_amt = 50}};
+    calculated(entries, {.to = day("2026-03-20"), .rate = 10});
+    // An undated row, such as the one offered for typing, comes first.
+    EXPECT_THAT(shown(entries),
+                ElementsAre("Debit  0.00/0.00 0.00 0d 0.00", "Debit 01/03 100.00/0.00 -100.00 0d 0.00",
+                            "Debit 01/03 100.00/0.00 -200.00 10d -0.55",
+                            "Credit 11/03 0.00/50.00 -150.00 10d -0.41"));
+}
+
+TEST_F(Interest, ALeapYearDividesBy366) {
+    YearSettings settings = company.year().settings;
+    settings.inf.finyr = day("2027-04-01");
+    settings.inf.finyr1 = day("2028-03-31");
+    std::vector<InterestEntry> entries{
+        {.nature = Nature::Debit, .edate = day("2028-03-22"), .dr_amt = 36600}};
+    // -36,600 x 10 x 10 / 36,600
+    EXPECT_EQ(calculate(entries, {.to = day("2028-03-31"), .rate = 10}, settings), -100);
+}
+
+TEST_F(Interest, CopyLedgerTakesTheOpeningSalesVouchersAndReceipts) {
+    books.opening_balance(asha, 300);
+    books.sale(asha, "2025-05-10").line("Zinc 20", 2, 100).save();
+    books.cancel(books.sale(asha, "2025-05-11").line("Zinc 20", 1, 100).save());
+    books.sale(asha, "2025-05-12").line("Zinc 20", 1, 100).set("sale_type", "I").save();
+    books.sale(asha, "2025-05-13").line("Zinc 20", 1, 40).in_cash().set("cs_cr", "S").save();
+    books.receipt(asha, "2025-05-20", 150).save();
+    books.cancel(books.receipt(asha, "2025-05-21", 999).save());
+    books.voucher("2025-05-25").debit(asha, 70).credit(books.expense("Freight"), 70).save();
+
+    EXPECT_THAT(shown(copy_ledger(company.year(), asha)),
+                ElementsAre("Debit 01/04 300.00/0.00 0.00 0d 0.00", "Sale 10/05 200.00/0.00 0.00 0d 0.00",
+                            "Credit 20/05 0.00/150.00 0.00 0d 0.00", "Debit 25/05 70.00/0.00 0.00 0d 0.00"));
+    db.exec("UPDATE ask_field SET cash_sale_in_ledger = 'Y'");
+    EXPECT_EQ(copy_ledger(company.year(), asha).size(), 5);
+    EXPECT_EQ(copy_ledger(company.year(), books.customer("Nobody")).size(), 1);
+}
+
+TEST_F(Interest, ASaleIsWorthItsLinesWithTheirTaxAndItsChargesLessAReturnNettedWithin) {
+    const samples::Saved bill = books.sale(asha, "2025-05-10")
+                                    .line("Zinc 20", 2, 100, samples::Gst{12})
+                                    .charge(books.expense("Freight"), 30)
+                                    .save();
+    books.return_beside(bill, asha, "2025-05-10").line("Zinc 20", 1, 50).save();
+    const auto sale_value = [&] {
+        for (const InterestEntry& entry : copy_ledger(company.year(), asha))
+            if (entry.nature == Nature::Sale)
+                return entry.dr_amt;
+        return Decimal(-1);
+    };
+    EXPECT_EQ(sale_value(), 254); // 200 with 12 %, and 30
+    db.exec("UPDATE return1 SET with_bill = 'Y' WHERE salepur = 'J'");
+    EXPECT_EQ(sale_value(), 204);
+}
+
+TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwn) {
+    books.opening_balance(asha, 500);
+    books.sale(asha, "2025-04-10").line("Zinc 20", 3, "118.40", samples::Gst{12}).rounded().save();
+    books.sale(asha, "2025-04-12")
+        .line("Zinc 20", 2, 99, samples::Gst{18})
+        .charge(books.expense("Freight"), 40)
+        .save();
+    books.receipt(asha, "2025-04-20", 300).save();
+    books.voucher("2025-04-25").debit(asha, 15).credit(books.expense("Interest"), 15).save();
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
+    calculated(entries, {.to = day("2026-03-31"), .rate = 12});
+    EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
+}
+
+} // namespace
+} // namespace interest

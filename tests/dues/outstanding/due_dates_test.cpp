@@ -1,0 +1,111 @@
+#include "dues/outstanding/due_dates.h"
+#include "dues/outstanding/ui/screens.h"
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+namespace outstanding {
+namespace {
+
+struct DueDates : WindowTest {
+    DueDates() { add_screens(screens); }
+
+    samples::Saved purchase(const char* received, const char* due, int amount, int cash = 0) {
+        return books.purchase(veda, received)
+            .line("Zinc 20", 1, amount)
+            .cash(cash)
+            .set("invno", QString("V-") + QString::number(++number))
+            .set("due_date", due)
+            .save();
+    }
+
+    static QStringList shown(const std::vector<DueBill>& bills) {
+        QStringList lines;
+        for (const DueBill& bill : bills)
+            lines << bill.invno + '|' + bill.due_date.toString("dd/MM") + '|' + bill.amount.text(2) + '|' +
+                         bill.paid_amt.text(2) + '|' + bill.rest_amt.text(2) +
+                         (bill.is_pending() ? "" : " paid");
+        return lines;
+    }
+
+    samples::Books books{company.db()};
+    const int veda = books.supplier("Veda Labs");
+    int number = 0;
+};
+
+TEST_F(DueDates, ListsTheBillsDueInTheRangeWithWhatWasPaid) {
+    const auto settled = purchase("2025-04-02", "20250502", 100);
+    purchase("2025-04-03", "20250510", 200, 50);
+    const auto both = purchase("2025-04-04", "20250520", 300, 100);
+    const auto over = purchase("2025-04-05", "20250531", 400);
+    purchase("2025-04-06", "", 500);
+    books.cancel(purchase("2025-04-07", "20250515", 600));
+    purchase("2025-04-08", "20250601", 700);
+    books.payment(veda, "2025-05-01", 100).settles(settled, 100).save();
+    books.payment(veda, "2025-05-02", 50).settles(both, 50).save();
+    books.payment(veda, "2025-05-03", 450).settles(over, 450).save();
+    const auto cancelled = books.payment(veda, "2025-05-04", 100).settles(both, 100).save();
+    company.db().exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {cancelled.key});
+
+    const auto bills = bills_due(company.db(), day("2025-05-02"), day("2025-05-31"));
+    EXPECT_THAT(shown(bills),
+                testing::ElementsAre("V-1|02/05|100.00|100.00|0.00 paid", "V-2|10/05|200.00|50.00|150.00",
+                                     "V-3|20/05|300.00|150.00|150.00", "V-4|31/05|400.00|450.00|-50.00"));
+    EXPECT_EQ(bills_due(company.db(), day("2025-05-21"), {}).size(), 2U);
+
+    const auto summary = due_summary(bills);
+    ASSERT_EQ(summary.size(), 1U);
+    EXPECT_EQ(summary[0].inv_cnt, 3);
+    EXPECT_EQ(summary[0].rest_amt, 250);
+}
+
+TEST_F(DueDates, APrintOfOnePageHasThePageLengthAndALongerOneBreaksBeforeTheFoot) {
+    std::vector<DueBill> bills(3,
+                               DueBill{.ledname = "VEDA LABS", .amount = 100, .due_date = day("2025-05-02")});
+    platform::Printout out(platform::PrintSetup{.page_length = 20});
+    print_due_bills(out, {.to_printer = false, .from = "01/05/2025", .to = "31/05/2025"}, bills);
+    EXPECT_EQ(out.lines().size(), 20U);
+    EXPECT_EQ(out.lines()[4].text(),
+              QString(22, ' ') + "Date From : 01/05/2025 to 31/05/2025" + QString(7, ' ') + "Page No.    1");
+    EXPECT_EQ(out.lines()[6].text().mid(69, 5), "Value");
+    EXPECT_EQ(out.lines()[8].text(),
+              "VEDA LABS" + QString(54, ' ') + "     100.00  02/05" + QString(13, ' '));
+
+    bills.resize(12, bills.front());
+    platform::Printout longer(platform::PrintSetup{.page_length = 20});
+    print_due_bills(longer, {.to_printer = false, .from = "01/05/2025", .to = "31/05/2025"}, bills);
+    // Two lines of margin, the title, the date line and a block that counts four leave 12 for the rows.
+    EXPECT_EQ(longer.lines()[19].text(), "");
+    EXPECT_TRUE(longer.lines()[22].text().contains("Page No.    2"));
+}
+
+TEST_F(DueDates, TheWindowFiltersSumsAndOpensABill) {
+    const auto bill = purchase("2025-04-02", "20250502", 100);
+    const auto settled = purchase("2025-04-03", "20250503", 200);
+    books.payment(veda, "2025-05-01", 200).settles(settled, 200).save();
+
+    open("DUES_DATE_RPT");
+    // The month typed anew empties the to-date, which then starts at the from-date.
+    type("01");
+    type("05");
+    EXPECT_EQ(text_of("txtLDate").remove('/').trimmed(), "");
+    type("25\n");
+    type("200525\n");
+    EXPECT_EQ(lines_of("grdExpn_Rpt").size(), 1);
+    EXPECT_EQ(text_of("lblRest"), "Rest Amount : 100.00");
+    // The same month again keeps the to-date, which moves to that month's end.
+    find("txtSDate").setFocus();
+    type("020525\n");
+    EXPECT_EQ(text_of("txtLDate"), "31/05/25");
+    press("F8");
+    EXPECT_EQ(lines_of("grdExpn_Rpt").size(), 2);
+    press("F5");
+    EXPECT_EQ(lines_of("GrdSummary"), QStringList{"Veda Labs|1|100.00|0.00|100.00"});
+    press("Esc F8");
+    find<ui::GridView>("grdExpn_Rpt").setFocus();
+    press("Return");
+    ASSERT_EQ(unbuilt.size(), 1U);
+    EXPECT_EQ(unbuilt[0].argument(0).number(), bill.key);
+}
+
+} // namespace
+} // namespace outstanding

@@ -1,0 +1,204 @@
+#include "dues/outstanding/outstanding.h"
+
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+using outstanding::OutstandingRow;
+using outstanding::RowKind;
+using testing::ElementsAre;
+
+namespace {
+
+class Outstanding : public testing::Test {
+protected:
+    outstanding::ChosenParty chosen(int ledcode, const QString& name, int prn_order = 0) {
+        return {.ledcode = ledcode, .ledname = name, .prn_order = prn_order};
+    }
+
+    /// Each row as "text|bill/paid/dues|period n" or, for a total, "text|total".
+    static QStringList shown(const outstanding::Outstanding& outstanding) {
+        QStringList lines;
+        for (const OutstandingRow& row : outstanding.rows) {
+            const QString text = row.ledname.isEmpty() ? row.bill_no1 : row.ledname;
+            if (row.kind == RowKind::Total) {
+                lines << text + '|' + row.tot_dues.text(2);
+            } else if (row.kind == RowKind::Heading) {
+                lines << "# " + text;
+            } else {
+                const auto period = std::ranges::find_if(row.periods, [](Decimal p) { return !p.is_zero(); });
+                lines << text + '|' + row.bill_amt.text(2) + '/' + row.paid_amt.text(2) + '/' +
+                             row.dues_amt.text(2) + '|' +
+                             (period == row.periods.end()
+                                  ? QString("-")
+                                  : QString::number(period - row.periods.begin() + 1));
+            }
+        }
+        return lines;
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int expense = books.expense("Freight");
+};
+
+TEST(Ageing, PeriodsIncludeBothLimitsAndNegativeDaysFallInNone) {
+    const std::array limits{30, 60, 90, 120};
+    const std::pair<int, std::optional<int>> cases[] = {
+        {-1, std::nullopt}, {0, 0}, {30, 0}, {31, 1}, {60, 1}, {61, 2}, {120, 3}, {121, 4}};
+    for (const auto& [days, period] : cases)
+        EXPECT_EQ(outstanding::ageing_period(days, limits), period) << days;
+}
+
+TEST_F(Outstanding, ASupplierOwesWhatTheSettlementsMadeByTheDayLeaveOpen) {
+    const int supplier = books.supplier("Veda Labs");
+    const auto first = books.purchase(supplier, "2025-04-02")
+                           .line("Zinc 20", 10, 100)
+                           .cash(100)
+                           .set("invno", "V-1")
+                           .set("invsedt", "20250401")
+                           .save();
+    const auto second =
+        books.purchase(supplier, "2025-06-20").line("Zinc 20", 1, 300).set("invno", "V-2").save();
+    books.cancel(books.purchase(supplier, "2025-05-01").line("Zinc 20", 1, 50).set("invno", "V-3").save());
+    books.payment(supplier, "2025-05-10", 400).settles(first, 400).save();
+    books.payment(supplier, "2025-07-10", 300).settles(second, 300).save();
+    const auto cancelled = books.payment(supplier, "2025-05-11", 100).settles(first, 100).save();
+    db.exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {cancelled.key});
+    books.debit_note_from(supplier, "2025-05-05", expense)
+        .amount(100, samples::Gst{18})
+        .set("ref_no", "77")
+        .set("doc_date", "20250505")
+        .save();
+    books.opening_bill(supplier, "OB-4", "2025-02-01", -250, {{"nature", ""}});
+    books.opening_bill(supplier, "OB-5", "2025-02-02", 40);
+
+    const outstanding::Outstanding outstanding = outstanding::supplier_outstanding(
+        company.year(), {.as_on = day("2025-06-30"), .parties = {chosen(supplier, "VEDA LABS")}});
+
+    // 1000 less 100 in cash and 400 paid by the day; the later payment leaves the second purchase open.
+    EXPECT_THAT(shown(outstanding), ElementsAre("OB-4              01/02|250.00/0.00/250.00|5",
+                                                "V-1               01/04   02/04|1000.00/500.00/500.00|3",
+                                                "DN/77             05/05   05/05|118.00/0.00/118.00|2",
+                                                "V-2               20/06   20/06|300.00/0.00/300.00|1"));
+    EXPECT_FALSE(outstanding.several);
+    EXPECT_EQ(outstanding.rows[1].sorc_id, "P" + QString::number(first.key));
+    EXPECT_EQ(outstanding.rows[1].due_per, 89);
+    EXPECT_TRUE(outstanding.warning.isEmpty());
+}
+
+TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAccounts) {
+    const int veda = books.supplier("Veda Labs", {{"address1", "12 Mill Road"}});
+    const int arun = books.supplier("Arun Pharma");
+    const auto purchase =
+        books.purchase(veda, "2025-04-02").line("Zinc 20", 10, 100).set("invno", "V-1").save();
+    const auto other = books.payment(arun, "2025-04-05", 100).cheque(books.bank("State Bank"), "4411").save();
+    books.insert("rct_det", {{"vrec_type", "D"},
+                             {"v_rec_no", other.key},
+                             {"sorc_type", "P"},
+                             {"sorc_rec", purchase.key},
+                             {"amount", 100}});
+    books.voucher("2025-04-20").debit(expense, 50).credit(arun, 50).save();
+    books.opening_balance(arun, -70);
+
+    const outstanding::Outstanding outstanding = outstanding::supplier_outstanding(
+        company.year(), {.as_on = day("2025-04-30"),
+                         .parties = {chosen(veda, "VEDA LABS"), chosen(veda, "VL"), chosen(arun, "ARUN")}});
+
+    EXPECT_THAT(shown(outstanding), ElementsAre("# Arun Pharma", "   Op.Balance     |70.00/0.00/70.00|1",
+                                                "   Vouchar           20/04|50.00/0.00/50.00|1",
+                                                "         Total :-    2 Inv.|120.00", "# Veda Labs",
+                                                "   V-1               02/04   02/04|1000.00/100.00/900.00|1",
+                                                "         Total :-    1 Inv.|900.00"));
+    EXPECT_EQ(outstanding.rows[4].address1, "12 Mill Road");
+    EXPECT_EQ(outstanding.warning, "Pymt Cheque 4411");
+}
+
+TEST_F(Outstanding, ACustomerOwesTheRestOfEachBillLessItsAdvances) {
+    const int customer = books.customer("Asha Medicals");
+    const int card = books.card("Visa");
+    const auto bill = books.sale(customer, "2025-04-10")
+                          .line("Zinc 20", 10, 100)
+                          .cash(200)
+                          .card(card, 100)
+                          .set("bill_no", "A/17")
+                          .save();
+    books.receipt(customer, "2025-04-20", 500).settles(bill, 300).save();
+    books.receipt(customer, "2025-06-20", 100).settles(bill, 100).save();
+    books.debit_note_to(customer, "2025-04-25", expense).amount(100).set("cn_no", 9).save();
+    books.opening_balance(customer, 80);
+
+    const outstanding::Outstanding outstanding = outstanding::customer_outstanding(
+        company.year(), {.as_on = day("2025-05-31"), .parties = {chosen(customer, "ASHA MEDICALS")}});
+
+    // The first receipt leaves 200 over as an advance; the second is made after the day.
+    EXPECT_THAT(shown(outstanding),
+                ElementsAre("           Op.Balance  01/04|80.00/0.00/80.00|2",
+                            "           A/17        10/04|1000.00/600.00/400.00|2",
+                            "           DN/9        25/04|100.00/0.00/100.00|2",
+                            "           Advance     20/04|0.00/200.00/-200.00|2", "Total-   4 Inv|380.00"));
+    EXPECT_EQ(outstanding.rows[1].sorc_id, "S" + QString::number(bill.key));
+}
+
+TEST_F(Outstanding, CustomersStandInPrintOrderAndByTheChosenBasis) {
+    const int asha = books.customer("Asha Medicals", {{"cr_days", 45}});
+    const int zeta = books.customer("Zeta Chemists");
+    books.sale(asha, "2025-06-01").line("Zinc 20", 1, 100).set("bill_no", "A/1").save();
+    books.sale(asha, "2025-06-30").line("Zinc 20", 1, 100).set("bill_no", "A/2").save();
+    books.sale(zeta, "2025-06-10").line("Zinc 20", 1, 200).set("bill_no", "Z/1").save();
+    const std::vector parties{chosen(asha, "ASHA"), chosen(zeta, "ZETA", 3)};
+
+    const auto run = [&](outstanding::ReportOn basis, int due_after) {
+        return shown(outstanding::customer_outstanding(
+            company.year(),
+            {.as_on = day("2025-06-30"), .parties = parties, .report_on = basis, .due_after = due_after}));
+    };
+    EXPECT_THAT(run(outstanding::ReportOn::BillDate, 0),
+                ElementsAre("# Zeta Chemists", "           Z/1         10/06|200.00/0.00/200.00|1",
+                            "              Total :-    1 Inv.|200.00", "# Asha Medicals",
+                            "           A/1         01/06|100.00/0.00/100.00|1",
+                            "           A/2         30/06|100.00/0.00/100.00|1",
+                            "              Total :-    2 Inv.|200.00"));
+    // Twenty days after: bills dated up to nineteen days before the day.
+    EXPECT_EQ(run(outstanding::ReportOn::BillDate, 20).size(), 6);
+    // Due on the bill date plus the credit days: Asha's bills are not yet due.
+    EXPECT_THAT(run(outstanding::ReportOn::DueDate, 0),
+                ElementsAre("# Zeta Chemists", "           Z/1         10/06|200.00/0.00/200.00|1",
+                            "              Total :-    1 Inv.|200.00"));
+}
+
+TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
+    const int customer = books.customer("Asha Medicals");
+    const int ravi = books.salesman("Ravi");
+    books.sale(customer, "2025-04-10").line("Zinc 20", 1, 100).salesman(ravi).set("bill_no", "A/1").save();
+    books.sale(customer, "2025-04-11")
+        .line("Zinc 20", 1, 200)
+        .set("bill_no", "B/1")
+        .set("ser_code", 2)
+        .save();
+    books.voucher("2025-04-12").debit(customer, 30).credit(expense, 30).save();
+    books.debit_note_to(customer, "2025-04-13", expense).amount(40).set("cn_no", 5).set("ser_code", 2).save();
+    books.credit_note_to(customer, "2025-04-14", expense).amount(25).set("ref_no", "CR-9").save();
+
+    const auto run = [&](outstanding::OutstandingRequest request) {
+        request.as_on = day("2025-04-30");
+        request.parties = {chosen(customer, "ASHA")};
+        QStringList numbers;
+        for (const OutstandingRow& row : outstanding::customer_outstanding(company.year(), request).rows)
+            numbers << (row.kind == RowKind::Total ? row.tot_dues.text(2) : row.bill_no + row.bill_no1);
+        return numbers;
+    };
+    EXPECT_THAT(run({}), ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "370.00"));
+    // The salesman's run leaves out the other bill and the voucher line that is not his; a note is not a
+    // bill.
+    EXPECT_THAT(run({.salesman = ravi}), ElementsAre("A/1A/1", "DN/5DN/5", "140.00"));
+    // A series run has no voucher lines and no ledger opening.
+    EXPECT_THAT(run({.series = 2}), ElementsAre("B/1B/1", "DN/5DN/5", "240.00"));
+    // An unused credit note stands beside the bills but lowers nothing.
+    EXPECT_THAT(run({.with_unadjusted = true}),
+                ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "CN    ", "370.00"));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "dues/outstanding/ui/screens.h"
+#include "framework/fields.h"
+#include "platform/files.h"
+#include "samples/books.h"
+#include "session/settings.h"
+
+#include "support/windows/window_test.h"
+#include <QDir>
+
+namespace outstanding {
+namespace {
+
+struct OutstandingWindow : WindowTest {
+    OutstandingWindow() { add_screens(screens); }
+
+    QStringList lines() const {
+        QStringList lines;
+        for (const QString& line : lines_of("grdOutStand"))
+            lines << line.simplified().replace("| ", "|");
+        return lines;
+    }
+
+    samples::Books books{company.db()};
+};
+
+TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
+    const int arun = books.supplier("Arun Pharma");
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(arun, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "A-1").save();
+    const auto bill = books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 300).set("invno", "V-1").save();
+
+    open("MINV_PAYABLE");
+    find("txtSDate").setFocus();
+    type("300425\n");
+    find("txtParty").setFocus();
+    press("F12 Down F12 Alt+O");
+    // Name, due date, bill, paid, outstanding, days and the five periods.
+    EXPECT_THAT(lines(), testing::ElementsAre("Arun Pharma||||||||||",
+                                              "A-1 02/04 02/04|02/04|100.00||100.00|28|100.00||||",
+                                              "Total :- 1 Inv.||||100.00||100.00||||", "Veda Labs||||||||||",
+                                              "V-1 05/04 05/04|05/04|300.00||300.00|25|300.00||||",
+                                              "Total :- 1 Inv.||||300.00||300.00||||"));
+    EXPECT_EQ(text_of("Label5"), "Total Dues :         400.00");
+
+    prompter.inputs.push_back("26");
+    press("F4");
+    EXPECT_THAT(lines(),
+                testing::ElementsAre("Arun Pharma||||", "A-1 02/04 02/04|100.00|02/04/2025|100.00|28",
+                                     "Veda Labs||||"));
+    EXPECT_EQ(text_of("Label5"), "Rs. 100.00");
+
+    press("F4 Down Down Down Down Return");
+    EXPECT_EQ(find<ui::GridView>("grdOutStand").current_line(), 4);
+    ASSERT_EQ(unbuilt.size(), 1U);
+    EXPECT_EQ(unbuilt[0].code, "PURCHASE_ENTRY");
+    EXPECT_EQ(unbuilt[0].argument(0).number(), bill.key);
+
+    press("Esc");
+    EXPECT_TRUE(shows("grdParty"));
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCustomer) {
+    const int salem = books.city("Salem");
+    const int attur = books.city("Attur", {{"under", salem}});
+    books.city("Erode");
+    const int asha = books.customer("Asha Medicals", {{"city_code", attur}, {"ledalias", "AM"}});
+    const int zeta = books.customer("Zeta Chemists", {{"city_code", salem}});
+    books.customer("Erode Drugs");
+    books.sale(asha, "2025-04-10").line("Zinc 20", 1, 100).set("bill_no", "A/1").save();
+    books.sale(zeta, "2025-04-12").line("Zinc 20", 1, 250).set("bill_no", "Z/1").save();
+
+    open("MBILL_RCVBLE");
+    type("SA");
+    press("Return");
+    EXPECT_THAT(lines_of("grdParty"),
+                testing::ElementsAre("x|AM|Attur", "x|Asha Medicals|Attur", "x|Zeta Chemists|Salem"));
+    // A print order typed for Zeta puts it first, and is kept in its ledger.
+    type("Z");
+    press("F4");
+    type("7\n");
+    EXPECT_THAT(lines_of("grdParty").back(), "x|Zeta Chemists|Salem|7");
+    find("TxtDueAfter").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtSDate");
+    type("300425\n");
+    press("Alt+O");
+
+    // A customer's total carries no period figures; Erode lies under neither place.
+    EXPECT_THAT(lines(), testing::ElementsAre("Zeta Chemists||||||||||",
+                                              "Z/1 12/04|12/04|250.00||250.00|18|250.00||||",
+                                              "Total :- 1 Inv.||||250.00||||||", "Asha Medicals||||||||||",
+                                              "A/1 10/04|10/04|100.00||100.00|20|100.00||||",
+                                              "Total :- 1 Inv.||||100.00||||||"));
+    EXPECT_EQ(company.db().value<int>("SELECT prn_order FROM led_dbf WHERE ledcode = ?", {zeta}), 7);
+    press("F5");
+    EXPECT_EQ(lines_of("GRDSumm"), (QStringList{"Zeta Chemists|1|250.00", "Asha Medicals|1|100.00"}));
+    EXPECT_EQ(text_of("lblSummary"), "Party : 2 Rs.:         350.00");
+    // The summary's export is the summary workbook, the report's the detail one.
+    press("Alt+X", [&] { press("Alt+O"); });
+    press("Esc Alt+X", [&] { press("Alt+O"); });
+    const QDir reports(settings.rep_path());
+    EXPECT_THAT(prompter.opened, testing::ElementsAre(reports.filePath("COMPANY OUTSTANDING SUMM.xlsx"),
+                                                      reports.filePath("PARTY OUTSTANDING DTL.xlsx")));
+}
+
+TEST_F(OutstandingWindow, PrintsToTheTextPrinterAndKeepsTheHeadingTicksForTheSessionOnly) {
+    const QString printer = QDir(settings.rep_path()).filePath("printer");
+    Setting row = settings.row();
+    row.prn_path = printer;
+    settings.save(row);
+    settings = Settings(settings.prog_path());
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(veda, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
+
+    open("MINV_PAYABLE");
+    find("txtSDate").setFocus();
+    type("300425\n");
+    press("Alt+O");
+    press("Ctrl+P", [&] {
+        EXPECT_FALSE(shows("ChkTINVAT"));
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(false);
+        press("Alt+H");
+        find<ui::CheckField>("chkRowLine").setChecked(true);
+        press("Alt+O");
+    });
+
+    const QString printed = QString::fromLatin1(platform::read_file(printer));
+    EXPECT_TRUE(printed.contains("V-1             02/04 02/04       100.00 02/04   28" + QString(23, ' ') +
+                                 "100.00\r\n" + QString(80, '-')));
+    EXPECT_TRUE(printed.contains("\033MInvoice Number"));
+    EXPECT_EQ(session.context().ac.hor_line_rpt, 'Y');
+    EXPECT_EQ(company.db().value<QString>("SELECT hor_line_rpt FROM ac_dbf"), "N");
+}
+
+} // namespace
+} // namespace outstanding

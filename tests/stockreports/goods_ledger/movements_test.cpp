@@ -1,0 +1,180 @@
+#include "stockreports/goods_ledger/ledger_fixture.h"
+
+namespace goods_ledger {
+namespace {
+
+using testing::ElementsAre;
+using Movements = LedgerFixture;
+
+TEST_F(Movements, OpeningThenADaysPurchaseAndSaleRunToTheBalance) {
+    books.opening_stock().line(zinc, 10, 20).batch("OLD", "122027", 50).save();
+    buy(zinc, "2025-05-02", 5, 20);
+    books.sale(party, "2025-05-02").line(zinc, 8, 30).save();
+
+    const auto rows = shown({.code = zinc});
+    EXPECT_THAT(outline(rows), ElementsAre("OS 10 0 10", "Purchase 5 0 15", "Sale 0 8 7"));
+    const BandTexts band = band_texts(totals);
+    EXPECT_EQ(band.opening, "10");
+    EXPECT_EQ(band.receipt, "5");
+    EXPECT_EQ(band.sold, "8");
+    EXPECT_EQ(band.estimate, "");
+    EXPECT_EQ(band.issued, "0");
+    EXPECT_EQ(band.balance, "7");
+    EXPECT_EQ(rows[2].src_rec.front(), 'S');
+    EXPECT_EQ(rows[1].src_rec.front(), 'P');
+}
+
+TEST_F(Movements, ASaleDrawnPartlyWithoutABatchIsTwoRowsAndOnlyTheDrawnPartMovesStock) {
+    const int first = buy(zinc, "2025-05-01", 7, 20, "B1");
+    const int second = buy(zinc, "2025-05-01", 3, 20, "B2");
+    books.sale(party, "2025-05-03").line(zinc, 10, 30).from(first, 7).from(second, 3).save();
+    books.sale(party, "2025-05-04").line(zinc, 4, 30).from(first, 1).from(0, 3).save();
+    books.sale(party, "2025-05-05").line(zinc, 2, 30).estimate().save();
+
+    const auto rows = shown({.code = zinc});
+    EXPECT_THAT(outline(rows), ElementsAre("Purchase 7 0 7", "Purchase 3 0 10", "Sale 0 10 0", "Sale 0 1 -1",
+                                           "Sale(E) 0 3 -1", "Sale(E) 0 2 -1"));
+    EXPECT_EQ(rows[2].batch, "B1");
+    EXPECT_EQ(rows[2].p_rec_no, first);
+    EXPECT_TRUE(rows[3].eff_stock);
+    EXPECT_FALSE(rows[4].eff_stock);
+    EXPECT_EQ(band_texts(totals).estimate, "5");
+    EXPECT_EQ(totals.sold, 11);
+    EXPECT_EQ(rows[3].amount + rows[4].amount, 120) << "the line's value is shared by quantity";
+}
+
+TEST_F(Movements, AShortageCountsOnlyAsItsBillCounts) {
+    books.purchase(supplier, "2025-05-01").line(zinc, 100, 20).batch("B1").set_line("short_qnt", "5").save();
+    const auto cancelled = books.purchase(supplier, "2025-05-02")
+                               .line(zinc, 40, 20)
+                               .batch("B2")
+                               .set_line("short_qnt", "4")
+                               .save();
+    books.cancel(cancelled);
+
+    const auto rows = shown({.code = zinc});
+    EXPECT_THAT(outline(rows),
+                ElementsAre("Purchase 100 0 100", "Shortage 0 5 95", "Purchase 40 0 0", "Shortage 0 4 0"));
+    EXPECT_TRUE(rows[3].cancelled);
+    EXPECT_EQ(totals.balance, 95);
+    EXPECT_EQ(totals.issued, 5);
+    EXPECT_TRUE(shown({.code = zinc, .group = true, .items = {zinc}}).size() == 2)
+        << "a company run has none";
+}
+
+TEST_F(Movements, TheUnitFollowsEachLinesCaseSize) {
+    books.purchase(supplier, "2025-05-01").line(zinc, 50, 20).batch("B1").set_line("casesize", "10").save();
+    books.purchase(supplier, "2025-05-02").line(zinc, 50, 20).batch("B2").set_line("casesize", "1/10").save();
+    books.purchase(supplier, "2025-05-03").line(zinc, 50, 20).batch("B3").save();
+
+    const auto quantities = [&](Request request) {
+        std::vector<std::string> received;
+        for (const Movement& row : ledger(request))
+            received.push_back(row.pur_qty.std_text());
+        return received;
+    };
+    EXPECT_THAT(quantities({.code = zinc, .unit = QuantityOn::Secondary}), ElementsAre("5", "500", "50"));
+    EXPECT_THAT(quantities({.code = zinc}), ElementsAre("50", "50", "50"));
+    EXPECT_THAT(quantities({.code = maker, .group = true, .items = {zinc}}), ElementsAre("5", "500", "50"))
+        << "a company run counts in cases even on the primary unit";
+}
+
+TEST_F(Movements, TheFreeLedgerCountsTheFreeGoodsAtTheirShareOfTheValue) {
+    books.purchase(supplier, "2025-05-01")
+        .line(zinc, 100, 2)
+        .free(10)
+        .batch("B1")
+        .set_line("flat_rate", "2")
+        .save();
+    books.purchase(supplier, "2025-05-02").line(zinc, 50, 2).batch("B2").save();
+
+    const auto rows = ledger_of(zinc, ReportType::FreeLedger);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].pur_qty, 10);
+    EXPECT_EQ(rows[0].amount.round(2), Decimal("18.18")); // 200 x 10 / 110
+}
+
+TEST_F(Movements, BillsOfADayStandByTheirNumberAboveFiveDigitsToo) {
+    const int batch = buy(zinc, "2025-05-01", 50, 20);
+    for (const char* number : {"A/120000", "A/12", "A/3", "A/95000"})
+        books.sale(party, "2025-05-02").line(zinc, 1, 30).from(batch).set("bill_no", number).save();
+
+    std::vector<std::string> order;
+    for (const Movement& row : ledger_of(zinc))
+        order.push_back(row.doc_no.toStdString());
+    EXPECT_THAT(order, ElementsAre(testing::_, "A/3", "A/12", "A/95000", "A/120000"));
+}
+
+TEST_F(Movements, SelfBreakageLowersTheStockAndRaisesTheBreakageStock) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    books.self_breakage("2025-05-03").line(zinc, 2, 20).from(batch).save();
+    books.customer_breakage(party, "2025-05-04").line(zinc, 1, 20).from(batch).save();
+
+    EXPECT_THAT(outline(shown({.code = zinc})), ElementsAre("Purchase 20 0 20", "Self.Brk. 0 2 18"));
+    EXPECT_THAT(outline(shown({.code = zinc, .with_breakage = true})),
+                ElementsAre("Purchase 20 0 20", "Self.Brk. 0 2 18", "C.Brk. 0 1 0"));
+    EXPECT_THAT(outline(shown({.type = ReportType::BreakageLedger, .code = zinc})),
+                ElementsAre("Self.Brk. 2 0 2", "C.Brk. 1 0 3"));
+}
+
+TEST_F(Movements, ReturnsCarryTheirQuantityOnTheirSide) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();
+    books.sale_return(party, "2025-05-03").line(zinc, 2, 30).from(bill.lines[0]).save();
+    books.purchase_return(supplier, "2025-05-04").line(zinc, 3, 20).from(batch).save();
+
+    EXPECT_THAT(outline(shown({.code = zinc})),
+                ElementsAre("Purchase 20 0 20", "Sale 0 6 14", "Sl.Ret. 2 0 16", "Pr.Ret. 0 3 13"));
+    EXPECT_EQ(totals.receipt, 22);
+    EXPECT_EQ(totals.issued, 3);
+}
+
+TEST(MovementTexts, PercentagesAndDiscountTexts) {
+    const struct {
+        const char* percent;
+        const char* text;
+    } cases[] = {{"10", "10%"}, {"5", " 5%"}, {"12.5", "12.50%"}, {"0", ""}, {"100", "100%"}};
+    for (const auto& each : cases)
+        EXPECT_EQ(percent_text(Decimal(each.percent)), each.text) << each.percent;
+
+    std::vector<Movement> rows(3);
+    rows[0].discount = 10, rows[0].scm_per = Decimal("2.5");
+    rows[1].scm_per = 3;
+    rows[2].discount = Decimal("12.5");
+    finish_rows(rows);
+    EXPECT_EQ(rows[0].disc_scm, "10%/ 2.50%");
+    EXPECT_EQ(rows[1].disc_scm, " 3%");
+    EXPECT_EQ(rows[2].disc_scm, "12.50%");
+}
+
+TEST(MovementTexts, FreeGoodsAndDeals) {
+    EXPECT_EQ(get_free("10", "1", 110), 10);
+    EXPECT_EQ(get_free("0", "0", 110), 0);
+    EXPECT_EQ(free_part("10", "", 100), 10);
+    EXPECT_EQ(deal_calc(" 10", "1 "), "10+1");
+    EXPECT_EQ(deal_calc("5", ""), "5");
+}
+
+} // namespace
+} // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+TEST_F(LedgerFixture, ALineWithoutStockEffectNeverMovesStockAndInterstateTaxCounts) {
+    company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    books.sale(party, "2025-05-02").line(zinc, 2, 100).from(batch).no_stock().save();
+    books.sale(party, "2025-05-03").line(zinc, 1, 100).estimate().save();
+    books.sale(party, "2025-05-04").line(zinc, 10, 100, samples::Gst{18}).from(batch).out_of_state().save();
+
+    const auto rows = ledger_of(zinc);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(rows[1].eff_stock) << "the setting lets only sales without a batch count";
+    EXPECT_TRUE(rows[2].eff_stock);
+    EXPECT_EQ(rows[2].tran_nat, "Sale");
+    EXPECT_EQ(rows[3].amount, 1180) << "IGST counts like the two halves";
+}
+
+} // namespace
+} // namespace goods_ledger

@@ -1,0 +1,109 @@
+#include "platform/printout.h"
+#include "stockreports/goods_ledger/output.h"
+
+#include <gmock/gmock.h>
+
+namespace goods_ledger {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+QDate may(int day) { return {2025, 5, day}; }
+
+/// Two draws of one sale line print as one line; a purchase and a sale as their own.
+std::vector<Movement> sample_rows() {
+    std::vector<Movement> rows(3);
+    rows[0].tdate = may(2), rows[0].tran_nat = "Purchase", rows[0].doc_no = "INV-1", rows[0].batch = "B1";
+    rows[0].pur_qty = 50, rows[0].balance = 50, rows[0].amount = 1000, rows[0].tran_type = 1;
+    rows[0].ledname = "Veda Labs";
+    for (int at : {1, 2}) {
+        rows[at].tdate = may(3), rows[at].tran_nat = "Sale", rows[at].doc_no = "12", rows[at].batch = "B1";
+        rows[at].iss_qty = 5, rows[at].amount = 150, rows[at].tran_type = 2, rows[at].ledname = "Asha";
+    }
+    rows[1].balance = 45, rows[2].balance = 40;
+    return rows;
+}
+
+std::vector<std::string> text_of(const platform::Printout& out) {
+    std::vector<std::string> lines;
+    for (const platform::PrintLine& line : out.lines())
+        lines.push_back(line.text().toStdString());
+    return lines;
+}
+
+platform::PrintColumns ledger_columns() {
+    return printed_columns(default_columns(ReportType::GoodsLedger), figure_columns());
+}
+
+TEST(Printing, RowsOfOneDocumentAndBatchPrintAsOneLineWithTheLastBalance) {
+    const std::vector<Movement> rows = sample_rows();
+    ShownReport shown{
+        .period = {may(1), may(31)}, .particular = "Zinc, 10 TAB", .stock_decimals = 0, .rows = &rows};
+    shown.totals = {.balance = 40, .receipt = 50, .sold = 10};
+    platform::Printout out;
+    print_ledger(out, shown, ledger_columns());
+    const auto lines = text_of(out);
+
+    const auto sale = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Sale") != std::string::npos && line.find("03/05/25") != std::string::npos;
+    });
+    ASSERT_NE(sale, lines.end());
+    EXPECT_THAT(*sale, HasSubstr("         10          40       300.00 Asha"));
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.find("03/05/25") != std::string::npos; }),
+        1);
+    EXPECT_THAT(lines, Contains("Balance Qnty. :       40"));
+    EXPECT_THAT(lines, Contains("Opening Qnty. :        0"));
+    EXPECT_THAT(lines, Contains(HasSubstr("Zinc, 10 TAB")));
+    EXPECT_THAT(lines, Contains(HasSubstr("01/05/2025 - 31/05/2025")));
+}
+
+TEST(Printing, ANatureFilterDropsTheBalanceAndTotalsTheShownRows) {
+    const std::vector<Movement> rows = sample_rows();
+    ShownReport shown{.period = {may(1), may(31)}, .stock_decimals = 0, .nature_filter = true, .rows = &rows};
+    platform::Printout out;
+    print_ledger(out, shown, ledger_columns());
+    const auto lines = text_of(out);
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Balance"))));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Qnty."))));
+    EXPECT_THAT(lines, Contains(HasSubstr("         50          10")));
+}
+
+TEST(Printing, WithTheFirstListedColumnUntickedABarStandsBeforeThePrintedOnes) {
+    const std::vector<Movement> rows = sample_rows();
+    ReportColumns columns = default_columns(ReportType::GoodsLedger);
+    columns.front().print_this = false;
+    const ShownReport shown{.stock_decimals = 0, .bar_before_first = true, .rows = &rows};
+    platform::Printout out(platform::PrintSetup{.heading = {.line_between = true}});
+    print_ledger(out, shown, printed_columns(columns, figure_columns()));
+    EXPECT_THAT(text_of(out), Contains(testing::StartsWith("|Purchase  |INV-1")));
+}
+
+TEST(Printing, ANumberTooWideForItsColumnShowsAsterisksRatherThanItsLastDigits) {
+    EXPECT_EQ(fitted_number("   1234.50", 7), "1234.50");
+    EXPECT_EQ(fitted_number("12345678.50", 7), "*******");
+    EXPECT_EQ(fitted_number("12.5", 7), "   12.5");
+}
+
+TEST(Workbooks, TheLedgerSheetTakesTheOptionalColumnsAndSumsTheQuantities) {
+    YearSettings settings;
+    settings.ask.ask_mrp = 'Y';
+    const std::vector<Movement> rows = sample_rows();
+    const ShownReport shown{.rows = &rows};
+    const platform::Workbook book =
+        goods_ledger_workbook(settings, shown, {}, "Zinc (10 TAB)", true, false, false);
+    ASSERT_EQ(book.columns.size(), 11u);
+    EXPECT_EQ(book.columns[5].title, "Batch");
+    EXPECT_EQ(book.columns[6].title, "M.R.P.");
+    EXPECT_EQ(book.columns[7].total, platform::Total::Sum);
+    EXPECT_EQ(book.rows.size(), 3u);
+    EXPECT_EQ(book.notes.front().text, "SUMMARY");
+    ASSERT_EQ(book.notes.size(), 3u) << "a purchase and one sale document";
+    EXPECT_THAT(book.notes[2].text.toStdString(), HasSubstr("Sale         1"));
+}
+
+} // namespace
+} // namespace goods_ledger

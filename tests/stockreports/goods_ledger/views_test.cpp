@@ -1,0 +1,255 @@
+#include "samples/years.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/ledger_fixture.h"
+#include "stockreports/goods_ledger/registers.h"
+#include "stockreports/goods_ledger/statistics.h"
+#include "stockreports/goods_ledger/tracking.h"
+
+namespace goods_ledger {
+namespace {
+
+using testing::ElementsAre;
+using Views = LedgerFixture;
+
+TEST_F(Views, TheStockRegisterCountsEachClassInItsColumnAndTotalsTheMonth) {
+    books.opening_stock().line(zinc, 100, 20).batch("OLD", "122027", 50).save();
+    const int batch = buy(zinc, "2025-05-10", 10, 20);
+    const auto bill =
+        books.sale(party, "2025-05-12").line(zinc, 20, 30).from(batch, 10).from(batch, 10).save();
+    books.sale_return(party, "2025-05-12").line(zinc, 5, 30).from(bill.lines[0]).save();
+    books.self_breakage("2025-05-12").line(zinc, 2, 20).from(batch).save();
+    std::vector<Movement> rows = ledger_of(zinc, ReportType::StockRegister);
+
+    const auto days = stock_register(company.year(), rows);
+    const auto may12 = std::find_if(days.begin(), days.end(), [](const RegisterRow& row) {
+        return row.show_date && row.date == day("2025-05-12");
+    });
+    ASSERT_NE(may12, days.end());
+    EXPECT_EQ(may12->opening, 110);
+    EXPECT_EQ(may12->sale, 20);
+    EXPECT_EQ(may12->stk_in, 5);
+    EXPECT_EQ(may12->stk_out, 2);
+    EXPECT_EQ(may12->closing, 93);
+    EXPECT_EQ(days.front().date, company.year().settings.inf.finyr) << "an opening starts it with the year";
+    const RegisterRow& may =
+        *std::find_if(may12, days.end(), [](const RegisterRow& row) { return !row.show_date; });
+    EXPECT_EQ(may.date, day("2025-05-12"));
+    EXPECT_EQ(may.received, 10);
+    EXPECT_EQ(may.sale, 20);
+}
+
+TEST_F(Views, TheMinesRegisterListsTheDaysPartiesAndLeavesReturnsOut) {
+    const int batch = buy(zinc, "2025-05-03", 50, 20);
+    books.sale(party, "2025-05-17").line(zinc, 5, 30).from(batch).save();
+    books.purchase_return(supplier, "2025-05-17").line(zinc, 10, 20).from(batch).save();
+
+    const auto days = mines_register(ledger_of(zinc, ReportType::MinesRegister));
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[1].closing, 45);
+    EXPECT_EQ(days[1].chal_cnt, 2);
+    EXPECT_EQ(days[1].ledname, "Veda Labs,Asha Medicals") << "a return stands before a sale";
+    EXPECT_EQ(days[1].amount, 45 * 20) << "at the rate of the day's first row";
+    EXPECT_FALSE(days[2].show_date);
+    EXPECT_EQ(days[2].date, day("2025-05-17"));
+}
+
+TEST_F(Views, StatisticsKeepAPurchaseAndASaleOfOneNumberApart) {
+    std::vector<Movement> rows(3);
+    rows[0].tran_nat = "Purchase", rows[0].doc_no = "12", rows[0].pur_qty = 10, rows[0].amount = 100;
+    rows[1].tran_nat = "Sale", rows[1].doc_no = "12", rows[1].iss_qty = 4, rows[1].amount = 60;
+    rows[2].tran_nat = "Sale", rows[2].doc_no = "12", rows[2].iss_qty = 1, rows[2].amount = 15;
+
+    const auto natures = statistics(rows);
+    ASSERT_EQ(natures.size(), 2u);
+    EXPECT_EQ(natures[0].nature, "Purchase");
+    EXPECT_EQ(natures[1].documents, 1);
+    EXPECT_EQ(natures[1].quantity, 5);
+    EXPECT_EQ(natures[1].amount, 75);
+}
+
+TEST_F(Views, TheDaySummaryRunsOverConsecutiveClassesAndCountsOnlyWhatMovesStock) {
+    std::vector<Movement> rows(4);
+    for (Movement& row : rows)
+        row.tdate = day("2025-05-02");
+    rows[0].tran_type = 1, rows[0].pur_qty = 10, rows[0].nature = 'A', rows[0].amount = 100;
+    rows[1].tran_type = 4, rows[1].pur_qty = 2, rows[1].nature = 'A';
+    rows[2].tran_type = 1, rows[2].pur_qty = 5, rows[2].nature = 'A', rows[2].cancelled = true,
+    rows[2].amount = 50;
+    rows[3].tran_type = 1, rows[3].pur_qty = 3, rows[3].nature = 'X';
+
+    const auto summary = day_summary(rows);
+    ASSERT_EQ(summary.size(), 3u);
+    EXPECT_EQ(summary[1].balance, 12);
+    EXPECT_EQ(summary[2].pur_qty, 0);
+    EXPECT_EQ(summary[2].amount, 0);
+    EXPECT_EQ(summary[2].balance, 12);
+}
+
+TEST_F(Views, PurchaseTrackingComparesEachPurchaseWithTheOneBefore) {
+    books.purchase(supplier, "2025-05-01").line(zinc, 10, 40).discount(10).batch("B1").save();
+    books.purchase(supplier, "2025-06-01").line(zinc, 10, 40).discount(Decimal("12.5")).batch("B2").save();
+    const auto rows = get_pur_comp(company.db(), zinc);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].dis_cmp, 0);
+    EXPECT_EQ(rows[1].dis_cmp, 25);
+    EXPECT_EQ(rows[1].rate, 40);
+    EXPECT_EQ(rows[1].ledname, "Veda Labs");
+
+    EXPECT_EQ(change_percent(0, 40), 100);
+    EXPECT_EQ(change_percent(50, 0), -100);
+    EXPECT_EQ(deal_change("10+1", "10+2"), Decimal("83.33"));
+    EXPECT_EQ(deal_change("10+1", ""), -100);
+    EXPECT_EQ(deal_change("", "5"), 100);
+    EXPECT_EQ(deal_change("5", "10"), 0);
+}
+
+TEST_F(Views, TheFilterKeepsTheConditionsAsData) {
+    const Period year = company.year().settings.period();
+    Movement row;
+    row.tdate = day("2025-05-02"), row.batch = "AB12x", row.ledcode = 7, row.tran_nat = "Sale(E)";
+    EXPECT_TRUE(passes(row, {.batch_part = "12x"}, year));
+    EXPECT_FALSE(passes(row, {.batch_part = "12X"}, year)) << "letters compare as typed";
+    EXPECT_FALSE(passes(row, {.batch_part = "' OR 1"}, year));
+    EXPECT_TRUE(passes(row, {.nature = "Sale&Purchase"}, year));
+    EXPECT_FALSE(passes(row, {.nature = "Sale"}, year));
+    EXPECT_FALSE(passes(row, {.ledcode = 8}, year));
+    EXPECT_FALSE(passes(row, {.from = day("2025-05-03")}, year));
+    Movement undated;
+    EXPECT_FALSE(passes(undated, {.to = day("2025-05-03")}, year));
+    undated.filter_opening = true;
+    EXPECT_TRUE(passes(undated, {.ledcode = 8, .to = day("2025-05-03")}, year));
+}
+
+TEST_F(Views, AFilterFromMidMonthOpensEachBatchAtItsStockOnThatDay) {
+    books.opening_stock().line(zinc, 10, 20).batch("OLD", "122027", 50).save();
+    const int batch = buy(zinc, "2025-05-01", 30, 20, "NEW");
+    books.sale(party, "2025-05-05").line(zinc, 8, 30).from(batch).save();
+    books.sale(party, "2025-05-20").line(zinc, 4, 30).from(batch).save();
+
+    const auto rows = shown({.code = zinc}, {.from = day("2025-05-10")});
+    std::vector<std::string> openings;
+    for (const Movement& row : rows)
+        if (row.filter_opening)
+            openings.push_back(row.batch.toStdString() + " " + row.pur_qty.std_text() + " " +
+                               row.amount.std_text());
+    EXPECT_THAT(openings, testing::UnorderedElementsAre("OLD 10 200", "NEW 22 440"));
+    EXPECT_EQ(totals.opening, 32);
+    EXPECT_EQ(totals.balance, 28);
+    EXPECT_EQ(shown({.code = zinc}, {.ledcode = party}).front().filter_opening, false)
+        << "a party's rows of one item run without openings";
+}
+
+/// Over a generated year, every item's ledger ends where the stock statement ends. The statement takes sales
+/// without a batch off the stock, which the ledger does only where the company says so; and a batch's
+/// opening knows nothing of the sales without a batch before it, so a filtered ledger ends above the
+/// statement by those.
+TEST(WholeYear, EveryLedgerClosesOnTheStockStatement) {
+    TestCompany company;
+    samples::make_small_year(company.db());
+    company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    const Year year = company.year();
+    const Period whole = year.settings.period();
+    const QDate mid_year = day("2025-10-01");
+    const stock::Statement statement =
+        stock::item_statement(year, {.period = whole, .companies = stock::all_companies(company.db())});
+    const stock::Statement from_mid = stock::item_statement(
+        year, {.period = {mid_year, whole.to}, .companies = stock::all_companies(company.db())});
+    std::map<int, Decimal> opening_mid;
+    for (const stock::StatementRow& item : from_mid.items)
+        opening_mid[item.item_code] = item.op_qnt;
+
+    const auto check = [&](QuantityOn unit, Decimal per_unit) {
+        int checked = 0;
+        for (const stock::StatementRow& item : statement.items) {
+            const Request request{.code = item.item_code, .unit = unit};
+            const std::string name = item.item_name.toStdString();
+            std::vector<Movement> rows = get_data(year, request);
+            if (rows.empty())
+                continue;
+            const Decimal closing = (item.cl_qnt / per_unit).round(2);
+            std::vector<Movement> whole_rows = rows;
+            ledger_filter(year, request, false, {}, whole_rows);
+            EXPECT_EQ(get_bal(whole_rows).balance.round(2), closing) << name;
+
+            std::vector<Movement> later = rows;
+            const Filter filter{.from = mid_year};
+            ledger_filter(year, request, false, filter, later);
+            const Totals totals =
+                get_bal(later, [&](const Movement& row) { return passes(row, filter, whole); });
+            EXPECT_EQ(totals.opening.round(2), (opening_mid[item.item_code] / per_unit).round(2)) << name;
+            Decimal unbatched_before;
+            for (const Movement& row : rows)
+                if (row.tran_nat == "Sale" && row.p_rec_no == 0 && row.tdate < mid_year)
+                    unbatched_before += row.iss_qty;
+            EXPECT_EQ(totals.balance.round(2), (closing + unbatched_before).round(2)) << name;
+
+            std::vector<Movement> register_rows = rows;
+            const auto days = stock_register(year, register_rows);
+            EXPECT_EQ(std::prev(days.end(), 2)->closing.round(2), closing) << name;
+            ++checked;
+        }
+        return checked;
+    };
+    EXPECT_GT(check(QuantityOn::Primary, 1), 5);
+
+    // Ten to a case on every line: the secondary unit divides both sides by ten.
+    for (const char* table : {"purch1", "bpurch1", "c_order1", "bsales1", "return2"})
+        company.db().exec(std::string("UPDATE ") + table + " SET casesize = '10'");
+    EXPECT_GT(check(QuantityOn::Secondary, 10), 5);
+}
+
+} // namespace
+} // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+TEST_F(Views, TheCategoryReportListsTheBilledSalesWithTheDoctorAndTheMaker) {
+    const int category = books.insert("mfg", {{"mfg_name", "Antibiotics"}, {"ent_type", "C"}});
+    const int tablet = books.item("Amox", {{"under", maker}, {"type_code", category}});
+    const int doctor = books.customer("Dr Rao");
+    const int batch = buy(tablet, "2025-05-01", 10, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(tablet, 4, 30).from(batch).save();
+    books.insert("oth_info",
+                 {{"src_type", "S"}, {"ent_type", "SLRF"}, {"src_rec_no", bill.key}, {"data_code", doctor}});
+    buy(zinc, "2025-05-03", 5, 20);
+
+    const auto sales = ledger({.type = ReportType::PrescriptionRegister, .code = category});
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].tran_nat, "Sale");
+    EXPECT_EQ(sales[0].quantity, 4);
+    EXPECT_EQ(sales[0].doc_name, "Dr Rao");
+    EXPECT_EQ(sales[0].item_name, "Amox");
+    EXPECT_EQ(sales[0].mfg_name, "Veda") << "a batch without a maker shows the item's company";
+    EXPECT_EQ(sales[0].name_addr, "Asha Medicals");
+
+    const auto both =
+        ledger({.type = ReportType::CategoryReport, .code = category, .sale_purchase = SalePurchase::Both});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].tran_nat, "Pur.");
+    EXPECT_EQ(both[1].doc_name, "") << "the category report names no doctor";
+}
+
+TEST_F(Views, ThePartyReportNamesTheItemWhereTheLedgerNamesTheParty) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();
+    books.sale_return(party, "2025-05-03").line(zinc, 2, 30).from(bill.lines[0]).save();
+    books.sale(party, "2025-05-04").line(zinc, 1, 30).estimate().unbilled().save();
+
+    const auto rows = ledger({.type = ReportType::PartySalePurchase, .code = party});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].ledname, "Zinc");
+    EXPECT_EQ(rows[0].ledcode, zinc);
+    EXPECT_EQ(rows[1].tran_nat, "Sl.Ret.");
+    EXPECT_EQ(rows[1].pur_qty, 2);
+    EXPECT_TRUE(rows[2].doc_no.startsWith("S.No.")) << rows[2].doc_no.toStdString();
+    EXPECT_TRUE(rows[2].doc_no.endsWith("(E)"));
+    EXPECT_FALSE(rows[2].eff_stock);
+    const auto summary = summarise_by_party(rows);
+    ASSERT_EQ(summary.size(), 2u);
+    EXPECT_EQ(summary[0].no_of_rec + summary[1].no_of_rec, 3);
+}
+
+} // namespace
+} // namespace goods_ledger

@@ -1,0 +1,108 @@
+#include "support/windows/window_test.h"
+#include "framework/fields.h"
+#include "samples/books.h"
+#include "stockreports/goods_ledger/ui/screens.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Zinc opens with 10, is bought and sold once in May; Iron has never moved.
+struct GoodsLedgerWindow : WindowTest {
+    GoodsLedgerWindow() {
+        goods_ledger::add_screens(screens);
+        books.opening_stock().line(zinc, 10, 20).batch("OLD", "122027", 50).save();
+        bought = books.purchase(veda, "2025-05-02").line(zinc, 5, 20).batch("NEW", "122027", 50).save();
+        books.sale(asha, "2025-05-06").line(zinc, 8, 30).save();
+        books.item("Iron", {{"under", maker}});
+    }
+
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const int veda = books.supplier("Veda Labs");
+    const int maker = books.company("Veda", {{"packsize", "VED"}});
+    const int zinc = books.item("Zinc", {{"under", maker}});
+    samples::Saved bought;
+};
+
+TEST_F(GoodsLedgerWindow, TypingFindsTheItemAndOkShowsItsMovementsWithTheBalance) {
+    open("GOODS_LEDGER");
+    type("ZIQ");
+    EXPECT_EQ(text_of("txtProduct"), "ZI") << "a letter that no name goes on with is dropped";
+    press("Return");
+    const QStringList lines = lines_of("grdLedger");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].contains("|OS|")) << lines[0].toStdString();
+    EXPECT_TRUE(lines.last().contains("|Sale|")) << lines.last().toStdString();
+    EXPECT_TRUE(lines.last().contains("|7.0|") || lines.last().contains("|7|")) << lines.last().toStdString();
+    EXPECT_EQ(text_of("lblBalance"), "7");
+    EXPECT_EQ(text_of("lblOpening"), "10");
+
+    press("Escape");
+    EXPECT_TRUE(shows("grdProduct")) << "Back leads to the criteria";
+}
+
+TEST_F(GoodsLedgerWindow, AnItemWithoutMovementsSaysSoAndStaysOnTheCriteria) {
+    open("GOODS_LEDGER");
+    type("IRON");
+    press("Return");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("No Transaction Found..."));
+    EXPECT_TRUE(shows("grdProduct"));
+}
+
+TEST_F(GoodsLedgerWindow, TheFilterNarrowsToAPartyAndHidesItsColumns) {
+    open("GOODS_LEDGER");
+    type("ZINC");
+    press("Return");
+    press("Alt+L");
+    auto& party = find<ui::ChoiceField>("CBOPARTY");
+    party.setCurrentIndex(party.findText("Asha Medicals"));
+    click("CmdOk");
+    const QStringList lines = lines_of("grdLedger");
+    ASSERT_EQ(lines.size(), 1) << "one item under a party condition has no openings";
+    EXPECT_TRUE(text_of("Label2").startsWith("Party Asha Medicals"));
+    EXPECT_FALSE(shows("lblBalance"));
+}
+
+TEST_F(GoodsLedgerWindow, EnterOnAPurchaseOpensItAndAnOpeningOpensNothing) {
+    open("GOODS_LEDGER");
+    type("ZINC");
+    press("Return");
+    const std::size_t before = commands.size();
+    press("Home");
+    press("Return");
+    EXPECT_EQ(commands.size(), before) << "an opening row has no document";
+    press("Down");
+    press("Return");
+    ASSERT_EQ(commands.size(), before + 1);
+    EXPECT_EQ(commands.back().argument.number(), bought.key);
+}
+
+TEST_F(GoodsLedgerWindow, TheStockRegisterListsEveryDayAndTheMonthTotal) {
+    open("STOCK_REG");
+    type("ZINC");
+    press("Return");
+    const QStringList lines = lines_of("grdRegister");
+    EXPECT_EQ(lines.size(), 36 + 2) << "every day of April and May up to the last document, and two totals";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.startsWith("Total:-"); }));
+}
+
+TEST_F(GoodsLedgerWindow, ACompanyRowRunsOverAllItsItemsInTwoDecimals) {
+    open("GOODS_LEDGER");
+    press("F6");
+    type("VEDA");
+    press("Ctrl+Return");
+    const QStringList lines = lines_of("grdLedger");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].contains("|5.00|")) << lines[1].toStdString();
+}
+
+TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsEachItemThatMoved) {
+    open("COMP_FREE_LEDGER");
+    type("VEDA");
+    press("Return");
+    EXPECT_THAT(lines_of("grdFreeLedger"), ElementsAre("Zinc||15.000|8.000|7.000"));
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "framework/fields.h"
+#include "tour/fixture/tour.h"
+
+namespace {
+
+struct BooksOutputTour : Tour {
+    /// Opens the print options of the book in view, and shows them and what they give.
+    void print(const QString& name, int print_type) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(print_type);
+            shot(name + "-criteria");
+            press("Alt+O");
+        });
+        shot(name);
+        press("Esc");
+    }
+};
+
+TEST_F(BooksOutputTour, CashBook) {
+    open("CASHBOOK");
+    type("\n\n");
+    print("books-cash-print-pages", 1);
+    print("books-cash-print-text", 0);
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(1);
+        press("Alt+O");
+    });
+    press("Ctrl+PgDown");
+    shot("books-cash-print-second-page");
+    press("Esc");
+    press("Alt+M", [&] { shot("books-cash-mail"); });
+}
+
+TEST_F(BooksOutputTour, JournalBook) {
+    open("JRNLBOOK");
+    type("\n\n");
+    print("books-journal-print-pages", 1);
+    print("books-journal-print-text", 0);
+}
+
+TEST_F(BooksOutputTour, DayBook) {
+    open("TRANS_RPT");
+    type("01/04\n");
+    press("Alt+R");
+    print("books-day-book-print-pages", 1);
+    print("books-day-book-print-text", 0);
+}
+
+} // namespace

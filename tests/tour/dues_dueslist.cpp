@@ -1,0 +1,56 @@
+#include "framework/fields.h"
+#include "tour/fixture/tour.h"
+
+namespace {
+
+TEST_F(Tour, DuesList) {
+    open("ABILL_RCVBLE");
+    shot("dues-criteria");
+    click("txtParty");
+    press("Tab Alt+O");
+    shot("dues-detail");
+    for (const int style : {0, 1}) {
+        for (const int type : {0, 1}) {
+            press("Ctrl+P", [&] {
+                find<ui::OptionField>("optStyle").set_index(style);
+                find<ui::OptionField>("OptPrintType").set_index(type);
+                find<ui::CheckField>("ChkPreview").setChecked(true);
+                if (style == 0 && type == 0)
+                    shot("dues-print");
+                click("cmdOk");
+            });
+            shot(QString("dues-page-style%1-%2").arg(style + 1).arg(type == 0 ? "text" : "drawn"));
+            press("Esc");
+        }
+    }
+    press("F4");
+    shot("dues-summary");
+}
+
+TEST_F(Tour, DuesListWithAddLess) {
+    open("ABILL_RCVBLE");
+    click("chkAddLess");
+    click("txtParty");
+    press("Tab Alt+O");
+    shot("dues-detail-add-less");
+}
+
+TEST_F(Tour, DuesToSuppliers) {
+    open("AINV_PAYABLE");
+    shot("dues-suppliers-criteria");
+    click("chkWithAdvance");
+    click("txtParty");
+    press("Tab Alt+O");
+    shot("dues-suppliers-detail");
+    press("F4");
+    press("Alt+X", [&] { shot("dues-export-chooser"); });
+    press("Esc Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(1);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("dues-print-summary");
+        click("cmdOk");
+    });
+    shot("dues-page-summary");
+}
+
+} // namespace

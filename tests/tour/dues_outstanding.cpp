@@ -1,0 +1,100 @@
+#include "framework/fields.h"
+#include "tour/fixture/tour.h"
+
+TEST_F(Tour, SupplierOutstanding) {
+    open("MINV_PAYABLE");
+    shot("dues-outstanding-suppliers-list");
+    press("Ctrl+A Alt+O");
+    shot("dues-outstanding-suppliers");
+    press("F4", [&] { type("30\n"); });
+    shot("dues-outstanding-suppliers-filter");
+    press("F4 F5");
+    shot("dues-outstanding-suppliers-summary");
+}
+
+TEST_F(Tour, CustomerOutstanding) {
+    open("MBILL_RCVBLE");
+    shot("dues-outstanding-cities");
+    press("Ctrl+A Alt+O");
+    shot("dues-outstanding-customers-list");
+    press("F4");
+    shot("dues-outstanding-customers-print-order");
+    press("F4 F5 Alt+O");
+    shot("dues-outstanding-one-customer");
+    on_dialog([&] {
+        shot("dues-outstanding-sms");
+        press("Esc");
+    });
+    click("Cmdsms1");
+}
+
+TEST_F(Tour, SalesmanOutstanding) {
+    open("SMAN_M_RCVBLE");
+    press("Alt+O Alt+O");
+    shot("dues-outstanding-salesman");
+}
+
+namespace {
+
+/// Shows the print options and the preview that they give, in text and in drawn pages.
+void print_both_ways(Tour& tour, const QString& name, const std::function<void()>& choose) {
+    tour.press("Ctrl+P", [&] {
+        choose();
+        tour.find<ui::CheckField>("ChkPreview").setChecked(true);
+        tour.shot(name + "-criteria");
+        tour.press("Alt+O");
+    });
+    tour.shot(name + "-text");
+    tour.press("Esc");
+    tour.press("Ctrl+P", [&] {
+        tour.find<ui::OptionField>("OptPrintType").set_index(1);
+        tour.press("Alt+O");
+    });
+    tour.shot(name + "-pages");
+    tour.press("Esc");
+}
+
+} // namespace
+
+TEST_F(Tour, OutstandingPrints) {
+    open("MINV_PAYABLE");
+    press("Ctrl+A Alt+O");
+    print_both_ways(*this, "dues-outstanding-print-suppliers",
+                    [&] { find<ui::CheckField>("chkPeriodDetail").setChecked(true); });
+    press("Esc");
+    press("Esc");
+    press("Ctrl+A Alt+O");
+}
+
+TEST_F(Tour, OutstandingStyle2) {
+    open("MBILL_RCVBLE");
+    press("Ctrl+A Alt+O Alt+O");
+    print_both_ways(*this, "dues-outstanding-print-style2", [&] {
+        find<ui::OptionField>("optStyle").set_index(1);
+        for (const char* box : {"chkBillNo", "chkTotal"})
+            find<ui::CheckField>(box).setChecked(true);
+    });
+    press("F5");
+    press("Ctrl+P");
+    shot("dues-outstanding-print-summary");
+}
+
+TEST_F(Tour, UnadjustedAdvances) {
+    open("ADV_RPT");
+    shot("dues-outstanding-advances");
+}
+
+TEST_F(Tour, PurchaseBillsByDueDate) {
+    open("DUES_DATE_RPT");
+    type("010426\n300426\n");
+    shot("dues-outstanding-due-dates");
+    press("F5");
+    shot("dues-outstanding-due-dates-summary");
+    press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("optDestination").set_index(1);
+        shot("dues-outstanding-due-dates-print");
+        press("Alt+O");
+    });
+    shot("dues-outstanding-due-dates-preview");
+}

@@ -1,0 +1,72 @@
+#include "db/connection.h"
+#include "framework/fields.h"
+#include "tour/fixture/tour.h"
+
+namespace {
+
+struct GoodsLedgerTour : Tour {
+    /// Types the name of the item that has been sold most often.
+    void type_busiest_item() {
+        type(session.db().value<QString>(
+            "SELECT p.item_name FROM c_order1 s JOIN product1 p USING (item_code) "
+            "GROUP BY s.item_code, p.item_name ORDER BY COUNT(*) DESC LIMIT 1"));
+    }
+};
+
+TEST_F(GoodsLedgerTour, ItemLedger) {
+    open("GOODS_LEDGER");
+    type_busiest_item();
+    shot("stockreports-goods-criteria");
+    press("Enter");
+    shot("stockreports-goods-movements");
+    press("F5");
+    shot("stockreports-goods-day-summary");
+    press("F5");
+    click("CmdSummary");
+    shot("stockreports-goods-statistics");
+    press("Esc");
+    click("CmdFilter");
+    type("0110");
+    press("Tab");
+    shot("stockreports-goods-filter");
+    click("CmdOk");
+    shot("stockreports-goods-filtered");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("stockreports-goods-print-criteria");
+        click("cmdOk");
+    });
+    shot("stockreports-goods-preview");
+}
+
+TEST_F(GoodsLedgerTour, Registers) {
+    open("STOCK_REG");
+    type_busiest_item();
+    press("Enter");
+    shot("stockreports-goods-stock-register");
+    open("MINES_REG");
+    type_busiest_item();
+    press("Enter");
+    shot("stockreports-goods-mines-register");
+    open("PUR_ANALYSIS");
+    type_busiest_item();
+    press("Enter");
+    shot("stockreports-goods-purchase-tracking");
+}
+
+TEST_F(GoodsLedgerTour, PartyAndCompanies) {
+    open("PARTY_SL_PUR");
+    type(session.db().value<QString>("SELECT l.ledname FROM c_order s JOIN led_dbf l USING (ledcode) "
+                                     "GROUP BY s.ledcode, l.ledname ORDER BY COUNT(*) DESC LIMIT 1"));
+    shot("stockreports-goods-parties");
+    press("Enter");
+    shot("stockreports-goods-party-detail");
+    click("CmdSummary");
+    shot("stockreports-goods-party-summary");
+    open("COMP_FREE_LEDGER");
+    shot("stockreports-goods-companies");
+    press("Enter");
+    shot("stockreports-goods-company-free");
+}
+
+} // namespace

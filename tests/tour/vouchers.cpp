@@ -1,0 +1,52 @@
+#include "db/connection.h"
+#include "tour/fixture/tour.h"
+
+TEST_F(Tour, Voucher) {
+    const auto first_letters = [&](const char* sql) {
+        return session.db().value<QString>(sql).left(3).toUpper();
+    };
+    const QString customer = first_letters(
+        "SELECT l.ledname FROM c_order JOIN led_dbf l USING (ledcode) WHERE l.balmthd = 'B' "
+        "AND TRIM(l.org_group) = '32' GROUP BY l.ledcode, l.ledname ORDER BY COUNT(*) DESC LIMIT 1");
+    const QString cash =
+        first_letters("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '14' ORDER BY ledcode");
+    open("VOUCHAR");
+    type("R");
+    shot("vouchers-voucher-new");
+    find<QWidget>("TXTDRCR0").setFocus();
+    type("\n" + cash + "\n2500\nBEING RECEIVED\n\n" + customer + "\n");
+    press("Enter", [&] {
+        type("1000\n");
+        shot("vouchers-voucher-adjustment");
+        press("Esc");
+    });
+    press("Esc Esc");
+    shot("vouchers-voucher-rows");
+}
+
+TEST_F(Tour, VoucherList) {
+    open("VOUCHAR");
+    press("Alt+L");
+    shot("vouchers-voucher-list");
+    press("Enter");
+    shot("vouchers-voucher-saved");
+}
+
+TEST_F(Tour, DatedVouchers) {
+    open("SINGLE_VOUCHAR");
+    const QString cash = session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '14' ORDER BY ledcode");
+    const QString expense = session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
+    type("P\n\n" + cash.left(3).toUpper() + "\nR-7\n\n");
+    type("\n" + expense.left(3).toUpper() + "\n120\nFOR THE WEEK\n\n\n" + "\n80\n\n");
+    shot("vouchers-dated-vouchers");
+}
+
+TEST_F(Tour, ExpenseVoucher) {
+    open("PROD_VOUCHAR");
+    const QString expense = session.db().value<QString>(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
+    type("\n\n\n\n" + expense.left(3).toUpper() + "\n450\n");
+    shot("vouchers-expense-voucher");
+}
