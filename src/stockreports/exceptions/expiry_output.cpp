@@ -12,6 +12,8 @@ namespace {
 constexpr Picture row_amount{"99,99,999.99"};
 constexpr Picture total_amount{"99,99,99,999.99"};
 constexpr int text_page_lines = 72;
+constexpr int footing_lines = 4;
+constexpr int top_lines = 3;
 
 const QStringList figures{"DAY_REMAIN", "STOCK", "TOT_STOCK", "AMOUNT"};
 
@@ -99,36 +101,52 @@ void print_expiry(platform::Printout& out, const ShownExpiry& shown, const Repor
     for (const platform::PrintColumn& column : printed)
         width += column.width + 1;
 
-    platform::Listing listing;
+    const QString heads = platform::heading_line(printed);
     // Every page has the title lines; the firm's name, when ticked, stands above them on the first.
-    listing.later_heading = [&](platform::Printout& page) {
-        platform::title_line(page, "EXPIRY REPORT");
-        page.centred("As On " + shown.as_on.toString("dd/MM/yyyy"), page.setup().font);
+    const auto heading_block = [&] {
+        platform::title_line(out, "EXPIRY REPORT");
+        out.centred("As On " + shown.as_on.toString("dd/MM/yyyy"), out.setup().font);
         if (!shown.company.isEmpty())
-            page.centred("For " + shown.company.trimmed(), page.setup().font);
+            out.centred("For " + shown.company.trimmed(), out.setup().font);
+        platform::column_heading(out, heads);
     };
-    listing.first_heading = [&](platform::Printout& page) {
-        if (heading.firm_name)
-            platform::firm_heading(page, platform::HeadingOptions{.firm_name = true});
-        listing.later_heading(page);
+    // A text page ends four lines short of its 72 with the printer set back to plain letters; the next begins
+    // three lines down.
+    const auto page_is_full = [&] {
+        return out.is_text() ? out.lines_used() + footing_lines >= text_page_lines : out.lines_left() <= 0;
     };
-    listing.heading = platform::heading_line(printed);
+    const auto next_page = [&] {
+        if (out.is_text())
+            out.text_only(platform::Code::Normal);
+        out.new_page();
+        if (out.is_text())
+            out.blank(top_lines);
+        heading_block();
+    };
+    std::vector<platform::PrintLine> lines;
     for (const ExpiryRow* row : print_order(shown.list)) {
-        listing.lines.emplace_back(without_trailing_blanks(platform::row_line(
+        lines.emplace_back(without_trailing_blanks(platform::row_line(
             printed, [&](const platform::PrintColumn& column) { return cell_of(*row, column.key); },
             heading.line_between)));
         if (heading.row_line)
-            listing.lines.emplace_back(QString(width, '-'));
+            lines.emplace_back(QString(width, '-'));
     }
     if (shown.limits > 1) {
         if (!heading.row_line)
-            listing.lines.emplace_back(QString(width, '_'));
+            lines.emplace_back(QString(width, '_'));
         const QString count = "     " + QString::number(shown.list.count).rightJustified(7) + " Products";
         const QString amount = total_amount.format(shown.list.total);
-        listing.lines.emplace_back(count.leftJustified(std::max<qsizetype>(0, width - amount.size())) +
-                                   amount);
+        lines.emplace_back(count.leftJustified(std::max<qsizetype>(0, width - amount.size())) + amount);
     }
-    platform::print_listing(out, listing);
+
+    if (heading.firm_name)
+        platform::firm_heading(out, platform::HeadingOptions{.firm_name = true});
+    heading_block();
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        out.line(lines[at]);
+        if (at + 1 < lines.size() && page_is_full())
+            next_page();
+    }
 }
 
 platform::Workbook expiry_workbook(const ShownExpiry& shown) {

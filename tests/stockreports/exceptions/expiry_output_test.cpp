@@ -75,6 +75,20 @@ TEST(ExpiryOutput, OneLimitHasNoClosingTotalAndACompanyDropsItsColumn) {
     EXPECT_THAT(lines, Not(Contains(HasSubstr("Company"))));
 }
 
+TEST(ExpiryOutput, TextPagesAreSeventyTwoLinesAndBeginThreeLinesDown) {
+    ExpiryList list = two_groups();
+    list.rows.insert(list.rows.begin() + 2, 100, list.rows[1]);
+    const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), {}, 1});
+
+    EXPECT_THAT(lines[0], HasSubstr("EXPIRY REPORT"));
+    EXPECT_THAT(lines[67], HasSubstr("Zinc"));
+    EXPECT_EQ(lines[68], "") << "the printer is set back to plain letters four lines before the page ends";
+    for (const int blank : {69, 70, 71, 72, 73, 74})
+        EXPECT_EQ(lines[blank], "") << blank;
+    EXPECT_THAT(lines[75], HasSubstr("EXPIRY REPORT"));
+    EXPECT_THAT(lines[76], HasSubstr("As On 01/06/2025"));
+}
+
 TEST(ExpiryOutput, TheWorkbookListsTheBatchesByProductWithTheirSums) {
     const ExpiryList list = two_groups();
     const platform::Workbook book = expiry_workbook({list, QDate(2025, 6, 1), "VEDA", 1});
