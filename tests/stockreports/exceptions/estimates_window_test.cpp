@@ -94,5 +94,25 @@ TEST_F(EstimatesWindow, AnsweringNoToTheShortBatchWritesNothing) {
     EXPECT_EQ(company.db().value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch}), 7);
 }
 
+TEST_F(EstimatesWindow, ALineGivenABatchMeanwhileLeavesTheListAndKeepsItsBatch) {
+    open("EST_RPT");
+    const int line = company.db().value<int>(
+        "SELECT s_rec_no FROM c_order1 JOIN c_order USING (order_no) WHERE item_code = ? AND date = ?",
+        {zinc, today});
+    const int other =
+        books.purchase(books.supplier("Asha Labs"), today).line(zinc, 20, 20).batch("B20").save().lines[0];
+    company.db().exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?",
+                      {other, line});
+
+    press("Down Down Ctrl+C");
+    prompter.answers.push_back(Answer::yes);
+    press("Enter");
+    EXPECT_EQ(prompter.take_messages().last(),
+              "This line has been given a batch meanwhile, and is left as it is.");
+    EXPECT_THAT(shown(), ElementsAre("|Balm|3"));
+    EXPECT_EQ(company.db().value<int>("SELECT p_rec_no FROM c_order3 WHERE s_rec_no = ?", {line}), other);
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM c_order1 WHERE item_code = ?", {zinc}), 2);
+}
+
 } // namespace
 } // namespace stockreports
