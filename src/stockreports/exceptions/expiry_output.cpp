@@ -159,7 +159,9 @@ platform::Workbook expiry_workbook(const ShownExpiry& shown) {
 
     platform::Workbook book{.title = "Expiry Report",
                             .headings = {{"As On " + shown.as_on.toString("dd/MM/yyyy"), false}},
-                            .page_header = "Expiry Report As On " + shown.as_on.toString("dd/MM/yyyy")};
+                            .page_header = "Expiry Report As On " + shown.as_on.toString("dd/MM/yyyy"),
+                            .font = "Courier New",
+                            .points = 10};
     book.fill<const ExpiryRow*>(
         batches, {{"Name of the Product", [](const ExpiryRow* row) -> CellValue { return row->particular; }},
                   {"PackSize", [](const ExpiryRow* row) -> CellValue { return row->packsize; }},
