@@ -264,6 +264,8 @@ struct PrintContext {
     HeaderValues header;
     LowerValues lower;
     ClosingCounts counts;
+    Amounts saved_amounts; ///< the totals as the body left them, for placing the totals block
+    Settlement saved_settlement;
 
     format::Format form;                    ///< `TBIL_FORM`: the current document's format
     const Document* document = nullptr;     ///< the document being printed
