@@ -186,8 +186,12 @@ BOOST_DESCRIBE_STRUCT(Settlement, (),
 
 /// The tables of a copy by tax rate, and of its other charges.
 struct RateTables {
-    std::vector<Decimal> dtax;                     ///< the rates
-    std::vector<std::pair<Decimal, Decimal>> damt; ///< taxable amount and tax for each rate
+    std::vector<Decimal> dtax; ///< the rates
+    /// The taxable amount and the two taxes of a rate: SGST and CGST, or IGST alone across states.
+    struct Taxes {
+        Decimal taxable, first, second;
+    };
+    std::vector<Taxes> damt;
     std::vector<Decimal> dmrp_val;
     std::vector<Decimal> dfamt;                        ///< the final amount of each rate
     std::vector<std::pair<QString, Decimal>> doth_chr; ///< each other charge's caption and amount
