@@ -216,6 +216,20 @@ BOOST_DESCRIBE_STRUCT(LowerValues, (),
                       (mcomment1, mcomment2, mcomment3, mcomment4, mcomment5, mcomment6, mcomment7,
                        mcomment8))
 
+/// The totals of the first group of item lines, where the second begins, which the sub-total rows print.
+struct GroupTotals {
+    Decimal sgprd_amt, sgvat_amt, sgsgst_amt, sgcgst_amt, sgigst_amt, sgdisc_amt, sgdisc1_amt, sgcst_amt;
+    Decimal sgscm_amt, sgscm_pr_and_amt, sgscm_per_amt, sgext_charge, sgdis_prd_vl, sgtot_qnt, sgmrp_amt,
+        sgtaxable;
+    Decimal sgad_chr_p_unit;
+    Decimal sgnet_amt;   ///< the group's net amount, without other charges or TCS
+    Decimal smamt_a_rnd; ///< the same, not rounded
+};
+BOOST_DESCRIBE_STRUCT(GroupTotals, (),
+                      (sgprd_amt, sgvat_amt, sgsgst_amt, sgcgst_amt, sgigst_amt, sgdisc_amt, sgdisc1_amt,
+                       sgcst_amt, sgscm_amt, sgscm_pr_and_amt, sgscm_per_amt, sgext_charge, sgdis_prd_vl,
+                       sgtot_qnt, sgmrp_amt, sgtaxable, sgad_chr_p_unit, sgnet_amt, smamt_a_rnd))
+
 /// The closing lists' counts of the items printed.
 struct ClosingCounts {
     int no_of_item = 0;  ///< by the format's way of counting
@@ -268,6 +282,7 @@ struct PrintContext {
     HeaderValues header;
     LowerValues lower;
     ClosingCounts counts;
+    GroupTotals group;
     Amounts saved_amounts; ///< the totals as the body left them, for placing the totals block
     Settlement saved_settlement;
 
