@@ -230,6 +230,18 @@ BOOST_DESCRIBE_STRUCT(GroupTotals, (),
                        sgcst_amt, sgscm_amt, sgscm_pr_and_amt, sgscm_per_amt, sgext_charge, sgdis_prd_vl,
                        sgtot_qnt, sgmrp_amt, sgtaxable, sgad_chr_p_unit, sgnet_amt, smamt_a_rnd))
 
+/// The values that the totals block works out, and the final amount row's look that a net payable line takes.
+struct TotalsValues {
+    Decimal gamt_min_sch;   ///< the goods less their schemes
+    Decimal gamt_msch_pvat; ///< the same with the taxes
+    Decimal gadj_amt;       ///< what was set against the sale
+    QString final_amt_txt;
+    bool final_amt_bold = false, final_amt_undln = false, final_amt_ln_aft = false;
+    QString mfinal_amt_var; ///< the name of the final amount row
+    int xline_printed = 0;  ///< the page's lines when the lower part began
+};
+BOOST_DESCRIBE_STRUCT(TotalsValues, (), (gamt_min_sch, gamt_msch_pvat, gadj_amt))
+
 /// The closing lists' counts of the items printed.
 struct ClosingCounts {
     int no_of_item = 0;  ///< by the format's way of counting
@@ -283,6 +295,7 @@ struct PrintContext {
     LowerValues lower;
     ClosingCounts counts;
     GroupTotals group;
+    TotalsValues totals;
     Amounts saved_amounts; ///< the totals as the body left them, for placing the totals block
     Settlement saved_settlement;
 
