@@ -3,6 +3,7 @@
 #include "billprint/bill_values.h"
 #include "billprint/column_header.h"
 #include "billprint/columns.h"
+#include "billprint/totals_placement.h"
 #include "billprint/upper_portion.h"
 #include "core/amount_in_words.h"
 #include "core/picture.h"
@@ -115,7 +116,7 @@ void CopyComposition::chal_bill_print(PrintContext& context, const Document& doc
     print_body(context, document);
     after_body(context, document);
     amount_in_words(context);
-    steps_.place_totals(context, document);
+    place_totals(context, document, table_, values_, year_, prompter_);
     close_copy(context, document);
     if (context.setting(u"CHL_DETAIL").whole() == 1)
         challan_of_bill(context, document);
@@ -250,11 +251,11 @@ void CopyComposition::print_body(PrintContext& context, const Document& document
         return;
     if (!context.copy.only_return) {
         context.copy.mlf = 12;
-        steps_.middle_print(context, document, TablePass::Measure, nullptr);
+        table_.middle_print(context, document, TablePass::Measure, nullptr);
         values_.final_values(context, document, 1);
         context.copy.curr_dime = 0;
         context.copy.mlf = 12;
-        steps_.middle_print(context, document, TablePass::Print, nullptr);
+        table_.middle_print(context, document, TablePass::Print, nullptr);
         context.settlement.gfin_amt_wo_gr = net_amount(context);
     }
     context.settlement.gdisc_amt_wo_gr = amounts.gdisc_amt + amounts.gdisc1_amt;
@@ -295,7 +296,7 @@ void CopyComposition::returns_with_bill(PrintContext& context, const Document& d
         for (auto& row : year_.db.all<rows::Return2>(
                  "SELECT * FROM return2 WHERE return_no = ? ORDER BY rt_rec_no", {header.return_no}))
             returned.lines.push_back({std::move(row), {}});
-        steps_.middle_print(context, document, TablePass::Print, &returned);
+        table_.middle_print(context, document, TablePass::Print, &returned);
         context.copy.yes_return = true;
     }
     context.settlement.goods_ret_amt = context.settlement.gfin_amt_wo_gr - net_amount(context);
@@ -347,8 +348,10 @@ void CopyComposition::close_copy(PrintContext& context, const Document& document
     const auto& frame = context.frame;
     auto& run = context.run;
     if (document.kind == Kind::Sale) {
+        // A bill with a credit note adds its final amount after the note.
         if (frame.mno_of_loop == 1)
-            context.together.mtotal_bill_value += context.amounts.mamt_a_adls;
+            context.together.mtotal_bill_value +=
+                frame.is_cn ? context.settlement.gsale_value : context.amounts.mamt_a_adls;
         if (frame.mwith_total && run.mcount == run.mbill_prn_cnt)
             context.put_line("Total of All Bills :  " +
                                  Picture("99,99,999.99").trimmed(context.together.mtotal_bill_value),

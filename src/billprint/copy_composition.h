@@ -11,16 +11,13 @@ class BillValues;
 /// Whether the item table is walked to measure it or to print it.
 enum class TablePass { Measure, Print };
 
-/// The steps of a copy that the item table and the placing of its totals take, called by the composition in
-/// its order.
-class CopySteps {
+/// The item table of a copy, which the composition and the placing of its totals walk.
+class ItemTable {
 public:
-    virtual ~CopySteps() = default;
+    virtual ~ItemTable() = default;
     /// Walks a document's own lines, or the lines of a return printed with it (`middle_print`).
     virtual void middle_print(PrintContext& context, const Document& document, TablePass pass,
                               const ReturnDocument* returned) = 0;
-    /// Prints the totals block and the lower portion where the format's full-page style puts them.
-    virtual void place_totals(PrintContext& context, const Document& document) = 0;
 };
 
 /// The net amount of the running totals: goods, taxes and charges less discounts and schemes.
@@ -33,8 +30,8 @@ QString price_date(Decimal stored);
 /// amount in words, the end of the copy and the details of its challans.
 class CopyComposition : public CopyComposer {
 public:
-    CopyComposition(const Year& year, BillValues& values, CopySteps& steps, Prompter& prompter)
-        : year_(year), values_(values), steps_(steps), prompter_(prompter) {}
+    CopyComposition(const Year& year, BillValues& values, ItemTable& table, Prompter& prompter)
+        : year_(year), values_(values), table_(table), prompter_(prompter) {}
 
     void chal_bill_print(PrintContext& context, const Document& document) override;
 
@@ -52,7 +49,7 @@ private:
 
     const Year& year_;
     BillValues& values_;
-    CopySteps& steps_;
+    ItemTable& table_;
     Prompter& prompter_;
 };
 

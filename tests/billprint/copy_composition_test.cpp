@@ -12,15 +12,9 @@ using fixtures::RowBuilder;
 using fixtures::setting;
 using ::testing::ElementsAre;
 
-/// Records the steps that other parts of the engine take, and prints the lower portion in place of the
-/// totals.
-struct RecordingSteps : CopySteps {
-    fixtures::FixedValues& values;
-    ScriptedPrompter& prompter;
+/// Records the walks of the item table, and prints a line for each of the document's own.
+struct RecordingSteps : ItemTable {
     std::vector<std::string> calls;
-
-    RecordingSteps(fixtures::FixedValues& values, ScriptedPrompter& prompter)
-        : values(values), prompter(prompter) {}
 
     void middle_print(PrintContext& context, const Document&, TablePass pass,
                       const ReturnDocument* returned) override {
@@ -32,14 +26,10 @@ struct RecordingSteps : CopySteps {
             context.amounts.gprd_amt += Decimal("1234.50");
         }
     }
-    void place_totals(PrintContext& context, const Document&) override {
-        calls.push_back("totals");
-        lower_print(context, Pass::Print, values, prompter);
-    }
 };
 
 struct Composition : fixtures::EngineTest {
-    RecordingSteps steps{values, prompter};
+    RecordingSteps steps;
     CopyComposition composition{year, values, steps, prompter};
     int asha = books.customer("Asha Medicals");
 
@@ -67,7 +57,7 @@ TEST_F(Composition, ACopyRunsItsStepsInOrderAndEndsInWords) {
     party.row.chk_fld = 'Y';
     const auto lines = compose(load_document(year, Kind::Sale, sale.key),
                                {setting("MTOP_MARGIN", "2"), party, RowBuilder('L', "MINWORD", 1).printed()});
-    EXPECT_THAT(steps.calls, ElementsAre("measure", "print", "totals"));
+    EXPECT_THAT(steps.calls, ElementsAre("measure", "print"));
     EXPECT_THAT(lines, ElementsAre("", "", "Asha Medicals", "item line",
                                    "[Rs.ONE THOUSAND TWO HUNDRED THIRTY FOUR & FIFTY PAISE ONLY]"));
     const auto& context = engine.context();
@@ -86,7 +76,7 @@ TEST_F(Composition, AnOrderIsNoSaleOfTheSameNumber) {
     const auto lines =
         compose(load_document(year, Kind::Order, sale.key), {RowBuilder('L', "MCOUPON", 1).printed()});
     EXPECT_EQ(engine.context().copy.mcoupon, 0);
-    EXPECT_TRUE(steps.calls == std::vector<std::string>{"totals"});
+    EXPECT_TRUE(steps.calls.empty());
     EXPECT_THAT(lines, ElementsAre("     0.00"));
 }
 
@@ -100,7 +90,7 @@ TEST_F(Composition, ReturnsKeptOnTheBillFollowItsLines) {
         .set("with_bill", "Y")
         .save();
     compose(load_document(year, Kind::Sale, sale.key), {setting("GR_PRN_LINE", "Goods Returned")});
-    EXPECT_THAT(steps.calls, ElementsAre("measure", "print", "return " + std::to_string(kept.key), "totals"));
+    EXPECT_THAT(steps.calls, ElementsAre("measure", "print", "return " + std::to_string(kept.key)));
     EXPECT_TRUE(engine.context().copy.yes_return);
 }
 
@@ -123,6 +113,45 @@ TEST_F(Composition, TheChallansOfAJoinedBill) {
     EXPECT_THAT(std::vector(lines.end() - 6, lines.end()),
                 ElementsAre("Challan Details", "---------------", "Ch.No. Date       Quantity",
                             QString(27, '-'), "C1 10/04/2025         3.00", "C2 11/04/2025         3.00"));
+}
+
+TEST_F(Composition, TheTotalsAndTheLowerPortionGoToTheFootOfAFullPage) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    std::vector<format::Row> rows{setting("BILL_ON_FULL_PG", "1"), setting("FULL_PG_STYLE", "3")};
+    for (int line = 1; line <= 12; ++line)
+        rows.push_back(RowBuilder('L', "", line).printed().text(QString("foot %1").arg(line)));
+    auto& frame = engine.context().frame;
+    frame.mpage_len = 66;
+    frame.mbot_margin = 3;
+    frame.mfull_pg_style = 3;
+    frame.mnoof_copy = 1;
+    // Nineteen lines of the table and the one that the steps print make twenty before the foot.
+    for (int line = 0; line < 19; ++line)
+        rows.push_back(RowBuilder('U', "", line + 1).printed().text("heading"));
+    const auto lines = compose(load_document(year, Kind::Sale, sale.key), rows);
+    // 31 blank item lines bring the twelve lines of the foot to line 63, above the bottom margin of three.
+    ASSERT_EQ(lines.size(), 20u + 31 + 12 + 3);
+    EXPECT_EQ(lines[20 + 31], "foot 1");
+    EXPECT_EQ(lines[62], "foot 12");
+}
+
+TEST_F(Composition, AReturnNotTakenIntoTheBillPrintsAsACreditNoteAfterItsTotals) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    const auto note = books.sale_return(asha, "2025-04-11")
+                          .line("Zinc", 1, 10)
+                          .set("order_no", sale.key)
+                          .set("salepur", "J")
+                          .set("cn_no", 8)
+                          .save();
+    engine.context().frame.mpage_wid = 40;
+    engine.context().frame.mpage_len = 999;
+    const auto lines = compose(load_document(year, Kind::Sale, sale.key), {setting("FULL_PG_STYLE", "2")});
+    EXPECT_THAT(steps.calls, ElementsAre("measure", "print", "return " + std::to_string(note.key),
+                                         "return " + std::to_string(note.key)));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], QString(14, ' ') + "GOODS RETURN");
+    EXPECT_EQ(lines[2], "C.N.No.8");
+    EXPECT_TRUE(lines[3].trimmed().startsWith("FINAL AMOUNT")) << lines[3].toStdString();
 }
 
 } // namespace
