@@ -6,11 +6,14 @@
 #include "billprint/tax_summary.h"
 #include "billprint/upper_portion.h"
 #include "billprint/width_codes.h"
+#include "core/amount_in_words.h"
 #include "core/picture.h"
 #include "db/connection.h"
 #include "platform/word_document.h"
 
 #include <deque>
+#include <map>
+#include <set>
 
 namespace billprint {
 
@@ -29,6 +32,19 @@ struct Payment {
     QString bank_name, card_no, ledname;
 };
 DB_ROW(Payment, amount, bank_name, card_no, ledname)
+
+struct Adjustment {
+    char vrec_type = ' ';
+    int v_rec_no = 0;
+    Decimal amount;
+};
+DB_ROW(Adjustment, vrec_type, v_rec_no, amount)
+
+struct Maker {
+    int mfg_code = 0;
+    QString user_code, mfg_name;
+};
+DB_ROW(Maker, mfg_code, user_code, mfg_name)
 
 /// A total as it is laid out.
 struct Entry {
@@ -61,8 +77,11 @@ public:
         read_payments();
         sides_ = side_wise_texts(context_);
         set_up();
+        if (mode_ == TotalsMode::Full)
+            rule_after_table();
         if (pages_)
             context_.copy.mfinal_amt_top = context_.ors->cur_top;
+        count_items();
         const int style = context_.setting(u"TAX_SUMMARY").whole();
         if (context_.copy.mrest_prod == 0)
             summary_ = tax_summary_lines(context_, style);
@@ -71,6 +90,10 @@ public:
         for (const auto group : runs(total_rows, [](const Row& row) { return row.prn_order; }))
             print_group(group);
         left_over();
+        if (mode_ == TotalsMode::Full) {
+            adjustments();
+            closing_lists();
+        }
     }
 
 private:
@@ -258,6 +281,9 @@ private:
                     totals.final_amt_undln = is_yes(row.underline);
                     totals.final_amt_ln_aft = true;
                 }
+                note_lead(entry);
+                if (is_final)
+                    final_column_ = index;
                 if (cash && !payments_.empty()) {
                     entry.own_line = true;
                     entries.push_back(entry);
@@ -315,8 +341,18 @@ private:
                 text += Picture(picture).format(amount.abs());
             Entry entry = entry_of(row, QString(std::max(0, row.lead_spc), ' ') + text, column, index);
             entry.own_line = true;
+            note_lead(entry);
             entries.push_back(entry);
         }
+    }
+
+    /// The widest end of the block's entries, and the codes of the last, which the closing lines take.
+    void note_lead(const Entry& entry) {
+        if (entry.end > lead_end_)
+            lead_end_ = entry.end;
+        lead_before_ = entry.before;
+        lead_after_ = entry.after;
+        last_column_ = entry.column;
     }
 
     void payment_entries(const Row& row, const Entry& cash, std::vector<Entry>& entries) {
@@ -338,6 +374,272 @@ private:
             entry.width = columns_taken(static_cast<int>(entry.text.size()), context_.copy.xfactor);
             entries.push_back(entry);
         }
+    }
+
+    // The end of a document.
+
+    void rule_after_table() {
+        if (context_.setting(u"LINE_AFT_DETAIL").whole() != 1)
+            return;
+        auto& copy = context_.copy;
+        if (context_.run.word) {
+            if (printing_)
+                context_.word->paragraph({{.text = QString(std::max(0, context_.frame.mtot_wid), '_') + " ",
+                                           .font = copy.hdr_font_name,
+                                           .points = static_cast<double>(copy.hdr_font_size)}});
+        } else if (text_output_) {
+            write(PrintLine(copy.oprn1_cd) + context_.columns.mhor1_line + PrintLine(copy.oprn2_cd));
+        } else if (pages_) {
+            if (!printing_) {
+                copy.xtheight += copy.mlf + 4;
+                return;
+            }
+            auto& pen = *context_.ors;
+            const double left = context_.frame.mleft_margin.to_double();
+            pen.cur_top += copy.mlf + 2;
+            pen.hor_line(left, left + context_.columns.mpixel_used);
+            if (!copy.mprint_v_line)
+                for (const auto* places : {&copy.mvline_aft, &copy.mvline_bef})
+                    for (const double x : *places)
+                        if (x != 0)
+                            pen.draw_line(copy.mvline_top, x, pen.cur_top, x, 1);
+            pen.cur_top += 2;
+        }
+        first_line_ = true;
+    }
+
+    bool product_counting() const { return context_.setting(u"ITEM_COUNT").whole() != 1; }
+
+    void count_items() {
+        auto& counts = context_.counts;
+        counts = {};
+        const Kind kind = context_.frame.mprog;
+        int count = 0;
+        if (mode_ == TotalsMode::PageTotal) {
+            std::set<int> items;
+            int lines = 0;
+            for (const auto& line : context_.tprn1.lines())
+                if (line.item_code != 0) {
+                    ++lines;
+                    items.insert(line.item_code);
+                }
+            count = product_counting() ? static_cast<int>(items.size())
+                                       : (kind == Kind::Quotation || kind == Kind::OtherReceipt ? 0 : lines);
+        } else if (kind != Kind::Acknowledgement && kind != Kind::Quotation && kind != Kind::DuesSlip &&
+                   context_.document) {
+            std::vector<int> codes;
+            const auto take = [&](const auto& lines, auto counts_line) {
+                for (const auto& line : lines)
+                    if (counts_line(line.row))
+                        codes.push_back(line.row.item_code);
+            };
+            const auto all = [](const auto&) { return true; };
+            if (const auto* sale = std::get_if<SaleDocument>(&context_.document->rows))
+                take(sale->lines, all);
+            else if (const auto* purchase = std::get_if<PurchaseDocument>(&context_.document->rows))
+                take(purchase->lines, all);
+            else if (const auto* note = std::get_if<ReturnDocument>(&context_.document->rows))
+                take(note->lines, all);
+            else if (const auto* order = std::get_if<OrderDocument>(&context_.document->rows))
+                take(order->lines, all);
+            else if (const auto* job = std::get_if<JobDocument>(&context_.document->rows))
+                take(job->lines, [&](const rows::JcardDet& line) {
+                    return line.ttype == (kind == Kind::JobBill ? 'B' : 'A');
+                });
+            count = product_counting() ? static_cast<int>(std::set<int>(codes.begin(), codes.end()).size())
+                                       : static_cast<int>(codes.size());
+            // Goods returned on the bill count as items of their own for sales and purchases.
+            if (product_counting() && (kind == Kind::Sale || kind == Kind::Purchase))
+                for (
+                    const int distinct : db_.all<int>(
+                        "SELECT COUNT(DISTINCT r2.item_code) FROM return1 r1 JOIN return2 r2 ON r2.return_no = r1.return_no "
+                        "WHERE r1.order_no = ? AND r1.salepur = ? GROUP BY r1.return_no",
+                        {context_.frame.msorc_val, kind == Kind::Sale ? "J" : "K"}))
+                    count += distinct;
+        }
+        counts.no_of_item = counts.no_of_itm_1 = count;
+    }
+
+    QString final_picture_format(Decimal value) const {
+        std::string picture;
+        for (const Row& lower : context_.form.portion(format::Portion::Lower))
+            if (!context_.totals.mfinal_amt_var.isEmpty() &&
+                same_name(lower.fld_name, context_.totals.mfinal_amt_var)) {
+                picture = lower.format_fld.trimmed().toStdString();
+                break;
+            }
+        return picture.empty() ? Picture("999,999.99").format(value) : Picture(picture).format(value);
+    }
+
+    int closing_width(const QString& text) const {
+        const Decimal factor = context_.copy.xfactor;
+        const Decimal body = context_.copy.mid_factor.is_zero() ? Decimal(1) : context_.copy.mid_factor;
+        return (Decimal(static_cast<int>(text.size())) * factor / body).ceil().to_int();
+    }
+
+    void write_closing(const QString& text, bool bold, bool ruled) {
+        auto& copy = context_.copy;
+        if (!printing_) {
+            if (text_output_)
+                copy.mto_prn += ruled ? 2 : 1;
+            else if (pages_)
+                copy.xtheight += copy.mlf;
+            return;
+        }
+        if (text_output_) {
+            const int width = closing_width(text);
+            const int blanks = std::max(0, (lead_end_ - Decimal(width)).trunc().to_int());
+            const PrintLine start = PrintLine(copy.oprn1_cd) + QString(blanks, ' ') +
+                                    PrintLine(copy.oprn2_cd) + PrintLine(lead_before_);
+            const PrintLine shown = bold && context_.codes_wanted()
+                                        ? Code::BoldOn + PrintLine(text) + Code::BoldOff
+                                        : PrintLine(text);
+            write(start + shown + PrintLine(lead_after_));
+            if (ruled)
+                write(start + QString(static_cast<int>(text.size()), '-') + PrintLine(lead_after_));
+            return;
+        }
+        if (pages_) {
+            auto& pen = *context_.ors;
+            pen.cur_top += copy.mlf;
+            const auto font = font_of(copy.mfont_name, copy.mfont_size, bold ? 1 : 0);
+            pen.text_in_box(context_.frame.mleft_margin.to_double(),
+                            column_gap(final_column_.value_or(last_column_)), text, font,
+                            platform::Align::Right);
+            copy.mlf = font.line_height();
+        }
+    }
+
+    void adjustments() {
+        const Kind kind = context_.frame.mprog;
+        auto& totals = context_.totals;
+        if (!is_sale_kind(kind) || context_.setting(u"ADJDETONBILL").whole() != 1)
+            return;
+        totals.gadj_amt = 0;
+        for (
+            const auto& adjustment : db_.all<Adjustment>(
+                "SELECT vrec_type, v_rec_no, amount FROM rct_det WHERE sorc_type = 'S' AND sorc_rec = ? ORDER BY rct_rec_no",
+                {context_.frame.msorc_val})) {
+            if (adjustment.vrec_type != 'B' && adjustment.vrec_type != 'R')
+                continue;
+            const auto note =
+                db_.first<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {adjustment.v_rec_no});
+            if (!note)
+                continue;
+            QString reference = note->salepur == 'S'   ? "SR/" + note->ref_no
+                                : note->salepur == 'C' ? "BR/" + note->ref_no
+                                                       : note->ref_no;
+            QDate date = note->date;
+            const bool credit = note->credit_nt == 1;
+            bool debit = false;
+            if (note->cn_no) {
+                if (credit) {
+                    reference = "CN/" + Picture("9999").trimmed(note->cn_no);
+                    if (note->cn_date.isValid())
+                        date = note->cn_date;
+                } else {
+                    reference = "DN/" + Picture("9999").trimmed(note->cn_no);
+                    debit = true;
+                }
+            }
+            const QString text = QString(debit ? "Add Debit Note " : "Less Credit Note ") +
+                                 reference.trimmed() + " dated " +
+                                 (date.isValid() ? date.toString("dd/MM/yy") : QString()) + " " +
+                                 final_picture_format(adjustment.amount);
+            write_closing(text, false, false);
+            // What the line says is taken off is taken off, and only a debit note adds.
+            totals.gadj_amt += debit ? -adjustment.amount : adjustment.amount;
+        }
+        if (totals.gadj_amt.is_zero())
+            return;
+        auto& amounts = context_.amounts;
+        context_.copy.mfinal_amt = amounts.mamt_a_adls - totals.gadj_amt;
+        QString words = "Rs." + digtochr(context_.copy.mfinal_amt).trimmed();
+        const QString bracket = context_.frame.mamtwordbracket;
+        if (bracket == "(" || bracket == "[" || bracket == "<")
+            words = bracket + words + (bracket == "(" ? ")" : bracket == "[" ? "]" : ">");
+        context_.copy.minword = context_.copy.min_1_word = words;
+        const QString caption =
+            totals.final_amt_txt.isEmpty() ? QStringLiteral("Net Payable : ") : totals.final_amt_txt;
+        write_closing(caption + final_picture_format(context_.copy.mfinal_amt), totals.final_amt_bold,
+                      totals.final_amt_ln_aft);
+        if (printing_)
+            amounts.mamt_a_adls = context_.copy.mfinal_amt;
+    }
+
+    std::vector<QString> entries_of_list(const std::vector<QString>& list) {
+        std::vector<int> codes;
+        for (const QString& entry : list)
+            codes.push_back(entry.mid(1).trimmed().toInt());
+        std::map<int, Maker> makers;
+        if (!codes.empty())
+            db_.each<Maker>("SELECT mfg_code, user_code, mfg_name FROM mfg WHERE mfg_code IN (?)",
+                            {db::list(codes)},
+                            [&](const Maker& maker) { makers.emplace(maker.mfg_code, maker); });
+        std::vector<QString> entries;
+        for (const int code : codes) {
+            const auto found = makers.find(code);
+            entries.push_back(found == makers.end() ? QStringLiteral("-")
+                                                    : found->second.user_code.trimmed() + "-" +
+                                                          found->second.mfg_name.trimmed());
+        }
+        return entries;
+    }
+
+    void closing_list(const std::vector<QString>& list, int page_limit, int points) {
+        const auto entries = entries_of_list(list);
+        if (entries.empty())
+            return;
+        if (text_output_) {
+            std::vector<QString> lines{QString()};
+            for (const QString& entry : entries) {
+                if (!lines.back().isEmpty() && lines.back().size() + 1 + entry.size() + 1 > 160)
+                    lines.emplace_back();
+                lines.back() += (lines.back().isEmpty() ? QString() : QString(",")) + entry;
+            }
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                PrintLine line = context_.codes_wanted()
+                                     ? PrintLine(platform::Codes{Code::Elite, Code::Condense}) + lines[index]
+                                     : PrintLine(lines[index]);
+                if (index + 1 == lines.size() && context_.codes_wanted())
+                    line += PrintLine(platform::Codes{Code::Elite, Code::CondenseEnd});
+                write(line);
+            }
+            return;
+        }
+        if (!pages_)
+            return;
+        std::vector<QString> lines{QString()};
+        for (const QString& entry : entries) {
+            const QString piece = (lines.back().isEmpty() ? QString(" ") : QString(",  ")) + entry;
+            if (!lines.back().isEmpty() && lines.back().size() + piece.size() > page_limit)
+                lines.emplace_back(" " + entry);
+            else
+                lines.back() += piece;
+        }
+        const auto font = font_of("Arial", points, 0);
+        double top = context_.ors->cur_top + 14;
+        for (const QString& line : lines) {
+            if (printing_) {
+                const double saved = context_.ors->cur_top;
+                context_.ors->cur_top = top;
+                context_.ors->text_at(context_.frame.mleft_margin.to_double(), line, font);
+                context_.ors->cur_top = saved;
+            } else {
+                context_.copy.xtheight += font.line_height();
+            }
+            top += font.line_height();
+        }
+        if (printing_)
+            context_.ors->cur_top = top;
+    }
+
+    void closing_lists() {
+        const auto* category = context_.form.first_named(u"PRD_CAT");
+        if (category && is_yes(category->print_it))
+            closing_list(context_.header.dcategory, 160, 8);
+        if (context_.setting(u"MFG_IN_LAST").whole() == 1)
+            closing_list(context_.header.dmfg, 140, 7);
     }
 
     // Text lines.
@@ -622,6 +924,10 @@ private:
     bool group_rule_after_ = false;
     int group_blank_lines_ = 0;
     double summary_bottom_ = 0, summary_width_ = 0;
+    Decimal lead_end_; ///< `xLEAD_SPC`
+    platform::Codes lead_before_, lead_after_;
+    std::optional<std::size_t> final_column_;
+    std::size_t last_column_ = 0;
 };
 
 } // namespace

@@ -111,5 +111,50 @@ TEST_F(Totals, APageTotalTakesTheRowsOfTheFirstLineOnly) {
                 ElementsAre(QString(38 - 12, ' ') + "Page  100.00"));
 }
 
+TEST_F(Totals, NotesSetAgainstTheSaleLeaveTheNetPayable) {
+    const int asha = books.customer("Asha");
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    const auto note =
+        books.sale_return(asha, "2025-04-12").line("Zinc", 1, 10).set("credit_nt", 1).set("cn_no", 5).save();
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", note.key},
+                             {"sorc_type", "S"},
+                             {"sorc_rec", sale.key},
+                             {"amount", 150}});
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.document = &document;
+    context.frame.mprog = Kind::Sale;
+    context.frame.msorc_val = sale.key;
+    context.amounts.mamt_a_adls = 1000;
+    auto final = total(1, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT");
+    const auto lines = print({setting("ADJDETONBILL", "1"), setting("FINAL_AMT_LINE", "MAMT_A_ADLS"), final});
+    // The final amount row gives its caption and a rule under it to the net payable line.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].trimmed(), "1000.00");
+    EXPECT_EQ(lines[1].trimmed(), "Less Credit Note CN/5 dated 12/04/25   150.00");
+    EXPECT_EQ(lines[2].trimmed(), "Bill Amount  850.00");
+    EXPECT_EQ(lines[3].trimmed(), QString(19, '-'));
+    EXPECT_EQ(context.amounts.mamt_a_adls, 850);
+    EXPECT_EQ(context.copy.minword, "Rs.EIGHT HUNDRED FIFTY ONLY");
+}
+
+TEST_F(Totals, ItemsCountByLineOrByProduct) {
+    const auto sale = books.sale(books.customer("Asha"), "2025-04-10")
+                          .line("Zinc", 1, 10)
+                          .line("Iron", 1, 10)
+                          .line("Zinc", 1, 10)
+                          .line("Zinc", 1, 10)
+                          .line("Iron", 1, 10)
+                          .save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.document = &document;
+    context.frame.mprog = Kind::Sale;
+    print({total(1, "NO_OF_ITEM", "Items", "999", "ITEM_NAME")});
+    EXPECT_EQ(context.counts.no_of_item, 2);
+    context.tprn1.clear();
+    print({setting("ITEM_COUNT", "1"), total(1, "NO_OF_ITEM", "Items", "999", "ITEM_NAME")});
+    EXPECT_EQ(context.counts.no_of_itm_1, 5);
+}
+
 } // namespace
 } // namespace billprint
