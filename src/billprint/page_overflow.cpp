@@ -3,6 +3,7 @@
 #include "billprint/column_header.h"
 #include "billprint/context.h"
 #include "billprint/portion_walk.h"
+#include "billprint/totals_block.h"
 #include "billprint/upper_portion.h"
 #include "session/year.h"
 
@@ -134,6 +135,11 @@ void page_total_values(PrintContext& context, const YearSettings& settings) {
     amounts.mamt_a_adls = amounts.mamt_a_rnd;
     settlement.mdues_amt = amounts.mamt_a_adls - settlement.mcash_paid;
     settlement.gsale_value = amounts.mamt_a_adls;
+}
+
+void each_page_total(PrintContext& context, const Year& year, Prompter& prompter) {
+    page_total_values(context, year.settings);
+    final_amt_print(context, Pass::Print, TotalsMode::PageTotal, year.db, prompter);
 }
 
 } // namespace billprint

@@ -1,6 +1,7 @@
 #pragma once
 
 class Prompter;
+struct Year;
 struct YearSettings;
 
 namespace billprint {
@@ -17,5 +18,9 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item = false, 
 /// The totals of the document so far, at a text page break: its net amount, round-off and final amount, which
 /// the totals block then prints in its page-total form.
 void page_total_values(PrintContext& context, const YearSettings& settings);
+
+/// Prints the totals of a text page at its break (`each_page_total`): those values, then the totals block's
+/// rows of print order 1.
+void each_page_total(PrintContext& context, const Year& year, Prompter& prompter);
 
 } // namespace billprint

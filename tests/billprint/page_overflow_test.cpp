@@ -1,3 +1,4 @@
+#include "billprint/columns.h"
 #include "billprint/context.h"
 #include "billprint/engine_fixture.h"
 #include "billprint/loaders.h"
@@ -95,6 +96,22 @@ TEST(PageTotals, ARoundedSaleRoundsItsPageUp) {
     EXPECT_EQ(context.amounts.mamt_a_rnd, 121);
     EXPECT_EQ(context.settlement.mrnd_amt, Decimal("0.90"));
     EXPECT_EQ(context.settlement.mdues_amt, 101);
+
+    // At a page break the page's net total prints under its column.
+    context.form = format::Format("F", {RowBuilder('M', "FIN_AMT", 1).column(10).picture("9999999.99")});
+    auto net = RowBuilder('L', "MAMT_A_ADLS", 1).printed().text("Page").picture("99999.99");
+    net.row.fld_type = '2';
+    net.row.below_fld = "FIN_AMT";
+    auto rows = context.form.rows();
+    std::vector<format::Row> all(rows.begin(), rows.end());
+    all.push_back(net);
+    context.form = format::Format("F", all);
+    context.frame.is_preview = true;
+    build_item_columns(context);
+    ScriptedPrompter prompter;
+    each_page_total(context, year, prompter);
+    ASSERT_EQ(context.tprn1.lines().size(), 1u);
+    EXPECT_EQ(context.tprn1.lines()[0].line.text(), "Page  121.00");
 }
 
 } // namespace
