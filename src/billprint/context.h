@@ -274,9 +274,12 @@ BOOST_DESCRIBE_STRUCT(LineValues, (),
 
 /// The text that an item column is building (`MFLD`, `XTEXT`), and whether it found a value.
 struct ColumnText {
-    QString mfld;
-    QString xtext;
-    bool yes_data = false;
+    platform::PrintLine mfld; ///< the item line so far, with its printer codes
+    QString xtext;            ///< the current column's own text, for drawn pages
+    QString xtext1;           ///< the carried rest of a long item name
+    int xtrail_spc = 0;       ///< the current column's trailing blanks, held for drawing
+    QString xchar_aft;        ///< and its character after
+    bool yes_data = false;    ///< the line carries data
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.
