@@ -107,12 +107,40 @@ void item_name(ColumnStep& step) {
         context.column.yes_data = true;
 }
 
+/// Strips and loose units: only a column with a picture prints them.
+void strips_or_loose(ColumnStep& step, bool strips) {
+    const QString picture = step.column().row.format_fld.trimmed();
+    if (picture.isEmpty())
+        return;
+    const auto& line = step.line();
+    Decimal quantity;
+    if (const auto* purchase = as<rows::Purch1>(line))
+        quantity = strips ? purchase->quantity : purchase->l_qnt;
+    else if (const auto* sale = as<rows::COrder1>(line))
+        quantity = strips ? sale->case_qnt : sale->quantity;
+    else if (const auto* note = as<rows::Return2>(line))
+        quantity = strips ? note->case_qnt : note->quantity;
+    else if (const auto* order = as<rows::Order2>(line))
+        quantity = strips ? order->case_qnt : order->quantity;
+    if (line.returned && line.with_bill)
+        quantity = -quantity;
+    const int mode = step.context().setting(u"QNT_W_DEC_ZERO").whole();
+    const char align = step.column().row.text_align == 'L' ? 'L' : 'R';
+    const QString text = numeric_arrange(picture, quantity, align, mode);
+    step.append(is_yes(step.column().row.print_zero) || !quantity.is_zero()
+                    ? text
+                    : QString(static_cast<int>(picture.size()), ' '));
+    step.context().column.yes_data = true;
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
 const std::unordered_map<QString, Handler>& handlers() {
     static const std::unordered_map<QString, Handler> table{
         {"ITEM_NAME", item_name},
+        {"STRIP", [](ColumnStep& s) { strips_or_loose(s, true); }},
+        {"LOOSE", [](ColumnStep& s) { strips_or_loose(s, false); }},
         {"PROD_CODE",
          [](ColumnStep& s) { s.add_to_mfld(s.line().item ? s.line().item->prod_code : QString()); }},
         {"PRINT_NAME",

@@ -16,8 +16,9 @@ struct ItemLine {
                              const rows::Order2*, const rows::JcardDet*>;
     Row row;
     const rows::Product1* item = nullptr;
-    bool returned = false; ///< a line of a return printed inside a sale or purchase
-    QString hsn_code;      ///< the item's HSN code
+    bool returned = false;  ///< a line of a return printed inside a sale or purchase
+    bool with_bill = false; ///< and its return was taken into the bill
+    QString hsn_code;       ///< the item's HSN code
 };
 
 /// What a column's value is written by: its helpers over the column and the line being printed.

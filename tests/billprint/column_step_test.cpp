@@ -81,5 +81,17 @@ TEST_F(Columns, ALongNameEndsInAHyphenAndCarriesItsRest) {
     EXPECT_EQ(context.column.xtext1, "");
 }
 
+TEST_F(Columns, StripsAndLooseUnitsOnlyWithAPicture) {
+    sale.case_qnt = 2;
+    sale.quantity = Decimal("7.5");
+    EXPECT_EQ(print(RowBuilder('M', "STRIP", 1).column(4)), "");
+    EXPECT_EQ(print(RowBuilder('M', "STRIP", 1).column(4).picture("9999")), "   2");
+    EXPECT_EQ(
+        print(RowBuilder('M', "LOOSE", 1).column(6).picture("999.99"), {setting("QNT_W_DEC_ZERO", "3")}),
+        "   7.5");
+    sale.case_qnt = 0;
+    EXPECT_EQ(print(RowBuilder('M', "STRIP", 1).column(4).picture("9999")), "    ");
+}
+
 } // namespace
 } // namespace billprint
