@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -64,6 +66,19 @@ TEST_F(CashBookWindow, BuildsTheWholeYearAndSwitchesToTheDayBalances) {
     EXPECT_EQ(text_of("LBLDRBAL"), "1,500.00");
     EXPECT_EQ(text_of("LBLCRBAL"), "300.00");
     EXPECT_EQ(text_of("LBLBal"), "Dr. :       1,200.00");
+    auto& balance = find<QLabel>("LBLBal");
+    const QFont resting = balance.font();
+    QEnterEvent enter({}, {}, {});
+    QApplication::sendEvent(&balance, &enter);
+    EXPECT_TRUE(balance.font().bold());
+    EXPECT_EQ(balance.font().pixelSize(), resting.pixelSize() + 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&balance, &leave);
+    EXPECT_EQ(balance.font(), resting);
+    EXPECT_FALSE(resting.bold());
+    // The reading of every source is told while the book is built.
+    EXPECT_THAT(prompter.steps, ElementsAre("Sales", "Purchases", "Drafts", "Vouchers", "Returns",
+                                            "Labour Bills", "Arranging"));
 
     press("F6");
     const QStringList days = lines_of("grdCashBook");

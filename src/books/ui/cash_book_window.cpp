@@ -91,7 +91,9 @@ private:
     ui::GridView& grid_in_view() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    static void stress_balance(QLabel* balance, bool stressed);
     void take_opening(const AccountChange& change);
+    posting::CashBook read_cash_book();
     void rebuild_if_stale();
 
     BookKind kind_;
@@ -114,7 +116,7 @@ private:
         ui::GridFooter* line;
         QLabel* debit = ui::value_label("LBLDRBAL");
         QLabel* credit = ui::value_label("LBLCRBAL");
-        QLabel* balance = ui::value_label("LBLBal");
+        QLabel* balance = ui::value_label("LBLBal", {}, false);
     };
     Footer rows_footer_;
     Footer days_footer_;
@@ -165,6 +167,8 @@ void FrmCashBook::add_book_form() {
         footer.line->place(footer.balance, 0, columns[2]);
         for (QLabel* label : {footer.debit, footer.credit, footer.balance})
             label->hide();
+        footer.balance->setAttribute(Qt::WA_Hover);
+        footer.balance->installEventFilter(this);
     };
     // The journal has no balance column; its balance stays hidden.
     add_footer(rows_footer_, rows_,
@@ -244,8 +248,7 @@ void FrmCashBook::build() {
     if (kind_ == BookKind::Journal) {
         book_ = {.rows = posting::journal_book(session().year(), range_)};
     } else {
-        book_ = posting::cashbook(session().year(), range_);
-        stale_ = false;
+        book_ = read_cash_book();
     }
     built_ = true;
     if (view_ == BookView::DayBalance)
@@ -358,8 +361,27 @@ BookInView FrmCashBook::in_view() const {
     return shown;
 }
 
+/// The net balance stands out, bold and a point larger, while the mouse is over it.
+void FrmCashBook::stress_balance(QLabel* balance, bool stressed) {
+    QFont font = balance->font();
+    if (font.bold() == stressed)
+        return;
+    font.setBold(stressed);
+    const int step = stressed ? 1 : -1;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() + step);
+    else
+        font.setPointSizeF(font.pointSizeF() + step);
+    balance->setFont(font);
+}
+
 /// Over the particulars of the detail view, the tip gives the current row's particulars whole.
 bool FrmCashBook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == rows_footer_.balance || watched == days_footer_.balance) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            stress_balance(static_cast<QLabel*>(watched), event->type() == QEvent::Enter);
+        return Window::eventFilter(watched, event);
+    }
     if (watched != rows_->viewport() || event->type() != QEvent::ToolTip)
         return Window::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -402,11 +424,18 @@ void FrmCashBook::take_opening(const AccountChange& change) {
     rows_->set_current_line(line);
 }
 
+/// The cash book of the confirmed range, with the reading shown in the wait window.
+posting::CashBook FrmCashBook::read_cash_book() {
+    posting::CashBook book = posting::cashbook(session().year(), range_, session().progress());
+    session().prompter().clear_notice();
+    stale_ = false;
+    return book;
+}
+
 void FrmCashBook::rebuild_if_stale() {
     if (!stale_)
         return;
-    posting::CashBook book = posting::cashbook(session().year(), range_);
-    stale_ = false;
+    posting::CashBook book = read_cash_book();
     const int line = rows_->current_line();
     const CashRow* current = rows_->current() ? *rows_->current() : nullptr;
     const QString key = current && current->show_date ? current->src_rec : QString();
