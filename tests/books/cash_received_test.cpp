@@ -103,6 +103,9 @@ TEST(CashReceivedPrint, EachViewHasItsLinesAndRule) {
     EXPECT_EQ(sheet.columns.size(), 5U);
     EXPECT_EQ(sheet.rows.size(), 1U);
     EXPECT_EQ(std::get<QString>(sheet.total_row[0]), "1 Parties");
+    ASSERT_EQ(sheet.total_looks.size(), 5U);
+    EXPECT_TRUE(sheet.total_looks[0].bold && !sheet.total_looks[2].bold);
+    EXPECT_TRUE(sheet.total_looks[4].bold && sheet.total_looks[4].right && !sheet.total_looks[4].rule_below);
 }
 
 } // namespace
