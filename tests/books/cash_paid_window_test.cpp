@@ -73,6 +73,20 @@ TEST_F(CashPaidWindow, DatesPartiesAndNarrationsGatherAgain) {
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(CashPaidWindow, ALetterTypedIntoANarrationAlsoFindsTheParty) {
+    open("CASH_PAID_REG");
+    press("F2 Tab Tab Tab");
+    ASSERT_EQ(focused(), "grdNarr");
+    type("z");
+    EXPECT_EQ(text_of("txtNarr"), "z");
+    EXPECT_EQ(find<ui::GridView>("grdCashRec").current_line(), 1);
+    type("v");
+    EXPECT_EQ(find<ui::GridView>("grdCashRec").current_line(), 0);
+    type("v");
+    EXPECT_EQ(text_of("txtNarr"), "zvv");
+    EXPECT_EQ(find<ui::GridView>("grdCashRec").current_line(), 3);
+}
+
 TEST_F(CashPaidWindow, PrintsWhatIsShownAndExportsTheParties) {
     open("CASH_PAID_REG");
     EXPECT_FALSE(shows("cmdExcel"));

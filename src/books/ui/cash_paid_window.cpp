@@ -12,6 +12,7 @@
 #include "session/session.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace books {
@@ -128,6 +129,8 @@ private:
     /// row, gathers the register again without them.
     void add_narration_editor() {
         auto* field = new ui::TextField("txtNarr", narration_length);
+        narration_field_ = field;
+        field->installEventFilter(this);
         narrations_->edit_column(
             0, field,
             [field](const Exclusion& row) {
@@ -166,6 +169,17 @@ private:
                     leave_narrations();
             },
             in_list);
+    }
+
+    /// A letter typed into a narration goes into it, and jumps the date-wise register as well.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == narration_field_ && event->type() == QEvent::KeyPress && view_ == PaidView::ByDate) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z &&
+                !(key->modifiers() & ~Qt::ShiftModifier))
+                by_date_->jump_to(QChar(key->key()));
+        }
+        return Window::eventFilter(watched, event);
     }
 
     void leave_narrations() {
@@ -247,6 +261,7 @@ private:
     ui::Grid<RegisterRow>* by_date_ = new ui::Grid<RegisterRow>("grdCashRec", by_date_columns());
     ui::Grid<RegisterRow>* by_party_ = new ui::Grid<RegisterRow>("grdCashRec", by_party_columns());
     QLabel* total_ = ui::value_label("LBLDRBAL");
+    ui::TextField* narration_field_ = nullptr;
     ui::HotKey* view_tile_ = nullptr;
     ui::Button* excel_ = nullptr;
     ui::NumberField* amount_ = nullptr;
