@@ -202,30 +202,39 @@ void FrmCashBook::add_range_form() {
 
 void FrmCashBook::add_keys() {
     const bool cash = kind_ == BookKind::Cash;
-    book_form_->add_print_key([this] { output_.print(in_view()); });
-    if (cash)
+    book_form_->add_print_key([this] { output_.print(in_view()); })->setToolTip("Print");
+    if (cash) {
         view_tile_ = book_form_->add_hot_key(Qt::Key_F6, "Daily Bal.", [this] { switch_view(); });
-    book_form_->add_hot_key(Qt::Key_F7, "Search",
-                            add_search(*this, {.list = [this] { return searched_list(); },
-                                               .lines = [this] { return searched_lines(); },
-                                               .current = [this] { return grid_in_view().current_line(); },
-                                               .select =
-                                                   [this](std::optional<int> line) {
-                                                       ui::GridView& grid = grid_in_view();
-                                                       line ? grid.set_current_line(*line)
-                                                            : grid.clear_current();
-                                                   }}));
-    book_form_->add_hot_key(
-        Qt::Key_F9, "Summ.",
-        add_summary(*this, kind_, [this]() -> const std::vector<CashRow>& { return book_rows(); }));
+        view_tile_->setToolTip("Daily/ Bill Wise Balance");
+    }
+    ui::HotKey* search_tile = book_form_->add_hot_key(
+        Qt::Key_F7, "Search",
+        add_search(*this, {.list = [this] { return searched_list(); },
+                           .lines = [this] { return searched_lines(); },
+                           .current = [this] { return grid_in_view().current_line(); },
+                           .select =
+                               [this](std::optional<int> line) {
+                                   ui::GridView& grid = grid_in_view();
+                                   line ? grid.set_current_line(*line) : grid.clear_current();
+                               }}));
+    search_tile->setToolTip("Search");
+    book_form_
+        ->add_hot_key(
+            Qt::Key_F9, "Summ.",
+            add_summary(*this, kind_, [this]() -> const std::vector<CashRow>& { return book_rows(); }))
+        ->setToolTip("Summary");
     if (!cash)
         return;
     continue_tile_ = book_form_->add_hot_key(Qt::Key_F8, "Conti..", [this] { find_same(true); });
+    continue_tile_->setToolTip("Search");
     continue_tile_->hide();
-    book_form_->add_hot_key(Qt::Key_F2, "Date Range", [this] {
-        open_over(range_form_);
-        dates_->from_box()->setFocus();
-    });
+    book_form_
+        ->add_hot_key(Qt::Key_F2, "Date Range",
+                      [this] {
+                          open_over(range_form_);
+                          dates_->from_box()->setFocus();
+                      })
+        ->setToolTip("Date Range");
 }
 
 // A book that is out of sight waits with its rebuild, so that it does not slow down the saving of documents.

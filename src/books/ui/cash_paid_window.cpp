@@ -21,6 +21,8 @@ namespace {
 constexpr Picture cash_mask{"99,99,999.99"};
 constexpr Picture total_mask{"9999,99,999.99"};
 constexpr int narration_length = 50;
+/// The register goes to a workbook only, without the choice of formats.
+constexpr ui::ButtonKind cmdexcel{"cmdExcel", "Excel", "export"};
 
 enum class PaidView { ByDate, ByParty };
 enum ByDateColumn { date_column, name_column, address_column, tin_column, cash_column };
@@ -93,13 +95,15 @@ private:
         auto* footer = register_form_->add(new ui::GridFooter(by_date_));
         footer->place(total_, 0, cash_column);
 
-        register_form_->add_hot_key(Qt::Key_F7, "Search", [this] {
+        ui::HotKey* search_tile = register_form_->add_hot_key(Qt::Key_F7, "Search", [this] {
             open_over(filter_form_);
             amount_->setFocus();
         });
+        search_tile->setToolTip("Search");
         view_tile_ = register_form_->add_hot_key(Qt::Key_F3, "Party Summ.", [this] { switch_view(); });
-        register_form_->add_print_key([this] { print(); });
-        excel_ = register_form_->add_button(ui::cmdexcel, [this] {
+        view_tile_->setToolTip("Party Summary");
+        register_form_->add_print_key([this] { print(); })->setToolTip("Print This Report");
+        excel_ = register_form_->add_button(cmdexcel, [this] {
             ui::export_workbook(session(), cash_paid_workbook(session().context(), by_party_->shown_rows()),
                                 "CASHPAIDSTMT");
         });

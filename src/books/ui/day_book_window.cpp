@@ -128,6 +128,7 @@ private:
         dialog_->set_text_width(report_width);
         // The print tile, and Ctrl+P with it, is there only while the list has the keyboard.
         ui::HotKey* print_tile = form_->add_print_key([this] { deliver(ui::Purpose::Print); });
+        print_tile->setToolTip("Print This List");
         print_tile->hide();
         connect(qApp, &QApplication::focusChanged, print_tile, [this, print_tile](QWidget*, QWidget* now) {
             if (now && form_->isAncestorOf(now))
