@@ -51,7 +51,8 @@ RegisterPrint cash_paid_print(const std::vector<RegisterRow>& shown, bool by_par
     }
     for (const RegisterRow& row : shown)
         print.lines.push_back({by_party ? by_party_line(row) : by_date_line(row), !by_party && row.is_total});
-    print.lines.push_back({QString(by_party ? by_party_rule : by_date_rule, '_')});
+    print.width = by_party ? by_party_rule : by_date_rule;
+    print.lines.push_back({QString(print.width, '_')});
     print.lines.push_back({"Total :" + total_mask.format(total), true});
     return print;
 }
@@ -81,6 +82,7 @@ RegisterPrint cash_received_print(const std::vector<RegisterRow>& shown, Receive
             break;
         }
     }
+    print.width = rule;
     print.lines.push_back({QString(rule, '_')});
     print.lines.push_back({"Total :" + total_mask.format(total), true});
     return print;

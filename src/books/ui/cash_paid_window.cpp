@@ -244,8 +244,10 @@ private:
         const bool by_party = view_ == PaidView::ByParty;
         const RegisterPrint lines =
             cash_paid_print((by_party ? by_party_ : by_date_)->shown_rows(), by_party, register_.total);
-        ui::ReportLayout report{
-            .heading = "Cash Paid Register", .qualifier = lines.qualifier, .columns = lines.columns};
+        ui::ReportLayout report{.heading = "Cash Paid Register",
+                                .qualifier = lines.qualifier,
+                                .columns = lines.columns,
+                                .width = lines.width};
         for (const RegisterPrint::Line& line : lines.lines)
             report.lines.push_back({line.text, line.is_total});
         ui::show_report_layout(session(), report, this);

@@ -178,8 +178,10 @@ private:
 
     void print() {
         const RegisterPrint lines = cash_received_print(shown_grid()->shown_rows(), view_, register_.total);
-        ui::ReportLayout report{
-            .heading = "Cash Received Register", .qualifier = lines.qualifier, .columns = lines.columns};
+        ui::ReportLayout report{.heading = "Cash Received Register",
+                                .qualifier = lines.qualifier,
+                                .columns = lines.columns,
+                                .width = lines.width};
         for (const RegisterPrint::Line& line : lines.lines)
             report.lines.push_back({line.text, line.is_total});
         ui::show_report_layout(session(), report, this);
