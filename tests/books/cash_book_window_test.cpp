@@ -106,6 +106,21 @@ TEST_F(CashBookWindow, ALaterRangeOpensWithWhatCameBefore) {
     EXPECT_EQ(text_of("cmdExit"), "E&XIT");
 }
 
+TEST_F(CashBookWindow, ABookThatCannotBeReadLeavesTheOneShownAndItsRange) {
+    open_book("CASHBOOK");
+    company.db().exec("RENAME TABLE vouchar TO gone");
+    press("F2");
+    type("11/04\n30/04\n");
+    EXPECT_EQ(prompter.take_messages().size(), 1);
+    EXPECT_EQ(lines_of("grdCashBook").size(), 4);
+    company.db().exec("RENAME TABLE gone TO vouchar");
+    books.receipt(asha, "2025-04-10", 20).save();
+    emit session.document_changed({.kind = 'D'});
+    // Still the whole year, with the opening row.
+    EXPECT_EQ(lines_of("grdCashBook").size(), 5);
+    EXPECT_EQ(lines_of("grdCashBook")[0], "|OPENING BALANCE|1,000.00|0.00|");
+}
+
 TEST_F(CashBookWindow, DatesOutsideTheYearOrBackwardsAreRefused) {
     open("CASHBOOK");
     type("29/02/2024\n");

@@ -93,7 +93,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     static void stress_balance(QLabel* balance, bool stressed);
     void take_opening(const AccountChange& change);
-    posting::CashBook read_cash_book();
+    posting::CashBook read_cash_book(Period range);
     void rebuild_if_stale();
 
     BookKind kind_;
@@ -252,13 +252,14 @@ void FrmCashBook::follow_changes() {
 }
 
 void FrmCashBook::build() {
-    range_ = {dates_->from(), dates_->to()};
+    const Period range{dates_->from(), dates_->to()};
     range_form_->dismiss();
-    if (kind_ == BookKind::Journal) {
-        book_ = {.rows = posting::journal_book(session().year(), range_)};
-    } else {
-        book_ = read_cash_book();
-    }
+    // A book that cannot be read leaves the one shown, and its range, as they were.
+    if (kind_ == BookKind::Journal)
+        book_ = {.rows = posting::journal_book(session().year(), range)};
+    else
+        book_ = read_cash_book(range);
+    range_ = range;
     built_ = true;
     if (view_ == BookView::DayBalance)
         switch_view();
@@ -434,8 +435,8 @@ void FrmCashBook::take_opening(const AccountChange& change) {
 }
 
 /// The cash book of the confirmed range, with the reading shown in the wait window.
-posting::CashBook FrmCashBook::read_cash_book() {
-    posting::CashBook book = posting::cashbook(session().year(), range_, session().progress());
+posting::CashBook FrmCashBook::read_cash_book(Period range) {
+    posting::CashBook book = posting::cashbook(session().year(), range, session().progress());
     session().prompter().clear_notice();
     stale_ = false;
     return book;
@@ -444,7 +445,7 @@ posting::CashBook FrmCashBook::read_cash_book() {
 void FrmCashBook::rebuild_if_stale() {
     if (!stale_)
         return;
-    posting::CashBook book = read_cash_book();
+    posting::CashBook book = read_cash_book(range_);
     const int line = rows_->current_line();
     const CashRow* current = rows_->current() ? *rows_->current() : nullptr;
     const QString key = current && current->show_date ? current->src_rec : QString();
