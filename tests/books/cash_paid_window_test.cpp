@@ -49,6 +49,8 @@ TEST_F(CashPaidWindow, TheFilterHidesRowsButNotTheTotal) {
     EXPECT_THAT(lines_of("grdCashRec"),
                 ElementsAre("10/04|Veda||27123456789|60.00", "|Zeta|||25.00", "||Total :||85.00"));
     EXPECT_EQ(text_of("LBLDRBAL"), "100.00");
+    press("Alt+X");
+    EXPECT_EQ(window(), nullptr);
 }
 
 TEST_F(CashPaidWindow, DatesPartiesAndNarrationsGatherAgain) {

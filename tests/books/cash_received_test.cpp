@@ -76,7 +76,7 @@ TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {
     EXPECT_TRUE(shows("FrmPagePreview"));
     press("Esc Esc");
     EXPECT_EQ(lines_of("grdCashRec").size(), 3);
-    press("Esc");
+    press("Alt+X");
     EXPECT_EQ(window(), nullptr);
 }
 

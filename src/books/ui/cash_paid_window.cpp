@@ -23,6 +23,7 @@ constexpr Picture total_mask{"9999,99,999.99"};
 constexpr int narration_length = 50;
 /// The register goes to a workbook only, without the choice of formats.
 constexpr ui::ButtonKind cmdexcel{"cmdExcel", "Excel", "export"};
+constexpr ui::ButtonKind cmdexit{"cmdExit", "E&xit", "exit"};
 
 enum class PaidView { ByDate, ByParty };
 enum ByDateColumn { date_column, name_column, address_column, tin_column, cash_column };
@@ -107,7 +108,7 @@ private:
             ui::export_workbook(session(), cash_paid_workbook(session().context(), by_party_->shown_rows()),
                                 "CASHPAIDSTMT");
         });
-        register_form_->add_button(ui::cmdexit, [this] { exit(); });
+        register_form_->add_button(cmdexit, [this] { exit(); });
         register_form_->bind(Qt::Key_F2, [this] { dates_->from_box()->setFocus(); });
         // Esc in a date closes the window, so elsewhere in the date-wise view it leads there.
         register_form_->on_back([this] {

@@ -22,6 +22,7 @@ constexpr Picture total_mask{"9999,99,999.99"};
 constexpr ui::ButtonKind cmdback{"cmdBack", "&Back", "back", "Go Back"};
 /// The register goes to a workbook only, without the choice of formats.
 constexpr ui::ButtonKind cmdexcel{"cmdExcel", "Excel", "export", "Send to MS Excel"};
+constexpr ui::ButtonKind cmdexit{"cmdExit", "E&xit", "exit", "Exit"};
 
 enum ByDateColumn { date_column, name_column, address_column, tin_column, cash_column };
 
@@ -104,7 +105,7 @@ private:
         register_form_->add_print_key([this] { print(); })->setToolTip("Print This Report");
         back_ = register_form_->add_button(cmdback, [this] { show_view(ReceivedView::ByDate); });
         excel_ = register_form_->add_button(cmdexcel, [this] { export_view(); });
-        register_form_->add_button(ui::cmdexit, [this] { exit(); });
+        register_form_->add_button(cmdexit, [this] { exit(); });
         register_form_->bind(Qt::Key_F2, [this] { dates_->from_box()->setFocus(); });
         register_form_->on_back([this] {
             if (view_ == ReceivedView::ByDate)
