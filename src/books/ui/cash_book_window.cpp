@@ -91,7 +91,6 @@ private:
     ui::GridView& grid_in_view() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    static void stress_balance(QLabel* balance, bool stressed);
     void take_opening(const AccountChange& change);
     posting::CashBook read_cash_book(Period range);
     void rebuild_if_stale();
@@ -116,7 +115,8 @@ private:
         ui::GridFooter* line;
         QLabel* debit = ui::value_label("LBLDRBAL");
         QLabel* credit = ui::value_label("LBLCRBAL");
-        QLabel* balance = ui::value_label("LBLBal", {}, false);
+        /// It stands out, bold and larger, under the pointer.
+        ui::Figure* balance = new ui::Figure({}, "LBLBal");
     };
     Footer rows_footer_;
     Footer days_footer_;
@@ -165,10 +165,8 @@ void FrmCashBook::add_book_form() {
         footer.line->place(footer.debit, 0, columns[0]);
         footer.line->place(footer.credit, 0, columns[1]);
         footer.line->place(footer.balance, 0, columns[2]);
-        for (QLabel* label : {footer.debit, footer.credit, footer.balance})
+        for (QWidget* label : std::initializer_list<QWidget*>{footer.debit, footer.credit, footer.balance})
             label->hide();
-        footer.balance->setAttribute(Qt::WA_Hover);
-        footer.balance->installEventFilter(this);
     };
     // The journal has no balance column; its balance stays hidden.
     add_footer(rows_footer_, rows_,
@@ -286,8 +284,8 @@ void FrmCashBook::show_totals() {
     for (Footer* footer : {&rows_footer_, &days_footer_}) {
         footer->debit->setText(mask.in_full(totals.debit));
         footer->credit->setText(mask.in_full(totals.credit));
-        footer->balance->setText(
-            balance_text(totals, footer == &days_footer_ ? BookView::DayBalance : BookView::Detail));
+        footer->balance->set(
+            {}, balance_text(totals, footer == &days_footer_ ? BookView::DayBalance : BookView::Detail));
         footer->debit->show();
         footer->credit->show();
         footer->balance->setVisible(kind_ == BookKind::Cash);
@@ -371,27 +369,8 @@ BookInView FrmCashBook::in_view() const {
     return shown;
 }
 
-/// The net balance stands out, bold and a point larger, while the mouse is over it.
-void FrmCashBook::stress_balance(QLabel* balance, bool stressed) {
-    QFont font = balance->font();
-    if (font.bold() == stressed)
-        return;
-    font.setBold(stressed);
-    const int step = stressed ? 1 : -1;
-    if (font.pixelSize() > 0)
-        font.setPixelSize(font.pixelSize() + step);
-    else
-        font.setPointSizeF(font.pointSizeF() + step);
-    balance->setFont(font);
-}
-
 /// Over the particulars of the detail view, the tip gives the current row's particulars whole.
 bool FrmCashBook::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == rows_footer_.balance || watched == days_footer_.balance) {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
-            stress_balance(static_cast<QLabel*>(watched), event->type() == QEvent::Enter);
-        return Window::eventFilter(watched, event);
-    }
     if (watched != rows_->viewport() || event->type() != QEvent::ToolTip)
         return Window::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
