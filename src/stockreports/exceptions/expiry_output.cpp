@@ -180,8 +180,11 @@ void print_expiry(platform::Printout& out, const ShownExpiry& shown, const Repor
         break_if_full();
     }
     if (shown.limits > 1) {
+        // A text page keeps room for these; a drawn one may need a new page before the total.
         if (!heading.row_line)
             out.line(style + QString(width, '_'));
+        if (!out.is_text())
+            break_if_full();
         const QString count = "     " + QString::number(shown.list.count).rightJustified(7) + " Products";
         const QString amount = total_amount.format(shown.list.total);
         out.line(style + count.leftJustified(std::max<qsizetype>(0, width - amount.size())) + amount);
