@@ -34,6 +34,8 @@ TEST_F(Tour, Expiry) {
         click("cmdOk");
     });
     shot("stockreports-expiry-page");
+    press("End");
+    shot("stockreports-expiry-page-last");
     press("Esc");
     press("Ctrl+P", [&] {
         find<ui::OptionField>("OptPrintType").set_index(0);
