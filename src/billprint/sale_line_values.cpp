@@ -1,48 +1,16 @@
 #include "billprint/sale_line_values.h"
 
+#include "billprint/line_shares.h"
 #include "core/text.h"
 
 namespace billprint {
 namespace {
 
-Decimal or_one(Decimal value) { return value.is_zero() ? Decimal(1) : value; }
-
-/// A quotient that is zero where the divisor is.
-Decimal share(Decimal dividend, Decimal divisor) {
-    return divisor.is_zero() ? Decimal() : dividend / divisor;
-}
-
 bool blank_or(char value, char letter) { return value == ' ' || value == '\0' || value == letter; }
 
-/// The parts of a case size "a" or "a/b": `a` is 0 when the text holds no number, `b` never 0.
-struct CaseParts {
-    Decimal a, b = 1;
-    bool blank = true;
-
-    explicit CaseParts(const QString& text) : blank(is_blank(text)) {
-        a = leading_number(text);
-        const auto slash = text.indexOf('/');
-        if (slash >= 0)
-            b = or_one(leading_number(text.mid(slash + 1)));
-    }
-};
-
-/// The charged share of a deal: charged ÷ (charged + free) when both texts hold non-zero numbers, else 1.
-Decimal deal_share(const SaleLine& line) {
-    const Decimal charged = leading_number(line.free), free = leading_number(line.deal);
-    if (charged.is_zero() || free.is_zero())
-        return 1;
-    return charged / (charged + free);
-}
-
-bool is_deal(const SaleLine& line) {
-    return !leading_number(line.free).is_zero() && !leading_number(line.deal).is_zero();
-}
-
-/// The free quantity that comes on top of the quantity: the free text when the deal's value is zero.
-Decimal free_on_top(const SaleLine& line) {
-    return leading_number(line.deal).is_zero() ? leading_number(line.free) : Decimal();
-}
+Decimal deal_share(const SaleLine& line) { return billprint::deal_share(line.free, line.deal); }
+bool is_deal(const SaleLine& line) { return billprint::is_deal(line.free, line.deal); }
+Decimal free_on_top(const SaleLine& line) { return billprint::free_on_top(line.free, line.deal); }
 
 bool retail(const SaleValuing& valuing) { return valuing.sale_type == 'R' || valuing.sale_type == 'J'; }
 
