@@ -292,4 +292,61 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
     return out;
 }
 
+LineValues order_line_values(const rows::Order2& line, const OrderLineTerms& terms, bool out_state) {
+    LineValues out;
+    const CaseParts parts(line.casesize);
+    const Decimal a = parts.blank ? Decimal(1) : parts.a, b = parts.b;
+    const Decimal c = parts.a;
+    const bool per_case = line.rate_of == 'C' && !c.is_zero();
+    const Decimal q = blank_or(line.qnt_unit, 'P') ? line.quantity : line.quantity * a;
+    const Decimal k = deal_share(line.free, line.deal);
+    const Decimal g = line.vat_amt;
+
+    Decimal taxes;
+    if (out_state) {
+        out.prop_igst_amt = g;
+    } else {
+        out.prop_sgst_amt = out.prop_cgst_amt = g / 2;
+    }
+    taxes = g;
+
+    Decimal r;
+    if (!(line.quantity + line.case_qnt).is_zero())
+        r = line.quantity.is_zero() ? line.pur_price : (line.pur_price / line.quantity).round(9);
+    if (line.tax_in_rt == 'Y' && !q.is_zero())
+        r -= ((per_case ? g * c : g) / q / k).round(9);
+
+    const Decimal base = (per_case ? q * r / c : q * r).round(2);
+    out.prop_prod_amt = (base * k).round(2);
+    out.prop_disc_amt = leading_number(line.disc_per_amt);
+    out.prop_final_amt = out.prop_prod_amt + taxes - out.prop_disc_amt;
+    out.amtwodis = out.prop_final_amt + out.prop_disc_amt;
+
+    if (terms.scheme && !terms.scheme->amount.is_zero()) {
+        const Decimal units = line.quantity + (is_blank(line.deal) ? leading_number(line.free) : Decimal());
+        const QString& unit = blank_or(line.qnt_unit, 'P') ? terms.unit_code1 : terms.unit_code2;
+        const bool in_second = !is_blank(unit) && unit == terms.unit_code2;
+        const Decimal factor = terms.scheme->per_second_unit ? (in_second ? Decimal(1) : b / a)
+                                                             : (in_second ? a / b : Decimal(1));
+        out.prop_scm_amt = (terms.scheme->amount * units * factor).round(2);
+    }
+    if (terms.scheme)
+        out.prop_scm_per_and_amt = terms.scheme->on_amt;
+
+    const bool case_rated = line.rate_of == 'C' && !parts.blank;
+    // A per-case rate is for a case of c units: multiplied before the division, so it stays exact.
+    const auto per_rate = [&](Decimal value, Decimal units) {
+        return (case_rated ? value * c : value) / units;
+    };
+    if (!q.is_zero())
+        out.prop_net_rate = per_rate(out.prop_final_amt, q);
+    if (!line.quantity.is_zero()) {
+        out.rateplustax = per_rate(base + taxes, line.quantity);
+        out.ratemindisplustax = per_rate(base + taxes - out.prop_disc_amt, line.quantity);
+        if (!q.is_zero())
+            out.mnet_rate_q = out.prop_final_amt / line.quantity;
+    }
+    return out;
+}
+
 } // namespace billprint

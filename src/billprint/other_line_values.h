@@ -3,6 +3,7 @@
 #include "billprint/context.h"
 #include "billprint/sale_line_values.h"
 #include "db/rows/jcard_det.h"
+#include "db/rows/order2.h"
 #include "db/rows/purch1.h"
 #include "db/rows/return2.h"
 
@@ -46,5 +47,14 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
 /// The taxable value of a return line, by its scheme total and the running scheme amount of an entry window.
 Decimal return_taxable_value(const rows::Return2& line, const ReturnValuing& valuing, Decimal scheme_total,
                              Decimal running_scheme);
+
+/// What is read for an order line: its scheme row, and its item's units.
+struct OrderLineTerms {
+    std::optional<SaleScheme> scheme;
+    QString unit_code1, unit_code2;
+};
+
+/// The values of an order line, from its one stored value and its one GST amount.
+LineValues order_line_values(const rows::Order2& line, const OrderLineTerms& terms, bool out_state);
 
 } // namespace billprint

@@ -333,11 +333,11 @@ SaleLineResult sale_line_values(const SaleLine& line, const SaleLineTerms& terms
     out.prop_final_amt = running;
 
     const bool case_rated = line.rate_of == 'C' && !parts.blank;
-    if (!total_quantity.is_zero()) {
-        out.prop_net_rate = running / total_quantity;
-        if (case_rated)
-            out.prop_net_rate *= parts.a;
-    }
+    const auto per_rate = [&](Decimal value, Decimal units) {
+        return (case_rated ? value * parts.a : value) / units;
+    };
+    if (!total_quantity.is_zero())
+        out.prop_net_rate = per_rate(running, total_quantity);
     if (!line.quantity.is_zero())
         out.mnet_rate_q = running / line.quantity;
     if (valuing.sale_type == 'R' && !line.boxsize.is_zero()) {
@@ -351,14 +351,9 @@ SaleLineResult sale_line_values(const SaleLine& line, const SaleLineTerms& terms
     out.prop_igst_amt = igst;
 
     if (!line.quantity.is_zero()) {
-        out.rateplustax = (base + line_tax + (valuing.gst ? Decimal() : out.prop_cst_amt)) / line.quantity;
-        out.ratemindisplustax =
-            (base + line_tax + (valuing.gst ? Decimal() : out.prop_cst_amt) - d - line.disc_amt) /
-            line.quantity;
-        if (case_rated) {
-            out.rateplustax *= parts.a;
-            out.ratemindisplustax *= parts.a;
-        }
+        const Decimal with_tax = base + line_tax + (valuing.gst ? Decimal() : out.prop_cst_amt);
+        out.rateplustax = per_rate(with_tax, line.quantity);
+        out.ratemindisplustax = per_rate(with_tax - d - line.disc_amt, line.quantity);
     }
     out.mtot_qnt = total_quantity;
     return result;

@@ -177,3 +177,65 @@ TEST(ReturnLineValues, RejectedLinesAndSchemesInsideABill) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+rows::Order2 order_line(const char* value, int quantity) {
+    rows::Order2 line;
+    line.pur_price = Decimal(value);
+    line.quantity = quantity;
+    return line;
+}
+
+TEST(OrderLineValues, DealsTaxesAndIncludedTax) {
+    rows::Order2 line = order_line("110", 11);
+    EXPECT_EQ(order_line_values(line, {}, false).prop_prod_amt, 110);
+    line.free = "10";
+    line.deal = "1";
+    EXPECT_EQ(order_line_values(line, {}, false).prop_prod_amt, 100);
+
+    rows::Order2 taxed = order_line("100", 10);
+    taxed.vat_amt = Decimal("10.25");
+    taxed.disc_per_amt = "5";
+    LineValues v = order_line_values(taxed, {}, false);
+    EXPECT_EQ(v.prop_sgst_amt, Decimal("5.125"));
+    EXPECT_EQ(v.prop_cgst_amt, Decimal("5.125"));
+    EXPECT_EQ(v.prop_final_amt, Decimal("105.25"));
+    EXPECT_EQ(v.amtwodis, Decimal("110.25"));
+    EXPECT_EQ(order_line_values(taxed, {}, true).prop_igst_amt, Decimal("10.25"));
+
+    rows::Order2 inclusive = order_line("112", 1);
+    inclusive.tax_in_rt = 'Y';
+    inclusive.vat_amt = 12;
+    v = order_line_values(inclusive, {}, false);
+    EXPECT_EQ(v.prop_prod_amt, 100);
+    EXPECT_EQ(v.prop_final_amt, 112);
+    EXPECT_EQ(v.rateplustax, 112);
+}
+
+TEST(OrderLineValues, PerCaseRatesAndSchemes) {
+    rows::Order2 line = order_line("240", 24);
+    line.rate_of = 'C';
+    line.casesize = "12";
+    const LineValues v = order_line_values(line, {}, false);
+    EXPECT_EQ(v.prop_prod_amt, 20);
+    EXPECT_EQ(v.prop_net_rate, 10); // 20 ÷ 24 × 12
+
+    OrderLineTerms terms{SaleScheme{0, 2, true, false, 7}, "PCS", "BOX"};
+    rows::Order2 pieces = order_line("240", 24);
+    pieces.casesize = "12";
+    EXPECT_EQ(order_line_values(pieces, terms, false).prop_scm_amt, 4);
+    pieces.qnt_unit = 'C';
+    const LineValues cases = order_line_values(pieces, terms, false);
+    EXPECT_EQ(cases.prop_scm_amt, 48);
+    EXPECT_EQ(cases.prop_final_amt, cases.prop_prod_amt); // not taken off
+
+    terms.scheme->amount = 0;
+    const LineValues none = order_line_values(pieces, terms, false);
+    EXPECT_EQ(none.prop_scm_amt, 0);
+    EXPECT_EQ(none.prop_scm_per_and_amt, 7);
+}
+
+} // namespace
+} // namespace billprint
