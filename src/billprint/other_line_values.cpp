@@ -254,8 +254,8 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
 
     Decimal scheme_by_rate, scheme_by_percent;
     if (!scheme.amount.is_zero()) {
-        const QString& unit_code = blank_or(line.qnt_unit, 'P') ? terms.unit_code1 : terms.unit_code2;
-        const bool in_second = !is_blank(unit_code) && unit_code == terms.unit_code2;
+        const int unit_code = blank_or(line.qnt_unit, 'P') ? terms.unit_code1 : terms.unit_code2;
+        const bool in_second = unit_code != 0 && unit_code == terms.unit_code2;
         const Decimal a = or_one(parts.a);
         const Decimal factor = scheme.per_second_unit ? (in_second ? Decimal(1) : parts.b / a)
                                                       : (in_second ? a / parts.b : Decimal(1));
@@ -324,8 +324,8 @@ LineValues order_line_values(const rows::Order2& line, const OrderLineTerms& ter
 
     if (terms.scheme && !terms.scheme->amount.is_zero()) {
         const Decimal units = line.quantity + (is_blank(line.deal) ? leading_number(line.free) : Decimal());
-        const QString& unit = blank_or(line.qnt_unit, 'P') ? terms.unit_code1 : terms.unit_code2;
-        const bool in_second = !is_blank(unit) && unit == terms.unit_code2;
+        const int unit = blank_or(line.qnt_unit, 'P') ? terms.unit_code1 : terms.unit_code2;
+        const bool in_second = unit != 0 && unit == terms.unit_code2;
         const Decimal factor = terms.scheme->per_second_unit ? (in_second ? Decimal(1) : b / a)
                                                              : (in_second ? a / b : Decimal(1));
         out.prop_scm_amt = (terms.scheme->amount * units * factor).round(2);

@@ -37,7 +37,7 @@ struct ReturnValuing {
 /// What is read for a return line: its scheme row, and its item's units.
 struct ReturnLineTerms {
     std::optional<SaleScheme> scheme;
-    QString unit_code1, unit_code2;
+    int unit_code1 = 0, unit_code2 = 0;
 };
 
 /// The values of a return line, always positive: a bill that a return reduces negates them itself.
@@ -51,7 +51,7 @@ Decimal return_taxable_value(const rows::Return2& line, const ReturnValuing& val
 /// What is read for an order line: its scheme row, and its item's units.
 struct OrderLineTerms {
     std::optional<SaleScheme> scheme;
-    QString unit_code1, unit_code2;
+    int unit_code1 = 0, unit_code2 = 0;
 };
 
 /// The values of an order line, from its one stored value and its one GST amount.

@@ -309,14 +309,14 @@ SaleLineResult sale_line_values(const SaleLine& line, const SaleLineTerms& terms
     out.amtwodis = running + d + line.disc_amt;
 
     if (valuing.keeps_stock) {
-        const QString unit = line.unsaved                   ? line.qnt_u_cd
+        const int unit = line.unsaved                   ? line.qnt_u_cd
                              : blank_or(line.qnt_unit, 'P') ? terms.unit_code1
                                                             : terms.unit_code2;
-        const QString second = line.unsaved ? line.unit2_cd : terms.unit_code2;
+        const int second = line.unsaved ? line.unit2_cd : terms.unit_code2;
         if (!scheme.amount.is_zero()) {
             const Decimal units =
                 line.quantity + (is_blank(line.deal) ? leading_number(line.free) : Decimal());
-            const bool in_second = !is_blank(unit) && unit == second;
+            const bool in_second = unit != 0 && unit == second;
             const Decimal a = or_one(parts.a);
             const Decimal factor = scheme.per_second_unit ? (in_second ? Decimal(1) : parts.b / a)
                                                           : (in_second ? a / parts.b : Decimal(1));

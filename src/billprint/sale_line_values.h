@@ -31,7 +31,7 @@ struct SaleLine {
     Decimal scm_amt;
     QString oth_chr_am; ///< the cess or other charge; its blankness counts
     Decimal ad_chr_per_u;
-    QString qnt_u_cd, unit2_cd; ///< an unsaved line's unit of quantity and its item's second unit
+    int qnt_u_cd = 0, unit2_cd = 0; ///< an unsaved line's unit of quantity and its item's second unit
     int s_rec_no = 0;
 
     static SaleLine from_row(const rows::COrder1& row);
@@ -51,7 +51,7 @@ struct SaleLineTerms {
     std::optional<SaleScheme> scheme;
     Decimal tax_effect;                ///< `VAT_EFF`
     std::optional<Decimal> adjustment; ///< the extra discount percent of the line's adjustment
-    QString unit_code1, unit_code2;    ///< the item's units
+    int unit_code1 = 0, unit_code2 = 0;    ///< the item's units
 };
 
 /// What a sale line is valued by that belongs to its document and company.

@@ -222,7 +222,7 @@ TEST(OrderLineValues, PerCaseRatesAndSchemes) {
     EXPECT_EQ(v.prop_prod_amt, 20);
     EXPECT_EQ(v.prop_net_rate, 10); // 20 ÷ 24 × 12
 
-    OrderLineTerms terms{SaleScheme{0, 2, true, false, 7}, "PCS", "BOX"};
+    OrderLineTerms terms{SaleScheme{0, 2, true, false, 7}, 1, 2};
     rows::Order2 pieces = order_line("240", 24);
     pieces.casesize = "12";
     EXPECT_EQ(order_line_values(pieces, terms, false).prop_scm_amt, 4);
