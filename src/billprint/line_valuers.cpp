@@ -80,12 +80,15 @@ const LineValuers::Reads& LineValuers::reads(std::pair<char, int> document, cons
     return reads_;
 }
 
+bool itemwise_charges_taxed(db::Connection& db) {
+    const auto first = db.first<QString>(
+        "SELECT eff_vat FROM oth_charge WHERE ent_type = 'SLE' AND itemwise = 'Y' ORDER BY oth_id LIMIT 1");
+    return first && *first == "Y";
+}
+
 bool LineValuers::charge_taxed() {
-    if (!charge_taxed_) {
-        const auto first = year_.db.first<QString>(
-            "SELECT eff_vat FROM oth_charge WHERE ent_type = 'SLE' AND itemwise = 'Y' ORDER BY oth_id LIMIT 1");
-        charge_taxed_ = first && *first == "Y";
-    }
+    if (!charge_taxed_)
+        charge_taxed_ = itemwise_charges_taxed(year_.db);
     return *charge_taxed_;
 }
 

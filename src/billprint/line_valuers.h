@@ -12,6 +12,9 @@
 
 namespace billprint {
 
+/// Whether the first sale charge head that is spread over the lines is taxed with them.
+bool itemwise_charges_taxed(db::Connection& db);
+
 /// The line valuers of a print: each fills the print context's line values from one line, reading what the
 /// lines of a document need once for the whole document, and the sale charge heads once for the print.
 class LineValuers {
