@@ -1,5 +1,6 @@
 #include "benchmarks/harness/bench.h"
 #include "books/book_view.h"
+#include "books/cash_book_print.h"
 #include "books/cash_received_register.h"
 #include "books/day_book.h"
 #include "books/day_book_lines.h"
@@ -30,6 +31,15 @@ const bench::Case journal_year{"the year's journal book", {.times_r = 0.3}, [](b
                                            throw std::logic_error("the busy year has no journal voucher");
                                    });
                                }};
+
+const bench::Case cash_print{"the text print of the year's cash book", {.times_r = 0.5}, [](bench::Run& run) {
+                                 const posting::CashBook book = posting::cashbook(run.year());
+                                 run.measure([&] {
+                                     platform::Printout out;
+                                     books::print_cash_book(out, book, run.year().settings,
+                                                            {.title = "CASH BOOK", .with_narration = true});
+                                 });
+                             }};
 
 const bench::Case paid_year{"the year's cash paid register", {.times_r = 0.5}, [](bench::Run& run) {
                                 run.measure([&] { books::cash_paid_register(run.year(), {}); });

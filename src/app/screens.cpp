@@ -15,6 +15,7 @@
 #include "shell/ui/screens.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/ui/screens.h"
+#include "stockreports/exceptions/ui/screens.h"
 #include "stockreports/goods_ledger/ui/screens.h"
 #include "vouchers/ui/screens.h"
 
@@ -37,6 +38,7 @@ void add_all_screens(dispatch::Screens& screens) {
     posting::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
+    stockreports::add_exception_screens(screens);
     vouchers::add_screens(screens);
 }
 

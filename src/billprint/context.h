@@ -186,8 +186,12 @@ BOOST_DESCRIBE_STRUCT(Settlement, (),
 
 /// The tables of a copy by tax rate, and of its other charges.
 struct RateTables {
-    std::vector<Decimal> dtax;                     ///< the rates
-    std::vector<std::pair<Decimal, Decimal>> damt; ///< taxable amount and tax for each rate
+    std::vector<Decimal> dtax; ///< the rates
+    /// The taxable amount and the two taxes of a rate: SGST and CGST, or IGST alone across states.
+    struct Taxes {
+        Decimal taxable, first, second;
+    };
+    std::vector<Taxes> damt;
     std::vector<Decimal> dmrp_val;
     std::vector<Decimal> dfamt;                        ///< the final amount of each rate
     std::vector<std::pair<QString, Decimal>> doth_chr; ///< each other charge's caption and amount
@@ -211,6 +215,32 @@ struct LowerValues {
 BOOST_DESCRIBE_STRUCT(LowerValues, (),
                       (mcomment1, mcomment2, mcomment3, mcomment4, mcomment5, mcomment6, mcomment7,
                        mcomment8))
+
+/// The totals of the first group of item lines, where the second begins, which the sub-total rows print.
+struct GroupTotals {
+    Decimal sgprd_amt, sgvat_amt, sgsgst_amt, sgcgst_amt, sgigst_amt, sgdisc_amt, sgdisc1_amt, sgcst_amt;
+    Decimal sgscm_amt, sgscm_pr_and_amt, sgscm_per_amt, sgext_charge, sgdis_prd_vl, sgtot_qnt, sgmrp_amt,
+        sgtaxable;
+    Decimal sgad_chr_p_unit;
+    Decimal sgnet_amt;   ///< the group's net amount, without other charges or TCS
+    Decimal smamt_a_rnd; ///< the same, not rounded
+};
+BOOST_DESCRIBE_STRUCT(GroupTotals, (),
+                      (sgprd_amt, sgvat_amt, sgsgst_amt, sgcgst_amt, sgigst_amt, sgdisc_amt, sgdisc1_amt,
+                       sgcst_amt, sgscm_amt, sgscm_pr_and_amt, sgscm_per_amt, sgext_charge, sgdis_prd_vl,
+                       sgtot_qnt, sgmrp_amt, sgtaxable, sgad_chr_p_unit, sgnet_amt, smamt_a_rnd))
+
+/// The values that the totals block works out, and the final amount row's look that a net payable line takes.
+struct TotalsValues {
+    Decimal gamt_min_sch;   ///< the goods less their schemes
+    Decimal gamt_msch_pvat; ///< the same with the taxes
+    Decimal gadj_amt;       ///< what was set against the sale
+    QString final_amt_txt;
+    bool final_amt_bold = false, final_amt_undln = false, final_amt_ln_aft = false;
+    QString mfinal_amt_var; ///< the name of the final amount row
+    int xline_printed = 0;  ///< the page's lines when the lower part began
+};
+BOOST_DESCRIBE_STRUCT(TotalsValues, (), (gamt_min_sch, gamt_msch_pvat, gadj_amt))
 
 /// The closing lists' counts of the items printed.
 struct ClosingCounts {
@@ -244,9 +274,12 @@ BOOST_DESCRIBE_STRUCT(LineValues, (),
 
 /// The text that an item column is building (`MFLD`, `XTEXT`), and whether it found a value.
 struct ColumnText {
-    QString mfld;
-    QString xtext;
-    bool yes_data = false;
+    platform::PrintLine mfld; ///< the item line so far, with its printer codes
+    QString xtext;            ///< the current column's own text, for drawn pages
+    QString xtext1;           ///< the carried rest of a long item name
+    int xtrail_spc = 0;       ///< the current column's trailing blanks, held for drawing
+    QString xchar_aft;        ///< and its character after
+    bool yes_data = false;    ///< the line carries data
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.
@@ -264,6 +297,10 @@ struct PrintContext {
     HeaderValues header;
     LowerValues lower;
     ClosingCounts counts;
+    GroupTotals group;
+    TotalsValues totals;
+    Amounts saved_amounts; ///< the totals as the body left them, for placing the totals block
+    Settlement saved_settlement;
 
     format::Format form;                    ///< `TBIL_FORM`: the current document's format
     const Document* document = nullptr;     ///< the document being printed

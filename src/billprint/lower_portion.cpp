@@ -130,7 +130,7 @@ private:
             return;
         together.two_doc_tot +=
             " = " + Picture("9999999.99").trimmed(together.two_doc_amt) + " <- Final Amount";
-        context_.settlement.two_doc_amt_wrd = "Rs." + digtochr(together.two_doc_amt);
+        context_.settlement.two_doc_amt_wrd = "Rs." + digtochr(together.two_doc_amt).trimmed();
         together.two_doc_amt = 0;
     }
 

@@ -22,6 +22,8 @@ void add_engine_names(Names& names) {
     add<LineValues>(names, [](PrintContext& c) -> LineValues& { return c.line; });
     add<LowerValues>(names, [](PrintContext& c) -> LowerValues& { return c.lower; });
     add<ClosingCounts>(names, [](PrintContext& c) -> ClosingCounts& { return c.counts; });
+    add<GroupTotals>(names, [](PrintContext& c) -> GroupTotals& { return c.group; });
+    add<TotalsValues>(names, [](PrintContext& c) -> TotalsValues& { return c.totals; });
     add<DocumentValues>(names, [](PrintContext& c) -> DocumentValues& { return c.header.document; });
     add<PartyValues>(names, [](PrintContext& c) -> PartyValues& { return c.header.party; });
     add<OtherValues>(names, [](PrintContext& c) -> OtherValues& { return c.header.other; });

@@ -1,6 +1,8 @@
 #include "billprint/print_run.h"
 
 #include "billprint/loaders.h"
+#include "db/connection.h"
+#include "db/rows/sl_type.h"
 #include "session/codes.h"
 #include "session/prompter.h"
 
@@ -30,6 +32,39 @@ bool draws_pages(PrintType type) {
     return type == PrintType::Printer || type == PrintType::Pdf || type == PrintType::Tif;
 }
 
+/// The format that a sale's bill series names for its kind of invoice, or none.
+QString series_format(const Year& year, const Document& document) {
+    const auto* sale = std::get_if<SaleDocument>(&document.rows);
+    if (!sale || !sale->header.ser_code)
+        return {};
+    const auto series =
+        year.db.first<rows::SlType>("SELECT * FROM sl_type WHERE ser_code = ?", {sale->header.ser_code});
+    if (!series)
+        return {};
+    switch (sale->header.inv_type) {
+    case 'T': return series->tax_format.trimmed();
+    case 'F': return series->tf_format.trimmed();
+    case 'M':
+    case 'N': return series->mrp_format.trimmed();
+    case 'R': return series->rtl_format.trimmed();
+    default: return {};
+    }
+}
+
+/// Sets the format of a document: the one of its code, or the pair of its bill series and its code's first.
+void choose_format(BillPrint& engine, const Document& document, const QString& code) {
+    auto& run = engine.context().run;
+    const QString series = series_format(engine.services().year, document);
+    if (series.isEmpty()) {
+        engine.find_format(code);
+        return;
+    }
+    const auto formats = format::assigned_formats(engine.services().year.db, code);
+    run.mfor_name = series;
+    run.mfor_name1 = formats.empty() ? QString() : formats.front();
+    engine.find_format(code, true);
+}
+
 } // namespace
 
 QString code_of(const Document& document) {
@@ -57,7 +92,7 @@ void print_documents(BillPrint& engine, Prompter& prompter, const std::vector<Do
         const Document& document = documents[index];
         ++run.mprint_no;
         run.mfor_name.clear();
-        engine.find_format(returns ? run_code : code_of(document));
+        choose_format(engine, document, returns ? run_code : code_of(document));
         if (run.mfor_name.trimmed().isEmpty()) {
             prompter.show({.text = "Can't Print", .icon = Icon::stop, .timeout = std::chrono::seconds(1)});
             continue;

@@ -2,7 +2,6 @@
 
 #include "core/picture.h"
 
-#include <limits>
 #include <map>
 
 namespace books {
@@ -27,7 +26,6 @@ constexpr int longest_remark = 100;
 constexpr int particular_width = 35;
 /// Double-width letters in more condensed pitch take this many columns each.
 constexpr double title_pitch = 1.1765;
-constexpr int no_page = std::numeric_limits<int>::max();
 
 Font arial(int points) { return {.family = "Arial", .points = points}; }
 
@@ -101,23 +99,19 @@ public:
         : out_(out), company_(company), options_(options),
           journal_(journal), range_{options.range.from.isValid() ? options.range.from : company.inf.finyr,
                                     options.range.to.isValid() ? options.range.to : company.inf.finyr1} {
-        const int first = std::max(options.act_prn_from, options.page_no_from);
-        last_page_ = options.act_prn_end < options.page_no_from ? no_page : options.act_prn_end;
-        out.set_page_no(options.page_no_from);
-        if (first > options.page_no_from)
-            out.output_from_page(first > last_page_ ? no_page : first);
+        out.set_page_range(options.pages);
     }
 
     Period range() const { return range_; }
     bool stopped() const { return stopped_; }
-    int last_page() const { return last_page_; }
+    int last_page() const { return out_.last_page(); }
 
     void first_heading() { heading(true); }
 
     /// Ends the page; false when that was the last one to lay out.
     bool next_page() {
         out_.new_page();
-        stopped_ = out_.page_no() > last_page_;
+        stopped_ = out_.page_no() > out_.last_page();
         if (stopped_)
             return false;
         heading(false);
@@ -212,7 +206,6 @@ private:
     const BookPrintOptions& options_;
     bool journal_;
     Period range_;
-    int last_page_ = no_page;
     bool stopped_ = false;
 };
 

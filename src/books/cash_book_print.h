@@ -11,9 +11,7 @@ struct BookPrintOptions {
     Period range;  ///< a null date stands for the first or last day of the year
     QString title; ///< "CASH BOOK"
     QString sub_title;
-    int page_no_from = 1; ///< the number of the first page
-    int act_prn_from = 1; ///< the first page that is put out
-    int act_prn_end = 0;  ///< the last one; below `page_no_from`, none
+    platform::PageRange pages = {};
     bool date_range = true;
     bool page_no = true;
     bool with_narration = false;

@@ -101,15 +101,17 @@ class Gathering {
 public:
     Gathering(const Year& year, Period period) : year_(year), period_(period) {}
 
-    DayBook gather() {
+    DayBook gather(const Progress& progress) {
         const db::Snapshot snapshot(year_.db);
-        read_accounts();
-        sales();
-        labour_bills();
-        purchases();
-        returns();
-        drafts();
-        vouchers();
+        const std::pair<const char*, void (Gathering::*)()> steps[] = {
+            {"Accounts", &Gathering::read_accounts},    {"Sales", &Gathering::sales},
+            {"Labour Bills", &Gathering::labour_bills}, {"Purchases", &Gathering::purchases},
+            {"Returns", &Gathering::returns},           {"Drafts", &Gathering::drafts},
+            {"Vouchers", &Gathering::vouchers}};
+        for (size_t done = 0; done < std::size(steps); ++done) {
+            progress(steps[done].first, static_cast<qint64>(done), static_cast<qint64>(std::size(steps)));
+            (this->*steps[done].second)();
+        }
         std::ranges::stable_sort(book_.items, [](const DayItem& a, const DayItem& b) {
             return std::tie(a.date, a.section, a.ref_val) < std::tie(b.date, b.section, b.ref_val);
         });
@@ -461,7 +463,9 @@ QString code_of(Section section) {
     return codes[static_cast<int>(section)];
 }
 
-DayBook day_book(const Year& year, Period period) { return Gathering(year, period).gather(); }
+DayBook day_book(const Year& year, Period period, const Progress& progress) {
+    return Gathering(year, period).gather(progress);
+}
 
 void correct_cash(db::Connection& db, const QString& src_rec, Decimal cash) {
     const int number = src_rec.mid(1).toInt();

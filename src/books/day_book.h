@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/progress.h"
 #include "session/year.h"
 
 #include <vector>
@@ -62,7 +63,7 @@ struct DayBook {
 /// Gathers the day book from one snapshot. The opening cash is the cash accounts' opening balances moved by
 /// every document before the period as the period's own documents move the cash; cancelled documents are
 /// left out everywhere. A failed read throws.
-DayBook day_book(const Year& year, Period period);
+DayBook day_book(const Year& year, Period period, const Progress& progress = {});
 
 /// Stores a corrected cash part of a sale ("S" and its number) or a purchase ("P") on both sides, in one
 /// transaction; a sale's billed copy takes no more than its own total. A failed statement throws and leaves

@@ -1,17 +1,30 @@
 #include "core/picture.h"
 
+#include <algorithm>
+
+namespace {
+
+/// A character of a picture that stands for itself.
+constexpr bool is_literal(char character) { return character != '9' && character != ',' && character != '.'; }
+
+} // namespace
+
 QString Picture::format(Decimal number) const {
     const Decimal rounded = number.round(decimals());
     QString digits = rounded.abs().text(decimals());
     bool sign_due = rounded < 0;
+    const auto room = static_cast<qsizetype>(
+        std::count_if(pattern_.begin(), pattern_.end(), [](char c) { return !is_literal(c); }));
     // Below one, the zero before the point gives way where the picture has no room for it.
-    if (digits.startsWith(u"0.") && digits.size() + sign_due > width())
+    if (digits.startsWith(u"0.") && digits.size() + sign_due > room)
         digits.remove(0, 1);
 
     QString result(width(), u' ');
     qsizetype left = digits.size();
     for (int place = width() - 1; place >= 0; --place) {
-        if (left > 0) {
+        if (is_literal(pattern_[place])) {
+            result[place] = QChar::fromLatin1(pattern_[place]);
+        } else if (left > 0) {
             result[place] = pattern_[place] == ',' ? QChar(u',') : digits[--left];
         } else if (sign_due) {
             result[place] = u'-';

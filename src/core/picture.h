@@ -6,7 +6,8 @@
 
 #include <string_view>
 
-/// A number picture such as "99,99,999.99": a 9 for each digit, with commas and a point where they stand.
+/// A number picture such as "99,99,999.99": a 9 for each digit, with commas and a point where they stand. Any
+/// other character, as the "%" of "99.99%", prints as it stands and takes no digit.
 class Picture {
 public:
     /// The pattern must outlive the picture, as a literal does.
@@ -26,7 +27,11 @@ public:
     constexpr int width() const { return static_cast<int>(pattern_.size()); }
     constexpr int decimals() const {
         const std::size_t point = pattern_.find('.');
-        return point == std::string_view::npos ? 0 : static_cast<int>(pattern_.size() - point - 1);
+        int count = 0;
+        for (std::size_t place = point == std::string_view::npos ? pattern_.size() : point + 1;
+             place < pattern_.size(); ++place)
+            count += pattern_[place] == '9' ? 1 : 0;
+        return count;
     }
     constexpr std::string_view pattern() const { return pattern_; }
 

@@ -213,16 +213,60 @@ DateRange::DateRange(const DateRules& rules, RangeFill fill, const QString& betw
     row->setContentsMargins({});
     row->setSpacing(10);
     row->addWidget(from_);
-    row->addWidget(new QLabel(between));
+    between_ = new QLabel(between);
+    row->addWidget(between_);
     row->addWidget(to_);
     row->addStretch();
     setFocusProxy(from_);
+    for (DateBox* box : {from_, to_})
+        connect(box, &QLineEdit::textChanged, this, &DateRange::changed);
     if (fill == RangeFill::Nothing)
         return;
     connect(from_, &DateBox::left, this, [this, fill] {
         if (from().isValid() && (fill == RangeFill::MonthEnd || from_->last_leave().confirmed()))
             to_->set_date(month_end(from()));
+        if (caption_)
+            follow_first();
     });
+}
+
+void DateRange::switch_on_r(QLabel* caption) {
+    caption_ = caption;
+    is_period_ = false;
+    from_->installEventFilter(this);
+    connect(from_, &QLineEdit::textChanged, this, [this] { follow_first(); });
+    show_mode();
+}
+
+bool DateRange::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == from_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_R) {
+        is_period_ = !is_period_;
+        show_mode();
+        follow_first();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DateRange::show_mode() {
+    between_->setVisible(is_period_);
+    to_->setVisible(is_period_);
+    if (caption_)
+        caption_->setText(is_period_ ? "From :" : "Date :");
+}
+
+void DateRange::follow_first() {
+    const QDate first = from();
+    if (!first.isValid()) {
+        if (from_->is_blank() && !to_->is_blank())
+            to_->set_date({});
+        return;
+    }
+    if (!is_period_)
+        to_->set_date(first);
+    else if (!to().isValid() || to() < first)
+        to_->set_date(month_end(first));
 }
 
 void DateRange::set_dates(QDate from, QDate to) {

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QWidget>
 
+class QLabel;
+
 #include "framework/fields.h"
 
 class Session;
@@ -96,9 +98,28 @@ public:
     QDate to() const { return to_->date(); }
     void set_dates(QDate from, QDate to);
 
+    /// Lets R in the first box switch between one date and a period, starting with one date. Then the second
+    /// box and its label are hidden, the second date follows the first, and `caption` reads "Date :" or
+    /// "From :". In a period a second date that is empty or too early becomes the end of the first's month.
+    void switch_on_r(QLabel* caption);
+    bool is_period() const { return is_period_; }
+
+signals:
+    /// Either date has changed.
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void show_mode();
+    void follow_first();
+
     DateBox* from_;
     DateBox* to_;
+    QLabel* between_;
+    QLabel* caption_ = nullptr;
+    bool is_period_ = true;
 };
 
 } // namespace ui

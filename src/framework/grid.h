@@ -96,6 +96,9 @@ public:
     void on_tick(std::function<void(Row&, int column)> action) {
         hooks_.tick = [this, action = std::move(action)](int column) { action(*current(), column); };
     }
+    /// Runs on a click on a column's heading, in place of sorting by it when it answers true: a tick column
+    /// whose heading ticks or unticks every row, or an order of the window's own.
+    void on_heading(std::function<bool(int column)> action) { hooks_.heading = std::move(action); }
     /// Runs on a right click or the menu key, with the place on the screen.
     void on_menu(std::function<void(const Row&, QPoint)> action) {
         hooks_.menu = [this, action = std::move(action)](QPoint place) { action(Row(*current()), place); };

@@ -159,6 +159,8 @@ void GridView::sort_by(std::optional<SortOrder> order) {
 }
 
 void GridView::click_heading(int column) {
+    if (hooks_.heading && hooks_.heading(column))
+        return;
     if (!this->column(column).has(Sortable))
         return;
     const bool numeric = this->column(column).has(AlignRight);

@@ -133,6 +133,7 @@ protected:
         Action activate;
         std::function<void(int column)> tick;
         std::function<void(QPoint)> menu;
+        std::function<bool(int column)> heading;
     };
     /// A column that is typed into.
     struct Editor {

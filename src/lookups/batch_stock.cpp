@@ -13,7 +13,7 @@
 namespace lookups {
 
 DB_ROW(ItemOptions, cum_stk, prd_type, exp_type, serial_mth, ask_serial, ask_2_srl, ask_battery_serial,
-       ask_charger_serial, seperate_serial, ask_detail)
+       ask_charger_serial, seperate_serial, ask_detail, expiry)
 
 namespace {
 
@@ -41,7 +41,7 @@ DB_ROW(Held, line, quantity, boxsize)
 ItemOptions read_options(db::Connection& db, const StockRequest& request) {
     auto item = db.value<ItemOptions>(
         "SELECT cum_stk, prd_type, exp_type, serial_mth, ask_serial, ask_2_srl, ask_battery_serial, "
-        "ask_charger_serial, seperate_serial, ask_detail FROM product1 WHERE item_code = ?",
+        "ask_charger_serial, seperate_serial, ask_detail, expiry FROM product1 WHERE item_code = ?",
         {request.item_code});
     if (item.prd_type == product_type::vehicle || request.sale_type == SaleType::Jewellery)
         item.cum_stk = false;

@@ -91,6 +91,7 @@ struct ItemOptions {
     bool ask_serial = false, ask_2_srl = false, ask_battery_serial = false, ask_charger_serial = false;
     bool seperate_serial = false;
     bool ask_detail = false;
+    bool expiry = false; ///< it carries expiry dates
 
     /// Whether each unsold serial is a row.
     bool lists_serials() const { return ask_serial && serial_mth == 1; }

@@ -98,6 +98,16 @@ PrintLine Printout::centre(const PrintLine& line, double pitch) const {
     return PrintLine{}.at(static_cast<int>((setup_.page_width - columns) / 2) + 1, line);
 }
 
+void Printout::set_page_range(const PageRange& range) {
+    constexpr int no_page = std::numeric_limits<int>::max();
+    const int start = std::max(range.numbering_from, 1);
+    const int first = std::max(range.first, range.numbering_from);
+    last_page_ = range.last < start ? no_page : range.last;
+    page_no_ = range.numbering_from;
+    if (first > start)
+        first_output_page_ = first > last_page_ ? no_page : first;
+}
+
 int Printout::lines_left() const {
     if (is_text())
         return setup_.page_length - lines_used_;

@@ -2,6 +2,8 @@
 
 #include "platform/print_setup.h"
 
+#include <limits>
+
 #include <functional>
 
 namespace platform {
@@ -18,6 +20,15 @@ inline constexpr double title_pitch = 1.2; ///< double width and more condensed 
 ///         if (out.lines_left() < 4) { carry_forward(out); out.new_page(); heading(out); }
 ///         out.line(PrintLine{date}.at(11, row.particular).ending_at(62, debit));
 ///     }
+/// The pages of a print that the user asks for: the number of the first page, and the first and the last
+/// that are put out. A first page below the numbering counts from the numbering; a last one below it means
+/// no end.
+struct PageRange {
+    int numbering_from = 1;
+    int first = 1;
+    int last = 0;
+};
+
 class Printout {
 public:
     explicit Printout(PrintSetup setup = {});
@@ -62,6 +73,10 @@ public:
     void set_page_no(int number) { page_no_ = number; }
     /// Pages with a lower number are composed and counted, but left out.
     void output_from_page(int number) { first_output_page_ = number; }
+    /// Numbers the pages from the range's start and puts out only its pages; composing ends after the last.
+    void set_page_range(const PageRange& range);
+    /// The last page to compose; past it a report stops.
+    int last_page() const { return last_page_; }
 
     /// The result of a text print.
     const std::vector<PrintLine>& lines() const { return lines_; }
@@ -84,6 +99,7 @@ private:
     int lines_used_ = 0;
     int page_no_ = 1;
     int first_output_page_ = 0;
+    int last_page_ = std::numeric_limits<int>::max();
 };
 
 } // namespace platform

@@ -88,7 +88,11 @@ struct FixedValues : BillValues {
         dues_asked.push_back(ledcode);
         context.header.document.mbackdues = dues;
     }
-    void final_values(PrintContext&, const Document&, int) override {}
+    /// The final amount is the goods' value, once the printing pass has added it up.
+    void final_values(PrintContext& context, const Document&, int pass) override {
+        if (pass == 2)
+            context.amounts.mamt_a_adls = context.amounts.gprd_amt;
+    }
     std::vector<HsnRow> hsn;
     std::vector<HsnRow> hsn_summary(PrintContext&, int) override { return hsn; }
     void othrcpt_middle(PrintContext&, const Document&) override {}

@@ -110,5 +110,26 @@ TEST_F(PrintRun, DocumentsPrintedTogetherEndInOneOutput) {
     EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM print_rpt"), 2);
 }
 
+TEST_F(PrintRun, ABillSeriesOffersItsOwnFormatBesideTheCodes) {
+    format("Series", {setting("DOS_WINDOW", "D")});
+    format("Plain", {setting("DOS_WINDOW", "D")});
+    assign("TAXINV", "Plain");
+    assign("GST_SALE_ST", "Plain");
+    books.insert("sl_type", {{"ser_code", 3}, {"ser_name", "DEL"}, {"tax_format", "Series"}});
+    const auto sale = books.sale(asha, "2025-04-10")
+                          .line("Zinc", 1, 10)
+                          .set("bill_no", "1")
+                          .set("ser_code", 3)
+                          .set("inv_type", "T")
+                          .save();
+    prompter.picks = {1};
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, sale.key)},
+                    {.type = PrintType::TextPrinter});
+    ASSERT_EQ(prompter.menus.size(), 1u);
+    EXPECT_THAT(prompter.menus.front(), ElementsAre("Series", "Plain"));
+    EXPECT_EQ(engine.context().run.mfor_name, "Plain");
+    EXPECT_EQ(outputs.printed.size(), 1u);
+}
+
 } // namespace
 } // namespace billprint

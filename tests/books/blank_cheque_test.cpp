@@ -33,12 +33,13 @@ TEST_F(BlankChequeList, ListsTheYearsPaymentsWithoutAmountByPayeeCodeAndDate) {
     EXPECT_EQ(find<ui::GridView>("grdDraft").current_line(), 0);
 }
 
-TEST_F(BlankChequeList, EscDoesNothingAndTabLeadsToTheExit) {
+TEST_F(BlankChequeList, EscAndTabLeadToTheExitWithoutClosing) {
     open("BLANK_CHQ_REPORT");
     open("BLANK_CHQ_REPORT");
     press("Esc");
     ASSERT_NE(window(), nullptr);
-    press("Tab");
+    EXPECT_EQ(focused(), "cmdExit");
+    press("Shift+Tab Tab");
     EXPECT_EQ(focused(), "cmdExit");
     press("Enter");
     ASSERT_NE(window(), nullptr); // the first list is still open

@@ -112,19 +112,19 @@ TEST_F(BookPrint, PagesBeforeTheFirstToPrintAreLaidOutButLeftOut) {
               entry("2025-04-10", "To E", 10, 0, 5)},
              100);
     page_length = 20;
-    options.act_prn_from = 2;
+    options.pages.first = 2;
     QStringList lines = cash_lines();
     ASSERT_EQ(lines.size(), 20);
     EXPECT_EQ(lines[3], "                            01/04/2025 to 31/03/2026             Page No.    2");
 
-    options.act_prn_from = 1;
-    options.act_prn_end = 1;
+    options.pages.first = 1;
+    options.pages.last = 1;
     lines = cash_lines();
     ASSERT_EQ(lines.size(), 20);
     EXPECT_EQ(lines[15], "          C/F                                            140.00            0.00");
 
-    options.act_prn_from = 3;
-    options.act_prn_end = 2;
+    options.pages.first = 3;
+    options.pages.last = 2;
     EXPECT_TRUE(cash_lines().isEmpty());
 }
 

@@ -188,6 +188,18 @@ TEST_F(CashBookWindow, PrintsTheDaysAsPagesAndExportsTheViewInView) {
     EXPECT_EQ(read_file(in_reports("book.TXT")), read_file(in_reports("CASHBOOK.TXT")));
 }
 
+TEST_F(CashBookWindow, ThePrintDialogKeepsItsTicksWhenLeftByBack) {
+    company.db().exec("UPDATE ac_dbf SET jrnl_reg_prn_narr = 'N'");
+    reload();
+    open_book("CASHBOOK");
+    press("Ctrl+P", [&] {
+        click("ChkPrnWithNarr");
+        press("Esc");
+    });
+    EXPECT_EQ(company.db().value<QString>("SELECT jrnl_reg_prn_narr FROM ac_dbf"), "Y");
+    EXPECT_EQ(session.context().ac.jrnl_reg_prn_narr, 'Y');
+}
+
 TEST_F(CashBookWindow, TheJournalPrintsItsEntriesWithoutBalances) {
     company.db().exec("UPDATE compinfo SET is_dmp = 'Y'");
     company.db().exec("UPDATE ac_dbf SET jrnl_reg_prn_narr = 'Y'");

@@ -37,7 +37,9 @@ TEST_F(CashPaidWindow, OpensOnTheYearAndSwitchesToTheParties) {
     press("Esc");
     EXPECT_EQ(lines_of("grdCashRec").size(), 5);
     press("Esc");
-    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(focused(), "txtDtFrom");
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
 }
 
 TEST_F(CashPaidWindow, TheFilterHidesRowsButNotTheTotal) {

@@ -75,7 +75,11 @@ TEST_F(DayBookWindow, ListsEachDaysSectionsAndTheCashOfThePeriod) {
 TEST_F(DayBookWindow, PrintsTheLinesShownAndExportsThemAll) {
     company.db().exec("UPDATE compinfo SET is_dmp = 'Y'");
     reload();
+    open("TRANS_RPT");
+    EXPECT_FALSE(shows("hotCtrl+P"));
+    press("Esc");
     refresh();
+    EXPECT_TRUE(shows("hotCtrl+P"));
     auto& transactions = find<ui::ChoiceField>("cboTran");
     transactions.setCurrentIndex(2);
     emit transactions.activated(2);

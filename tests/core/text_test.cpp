@@ -16,6 +16,10 @@ TEST(Picture, PutsCommasAtItsOwnPlacesAndStarsWhatDoesNotFit) {
         {"99,999", "99999.5", "******"},
         {"999.99", "-100", "******"},
         {"9.99", "-0.5", "-.50"},
+        {"99.99%", "12", "12.00%"},
+        {"99.9%", "2.5", " 2.5%"},
+        {"999%", "18.4", " 18%"},
+        {"99%", "123", "***"},
     };
     for (const auto& [picture, number, expected] : cases)
         EXPECT_EQ(Picture(picture).format(Decimal(number)), expected);

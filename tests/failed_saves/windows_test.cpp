@@ -70,12 +70,18 @@ const Write writes[] = {
     {"Rate", "RATE_SETTING", "A Enter Tab 7 Enter", "Alt+S", "FROM party_dis WHERE ent_type = 'R'"},
     {"CopiedDiscount", "DISC_SETTING", "A S Alt+C", "I D Enter",
      "FROM party_dis JOIN led_dbf USING (ledcode) WHERE ledname = 'IDLE'"},
+    {"DayBookCash", "TRANS_RPT", "1 0 / 0 4 Enter Alt+R Down Down Down", "Right 5 Enter",
+     "FROM c_order JOIN bsales USING (order_no) WHERE c_order.cash = 5 AND bsales.cash = 5"},
     {"PrintOrder", "MBILL_RCVBLE", "Return F4 7 Return", "Alt+O", "FROM led_dbf WHERE prn_order = 7"},
     {"NewVoucher", "VOUCHAR",
      "Enter 0 1 / 0 6 / 2 5 Enter Enter Enter I Enter 5 Enter Enter Enter V Enter Enter Enter", "Alt+S",
      "FROM vouchar WHERE amount = 5"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
+    {"EstimateGivenABatch", "EST_RPT", "1 0 0 4 2 5 Enter Ctrl+C", "Enter",
+     "FROM c_order3 WHERE rec_type = 'S' AND quantity = 3 AND p_rec_no > 0"},
+    {"ExpiredWrittenOff", "EXP_RPT", "9 9 9 Enter Enter Down Space", "Alt+S",
+     "FROM return1 WHERE salepur = 'G'"},
 };
 
 struct FailedSave : WindowTest {
@@ -91,9 +97,13 @@ struct FailedSave : WindowTest {
                      {{"group_code", "40"}, {"group_name", "SHOPS"}, {"under", "32"}, {"ent_type", 'A'}});
         books.item("BALM", {{"under", books.company("YOGI")}});
         books.item("ZINC", {{"under", books.company("ALPHA")}});
-        books.purchase(books.supplier("VEDA"), "2025-04-02").line("ZINC", 10, "80.00").save();
+        const int veda = books.supplier("VEDA");
+        books.purchase(veda, "2025-04-02").line("ZINC", 10, "80.00").save();
         const int asha = books.customer("ASHA", {{"city_code", agra}});
         books.sale(asha, "2025-04-10").line("ZINC", 2, "100.00").save();
+        books.item("MINT", {{"under", books.company("MEGA")}});
+        books.purchase(veda, "2025-04-02").line("MINT", 5, "10.00").batch("M1", "122025").save();
+        books.sale(asha, "2025-04-10").line("MINT", 3, "20.00").estimate().set("ledcode", -1).save();
         const int zinc = db.value<int>("SELECT item_code FROM product1 WHERE item_name = 'ZINC'");
         db.insert("party_dis", {{"ent_type", 'D'}, {"ledcode", asha}, {"item_code", zinc}, {"dis_per", 5}});
         db.exec("UPDATE product1 SET stock_qnt = 99 WHERE item_name = 'ZINC'");
@@ -162,7 +172,7 @@ TEST_F(FailedSave, WhatsAppNumber) {
         type("98220");
         attack(session.db(), [&] { press("Alt+S"); });
     });
-    session.open_window("frmaddpartydetails", db.value<int>("SELECT ledcode FROM c_order"));
+    session.open_window("frmaddpartydetails", db.value<int>("SELECT ledcode FROM c_order WHERE ledcode > 0"));
     EXPECT_THAT(db.all<QString>("SELECT ledname FROM led_dbf WHERE whatsapp = '98220'"), ElementsAre("ASHA"));
 }
 

@@ -1,7 +1,9 @@
 #include "framework/date_box.h"
+#include "framework/fields.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QLabel>
 
 #include "tests/framework/blank_window.h"
 
@@ -76,6 +78,47 @@ TEST_F(Dates, ACalendarDayOutsideTheYearGivesTheBoxesOwnEnd) {
     press("Left Enter");
     EXPECT_EQ(range->to(), day("2026-03-31"));
     EXPECT_EQ(focused(), "txtLDate");
+}
+
+struct SwitchedDates : BlankWindow {
+    SwitchedDates() {
+        show([&](Form& form) {
+            auto* rows = form.add(new FieldRows);
+            range = rows->add("Date :", new DateRange(year_rules(session)));
+            caption = rows->caption_of(range);
+            range->switch_on_r(caption);
+            form.add(new TextField("next", 5));
+        });
+    }
+
+    DateRange* range = nullptr;
+    QLabel* caption = nullptr;
+};
+
+TEST_F(SwitchedDates, OneDateIsFollowedByTheSecondUntilRMakesAPeriod) {
+    type("1506\n");
+    EXPECT_FALSE(shows("txtLDate"));
+    EXPECT_EQ(text_of("txtLDate"), "15/06/25") << "one date is a period of one day";
+    EXPECT_EQ(caption->text(), "Date :");
+
+    form().chain().focus_first();
+    press("R");
+    EXPECT_TRUE(shows("txtLDate"));
+    EXPECT_EQ(caption->text(), "From :");
+    type("1006\n");
+    EXPECT_EQ(text_of("txtLDate"), "30/06/25") << "leaving the first box fills the month";
+    range->to_box()->set_date({2025, 6, 20});
+    form().chain().focus_first();
+    press("-");
+    EXPECT_EQ(text_of("txtSDate"), "09/06/25");
+    EXPECT_EQ(text_of("txtLDate"), "20/06/25") << "a later second date stays";
+    range->from_box()->set_date({});
+    EXPECT_FALSE(range->to().isValid()) << "an empty first date empties the second";
+
+    form().chain().focus_first();
+    press("R");
+    EXPECT_FALSE(shows("txtLDate"));
+    EXPECT_EQ(caption->text(), "Date :");
 }
 
 } // namespace

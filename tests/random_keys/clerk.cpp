@@ -22,8 +22,8 @@ const QStringList moving_keys =
 const QStringList saving_keys{"Alt+S", "Alt+A", "Alt+O"};
 
 /// A few fields keep Esc to themselves, and are left by the Back button's letter. F10 returns to a
-/// calculator. A few lists ignore Esc, and Tab leads from them to their exit button.
-const QStringList ways_back{"Esc", "Esc", "Esc", "Esc", "Esc", "Alt+B", "Alt+B", "F10", "Tab"};
+/// calculator.
+const QStringList ways_back{"Esc", "Esc", "Esc", "Esc", "Esc", "Alt+B", "Alt+B", "F10"};
 
 /// What gets past a check, so that the moves reach the saves and reports behind it.
 const QStringList likely_texts{"A",  "S",    "M",      "CA",   "ZINC", "1",        "0",          "12.5",

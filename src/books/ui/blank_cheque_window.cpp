@@ -7,8 +7,8 @@
 namespace books {
 namespace {
 
-/// The cheques of the year that were issued without an amount. Esc does nothing here: the exit button,
-/// which Tab reaches, is the only way out.
+/// The cheques of the year that were issued without an amount. Esc does not close it: the exit button is
+/// the only way out, and Esc, like Tab, leads there.
 class FrmBlankChq : public ui::Window {
 public:
     explicit FrmBlankChq(const dispatch::Opening& opening) : Window(opening) {
@@ -23,8 +23,8 @@ public:
         grid->style_rows([bold](const BlankCheque&) { return ui::RowStyle{.bold = bold}; });
         grid->set_rows(blank_cheques(session().year()));
         grid->set_current_line(0);
-        form->add_button(ui::cmdexit, [this] { exit(); });
-        form->on_back([] {});
+        ui::Button* exit_button = form->add_button(ui::cmdexit, [this] { exit(); });
+        form->on_back([exit_button] { exit_button->setFocus(); });
     }
 };
 

@@ -17,7 +17,6 @@ using namespace ui;
 namespace {
 
 constexpr int text_width = 79;
-constexpr NumberRules page_number{.digits = 4, .places = 0, .blank_when_zero = true};
 
 } // namespace
 
@@ -32,12 +31,7 @@ public:
         sub_title_ = fields->add("Sub Title", new TextField("TxtSubTitle", 200));
         for (TextField* field : {title_, sub_title_})
             field->set_width(55);
-        page_no_from_ =
-            fields->add("Page Numbering starts from", new NumberField("TxtPageNoFrom", page_number));
-        act_prn_from_ =
-            fields->add("Actual Printing begins from", new NumberField("TxtActPrnFrom", page_number));
-        act_prn_end_ = fields->beside("and ends on", new NumberField("TxtActPrnEnd", page_number));
-        fields->beside("", value_label("lblToEnd", "(leave blank for beginning to end)", false));
+        add_page_range(*fields);
 
         auto* ticks = add_criteria(new QWidget);
         auto* grid = new QGridLayout(ticks);
@@ -59,9 +53,7 @@ public:
         const QString title = kind_ == BookKind::Cash ? "CASH BOOK" : "JOURNAL BOOK";
         title_->set_value(title);
         propose_mail({}, {}, title);
-        page_no_from_->set_value(1);
-        act_prn_from_->set_value(1);
-        act_prn_end_->set_value(0);
+        set_page_range({});
         date_range_->setChecked(true);
         page_no_->setChecked(true);
         with_narration_->setChecked(session().context().ac.jrnl_reg_prn_narr == 'Y');
@@ -70,9 +62,7 @@ public:
             const BookPrintOptions options{.range = {dates_->from(), dates_->to()},
                                            .title = title_->value(),
                                            .sub_title = sub_title_->value(),
-                                           .page_no_from = page_no_from_->whole(),
-                                           .act_prn_from = act_prn_from_->whole(),
-                                           .act_prn_end = act_prn_end_->whole(),
+                                           .pages = page_range(),
                                            .date_range = date_range_->isChecked(),
                                            .page_no = page_no_->isChecked(),
                                            .with_narration = with_narration_->isChecked()};
@@ -87,16 +77,16 @@ public:
 private:
     static OutputSpec spec_of(BookKind kind) {
         const QString stem = kind == BookKind::Cash ? "CASHBOOK" : "JRNLBOOK";
-        return {.look = Look::CashBook, .files = {stem, stem, stem}, .arrow_keys = true};
+        return {.look = Look::CashBook,
+                .files = {stem, stem, stem},
+                .arrow_keys = true,
+                .keeps_choices_on_back = true};
     }
 
     BookKind kind_;
     DateRange* dates_;
     TextField* title_;
     TextField* sub_title_;
-    NumberField* page_no_from_;
-    NumberField* act_prn_from_;
-    NumberField* act_prn_end_;
     CheckField* date_range_;
     CheckField* page_no_;
     CheckField* with_narration_;

@@ -12,8 +12,10 @@
 #include "session/colours.h"
 #include "session/session.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QToolTip>
 
 #include <array>
 
@@ -88,6 +90,7 @@ private:
     SearchedList searched_list() const;
     ui::GridView& grid_in_view() const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void take_opening(const AccountChange& change);
     void rebuild_if_stale();
 
@@ -148,6 +151,7 @@ void FrmCashBook::add_book_form() {
     });
     rows_->on_activate([this](const CashRow* row) { activate_row(*row); });
     rows_->on_menu([this](const CashRow* row, QPoint place) { offer_find(*row, place); });
+    rows_->viewport()->installEventFilter(this);
 
     book_form_->add(days_, 1)->on_activate([](const DayBalance&) {});
     days_->style_rows([](const DayBalance& day) {
@@ -352,6 +356,21 @@ BookInView FrmCashBook::in_view() const {
     for (int line = 0; line < rows_->line_count(); ++line)
         shown.shown.push_back(rows_->at(line));
     return shown;
+}
+
+/// Over the particulars of the detail view, the tip gives the current row's particulars whole.
+bool FrmCashBook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != rows_->viewport() || event->type() != QEvent::ToolTip)
+        return Window::eventFilter(watched, event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QRect column = rows_->cell_rect(-1, particular_column);
+    const CashRow* const* current = rows_->current();
+    if (view_ == BookView::Detail && current && help->pos().x() >= column.left() &&
+        help->pos().x() <= column.right())
+        QToolTip::showText(help->globalPos(), (*current)->particular, rows_->viewport());
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 SearchedList FrmCashBook::searched_list() const {

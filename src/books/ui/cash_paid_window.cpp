@@ -104,9 +104,12 @@ private:
         });
         register_form_->add_button(ui::cmdexit, [this] { exit(); });
         register_form_->bind(Qt::Key_F2, [this] { dates_->from_box()->setFocus(); });
+        // Esc in a date closes the window, so elsewhere in the date-wise view it leads there.
         register_form_->on_back([this] {
             if (view_ == PaidView::ByParty)
                 switch_view();
+            else
+                dates_->from_box()->setFocus();
         });
 
         const auto gather_on_confirm = [this](ui::Leave leave) {

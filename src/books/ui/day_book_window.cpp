@@ -10,6 +10,7 @@
 #include "framework/window.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QFont>
 
 namespace books {
@@ -125,7 +126,13 @@ private:
         with_cash_ = dialog_->add_criteria(new ui::CheckField("ChkWithCashBalance", "With Cash Balance"));
         with_breakage_ = dialog_->add_criteria(new ui::CheckField("ChkWithBrkExp", "With Breakage/Expiry "));
         dialog_->set_text_width(report_width);
-        form_->add_print_key([this] { deliver(ui::Purpose::Print); });
+        // The print tile, and Ctrl+P with it, is there only while the list has the keyboard.
+        ui::HotKey* print_tile = form_->add_print_key([this] { deliver(ui::Purpose::Print); });
+        print_tile->hide();
+        connect(qApp, &QApplication::focusChanged, print_tile, [this, print_tile](QWidget*, QWidget* now) {
+            if (now && form_->isAncestorOf(now))
+                print_tile->setVisible(now == list_ || list_->isAncestorOf(now));
+        });
     }
 
     /// The lines that the list of transactions leaves, as printed, mailed or saved.
@@ -158,7 +165,8 @@ private:
     }
 
     void refresh() {
-        const DayBook book = day_book(session().year(), {dates_->from(), dates_->to()});
+        const DayBook book = day_book(session().year(), {dates_->from(), dates_->to()}, session().progress());
+        session().prompter().clear_notice();
         DayLines lines = fill_data(book, session().context().ask.brk_exp_name);
         std::vector<Choice> choices;
         for (const Transaction& entry : lines.transactions)
@@ -194,6 +202,10 @@ private:
             return true;
         if (!guarded(session(), [&] { correct_cash(session().db(), line.src_rec, cash); })) {
             line.cash = line.cash1;
+            // The list moves on once the cell is left; the bill stays current, to be tried again.
+            const int at = list_->current_line();
+            QMetaObject::invokeMethod(
+                this, [this, at] { list_->set_current_line(at); }, Qt::QueuedConnection);
             return true;
         }
         const Decimal change = cash - line.cash1;

@@ -1,6 +1,7 @@
 #include "framework/output/output_dialog.h"
 
 #include "db/transaction.h"
+#include "framework/fields.h"
 #include "framework/output/column_list.h"
 #include "framework/output/delivery.h"
 #include "framework/output/head_control.h"
@@ -69,6 +70,26 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
 
 void OutputDialog::add_to_criteria(QWidget* widget) { criteria_->addWidget(widget); }
 
+void OutputDialog::add_page_range(FieldRows& rows) {
+    constexpr NumberRules page_number{.digits = 4, .places = 0, .blank_when_zero = true};
+    page_no_from_ = rows.add("Page Numbering starts from", new NumberField("TxtPageNoFrom", page_number));
+    act_prn_from_ = rows.add("Actual Printing begins from", new NumberField("TxtActPrnFrom", page_number));
+    act_prn_end_ = rows.beside("and ends on", new NumberField("TxtActPrnEnd", page_number));
+    rows.beside("", value_label("lblToEnd", "(leave blank for beginning to end)", false));
+}
+
+platform::PageRange OutputDialog::page_range() const {
+    if (!page_no_from_)
+        return {};
+    return {page_no_from_->whole(), act_prn_from_->whole(), act_prn_end_->whole()};
+}
+
+void OutputDialog::set_page_range(const platform::PageRange& range) {
+    page_no_from_->set_value(range.numbering_from);
+    act_prn_from_->set_value(range.first);
+    act_prn_end_->set_value(range.last);
+}
+
 void OutputDialog::set_text_width(int characters) { printing_->set_default(characters); }
 
 void OutputDialog::set_columns(ReportColumns columns, std::function<int(const ReportColumns&)> width_of) {
@@ -91,6 +112,7 @@ std::optional<QString> OutputDialog::run(Purpose purpose, const Compose& compose
     purpose_ = purpose;
     compose_ = compose;
     file_.reset();
+    choices_saved_ = false;
     heading_->set_opened(false);
     printing_->setVisible(purpose == Purpose::Print);
     mail_->setVisible(purpose == Purpose::Mail);
@@ -125,7 +147,14 @@ void OutputDialog::confirm() {
         accept();
 }
 
+void OutputDialog::dismiss() {
+    if (spec_.keeps_choices_on_back && isVisible() && !choices_saved_)
+        guarded(session(), [this] { save_choices(); });
+    Dialog::dismiss();
+}
+
 void OutputDialog::save_choices() {
+    choices_saved_ = true;
     if (spec_.heading_in_session && columns().empty() && !save_) {
         session().set_heading_defaults(heading());
         return;

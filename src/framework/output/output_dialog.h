@@ -9,7 +9,9 @@
 namespace ui {
 
 class ColumnList;
+class FieldRows;
 class HeadControl;
+class NumberField;
 class MailControl;
 class PrintControls;
 
@@ -41,6 +43,7 @@ struct OutputSpec {
     OutputNames files = {};
     bool stays_open_after_text = false; ///< after a text preview, a text export and a text mail
     bool arrow_keys = false;            ///< Ctrl+Right is Ok and Ctrl+Left is Back
+    bool keeps_choices_on_back = false; ///< Back keeps the ticks and columns too, as Ok does
     /// The heading ticks become this session's defaults without being stored, and the tax and licence
     /// numbers are not offered.
     bool heading_in_session = false;
@@ -82,11 +85,18 @@ public:
     void set_files(const OutputNames& files) { spec_.files = files; }
     /// The ticks of the heading panel.
     platform::HeadingOptions heading() const;
+    /// Adds "Page Numbering starts from", "Actual Printing begins from" and "and ends on" to the report's
+    /// own criteria.
+    void add_page_range(FieldRows& rows);
+    /// The pages asked for; all of them while the dialog has no page range.
+    platform::PageRange page_range() const;
+    void set_page_range(const platform::PageRange& range);
     /// Proposes the addresses and the subject of a mail.
     void propose_mail(const QString& to, const QString& cc, const QString& subject);
 
     /// Shows the dialog until the report is delivered or the user goes back. Gives the file made, if any.
     std::optional<QString> run(Purpose purpose, const Compose& compose);
+    void dismiss() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -108,10 +118,14 @@ private:
     ColumnList* columns_;
     PrintControls* printing_;
     MailControl* mail_;
+    NumberField* page_no_from_ = nullptr;
+    NumberField* act_prn_from_ = nullptr;
+    NumberField* act_prn_end_ = nullptr;
     std::function<int(const ReportColumns&)> width_of_;
     std::function<void(db::Connection&)> save_;
 
     Purpose purpose_ = Purpose::Print;
+    bool choices_saved_ = false; ///< since the dialog was shown
     Compose compose_;
     std::optional<QString> file_;
     Action after_closing_;

@@ -180,12 +180,9 @@ PrintLine summary_line(const QString& caption, const Totals& amounts, const QStr
 
 LedgerPrint::LedgerPrint(Printout& out, const YearSettings& company, const PrintOptions& options)
     : out_(out), options_(options), top_margin_(company.inf.top_margin) {
-    constexpr int no_end = std::numeric_limits<int>::max();
-    const int first_page = std::max(options.page_no_from, out.is_text() ? options.act_prn_from : 1);
-    last_page_ = options.act_prn_end < std::max(options.page_no_from, 1) ? no_end : options.act_prn_end;
-    out.set_page_no(options.page_no_from);
-    if (first_page > std::max(options.page_no_from, 1))
-        out.output_from_page(first_page > last_page_ ? no_end : first_page);
+    // Drawn pages are put out from the first.
+    out.set_page_range({options.page_no_from, out.is_text() ? options.act_prn_from : 1, options.act_prn_end});
+    last_page_ = out.last_page();
 }
 
 void LedgerPrint::prn_ledger(const Ledger& ledger, const PrintedAccount& account) {

@@ -64,6 +64,30 @@ ui::Columns<StockRow> stock_columns(const std::vector<StockRow>& rows, SaleType 
     return columns;
 }
 
+/// The batches as a report offers them to a line: by receipt, with the side B mark last.
+ui::Columns<StockRow> stock_detail_columns(const rows::AskField& ask, const ItemOptions& item) {
+    ui::Columns<StockRow> columns{{"Date", &StockRow::invrcvdt, Chars{8}}};
+    if (ask.ask_batch == 3)
+        columns.emplace_back("Batch", &StockRow::batch, Chars{12});
+    if (item.ask_serial)
+        columns.emplace_back("Serial No.", &StockRow::serial_no, Chars{20});
+    columns.emplace_back("Rate", &StockRow::wh_sl_rate, Chars{8}, price);
+    if (ask.ask_mrp == 'Y')
+        columns.emplace_back(
+            "M.R.P.",
+            [](const StockRow& row) {
+                return Picture("99999.99").format(row.mrp) + (row.incl_tax == 'Y' ? 'I' : 'L');
+            },
+            Chars{9}, ui::AlignRight);
+    if (ask.ask_expiry == 3 || (ask.ask_expiry == 2 && item.expiry))
+        columns.emplace_back(
+            "Expiry", [](const StockRow& row) { return expiry_month(row.exp_dt); }, Chars{7}, month);
+    if (!item.ask_serial)
+        columns.emplace_back("Stock", &StockRow::stock, Chars{10}, price, BlankWhenZero);
+    columns.emplace_back(" ", &StockRow::billing, Chars{3});
+    return columns;
+}
+
 } // namespace
 
 KnownBatchGrid::KnownBatchGrid(const Session& session)
@@ -83,8 +107,8 @@ void KnownBatchGrid::order_by(BatchOrder order) {
     set_rows(std::move(batches));
 }
 
-StockGrid::StockGrid(const Session& session)
-    : Grid("grdStock", stock_columns({}, SaleType::Ordinary)), session_(session) {
+StockGrid::StockGrid(const Session& session, StockColumns kind)
+    : Grid("grdStock", stock_columns({}, SaleType::Ordinary)), session_(session), kind_(kind) {
     look_like_list();
 }
 
@@ -92,7 +116,8 @@ ItemOptions StockGrid::prepare_stock(const StockRequest& request) {
     set_rows({});
     BatchStock stock;
     reported(session_, [&] { stock = lookups::prepare_stock(session_.year(), request); });
-    set_columns(stock_columns(stock.rows, request.sale_type));
+    set_columns(kind_ == StockColumns::StockDetail ? stock_detail_columns(session_.context().ask, stock.item)
+                                                   : stock_columns(stock.rows, request.sale_type));
     style_rows([date = request.date](const StockRow& row) {
         return expiry_style(expiry_has_begun(row.exp_dt, date));
     });

@@ -22,16 +22,24 @@ private:
     const Session& session_;
 };
 
-/// The stock that a document line can draw on, in the columns that suit the item and the sale.
+/// Which columns a stock grid shows.
+enum class StockColumns {
+    Entry,       ///< those that suit the item and the sale
+    StockDetail, ///< the date first, and only what the company asks for: for a report that gives a line a
+                 ///< batch
+};
+
+/// The stock that a document line can draw on.
 class StockGrid : public ui::Grid<StockRow> {
 public:
-    explicit StockGrid(const Session& session);
+    explicit StockGrid(const Session& session, StockColumns kind = StockColumns::Entry);
 
     /// Lists an item's stock, or none when it cannot be read, and gives the item's options.
     ItemOptions prepare_stock(const StockRequest& request);
 
 private:
     const Session& session_;
+    StockColumns kind_;
 };
 
 } // namespace lookups

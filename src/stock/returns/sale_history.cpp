@@ -12,6 +12,13 @@
 #include "stock/returns/year_chain.h"
 
 namespace stock {
+
+std::string counter_customer_name(std::string_view order_no) {
+    return "(SELECT LEFT(SUBSTRING_INDEX(SUBSTRING_INDEX(n.narration, CHAR(10), 1), CHAR(13), 1), 50) "
+           "FROM narration n WHERE n.ent_type = 'SP' AND n.s_no = " +
+           std::string(order_no) + " LIMIT 1)";
+}
+
 namespace {
 
 /// A sale line as it is read: `quantity` is still what was entered, and `rate` the line's value.
@@ -34,8 +41,9 @@ DB_ROW(ReturnedGoods, ccode, sp_rec_no, quantity, free, deal)
 
 const std::string select_sold =
     "SELECT l.s_rec_no, o.date, COALESCE(NULLIF(o.bill_no, ''), NULLIF(o.challan_no, ''), LPAD(o.s_no, "
-    "GREATEST(5, LENGTH(o.s_no)), ' ')) AS bill_no, (SELECT LEFT(n.narration, 50) FROM narration n "
-    " WHERE n.ent_type = 'SP' AND n.s_no = o.order_no LIMIT 1) AS ledname, l.batch, l.exp_dt, l.casesize, "
+    "GREATEST(5, LENGTH(o.s_no)), ' ')) AS bill_no, " +
+    counter_customer_name("o.order_no") +
+    " AS ledname, l.batch, l.exp_dt, l.casesize, "
     "IF(l.boxsize = 0, 1, l.boxsize) AS boxsize, l.quantity, l.free AS org_free, l.deal AS org_deal, "
     "l.sale_price AS rate, l.mrp, l.discount, l.disc_amt, (SELECT a.adjustment FROM adjustment a "
     " WHERE a.src_type = 'S' AND a.src_rec_no = l.s_rec_no LIMIT 1) AS adjustment, l.cst, l.ic, l.gst, "

@@ -5,12 +5,17 @@
 #include <QDate>
 
 #include <set>
+#include <string>
 #include <vector>
 
 class Session;
 
 /// When returned goods had been sold.
 namespace stock {
+
+/// The name of a counter sale's customer, as an expression over the column that holds the sale's key: the
+/// first line of the narration that the sale keeps under 'SP', or null when it has none.
+std::string counter_customer_name(std::string_view order_no);
 
 /// A sale line that goods may be coming back from. Members have the names of the columns that they show.
 struct SoldLine {

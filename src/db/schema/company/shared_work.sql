@@ -43,7 +43,7 @@ CREATE TABLE xtsl (
     conid INT NOT NULL DEFAULT 0, -- writer's connection identifier
     item_code INT NOT NULL DEFAULT 0,
     stock1_qnt DECIMAL(19,7) NOT NULL DEFAULT 0, -- stock change in loose units
-    stock_qnt DECIMAL(19,7) NOT NULL DEFAULT 0, -- stock adjustment; taken off the item list's stock
+    stock_qnt DECIMAL(19,7) NOT NULL DEFAULT 0, -- held by unsaved lines, with its sign; lists add it
     PRIMARY KEY (idxtsl),
     UNIQUE KEY item_code (item_code),
     KEY conid (conid)

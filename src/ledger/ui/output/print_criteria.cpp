@@ -14,7 +14,6 @@ using namespace ui;
 
 constexpr int text_width = 76;
 constexpr int text_width_with_balance = 90;
-constexpr NumberRules page_number{.digits = 4, .places = 0, .blank_when_zero = true};
 
 OutputNames file_names() {
     const int seconds_since_midnight = QTime::currentTime().msecsSinceStartOfDay() / 1000;
@@ -50,11 +49,7 @@ void PrintCriteria::add_fields() {
     period_ = fields_->add("Heading", new TextField("txtHeading", 30));
     title_ = fields_->add("Title", new TextField("TxtTitle", 200));
     sub_title_ = fields_->add("Sub Title", new TextField("TxtSubTitle", 200));
-    page_no_from_ = fields_->add("Page Numbering starts from", new NumberField("TxtPageNoFrom", page_number));
-    act_prn_from_ =
-        fields_->add("Actual Printing begins from", new NumberField("TxtActPrnFrom", page_number));
-    act_prn_end_ = fields_->beside("and ends on", new NumberField("TxtActPrnEnd", page_number));
-    fields_->beside("", value_label("lblToEnd", "(leave blank for beginning to end)", false));
+    add_page_range(*fields_);
     for (TextField* field : {title_, sub_title_})
         field->set_width(55);
 }
@@ -82,8 +77,9 @@ std::optional<QString> PrintCriteria::ask(const Showing& showing, const Compose&
     reset(showing);
     return run(showing.purpose, [&](platform::Printout& out) {
         set_files(file_names());
-        act_prn_from_->set_value(
-            std::max(out.is_text() ? act_prn_from_->whole() : 1, page_no_from_->whole()));
+        platform::PageRange pages = page_range();
+        pages.first = std::max(out.is_text() ? pages.first : 1, pages.numbering_from);
+        set_page_range(pages);
         return compose(out);
     });
 }
@@ -105,9 +101,7 @@ void PrintCriteria::reset(const Showing& showing) {
     for (TextField* field : {title_, sub_title_})
         field->setEnabled(showing.account.has_value());
 
-    page_no_from_->set_value(1);
-    act_prn_from_->set_value(1);
-    act_prn_end_->set_value(0);
+    set_page_range({});
     date_range_->setChecked(true);
     page_no_->setChecked(true);
     with_narration_->setChecked(session().context().ac.jrnl_reg_prn_narr == 'Y');
@@ -124,9 +118,9 @@ void PrintCriteria::show_width() {
 PrintOptions PrintCriteria::options() const {
     return {.confirmation = layout_->index() == 1,
             .range = {dates_->from(), dates_->to()},
-            .page_no_from = page_no_from_->whole(),
-            .act_prn_from = act_prn_from_->whole(),
-            .act_prn_end = act_prn_end_->whole(),
+            .page_no_from = page_range().numbering_from,
+            .act_prn_from = page_range().first,
+            .act_prn_end = page_range().last,
             .date_range = date_range_->isChecked(),
             .page_no = page_no_->isChecked(),
             .with_narration = with_narration_->isChecked(),

@@ -43,9 +43,6 @@ private:
     ui::TextField* period_;
     ui::TextField* title_;
     ui::TextField* sub_title_;
-    ui::NumberField* page_no_from_;
-    ui::NumberField* act_prn_from_;
-    ui::NumberField* act_prn_end_;
     ui::CheckField* date_range_;
     ui::CheckField* page_no_;
     ui::CheckField* with_narration_;

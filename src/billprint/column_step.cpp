@@ -1,0 +1,320 @@
+#include "billprint/column_step.h"
+
+#include "billprint/context.h"
+#include "billprint/width_codes.h"
+#include "core/picture.h"
+
+#include <unordered_map>
+
+namespace billprint {
+
+namespace {
+
+using format::is_yes;
+using format::same_name;
+
+bool has(char stored) { return stored != ' ' && stored != '\0'; }
+
+/// The labels of these columns stand in their openings.
+bool opens_with_label(const QString& name, bool free_aligned) {
+    return same_name(name, u"FREEDEAL") || (same_name(name, u"FREE_QNT") && free_aligned) ||
+           same_name(name, u"SCM_UNIT") || same_name(name, u"RATE_UNIT");
+}
+
+bool is_serial(const QString& name) {
+    return same_name(name, u"SERIAL_NO") || same_name(name, u"SERIAL_NO2") ||
+           same_name(name, u"BAT_SERIAL") || same_name(name, u"CHAR_SERIAL");
+}
+
+/// A stored date, 'YYYYMMDD', as DD/MM/YY; blank for a blank day.
+QString short_date(const QDate& date) { return date.isValid() ? date.toString("dd/MM/yy") : QString(); }
+
+template <class Row>
+const Row* as(const ItemLine& line) {
+    const auto* row = std::get_if<const Row*>(&line.row);
+    return row ? *row : nullptr;
+}
+
+QString batch_of(const ItemLine& line) {
+    if (const auto* sale = as<rows::COrder1>(line))
+        return sale->batch;
+    if (const auto* purchase = as<rows::Purch1>(line))
+        return purchase->batch;
+    if (const auto* note = as<rows::Return2>(line))
+        return note->batch;
+    return {};
+}
+
+Decimal gst_rate_of(const ItemLine& line) {
+    if (const auto* sale = as<rows::COrder1>(line))
+        return sale->gst;
+    if (const auto* purchase = as<rows::Purch1>(line))
+        return purchase->gst;
+    if (const auto* note = as<rows::Return2>(line))
+        return note->gst;
+    return {};
+}
+
+/// The rate of a GST column: a whole rate prints without decimals in the same width.
+void rate_column(ColumnStep& step, Decimal rate) {
+    step.format_fld();
+    if (rate == rate.trunc())
+        step.picture().replace('.', '9');
+    step.add_number(rate);
+}
+
+QString expiry_of(const ItemLine& line, Kind kind) {
+    QString stored;
+    if (const auto* sale = as<rows::COrder1>(line))
+        stored = sale->exp_dt;
+    else if (const auto* purchase = as<rows::Purch1>(line))
+        stored = purchase->exp_dt;
+    else if (const auto* note = as<rows::Return2>(line))
+        stored = note->exp_dt;
+    const bool as_stored = kind == Kind::Purchase || kind == Kind::Return || kind == Kind::Breakage;
+    if (!as_stored)
+        stored.remove('/');
+    if (stored.left(2).trimmed().isEmpty())
+        return {};
+    const bool daily = line.item && line.item->exp_type == 'D';
+    return daily ? stored.mid(0, 2) + "/" + stored.mid(2, 2) + "/" + stored.mid(4, 2)
+                 : stored.mid(0, 2) + "/" + stored.mid(4, 2);
+}
+
+/// The item's name, cut to the column; with `ITEM_IN_2ND_LN` a long name ends in a hyphen and its rest is
+/// carried to the next line of drawn pages; the mark of taxed free goods follows it.
+void item_name(ColumnStep& step) {
+    auto& context = step.context();
+    const int width = step.width();
+    const QString name = step.line().item ? step.line().item->item_name : QString();
+    QString shown;
+    if (context.setting(u"ITEM_IN_2ND_LN").whole() == 1 && name.trimmed().size() > width) {
+        shown = name.left(width - 1) + "-";
+        const QString rest = name.mid(width - 1);
+        context.column.xtext1 = rest.trimmed().size() > width ? rest.left(width) : rest.trimmed();
+    } else {
+        shown = name.size() >= width ? name.left(width) : name.leftJustified(width);
+    }
+    const Kind kind = context.frame.mprog;
+    const QString symbol = context.copy.mtof_symbl.trimmed();
+    if (kind != Kind::JobBill && kind != Kind::JobCard && kind != Kind::Order && !symbol.isEmpty()) {
+        const auto* sale = as<rows::COrder1>(step.line());
+        shown +=
+            sale && sale->tax_o_free == 'Y' && !sale->free.trimmed().isEmpty() ? symbol : QStringLiteral(" ");
+    }
+    step.append(shown);
+    if (!name.trimmed().isEmpty())
+        context.column.yes_data = true;
+}
+
+/// Strips and loose units: only a column with a picture prints them.
+void strips_or_loose(ColumnStep& step, bool strips) {
+    const QString picture = step.column().row.format_fld.trimmed();
+    if (picture.isEmpty())
+        return;
+    const auto& line = step.line();
+    Decimal quantity;
+    if (const auto* purchase = as<rows::Purch1>(line))
+        quantity = strips ? purchase->quantity : purchase->l_qnt;
+    else if (const auto* sale = as<rows::COrder1>(line))
+        quantity = strips ? sale->case_qnt : sale->quantity;
+    else if (const auto* note = as<rows::Return2>(line))
+        quantity = strips ? note->case_qnt : note->quantity;
+    else if (const auto* order = as<rows::Order2>(line))
+        quantity = strips ? order->case_qnt : order->quantity;
+    if (line.returned && line.with_bill)
+        quantity = -quantity;
+    const int mode = step.context().setting(u"QNT_W_DEC_ZERO").whole();
+    const char align = step.column().row.text_align == 'L' ? 'L' : 'R';
+    const QString text = numeric_arrange(picture, quantity, align, mode);
+    step.append(is_yes(step.column().row.print_zero) || !quantity.is_zero()
+                    ? text
+                    : QString(static_cast<int>(picture.size()), ' '));
+    step.context().column.yes_data = true;
+}
+
+using Handler = void (*)(ColumnStep&);
+
+/// The columns that show an item's identity and its GST.
+const std::unordered_map<QString, Handler>& handlers() {
+    static const std::unordered_map<QString, Handler> table{
+        {"ITEM_NAME", item_name},
+        {"STRIP", [](ColumnStep& s) { strips_or_loose(s, true); }},
+        {"LOOSE", [](ColumnStep& s) { strips_or_loose(s, false); }},
+        {"PROD_CODE",
+         [](ColumnStep& s) { s.add_to_mfld(s.line().item ? s.line().item->prod_code : QString()); }},
+        {"PRINT_NAME",
+         [](ColumnStep& s) {
+             const auto* item = s.line().item;
+             s.add_to_mfld(!item                                  ? QString()
+                           : item->print_name.trimmed().isEmpty() ? item->item_name
+                                                                  : item->print_name);
+         }},
+        {"PACKSIZE",
+         [](ColumnStep& s) { s.add_to_mfld(s.line().item ? s.line().item->packsize : QString()); }},
+        {"HSN_4_CODE", [](ColumnStep& s) { s.add_to_mfld(s.line().hsn_code.left(4).trimmed()); }},
+        {"HSN_8_CODE", [](ColumnStep& s) { s.add_to_mfld(s.line().hsn_code.trimmed()); }},
+        {"GST_AMT",
+         [](ColumnStep& s) {
+             const auto& line = s.context().line;
+             s.format_fld();
+             s.add_number(s.context().header.document.mout_state == "Y"
+                              ? line.prop_igst_amt
+                              : line.prop_cgst_amt + line.prop_sgst_amt);
+         }},
+        {"SGST_AMT", [](ColumnStep& s) { s.format_fld(), s.add_number(s.context().line.prop_sgst_amt); }},
+        {"CGST_AMT", [](ColumnStep& s) { s.format_fld(), s.add_number(s.context().line.prop_cgst_amt); }},
+        {"IGST_AMT", [](ColumnStep& s) { s.format_fld(), s.add_number(s.context().line.prop_igst_amt); }},
+        {"GST", [](ColumnStep& s) { rate_column(s, gst_rate_of(s.line())); }},
+        {"IGST", [](ColumnStep& s) { rate_column(s, gst_rate_of(s.line())); }},
+        {"SGST", [](ColumnStep& s) { rate_column(s, gst_rate_of(s.line()) / 2); }},
+        {"CGST", [](ColumnStep& s) { rate_column(s, gst_rate_of(s.line()) / 2); }},
+        {"BATCH",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 s.add_to_mfld(batch_of(s.line()));
+         }},
+        {"REASON",
+         [](ColumnStep& s) {
+             if (const auto* note = as<rows::Return2>(s.line()))
+                 s.add_to_mfld(note->reason);
+         }},
+        {"BILL_NO",
+         [](ColumnStep& s) {
+             if (const auto* note = as<rows::Return2>(s.line()))
+                 s.add_to_mfld(note->bill_no);
+         }},
+        {"BILL_DATE",
+         [](ColumnStep& s) {
+             if (const auto* note = as<rows::Return2>(s.line()))
+                 s.add_to_mfld(short_date(note->bill_date));
+         }},
+        {"EXP_DT",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 s.add_to_mfld(expiry_of(s.line(), s.context().frame.mprog));
+         }},
+    };
+    return table;
+}
+
+void open_column(ColumnStep& step) {
+    auto& text = step.context().column;
+    const auto& row = step.column().row;
+    text.xtext.clear();
+    const bool free_aligned = step.context().setting(u"QNT_FREE_ALIGN").whole() == 1;
+    if (opens_with_label(row.fld_name, free_aligned))
+        step.append(row.text_2_prn.trimmed());
+    QString opening = has(row.char_bef) ? QString(QChar(row.char_bef)) : QString();
+    opening += QString(std::max(0, row.lead_spc), ' ');
+    step.append(opening);
+}
+
+void close_column(ColumnStep& step) {
+    auto& text = step.context().column;
+    const auto& row = step.column().row;
+    text.xtrail_spc = std::max(0, row.trail_spc);
+    text.xchar_aft = has(row.char_aft) ? QString(QChar(row.char_aft)) : QString();
+    text.mfld += platform::PrintLine(QString(text.xtrail_spc, ' ') + text.xchar_aft);
+}
+
+} // namespace
+
+ColumnStep::ColumnStep(PrintContext& context, const ItemColumn& column, const ItemLine& line)
+    : context_(context), column_(column), line_(line),
+      xlen_(column.row.spc_to_use > 0 ? column.row.spc_to_use : 5),
+      mformat_(column.row.format_fld.trimmed()) {}
+
+void ColumnStep::append(const QString& text) {
+    context_.column.mfld += platform::PrintLine(text);
+    context_.column.xtext += text;
+}
+
+void ColumnStep::add_to_mfld(const QString& text) {
+    const auto& row = column_.row;
+    const bool free_aligned = context_.setting(u"QNT_FREE_ALIGN").whole() == 1;
+    const bool second_pass = row.sub_order == 2;
+    const bool blank = text.trimmed().isEmpty();
+    if (!opens_with_label(row.fld_name, free_aligned) && !((is_serial(row.fld_name) || second_pass) && blank))
+        append(row.text_2_prn.trimmed());
+    QString shown;
+    if (blank)
+        shown = QString(xlen_, ' ');
+    else if (text.size() >= xlen_)
+        shown = text.left(xlen_);
+    else
+        shown = row.text_align == 'R' ? text.rightJustified(xlen_) : text.leftJustified(xlen_);
+    append(shown);
+    if (!blank)
+        context_.column.yes_data = true;
+}
+
+void ColumnStep::add_number(Decimal number) {
+    const std::string pattern = mformat_.toStdString();
+    if (format::is_yes(column_.row.print_zero) || !number.is_zero())
+        append(Picture(pattern).format(number));
+    else
+        append(QString(static_cast<int>(mformat_.size()), ' '));
+    if (!number.is_zero())
+        context_.column.yes_data = true;
+}
+
+void ColumnStep::add_to_mfld(Decimal number) {
+    const auto& row = column_.row;
+    const bool free_aligned = context_.setting(u"QNT_FREE_ALIGN").whole() == 1;
+    if (!opens_with_label(row.fld_name, free_aligned))
+        append(row.text_2_prn.trimmed());
+    const std::string pattern = mformat_.toStdString();
+    append(pattern.empty() ? number.text() : Picture(pattern).format(number));
+    if (!number.is_zero())
+        context_.column.yes_data = true;
+}
+
+void ColumnStep::format_fld() {
+    if (mformat_.isEmpty())
+        mformat_ = "9999.99";
+}
+
+QString numeric_arrange(const QString& picture, Decimal value, char alignment, int decimals_mode) {
+    const int width = static_cast<int>(picture.size());
+    const qsizetype point = picture.lastIndexOf('.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(picture.size() - point - 1);
+    QString text = fixed_width(value, width, decimals).trimmed();
+    if (decimals_mode != 1 && text.contains('.')) {
+        QString whole = text.section('.', 0, 0), fraction = text.section('.', 1);
+        if (decimals_mode == 3)
+            while (fraction.endsWith('0'))
+                fraction.chop(1);
+        const bool all_zero = std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == '0'; });
+        text = fraction.isEmpty() || all_zero ? whole : whole + "." + fraction;
+    }
+    if (text.size() >= width)
+        return text;
+    if (alignment == 'L')
+        return text.leftJustified(width);
+    if (alignment == 'C') {
+        const int spare = width - static_cast<int>(text.size());
+        return QString(spare / 2, ' ') + text + QString(spare - spare / 2, ' ');
+    }
+    return text.rightJustified(width);
+}
+
+void column_step(PrintContext& context, const ItemColumn& column, const ItemLine& line) {
+    auto& text = context.column;
+    text.xtrail_spc = 0;
+    text.xchar_aft.clear();
+    ColumnStep step(context, column, line);
+    if (!context.frame.is_preview) {
+        context.copy.mprn1_cd.clear();
+        context.copy.mprn2_cd.clear();
+        txt_wid_calc(context, column.row.text_wid);
+        text.mfld += platform::PrintLine(context.copy.mprn1_cd);
+    }
+    open_column(step);
+    const auto found = handlers().find(column.row.fld_name.trimmed().toUpper());
+    if (found != handlers().end())
+        found->second(step);
+    close_column(step);
+}
+
+} // namespace billprint

@@ -1,0 +1,209 @@
+#include "stockreports/exceptions/estimates.h"
+
+#include "core/text.h"
+#include "db/connection.h"
+#include "db/transaction.h"
+#include "stock/returns/sale_history.h"
+
+namespace stockreports {
+namespace {
+
+/// A draw as the list reads it, with what its units are worked out from.
+struct ListedDraw : Estimate {
+    Decimal billed, drawn;
+    QString free, deal;
+    int draws = 0; ///< the line's draws, with or without a batch
+};
+DB_ROW(ListedDraw, date, order_no, s_no, item_code, item_name, prod_code, packsize, billed, free, deal, drawn,
+       draws, s_rec_no, ledname, auto_id)
+
+/// The free units that count in a line's units when it is listed: those without a deal.
+Decimal listed_free(const QString& free, const QString& deal) {
+    return deal.trimmed().isEmpty() ? leading_number(free).trunc(3) : Decimal();
+}
+
+struct Draw {
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(Draw, s_rec_no, p_rec_no, quantity)
+
+/// What a division reads of the sale line, and what it shares out.
+struct SoldLine {
+    int order_no = 0;
+    Decimal quantity;
+    QString free, deal, batch, exp_dt;
+    QString prd_amt, disc_per_amt, cst_amt, scm_amt;                    // numbers kept as text
+    Decimal sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt; // sale_price is the line's value
+    bool is_loose = false;
+    int draws = 0;
+};
+DB_ROW(SoldLine, order_no, quantity, free, deal, batch, exp_dt, prd_amt, disc_per_amt, cst_amt, scm_amt,
+       sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt, is_loose, draws)
+
+struct Batch {
+    QString batch, exp_dt;
+    Decimal stock, stock1;
+};
+DB_ROW(Batch, batch, exp_dt, stock, stock1)
+
+/// The columns that the new line of a division takes over from the line as they are.
+constexpr const char* copied_columns =
+    "porder, item_code, qnt_unit, discount, cst, ic, gst, tax_o_free, exc_rate, incl_tax, vat_on, mrp, "
+    " rate_of, tax_in_rt, not_ef_stk, godown_no";
+
+/// An amount split between the two lines: the new line takes `rest` of `whole` units, the old line the rest
+/// of the amount, so that the two always add up to what it was.
+struct Split {
+    Decimal kept, moved;
+};
+
+class Division {
+public:
+    Division(Decimal whole, Decimal rest) : whole_(whole), rest_(rest) {}
+
+    /// A number column of `decimals` places.
+    Split number(Decimal amount, int decimals) const {
+        const Decimal moved = (amount * rest_ / whole_).round(decimals);
+        return {amount - moved, moved};
+    }
+    /// A number kept as text, unrounded. An empty text stays empty on both lines.
+    std::pair<QString, QString> text(const QString& amount, bool blank_zero_on_new = false) const {
+        if (amount.trimmed().isEmpty())
+            return {};
+        const auto [kept, moved] = number(leading_number(amount), 12);
+        return {kept.text(), blank_zero_on_new && moved.is_zero() ? QString() : moved.text()};
+    }
+
+private:
+    Decimal whole_, rest_;
+};
+
+QString free_text(Decimal units) { return units.is_zero() ? QString() : units.text(2); }
+
+} // namespace
+
+std::vector<Estimate> unbatched_lines(db::Connection& db) {
+    const std::string sql =
+        "SELECT o.date, o.order_no, o.s_no, l.item_code, p.item_name, p.prod_code, p.packsize, "
+        "l.quantity AS billed, l.free, l.deal, c.quantity AS drawn, (SELECT COUNT(*) FROM c_order3 x "
+        " WHERE x.rec_type = 'S' AND x.s_rec_no = l.s_rec_no) AS draws, l.s_rec_no, "
+        "IF(o.ledcode > 0, d.ledname, " +
+        stock::counter_customer_name("o.order_no") +
+        ") AS ledname, c.auto_id "
+        "FROM c_order o JOIN c_order1 l ON l.order_no = o.order_no "
+        "JOIN product1 p ON p.item_code = l.item_code "
+        "JOIN c_order3 c ON c.s_rec_no = l.s_rec_no AND c.rec_type = 'S' AND c.p_rec_no = 0 "
+        "LEFT JOIN led_dbf d ON d.ledcode = o.ledcode "
+        "WHERE o.ledcode < 0 OR (o.ledcode > 0 AND d.ledcode IS NOT NULL)";
+    std::vector<Estimate> lines;
+    db::Snapshot snapshot(db);
+    db.each<ListedDraw>(sql, {}, [&](ListedDraw& row) {
+        row.quantity = row.draws > 1 ? row.drawn : row.billed + listed_free(row.free, row.deal);
+        lines.push_back(std::move(static_cast<Estimate&>(row)));
+    });
+    return lines;
+}
+
+ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec_no) {
+    db::Transaction transaction(db);
+    const std::optional<Draw> draw = db.first<Draw>(
+        "SELECT s_rec_no, p_rec_no, quantity FROM c_order3 WHERE auto_id = ? AND rec_type = 'S' FOR UPDATE",
+        {estimate.auto_id});
+    if (!draw || draw->p_rec_no != 0 || draw->s_rec_no != estimate.s_rec_no)
+        return {Conversion::AlreadyTaken};
+    const std::optional<SoldLine> line = db.first<SoldLine>(
+        "SELECT l.order_no, l.quantity, l.free, l.deal, l.batch, l.exp_dt, l.prd_amt, l.disc_per_amt, l.cst_amt, "
+        "l.scm_amt, l.sale_price, l.disc_amt, l.vat_amt, l.igst_amt, l.tot_qnt, l.case_qnt, o.sale_type IN ('R', 'J') AS "
+        "is_loose, (SELECT COUNT(*) FROM c_order3 x WHERE x.rec_type = 'S' AND x.s_rec_no = l.s_rec_no) AS "
+        "draws FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = ? FOR UPDATE",
+        {estimate.s_rec_no});
+    if (!line)
+        return {Conversion::AlreadyTaken};
+    const std::optional<Batch> batch = db.first<Batch>(
+        "SELECT batch, exp_dt, stock, stock1 FROM purch1 WHERE p_rec_no = ? FOR UPDATE", {p_rec_no});
+    // A loose sale draws loose units.
+    const Decimal stock = !batch ? Decimal() : line->is_loose ? batch->stock1 : batch->stock;
+    if (stock <= 0)
+        return {Conversion::NoStock};
+
+    const Decimal billed = line->quantity;
+    const Decimal free = leading_number(line->deal).is_zero() ? leading_number(line->free) : Decimal();
+    const Decimal units = billed + free;
+    const Decimal waiting = line->draws > 1 ? draw->quantity : units;
+
+    const QString batch_text = batch->batch.trimmed();
+    for (const char* table : {"c_order1", "bsales1"})
+        db.update(table, {{"batch", batch_text}, {"exp_dt", batch->exp_dt}}, "s_rec_no = ?",
+                  {estimate.s_rec_no});
+    if (stock >= waiting || units <= 0) {
+        db.update("c_order3", {{"p_rec_no", p_rec_no}}, "auto_id = ?", {estimate.auto_id});
+        transaction.commit();
+        return {Conversion::Converted};
+    }
+
+    // The old line keeps what the batch holds, billed units first; the new line takes the rest.
+    const Decimal rest = waiting - stock;
+    const Decimal kept_units = units - rest;
+    const Decimal kept_billed = std::min(billed, kept_units);
+    const Decimal kept_free = kept_units - kept_billed;
+    db.update("c_order3", {{"p_rec_no", p_rec_no}, {"quantity", stock}}, "auto_id = ?", {estimate.auto_id});
+
+    const Division share(units, rest);
+    const auto [prd_kept, prd_moved] = share.text(line->prd_amt);
+    const auto [per_kept, per_moved] = share.text(line->disc_per_amt, true);
+    const auto [cst_kept, cst_moved] = share.text(line->cst_amt);
+    const auto [scm_kept, scm_moved] = share.text(line->scm_amt);
+    const Split value = share.number(line->sale_price, 4);
+    const Split disc = share.number(line->disc_amt, 4);
+    const Split vat = share.number(line->vat_amt, 4);
+    const Split igst = share.number(line->igst_amt, 2);
+    const Split tot_qnt = share.number(line->tot_qnt, 3);
+    const Split case_qnt = share.number(line->case_qnt, 3);
+
+    db::Assignments kept{{"quantity", kept_billed},  {"sale_price", value.kept}, {"prd_amt", prd_kept},
+                         {"disc_per_amt", per_kept}, {"cst_amt", cst_kept},      {"scm_amt", scm_kept},
+                         {"disc_amt", disc.kept},    {"vat_amt", vat.kept},      {"igst_amt", igst.kept},
+                         {"tot_qnt", tot_qnt.kept},  {"case_qnt", case_qnt.kept}};
+    db::Assignments moved{{"quantity", billed - kept_billed},
+                          {"batch", line->batch.trimmed()},
+                          {"exp_dt", line->exp_dt.trimmed()},
+                          {"sale_price", value.moved},
+                          {"prd_amt", prd_moved},
+                          {"disc_per_amt", per_moved},
+                          {"cst_amt", cst_moved},
+                          {"scm_amt", scm_moved},
+                          {"disc_amt", disc.moved},
+                          {"vat_amt", vat.moved},
+                          {"igst_amt", igst.moved},
+                          {"tot_qnt", tot_qnt.moved},
+                          {"case_qnt", case_qnt.moved}};
+    if (!free.is_zero()) {
+        // Free goods without a deal are shared out as units; the free part of a deal stays as it is.
+        kept.insert(kept.end(), {{"free", free_text(kept_free)}, {"deal", QString()}});
+        moved.insert(moved.end(), {{"free", free_text(free - kept_free)}, {"deal", QString()}});
+    } else {
+        moved.insert(moved.end(), {{"free", line->free}, {"deal", line->deal}});
+    }
+    db.update("c_order1", kept, "s_rec_no = ?", {estimate.s_rec_no});
+
+    db.exec(std::string("INSERT INTO c_order1 (order_no, casesize, boxsize, ") + copied_columns +
+                ") SELECT order_no, casesize, boxsize, " + copied_columns +
+                " FROM c_order1 WHERE s_rec_no = ?",
+            {estimate.s_rec_no});
+    const int new_key = db.value<int>("SELECT LAST_INSERT_ID()");
+    db.update("c_order1", moved, "s_rec_no = ?", {new_key});
+    const int new_draw = db.insert(
+        "c_order3", {{"rec_type", QString("S")}, {"s_rec_no", new_key}, {"p_rec_no", 0}, {"quantity", rest}});
+    transaction.commit();
+
+    Estimate rest_row = estimate;
+    rest_row.quantity = rest;
+    rest_row.s_rec_no = new_key;
+    rest_row.auto_id = new_draw;
+    rest_row.ticked = false;
+    return {Conversion::Divided, rest_row};
+}
+
+} // namespace stockreports

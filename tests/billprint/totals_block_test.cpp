@@ -1,0 +1,160 @@
+#include "billprint/columns.h"
+#include "billprint/context.h"
+#include "billprint/engine_fixture.h"
+#include "billprint/loaders.h"
+#include "billprint/totals_block.h"
+
+#include <gmock/gmock.h>
+
+namespace billprint {
+namespace {
+
+using fixtures::RowBuilder;
+using fixtures::setting;
+using ::testing::ElementsAre;
+
+format::Row total(int line, const QString& name, const QString& caption, const QString& picture,
+                  const QString& below) {
+    auto row = RowBuilder('L', name, line).printed().text(caption).picture(picture);
+    row.row.fld_type = '2';
+    row.row.below_fld = below;
+    return row;
+}
+
+struct Totals : fixtures::EngineTest {
+    PrintContext& context = engine.context();
+
+    std::vector<QString> print(std::vector<format::Row> rows, Pass pass = Pass::Print,
+                               TotalsMode mode = TotalsMode::Full) {
+        context.frame.is_preview = true;
+        context.frame.mpage_len = 999;
+        rows.push_back(RowBuilder('M', "ITEM_NAME", 1).column(20).blanks(0, 1));
+        rows.push_back(RowBuilder('M', "GST", 2).column(6).blanks(0, 1));
+        rows.push_back(RowBuilder('M', "FIN_AMT", 3).column(10).picture("9999999.99"));
+        context.form = format::Format("F", std::move(rows));
+        build_item_columns(context);
+        final_amt_print(context, pass, mode, company.db(), prompter);
+        std::vector<QString> lines;
+        for (const auto& line : context.tprn1.lines())
+            lines.push_back(line.line.text());
+        return lines;
+    }
+};
+
+TEST_F(Totals, RowsStandUnderTheirColumnsAndEmptyValuesPrintNothing) {
+    context.amounts.gprd_amt = Decimal("1250.50");
+    context.amounts.gtot_qnt = 12;
+    context.settlement.mrnd_amt = Decimal("-0.40");
+    auto quantity = total(1, "GTOT_QNT", "Qty", "999", "GST");
+    auto goods = total(1, "GPRD_AMT", "G", "9999999.99", "FIN_AMT");
+    goods.sub_order = 1;
+    EXPECT_THAT(
+        print({quantity, goods, total(2, "GDISC_AMT", "Disc", "9999.99", "FIN_AMT"),
+               total(3, "MRND_AMT", "R/O", "999.99", "FIN_AMT"), total(4, "GMRP1_AMT", "", "", "FIN_AMT")}),
+        ElementsAre(QString(27 - 6, ' ') + "Qty 12" + "G   1250.50", QString(38 - 9, ' ') + "R/O -0.40"));
+}
+
+TEST_F(Totals, TaxesByRateHalveTheRateWithinTheState) {
+    context.frame.mgst_bill = true;
+    context.settlement.gsgst_amt = Decimal("14.50");
+    context.rates.dtax = {5, 12};
+    context.rates.damt = {{100, Decimal("2.50"), Decimal("2.50")}, {200, 12, 12}};
+    EXPECT_THAT(print({setting("VAT_BIFUR", "1"), total(1, "GSGST_AMT", "SGST", "99999.99", "FIN_AMT")}),
+                ElementsAre(QString(38 - 21, ' ') + "SGST  2.50% :    2.50",
+                            QString(38 - 21, ' ') + "SGST  6.00% :   12.00"));
+}
+
+TEST_F(Totals, CardPaymentsFollowTheCashRow) {
+    const auto sale = books.sale(books.customer("Asha"), "2025-04-10").line("Zinc", 1, 10).save();
+    books.insert("pymt_mode", {{"order_no", sale.key}, {"amount", 300}, {"card_no", "4321"}});
+    books.insert("pymt_mode", {{"order_no", sale.key}, {"amount", 200}, {"bank_name", "HDFC"}});
+    context.frame.mprog = Kind::Sale;
+    context.frame.msorc_val = sale.key;
+    const auto lines = print({total(1, "MCASH_PAID", "Cash", "999999.99", "FIN_AMT")});
+    // The cash row keeps a line of its own although it has no cash to show.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].trimmed(), "");
+    EXPECT_EQ(lines[1], QString(38 - 26, ' ') + "Paid by Card 4321   300.00");
+    EXPECT_EQ(lines[2], QString(38 - 26, ' ') + "Paid by HDFC Card   200.00");
+}
+
+TEST_F(Totals, TheTaxSummaryOpensTheLinesFromTheSecondOnAndTheRestFollows) {
+    context.rates.dtax = {5};
+    context.rates.damt = {{100, 5, 0}};
+    context.amounts.gprd_amt = 100;
+    context.amounts.gdisc_amt = 1;
+    context.amounts.gdisc1_amt = 2;
+    context.amounts.mamt_a_adls = 97;
+    const std::vector<format::Row> rows{setting("TAX_SUMMARY", "4"),
+                                        total(1, "GPRD_AMT", "Goods", "99999.99", "FIN_AMT"),
+                                        total(2, "GDISC_AMT", "Disc", "99999.99", "FIN_AMT"),
+                                        total(3, "GDISC1_AMT", "Disc 2", "99999.99", "FIN_AMT"),
+                                        total(4, "MAMT_A_ADLS", "Net", "99999.99", "FIN_AMT")};
+    const auto lines = print(rows);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[1].startsWith("GST  5.00% Taxable")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("Disc    3.00"));
+    context.tprn1.clear();
+    context.copy.mline_printed = 0;
+    context.amounts.gdisc_amt = 1;
+    context.amounts.gdisc1_amt = 2;
+    print(rows, Pass::Measure);
+    EXPECT_EQ(context.copy.mto_prn, 3);
+}
+
+TEST_F(Totals, APageTotalTakesTheRowsOfTheFirstLineOnly) {
+    context.amounts.gprd_amt = 100;
+    context.amounts.mamt_a_adls = 100;
+    EXPECT_THAT(print({total(1, "GPRD_AMT", "Page", "99999.99", "FIN_AMT"),
+                       total(2, "MAMT_A_ADLS", "Net", "99999.99", "FIN_AMT")},
+                      Pass::Print, TotalsMode::PageTotal),
+                ElementsAre(QString(38 - 12, ' ') + "Page  100.00"));
+}
+
+TEST_F(Totals, NotesSetAgainstTheSaleLeaveTheNetPayable) {
+    const int asha = books.customer("Asha");
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    const auto note =
+        books.sale_return(asha, "2025-04-12").line("Zinc", 1, 10).set("credit_nt", 1).set("cn_no", 5).save();
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", note.key},
+                             {"sorc_type", "S"},
+                             {"sorc_rec", sale.key},
+                             {"amount", 150}});
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.document = &document;
+    context.frame.mprog = Kind::Sale;
+    context.frame.msorc_val = sale.key;
+    context.amounts.mamt_a_adls = 1000;
+    auto final = total(1, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT");
+    const auto lines = print({setting("ADJDETONBILL", "1"), setting("FINAL_AMT_LINE", "MAMT_A_ADLS"), final});
+    // The final amount row gives its caption and a rule under it to the net payable line.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].trimmed(), "1000.00");
+    EXPECT_EQ(lines[1].trimmed(), "Less Credit Note CN/5 dated 12/04/25   150.00");
+    EXPECT_EQ(lines[2].trimmed(), "Bill Amount  850.00");
+    EXPECT_EQ(lines[3].trimmed(), QString(19, '-'));
+    EXPECT_EQ(context.amounts.mamt_a_adls, 850);
+    EXPECT_EQ(context.copy.minword, "Rs.EIGHT HUNDRED FIFTY ONLY");
+}
+
+TEST_F(Totals, ItemsCountByLineOrByProduct) {
+    const auto sale = books.sale(books.customer("Asha"), "2025-04-10")
+                          .line("Zinc", 1, 10)
+                          .line("Iron", 1, 10)
+                          .line("Zinc", 1, 10)
+                          .line("Zinc", 1, 10)
+                          .line("Iron", 1, 10)
+                          .save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.document = &document;
+    context.frame.mprog = Kind::Sale;
+    print({total(1, "NO_OF_ITEM", "Items", "999", "ITEM_NAME")});
+    EXPECT_EQ(context.counts.no_of_item, 2);
+    context.tprn1.clear();
+    print({setting("ITEM_COUNT", "1"), total(1, "NO_OF_ITEM", "Items", "999", "ITEM_NAME")});
+    EXPECT_EQ(context.counts.no_of_itm_1, 5);
+}
+
+} // namespace
+} // namespace billprint

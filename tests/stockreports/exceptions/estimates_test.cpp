@@ -1,0 +1,198 @@
+#include "stock/rebuild/stock_rebuild.h"
+#include "stockreports/exceptions/estimates.h"
+
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace stockreports {
+namespace {
+
+using testing::ElementsAre;
+
+class Estimates : public testing::Test {
+protected:
+    int buy(Decimal quantity, const QString& batch) {
+        return books.purchase(supplier, "2025-05-02")
+            .line(zinc, quantity, 20)
+            .batch(batch, "122027", 50)
+            .save()
+            .lines[0];
+    }
+    std::optional<Estimate> listed(int s_rec_no) {
+        for (const Estimate& line : unbatched_lines(db))
+            if (line.s_rec_no == s_rec_no)
+                return line;
+        return {};
+    }
+    /// "batch|quantity" for each draw of a line, without idle decimals.
+    QStringList draws(int s_rec_no) {
+        QStringList result;
+        for (const QString& row : db.all<QString>(
+                 "SELECT CONCAT(COALESCE(p.batch, '-'), '|', TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM "
+                 "d.quantity))) FROM c_order3 d LEFT JOIN purch1 p USING (p_rec_no) WHERE d.rec_type = 'S' "
+                 "AND d.s_rec_no = ? ORDER BY d.auto_id",
+                 {s_rec_no}))
+            result << row;
+        return result;
+    }
+    Decimal stock_of(int batch) {
+        return db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch});
+    }
+    /// A bill's figures summed over its lines.
+    QString bill_sums(int order_no) {
+        return db.value<QString>(
+            "SELECT CONCAT_WS('|', SUM(quantity + IF(deal = '' OR deal = '0', free + 0, 0)), SUM(prd_amt + 0), "
+            "SUM(sale_price), SUM(disc_amt), SUM(disc_per_amt + 0), SUM(vat_amt), SUM(cst_amt + 0), "
+            "SUM(igst_amt), SUM(tot_qnt)) FROM c_order1 WHERE order_no = ?",
+            {order_no});
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int party = books.customer("Asha Medicals");
+    const int supplier = books.supplier("Veda Labs");
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+};
+
+TEST_F(Estimates, ListsDrawsWithoutABatchOfBillsWithACustomer) {
+    const int batch = buy(4, "B1");
+    const auto billed = books.sale(party, "2025-06-03").line(zinc, 10, 30).estimate().save();
+    const auto with_free = books.sale(party, "2025-06-04").line(zinc, 10, 30).free(2).estimate().save();
+    const auto with_deal = books.sale(party, "2025-06-05").line(zinc, 10, 30).deal(10, 1).estimate().save();
+    const auto counter =
+        books.sale(party, "2025-06-06").line(zinc, 3, 30).estimate().set("ledcode", -1).save();
+    books.insert("narration",
+                 {{"ent_type", "SP"}, {"s_no", counter.key}, {"narration", "Ravi Kumar\nMain Road"}});
+    const auto no_customer =
+        books.sale(party, "2025-06-07").line(zinc, 5, 30).estimate().set("ledcode", 0).save();
+    const auto part = books.sale(party, "2025-06-08").line(zinc, 10, 30).from(batch, 4).from(0, 6).save();
+
+    EXPECT_EQ(listed(billed.lines[0])->quantity, 10);
+    EXPECT_EQ(listed(billed.lines[0])->ledname, "Asha Medicals");
+    EXPECT_EQ(listed(billed.lines[0])->date, QDate(2025, 6, 3));
+    EXPECT_EQ(listed(with_free.lines[0])->quantity, 12);
+    EXPECT_EQ(listed(with_deal.lines[0])->quantity, 10) << "free goods of a deal are not counted";
+    EXPECT_EQ(listed(counter.lines[0])->ledname, "Ravi Kumar");
+    EXPECT_FALSE(listed(no_customer.lines[0]));
+    EXPECT_EQ(listed(part.lines[0])->quantity, 6) << "only the draw that waits";
+    EXPECT_EQ(unbatched_lines(db).size(), 5U);
+}
+
+TEST_F(Estimates, ABatchWithEnoughStockTakesTheWholeLine) {
+    const int batch = buy(20, "B1");
+    const auto sale = books.sale(party, "2025-06-03").line(zinc, 10, 30).free(2).estimate().save();
+    const Decimal before = stock_of(batch);
+
+    const ConversionResult result = convert(db, *listed(sale.lines[0]), batch);
+
+    EXPECT_EQ(result.outcome, Conversion::Converted);
+    EXPECT_FALSE(result.rest);
+    EXPECT_THAT(draws(sale.lines[0]), ElementsAre("B1|12"));
+    EXPECT_EQ(stock_of(batch), before - 12);
+    EXPECT_EQ(db.value<QString>("SELECT batch FROM c_order1 WHERE s_rec_no = ?", {sale.lines[0]}), "B1");
+    EXPECT_EQ(db.value<QString>("SELECT batch FROM bsales1 WHERE s_rec_no = ?", {sale.lines[0]}), "B1");
+    EXPECT_FALSE(listed(sale.lines[0]));
+}
+
+TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
+    struct Case {
+        const char* name;
+        int free, deal;
+        const char* first_draw;
+        Decimal rest;
+        Decimal new_billed;
+    };
+    for (const Case& c :
+         {Case{"free goods without a deal", 2, 0, "B1|7", 5, 3}, Case{"a deal", 10, 1, "B1|7", 3, 3}}) {
+        SCOPED_TRACE(c.name);
+        const int batch = buy(7, "B1");
+        auto entry = books.sale(party, "2025-06-03").line(zinc, 10, 30).discount(5);
+        if (c.deal)
+            entry.deal(c.free, c.deal);
+        else
+            entry.free(c.free);
+        const auto sale = entry.estimate().save();
+        const QString sums = bill_sums(sale.key);
+        const Decimal prd_amt =
+            db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {sale.lines[0]});
+
+        const ConversionResult result = convert(db, *listed(sale.lines[0]), batch);
+
+        ASSERT_EQ(result.outcome, Conversion::Divided);
+        ASSERT_TRUE(result.rest);
+        EXPECT_EQ(result.rest->quantity, c.rest);
+        EXPECT_THAT(draws(sale.lines[0]), ElementsAre(c.first_draw));
+        const QString rest_draw = "-|" + c.rest.text();
+        EXPECT_THAT(draws(result.rest->s_rec_no), ElementsAre(rest_draw));
+        EXPECT_EQ(stock_of(batch), 0);
+        EXPECT_EQ(bill_sums(sale.key), sums) << "units and every amount add up to the old line";
+        EXPECT_EQ(
+            db.value<Decimal>("SELECT quantity FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}),
+            c.new_billed);
+        const Decimal units = c.deal ? Decimal(10) : Decimal(12);
+        EXPECT_EQ(
+            db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}),
+            (prd_amt * c.rest / units).round(12));
+        EXPECT_EQ(listed(result.rest->s_rec_no)->quantity, c.rest) << "the rest waits with its own units";
+        EXPECT_NE(
+            db.value<QString>("SELECT cst_amt FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}), "")
+            << "the central tax is shared too";
+    }
+}
+
+TEST_F(Estimates, ALineWithSeveralDrawsDividesOnlyTheWaitingUnits) {
+    const int first = buy(4, "B1");
+    const int second = buy(2, "B2");
+    const auto sale = books.sale(party, "2025-06-03").line(zinc, 10, 30).from(first, 4).from(0, 6).save();
+    const QString sums = bill_sums(sale.key);
+
+    const ConversionResult result = convert(db, *listed(sale.lines[0]), second);
+
+    ASSERT_EQ(result.outcome, Conversion::Divided);
+    EXPECT_THAT(draws(sale.lines[0]), ElementsAre("B1|4", "B2|2"));
+    EXPECT_THAT(draws(result.rest->s_rec_no), ElementsAre("-|4"));
+    EXPECT_EQ(db.value<Decimal>("SELECT quantity FROM c_order1 WHERE s_rec_no = ?", {sale.lines[0]}), 6);
+    EXPECT_EQ(bill_sums(sale.key), sums);
+}
+
+TEST_F(Estimates, NothingIsWrittenForADrawTakenMeanwhileOrABatchWithoutStock) {
+    const int batch = buy(20, "B1");
+    const int empty = buy(3, "B2");
+    books.sale(party, "2025-06-02").line(zinc, 3, 30).from(empty).save();
+    const auto sale = books.sale(party, "2025-06-03").line(zinc, 5, 30).estimate().save();
+    const Estimate estimate = *listed(sale.lines[0]);
+
+    EXPECT_EQ(convert(db, estimate, empty).outcome, Conversion::NoStock);
+    EXPECT_THAT(draws(sale.lines[0]), ElementsAre("-|5"));
+
+    ASSERT_EQ(convert(db, estimate, batch).outcome, Conversion::Converted);
+    const Decimal left = stock_of(batch);
+    EXPECT_EQ(convert(db, estimate, batch).outcome, Conversion::AlreadyTaken);
+    EXPECT_EQ(stock_of(batch), left);
+    EXPECT_THAT(draws(sale.lines[0]), ElementsAre("B1|5"));
+}
+
+TEST_F(Estimates, TheStockRebuildAgreesWithTheDrawsAfterConversions) {
+    const int batch = buy(7, "B1");
+    const int other = buy(30, "B2");
+    const auto sale = books.sale(party, "2025-06-03").line(zinc, 10, 30).free(2).estimate().save();
+    const ConversionResult divided = convert(db, *listed(sale.lines[0]), batch);
+    ASSERT_EQ(convert(db, *divided.rest, other).outcome, Conversion::Converted);
+    const auto stored = [&] {
+        return db.value<QString>(
+            "SELECT CONCAT_WS('|', (SELECT GROUP_CONCAT(CONCAT(stock, '/', stock1) ORDER BY p_rec_no) FROM purch1), "
+            "stock_qnt, bstock_qnt, brk_stock) FROM product1 WHERE item_code = ?",
+            {zinc});
+    };
+    const QString before = stored();
+
+    stock::cor_stk(company.year());
+
+    EXPECT_EQ(stored(), before);
+}
+
+} // namespace
+} // namespace stockreports

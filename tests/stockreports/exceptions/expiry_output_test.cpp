@@ -1,0 +1,103 @@
+#include "stockreports/exceptions/expiry_output.h"
+
+#include "platform/printout.h"
+
+#include <gmock/gmock.h>
+
+namespace stockreports {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Two groups: a batch of 12.5 packs of a long name, and one worth nothing.
+ExpiryList two_groups() {
+    ExpiryList list;
+    const auto batch = [](int group, const char* name, Decimal stock, Decimal amount) {
+        ExpiryRow row{.particular = name, .mfg = "VED", .packsize = "10 TAB", .batch = "LONGBATCH12345"};
+        row.stock = stock;
+        row.amount = amount;
+        row.pos_in_dim = group;
+        return row;
+    };
+    const auto group_row = [](ExpiryRowKind kind, int group, const char* text, Decimal amount) {
+        ExpiryRow row{.particular = text};
+        row.priority = kind;
+        row.pos_in_dim = kind == ExpiryRowKind::Total ? group + 1 : group;
+        row.amount = amount;
+        return row;
+    };
+    list.rows = {group_row(ExpiryRowKind::Heading, 1, "To Expire Within  90 Days", 500),
+                 batch(1, "Zinc", 12.5_d, 500),
+                 group_row(ExpiryRowKind::Total, 1, "     Total   1 Products", 500),
+                 group_row(ExpiryRowKind::Heading, 2, "To Expire Within  30 Days", 0),
+                 batch(2, "Balm", 0, 0),
+                 group_row(ExpiryRowKind::Total, 2, "     Total   1 Products", 0)};
+    list.count = 2;
+    list.total = 500;
+    return list;
+}
+
+std::vector<std::string> printed(const ShownExpiry& shown, const ReportColumns& columns = expiry_columns()) {
+    platform::Printout out;
+    print_expiry(out, shown, columns, {});
+    std::vector<std::string> lines;
+    for (const platform::PrintLine& line : out.lines())
+        lines.push_back(line.text().toStdString());
+    return lines;
+}
+
+TEST(ExpiryOutput, PrintsTheTickedColumnsCutToTheirWidthAndClosesTwoLimitsWithATotal) {
+    const ExpiryList list = two_groups();
+    const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), {}, 2});
+
+    EXPECT_THAT(lines, Contains(HasSubstr("As On 01/06/2025")));
+    // Product 25, pack 8, batch 10, expiry 7, stock 7 and amount 12, each behind a blank.
+    EXPECT_THAT(lines,
+                Contains(" Zinc                      10 TAB   LONGBATCH1              13       500.00"));
+    EXPECT_THAT(lines, Contains(" Balm                      10 TAB   LONGBATCH1               0"))
+        << "a zero amount prints blank";
+    EXPECT_THAT(lines, Contains(std::string(75, '_')));
+    // Five blanks, the count in seven, " Products", then the amount in fifteen, ending at the width.
+    EXPECT_EQ(lines.back(), "           2 Products" + std::string(75 - 21 - 15, ' ') + "         500.00");
+}
+
+TEST(ExpiryOutput, OneLimitHasNoClosingTotalAndACompanyDropsItsColumn) {
+    const ExpiryList list = two_groups();
+    ReportColumns columns = expiry_columns();
+    columns[2].print_this = true; // the company's short code
+    EXPECT_THAT(printed({list, QDate(2025, 6, 1), {}, 1}, columns), Contains(HasSubstr("Company")));
+    const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), "VEDA", 1}, columns);
+    EXPECT_THAT(lines, Contains(HasSubstr("For VEDA")));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("2 Products"))));
+    EXPECT_THAT(lines, Not(Contains(std::string(75, '_'))));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Company"))));
+}
+
+TEST(ExpiryOutput, TextPagesAreSeventyTwoLinesAndBeginThreeLinesDown) {
+    ExpiryList list = two_groups();
+    list.rows.insert(list.rows.begin() + 2, 100, list.rows[1]);
+    const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), {}, 1});
+
+    EXPECT_THAT(lines[0], HasSubstr("EXPIRY REPORT"));
+    EXPECT_THAT(lines[67], HasSubstr("Zinc"));
+    EXPECT_EQ(lines[68], "") << "the printer is set back to plain letters four lines before the page ends";
+    for (const int blank : {69, 70, 71, 72, 73, 74})
+        EXPECT_EQ(lines[blank], "") << blank;
+    EXPECT_THAT(lines[75], HasSubstr("EXPIRY REPORT"));
+    EXPECT_THAT(lines[76], HasSubstr("As On 01/06/2025"));
+}
+
+TEST(ExpiryOutput, TheWorkbookListsTheBatchesByProductWithTheirSums) {
+    const ExpiryList list = two_groups();
+    const platform::Workbook book = expiry_workbook({list, QDate(2025, 6, 1), "VEDA", 1});
+    ASSERT_EQ(book.rows.size(), 2U);
+    EXPECT_EQ(std::get<QString>(book.rows[0].cells[0]), "Balm");
+    EXPECT_EQ(std::get<QString>(book.rows[1].cells[2]), "VED") << "the company column stays";
+    EXPECT_EQ(book.columns[6].total, platform::Total::Sum);
+    EXPECT_EQ(book.sheet_name, "STATEMENT");
+}
+
+} // namespace
+} // namespace stockreports

@@ -1,0 +1,202 @@
+#include "stock/rebuild/stock_rebuild.h"
+#include "stock/statement/chosen_items.h"
+#include "stock/statement/statement.h"
+#include "stockreports/exceptions/self_breakage.h"
+
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace stockreports {
+namespace {
+
+using testing::ElementsAre;
+
+class Expiry : public testing::Test {
+protected:
+    int buy(int item, Decimal quantity, const QString& batch, const QString& expiry,
+            const char* date = "2025-04-05") {
+        return books.purchase(supplier, date)
+            .line(item, quantity, 20)
+            .batch(batch, expiry, 50)
+            .save()
+            .lines[0];
+    }
+    /// "kind|text|days|stock|amount|total stock" of each row.
+    static QStringList shown(const ExpiryList& list) {
+        QStringList rows;
+        for (const ExpiryRow& row : list.rows)
+            rows << QString("%1|%2|%3|%4|%5|%6")
+                        .arg(static_cast<int>(row.priority))
+                        .arg(row.is_batch() ? row.batch : row.particular)
+                        .arg(row.day_remain)
+                        .arg(row.stock.text())
+                        .arg(row.amount.text())
+                        .arg(row.tot_stock.text());
+        return rows;
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int supplier = books.supplier("Veda Labs");
+    const int veda = books.company("Veda", {{"packsize", "VED"}});
+    const int zinc = books.item("Zinc", {{"under", veda}});
+    const int balm = books.item("Balm", {{"under", books.company("Ayur")}});
+};
+
+TEST(ExpiryDay, IsTheLastDayOfTheMonthOrNone) {
+    EXPECT_EQ(expiry_day("022024"), QDate(2024, 2, 29));
+    EXPECT_EQ(expiry_day("022023"), QDate(2023, 2, 28));
+    EXPECT_EQ(expiry_day("112025"), QDate(2025, 11, 30));
+    for (const char* none : {"022100", "132025", "002025", "12ABCD", ""})
+        EXPECT_FALSE(expiry_day(none)) << none;
+    EXPECT_EQ(conv_exp("092026"), "Sep.");
+}
+
+TEST_F(Expiry, GroupsBatchesByTheSmallestLimitThatTheyReachInTheOrderTyped) {
+    buy(zinc, 10, "Z9", "062025");
+    buy(zinc, 4, "Z40", "072025");
+    buy(balm, 3, "B71", "082025");
+    buy(balm, 5, "B101", "092025");
+    buy(balm, 2, "GONE", "052025");
+
+    const ExpiryList list = expiring_batches(db, {.limits = {90, 30, 30}, .as_on = QDate(2025, 6, 21)});
+
+    EXPECT_THAT(shown(list),
+                ElementsAre("1|To Expire Within  90 Days|0|0|140|0", "2|Z40|40|4|80|14", "2|B71|71|3|60|10",
+                            "3|     Total   2 Products|0|0|140|0", "1|To Expire Within  30 Days|0|0|200|0",
+                            "2|Z9|9|10|200|14", "3|     Total   1 Products|0|0|200|0"));
+    EXPECT_EQ(list.count, 3);
+    EXPECT_EQ(list.total, 340);
+    EXPECT_EQ(list.rows[1].mfg, "VED");
+    EXPECT_EQ(list.rows[1].exp_mn_dt, "July-25");
+    EXPECT_EQ(list.rows[1].ledname, "Veda Labs");
+    EXPECT_EQ(list.groups.size(), 4U);
+
+    const ExpiryList of_veda =
+        expiring_batches(db, {.limits = {90, 30}, .as_on = QDate(2025, 6, 21), .company = veda});
+    EXPECT_EQ(of_veda.count, 2);
+}
+
+TEST_F(Expiry, ExpiredBatchesComeLatestFirstWithoutCancelledPurchases) {
+    buy(zinc, 10, "ON", "062025");
+    buy(zinc, 5, "M30", "052025");
+    buy(zinc, 6, "M61", "042025");
+    const int cancelled = buy(zinc, 5, "X", "042025");
+    buy(zinc, 7, "NODATE", "022100");
+    const int negative = buy(zinc, 1, "NEG", "122027");
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {cancelled});
+    db.exec("UPDATE purch1 SET stock = -2 WHERE p_rec_no = ?", {negative});
+
+    const ExpiryList list = expiring_batches(db, {.expired = true, .as_on = QDate(2025, 6, 30)});
+
+    EXPECT_THAT(shown(list),
+                ElementsAre("1|Expired Products|0|0|420|0", "2|ON|0|10|200|26", "2|M30|-30|5|100|26",
+                            "2|M61|-61|6|120|26", "3|     Total   3 Products|0|0|420|0"));
+    EXPECT_TRUE(expiring_batches(db, {.limits = {30}, .as_on = QDate(2025, 6, 30)}).rows.empty())
+        << "a batch that expires on the day has no days left";
+}
+
+class SelfBreakage : public Expiry {
+protected:
+    QString counters(int raised = 0) {
+        return db.value<QString>("SELECT CONCAT(s_brk_no + ?, '|', vno + ?) FROM compinfo", {raised, raised});
+    }
+    Decimal stock_of(int batch) {
+        return db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch});
+    }
+    Decimal broken(int item) {
+        return db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item});
+    }
+    Decimal closing(int item) {
+        stock::StatementOptions options{.period = company.year().settings.period(),
+                                        .companies = stock::all_companies(db)};
+        for (const stock::StatementRow& row : stock::item_statement(company.year(), options).items)
+            if (row.item_code == item)
+                return row.cl_qnt;
+        return {};
+    }
+    ExpiryList ticked_list() {
+        ExpiryList list = expiring_batches(db, {.limits = {400}, .as_on = QDate(2025, 6, 1)});
+        for (ExpiryRow& row : list.rows)
+            row.ticked = true;
+        return list;
+    }
+};
+
+TEST_F(SelfBreakage, WritesTheTickedBatchesOffInOneNote) {
+    const int first = buy(zinc, 10, "Z1", "082025");
+    const int second = buy(zinc, 4.5_d, "Z2", "092025");
+    const int other = buy(balm, 3, "B1", "102025");
+    books.sale(books.customer("Asha"), "2025-05-02").line(zinc, 2, 30).from(first).save();
+    const QString before = counters(1);
+    const Decimal zinc_closing = closing(zinc);
+
+    const std::optional<WriteOff> done = write_off(company.year(), ticked_list().rows);
+
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->lines, 3);
+    EXPECT_EQ(counters(), before) << "each counter is raised by one";
+    EXPECT_EQ(db.value<QString>("SELECT ref_no FROM return1 WHERE return_no = ?", {done->return_no}),
+              before.section('|', 0, 0));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(salepur, '|', date) FROM return1 WHERE return_no = ?",
+                                {done->return_no}),
+              "G|" + company.year().settings.inf.currdate.toString("yyyyMMdd"));
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(quantity) FROM return2 WHERE return_no = ?", {done->return_no}),
+              15.5_d);
+    for (const int batch : {first, second, other})
+        EXPECT_EQ(stock_of(batch), 0);
+    EXPECT_EQ(broken(zinc), 12.5_d);
+    EXPECT_EQ(broken(balm), 3);
+    EXPECT_EQ(closing(zinc), zinc_closing - 12.5_d);
+    EXPECT_EQ(db.value<QString>("SELECT prd_amt FROM return2 WHERE item_code = ? AND batch = 'Z2'", {zinc}),
+              "     90.00");
+
+    const QString stored = db.value<QString>(
+        "SELECT CONCAT_WS('|', (SELECT GROUP_CONCAT(CONCAT(stock, '/', stock1)) FROM purch1), "
+        "(SELECT GROUP_CONCAT(CONCAT(stock_qnt, '/', brk_stock)) FROM product1))");
+    stock::cor_stk(company.year());
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', (SELECT GROUP_CONCAT(CONCAT(stock, '/', stock1)) FROM "
+                          "purch1), (SELECT GROUP_CONCAT(CONCAT(stock_qnt, '/', brk_stock)) FROM product1))"),
+        stored);
+}
+
+TEST_F(SelfBreakage, AnItemKeptByItemTakesTheStockFromItsOtherBatches) {
+    const int item = books.item("Syrup", {{"under", veda}, {"cum_stk", "Y"}});
+    const int listed = buy(item, 5, "S1", "082025");
+    const int other = buy(item, 10, "S2", "122027");
+    const ExpiryList list = ticked_list();
+    books.sale(books.customer("Asha"), "2025-05-02").line(item, 5, 30).from(listed).save();
+
+    ASSERT_TRUE(write_off(company.year(), list.rows));
+
+    EXPECT_EQ(stock_of(listed), 0);
+    EXPECT_EQ(stock_of(other), 5) << "the listed batch was sold meanwhile";
+    EXPECT_EQ(broken(item), 5);
+}
+
+TEST_F(SelfBreakage, NothingTickedWritesNothing) {
+    buy(zinc, 10, "Z1", "082025");
+    ExpiryList list = expiring_batches(db, {.limits = {400}, .as_on = QDate(2025, 6, 1)});
+    list.rows.front().ticked = true; // a heading only
+    const QString before = counters();
+    EXPECT_FALSE(write_off(company.year(), list.rows));
+    EXPECT_EQ(counters(), before);
+}
+
+TEST_F(SelfBreakage, AFailureAnywhereWritesNothing) {
+    buy(zinc, 10, "Z1", "082025");
+    buy(balm, 3, "B1", "102025");
+    const ExpiryList list = ticked_list();
+    const QString after = counters(1);
+    fail_each_statement(db, [&] { write_off(company.year(), list.rows); });
+    EXPECT_EQ(counters(), after);
+}
+
+} // namespace
+} // namespace stockreports

@@ -1,0 +1,61 @@
+#include "framework/date_box.h"
+#include "framework/fields.h"
+#include "session/year.h"
+#include "tour/fixture/tour.h"
+
+namespace {
+
+TEST_F(Tour, Estimates) {
+    open("EST_RPT");
+    shot("stockreports-estimates-day");
+    press("R");
+    find<ui::DateRange>("dateRange").set_dates(session.context().inf.finyr, session.context().inf.finyr1);
+    press("Down");
+    shot("stockreports-estimates-year");
+    press("Ctrl+C");
+    shot("stockreports-estimates-batches");
+    press("Esc");
+}
+
+TEST_F(Tour, Expiry) {
+    open("EXP_RPT");
+    type("30\n90\n");
+    shot("stockreports-expiry-limits");
+    type("180\n\n");
+    shot("stockreports-expiry-list");
+    press("F3");
+    shot("stockreports-expiry-summary");
+    press("F3");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("stockreports-expiry-print");
+        click("cmdOk");
+    });
+    shot("stockreports-expiry-page");
+    press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        click("cmdOk");
+    });
+    shot("stockreports-expiry-text");
+}
+
+TEST_F(Tour, ImmovableStock) {
+    open("IMMV_STOCK");
+    press("Ctrl+A");
+    shot("stockreports-immovable-companies");
+    press("Enter Enter");
+    type("90\n");
+    shot("stockreports-immovable-list");
+    press("Esc");
+    press("Esc");
+}
+
+TEST_F(Tour, OverStock) {
+    open("OVER_STK");
+    press("Ctrl+A Enter Enter");
+    type("60\n");
+    shot("stockreports-overstock-list");
+}
+
+} // namespace
