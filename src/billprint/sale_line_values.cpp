@@ -73,8 +73,13 @@ SaleLine SaleLine::from_row(const rows::COrder1& row) {
     return line;
 }
 
-TaxableValue sale_taxable_value(const SaleLine& line, const SaleValuing& valuing, Decimal scheme_total,
-                                Decimal tax_effect, bool actual_scheme) {
+namespace {
+
+/// The taxable value of a sale line; `window_gst` works it out as the sale window does for a GST line.
+TaxableValue taxable(const SaleLine& line, SaleValuing valuing, Decimal scheme_total, Decimal tax_effect,
+                     bool actual_scheme, bool window_gst) {
+    if (window_gst)
+        valuing.gst = true;
     const CaseParts parts(line.casesize);
     const Decimal p = taxed_base_quantity(line, valuing, parts);
     const Decimal s = deal_share(line);
@@ -147,7 +152,7 @@ TaxableValue sale_taxable_value(const SaleLine& line, const SaleValuing& valuing
         v = line.sale_price * or_one(p);
     }
 
-    const Decimal w = (v * s).round(3);
+    const Decimal w = window_gst && p.is_zero() ? Decimal() : (v * s).round(3);
     Decimal d1 =
         ((w - excise - (valuing.disc_calc == "2" ? scheme_total : Decimal())) * line.discount / 100).round(2);
     const Decimal d2 = line.disc_amt;
@@ -162,12 +167,15 @@ TaxableValue sale_taxable_value(const SaleLine& line, const SaleValuing& valuing
             d1 += scheme_total;
         Decimal u = v;
         if (known_code) {
-            u = ((code == 'A' ? w : w - d1) * 100 / (100 + t)).round(9);
+            const Decimal kept = code == 'A' ? w : w - d1 + (window_gst ? tax_effect : Decimal());
+            u = (kept * 100 / (100 + t)).round(9);
             if (!valuing.gst)
                 u += (w * line.cst / 100).round(2);
         }
         u /= or_one(p);
         result.value = x * u;
+        if (!window_gst)
+            result.value += tax_effect;
     } else {
         Decimal u = v;
         if (!valuing.gst)
@@ -180,9 +188,21 @@ TaxableValue sale_taxable_value(const SaleLine& line, const SaleValuing& valuing
             result.value -= d2;
         if (actual_scheme && (code == 'B' || code == 'D'))
             result.value -= scheme_total;
+        result.value += tax_effect;
     }
-    result.value += tax_effect;
     return marked(result);
+}
+
+} // namespace
+
+TaxableValue sale_taxable_value(const SaleLine& line, const SaleValuing& valuing, Decimal scheme_total,
+                                Decimal tax_effect, bool actual_scheme) {
+    return taxable(line, valuing, scheme_total, tax_effect, actual_scheme, false);
+}
+
+Decimal gst_taxable_value(const SaleLine& line, const SaleValuing& valuing, Decimal scheme_total,
+                          Decimal tax_effect) {
+    return taxable(line, valuing, scheme_total, tax_effect, false, true).value;
 }
 
 Decimal sale_line_quantity(const SaleLine& line, const SaleValuing& valuing) {
@@ -310,8 +330,8 @@ SaleLineResult sale_line_values(const SaleLine& line, const SaleLineTerms& terms
 
     if (valuing.keeps_stock) {
         const int unit = line.unsaved                   ? line.qnt_u_cd
-                             : blank_or(line.qnt_unit, 'P') ? terms.unit_code1
-                                                            : terms.unit_code2;
+                         : blank_or(line.qnt_unit, 'P') ? terms.unit_code1
+                                                        : terms.unit_code2;
         const int second = line.unsaved ? line.unit2_cd : terms.unit_code2;
         if (!scheme.amount.is_zero()) {
             const Decimal units =

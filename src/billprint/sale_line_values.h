@@ -49,9 +49,9 @@ struct SaleScheme {
 /// What is read for one line besides the line itself.
 struct SaleLineTerms {
     std::optional<SaleScheme> scheme;
-    Decimal tax_effect;                ///< `VAT_EFF`
-    std::optional<Decimal> adjustment; ///< the extra discount percent of the line's adjustment
-    int unit_code1 = 0, unit_code2 = 0;    ///< the item's units
+    Decimal tax_effect;                 ///< `VAT_EFF`
+    std::optional<Decimal> adjustment;  ///< the extra discount percent of the line's adjustment
+    int unit_code1 = 0, unit_code2 = 0; ///< the item's units
 };
 
 /// What a sale line is valued by that belongs to its document and company.
@@ -80,6 +80,11 @@ struct TaxableValue {
 /// scheme reduces the value of codes B and D.
 TaxableValue sale_taxable_value(const SaleLine& line, const SaleValuing& valuing, Decimal scheme_total,
                                 Decimal tax_effect, bool actual_scheme);
+
+/// The taxable value of an unsaved GST line, as the sale window works it out for itself: the tax effect
+/// counts inside a tax-inclusive rate, and not at all with code A.
+Decimal gst_taxable_value(const SaleLine& line, const SaleValuing& valuing, Decimal scheme_total,
+                          Decimal tax_effect);
 
 /// The values of a sale line, and what it adds to the document's MRP totals.
 struct SaleLineResult {

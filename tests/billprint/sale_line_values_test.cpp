@@ -203,3 +203,28 @@ TEST(SaleLineValues, EntryLineQuantity) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST(SaleWindowGst, TaxEffectInsideATaxInclusiveRate) {
+    SaleLine line = line_of("10", "112"); // the window keeps the rate
+    line.unsaved = true;
+    line.tax_in_rt = 'Y';
+    line.gst = 12;
+    line.discount = 10;
+    SaleValuing valuing = gst_within('C');
+    // 1120 less its 112.00 discount, with the effect of 10 inside: 1018 × 100 ÷ 112.
+    EXPECT_EQ(gst_taxable_value(line, valuing, 0, 10).round(2), Decimal("908.93"));
+    EXPECT_EQ(sale_taxable_value(line, valuing, 0, 10, false).value, Decimal("910"));
+
+    valuing.calcode = 'A';
+    EXPECT_EQ(gst_taxable_value(line, valuing, 0, 10), Decimal("1000"));
+    EXPECT_EQ(sale_taxable_value(line, valuing, 0, 10, false).value, Decimal("1010"));
+
+    line.tax_in_rt = ' ';
+    EXPECT_EQ(gst_taxable_value(line, valuing, 0, 10), Decimal("1130"));
+}
+
+} // namespace
+} // namespace billprint
