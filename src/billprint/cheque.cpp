@@ -4,6 +4,8 @@
 #include "core/picture.h"
 #include "core/text.h"
 
+#include <map>
+
 namespace billprint {
 namespace {
 
@@ -35,6 +37,17 @@ QString framed(const rows::Chqformat& row, const QString& text) {
 }
 
 } // namespace
+
+platform::PageFormat cheque_sheet(int paper_code) {
+    static const std::map<int, QSizeF> papers{
+        {1, {215.9, 279.4}}, {5, {215.9, 355.6}},  {8, {297, 420}},  {9, {210, 297}},
+        {11, {148, 210}},    {20, {104.8, 241.3}}, {27, {110, 220}}, {28, {162, 229}},
+    };
+    platform::PageFormat sheet;
+    const auto paper = papers.find(paper_code);
+    sheet.sheet_mm = paper == papers.end() ? QSizeF(203.0, 92.9) : paper->second;
+    return sheet;
+}
 
 platform::Font cheque_font(const QString& text, const platform::Font& report) {
     platform::Font font = report;

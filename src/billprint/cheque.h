@@ -35,6 +35,11 @@ std::pair<QString, QString> split_words(const QString& words, const platform::Fo
 /// two halves.
 std::vector<QString> date_boxes(QDate date, int style);
 
+/// The sheet of a cheque: the leaf of 203.0 by 92.9 mm, or the standard paper that a non-zero code of the
+/// printing system names (1 Letter, 5 Legal, 8 A3, 9 A4, 11 A5, 20 envelope No. 10, 27 DL, 28 C5). It is
+/// never shrunk.
+platform::PageFormat cheque_sheet(int paper_code);
+
 /// Composes the leaf on the canvas by the rows of its format, which give millimetres from the leaf's top
 /// left corner; every vertical place lies 8 mm lower. Nothing is kept from one cheque to the next.
 void compose_cheque(platform::Canvas& canvas, const std::vector<rows::Chqformat>& format,

@@ -138,3 +138,18 @@ TEST(ChequeLeaf, AmountPayeeAndCaptions) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST(ChequeSheet, TheLeafOrAStandardPaper) {
+    EXPECT_EQ(cheque_sheet(0).sheet_mm, QSizeF(203.0, 92.9));
+    EXPECT_EQ(cheque_sheet(3).sheet_mm, QSizeF(203.0, 92.9));
+    EXPECT_EQ(cheque_sheet(9).sheet_mm, QSizeF(210, 297));
+    EXPECT_FALSE(cheque_sheet(0).may_shrink);
+    // 203 mm across at 96 units an inch.
+    EXPECT_NEAR(cheque_sheet(0).size().width(), 203.0 / 25.4 * 96, 0.5);
+}
+
+} // namespace
+} // namespace billprint
