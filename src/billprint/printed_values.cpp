@@ -107,6 +107,10 @@ void PrintedValues::chk_inv_name(PrintContext& context, const SaleDocument& sale
 }
 
 void PrintedValues::back_dues_calc(PrintContext& context, int ledcode, std::optional<QDate> until) {
+    // Without a party the dues are those of the sale being printed.
+    if (ledcode == 0)
+        ledcode =
+            year_.db.value<int>("SELECT ledcode FROM c_order WHERE order_no = ?", {context.frame.msorc_val});
     context.header.document.mbackdues = party_dues(year_.db, ledcode, until);
 }
 
@@ -160,6 +164,12 @@ void PrintedValues::final_values(PrintContext& context, const Document& document
     complete_totals(context, rates, charges, final_terms(context, document, pass));
     put_rate_rows(context.rates, rates);
     context.copy.curr_dime = static_cast<int>(rates.size());
+    // The lines add to the MRP totals at every valuation, and are valued again in the printing pass: what
+    // the measuring pass added goes, so that each copy prints its lines' totals once.
+    if (pass == 1) {
+        Frame& frame = context.frame;
+        frame.mgen_vat = frame.mgenvat_on = frame.mfree_vat = frame.mfreevat_on = 0;
+    }
 }
 
 std::vector<HsnRow> PrintedValues::hsn_summary(PrintContext&, int order_no) {

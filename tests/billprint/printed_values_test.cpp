@@ -61,6 +61,24 @@ TEST_F(PrintedValuesTest, TotalsOfEachPassWithTheDocumentsCharges) {
     EXPECT_EQ(context.together.two_doc_amt, 230);
 }
 
+TEST_F(PrintedValuesTest, MrpTotalsCountEachLineOnceACopy) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 10, "50.00", samples::Vat{5}).save();
+    company.db().exec("UPDATE c_order1 SET vat_on = 'M', mrp = 60, incl_tax = 'Y' WHERE order_no = ?",
+                      {sale.key});
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    const auto& rows = std::get<SaleDocument>(document.rows);
+    for (int copy = 1; copy <= 2; ++copy) {
+        context.frame.mno_of_loop = copy;
+        for (int pass = 1; pass <= 2; ++pass) {
+            context.line = {};
+            printed.cal_sale_prn_value(context, rows, rows.lines[0].row, false);
+            printed.final_values(context, document, pass);
+        }
+        EXPECT_EQ(context.frame.mgenvat_on, Decimal("571.43")) << copy; // 10 × 60 × 100 ÷ 105
+        EXPECT_EQ(context.frame.mgen_vat, Decimal("28.57")) << copy;
+    }
+}
+
 TEST_F(PrintedValuesTest, TitleLabelAndDuesOfASale) {
     const auto sale =
         books.sale(asha, "2025-04-10").line("Zinc", 10, "100.00").cash("400.00").set("cs_cr", "").save();
@@ -75,6 +93,10 @@ TEST_F(PrintedValuesTest, TitleLabelAndDuesOfASale) {
     EXPECT_EQ(context.header.document.mcs_cr_memo, "Cash Memo");
 
     printed.back_dues_calc(context, asha, std::nullopt);
+    EXPECT_EQ(context.header.document.mbackdues, 600);
+    context.header.document.mbackdues = 0;
+    context.frame.msorc_val = sale.key;
+    printed.back_dues_calc(context, 0, std::nullopt);
     EXPECT_EQ(context.header.document.mbackdues, 600);
 }
 
