@@ -1,5 +1,6 @@
 #include "billprint/printed_values.h"
 
+#include "billprint/column_step.h"
 #include "billprint/hsn_summary.h"
 #include "billprint/other_units.h"
 #include "billprint/party_dues.h"
@@ -92,6 +93,26 @@ void PrintedValues::calc_qnt_in_other_unit(PrintContext& context, const rows::CO
     const int digits = year_.settings.inf.pc_decimal;
     second_unit_quantity(context.line, context.amounts, line.casesize, line.case_qnt,
                          {digits == 0 ? 3 : digits, context.setting(u"CASE_IN_INTEGER").whole() == 1});
+}
+
+void PrintedValues::unit_printing(PrintContext& context, const ItemColumn& column) {
+    const QString name = column.row.fld_name.trimmed();
+    Decimal value;
+    if (name.compare("CASE_QNT", Qt::CaseInsensitive) == 0)
+        value = context.line.mcase_qnt;
+    else if (name.compare("QNT_IN_3RD_UNIT", Qt::CaseInsensitive) == 0)
+        value = context.line.mqnt_in_3rd_unit;
+    else
+        return;
+    const QString picture = column.row.format_fld.trimmed();
+    if (!picture.isEmpty()) {
+        const QString text = value.is_zero() ? QString(static_cast<int>(picture.size()), ' ')
+                                             : numeric_arrange(picture, value, column.row.text_align, 1);
+        context.column.mfld += platform::PrintLine(text);
+        context.column.xtext += text;
+    }
+    if (!value.is_zero())
+        context.column.yes_data = true;
 }
 
 void PrintedValues::chk_inv_name(PrintContext& context, const SaleDocument& sale, int which) {

@@ -12,8 +12,8 @@ namespace billprint {
 
 /// The values of printed documents, read from the year's books: the line values, the titles, the totals,
 /// the quantities in other units, the HSN summary and the party's dues. What a document's lines need is
-/// read once for the document, the charge heads once for the print. The item columns of other units and
-/// the bodies of the documents without an item table are left to the class that prints those.
+/// read once for the document, the charge heads once for the print. The bodies of the documents without an
+/// item table are left to the class that prints those.
 class PrintedValues : public BillValues {
 public:
     explicit PrintedValues(const Year& year) : year_(year), valuers_(year) {}
@@ -33,6 +33,7 @@ public:
     Decimal calc_quantity(const PrintContext& context, const rows::COrder& header,
                           const rows::COrder1& line) override;
     void calc_qnt_in_other_unit(PrintContext& context, const rows::COrder1& line, OtherUnit unit) override;
+    void unit_printing(PrintContext& context, const ItemColumn& column) override;
     void chk_inv_name(PrintContext& context, const SaleDocument& sale, int which) override;
     void back_dues_calc(PrintContext& context, int ledcode, std::optional<QDate> until) override;
     void final_values(PrintContext& context, const Document& document, int pass) override;

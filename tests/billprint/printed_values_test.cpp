@@ -11,7 +11,6 @@ namespace {
 /// The printed values, with the bodies that other documents print left empty.
 struct Values : PrintedValues {
     using PrintedValues::PrintedValues;
-    void unit_printing(PrintContext&, const ItemColumn&) override {}
     void othrcpt_middle(PrintContext&, const Document&) override {}
     void quotation_middle(PrintContext&, const Document&) override {}
     void dues_slip_middle(PrintContext&, const Document&) override {}
@@ -98,6 +97,24 @@ TEST_F(PrintedValuesTest, TitleLabelAndDuesOfASale) {
     context.frame.msorc_val = sale.key;
     printed.back_dues_calc(context, 0, std::nullopt);
     EXPECT_EQ(context.header.document.mbackdues, 600);
+}
+
+TEST_F(PrintedValuesTest, CasesAndThirdUnitColumns) {
+    ItemColumn cases;
+    cases.row.fld_name = "case_qnt";
+    cases.row.format_fld = "999.9999";
+    ItemColumn third;
+    third.row.fld_name = "QNT_IN_3RD_UNIT";
+    third.row.format_fld = "99.99";
+    context.line.mcase_qnt = Decimal("2.416666666667");
+    printed.unit_printing(context, cases);
+    EXPECT_EQ(context.column.xtext, "  2.4167");
+    EXPECT_TRUE(context.column.yes_data);
+
+    context.column = {};
+    printed.unit_printing(context, third); // nothing in the third unit: blanks as wide as the picture
+    EXPECT_EQ(context.column.xtext, "     ");
+    EXPECT_FALSE(context.column.yes_data);
 }
 
 TEST(PrintedNames, EveryValueThatFormatsPrintHasItsName) {
