@@ -34,6 +34,7 @@ void put(LineValues& into, const LineValues& from) {
     const LineValues kept = into;
     into = from;
     into.ratedivtax = kept.ratedivtax;
+    into.mtot_qnt = kept.mtot_qnt;
     into.mcase_qnt = kept.mcase_qnt;
     into.mcase_pc_qnt = kept.mcase_pc_qnt;
     into.mqnt_in_3rd_unit = kept.mqnt_in_3rd_unit;
