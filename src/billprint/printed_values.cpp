@@ -48,6 +48,8 @@ void put_rate_rows(RateTables& tables, const std::vector<RateRow>& rows) {
         tables.damt.emplace_back(row.taxable, row.first + row.second);
         tables.dfamt.push_back(row.final_amount);
     }
+    // A rate that a charge brought has no MRP value of its own.
+    tables.dmrp_val.resize(rows.size());
 }
 
 void PrintedValues::cal_sale_prn_value(PrintContext& context, const SaleDocument& sale,

@@ -50,6 +50,7 @@ TEST_F(PrintedValuesTest, TotalsOfEachPassWithTheDocumentsCharges) {
         EXPECT_EQ(context.settlement.mrnd_amt, Decimal("-0.40"));
         ASSERT_EQ(context.rates.doth_chr.size(), 1u);
         EXPECT_EQ(context.rates.doth_chr[0].first, "Add Freight");
+        EXPECT_EQ(context.rates.dmrp_val.size(), context.rates.dtax.size());
     }
     EXPECT_EQ(statements, 2); // the heads and the document's charges, once
     EXPECT_EQ(context.together.two_doc_tot, "Amount #2 :230.00");
