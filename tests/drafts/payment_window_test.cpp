@@ -1,0 +1,80 @@
+#include "drafts/ui/screens.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct PaymentWindow : WindowTest {
+    PaymentWindow() {
+        drafts::add_screens(screens);
+        books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 400).set("invno", "P-1").save();
+        books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 300).set("invno", "P-2").save();
+    }
+
+    std::vector<int> paid() { return db.all<int>("SELECT paid_amt FROM purchase ORDER BY pno"); }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int supplier = books.supplier("VEDA LABS");
+    const int bank = books.bank("CITY BANK");
+};
+
+TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted) {
+    open("DD_TO_COMPANY");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(focused(), "txtDate");
+    EXPECT_EQ(text_of("lblSno"), "1");
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "txtPaidTo");
+    type("VE\n");
+    EXPECT_EQ(focused(), "txtPaidThru");
+    type("CI\n");
+    EXPECT_EQ(focused(), "cboPaidThru");
+    press("Down");
+    press("Enter");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type("501\n");
+    EXPECT_EQ(focused(), "TxtClearingDate");
+    type("\n");
+    EXPECT_EQ(focused(), "txtAmount");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Amount is Empty"));
+    type("500\n");
+    EXPECT_EQ(focused(), "edtRemark");
+    EXPECT_EQ(text_of("txtTotal"), "500.00");
+    press("J U N E Enter", [&] {
+        type("400\n100\n");
+        EXPECT_EQ(focused(), "cmdContinue");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', sno, date, paid_to = ?, paid_by = ?, amount, cash_bank, "
+                          "cheque, clear_date) FROM draft",
+                          {supplier, bank}),
+        "1|20250601|1|1|500.00|Q|501|20250601");
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'DR'"), "june");
+    EXPECT_THAT(paid(), ElementsAre(400, 100));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_EQ(focused(), "txtDate") << "a new payment follows";
+    EXPECT_EQ(text_of("lblSno"), "2");
+
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|1|Cheque 501|VEDA LABS|500.00"));
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "500.00");
+    EXPECT_EQ(text_of("lblSno"), "1");
+    prompter.answers.push_back(Answer::yes);
+    press("Alt+D");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft UNION ALL SELECT COUNT(*) FROM rct_det"), 0);
+    EXPECT_THAT(paid(), ElementsAre(0, 0));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
+} // namespace
