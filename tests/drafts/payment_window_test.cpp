@@ -71,10 +71,44 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_EQ(text_of("txtAmount"), "500.00");
     EXPECT_EQ(text_of("lblSno"), "1");
     prompter.answers.push_back(Answer::yes);
-    press("Alt+D");
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));
+    EXPECT_THAT(paid(), ElementsAre(0, 0)) << "a cancelled payment settles nothing";
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|1|CANCELLED Cheque 501|VEDA LABS|500.00"));
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Cancelled");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("RESUME\nTHIS\nENTRY", "RESUMED"));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 1");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+T");
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft UNION ALL SELECT COUNT(*) FROM rct_det"), 0);
     EXPECT_THAT(paid(), ElementsAre(0, 0));
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
+TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeavesThemOut) {
+    open("BLANK_CHQ_ENTRY");
+    EXPECT_EQ(focused(), "txtDate");
+    type("01/06/25\nVE\nCI\n\n");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type("0101\n0152\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Total no. of Cheques over 50..."));
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type("\n0103\nBOOK\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_THAT(db.all<QString>("SELECT CONCAT(sno, ':', cheque, ':', cash_bank, ':', amount) FROM draft "
+                                "ORDER BY d_rec_no"),
+                ElementsAre("1:101:Q:0.00", "2:102:Q:0.00", "3:103:Q:0.00"));
+    EXPECT_EQ(text_of("lblSno"), "4");
+    press("Alt+X");
+
+    open("DD_TO_COMPANY");
+    EXPECT_EQ(text_of("lblSno"), "1") << "blank cheques are no payments";
 }
 
 } // namespace

@@ -173,6 +173,22 @@ private:
             if (leave.confirmed() && !blank_)
                 ask_about_blank_cheques();
         });
+        chain.check(cheque_to_, [this](ui::Leave leave) {
+            if (!leave.forward() || leading_number(cheque_to_->value()).is_zero())
+                return true;
+            if (leading_number(cheque_->value()).is_zero()) {
+                cheque_->setFocus();
+                return false;
+            }
+            try {
+                cheque_range(cheque_->value(), cheque_to_->value());
+            } catch (const Failure& failure) {
+                session().prompter().message(failure.message(), Icon::stop, "Attention!");
+                cheque_->setFocus();
+                return false;
+            }
+            return true;
+        });
         chain.allow_paste(cheque_);
         chain.allow_paste(dd_no_);
         chain.check(amount_, [this](ui::Leave leave) {
@@ -548,6 +564,7 @@ private:
         if (open)
             take_mode();
         cheque_to_->setEnabled(open && number() == 0);
+        delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
         cancel_key_->setVisible(number() != 0 &&
                                 (mode() == ui::DocumentMode::Saved || reason() == "Cancelled"));
         cancel_key_->set_description(reason() == "Cancelled" ? "Resume" : "Cancel");
@@ -629,6 +646,7 @@ private:
          {"Amount", &AdjustmentRow::amount, Picture(amount_picture), ui::BlankWhenZero}});
     QLabel* summary_ = ui::value_label("lblAdjSummary", {}, false);
     ui::FieldRows* header_ = nullptr;
+    ui::HotKey* delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] { remove(); });
     ui::HotKey* cancel_key_ =
         entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume_shown(); });
 
