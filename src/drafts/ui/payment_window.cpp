@@ -261,21 +261,10 @@ private:
         std::vector<AdjustmentRow> shown;
         for (AdjustmentRow* row : posting::rows_in_date_order(tadj_, key()))
             shown.push_back(*row);
-        Decimal bills, paid, rest, adjusted;
-        for (const AdjustmentRow& row : shown) {
-            bills += row.bill_amt;
-            paid += row.paid_amt;
-            rest += row.rest_amt();
-            adjusted += row.amount;
-        }
         grid_->set_rows(shown);
-        const Picture picture(amount_picture);
-        summary_->setText(shown.empty() ? QString()
-                                        : QString("%1 %2   %3   %4   %5   %6")
-                                              .arg(shown.size())
-                                              .arg(number() == 0 ? "Records" : "Bills")
-                                              .arg(picture.trimmed(bills), picture.trimmed(paid),
-                                                   picture.trimmed(rest), picture.trimmed(adjusted)));
+        summary_->setText(shown.empty()
+                              ? QString()
+                              : QString("%1 %2").arg(shown.size()).arg(number() == 0 ? "Records" : "Bills"));
     }
 
     bool is_bill_wise() const {
@@ -597,7 +586,7 @@ private:
     }
 
     void focus_header() override { branch_->isVisible() ? branch_->setFocus() : date_->setFocus(); }
-    void focus_body() override { paid_to_->setFocus(); }
+    void focus_body() override { focus_header(); }
 
     const bool blank_;
     QLabel* serial_ = ui::value_label("lblSno");
@@ -640,10 +629,10 @@ private:
               return row.is_advance() ? QString() : row.lr_date.toString("dd/MM");
           },
           ui::Chars{6}},
-         {"Bill Amount", &AdjustmentRow::bill_amt, Picture(amount_picture), ui::BlankWhenZero},
-         {"Paid Amount", &AdjustmentRow::paid_amt, Picture(amount_picture), ui::BlankWhenZero},
-         {"Rest Amount", &AdjustmentRow::rest_amt, Picture(amount_picture), ui::BlankWhenZero},
-         {"Amount", &AdjustmentRow::amount, Picture(amount_picture), ui::BlankWhenZero}});
+         {"Bill Amount", &AdjustmentRow::bill_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Paid Amount", &AdjustmentRow::paid_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Rest Amount", &AdjustmentRow::rest_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Amount", &AdjustmentRow::amount, Picture(amount_picture), ui::BlankWhenZero, ui::Summed}});
     QLabel* summary_ = ui::value_label("lblAdjSummary", {}, false);
     ui::FieldRows* header_ = nullptr;
     ui::HotKey* delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] { remove(); });
