@@ -142,6 +142,8 @@ private:
             cheque_total_->hide();
             grid_->hide();
             summary_->hide();
+            // Without the grid the fields keep to the top of the form.
+            entry()->body().addStretch(1);
         }
         hook_fields();
     }
