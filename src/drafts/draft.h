@@ -120,6 +120,11 @@ DraftChange delete_draft(const Year& year, int d_rec_no);
 /// Cancels a live draft, releasing its splits, or resumes a cancelled one without them.
 DraftChange cancel_or_resume(const Year& year, int d_rec_no);
 
+/// Whether a user whose edit limit is `count` entries (type 'B') or days (any other type) may change a stored
+/// draft: one of the newest drafts of either nature, or one dated within the days before `today`. No limit
+/// for a count of 0.
+bool within_edit_limit(db::Connection& db, int count, char type, const StoredDraft& draft, QDate today);
+
 /// The latest date on or before which no payment may be entered, changed or removed; none when no setting
 /// gives one. Read anew at each call.
 std::optional<QDate> freeze_date(db::Connection& db);

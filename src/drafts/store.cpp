@@ -349,6 +349,16 @@ DraftChange cancel_or_resume(const Year& year, int d_rec_no) {
     return change_of(d_rec_no, accounts, commission_account(year, static_cast<DraftNature>(old->dd_nature)));
 }
 
+bool within_edit_limit(db::Connection& db, int count, char type, const StoredDraft& draft, QDate today) {
+    if (count <= 0)
+        return true;
+    if (type == 'B')
+        return db.exists("SELECT 1 FROM (SELECT d_rec_no FROM draft ORDER BY d_rec_no DESC LIMIT ?) newest "
+                         "WHERE d_rec_no = ?",
+                         {count, draft.d_rec_no});
+    return !(today.addDays(-count) > draft.date);
+}
+
 std::optional<QDate> freeze_date(db::Connection& db) {
     const auto limits = db.first<FreezeLimits>(
         "SELECT all_freez_date, payment_freez_date, payment_back_date FROM oth_setting LIMIT 1");

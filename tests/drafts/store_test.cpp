@@ -202,4 +202,18 @@ TEST_F(DraftStore, TheFreezeDateIsTheLatestOfItsSettingsAndRefusesASave) {
     EXPECT_NO_THROW(drafts::save_draft(company.year(), frozen, tadj));
 }
 
+TEST_F(DraftStore, TheEditLimitCountsTheNewestDraftsOfBothNaturesOrTheDays) {
+    for (const char nature : {'O', 'O', 'I'})
+        db.insert("draft", {{"dd_nature", nature}, {"date", "20250601"}});
+    const auto first = *drafts::read_draft(db, db.value<int>("SELECT MIN(d_rec_no) FROM draft"));
+    const auto second = *drafts::read_draft(db, db.value<int>("SELECT MIN(d_rec_no) + 1 FROM draft"));
+    const QDate today = day("2025-06-11");
+    EXPECT_TRUE(drafts::within_edit_limit(db, 0, 'B', first, today));
+    EXPECT_TRUE(drafts::within_edit_limit(db, 2, 'B', second, today))
+        << "the receipt counts as one of the two";
+    EXPECT_FALSE(drafts::within_edit_limit(db, 2, 'B', first, today));
+    EXPECT_TRUE(drafts::within_edit_limit(db, 10, 'D', first, today));
+    EXPECT_FALSE(drafts::within_edit_limit(db, 9, 'D', first, today));
+}
+
 } // namespace

@@ -417,10 +417,15 @@ private:
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " EDITING (To Supplier)");
         list_items();
         shown_ = compared();
-        if (stored->is_cancelled())
-            return {ui::DocumentMode::ViewOnly, "Cancelled"};
         if (is_frozen(freeze_date(year().db), stored->date))
             return {ui::DocumentMode::ViewOnly, "Data is Freezed"};
+        const User& user = session().user();
+        if (user.uid != 0 && !within_edit_limit(year().db, user.tran_edt_num, user.tran_edt_type, *stored,
+                                                QDate::currentDate()))
+            return {ui::DocumentMode::ViewOnly, "Transaction Locked"};
+        // A cancelled payment may only be resumed.
+        if (stored->is_cancelled())
+            return {ui::DocumentMode::ViewOnly, "Cancelled"};
         return {ui::DocumentMode::Saved, {}};
     }
 
