@@ -70,6 +70,7 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     press("Enter");
     EXPECT_EQ(text_of("txtAmount"), "500.00");
     EXPECT_EQ(text_of("lblSno"), "1");
+    press("Ctrl+P", [&] { press("Esc"); });
     prompter.answers.push_back(Answer::yes);
     press("Ctrl+X");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));

@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, Payment) {
@@ -30,6 +31,15 @@ TEST_F(Tour, PaymentList) {
     shot("drafts-payment-list");
     press("Enter");
     shot("drafts-payment-saved");
+    for (const int type : {0, 1}) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(type);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        shot(type == 0 ? "drafts-letter-text" : "drafts-letter-drawn");
+        press("Esc");
+    }
 }
 
 TEST_F(Tour, BlankCheques) {

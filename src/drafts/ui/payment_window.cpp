@@ -4,12 +4,14 @@
 #include "core/picture.h"
 #include "core/text.h"
 #include "db/groups.h"
+#include "drafts/advice_letter.h"
 #include "drafts/draft.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
 #include "framework/document_window.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
+#include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
 #include "lookups/parties.h"
@@ -146,6 +148,21 @@ private:
             entry()->body().addStretch(1);
         }
         hook_fields();
+        letter_ = std::make_unique<ui::OutputDialog>(
+            session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDPRN", "DDPRN", "DDPRN"}}, this);
+        letter_->set_text_width(79);
+        print_key_ = entry()->add_print_key([this] { print_letter(); });
+    }
+
+    /// The advice letter of the saved payment on screen.
+    void print_letter() {
+        if (number() == 0 || blank_)
+            return;
+        const int d_rec_no = number();
+        letter_->run(ui::Purpose::Print, [this, d_rec_no](platform::Printout& out) {
+            dd_print(out, year(), d_rec_no, session().context());
+            return true;
+        });
     }
 
     void hook_fields() {
@@ -561,6 +578,8 @@ private:
             take_mode();
         cheque_to_->setEnabled(open && number() == 0);
         delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
+        if (print_key_)
+            print_key_->setVisible(number() != 0 && !blank_);
         cancel_key_->setVisible(number() != 0 &&
                                 (mode() == ui::DocumentMode::Saved || reason() == "Cancelled"));
         cancel_key_->set_description(reason() == "Cancelled" ? "Resume" : "Cancel");
@@ -646,6 +665,8 @@ private:
     ui::HotKey* cancel_key_ =
         entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume_shown(); });
 
+    std::unique_ptr<ui::OutputDialog> letter_;
+    ui::HotKey* print_key_ = nullptr;
     posting::AdjustmentTable tadj_;
     Compared shown_;
     bool replaces_blank_cheques_ = false;
