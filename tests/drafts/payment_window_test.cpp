@@ -112,4 +112,26 @@ TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeav
     EXPECT_EQ(text_of("lblSno"), "1") << "blank cheques are no payments";
 }
 
+TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
+    for (const int amount : {200, 300}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250520"},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", amount},
+                   {"cash_bank", 'Q'},
+                   {"cheque", "501"}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    type("501\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Cheque No.501 has already been issued earlier"));
+    EXPECT_EQ(text_of("Label18"), "( 3rd times)");
+    type("\n100\n");
+    EXPECT_EQ(text_of("TxtChqAmt"), "600.00");
+}
+
 } // namespace

@@ -189,6 +189,7 @@ private:
                    clear_date_->date() >= date_->date();
         });
         chain.on_leave(cheque_, [this](ui::Leave leave) {
+            count_cheque();
             if (leave.confirmed() && !blank_)
                 ask_about_blank_cheques();
         });
@@ -219,7 +220,10 @@ private:
         });
         for (ui::NumberField* figure : {amount_, commission_})
             connect(figure, &QLineEdit::textChanged, this, [this] { show_total(); });
-        chain.on_leave(amount_, [this](ui::Leave) { suggest_commission(); });
+        chain.on_leave(amount_, [this](ui::Leave) {
+            show_cheque_total();
+            suggest_commission();
+        });
         chain.on_leave(remark_, [this](ui::Leave leave) {
             if (leave.backward())
                 return;
@@ -314,6 +318,36 @@ private:
             cheque_->set_value(last.trimmed());
     }
 
+    /// Warns of a cheque number that this account has issued before, and keeps what the others paid.
+    void count_cheque() {
+        repeat_note_->clear();
+        others_on_cheque_ = {};
+        const QString number_typed = cheque_->value();
+        if (blank_ || number_typed.isEmpty())
+            return;
+        const auto rows = year().db.all<Charged>(
+            "SELECT amount, commission FROM draft WHERE TRIM(cheque) = ? AND paid_by = ? AND d_rec_no <> ?",
+            {number_typed, paid_thru_->code(), number()});
+        for (const Charged& row : rows)
+            others_on_cheque_ += row.amount;
+        // The payment on screen is one of the times, saved or not.
+        const int times = static_cast<int>(rows.size()) + 1;
+        if (rows.empty())
+            return;
+        session().prompter().show({.text = "Cheque No." + number_typed + " has already been issued earlier",
+                                   .icon = Icon::information,
+                                   .timeout = std::chrono::seconds(3)});
+        const char* suffix = times == 2 ? "nd" : times == 3 ? "rd" : "th";
+        repeat_note_->setText("(" + QString::number(times).rightJustified(2) + suffix + " times)");
+    }
+
+    void show_cheque_total() {
+        const Decimal total =
+            cheque_->value().isEmpty() ? amount_->value() : others_on_cheque_ + amount_->value();
+        cheque_total_->setText(total == amount_->value() ? QString()
+                                                         : Picture(amount_picture).trimmed(total));
+    }
+
     void ask_about_blank_cheques() {
         replaces_blank_cheques_ = false;
         if (blank_cheques_of(year().db, cheque_->value(), paid_thru_->code(), number()) == 0)
@@ -381,6 +415,7 @@ private:
     void clear_document() override {
         tadj_.clear();
         replaces_blank_cheques_ = false;
+        others_on_cheque_ = {};
         for (ui::TextField* text : {cheque_, cheque_to_, dd_no_, remark_})
             text->clear();
         amount_->set_value(0);
@@ -670,6 +705,7 @@ private:
     posting::AdjustmentTable tadj_;
     Compared shown_;
     bool replaces_blank_cheques_ = false;
+    Decimal others_on_cheque_;
 };
 
 } // namespace
