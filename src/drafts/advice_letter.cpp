@@ -137,7 +137,7 @@ void dd_print(Printout& out, const Year& year, int d_rec_no, const YearSettings&
     out.blank();
     out.line("Please find enclose :");
     out.blank(2);
-    out.line("A sum of Rs." + sum_picture.trimmed(paid->amount));
+    out.line("A sum of Rs." + sum_picture.in_full(paid->amount).trimmed());
     out.line("         (" + digtochar(paid->amount).trimmed() + ")");
     out.blank();
     out.line(instrument(*paid));

@@ -74,6 +74,9 @@ public:
     /// The window was opened by another one for a single document, and goes back to it after a save.
     bool serves_caller() const { return serves_caller_; }
 
+    /// The documents that the list shows now, in its order and under its filters.
+    std::vector<ListedDocument> listed_documents() const;
+
     /// Asks about a changed document, then starts a new one.
     void new_document();
     /// Asks about a changed document, then shows a saved one.

@@ -29,6 +29,13 @@ TEST_F(Tour, PaymentList) {
     open("DD_TO_COMPANY");
     press("Alt+L");
     shot("drafts-payment-list");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("drafts-list-print");
+        click("cmdOk");
+    });
+    shot("drafts-list-page");
+    press("Esc");
     press("Enter");
     shot("drafts-payment-saved");
     for (const int type : {0, 1}) {

@@ -6,6 +6,7 @@
 #include "db/groups.h"
 #include "drafts/advice_letter.h"
 #include "drafts/draft.h"
+#include "drafts/list_print.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
 #include "framework/document_window.h"
@@ -152,6 +153,21 @@ private:
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDPRN", "DDPRN", "DDPRN"}}, this);
         letter_->set_text_width(79);
         print_key_ = entry()->add_print_key([this] { print_letter(); });
+        list_output_ = std::make_unique<ui::OutputDialog>(
+            session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
+        list_output_->set_columns(payment_list_columns(session().db()));
+        list()->add_print_key([this] { print_list(); });
+    }
+
+    /// The payments that the list shows, with the columns that the user ticks.
+    void print_list() {
+        std::vector<int> numbers;
+        for (const ui::ListedDocument& listed : listed_documents())
+            numbers.push_back(listed.number);
+        list_output_->run(ui::Purpose::Print, [&](platform::Printout& out) {
+            list_prn(out, year(), numbers, list_output_->columns());
+            return true;
+        });
     }
 
     /// The advice letter of the saved payment on screen.
@@ -701,6 +717,7 @@ private:
         entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume_shown(); });
 
     std::unique_ptr<ui::OutputDialog> letter_;
+    std::unique_ptr<ui::OutputDialog> list_output_;
     ui::HotKey* print_key_ = nullptr;
     posting::AdjustmentTable tadj_;
     Compared shown_;
