@@ -5,6 +5,7 @@
 #include "db/row.h"
 #include "drafts/draft.h"
 #include "platform/listing.h"
+#include "platform/workbook.h"
 #include "session/year.h"
 
 #include <map>
@@ -92,6 +93,51 @@ ReportColumns payment_list_columns(db::Connection& db) {
          column("COMMISSION", "Commission", 13, false)});
 }
 
+namespace {
+
+std::map<int, Printed> read_printed(const Year& year, const std::vector<int>& d_rec_nos) {
+    std::map<int, Printed> rows;
+    if (!d_rec_nos.empty())
+        year.db.each<Printed>(
+            "SELECT d.d_rec_no, d.date, COALESCE(l.ledname, '') AS ledname, COALESCE(b.ledname, '') AS by_ac, "
+            "CASE WHEN COALESCE(l.city_code, 0) = 0 THEN '' ELSE COALESCE(c.city_name, '') END AS city_name, "
+            "d.clear_date, d.cash_bank, d.dd_no, d.cheque, d.amount, d.commission FROM draft d "
+            "LEFT JOIN led_dbf l ON l.ledcode = d.paid_to LEFT JOIN led_dbf b ON b.ledcode = d.paid_by "
+            "LEFT JOIN city c ON c.city_code = l.city_code WHERE d.d_rec_no IN (?)",
+            {db::list(d_rec_nos)}, [&](const Printed& row) { rows[row.d_rec_no] = row; });
+    return rows;
+}
+
+} // namespace
+
+Workbook list_to_excel(const Year& year, const std::vector<int>& d_rec_nos, const YearSettings& firm) {
+    Workbook book{.sheet_name = "LIST",
+                  .firm_name = firm.inf.prn_cname.trimmed(),
+                  .title = firm.inf.cadd1.trimmed(),
+                  .headings = {{"TIN(VAT) : " + firm.inf.tin_vat.trimmed(), true},
+                               {"List of Draft/Cheque/Transfers To Suppliers", true}},
+                  .merge_width = 5,
+                  .title_row_height = 33,
+                  .font = "Courier New",
+                  .points = 8,
+                  .columns = {{"NAME OF The Party"},
+                              {"Mode"},
+                              {"D.D.No."},
+                              {"Date"},
+                              {"Cheque"},
+                              {"Amount", amount_format, Total::Sum},
+                              {"Commission", amount_format, Total::Sum}}};
+    const std::map<int, Printed> rows = read_printed(year, d_rec_nos);
+    for (const int d_rec_no : d_rec_nos)
+        if (const auto found = rows.find(d_rec_no); found != rows.end()) {
+            const Printed& row = found->second;
+            book.rows.push_back(
+                {{row.ledname.trimmed(), mode_word(row.cash_bank), row.dd_no.trimmed(),
+                  ' ' + dmy_short(row.date), row.cheque.trimmed(), row.amount, row.commission}});
+        }
+    return book;
+}
+
 void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos,
               const ReportColumns& columns) {
     PrintColumns printed;
@@ -103,15 +149,7 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
         printed.push_back({key, column.prn_caption.trimmed(), column.prn_width,
                            figure ? Align::Right : Align::Left, figure});
     }
-    std::map<int, Printed> rows;
-    if (!d_rec_nos.empty())
-        year.db.each<Printed>(
-            "SELECT d.d_rec_no, d.date, COALESCE(l.ledname, '') AS ledname, COALESCE(b.ledname, '') AS by_ac, "
-            "CASE WHEN COALESCE(l.city_code, 0) = 0 THEN '' ELSE COALESCE(c.city_name, '') END AS city_name, "
-            "d.clear_date, d.cash_bank, d.dd_no, d.cheque, d.amount, d.commission FROM draft d "
-            "LEFT JOIN led_dbf l ON l.ledcode = d.paid_to LEFT JOIN led_dbf b ON b.ledcode = d.paid_by "
-            "LEFT JOIN city c ON c.city_code = l.city_code WHERE d.d_rec_no IN (?)",
-            {db::list(d_rec_nos)}, [&](const Printed& row) { rows[row.d_rec_no] = row; });
+    const std::map<int, Printed> rows = read_printed(year, d_rec_nos);
 
     const bool line_between = out.setup().heading.line_between;
     Listing listing{.heading = heading_line(printed)};

@@ -6,8 +6,10 @@
 
 namespace platform {
 class Printout;
-}
+struct Workbook;
+} // namespace platform
 struct Year;
+struct YearSettings;
 
 namespace drafts {
 
@@ -18,5 +20,9 @@ ReportColumns payment_list_columns(db::Connection& db);
 /// payments count too. The payments are read through the connection of their year.
 void list_prn(platform::Printout& out, const Year& year, const std::vector<int>& d_rec_nos,
               const ReportColumns& columns);
+
+/// The workbook of the payments: party, mode, numbers, date, amount and commission, with their sums.
+platform::Workbook list_to_excel(const Year& year, const std::vector<int>& d_rec_nos,
+                                 const YearSettings& firm);
 
 } // namespace drafts

@@ -1,6 +1,7 @@
 #include "drafts/list_print.h"
 
 #include "platform/printout.h"
+#include "platform/workbook.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 

@@ -12,11 +12,14 @@
 #include "framework/document_window.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
+#include "framework/output/delivery.h"
+#include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
 #include "lookups/parties.h"
 #include "lookups/refresh.h"
+#include "platform/workbook.h"
 #include "posting/ui/adjustment_window.h"
 #include "session/document_save.h"
 #include "session/session.h"
@@ -157,14 +160,29 @@ private:
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
         list_output_->set_columns(payment_list_columns(session().db()));
         list()->add_print_key([this] { print_list(); });
+        list()->add_button(ui::cmdexcel, [this] { export_list(); });
     }
 
-    /// The payments that the list shows, with the columns that the user ticks.
-    void print_list() {
+    std::vector<int> listed_numbers() const {
         std::vector<int> numbers;
         for (const ui::ListedDocument& listed : listed_documents())
             numbers.push_back(listed.number);
-        list_output_->run(ui::Purpose::Print, [&](platform::Printout& out) {
+        return numbers;
+    }
+
+    void export_list() {
+        const ui::ExportFormat format = ui::frmexport(session(), this);
+        if (format == ui::ExportFormat::Excel)
+            ui::export_workbook(session(), list_to_excel(year(), listed_numbers(), session().context()),
+                                "DDLIST");
+        else if (const auto purpose = ui::purpose_of(format))
+            print_list(*purpose);
+    }
+
+    /// The payments that the list shows, with the columns that the user ticks.
+    void print_list(ui::Purpose purpose = ui::Purpose::Print) {
+        const std::vector<int> numbers = listed_numbers();
+        list_output_->run(purpose, [&](platform::Printout& out) {
             list_prn(out, year(), numbers, list_output_->columns());
             return true;
         });
