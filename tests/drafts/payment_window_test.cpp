@@ -134,4 +134,28 @@ TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
     EXPECT_EQ(text_of("TxtChqAmt"), "600.00");
 }
 
+TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
+    const int other = books.supplier("ALPHA");
+    for (const auto& [party, date, amount] :
+         {std::tuple{supplier, "20250601", 10}, std::tuple{other, "20250602", 20},
+          std::tuple{supplier, "20250603", 30}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update(
+            "draft",
+            {{"date", date}, {"paid_to", party}, {"paid_by", bank}, {"amount", amount}, {"cash_bank", 'C'}},
+            "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L Enter");
+    EXPECT_EQ(text_of("txtAmount"), "10.00");
+    click("cmdDnext");
+    EXPECT_EQ(text_of("txtAmount"), "20.00");
+    click("cmdDback");
+    click("cmdPnext");
+    EXPECT_EQ(text_of("txtAmount"), "30.00") << "the other party's payment is passed by";
+    click("cmdDnext");
+    EXPECT_EQ(text_of("txtAmount"), "30.00");
+    EXPECT_THAT(prompter.notices, ElementsAre("Last Invoice..."));
+}
+
 } // namespace

@@ -35,6 +35,12 @@ using posting::AdjustmentRow;
 
 constexpr char amount_picture[] = "99,99,99,999.99";
 
+// The steps to the previous and next payment of the same party, and by date.
+constexpr ui::ButtonKind party_back{"cmdPback", "P", "back", "Previous Payment of the Party"};
+constexpr ui::ButtonKind party_next{"cmdPnext", "P", "next", "Next Payment of the Party", true};
+constexpr ui::ButtonKind date_back{"cmdDback", "D", "back", "Previous Payment by Date"};
+constexpr ui::ButtonKind date_next{"cmdDnext", "D", "next", "Next Payment by Date", true};
+
 /// A payment as the list shows it.
 struct ListedDraft {
     int d_rec_no = 0;
@@ -152,6 +158,11 @@ private:
             entry()->body().addStretch(1);
         }
         hook_fields();
+        for (const auto& [kind, by_party, forward] :
+             {std::tuple{&party_back, true, false}, std::tuple{&party_next, true, true},
+              std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
+            steps_.push_back(
+                entry()->add_button(*kind, [this, by_party, forward] { step(by_party, forward); }));
         letter_ = std::make_unique<ui::OutputDialog>(
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDPRN", "DDPRN", "DDPRN"}}, this);
         letter_->set_text_width(79);
@@ -161,6 +172,34 @@ private:
         list_output_->set_columns(payment_list_columns(session().db()));
         list()->add_print_key([this] { print_list(); });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
+    }
+
+    /// Moves from the payment on screen to the next or previous one of the list as it is filtered: by date,
+    /// or of the same party. A changed payment is saved first when the user wants it.
+    void step(bool by_party, bool forward) {
+        const std::vector<ui::ListedDocument> listed = listed_documents();
+        const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
+        const auto party_of_row = [](const ui::ListedDocument& row) {
+            return row.accounts.empty() ? 0 : row.accounts.front();
+        };
+        int next = 0;
+        if (here != listed.end()) {
+            const int party = party_of_row(*here);
+            for (auto at = here; next == 0;) {
+                if (forward ? ++at == listed.end() : at == listed.begin())
+                    break;
+                if (!forward)
+                    --at;
+                // In the order of parties the rows of one party stand together, by date.
+                if (!by_party || party_of_row(*at) == party)
+                    next = at->number;
+            }
+        }
+        if (next == 0) {
+            session().prompter().notice("Last Invoice...");
+            return;
+        }
+        open_document(next);
     }
 
     std::vector<int> listed_numbers() const {
@@ -647,6 +686,8 @@ private:
             take_mode();
         cheque_to_->setEnabled(open && number() == 0);
         delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
+        for (ui::Button* step_button : steps_)
+            step_button->setVisible(number() != 0);
         if (print_key_)
             print_key_->setVisible(number() != 0 && !blank_);
         cancel_key_->setVisible(number() != 0 &&
@@ -737,6 +778,7 @@ private:
     std::unique_ptr<ui::OutputDialog> letter_;
     std::unique_ptr<ui::OutputDialog> list_output_;
     ui::HotKey* print_key_ = nullptr;
+    std::vector<ui::Button*> steps_;
     posting::AdjustmentTable tadj_;
     Compared shown_;
     bool replaces_blank_cheques_ = false;
