@@ -167,6 +167,8 @@ void DocumentWindow::show_listed() {
 
 std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }
 
+const ListedDocument* DocumentWindow::current_listed() const { return grid_->current(); }
+
 void DocumentWindow::leave_document(const Action& then) {
     if (mode_ != DocumentMode::ViewOnly && is_changed()) {
         const Answer answer = session().prompter().show({.text = "Save the Changes",

@@ -76,6 +76,8 @@ public:
 
     /// The documents that the list shows now, in its order and under its filters.
     std::vector<ListedDocument> listed_documents() const;
+    /// The list's current document; null when none is.
+    const ListedDocument* current_listed() const;
 
     /// Asks about a changed document, then starts a new one.
     void new_document();

@@ -156,6 +156,11 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     click("cmdDnext");
     EXPECT_EQ(text_of("txtAmount"), "30.00");
     EXPECT_THAT(prompter.notices, ElementsAre("Last Invoice..."));
+
+    // Without an SMS account nothing is sent.
+    press("Alt+L");
+    click("cmdSms");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid ID or Password"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "drafts/advice_letter.h"
 #include "drafts/draft.h"
 #include "drafts/list_print.h"
+#include "drafts/sms.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
 #include "framework/document_window.h"
@@ -19,10 +20,13 @@
 #include "lookups/account_lists.h"
 #include "lookups/parties.h"
 #include "lookups/refresh.h"
+#include "messaging/sms.h"
 #include "platform/workbook.h"
 #include "posting/ui/adjustment_window.h"
 #include "session/document_save.h"
 #include "session/session.h"
+#include "session/setting.h"
+#include "session/settings.h"
 #include "session/year.h"
 
 #include <QLabel>
@@ -172,6 +176,41 @@ private:
         list_output_->set_columns(payment_list_columns(session().db()));
         list()->add_print_key([this] { print_list(); });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
+        if (!blank_)
+            list()->add_button(ui::cmdsms, [this] { send_sms(); });
+    }
+
+    /// Tells the party of the highlighted payment of it, with its dues, on its mobile numbers.
+    void send_sms() {
+        const ui::ListedDocument* listed = current_listed();
+        if (!listed)
+            return;
+        const Setting& setting = session().settings().row();
+        Prompter& prompter = session().prompter();
+        if (setting.smsid.trimmed().isEmpty() || setting.senderid.trimmed().isEmpty()) {
+            prompter.message("Invalid ID or Password");
+            return;
+        }
+        const QString stored = sms_template(year().db, 'C');
+        if (stored.isEmpty()) {
+            prompter.message("SMS not set");
+            return;
+        }
+        const int party = listed->accounts.empty() ? 0 : listed->accounts.front();
+        const Decimal dues = lookups::current_balance(year().db, party).backdues;
+        const PaymentSms sms =
+            payment_sms(year().db, stored, listed->number, dues, session().context().inf.prn_cname.trimmed());
+        if (sms.mobiles.isEmpty()) {
+            prompter.show({.text = "Mobile Number not present",
+                           .icon = Icon::stop,
+                           .timeout = std::chrono::seconds(2)});
+            return;
+        }
+        for (const QString& mobile : sms.mobiles)
+            if (messaging::send_user_sms(session(), {setting.brax_id, setting.brax_pw}, {mobile, sms.text},
+                                         {setting.smsid.trimmed(), setting.smspass,
+                                          setting.senderid.trimmed()}) == messaging::SmsOutcome::Refused)
+                prompter.message("The SMS to " + mobile + " was not sent.", Icon::warning);
     }
 
     /// Moves from the payment on screen to the next or previous one of the list as it is filtered: by date,
