@@ -106,10 +106,33 @@ TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeav
                                 "ORDER BY d_rec_no"),
                 ElementsAre("1:101:Q:0.00", "2:102:Q:0.00", "3:103:Q:0.00"));
     EXPECT_EQ(text_of("lblSno"), "4");
-    press("Alt+X");
+    EXPECT_FALSE(shows("txtAmount"));
+
+    // The second cheque is realised: it shows its amount once set so, and joins the payments.
+    press("Alt+L Down Enter");
+    EXPECT_EQ(text_of("txtChequeNo"), "102");
+    EXPECT_FALSE(shows("txtAmount"));
+    find<QWidget>("cboChkStatus").setFocus();
+    press("Down");
+    ASSERT_TRUE(shows("txtAmount"));
+    find<QWidget>("txtAmount").setFocus();
+    type("250\n");
+    find<QWidget>("edtRemark").setFocus();
+    press("Enter", [&] {
+        type("250\n");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, ':', cash_bank) FROM draft WHERE cheque = '102'"),
+              "250.00:Q");
+    EXPECT_THAT(paid(), ElementsAre(250, 0));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "the realised cheque has left the blank ones";
+    press("Alt+B Alt+X");
 
     open("DD_TO_COMPANY");
-    EXPECT_EQ(text_of("lblSno"), "1") << "blank cheques are no payments";
+    EXPECT_EQ(text_of("lblSno"), "2") << "blank cheques are no payments; the realised one is";
 }
 
 TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {

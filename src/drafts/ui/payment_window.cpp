@@ -148,16 +148,12 @@ private:
         header->caption_of(branch_)->setVisible(asks_branch);
         cheque_to_->setVisible(blank_);
         header->caption_of(cheque_to_)->setVisible(blank_);
-        for (QWidget* hidden : std::initializer_list<QWidget*>{dd_no_, clear_date_, amount_, commission_})
-            if (blank_) {
-                hidden->hide();
-                header->caption_of(hidden)->hide();
-            }
+        header->add("Cheque Status :", status_);
+        status_->setVisible(false);
+        header->caption_of(status_)->setVisible(false);
+        status_->on_change([this] { show_realised(); });
         if (blank_) {
-            total_->hide();
-            cheque_total_->hide();
-            grid_->hide();
-            summary_->hide();
+            show_realised();
             // Without the grid the fields keep to the top of the form.
             entry()->body().addStretch(1);
         }
@@ -277,6 +273,20 @@ private:
         });
     }
 
+    /// A saved blank cheque shows its amount, numbers, clearing and bills once it is set to be realised; a
+    /// new range never does.
+    bool realised() const { return !blank_ || (number() != 0 && status_->code() == 2); }
+
+    void show_realised() {
+        const bool shown = realised();
+        for (QWidget* field : std::initializer_list<QWidget*>{dd_no_, clear_date_, amount_, commission_}) {
+            field->setVisible(shown);
+            header_->caption_of(field)->setVisible(shown);
+        }
+        for (QWidget* part : std::initializer_list<QWidget*>{total_, cheque_total_, grid_, summary_})
+            part->setVisible(shown);
+    }
+
     void hook_fields() {
         ui::FieldChain& chain = entry()->chain();
         connect(date_, &QLineEdit::textChanged, this, [this] { show_day(); });
@@ -383,7 +393,7 @@ private:
     void list_items() {
         const int party = paid_to_->code();
         std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
-        if (party != 0 && !blank_ && is_bill_wise()) {
+        if (party != 0 && is_bill_wise()) {
             db::Connection& db = year().db;
             if (number() != 0)
                 posting::chk_adj(db, tadj_, party, key());
@@ -404,7 +414,7 @@ private:
 
     bool is_bill_wise() const {
         const int party = paid_to_->code();
-        return party != 0 && !blank_ &&
+        return party != 0 && realised() &&
                year().db.value<QString>("SELECT balmthd FROM led_dbf WHERE ledcode = ?", {party}) == "B";
     }
 
@@ -543,6 +553,7 @@ private:
             label->clear();
         serial_->setText(QString::number(listed_count() + 1));
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " ENTRY (To Supplier)");
+        show_realised();
         show_items();
         shown_ = compared();
     }
@@ -579,6 +590,12 @@ private:
         show_balance(paid_to_, to_balance_);
         show_balance(paid_thru_, thru_balance_);
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " EDITING (To Supplier)");
+        if (blank_) {
+            // Once a saved cheque was shown, its status stays offered with the last choice.
+            status_->setVisible(true);
+            header_->caption_of(status_)->setVisible(true);
+            show_realised();
+        }
         list_items();
         shown_ = compared();
         if (is_frozen(freeze_date(year().db), stored->date))
@@ -622,7 +639,7 @@ private:
         };
         if (!draft.date.isValid())
             return false;
-        if (!blank_ && draft.amount.is_zero())
+        if (realised() && draft.amount.is_zero())
             return false;
         if (draft.paid_to == 0)
             return refuse(paid_to_, "Paid to is Empty..");
@@ -810,6 +827,7 @@ private:
          {"Amount", &AdjustmentRow::amount, Picture(amount_picture), ui::BlankWhenZero, ui::Summed}});
     QLabel* summary_ = ui::value_label("lblAdjSummary", {}, false);
     ui::FieldRows* header_ = nullptr;
+    ui::ChoiceField* status_ = new ui::ChoiceField("cboChkStatus", {{"Pending ", 1}, {"Realised", 2}});
     ui::HotKey* delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] { remove(); });
     ui::HotKey* cancel_key_ =
         entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume_shown(); });
