@@ -159,6 +159,8 @@ TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
 
 TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     const int other = books.supplier("ALPHA");
+    // Neither party is paid bill by bill, so that a payment is saved without spreading it.
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode IN (?, ?)", {supplier, other});
     for (const auto& [party, date, amount] :
          {std::tuple{supplier, "20250601", 10}, std::tuple{other, "20250602", 20},
           std::tuple{supplier, "20250603", 30}}) {
@@ -171,6 +173,13 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     open("DD_TO_COMPANY");
     press("Alt+L Enter");
     EXPECT_EQ(text_of("txtAmount"), "10.00");
+    find<QWidget>("edtRemark").setFocus();
+    type("KEPT");
+    click("cmdS");
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'DR'"), "KEPT");
+    EXPECT_EQ(text_of("lblMode"),
+              "Saved Entry No. " + QString::number(db.value<int>("SELECT MIN(d_rec_no) FROM draft")))
+        << "the payment stays on screen";
     click("cmdDnext");
     EXPECT_EQ(text_of("txtAmount"), "20.00");
     click("cmdDback");

@@ -29,6 +29,7 @@
 #include "session/settings.h"
 #include "session/year.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace drafts {
@@ -38,6 +39,8 @@ namespace {
 using posting::AdjustmentRow;
 
 constexpr char amount_picture[] = "99,99,99,999.99";
+
+constexpr ui::ButtonKind quick_save{"cmdS", "", "save", "Just Save the Entry No Continue"};
 
 // The steps to the previous and next payment of the same party, and by date.
 constexpr ui::ButtonKind party_back{"cmdPback", "P", "back", "Previous Payment of the Party"};
@@ -158,6 +161,7 @@ private:
             entry()->body().addStretch(1);
         }
         hook_fields();
+        quick_save_ = entry()->add_button(quick_save, [this] { save_and_stay(); });
         for (const auto& [kind, by_party, forward] :
              {std::tuple{&party_back, true, false}, std::tuple{&party_next, true, true},
               std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
@@ -235,6 +239,16 @@ private:
             return;
         }
         open_document(next);
+    }
+
+    /// Stores the open payment and keeps it on screen, as it now stands.
+    void save_and_stay() {
+        if (mode() != ui::DocumentMode::Saved || !save_document())
+            return;
+        QWidget* was = QApplication::focusWidget();
+        load_document(number());
+        if (was && entry()->isAncestorOf(was))
+            was->setFocus();
     }
 
     std::vector<int> listed_numbers() const {
@@ -742,6 +756,7 @@ private:
             take_mode();
         cheque_to_->setEnabled(open && number() == 0);
         delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
+        quick_save_->setVisible(mode() == ui::DocumentMode::Saved);
         for (ui::Button* step_button : steps_)
             step_button->setVisible(number() != 0);
         if (print_key_)
@@ -836,6 +851,7 @@ private:
     std::unique_ptr<ui::OutputDialog> list_output_;
     ui::HotKey* print_key_ = nullptr;
     std::vector<ui::Button*> steps_;
+    ui::Button* quick_save_ = nullptr;
     posting::AdjustmentTable tadj_;
     Compared shown_;
     bool replaces_blank_cheques_ = false;
