@@ -2,6 +2,7 @@
 
 #include "books/ui/screens.h"
 #include "dispatch/dispatcher.h"
+#include "drafts/ui/screens.h"
 #include "dues/dueslist/ui/screens.h"
 #include "dues/interest/ui/screens.h"
 #include "dues/outstanding/ui/screens.h"
@@ -27,6 +28,7 @@ namespace {
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
     books::add_screens(screens);
+    drafts::add_screens(screens);
     dues::add_screens(screens);
     goods_ledger::add_screens(screens);
     interest::add_screens(screens);

@@ -42,7 +42,7 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .title = spec.list_title,
                                                                      .look = spec.entry.look,
                                                                      .extent = Extent::Full})),
-      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved) {
+      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_lines_(spec.delete_lines) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -165,6 +165,10 @@ void DocumentWindow::show_listed() {
     });
 }
 
+std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }
+
+const ListedDocument* DocumentWindow::current_listed() const { return grid_->current(); }
+
 void DocumentWindow::leave_document(const Action& then) {
     if (mode_ != DocumentMode::ViewOnly && is_changed()) {
         const Answer answer = session().prompter().show({.text = "Save the Changes",
@@ -203,7 +207,9 @@ void DocumentWindow::after_save() {
 void DocumentWindow::remove() {
     if (mode_ != DocumentMode::Saved)
         return;
-    if (!session().prompter().confirm("Delete This Entry ?", "Attention", Answer::no))
+    Prompter& prompter = session().prompter();
+    if (delete_lines_.isEmpty() ? !prompter.confirm("Delete This Entry ?", "Attention", Answer::no)
+                                : !prompter.frmmsgbox3(delete_lines_))
         return;
     if (delete_document())
         after_save();
