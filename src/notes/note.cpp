@@ -88,7 +88,7 @@ QString proposed_reference(db::Connection& db, bool credit, int ser_code) {
     const bool by_series = numbers_by_series(db);
     const int highest = db.value<int>("SELECT COALESCE(MAX(cn_no), 0) FROM return1 WHERE salepur IN "
                                       "('C', 'X', 'S') AND credit_nt = ? AND (? OR ser_code = ?)",
-                                      {credit ? 1 : 0, !by_series, ser_code});
+                                      {credit ? 1 : 0, by_series ? 0 : 1, ser_code});
     return QString::number(highest + 1).leftJustified(10);
 }
 
@@ -99,7 +99,7 @@ QString duplicate_reference(db::Connection& db, const Note& note) {
         found = db.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur = 'X' AND credit_nt = ? AND "
                               "cn_no = ? AND return_no <> ? AND (? OR ser_code = ?)",
                               {note.credit ? 1 : 0, leading_number(note.ref_no).to_int(), note.return_no,
-                               !by_series, note.ser_code}) > 0;
+                               by_series ? 0 : 1, note.ser_code}) > 0;
     } else {
         found = db.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur = 'L' AND ledcode = ? AND "
                               "ref_no = ? AND return_no <> ?",

@@ -117,4 +117,25 @@ DocumentChange delete_note(const Year& year, int return_no);
 /// Cancels a note, or resumes a cancelled one. Its lines and allocations stay.
 DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled);
 
+/// A stored note as it is opened again, with lines of one rate added into one row.
+struct LoadedNote {
+    Note note;
+    bool cancelled = false;
+};
+/// Reads a stored note; throws `Failure` with `deleted_meanwhile` when it is gone.
+LoadedNote load_note(const Year& year, int return_no);
+
+/// A note as the list of a mode shows it.
+struct ListedNote {
+    int return_no = 0;
+    QDate date;
+    QString ref_no;
+    QString party;
+    bool credit = true;
+    bool cancelled = false;
+    Decimal value; ///< the screen total, and the round-off
+};
+/// The notes of a mode between two dates, newest first.
+std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QDate to);
+
 } // namespace notes
