@@ -74,6 +74,10 @@ const Write writes[] = {
     {"NewVoucher", "VOUCHAR",
      "Enter 0 1 / 0 6 / 2 5 Enter Enter Enter I Enter 5 Enter Enter Enter V Enter Enter Enter", "Alt+S",
      "FROM vouchar WHERE amount = 5"},
+    {"NewNote", "CN_DN_ENTRY", "A S Enter Enter Enter Enter Enter V E Enter 5 0 Enter", "Alt+S",
+     "FROM return1 WHERE amount = 50"},
+    {"DeletedNote", "CN_DN_ENTRY", "A S Enter Enter Enter Enter Enter V E Enter 5 0 Enter Alt+S Alt+L Enter",
+     "Alt+D", "FROM delete_log WHERE table_name = 'return1'"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
 };

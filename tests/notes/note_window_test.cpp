@@ -81,6 +81,21 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 0);
     EXPECT_EQ(credited() - before, 790);
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+
+    // Back in the list, it is opened, cancelled, resumed and deleted with its allocation.
+    ASSERT_TRUE(shows("grdList"));
+    press("Enter");
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.notices, ElementsAre("Cancelled........"));
+    EXPECT_EQ(credited(), before);
+    EXPECT_EQ(text_of("hotCtrl+X"), "Resume");
+    press("Ctrl+X");
+    EXPECT_EQ(credited() - before, 790);
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM return1 UNION ALL SELECT COUNT(*) FROM rct_det"),
+                ElementsAre(0, 0));
+    EXPECT_EQ(credited(), before);
 }
 
 } // namespace

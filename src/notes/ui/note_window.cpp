@@ -61,8 +61,12 @@ public:
         lay_out();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
+            if (this->mode() == ui::DocumentMode::Saved || cancelled_)
+                remove();
+        });
         cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
-        cancel_key_->hide();
+        show_keys(false);
         start(opening.argument(0).number());
     }
 
@@ -72,8 +76,7 @@ private:
         return {.entry = {.name = "frmCnDnFromComp_Ent",
                           .title = from_company ? "CN.DN. Entry From Company" : "CN.DN.To Party",
                           .escape = ui::Escape::PreviousField},
-                .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
-                .number_caption = "Ref.No."};
+                .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing"};
     }
 
     Year year() const { return session().year(); }
@@ -160,7 +163,7 @@ private:
             RateBoxes row{rates[index],         ui::value_label("lblTaxPer" + n, rates[index].text(2), false),
                           box("txtRateAmount"), box("txtSgst"),
                           box("txtCgst"),       box("txtIgst")};
-            row.rate->setAlignment(Qt::AlignRight);
+            row.rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             const int line = static_cast<int>(index) + 1;
             layout->addWidget(row.rate, line, 0);
             layout->addWidget(row.amount, line, 1);
@@ -248,7 +251,8 @@ private:
                                {.document = listed_key(),
                                 .amount = total(typed()),
                                 .is_receivable = is_receivable(),
-                                .over = remark_});
+                                .at_box = remark_,
+                                .within = entry()});
     }
 
     void take_amount() {
@@ -350,7 +354,7 @@ private:
         previous_year_ = false;
         cancelled_ = false;
         is_gst_ = year().settings.oth.gst_mode == 'Y';
-        cancel_key_->hide();
+        show_keys(false);
         enable_rates();
         show_total();
         shown_ = typed();
@@ -391,11 +395,10 @@ private:
         show_total();
         shown_ = typed();
         cancel_key_->set_description(cancelled_ ? "Resume" : "Cancel");
-        if (is_locked(year().settings, note.date)) {
-            cancel_key_->hide();
+        const bool locked = is_locked(year().settings, note.date);
+        show_keys(!locked);
+        if (locked)
             return {ui::DocumentMode::ViewOnly, not_allowed};
-        }
-        cancel_key_->show();
         if (cancelled_)
             return {ui::DocumentMode::ViewOnly, "Cancelled"};
         return {ui::DocumentMode::Saved, {}};
@@ -442,6 +445,12 @@ private:
             return false;
         session().document_changed(change);
         return true;
+    }
+
+    /// Delete and Cancel or Resume are offered on a stored note that may still change.
+    void show_keys(bool shown) {
+        delete_key_->setVisible(shown);
+        cancel_key_->setVisible(shown);
     }
 
     void cancel_or_resume() {
@@ -492,6 +501,7 @@ private:
     ui::TextField* remark_ = new ui::TextField("txtRemark", 60);
     std::vector<RateBoxes> rows_;
     std::vector<RateRow> extra_rows_; ///< stored lines of rates that the company no longer keeps
+    ui::HotKey* delete_key_ = nullptr;
     ui::HotKey* cancel_key_ = nullptr;
     posting::AdjustmentTable tadj_;
     Note shown_;
