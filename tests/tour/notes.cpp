@@ -32,3 +32,10 @@ TEST_F(Tour, NoteList) {
     press("Alt+L");
     shot("notes-note-list");
 }
+
+TEST_F(Tour, ReturnsToCompanies) {
+    open("DAMAGE_TO_COMP");
+    shot("notes-register-criteria");
+    press("Alt+P");
+    shot("notes-register");
+}
