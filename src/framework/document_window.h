@@ -47,6 +47,8 @@ struct DocumentSpec {
     QString number_caption = "No.";
     /// False for a window that only enters new documents: it has no list and no delete.
     bool opens_saved = true;
+    /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
+    std::function<QString(const std::vector<ListedDocument>&)> list_summary = {};
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -129,6 +131,8 @@ private:
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
     Grid<ListedDocument>* grid_;
+    QLabel* list_summary_ = nullptr;
+    std::function<QString(const std::vector<ListedDocument>&)> summarise_;
     DocumentMode mode_ = DocumentMode::New;
     QString reason_;
     int number_ = 0;

@@ -70,6 +70,8 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     // The list shows it with its total; opened, it is made a lump of 800.00 and its lines go.
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/2025|1|1|ASHA MEDICALS|1,464.66"));
+    EXPECT_EQ(text_of("lblListSummary"),
+              "Total :\nCredit Note :   1  Amount 1,464.66\nDebit Note :   0  Amount 0.00");
     press("Enter");
     EXPECT_EQ(text_of("txtCgst2"), "60.00");
     find<QWidget>("txtAmount").setFocus();

@@ -76,7 +76,22 @@ private:
         return {.entry = {.name = "frmCnDnFromComp_Ent",
                           .title = from_company ? "CN.DN. Entry From Company" : "CN.DN.To Party",
                           .escape = ui::Escape::PreviousField},
-                .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing"};
+                .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
+                .list_summary = list_summary};
+    }
+
+    /// The counts and sums of the credit and of the debit notes listed; cancelled ones count too.
+    static QString list_summary(const std::vector<ui::ListedDocument>& listed) {
+        int credits = 0, debits = 0;
+        Decimal credit_sum, debit_sum;
+        for (const ui::ListedDocument& note : listed) {
+            const bool credit = note.type == credit_nature;
+            ++(credit ? credits : debits);
+            (credit ? credit_sum : debit_sum) += note.amount;
+        }
+        const Picture count("9999"), sum("99,99,99,999.99");
+        return "Total :\nCredit Note :" + count.format(credits) + "  Amount " + sum.in_full(credit_sum) +
+               "\nDebit Note :" + count.format(debits) + "  Amount " + sum.in_full(debit_sum);
     }
 
     Year year() const { return session().year(); }
@@ -471,6 +486,7 @@ private:
         for (const ListedNote& note : list_notes(year().db, mode_, from, to))
             listed.push_back({.number = note.return_no,
                               .date = note.date,
+                              .type = note.credit ? credit_nature : debit_nature,
                               .type_name = note.credit ? "Credit Note" : "Debit  Note",
                               .reference = note.ref_no.trimmed(),
                               .account = note.party,
