@@ -10,6 +10,8 @@
 #include "masters/accounts/ui/screens.h"
 #include "masters/items/ui/screens.h"
 #include "messaging/ui/screens.h"
+#include "notes/register/ui/register_window.h"
+#include "notes/ui/screens.h"
 #include "posting/ui/screens.h"
 #include "session/session.h"
 #include "shell/company.h"
@@ -36,6 +38,8 @@ void add_all_screens(dispatch::Screens& screens) {
     masters::add_account_screens(screens);
     masters::add_item_screens(screens);
     messaging::add_screens(screens);
+    notes::add_screens(screens);
+    notes::returns_register::add_screens(screens);
     outstanding::add_screens(screens);
     posting::add_screens(screens);
     shell::add_screens(screens);

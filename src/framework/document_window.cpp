@@ -79,6 +79,10 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     list_->add(criteria);
     grid_ = list_->add(new Grid<ListedDocument>("grdList", list_columns(spec)), 1);
     grid_->on_activate([this](const ListedDocument& row) { open_listed(row.number); });
+    if (spec.list_summary) {
+        summarise_ = spec.list_summary;
+        list_summary_ = list_->add(value_label("lblListSummary"));
+    }
     list_->add_button(cmd_open, [this] {
         if (const ListedDocument* row = grid_->current())
             open_listed(row->number);
@@ -163,6 +167,8 @@ void DocumentWindow::show_listed() {
         return (type == 0 || row.type == type) &&
                (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end());
     });
+    if (list_summary_)
+        list_summary_->setText(summarise_(grid_->shown_rows()));
 }
 
 std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }

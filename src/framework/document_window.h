@@ -50,6 +50,8 @@ struct DocumentSpec {
     bool opens_saved = true;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};
+    /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
+    std::function<QString(const std::vector<ListedDocument>&)> list_summary = {};
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -137,6 +139,8 @@ private:
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
     Grid<ListedDocument>* grid_;
+    QLabel* list_summary_ = nullptr;
+    std::function<QString(const std::vector<ListedDocument>&)> summarise_;
     DocumentMode mode_ = DocumentMode::New;
     QString reason_;
     int number_ = 0;
