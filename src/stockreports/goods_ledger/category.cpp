@@ -4,6 +4,7 @@
 #include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
 
+#include <numeric>
 #include <unordered_map>
 
 namespace goods_ledger {
@@ -55,6 +56,29 @@ Movement category_row(const CategoryLine& line) {
     return row;
 }
 
+/// Rows read in whatever order the server finds cheapest, handed on in the order of their line keys. A server
+/// that sorted the wide rows of a large category itself would spend most of the report's time on it.
+class InKeyOrder {
+public:
+    void add(int key, Movement row) {
+        keys_.push_back(key);
+        rows_.push_back(std::move(row));
+    }
+    void move_into(std::vector<Movement>& rows) {
+        std::vector<std::size_t> order(keys_.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return keys_[a] < keys_[b]; });
+        rows.reserve(rows.size() + order.size());
+        for (const std::size_t at : order)
+            rows.push_back(std::move(rows_[at]));
+    }
+
+private:
+    std::vector<int> keys_;
+    std::vector<Movement> rows_;
+};
+
 const char* const item_and_maker =
     " JOIN product1 pr ON pr.item_code = {line}.item_code LEFT JOIN product1 cp ON cp.item_code = pr.under";
 
@@ -72,6 +96,7 @@ std::string with_line(std::string text, const std::string& alias) {
 }
 
 void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
+    InKeyOrder read;
     db::Where where{"p1.rec_type NOT IN ('G', 'C', 'T') AND p1.pno <> 0 AND h.inv_type NOT IN ('R', 'I')"};
     only_category(build, where, "pr");
     build.only_branch(where, "p1.br_code");
@@ -84,7 +109,7 @@ void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
             with_line(item_and_maker, "p1") +
             " LEFT JOIN mfg m ON m.mfg_code = p1.mfg_code LEFT JOIN led_dbf l ON l.ledcode = h.ledcode"
             " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
-            where.sql + " ORDER BY p1.p_rec_no",
+            where.sql,
         where.values, [&](const CategoryLine& line) {
             Movement row = category_row(line);
             row.src_rec = purchase_key(line.number);
@@ -101,8 +126,9 @@ void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
             row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
             row.eff_stock = line.not_ef_stk != 'Y';
             if (row.pur_qty != 0)
-                rows.push_back(std::move(row));
+                read.add(line.key, std::move(row));
         });
+    read.move_into(rows);
 }
 
 /// One draw of a sale line, by the order in which it was made.
@@ -215,8 +241,9 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
         keyed<Remark>(db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
                       &Remark::s_no);
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
+    InKeyOrder read;
     db::Where where{"h.sale_type <> 'C'"};
-    build.only_items(where, "s1.item_code");
+    only_category(build, where, "pr");
     build.only_branch(where, "h.br_code");
     db.each<CategoryLine>(
         "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, "
@@ -229,8 +256,8 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
             "s1.exp_dt, s1.casesize, s1.casesize3, h.date, h.bil_status AS status, h.sale_type AS kind, "
             "s1.not_ef_stk, s1.quantity, s1.sale_price AS price, s1.discount, s1.mrp, s1.prd_amt, s1.disc_per_amt, "
             "s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM bsales1 s1 JOIN bsales h ON "
-            "h.order_no = s1.order_no WHERE " +
-            where.sql + " ORDER BY s1.s_rec_no",
+            "h.order_no = s1.order_no JOIN product1 pr ON pr.item_code = s1.item_code WHERE " +
+            where.sql,
         where.values, [&](CategoryLine& line) {
             const auto party = parties.find(line.header_ledcode);
             if (party != parties.end()) {
@@ -250,7 +277,8 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
                 if (const auto remark = remarks.find(line.number); remark != remarks.end())
                     line.narration = remark->second.narration;
             const auto found = draws.find(line.key);
-            const SaleDraws drawn = found == draws.end() ? SaleDraws{} : found->second;
+            static const SaleDraws undrawn;
+            const SaleDraws& drawn = found == draws.end() ? undrawn : found->second;
             Movement row = category_row(line);
             if (!line.ledcode || *line.ledcode < 0) {
                 row.ledname = line.narration.left(50).trimmed();
@@ -282,25 +310,24 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
                                           line.scm_amt, line.cst_amt, line.igst_amt);
             row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
             if (row.iss_qty != 0)
-                rows.push_back(std::move(row));
+                read.add(line.key, std::move(row));
         });
+    read.move_into(rows);
 }
 
 } // namespace
 
 void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const SalePurchase choice = build.request.sale_purchase;
-    std::vector<Movement> purchases, sales;
+    const std::size_t first = rows.size();
     if (choice != SalePurchase::SaleOnly)
-        chk_category_purchases(build, purchases);
+        chk_category_purchases(build, rows);
     if (choice != SalePurchase::PurchaseOnly)
-        chk_category_sales(build, sales);
-    for (std::vector<Movement>* set : {&purchases, &sales})
-        for (Movement& row : *set) {
-            const QString address = row.address.trimmed();
-            row.name_addr = cut(row.ledname.trimmed() + (address.isEmpty() ? "" : "," + address), 40);
-            rows.push_back(std::move(row));
-        }
+        chk_category_sales(build, rows);
+    for (auto row = rows.begin() + static_cast<std::ptrdiff_t>(first); row != rows.end(); ++row) {
+        const QString address = row->address.trimmed();
+        row->name_addr = cut(row->ledname.trimmed() + (address.isEmpty() ? "" : "," + address), 40);
+    }
 }
 
 } // namespace goods_ledger

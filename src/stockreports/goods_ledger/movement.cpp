@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace goods_ledger {
 
 void sort_by_date_nature(std::vector<Movement>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const Movement& a, const Movement& b) {
+    const auto before = [](const Movement& a, const Movement& b) {
         const bool a_dated = a.tdate.isValid(), b_dated = b.tdate.isValid();
         if (a_dated != b_dated)
             return !a_dated;
@@ -19,7 +20,19 @@ void sort_by_date_nature(std::vector<Movement>& rows) {
         if (a.nature != b.nature)
             return a.nature < b.nature;
         return a.bill_val < b.bill_val;
-    });
+    };
+    if (std::is_sorted(rows.begin(), rows.end(), before))
+        return;
+    // The rows are wide, so their places are sorted and each row is moved once.
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return before(rows[a], rows[b]); });
+    std::vector<Movement> sorted;
+    sorted.reserve(rows.size());
+    for (const std::size_t at : order)
+        sorted.push_back(std::move(rows[at]));
+    rows = std::move(sorted);
 }
 
 Units Units::of(const Request& request) {

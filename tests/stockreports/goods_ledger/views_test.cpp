@@ -6,6 +6,8 @@
 #include "stockreports/goods_ledger/statistics.h"
 #include "stockreports/goods_ledger/tracking.h"
 
+#include <QCryptographicHash>
+
 namespace goods_ledger {
 namespace {
 
@@ -197,6 +199,54 @@ TEST(WholeYear, EveryLedgerClosesOnTheStockStatement) {
     for (const char* table : {"purch1", "bpurch1", "c_order1", "bsales1", "return2"})
         company.db().exec(std::string("UPDATE ") + table + " SET casesize = '10'");
     EXPECT_GT(check(QuantityOn::Secondary, 10), 5);
+}
+
+/// The category report of a generated year's largest category, as it stood when its rows were first checked
+/// by hand: the count, the sums and a digest of every shown field of every row in order, so that reading the
+/// rows another way can neither change a figure nor move a row.
+TEST(WholeYear, TheCategoryReportKeepsItsRowsAndFigures) {
+    TestCompany company;
+    samples::make_small_year(company.db());
+    const Year year = company.year();
+    const int category =
+        company.db().value<int>("SELECT type_code FROM product1 WHERE type_code <> 0 AND grp_prod = 'P' "
+                                "GROUP BY type_code ORDER BY COUNT(*) DESC, type_code LIMIT 1");
+    struct Expected {
+        ReportType type;
+        std::string figures;
+    };
+    for (const Expected& expected :
+         {Expected{ReportType::CategoryReport, "199 28.28 32.21 199589.6506189 fb906bee833f2ea8"},
+          Expected{ReportType::PrescriptionRegister, "199 28.28 32.21 199589.6506189 fb906bee833f2ea8"}}) {
+        const std::vector<Movement> rows =
+            get_data(year, {.type = expected.type, .code = category, .sale_purchase = SalePurchase::Both});
+        Decimal bought, sold, amount;
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        for (const Movement& row : rows) {
+            (row.tran_nat == "Pur." ? bought : sold) += row.quantity;
+            amount += row.amount;
+            const QStringList fields{row.tran_nat,
+                                     row.tdate.toString(Qt::ISODate),
+                                     row.doc_no,
+                                     row.name_addr,
+                                     row.dlno,
+                                     row.item_name,
+                                     row.batch,
+                                     row.exp_dt,
+                                     row.mfg_name,
+                                     row.doc_name,
+                                     row.quantity.std_text().c_str(),
+                                     row.amount.std_text().c_str(),
+                                     QString::number(row.p_rec_no),
+                                     row.eff_stock ? "Y" : "N",
+                                     row.cancelled ? "X" : ""};
+            digest.addData(fields.join('|').toUtf8() + '\n');
+        }
+        const std::string figures = std::to_string(rows.size()) + " " + bought.std_text() + " " +
+                                    sold.std_text() + " " + amount.std_text() + " " +
+                                    digest.result().toHex().left(16).toStdString();
+        EXPECT_EQ(figures, expected.figures) << static_cast<int>(expected.type);
+    }
 }
 
 } // namespace
