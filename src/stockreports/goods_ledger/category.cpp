@@ -145,30 +145,41 @@ struct DrawnBatch {
 };
 DB_ROW(DrawnBatch, p_rec_no, batch, exp_dt, mfg_name)
 
+/// Whether the category holds at least half of the items. Its draws are then read whole: looking up the line
+/// and the item of every draw would cost the server more than the few draws of other items that are read.
+bool holds_most_items(const Build& build) {
+    return build.year.db.value<int>(
+               "SELECT COUNT(*) <= 2 * IFNULL(SUM(type_code = ?), 0) FROM product1 WHERE grp_prod = 'P'",
+               {build.request.code}) != 0;
+}
+
 /// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in any
-/// order and the batches are read once each, so that a large category is read quickly.
+/// order and the batches are read once each, so that a large category is read quickly. Draws of lines
+/// outside the category may be among them; only the category's lines look theirs up.
 std::unordered_map<int, SaleDraws> category_draws(const Build& build) {
     db::Where where{"c3.rec_type = 'S'"};
-    only_category(build, where, "pr");
+    std::string lines = " FROM c_order3 c3";
+    if (!holds_most_items(build)) {
+        lines +=
+            " JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no JOIN product1 pr ON pr.item_code = s1.item_code";
+        only_category(build, where, "pr");
+    }
     std::unordered_map<int, SaleDraws> draws;
     std::unordered_map<int, int> first_draw;
-    build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.auto_id, c3.p_rec_no, c3.quantity FROM c_order3 c3 "
-                                "JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no "
-                                "JOIN product1 pr ON pr.item_code = s1.item_code WHERE " +
-                                    where.sql,
-                                where.values, [&](const DrawKey& draw) {
-                                    SaleDraws& line = draws[draw.s_rec_no];
-                                    line.s_rec_no = draw.s_rec_no;
-                                    line.drawn += draw.quantity;
-                                    if (draw.p_rec_no == 0)
-                                        return;
-                                    auto [earliest, is_first] =
-                                        first_draw.try_emplace(draw.s_rec_no, draw.auto_id);
-                                    if (is_first || draw.auto_id < earliest->second) {
-                                        earliest->second = draw.auto_id;
-                                        line.first_batch = draw.p_rec_no;
-                                    }
-                                });
+    build.year.db.each<DrawKey>(
+        "SELECT c3.s_rec_no, c3.auto_id, c3.p_rec_no, c3.quantity" + lines + " WHERE " + where.sql,
+        where.values, [&](const DrawKey& draw) {
+            SaleDraws& line = draws[draw.s_rec_no];
+            line.s_rec_no = draw.s_rec_no;
+            line.drawn += draw.quantity;
+            if (draw.p_rec_no == 0)
+                return;
+            auto [earliest, is_first] = first_draw.try_emplace(draw.s_rec_no, draw.auto_id);
+            if (is_first || draw.auto_id < earliest->second) {
+                earliest->second = draw.auto_id;
+                line.first_batch = draw.p_rec_no;
+            }
+        });
     std::unordered_map<int, DrawnBatch> batches;
     for (const auto& [s_rec_no, line] : draws)
         if (line.first_batch != 0)

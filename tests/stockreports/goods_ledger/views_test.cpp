@@ -201,25 +201,20 @@ TEST(WholeYear, EveryLedgerClosesOnTheStockStatement) {
     EXPECT_GT(check(QuantityOn::Secondary, 10), 5);
 }
 
-/// The category report of a generated year's largest category, as it stood when its rows were first checked
-/// by hand: the count, the sums and a digest of every shown field of every row in order, so that reading the
-/// rows another way can neither change a figure nor move a row.
+/// The category report of a generated year with every item in one category, and with two items in three
+/// taken out of it, as they
+/// stood when their rows were first checked: the count, the sums and a digest of every shown field of every
+/// row in order, so that reading the rows another way can neither change a figure nor move a row.
 TEST(WholeYear, TheCategoryReportKeepsItsRowsAndFigures) {
     TestCompany company;
     samples::make_small_year(company.db());
     const Year year = company.year();
     const int category =
-        company.db().value<int>("SELECT type_code FROM product1 WHERE type_code <> 0 AND grp_prod = 'P' "
-                                "GROUP BY type_code ORDER BY COUNT(*) DESC, type_code LIMIT 1");
-    struct Expected {
-        ReportType type;
-        std::string figures;
-    };
-    for (const Expected& expected :
-         {Expected{ReportType::CategoryReport, "199 28.28 32.21 199589.6506189 fb906bee833f2ea8"},
-          Expected{ReportType::PrescriptionRegister, "199 28.28 32.21 199589.6506189 fb906bee833f2ea8"}}) {
+        samples::Books{company.db()}.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE grp_prod = 'P'", {category});
+    const auto figures = [&](ReportType type) {
         const std::vector<Movement> rows =
-            get_data(year, {.type = expected.type, .code = category, .sale_purchase = SalePurchase::Both});
+            get_data(year, {.type = type, .code = category, .sale_purchase = SalePurchase::Both});
         Decimal bought, sold, amount;
         QCryptographicHash digest(QCryptographicHash::Sha1);
         for (const Movement& row : rows) {
@@ -242,11 +237,14 @@ TEST(WholeYear, TheCategoryReportKeepsItsRowsAndFigures) {
                                      row.cancelled ? "X" : ""};
             digest.addData(fields.join('|').toUtf8() + '\n');
         }
-        const std::string figures = std::to_string(rows.size()) + " " + bought.std_text() + " " +
-                                    sold.std_text() + " " + amount.std_text() + " " +
-                                    digest.result().toHex().left(16).toStdString();
-        EXPECT_EQ(figures, expected.figures) << static_cast<int>(expected.type);
-    }
+        return std::to_string(rows.size()) + " " + bought.std_text() + " " + sold.std_text() + " " +
+               amount.std_text() + " " + digest.result().toHex().left(16).toStdString();
+    };
+    EXPECT_EQ(figures(ReportType::CategoryReport), "199 28.28 32.21 199589.6506189 fb906bee833f2ea8");
+    EXPECT_EQ(figures(ReportType::PrescriptionRegister), "199 28.28 32.21 199589.6506189 fb906bee833f2ea8");
+
+    company.db().exec("UPDATE product1 SET type_code = 0 WHERE grp_prod = 'P' AND item_code % 3 <> 0");
+    EXPECT_EQ(figures(ReportType::CategoryReport), "63 9.27 9.955 44899.9112889 1736e14393870d71");
 }
 
 } // namespace
