@@ -145,8 +145,9 @@ struct DrawnBatch {
 };
 DB_ROW(DrawnBatch, p_rec_no, batch, exp_dt, mfg_name)
 
-/// Whether the category holds at least half of the items. Its draws are then read whole: looking up the line
-/// and the item of every draw would cost the server more than the few draws of other items that are read.
+/// Whether the category holds at least half of the items. Its draws and sale lines are then read whole and
+/// the category's own kept here: looking up the item of every line would cost the server more than the few
+/// lines of other items that are read.
 bool holds_most_items(const Build& build) {
     return build.year.db.value<int>(
                "SELECT COUNT(*) <= 2 * IFNULL(SUM(type_code = ?), 0) FROM product1 WHERE grp_prod = 'P'",
@@ -156,10 +157,10 @@ bool holds_most_items(const Build& build) {
 /// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in any
 /// order and the batches are read once each, so that a large category is read quickly. Draws of lines
 /// outside the category may be among them; only the category's lines look theirs up.
-std::unordered_map<int, SaleDraws> category_draws(const Build& build) {
+std::unordered_map<int, SaleDraws> category_draws(const Build& build, bool most_items) {
     db::Where where{"c3.rec_type = 'S'"};
     std::string lines = " FROM c_order3 c3";
-    if (!holds_most_items(build)) {
+    if (!most_items) {
         lines +=
             " JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no JOIN product1 pr ON pr.item_code = s1.item_code";
         only_category(build, where, "pr");
@@ -238,7 +239,8 @@ std::unordered_map<int, Row> keyed(db::Connection& db, const std::string& sql, c
 
 void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
     db::Connection& db = build.year.db;
-    const auto draws = category_draws(build);
+    const bool most_items = holds_most_items(build);
+    const auto draws = category_draws(build, most_items);
     const auto parties = keyed<PartyName>(db,
                                           "SELECT l.ledcode, l.ledname, l.address1, c.city_name, l.dlno FROM "
                                           "led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
@@ -254,7 +256,8 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
     InKeyOrder read;
     db::Where where{"h.sale_type <> 'C'"};
-    only_category(build, where, "pr");
+    if (!most_items)
+        only_category(build, where, "pr");
     build.only_branch(where, "h.br_code");
     db.each<CategoryLine>(
         "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, "
@@ -267,9 +270,14 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
             "s1.exp_dt, s1.casesize, s1.casesize3, h.date, h.bil_status AS status, h.sale_type AS kind, "
             "s1.not_ef_stk, s1.quantity, s1.sale_price AS price, s1.discount, s1.mrp, s1.prd_amt, s1.disc_per_amt, "
             "s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM bsales1 s1 JOIN bsales h ON "
-            "h.order_no = s1.order_no JOIN product1 pr ON pr.item_code = s1.item_code WHERE " +
-            where.sql,
+            "h.order_no = s1.order_no" +
+            (most_items ? "" : " JOIN product1 pr ON pr.item_code = s1.item_code") + " WHERE " + where.sql,
         where.values, [&](CategoryLine& line) {
+            const auto item = items.find(line.item_code);
+            if (item == items.end())
+                return; // an item of another category
+            line.item_name = item->second.item_name;
+            line.company = item->second.company;
             const auto party = parties.find(line.header_ledcode);
             if (party != parties.end()) {
                 line.ledcode = party->second.ledcode;
@@ -279,10 +287,6 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
                 line.dlno = party->second.dlno;
             } else if (const auto remark = remarks.find(line.number); remark != remarks.end()) {
                 line.narration = remark->second.narration;
-            }
-            if (const auto item = items.find(line.item_code); item != items.end()) {
-                line.item_name = item->second.item_name;
-                line.company = item->second.company;
             }
             if (line.ledcode && *line.ledcode < 0)
                 if (const auto remark = remarks.find(line.number); remark != remarks.end())
