@@ -410,3 +410,37 @@ TEST_F(VoucherWindow, TheListOfVouchersIsNarrowedByTypeAndAccount) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, AChangedVoucherKeepsItsBranchAndADatedOneTakesTheChosenBranch) {
+    db.exec("INSERT INTO branch (br_code, br_name) VALUES (7, 'SATARA'), (8, 'PUNE')");
+    books.voucher("2025-06-02").debit(expense, 10).credit(supplier, 10).set("br_code", 8).save();
+    for (const char setting : {'N', 'Y'}) {
+        db.exec("UPDATE ac_dbf SET ask_branch = ?", {setting});
+        reload();
+        open(Command{"VOUCHAR", {1}});
+        EXPECT_EQ(shows("cboBranch"), setting == 'Y');
+        if (setting == 'Y') {
+            EXPECT_EQ(text_of("cboBranch"), "PUNE");
+        }
+        find<QWidget>("EDtComment").setFocus();
+        type("FREIGHT PAID");
+        press("Alt+S");
+        EXPECT_THAT(prompter.take_messages(), IsEmpty()) << setting;
+        EXPECT_THAT(db.all<int>("SELECT br_code FROM vouchar WHERE vno = 1"), ElementsAre(8, 8)) << setting;
+        press("Alt+X");
+    }
+
+    open("SINGLE_VOUCHAR");
+    find<ui::ChoiceField>("cboBranch").set_value(7);
+    type("\n\nVE\nR1\n");
+    find<QWidget>("TXT_S_DATE0").setFocus();
+    type("01/06/25\nFR\n100\n\n");
+    press("Esc");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_THAT(db.all<int>("SELECT br_code FROM vouchar WHERE vno = 2"), ElementsAre(7, 7));
+}
+
+} // namespace
