@@ -1,4 +1,5 @@
 #include "framework/date_box.h"
+#include "framework/line_rows.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
@@ -7,6 +8,8 @@
 #include "support/windows/window_test.h"
 #include "vouchers/ui/screens.h"
 #include "vouchers/ui/voucher_window.h"
+
+#include <QScrollArea>
 
 namespace {
 
@@ -441,6 +444,22 @@ TEST_F(VoucherWindow, AChangedVoucherKeepsItsBranchAndADatedOneTakesTheChosenBra
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), IsEmpty());
     EXPECT_THAT(db.all<int>("SELECT br_code FROM vouchar WHERE vno = 2"), ElementsAre(7, 7));
+}
+
+} // namespace
+namespace {
+
+TEST_F(VoucherRows, ARowAddedBelowTheViewIsScrolledIntoSight) {
+    type("\nFR\n100\n\n");
+    for (int row = 1; row <= 10; ++row) {
+        type("\nRE\n1\n\n");
+        const QString side = QString("TXTDRCR%1").arg(row + 1);
+        ASSERT_EQ(focused(), side);
+        const QWidget& box = find(side);
+        const QWidget* view = find<ui::LineRows>("FRMVCH").view().viewport();
+        const QRect seen(view->mapToGlobal(QPoint()), view->size());
+        EXPECT_TRUE(seen.contains(QRect(box.mapToGlobal(QPoint()), box.size()))) << side.toStdString();
+    }
 }
 
 } // namespace
