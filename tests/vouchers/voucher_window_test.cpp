@@ -463,3 +463,32 @@ TEST_F(VoucherRows, ARowAddedBelowTheViewIsScrolledIntoSight) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, ARowThatAnExpenseVoucherDropsTakesItsAllocationsAlong) {
+    books.bank("SBI BANK");
+    open("PROD_VOUCHAR");
+    type("\n01/06/25\n\n\nFR\n100\n\n\nSB\n150\n\n\nVE\n");
+    EXPECT_EQ(focused(), "TXTDRCRAMT2");
+    press("Enter", [&] {
+        type("50\n");
+        press("Enter");
+    });
+    type("\n");
+    EXPECT_EQ(focused(), "EDtComment");
+    // Balanced at the second row, the third goes; made again, it is given no allocation.
+    find<QWidget>("TXTDRCRAMT1").setFocus();
+    type("100\n\n");
+    EXPECT_FALSE(shows("TXTDRCR2"));
+    find<QWidget>("TXTDRCRAMT1").setFocus();
+    type("150\n\n\nVE\n");
+    EXPECT_EQ(text_of("TXTDRCRAMT2"), "50.00");
+    press("Esc");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_THAT(db.all<int>("SELECT amount FROM vouchar ORDER BY v_rec_no"), ElementsAre(100, 150, 50));
+    EXPECT_THAT(splits(), IsEmpty());
+}
+
+} // namespace

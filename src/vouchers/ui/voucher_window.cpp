@@ -715,7 +715,12 @@ private:
         if (debit == credit) {
             comment_->show();
             if (kind_.trims_at_balance) {
-                // The voucher ends at the first finished row up to which it balances.
+                // The voucher ends at the first finished row up to which it balances; what the rows below had
+                // allocated goes with them, lest a row made again at their place inherit it unseen.
+                for (size_t removed = static_cast<size_t>(index) + 1; removed < rows_of_.size(); ++removed)
+                    std::erase_if(tadj_,
+                                  [key = listed_key(static_cast<int>(removed))](
+                                      const posting::AdjustmentRow& split) { return split.document == key; });
                 rows_->remove_lines_from(index + 1);
                 rows_of_.resize(static_cast<size_t>(index) + 1);
                 comment_->setFocus();
