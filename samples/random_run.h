@@ -61,6 +61,8 @@ private:
     int bank_ = 0;
     int godown_ = 0;
     std::vector<Kept> documents_;
+    /// Opening bills and balances that the run may settle.
+    std::vector<Kept> openings_;
     std::vector<int> corrections_;
 };
 

@@ -92,8 +92,8 @@ TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     EXPECT_EQ(row("p_rec_no, quantity", "c_order3 ORDER BY auto_id"), QString("%1|15 %1|5").arg(bought[0]));
     EXPECT_EQ(row("stock, stock1", "purch1 ORDER BY p_rec_no"), "5|50 11|110 0|0 3|30 0|0");
     EXPECT_EQ(of_item(tablet, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn"), "19|190|19|190");
-    // Cases start from the quantities as written, (10 + 11 + 3 + 4) / 5, and lose the 6.5 packs sold.
-    EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "4.3|3.8");
+    // Cases count the packs left, free, short and loose ones too, as the triggers do: 19 / 5.
+    EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "3.8|3.8");
 }
 
 TEST_F(StockRebuild, LessThanALooseUnitCountsOnlyInPacksAndATwinWithoutItsItemIsEmptied) {
