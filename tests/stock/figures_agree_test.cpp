@@ -103,6 +103,20 @@ TEST_F(FiguresAgree, CasesCountFreeGoodsLikeEveryOtherPack) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, RetailAndJobCardQuantitiesAreLooseUnitsWithOrWithoutABatch) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const int capsule = books.item("Capsule", {{"boxsize", 12}});
+    const int syrup = books.item("Syrup", {{"boxsize", 12}});
+    books.purchase(supplier, "2025-04-01").line(capsule, 10, 20).save();
+    books.self_breakage("2025-04-02").retail().line(capsule, 6, 20).save();
+    books.sale(party, "2025-04-03").retail().set("sale_type", 'J').line(syrup, 3, 20).save();
+
+    // 10 packs of 12 less 6 broken capsules; 3 bottles of a syrup that has no batch.
+    EXPECT_EQ(of_item(capsule, "stock_qnt, stock1_qnt"), "9.5|114");
+    EXPECT_EQ(of_item(syrup, "stock_qnt, stock1_qnt"), "-0.25|-3");
+    expect_kept();
+}
+
 TEST(SampleCompanyFigures, TheBalanceCorrectionChangesNothingOnEitherYear) {
     samples::make_sample_company(test_server(), "figures", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {

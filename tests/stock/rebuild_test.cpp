@@ -373,10 +373,9 @@ TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
         books.opening_stock().line(item, 5000, 10).save();
     for (int step = 0; step < 300; ++step)
         run.step();
-    // Where the rules differ: the rebuild finds a batch for every line, counts returns in packs and gives a
-    // cancelled document no draws; the correction counts a note's lines, and no return beside a sale.
-    db.exec("DELETE FROM return1 WHERE retail = 'Y' OR status = 'X' OR salepur = 'J' AND with_bill <> 'Y'");
-    db.exec("DELETE l FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur IN ('L', 'X')");
+    // Where the rules differ: the rebuild finds a batch for every line and gives a cancelled document no
+    // draws.
+    db.exec("DELETE FROM return1 WHERE status = 'X'");
     // A moved draw takes its own quantity, where the rebuild draws what its line asks. A transfer, a
     // conversion and a return line are made to ask what their draws took; a sale line, whose quantity has
     // more parts, is left out.
