@@ -1,7 +1,9 @@
 #include "db/schema.h"
+#include "dbupkeep/triggers.h"
 #include "samples/audit.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
+#include "samples/years.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
@@ -127,6 +129,21 @@ TEST(SampleCompanyFigures, TheBalanceCorrectionChangesNothingOnEitherYear) {
         EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
         EXPECT_THAT(corrected(year, false), IsEmpty());
     }
+}
+
+/// The busy year takes some minutes to make, so it is checked only when FIGURES_ON_BUSY_YEAR is set.
+TEST(BusyYearFigures, TheBalanceCorrectionChangesNothing) {
+    if (!std::getenv("FIGURES_ON_BUSY_YEAR"))
+        GTEST_SKIP() << "FIGURES_ON_BUSY_YEAR is not set";
+    db::create_master(test_server(), "busy");
+    db::create_company(test_server(), "busy", {1, "BUSY DISTRIBUTORS", financial_year_of(day("2025-04-01"))});
+    db::Connection db(test_server(), db::company_database("busy", 1));
+    samples::load_year(db, samples::busy_scale);
+    dbupkeep::equip_company(db);
+    const YearSettings settings = YearSettings::read(db);
+    EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_THAT(corrected({db, settings}, false), IsEmpty());
 }
 
 /// Three seeds of 300 steps, or as many as RANDOM_RUN_SEEDS and RANDOM_RUN_STEPS say.
