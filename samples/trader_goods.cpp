@@ -41,9 +41,14 @@ Trader::Pick Trader::pick_stock(const std::vector<int>* among) {
     for (int attempt = 0; attempt < tries; ++attempt) {
         product =
             among ? &catalogue_.products[dice_.one_of(*among)] : &dice_.favourite_of(catalogue_.products);
+        // A bill lists each item once.
+        if (items_on_this_bill_.contains(product->code))
+            continue;
         for (Batch& batch : store_.batches_in_stock(product->code)) {
-            if (batch.stock >= 1 && !has_expired(batch, today_))
+            if (batch.stock >= 1 && !has_expired(batch, today_)) {
+                items_on_this_bill_.insert(product->code);
                 return {product, std::move(batch)};
+            }
         }
     }
     return {product};
@@ -56,11 +61,57 @@ void Trader::add_batch(Entry& entry, const Product& product, int shelf_months) {
         .set_line("wh_sl_rate", product.rate);
 }
 
+std::vector<Trader::Share> Trader::room_under_label(const Product& product, const Batch& label, bool retail) {
+    std::vector<Batch> batches = store_.batches_in_stock(product.code);
+    std::erase_if(batches, [&](const Batch& other) {
+        return other.batch != label.batch || other.mrp.round(2) != label.mrp.round(2) ||
+               other.godown_no != label.godown_no;
+    });
+    if (!retail)
+        std::ranges::stable_partition(batches,
+                                      [&](const Batch& other) { return other.wh_sl_rate == product.rate; });
+    std::vector<Share> room;
+    for (const Batch& batch : batches)
+        if (const Decimal free = batch.stock - taken_by_this_bill_[batch.p_rec_no]; free > 0)
+            room.push_back({batch.p_rec_no, free});
+    return room;
+}
+
+void Trader::draw_from(Entry& entry, const std::vector<Share>& room, Decimal packs, Decimal units_per_pack) {
+    for (const auto& [batch, free] : room) {
+        if (packs <= 0)
+            break;
+        const Decimal taken = std::min(packs, free);
+        entry.from(batch, units_per_pack == 1 ? taken : taken * units_per_pack);
+        taken_by_this_bill_[batch] += taken;
+        packs -= taken;
+    }
+}
+
 void Trader::add_sale_line(Entry& entry, const Party& customer) {
-    const auto [product, batch] = pick_stock();
-    // Lines of one bill may meet on a batch, and must not take more than it has between them.
-    Decimal& taken = taken_by_this_bill_[batch.p_rec_no];
-    const Decimal left = batch.stock.floor() - taken;
+    auto [product, batch] = pick_stock();
+    // A line draws as the stock correction would choose: on the batches of its label, oldest first, and among
+    // them first those of its rate. Lines of one bill may meet on a batch, and must not take more than it has
+    // between them; when they have taken all of a label, another label of the item may serve.
+    std::vector<Share> room;
+    Decimal left;
+    for (const Batch& label : store_.batches_in_stock(product->code)) {
+        if (label.p_rec_no != batch.p_rec_no && (label.stock < 1 || has_expired(label, today_)))
+            continue;
+        room = room_under_label(*product, label, false);
+        left = 0;
+        for (const Share& share : room)
+            left += share.free;
+        left = left.floor();
+        batch = label;
+        if (left > 0)
+            break;
+    }
+    // The correction takes a day's lines of one label by their quantities, the largest first, so a later line
+    // takes no more than an earlier one did.
+    const auto earlier = smallest_line_today_.find({product->code, batch.batch});
+    if (earlier != smallest_line_today_.end())
+        left = std::min(left, earlier->second);
     const bool under_deal = product->has_deal && left >= 11;
     const Decimal wanted = under_deal ? 11 : dice_.one_of({1, 2, 3, 5, 5, 6, 10, 10, 12, 20, 25});
     const Decimal quantity = left > 0 ? std::min(wanted, left) : 1;
@@ -69,8 +120,8 @@ void Trader::add_sale_line(Entry& entry, const Party& customer) {
         entry.estimate().batch("ESTIMATE", {}, product->mrp);
         return;
     }
-    entry.from(batch.p_rec_no);
-    taken += quantity;
+    smallest_line_today_[{product->code, batch.batch}] = quantity;
+    Decimal taken = quantity;
     if (under_deal) {
         entry.deal(10, 1);
     } else if (quantity >= 20 && left > quantity && dice_.chance(30)) {
@@ -79,6 +130,7 @@ void Trader::add_sale_line(Entry& entry, const Party& customer) {
     } else if (quantity >= 10 && dice_.chance(5)) {
         entry.scheme(percent_of(quantity * product->rate, 4).round(2));
     }
+    draw_from(entry, room, taken, 1);
 }
 
 void Trader::add_returned_line(Entry& entry, const Product& product) {
@@ -93,6 +145,7 @@ void Trader::add_returned_line(Entry& entry, const Product& product) {
 void Trader::sell(int serial) {
     const int lines = line_count(serial, scale_.lines_per_sale);
     taken_by_this_bill_.clear();
+    items_on_this_bill_.clear();
     if (serial % 12 == 7)
         return sell_over_the_counter(lines);
 
@@ -124,10 +177,17 @@ void Trader::sell_over_the_counter(int lines) {
         const auto [product, batch] = pick_stock();
         const int units = product->boxsize > 1 && dice_.chance(50) ? product->boxsize / 2 : product->boxsize;
         entry.line(product->code, units, product->mrp, Gst{product->gst});
-        if (batch.stock >= (taken_by_this_bill_[batch.p_rec_no] += 1))
-            entry.from(batch.p_rec_no);
-        else
+        const std::vector<Share> room =
+            batch.p_rec_no == 0 ? std::vector<Share>() : room_under_label(*product, batch, true);
+        Decimal left;
+        for (const Share& share : room)
+            left += share.free;
+        const Decimal box = std::max(product->boxsize, 1);
+        if (left * box >= units) {
+            draw_from(entry, room, Decimal(units) / box, box);
+        } else {
             entry.estimate().batch("ESTIMATE", {}, product->mrp);
+        }
         value += product->mrp * units / product->boxsize;
     }
     const Decimal by_card = dice_.chance(30) ? value.round() : 0;

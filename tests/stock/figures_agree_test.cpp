@@ -119,7 +119,7 @@ TEST_F(FiguresAgree, RetailAndJobCardQuantitiesAreLooseUnitsWithOrWithoutABatch)
     expect_kept();
 }
 
-TEST(SampleCompanyFigures, TheBalanceCorrectionChangesNothingOnEitherYear) {
+TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
     samples::make_sample_company(test_server(), "figures", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         db::Connection db(test_server(), db::company_database("figures", code));
@@ -127,12 +127,12 @@ TEST(SampleCompanyFigures, TheBalanceCorrectionChangesNothingOnEitherYear) {
         const Year year{db, settings};
         SCOPED_TRACE(code);
         EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
-        EXPECT_THAT(corrected(year, false), IsEmpty());
+        EXPECT_THAT(corrected(year, true), IsEmpty());
     }
 }
 
 /// The busy year takes some minutes to make, so it is checked only when FIGURES_ON_BUSY_YEAR is set.
-TEST(BusyYearFigures, TheBalanceCorrectionChangesNothing) {
+TEST(BusyYearFigures, TheCorrectionsChangeNothing) {
     if (!std::getenv("FIGURES_ON_BUSY_YEAR"))
         GTEST_SKIP() << "FIGURES_ON_BUSY_YEAR is not set";
     db::create_master(test_server(), "busy");
@@ -143,7 +143,8 @@ TEST(BusyYearFigures, TheBalanceCorrectionChangesNothing) {
     const YearSettings settings = YearSettings::read(db);
     EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
-    EXPECT_THAT(corrected({db, settings}, false), IsEmpty());
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+    EXPECT_THAT(corrected({db, settings}, true), IsEmpty());
 }
 
 /// Three seeds of 300 steps, or as many as RANDOM_RUN_SEEDS and RANDOM_RUN_STEPS say.
