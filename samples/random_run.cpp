@@ -45,6 +45,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     suppliers_ = {books_.supplier("Veda"), books_.supplier("Zelmira", far)};
     heads_ = {books_.expense("Freight"), books_.expense("Rent")};
     bank_ = books_.bank("Bank");
+    cards_ = {books_.card("Visa", bank_), books_.card("Wallet", 0)};
     books_.godown("Main");
     godown_ = books_.godown("Annexe");
     items_ = {books_.item("Syrup"), books_.item("Tablet", {{"boxsize", 10}, {"casesize", "20"}}),
@@ -334,6 +335,8 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
         entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
     if (dice_.chance(40))
         entry.cash(money());
+    if (kind == Kind::Sale && dice_.chance(20))
+        entry.card(dice_.one_of(cards_), money());
     return dice_.chance(50) ? entry.rounded() : entry;
 }
 
