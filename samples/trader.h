@@ -52,6 +52,9 @@ private:
     void add_returned_line(Entry& entry, const Product& product);
     int usual_purchase() const;
     void sell(int serial);
+    /// The bills of a day's sales, and then its sales over the counter.
+    void sell_on_account(int serial);
+    void sell_at_the_counter(int serial);
     void sell_over_the_counter(int lines);
     void buy(int serial);
     void return_or_note(int serial);

@@ -27,6 +27,9 @@ Decimal packs_in(const std::vector<Batch>& batches) {
     return packs;
 }
 
+/// Every so many sales, one is to a walk-in customer.
+bool is_counter_sale(int serial) { return serial % 12 == 7; }
+
 } // namespace
 
 int Trader::usual_purchase() const {
@@ -142,11 +145,21 @@ void Trader::add_returned_line(Entry& entry, const Product& product) {
         entry.batch(batches.front().batch, batches.front().exp_dt, product.mrp);
 }
 
+void Trader::sell_on_account(int serial) {
+    if (!is_counter_sale(serial))
+        sell(serial);
+}
+
+void Trader::sell_at_the_counter(int serial) {
+    if (is_counter_sale(serial))
+        sell(serial);
+}
+
 void Trader::sell(int serial) {
     const int lines = line_count(serial, scale_.lines_per_sale);
     taken_by_this_bill_.clear();
     items_on_this_bill_.clear();
-    if (serial % 12 == 7)
+    if (is_counter_sale(serial))
         return sell_over_the_counter(lines);
 
     const Party& customer = dice_.favourite_of(catalogue_.customers);
