@@ -119,8 +119,10 @@ TEST_F(FiguresAgree, RetailAndJobCardQuantitiesAreLooseUnitsWithOrWithoutABatch)
     expect_kept();
 }
 
+/// Made on 15 June 2026, or on the day that FIGURES_SAMPLE_DAY gives as YYYY-MM-DD.
 TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
-    samples::make_sample_company(test_server(), "figures", day("2026-06-15"));
+    const char* wanted = std::getenv("FIGURES_SAMPLE_DAY");
+    samples::make_sample_company(test_server(), "figures", day(wanted ? wanted : "2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         db::Connection db(test_server(), db::company_database("figures", code));
         const YearSettings settings = YearSettings::read(db);
