@@ -170,8 +170,12 @@ void Trader::sell(int serial) {
         entry.charge(catalogue_.freight_out, dice_.one_of({30, 50, 80}), Gst{serial % 2 * 18})
             .narration("Sent by bus parcel");
     if (serial % 97 == 12 && lines >= scale_.lines_per_sale) {
-        add_returned_line(entry, dice_.favourite_of(catalogue_.products));
-        entry.returned();
+        // Goods given back on a bill come in after the day's purchases, which the stock correction would let
+        // come first; so they are not of a batch that the day's sales draw on.
+        const Product& product = dice_.favourite_of(catalogue_.products);
+        entry.line(product.code, dice_.between(1, 3), product.rate, Gst{product.gst})
+            .batch("OLD", today_.addMonths(4).toString("MMyyyy"), product.mrp)
+            .returned();
     }
     if (!dice_.chance(scale_.billed_percent))
         entry.unbilled();
