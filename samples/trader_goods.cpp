@@ -192,7 +192,13 @@ void Trader::sell_over_the_counter(int lines) {
     Decimal value;
     for (int line = 0; line < lines; ++line) {
         const auto [product, batch] = pick_stock();
-        const int units = product->boxsize > 1 && dice_.chance(50) ? product->boxsize / 2 : product->boxsize;
+        int units = product->boxsize > 1 && dice_.chance(50) ? product->boxsize / 2 : product->boxsize;
+        // The correction compares loose units with the packs of the day's other lines as they stand.
+        if (const auto earlier = smallest_line_today_.find({product->code, batch.batch});
+            batch.p_rec_no != 0 && earlier != smallest_line_today_.end())
+            units = std::min(units, std::max(earlier->second.floor().to_int(), 1));
+        if (batch.p_rec_no != 0)
+            smallest_line_today_[{product->code, batch.batch}] = units;
         entry.line(product->code, units, product->mrp, Gst{product->gst});
         const std::vector<Share> room =
             batch.p_rec_no == 0 ? std::vector<Share>() : room_under_label(*product, batch, true);
