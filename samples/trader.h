@@ -55,6 +55,9 @@ private:
     /// The bills of a day's sales, and then its sales over the counter.
     void sell_on_account(int serial);
     void sell_at_the_counter(int serial);
+    /// A day's conversions, and its transfers.
+    void convert_stock(int serial);
+    void transfer_stock(int serial);
     void sell_over_the_counter(int lines);
     void buy(int serial);
     void return_or_note(int serial);

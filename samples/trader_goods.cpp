@@ -314,15 +314,21 @@ void Trader::send_back_broken() {
 
 void Trader::move_stock(int serial) {
     const auto [product, batch] = pick_stock();
-    const Decimal packs = std::min(batch.stock.floor(), Decimal(5));
     // The triggers count a moved pack as one loose unit, so only goods without strips are moved.
     if (batch.p_rec_no == 0 || product->boxsize > 1)
         return dice_.chance(90) ? move_stock(serial) : void();
+    Decimal packs = std::min(batch.stock.floor(), Decimal(5));
     if (serial % 4 != 3) {
-        books_.transfer(catalogue_.branch_godown, today_)
-            .line(product->code, packs)
-            .from(batch.p_rec_no)
-            .save();
+        // A transfer is drawn like a sale line, and after the day's sales takes no more than the smallest.
+        const auto earlier = smallest_line_today_.find({product->code, batch.batch});
+        if (earlier != smallest_line_today_.end())
+            packs = std::min(packs, earlier->second.floor());
+        if (packs < 1)
+            return;
+        taken_by_this_bill_.clear();
+        Entry transfer = books_.transfer(catalogue_.branch_godown, today_).line(product->code, packs);
+        draw_from(transfer, room_under_label(*product, batch, false), packs, 1);
+        transfer.save();
         return;
     }
     Entry relabelling = books_.conversion(today_);
@@ -331,6 +337,16 @@ void Trader::move_stock(int serial) {
         .produced()
         .batch(batch.batch + 'R', batch.exp_dt, batch.mrp);
     relabelling.save();
+}
+
+void Trader::convert_stock(int serial) {
+    if (serial % 4 == 3)
+        move_stock(serial);
+}
+
+void Trader::transfer_stock(int serial) {
+    if (serial % 4 != 3)
+        move_stock(serial);
 }
 
 } // namespace samples
