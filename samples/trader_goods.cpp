@@ -287,18 +287,21 @@ void Trader::send_back(const Party& supplier) {
     if (batch.p_rec_no == 0)
         return write_note(dice_.one_of(catalogue_.customers));
     Entry entry = books_.purchase_return(supplier.code, today_).rounded().narration("Slow moving");
-    entry.line(product->code, std::min(batch.stock.floor(), Decimal(10)), product->cost, Gst{product->gst});
-    save_against_bills(entry.from(batch.p_rec_no), supplier);
+    const Decimal packs = std::min(batch.stock.floor(), Decimal(10));
+    entry.line(product->code, packs, product->cost, Gst{product->gst});
+    taken_by_this_bill_.clear();
+    draw_from(entry, room_under_label(*product, batch, false), packs, 1);
+    save_against_bills(entry, supplier);
 }
 
 void Trader::write_off() {
     const auto [product, batch] = pick_stock();
     if (batch.p_rec_no == 0)
         return write_note(dice_.one_of(catalogue_.customers));
-    books_.self_breakage(today_)
-        .line(product->code, 1, product->cost, Gst{product->gst})
-        .from(batch.p_rec_no)
-        .save();
+    Entry entry = books_.self_breakage(today_).line(product->code, 1, product->cost, Gst{product->gst});
+    taken_by_this_bill_.clear();
+    draw_from(entry, room_under_label(*product, batch, false), 1, 1);
+    entry.save();
     broken_[product] += 1;
 }
 
