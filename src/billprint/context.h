@@ -282,6 +282,45 @@ struct ColumnText {
     bool yes_data = false;    ///< the line carries data
 };
 
+/// The working values of the item line being walked, which item columns print by these names. The lines of a
+/// return inside a bill carry them negative.
+struct ItemValues {
+    Decimal mext_charge, mprd_amt, mcst_amt, mdisc_amt, mamtwodis, mdisc1_amt, mscm_amt, mscm_pr_and_amt,
+        mscm_per_amt, mfin_amt, mdis_prd_vl, mdis_scm_prd_vl;
+    Decimal mvat_amt, msgst_amt, mcgst_amt, migst_amt, mgst_amt;
+    Decimal mval_a_vat, mval_p_tx_m_dis, mbasamt_min_dis, mexc_amt;
+    Decimal moth_chr_pr_am, mad_chr_p_unit, mprdamt_a_addchr, mnet_disc;
+    QString mbonus; ///< free goods and deal joined by "+", when both are set
+    Decimal mfree_qnt, mtaxable, mmrp_value;
+};
+BOOST_DESCRIBE_STRUCT(ItemValues, (),
+                      (mext_charge, mprd_amt, mcst_amt, mdisc_amt, mamtwodis, mdisc1_amt, mscm_amt,
+                       mscm_pr_and_amt, mscm_per_amt, mfin_amt, mdis_prd_vl, mdis_scm_prd_vl, mvat_amt,
+                       msgst_amt, mcgst_amt, migst_amt, mgst_amt, mval_a_vat, mval_p_tx_m_dis,
+                       mbasamt_min_dis, mexc_amt, moth_chr_pr_am, mad_chr_p_unit, mprdamt_a_addchr, mnet_disc,
+                       mbonus, mfree_qnt, mtaxable, mmrp_value))
+
+/// The item table's settings and run values, read or set at the start of every walk of the lines.
+struct TableState {
+    int mitem_order = 0;
+    QString mdeal_seperator;
+    int mqnt_w_dec_zero = 0, mnet_0_disc_tax = 0, mitem_for_line = 0, mitem_in_2nd_ln = 0;
+    int m_middleinbold = 0, m_case_in_integer = 0, mdiscamt_scmper = 0, mdiscamt_discper = 0;
+    int msub_ord_styl = 1;    ///< 1 second-line fields below their columns, 2 straight on
+    bool yes_zero = false;    ///< zero-rated lines print in a group after the taxed ones
+    bool yes_net = false;     ///< lines without tax or discount print in a group after the others
+    int mqnt_to_case = 0;     ///< quantities print in the second unit
+    int msub_order_cnt = 1;   ///< the column runs of each item: 2 when a field stands on a second line
+    int mpc_decimal = 3;      ///< digits of the pieces in cases-and-pieces
+    bool yes_neg = false;     ///< the lines walked count negative
+    bool mstr = false;        ///< the table wrote its pitch resets, outside preview
+    platform::Codes spc_code; ///< what every text item line starts with
+    bool mcond1_item_printed = false;
+    std::vector<QString> dmrp; ///< each item code and MRP met on the document's lines
+    int list_size = 0;         ///< the entries of the line list
+    int msrl_cnt = 0;          ///< serial lists of the current line
+};
+
 /// One running print: every field that its steps share, each declared under the step that sets it.
 struct PrintContext {
     Run run;
@@ -292,6 +331,8 @@ struct PrintContext {
     RateTables rates;
     Together together;
     LineValues line;
+    ItemValues item;
+    TableState table;
     ColumnText column;
     ItemColumns columns;
     HeaderValues header;

@@ -1,0 +1,171 @@
+#include "billprint/item_table.h"
+
+#include "billprint/columns.h"
+#include "billprint/context.h"
+#include "billprint/engine_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace billprint {
+namespace {
+
+using fixtures::RowBuilder;
+using fixtures::setting;
+using ::testing::ElementsAre;
+
+/// Hand-figured values of each sale line by its key, and of each returned line by its key.
+struct LineValuesByKey : fixtures::FixedValues {
+    struct Figures {
+        Decimal goods, sgst, cgst, igst, discount;
+    };
+    std::map<int, Figures> sale, returned;
+
+    static void set(PrintContext& context, const Figures& figures) {
+        auto& line = context.line;
+        line.prop_prod_amt = figures.goods;
+        line.prop_vat_on = figures.goods;
+        line.prop_sgst_amt = figures.sgst;
+        line.prop_cgst_amt = figures.cgst;
+        line.prop_igst_amt = figures.igst;
+        line.prop_disc_amt = figures.discount;
+        line.prop_final_amt = figures.goods - figures.discount + figures.sgst + figures.cgst + figures.igst;
+    }
+    void cal_sale_prn_value(PrintContext& context, const SaleDocument&, const rows::COrder1& line,
+                            bool) override {
+        set(context, sale.at(line.s_rec_no));
+    }
+    void cal_ret_prn_value(PrintContext& context, const ReturnDocument&, const rows::Return2& line) override {
+        set(context, returned.at(line.rt_rec_no));
+    }
+};
+
+struct ItemTableTest : fixtures::EngineTest {
+    LineValuesByKey figures;
+    ItemTableDriver driver{year, figures, prompter};
+    PrintContext context;
+    Document document;
+    SaleDocument sale;
+
+    void add_line(int key, const QString& batch, Decimal gst, Decimal quantity, Decimal mrp,
+                  LineValuesByKey::Figures values, int porder = 0) {
+        rows::COrder1 line;
+        line.s_rec_no = key;
+        line.batch = batch;
+        line.gst = gst;
+        line.quantity = quantity;
+        line.mrp = mrp;
+        line.porder = porder ? porder : key;
+        sale.lines.push_back({line, {}});
+        figures.sale[key] = values;
+    }
+
+    /// Walks the lines, measuring then printing, into a text file's lines.
+    std::vector<QString> print(std::vector<format::Row> settings) {
+        settings.push_back(RowBuilder('M', "BATCH", 1).column(6));
+        settings.push_back(RowBuilder('M', "GST_AMT", 2).column(6).picture("999.99"));
+        context.form = format::Format("F", settings);
+        context.run.mdos_wind = OutputKind::TextFile;
+        context.frame.mgst_bill = true;
+        context.frame.mprog = Kind::Sale;
+        build_item_columns(context);
+        context.columns.mhor1_line = QString("------------");
+        document.kind = Kind::Sale;
+        document.key = 25;
+        document.rows = sale;
+        driver.middle_print(context, document, TablePass::Measure, nullptr);
+        context.copy.curr_dime = 0;
+        driver.middle_print(context, document, TablePass::Print, nullptr);
+        std::vector<QString> lines;
+        for (const auto& line : context.tprn1.lines())
+            lines.push_back(line.line.text());
+        return lines;
+    }
+};
+
+TEST_F(ItemTableTest, ZeroRatedLinesFollowTheTaxedOnesBelowASeparator) {
+    add_line(1, "B1", 18, 2, Decimal("59.50"), {.goods = 100, .sgst = 9, .cgst = 9});
+    add_line(2, "B2", 0, 1, 60, {.goods = 50});
+    add_line(3, "B3", 18, 4, 0, {.goods = 200, .sgst = 18, .cgst = 18});
+    EXPECT_THAT(print({setting("MZERO_TAX", "1")}),
+                ElementsAre("B1     18.00", "B3     36.00", "------------", "B2          "));
+    EXPECT_EQ(context.copy.msno, 3);
+    EXPECT_EQ(context.amounts.gprd_amt, Decimal(350));
+    EXPECT_EQ(context.settlement.gsgst_amt, Decimal(27));
+    EXPECT_EQ(context.settlement.ggst_amt, Decimal(54));
+    EXPECT_EQ(context.amounts.gamt_a_vat, Decimal(404));
+    // 2 x 59.50, nothing for the line without MRP or rate, 1 x 60.
+    EXPECT_EQ(context.amounts.gmrp_amt, Decimal(179));
+    EXPECT_EQ(context.amounts.gtot_qnt, Decimal(7));
+    EXPECT_THAT(context.rates.dtax, ElementsAre(Decimal(18), Decimal(0)));
+    EXPECT_EQ(context.rates.damt[0].taxable, Decimal(300));
+    EXPECT_EQ(context.rates.damt[0].second, Decimal(27));
+    EXPECT_EQ(context.rates.damt[1].taxable, Decimal(50));
+    EXPECT_EQ(context.copy.mrest_prod, 0);
+}
+
+TEST_F(ItemTableTest, OneGroupWithoutTheSettingsAndOnlyZeroRatedLinesNeedNoSeparator) {
+    add_line(1, "B1", 0, 1, 0, {.goods = 10}, 2);
+    add_line(2, "B2", 0, 1, 0, {.goods = 20}, 1);
+    EXPECT_THAT(print({setting("MZERO_TAX", "1")}), ElementsAre("B2          ", "B1          "));
+    context.tprn1.clear();
+    EXPECT_THAT(print({}), ElementsAre("B2          ", "B1          "));
+    // Both passes rebuilt the totals from zero.
+    EXPECT_EQ(context.amounts.gprd_amt, Decimal(30));
+}
+
+TEST_F(ItemTableTest, LinesReturnedWithTheBillLowerItsTotals) {
+    add_line(1, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    print({});
+    ReturnDocument note;
+    note.header.with_bill = 'Y';
+    rows::Return2 back;
+    back.rt_rec_no = 7;
+    back.batch = "R1";
+    back.gst = 18;
+    back.quantity = 1;
+    note.lines.push_back({back, {}});
+    figures.returned[7] = {.goods = 40, .sgst = Decimal("3.60"), .cgst = Decimal("3.60")};
+    context.tprn1.clear();
+    driver.middle_print(context, document, TablePass::Print, &note);
+    ASSERT_EQ(context.tprn1.lines().size(), 1U);
+    EXPECT_EQ(context.tprn1.lines()[0].line.text(), "R1     -7.20");
+    EXPECT_EQ(context.amounts.gprd_amt, Decimal(60));
+    EXPECT_EQ(context.settlement.gsgst_amt, Decimal("5.40"));
+    EXPECT_EQ(context.amounts.gamt_a_vat, Decimal("70.80"));
+    EXPECT_EQ(context.amounts.gtot_qnt, Decimal(2));
+    ASSERT_EQ(context.rates.damt.size(), 1U);
+    EXPECT_EQ(context.rates.damt[0].taxable, Decimal(60));
+    EXPECT_EQ(context.copy.msno, 2);
+}
+
+TEST_F(ItemTableTest, ASeparatorAfterEveryThirdItemButNotAfterTheLast) {
+    for (int key = 1; key <= 6; ++key)
+        add_line(key, QString("B%1").arg(key), 0, 1, 0, {.goods = 1});
+    context.columns.mhor2_line = QString("............");
+    const auto lines = print({setting("ITEM_FOR_LINE", "3")});
+    ASSERT_EQ(lines.size(), 7U);
+    EXPECT_EQ(lines[3], "............");
+    EXPECT_EQ(lines[6], "B6          ");
+}
+
+TEST_F(ItemTableTest, AFullTextPageContinuesOnTheNext) {
+    for (int key = 1; key <= 3; ++key)
+        add_line(key, QString("B%1").arg(key), 0, 1, 0, {.goods = 1});
+    context.frame.mpage_len = 10;
+    context.frame.mdoc_no = " 25 ";
+    context.copy.mline_printed = 4;
+    const auto lines = print({});
+    // The second item ends line 6, and 6 + 4 reaches the page's 10 lines: a rule (7), the continuation (8),
+    // blanks to line 10, then three blanks and the continuation line atop page 2.
+    ASSERT_GE(lines.size(), 11U);
+    EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 10),
+                ElementsAre("B1          ", "B2          ", "------------", "Continued on Page 2", "", "", "",
+                            "", "", "Bill No./I25 Continued "));
+    EXPECT_EQ(lines.back(), "B3          ");
+    EXPECT_EQ(context.frame.mpage_no, 2);
+}
+
+} // namespace
+} // namespace billprint
