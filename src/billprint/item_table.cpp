@@ -9,6 +9,7 @@
 #include "billprint/page_overflow.h"
 #include "billprint/upper_portion.h"
 #include "core/text.h"
+#include "db/connection.h"
 #include "session/year.h"
 
 #include <algorithm>
@@ -17,6 +18,19 @@
 namespace billprint {
 
 namespace {
+
+struct ItemHsn {
+    int item_code = 0;
+    QString hsncode;
+};
+
+DB_ROW(ItemHsn, item_code, hsncode)
+
+struct LineCharge {
+    int src_rec_no = 0;
+    int data_code = 0;
+};
+DB_ROW(LineCharge, src_rec_no, data_code)
 
 using platform::Code;
 
@@ -222,6 +236,9 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
     items_of_ = &document;
     items_of_return_ = returned;
     items_.clear();
+    descriptions_.clear();
+    hsn_codes_.clear();
+    extra_charges_.clear();
     std::vector<int> codes;
     const auto collect = [&](const auto& lines) {
         for (const auto& line : lines)
@@ -237,6 +254,21 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
         collect(returned->lines);
     if (codes.empty())
         return;
+    descriptions_ = read_descriptions(year_.db, codes);
+    year_.db.each<ItemHsn>("SELECT p.item_code, h.hsncode FROM product1 p JOIN hsn h ON h.idhsn = p.idhsn "
+                           "WHERE p.item_code IN (?)",
+                           {db::list(codes)},
+                           [&](const ItemHsn& row) { hsn_codes_.emplace(row.item_code, row.hsncode); });
+    if (const auto* sale = std::get_if<SaleDocument>(&document.rows); sale && !sale->lines.empty()) {
+        std::vector<int> keys;
+        for (const auto& line : sale->lines)
+            keys.push_back(line.row.s_rec_no);
+        year_.db.each<LineCharge>(
+            "SELECT src_rec_no, data_code FROM oth_info WHERE ent_type = 'SLOT' AND src_rec_no IN (?) "
+            "ORDER BY auto_id",
+            {db::list(keys)},
+            [&](const LineCharge& row) { extra_charges_.emplace(row.src_rec_no, row.data_code); });
+    }
     year_.db.each<rows::Product1>("SELECT * FROM product1 WHERE item_code IN (?)", {db::list(codes)},
                                   [&](const rows::Product1& item) { items_.emplace(item.item_code, item); });
 }
@@ -375,7 +407,10 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
                 item.mmrp_value = value;
             }
 
-            item.mext_charge = Decimal();
+            if (sale_line) {
+                const auto charge = extra_charges_.find(sale_line->s_rec_no);
+                item.mext_charge = charge == extra_charges_.end() ? Decimal() : Decimal(charge->second);
+            }
             item.mprd_amt = sign * line.prop_prod_amt;
             item.mcst_amt = sign * line.prop_cst_amt;
             item.mdisc_amt = sign * line.prop_disc_amt;
@@ -484,15 +519,25 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
             ItemLine shown{.row = entry.row,
                            .item = item_of(entry.item_code),
                            .returned = !own,
-                           .with_bill = table.yes_neg};
-            print_line(context, shown, entry.item_code, sale_line ? sale_line->mark_chr : ' ', entry.mrp);
+                           .with_bill = table.yes_neg,
+                           .hsn_code = hsn_codes_.contains(entry.item_code) ? hsn_codes_.at(entry.item_code)
+                                                                            : QString()};
+            print_line(context, shown,
+                       {.item_code = entry.item_code,
+                        .quantity = entry.quantity,
+                        .free = leading_number(entry.free),
+                        .deal = leading_number(entry.deal),
+                        .first_item_row = context.copy.msno == 0,
+                        .line_start = table.spc_code},
+                       sale_line ? sale_line->mark_chr : ' ', entry.mrp);
         }
     }
     context.copy.mrest_prod = 0;
 }
 
-void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, int item_code, char mark,
-                                 Decimal mrp) {
+void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, const DescribedLine& facts,
+                                 char mark, Decimal mrp) {
+    const int item_code = facts.item_code;
     auto& table = context.table;
     auto& copy = context.copy;
     auto& text = context.column;
@@ -539,6 +584,8 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, in
             context.word->paragraph({{.text = text.mfld.text(),
                                       .font = copy.mfont_name,
                                       .points = static_cast<double>(copy.mfont_size)}});
+        if (run == 1 && !context.word && descriptions_.contains(item_code))
+            item_descr_prn(context, facts, descriptions_);
     }
 
     if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0 && !context.draws() &&

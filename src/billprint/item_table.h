@@ -2,6 +2,7 @@
 
 #include "billprint/column_step.h"
 #include "billprint/copy_composition.h"
+#include "billprint/item_descriptions.h"
 #include "db/rows/product1.h"
 
 #include <unordered_map>
@@ -30,7 +31,8 @@ private:
     void read_items(const Document& document, const ReturnDocument* returned);
     /// Writes one line of the printing pass through the item columns, with its separator and the text page's
     /// break (the item line output).
-    void print_line(PrintContext& context, const ItemLine& line, int item_code, char mark, Decimal mrp);
+    void print_line(PrintContext& context, const ItemLine& line, const DescribedLine& facts, char mark,
+                    Decimal mrp);
 
     const Year& year_;
     BillValues& values_;
@@ -38,6 +40,9 @@ private:
     const Document* items_of_ = nullptr;
     const ReturnDocument* items_of_return_ = nullptr;
     std::unordered_map<int, rows::Product1> items_;
+    Descriptions descriptions_;
+    std::unordered_map<int, QString> hsn_codes_; ///< by item code
+    std::unordered_map<int, int> extra_charges_; ///< by the key of a sale's line
 };
 
 /// The line's place in the tables by tax rate (`DTAX`): the rate found, or a new slot after `CURR_DIME`.

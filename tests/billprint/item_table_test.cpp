@@ -62,11 +62,14 @@ struct ItemTableTest : fixtures::EngineTest {
     }
 
     /// Walks the lines, measuring then printing, into a text file's lines.
-    std::vector<QString> print(std::vector<format::Row> settings) {
-        settings.push_back(RowBuilder('M', "BATCH", 1).column(6));
-        settings.push_back(RowBuilder('M', "GST_AMT", 2).column(6).picture("999.99"));
+    std::vector<QString> print(std::vector<format::Row> settings, std::vector<format::Row> columns = {},
+                               OutputKind output = OutputKind::TextFile) {
+        if (columns.empty())
+            columns = {RowBuilder('M', "BATCH", 1).column(6),
+                       RowBuilder('M', "GST_AMT", 2).column(6).picture("999.99")};
+        settings.insert(settings.end(), columns.begin(), columns.end());
         context.form = format::Format("F", settings);
-        context.run.mdos_wind = OutputKind::TextFile;
+        context.run.mdos_wind = output;
         context.frame.mgst_bill = true;
         context.frame.mprog = Kind::Sale;
         build_item_columns(context);
@@ -165,6 +168,38 @@ TEST_F(ItemTableTest, AFullTextPageContinuesOnTheNext) {
                             "", "", "Bill No./I25 Continued "));
     EXPECT_EQ(lines.back(), "B3          ");
     EXPECT_EQ(context.frame.mpage_no, 2);
+}
+
+TEST_F(ItemTableTest, AnItemsCodesChargesAndDescriptionAreReadWithTheDocument) {
+    auto& db = company.db();
+    db.exec("INSERT INTO hsn (idhsn, hsn_descr, hsncode) VALUES (901, 'DRUGS', '30049099')");
+    db.exec("INSERT INTO product1 (item_code, item_name, idhsn) VALUES (9001, 'PARA', 901)");
+    db.exec("INSERT INTO narration (ent_type, s_no, narration) VALUES ('IT', 9001, 'FOR FEVER')");
+    db.exec("INSERT INTO oth_info (ent_type, src_rec_no, data_code) VALUES ('SLOT', 1, 5)");
+    add_line(1, "A1", 0, 1, 10, {.goods = 10});
+    add_line(2, "A2", 0, 1, 12, {.goods = 12});
+    add_line(3, "A3", 0, 1, 10, {.goods = 10});
+    for (auto& line : sale.lines)
+        line.row.item_code = 9001;
+    context.copy.m2bat_mrp_bold = "1";
+    const auto lines =
+        print({}, {RowBuilder('M', "ITEM_NAME", 1).column(9), RowBuilder('M', "HSN_4_CODE", 2).column(5)},
+              OutputKind::TextPrinter);
+    // Every line of the item is followed by its description.
+    ASSERT_EQ(lines.size(), 6U);
+    EXPECT_EQ(lines[0], "PARA     3004 ");
+    EXPECT_THAT(lines[1].toStdString(), ::testing::HasSubstr("FOR FEVER"));
+    // The second MRP of the item prints bold; the first MRP met again does not.
+    const auto bold = [&](int index) {
+        const auto& codes = context.tprn1.lines()[static_cast<std::size_t>(index)].line.codes();
+        return std::any_of(codes.begin(), codes.end(),
+                           [](const auto& placed) { return placed.code == platform::Code::BoldOn; });
+    };
+    EXPECT_FALSE(bold(0));
+    EXPECT_TRUE(bold(2));
+    EXPECT_FALSE(bold(4));
+    EXPECT_EQ(context.tprn1.lines()[0].item_code, 9001);
+    EXPECT_EQ(context.amounts.gext_charge, Decimal(5));
 }
 
 } // namespace
