@@ -103,7 +103,15 @@ void FieldChain::focus_first() {
     (first ? first : form_)->setFocus(Qt::TabFocusReason);
 }
 
+void FieldChain::note_key(QWidget* field, int key) {
+    keyed_field_ = field;
+    last_key_ = key;
+}
+
 bool FieldChain::may_leave(QWidget* field, Leave leave) {
+    // A click is straight after the key only once.
+    if (leave.by == Leave::Mouse && field && field == keyed_field_)
+        leave.last_key = std::exchange(last_key_, 0);
     bool passed = true;
     const bool ran = guarded(form_, [&] {
         for (QWidget* widget = field; passed && widget && widget != form_; widget = widget->parentWidget())

@@ -16,6 +16,9 @@ namespace ui {
 struct Leave {
     enum By { Enter, Tab, Down, BackTab, Up, Esc, Mouse /* or a button's Alt key */ };
     By by;
+    /// Left by the mouse: the key pressed last in the field, if it was the last thing done there; 0
+    /// otherwise. Some fields refuse a click that comes straight after a key that only moves within them.
+    int last_key = 0;
 
     /// By Enter or Tab.
     bool confirmed() const { return by == Enter || by == Tab; }
@@ -64,6 +67,8 @@ public:
     std::vector<QWidget*> fields() const;
     /// The field that has the focus, or had it last.
     QWidget* current() const { return current_; }
+    /// Records a key pressed in a field, which a leaving by the mouse straight afterwards is told of.
+    void note_key(QWidget* field, int key);
     /// Gives the focus to the first field.
     void focus_first();
 
@@ -87,6 +92,8 @@ private:
     QWidget* form_;
     QPointer<QWidget> current_;
     QPointer<QWidget> left_by_mouse_;
+    QPointer<QWidget> keyed_field_; ///< where `last_key_` was pressed
+    int last_key_ = 0;
     std::vector<QWidget*> order_;
     std::vector<Hook<std::function<bool(Leave)>>> checks_;
     std::vector<Hook<Action>> entries_;

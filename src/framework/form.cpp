@@ -172,6 +172,8 @@ Action Form::action_of(const QWidget* field, const QKeySequence& key) {
 bool Form::preview_key(QWidget* field, QKeyEvent* event) {
     if (event->type() == QEvent::KeyPress && event->key() != Qt::Key_Escape)
         held_by_esc_ = nullptr;
+    if (event->type() == QEvent::KeyPress)
+        chain_.note_key(field, event->key());
     const Action action = event->key() == 0 ? Action() : action_of(field, sequence_of(*event));
     const bool locked = !isWindow() && is_locked(*event);
     if (event->type() == QEvent::ShortcutOverride) {

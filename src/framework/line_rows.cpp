@@ -96,7 +96,7 @@ int LineRows::add_line(std::vector<QWidget*> fields, std::vector<QWidget*> secon
 
     auto* first = new QWidget;
     QHBoxLayout* first_row = row_layout(first);
-    Line line{holder, nullptr, nullptr};
+    Line line{holder, nullptr, nullptr, nullptr, nullptr};
     for (int column = 0; column < static_cast<int>(columns_.size()); ++column) {
         if (column == split_column + 1)
             continue;
@@ -125,7 +125,9 @@ int LineRows::add_line(std::vector<QWidget*> fields, std::vector<QWidget*> secon
 
     auto* second = new QWidget;
     QHBoxLayout* second_row = row_layout(second);
-    second_row->addSpacing(width_of(0) + cell_spacing);
+    line.indent = new QSpacerItem(width_of(0) + cell_spacing, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    second_row->addSpacerItem(line.indent);
+    line.second_first = second_line.empty() ? nullptr : second_line.front();
     for (QWidget* widget : second_line) {
         second_row->addWidget(widget);
         watch(widget);
@@ -159,6 +161,16 @@ void LineRows::place_under(int line, int heading) {
         placed.field->setGeometry(left, 0, width_of(headings_.column), placed.field->sizeHint().height());
         placed.split->setFixedHeight(placed.field->sizeHint().height());
         placed.field->show();
+    }
+    if (headings_.second_line_follows && placed.second_first) {
+        // The heading's right edge, less the widget.
+        int right = 0;
+        for (int column = 0; column <= headings_.column + heading; ++column)
+            right += width_of(column) + (column > 0 ? cell_spacing : 0);
+        const int indent = right - placed.second_first->sizeHint().width();
+        placed.indent->changeSize(std::max(width_of(0) + cell_spacing, indent), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum);
+        placed.second_first->parentWidget()->layout()->invalidate();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QWidget>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct SplitHeadings {
     int column = 0;                    ///< the first of the two, in the columns of the first line
     QString first_name, second_name;   ///< of the heading labels
     QString first_total, second_total; ///< of the total labels
+    /// The first widget of the second line moves with the split field: its right edge stands under the right
+    /// edge of the same heading, as a voucher row's comment does.
+    bool second_line_follows = false;
 };
 
 /// Lines of a document that the user types, each of two lines: its fields in columns under headings, then a
@@ -63,8 +67,10 @@ protected:
 private:
     struct Line {
         QWidget* holder;
-        QWidget* split; ///< the cell of the two headings, whose field moves
-        QWidget* field; ///< the field that stands under a heading
+        QWidget* split;        ///< the cell of the two headings, whose field moves
+        QWidget* field;        ///< the field that stands under a heading
+        QWidget* second_first; ///< the first widget of the second line
+        QSpacerItem* indent;   ///< before it
         int heading = 0;
     };
 

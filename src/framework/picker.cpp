@@ -145,7 +145,8 @@ void Picker::take_clicked() {
 bool Picker::leaving(Leave leave) {
     if (free_text_)
         return true;
-    if ((takes_only_on_enter_ && leave.by != Leave::Enter) || (takes_only_going_on_ && !leave.forward())) {
+    const bool going_on = leave.forward() || (back_tab_takes_ && leave.by == Leave::BackTab);
+    if ((takes_only_on_enter_ && leave.by != Leave::Enter) || (takes_only_going_on_ && !going_on)) {
         set_code(held_code_);
         return true;
     }

@@ -54,8 +54,12 @@ public:
     /// Makes typed letters count only with Enter. The arrow keys and a click take an entry at once, and stay.
     void take_only_on_enter() { takes_only_on_enter_ = true; }
     /// Makes the box take the highlighted entry only when it is left by Enter, Tab or Down (or a click in its
-    /// list); left any other way it shows again the entry that it held, or nothing.
-    void take_only_going_on() { takes_only_going_on_ = true; }
+    /// list), and by Shift+Tab too when told so; left any other way it shows again the entry that it held, or
+    /// nothing.
+    void take_only_going_on(bool back_tab_takes = false) {
+        takes_only_going_on_ = true;
+        back_tab_takes_ = back_tab_takes;
+    }
     /// Makes the box hold any text of up to `length` characters, as it is typed: the list then only offers
     /// names, and drops down only through `offer`. While it is down, a letter highlights the first name that
     /// begins with that letter in capitals, letter case heeded, or else no name at all; Enter or a click puts
@@ -95,6 +99,7 @@ private:
     bool takes_when_empty_ = false;
     bool takes_only_on_enter_ = false;
     bool takes_only_going_on_ = false;
+    bool back_tab_takes_ = false;
     bool free_text_ = false;
     int held_code_ = 0;
 };

@@ -67,8 +67,11 @@ void check_settled_lines(db::Connection& db, const Voucher& voucher, const std::
         const auto kept = std::ranges::find(voucher.rows, line.v_rec_no, &VoucherRow::v_rec_no);
         const size_t row = static_cast<size_t>(kept - voucher.rows.begin());
         const QString amount = Picture("99,99,99,999.99").trimmed(settled);
-        if (kept == voucher.rows.end() || !kept->is_stored())
+        if (kept == voucher.rows.end())
             throw Failure("A Line Settled by Other Documents (" + amount + ") Can't Be Removed");
+        if (!kept->is_stored())
+            throw Failure(row_name(row) + ": Other Documents Have Settled " + amount +
+                          " Against It; It Can't Be Removed");
         if (kept->ledcode != line.ledcode || static_cast<char>(kept->side) != (line.cr_dr == 'C' ? 'C' : 'D'))
             throw Failure(row_name(row) + ": Other Documents Have Settled " + amount +
                           " Against It; Its Account and Side Stay");

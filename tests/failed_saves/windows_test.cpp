@@ -76,6 +76,10 @@ const Write writes[] = {
     {"NewVoucher", "VOUCHAR",
      "Enter 0 1 / 0 6 / 2 5 Enter Enter Enter I Enter 5 Enter Enter Enter V Enter Enter Enter", "Alt+S",
      "FROM vouchar WHERE amount = 5"},
+    {"EditedVoucher", "VOUCHAR", "Alt+L Enter Enter Enter Enter Q", "Alt+S",
+     "FROM vouchar WHERE remark = 'Q'"},
+    {"DeletedVoucher", "VOUCHAR", "Alt+L Enter", "Alt+D",
+     "FROM DUAL WHERE 7 NOT IN (SELECT amount FROM vouchar)"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
     {"EstimateGivenABatch", "EST_RPT", "1 0 0 4 2 5 Enter Ctrl+C", "Enter",
@@ -99,6 +103,7 @@ struct FailedSave : WindowTest {
         books.item("ZINC", {{"under", books.company("ALPHA")}});
         const int veda = books.supplier("VEDA");
         books.purchase(veda, "2025-04-02").line("ZINC", 10, "80.00").save();
+        books.voucher("2025-06-02").debit(books.expense("FREIGHT"), 7).credit(veda, 7).save();
         const int asha = books.customer("ASHA", {{"city_code", agra}});
         books.sale(asha, "2025-04-10").line("ZINC", 2, "100.00").save();
         books.item("MINT", {{"under", books.company("MEGA")}});

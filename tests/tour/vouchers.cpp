@@ -1,7 +1,11 @@
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, Voucher) {
+    const db::Transaction undone(session.db());
+    session.db().exec("INSERT INTO narr_set (user_code, narration) VALUES ('BC', 'BY CASH'), "
+                      "('BQ', 'BY CHEQUE'), ('TR', 'TRANSFERRED')");
     const auto first_letters = [&](const char* sql) {
         return session.db().value<QString>(sql).left(3).toUpper();
     };
@@ -14,7 +18,13 @@ TEST_F(Tour, Voucher) {
     type("R");
     shot("vouchers-voucher-new");
     find<QWidget>("TXTDRCR0").setFocus();
-    type("\n" + cash + "\n2500\nBEING RECEIVED\n\n" + customer + "\n");
+    type("\n" + cash + "\n2500\n");
+    press("F3", [&] {
+        type("B");
+        shot("vouchers-voucher-narration");
+        press("Esc");
+    });
+    type("BEING RECEIVED\n\n" + customer + "\n");
     press("Enter", [&] {
         type("1000\n");
         shot("vouchers-voucher-adjustment");

@@ -186,6 +186,8 @@ TEST_F(VoucherSave, RefusesWhatTheRowsCannotBe) {
     EXPECT_EQ(refusal(changed), "Row 2: Other Documents Have Settled 120.00 Against It; It Can't Be Less");
     changed.rows[1].amount = 0;
     changed.rows[2].amount = 400;
+    EXPECT_EQ(refusal(changed), "Row 2: Other Documents Have Settled 120.00 Against It; It Can't Be Removed");
+    changed.rows.erase(changed.rows.begin() + 1);
     EXPECT_EQ(refusal(changed), "A Line Settled by Other Documents (120.00) Can't Be Removed");
     EXPECT_THROW(vouchers::delete_voucher(company.year(), saved.vno), Failure);
 }

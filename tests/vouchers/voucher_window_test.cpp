@@ -1,3 +1,4 @@
+#include "framework/date_box.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
@@ -97,6 +98,7 @@ TEST_F(VoucherWindow, AJournalTypedWithKeysSettlesBillsAndIsChangedAndDeletedWho
     const std::vector<int> keys = lines();
     ASSERT_EQ(keys.size(), 3u);
     EXPECT_EQ(focused(), "cmbVchType") << "the next voucher starts";
+    EXPECT_EQ(text_of("LBLMESSAGE"), "Saved: Voucher No. 1");
     EXPECT_EQ(text_of("TXTDATE"), "01/06/25");
 
     const auto split = [](int line, const char* rest) { return QString::number(line) + rest; };
@@ -134,8 +136,8 @@ TEST_F(VoucherWindow, AJournalTypedWithKeysSettlesBillsAndIsChangedAndDeletedWho
         type("600\n");
         press("Enter");
     });
-    press("Alt+S");
-    EXPECT_THAT(prompter.messages(), IsEmpty());
+    fail_each_statement(db, [&] { press("Alt+S"); });
+    prompter.take_messages();
     EXPECT_EQ(window(), nullptr) << "it was opened for this voucher";
     EXPECT_EQ(lines(), keys);
     EXPECT_THAT(db.all<int>("SELECT amount FROM vouchar ORDER BY v_rec_no"), ElementsAre(450, 150, 600));
@@ -171,7 +173,14 @@ struct VoucherRows : VoucherWindow {
 
 TEST_F(VoucherRows, FinishingARowAddsTheNextOnTheSideThatBalancesAndKeepsASingleLastRowBalanced) {
     press("Space Enter");
-    type("FR\n100\n\n");
+    type("FR\n100\n");
+    const auto right_edge = [&](const char* name) {
+        const QWidget& widget = find(name);
+        return widget.mapTo(window(), QPoint(widget.width(), 0)).x();
+    };
+    EXPECT_EQ(right_edge("TXTDRCRAMT0"), right_edge("LABEL4"));
+    EXPECT_EQ(right_edge("TXTDRCRCMNT0"), right_edge("LABEL4")) << "the comment stands under its side too";
+    type("\n");
     EXPECT_EQ(text_of("TXTDRCR1"), "Dr.") << "the side that reduces the difference";
     press("Space Enter");
     EXPECT_EQ(text_of("TXTDRCRAMT1"), "0.00");
@@ -215,7 +224,16 @@ TEST_F(VoucherRows, ALedgerLeftWithoutTakingAnEntryShowsWhatItHeld) {
     press("Esc");
     EXPECT_EQ(focused(), "TXTDRCR1");
     EXPECT_EQ(text_of("TXTPARTY1"), "");
-    press("Shift+Tab");
+    press("Enter");
+    press("Backspace");
+    EXPECT_EQ(focused(), "TXTDRCR1") << "Backspace in an empty account box";
+    press("Enter");
+    type("RE\n60");
+    press("Esc Esc");
+    EXPECT_EQ(focused(), "TXTDRCR1");
+    press("Enter");
+    EXPECT_EQ(text_of("TXTDRCRAMT1"), "60.00") << "a side reached back by Esc offers no amount";
+    press("Esc Esc");
     EXPECT_EQ(focused(), "TXTDRCRCMNT0");
     press("Shift+Tab Shift+Tab");
     EXPECT_EQ(focused(), "TXTPARTY0");
@@ -252,7 +270,14 @@ TEST_F(VoucherWindow, DatedRowsAreEachAVoucherOfTheirOwnDayAgainstTheOtherAccoun
     open("SINGLE_VOUCHAR");
     type("\n\nVE\nR1\n\n");
     EXPECT_EQ(focused(), "TXT_S_DATE0");
-    type("01/06/25\n");
+    type("01/06/25");
+    press("Home");
+    click("TXTREF_No");
+    EXPECT_EQ(focused(), "TXT_S_DATE0") << "a click straight after a key that moves within the date";
+    click("TXTREF_No");
+    EXPECT_EQ(focused(), "TXTREF_No");
+    click("TXT_S_DATE0");
+    type("\n");
     EXPECT_EQ(focused(), "TXT_S_PARTY0");
     type("FR\n");
     EXPECT_EQ(focused(), "TXT_S_DRCRAMT0");
@@ -265,6 +290,12 @@ TEST_F(VoucherWindow, DatedRowsAreEachAVoucherOfTheirOwnDayAgainstTheOtherAccoun
     EXPECT_EQ(text_of("TXT_S_DRCR1"), "Dr.");
     type("\nRE\n50\n\n");
     EXPECT_EQ(text_of("TXT_S_DRCRAMT0"), "150.00");
+    EXPECT_EQ(focused(), "TXT_S_DATE2");
+    find<ui::DateBox>("TXT_S_DATE2").clear();
+    type("\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Empty Not allowed"));
+    type("01/04/26\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Date is out of financial Year."));
     EXPECT_EQ(focused(), "TXT_S_DATE2");
     press("Esc");
     EXPECT_EQ(focused(), "EDtComment");
@@ -281,6 +312,7 @@ TEST_F(VoucherWindow, DatedRowsAreEachAVoucherOfTheirOwnDayAgainstTheOtherAccoun
                     line(2, "20250602", rent, "D50.00R1"), line(2, "20250602", supplier, "C50.00R1")));
     EXPECT_THAT(db.all<QString>("SELECT narration FROM narration WHERE ent_type = 'VO' ORDER BY s_no"),
                 ElementsAre("PAID", "PAID"));
+    EXPECT_EQ(text_of("LBLMESSAGE"), "Saved: Voucher No. 1 to 2");
     EXPECT_EQ(text_of("TXT_S_DRCRAMT0"), "") << "the rows start again";
     EXPECT_FALSE(shows("TXT_S_DATE1"));
 }
@@ -290,7 +322,14 @@ TEST_F(VoucherWindow, AnExpenseVoucherEndsAtTheFirstRowUpToWhichItBalances) {
     db.exec("UPDATE led_dbf SET opbal = 1000, opbalnat = 'D' WHERE ledcode = ?", {bank});
     open("PROD_VOUCHAR");
     EXPECT_EQ(text_of("cmbVchType"), "Expense");
-    type("\n01/06/25\n\n\nFR\n");
+    type("\n01/06/25\n\n\nFR");
+    EXPECT_EQ(focused(), "TXTPARTY0");
+    EXPECT_EQ(text_of("TXTPARTY0"), "FR");
+    press("Shift+Tab");
+    EXPECT_EQ(focused(), "TXTDATE");
+    EXPECT_EQ(text_of("TXTPARTY0"), "FREIGHT") << "Shift+Tab takes the account here";
+    type("\n\n\n\n");
+    EXPECT_EQ(focused(), "TXTDRCRAMT0");
     EXPECT_EQ(text_of("LBLCURBAL0"), "(Cur. Bal :0.00 Nett )");
     type("300\n\n\nSB\n");
     EXPECT_EQ(text_of("LBLCURBAL1"), "(Cur. Bal :1,000.00 Dr )");
@@ -325,6 +364,49 @@ TEST_F(VoucherWindow, APresetFixesTheTypeAndTheListsAndPrintsTheSavedVoucher) {
     EXPECT_EQ(text_of("TXTPARTY0"), "FREIGHT") << "an expense, which only the preset's debit list offers";
     press("Ctrl+P");
     EXPECT_THAT(printed, ElementsAre(1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, TheSideAccountAndAmountAreBoldAsTheSettingSays) {
+    for (const char setting : {'Y', 'N'}) {
+        db.exec("UPDATE ac_dbf SET pur_ent_font_bold = ?", {setting});
+        reload();
+        open("VOUCHAR");
+        for (const char* box : {"TXTDRCR0", "TXTPARTY0", "TXTDRCRAMT0"})
+            EXPECT_EQ(find(box).font().bold(), setting == 'Y') << box;
+        EXPECT_FALSE(find("TXTDRCRCMNT0").font().bold());
+        press("Alt+X");
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, TheListOfVouchersIsNarrowedByTypeAndAccount) {
+    const int bank = books.bank("SBI BANK");
+    books.voucher("2025-06-02").debit(expense, 10).credit(supplier, 10).set("ref", "J-1").save();
+    books.voucher("2025-06-03", samples::Nature::Payment).debit(supplier, 25).credit(bank, 25).save();
+    books.voucher("2025-06-04", samples::Nature::Payment).debit(expense, 40).credit(bank, 40).save();
+    open("VOUCHAR");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("02/06/2025|Journal|1|J-1|FREIGHT|10.00", "03/06/2025|Payment|2||VEDA LABS|25.00",
+                            "04/06/2025|Payment|3||FREIGHT|40.00"));
+    find<QWidget>("cmbType").setFocus();
+    type("PA");
+    EXPECT_EQ(text_of("cmbType"), "Payment");
+    EXPECT_EQ(lines_of("grdList").size(), 2);
+    find<QWidget>("txtAccount").setFocus();
+    type("VE\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("03/06/2025|Payment|2||VEDA LABS|25.00"));
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 2");
+    EXPECT_EQ(text_of("TXTPARTY1"), "SBI BANK");
 }
 
 } // namespace

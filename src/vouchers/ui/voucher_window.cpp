@@ -1,6 +1,5 @@
 #include "vouchers/ui/voucher_window.h"
 
-#include "core/failure.h"
 #include "core/picture.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
@@ -12,13 +11,10 @@
 #include "lookups/refresh.h"
 #include "posting/ui/adjustment_window.h"
 #include "session/colours.h"
-#include "session/document_save.h"
 #include "session/session.h"
 #include "session/year.h"
 #include "vouchers/voucher.h"
 
-#include <QKeyEvent>
-#include <QVBoxLayout>
 #include <map>
 #include <set>
 
@@ -30,8 +26,7 @@ using posting::AdjustmentTable;
 constexpr Picture money{"99,99,99,999.99"};
 constexpr int comment_length = 125;
 
-/// The look of each voucher type, in the order of `general_types`; expense and income vouchers wear the
-/// payment's and the receipt's.
+/// The look of each voucher type; expense and income vouchers wear the payment's and the receipt's.
 ui::Look look_of(const VoucherType& type) {
     static const std::map<QString, ui::Look> looks{
         {"CO", ui::Look::ContraVoucher},    {"SL", ui::Look::SaleVoucher},
@@ -134,6 +129,24 @@ struct Narration {
 };
 DB_ROW(Narration, user_code, narration)
 
+/// The narration box, which opens over the comment box that F3 was pressed in.
+class NarrationBox : public ui::Dialog {
+public:
+    NarrationBox(Session& session, QWidget* comment)
+        : Dialog(session, {.name = "frmNarration", .title = "Narration"}, comment), comment_(comment) {
+        band().hide();
+    }
+
+private:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        const QPoint corner = comment_->mapToGlobal(QPoint());
+        setGeometry(corner.x(), corner.y(), std::max(width(), comment_->width()), height());
+    }
+
+    QWidget* comment_;
+};
+
 struct StoredLedger {
     QString org_group;
     char balmthd = ' ';
@@ -149,7 +162,9 @@ public:
         read_lists();
         lay_out_rows();
         bind_keys();
-        lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        // The other two windows read their lists only when they open.
+        if (kind_.opens_saved)
+            lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         type_->set_value(kind_.own_balances ? 0 : static_cast<int>(kind_.types.size()) - 1);
         date_->set_date(voucher_date());
         take_type();
@@ -210,6 +225,13 @@ private:
             rows_side_->cycle_on_space();
             rows_side_->on_change([this] { take_rows_side(); });
             date_->hide();
+        } else {
+            // Only the dated rows have a side and an account of their own in the header.
+            for (QWidget* unused :
+                 std::initializer_list<QWidget*>{rows_side_, other_account_, dated_total_}) {
+                unused->setParent(entry());
+                unused->hide();
+            }
         }
         header->beside("Date", date_);
         header->beside("Ref.No.", reference_);
@@ -346,13 +368,16 @@ private:
         row.side->setEnabled(!kind_.dated);
         row.side->set_value(side == DrCr::Dr ? "Dr." : "Cr.");
         row.ledger->take_when_empty();
-        row.ledger->take_only_going_on();
+        // The dated and the expense rows take an account on Shift+Tab as well.
+        row.ledger->take_only_going_on(!kind_.head_check);
         row.comment->set_width(50);
         for (QWidget* box : std::initializer_list<QWidget*>{row.side, row.ledger, row.amount}) {
             QFont font = box->font();
             font.setBold(bold);
             box->setFont(font);
         }
+        if (bold)
+            row.ledger->list().style_rows([](const ui::PickRow&) { return ui::RowStyle{.bold = true}; });
         std::vector<QWidget*> first_line{row.side, row.ledger};
         if (row.date)
             first_line.insert(first_line.begin(), row.date);
@@ -380,6 +405,8 @@ private:
         chain.on_enter(row.ledger, [this, index] { enter_ledger(index); });
         chain.check(row.ledger, [this, index](ui::Leave leave) { return leave_ledger(index, leave); });
         row.ledger->list().on_current([this, index](const ui::PickRow* entry) { show_place(index, entry); });
+        // The message line says what the last save did, until the next account is typed.
+        QObject::connect(row.ledger, &QLineEdit::textEdited, message_, &QLabel::clear);
         chain.on_enter(row.amount, [this, index] { enter_amount(index); });
         chain.check(row.amount, [this, index](ui::Leave leave) { return leave_amount(index, leave); });
         chain.on_leave(row.amount, [this](ui::Leave) { adjustment_->setChecked(true); });
@@ -415,6 +442,9 @@ private:
                 date_->setFocus();
             return true;
         }
+        // Reached back by Esc from its account, the side changes nothing more until a box takes a key.
+        if (came_back_by_esc_)
+            return true;
         rows_->place_under(index, row.dr_cr() == DrCr::Dr ? 0 : 1);
         if (row.dr_cr() != next_side_) {
             if (row.key == RowKey::Empty)
@@ -429,6 +459,7 @@ private:
     // The ledger column.
 
     void enter_ledger(int index) {
+        came_back_by_esc_ = false;
         Row& row = rows_of_[static_cast<size_t>(index)];
         if (kind_.own_balances)
             row.balance->hide();
@@ -455,6 +486,7 @@ private:
     bool leave_ledger(int index, ui::Leave leave) {
         Row& row = rows_of_[static_cast<size_t>(index)];
         city_->hide();
+        came_back_by_esc_ = leave.by == ui::Leave::Esc;
         if (index == 0 && leave.backward() && leave.by != ui::Leave::Up) {
             to_header();
             return true;
@@ -521,6 +553,7 @@ private:
     // The amount column and the hand-over to bill-wise adjustment.
 
     void enter_amount(int index) {
+        came_back_by_esc_ = false;
         Row& row = rows_of_[static_cast<size_t>(index)];
         if (row.ledger->code() == 0)
             return row.ledger->setFocus();
@@ -638,6 +671,7 @@ private:
     ui::DateRules row_date_rules() const {
         ui::DateRules rules = ui::year_rules(session());
         rules.outside_text = "Date is out of financial Year.";
+        rules.complete_year = false;
         rules.down_confirms = true;
         rules.on_entry = voucher_date();
         return rules;
@@ -649,8 +683,13 @@ private:
             date->set_date(voucher_date());
     }
 
-    /// Esc in any row date ends the rows; an empty date cannot be left forward.
+    /// Esc in any row date ends the rows; an empty date cannot be left forward, and a click that comes
+    /// straight after a key that only moves within the date is refused once.
     bool leave_row_date(int index, ui::Leave leave) {
+        static constexpr int moving_keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home,     Qt::Key_End,
+                                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Backspace};
+        if (leave.by == ui::Leave::Mouse && std::ranges::count(moving_keys, leave.last_key) > 0)
+            return false;
         if (leave.by == ui::Leave::Esc) {
             comment_->show();
             comment_->setFocus();
@@ -709,7 +748,7 @@ private:
 
     /// F3: a predefined narration, chosen by its code, for the comment of the row.
     void narration_set(int index) {
-        ui::Dialog dialog(session(), {.name = "frmNarration", .title = "Narration"});
+        NarrationBox dialog(session(), rows_of_[static_cast<size_t>(index)].comment);
         auto* box = dialog.add(
             new ui::Picker("txtnarration", {.length = 20}, {.name_chars = 12, .detail_chars = {50}}));
         std::vector<ui::PickRow> rows;
@@ -902,6 +941,10 @@ private:
             return false;
         for (const SavedVoucher& voucher : saved)
             session().document_changed({.kind = 'V', .number = voucher.vno, .accounts = voucher.accounts});
+        message_->setText(
+            saved.size() == 1
+                ? QString("Saved: Voucher No. %1").arg(saved.front().vno)
+                : QString("Saved: Voucher No. %1 to %2").arg(saved.front().vno).arg(saved.back().vno));
         return true;
     }
 
@@ -914,6 +957,7 @@ private:
         if (!guarded(session(), [&] { saved = save_voucher(year(), typed(), tadj_); }))
             return false;
         session().document_changed({.kind = 'V', .number = saved.vno, .accounts = saved.accounts});
+        message_->setText(QString("Saved: Voucher No. %1").arg(saved.vno));
         return true;
     }
 
@@ -963,7 +1007,8 @@ private:
         const int split = static_cast<int>(columns.size());
         columns.push_back({"Debit", 15});
         columns.push_back({"Credit", 15});
-        return new ui::LineRows("FRMVCH", columns, {split, "LABEL5", "LABEL4", "TXTDRAMT", "TXTCRAMT"});
+        return new ui::LineRows("FRMVCH", columns,
+                                {split, "LABEL5", "LABEL4", "TXTDRAMT", "TXTCRAMT", !kind.dated});
     }
 
     const WindowKind kind_;
@@ -997,6 +1042,7 @@ private:
     Balance old_balance_;
     Decimal mval_;
     DrCr next_side_ = DrCr::Dr;
+    bool came_back_by_esc_ = false; ///< the last key that a row's box took was Esc
     Voucher shown_;
 };
 
