@@ -3,6 +3,7 @@
 #include "billprint/context.h"
 #include "billprint/width_codes.h"
 #include "core/picture.h"
+#include "core/text.h"
 
 #include <unordered_map>
 
@@ -133,12 +134,168 @@ void strips_or_loose(ColumnStep& step, bool strips) {
     step.context().column.yes_data = true;
 }
 
+/// A numeric field of the line's row, 0 on rows without it.
+#define LINE_NUMBER(field)                                                                                   \
+    [](const ItemLine& line) -> Decimal {                                                                    \
+        return std::visit(                                                                                   \
+            [](const auto* row) -> Decimal {                                                                 \
+                if constexpr (requires { Decimal(row->field); })                                             \
+                    return Decimal(row->field);                                                              \
+                else if constexpr (requires { leading_number(row->field); })                                 \
+                    return leading_number(row->field);                                                       \
+                else                                                                                         \
+                    return Decimal();                                                                        \
+            },                                                                                               \
+            line.row);                                                                                       \
+    }
+
+/// A value under the column's picture, "9999.99" when it has none, or blanks for a zero not to be printed.
+void number_column(ColumnStep& step, Decimal value) {
+    step.format_fld();
+    step.add_number(value);
+}
+
+/// The net-rate form: with a picture a plain number in its width and decimals, zeros included; without one
+/// the value in "9999999.99" kept to the column's width, or filled with "*" where that would lose a digit or
+/// the sign.
+void net_rate_column(ColumnStep& step, Decimal value) {
+    const QString picture = step.picture();
+    QString shown;
+    if (!picture.isEmpty()) {
+        const qsizetype point = picture.lastIndexOf('.');
+        const int decimals = point < 0 ? 0 : static_cast<int>(picture.size() - point - 1);
+        shown = fixed_width(value, static_cast<int>(picture.size()), decimals);
+    } else {
+        const QString full = Picture("9999999.99").format(value);
+        const int width = step.width();
+        const QString dropped = full.left(std::max<qsizetype>(0, full.size() - width));
+        shown = dropped.trimmed().isEmpty() ? full.right(width) : QString(width, '*');
+    }
+    step.append(shown);
+    if (!value.is_zero())
+        step.context().column.yes_data = true;
+}
+
+/// The tax rate of a line: GST on GST documents, else its VAT rate.
+Decimal tax_rate_of(const ItemLine& line, bool gst) {
+    return gst ? gst_rate_of(line) : LINE_NUMBER(ic)(line);
+}
+
+/// `NET_DISC`: "NET" for no net discount, else the signed percentage in the picture's width.
+void net_discount(ColumnStep& step) {
+    const QString picture = step.column().row.format_fld.trimmed();
+    const int width = static_cast<int>(picture.size());
+    const Decimal value = step.context().item.mnet_disc;
+    QString shown;
+    if (value.is_zero())
+        shown = QString("NET").leftJustified(width + 1);
+    else
+        shown = QString(value > Decimal() ? "+" : "-") +
+                (picture.isEmpty() ? value.abs().text() : Picture(picture.toStdString()).format(value.abs()));
+    step.append(shown);
+    step.context().column.yes_data = true;
+}
+
+/// `DISC_AMT`: on orders the line's discount, or "NET" where it has neither tax nor discount; elsewhere the
+/// amounts that the format's settings choose.
+void discount_amount(ColumnStep& step) {
+    auto& context = step.context();
+    step.format_fld();
+    if (context.frame.mprog == Kind::Order) {
+        if (tax_rate_of(step.line(), context.frame.mgst_bill).is_zero() &&
+            LINE_NUMBER(discount)(step.line()).is_zero()) {
+            step.append(QString("NET").rightJustified(static_cast<int>(step.picture().size())));
+            return;
+        }
+        step.add_number(context.item.mdisc_amt);
+        return;
+    }
+    Decimal value = context.setting(u"DISC_SCM_COL").text() == "1"
+                        ? LINE_NUMBER(disc_amt)(step.line()) + context.item.mscm_amt
+                        : context.item.mdisc1_amt;
+    if (context.setting(u"MDISC_PER_AMT").whole() == 1)
+        value += context.item.mdisc_amt;
+    step.add_number(value);
+}
+
+/// `OTH_CHR_AMT` and `OTH_CHR_PR`: sale and return lines only.
+void other_charge_column(ColumnStep& step, Decimal value) {
+    const Kind kind = step.context().frame.mprog;
+    if (kind != Kind::Sale && kind != Kind::Return)
+        return;
+    number_column(step, value);
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
 const std::unordered_map<QString, Handler>& handlers() {
     static const std::unordered_map<QString, Handler> table{
         {"ITEM_NAME", item_name},
+        {"SNO", [](ColumnStep& s) { number_column(s, s.context().copy.msno); }},
+        {"PRD_AMT", [](ColumnStep& s) { number_column(s, s.context().item.mprd_amt); }},
+        {"FIN_AMT", [](ColumnStep& s) { number_column(s, s.context().item.mfin_amt); }},
+        {"VAL_A_VAT", [](ColumnStep& s) { number_column(s, s.context().item.mval_a_vat); }},
+        {"VAL_P_TX_M_DIS", [](ColumnStep& s) { number_column(s, s.context().item.mval_p_tx_m_dis); }},
+        {"BASAMT_MIN_DIS", [](ColumnStep& s) { number_column(s, s.context().item.mbasamt_min_dis); }},
+        {"PRDAMT_A_ADDCHR", [](ColumnStep& s) { number_column(s, s.context().item.mprdamt_a_addchr); }},
+        {"SCM_AMT", [](ColumnStep& s) { number_column(s, s.context().line.prop_scm_per_and_amt); }},
+        {"VAT_AMT", [](ColumnStep& s) { number_column(s, s.context().item.mvat_amt); }},
+        {"DIS_PRD_VL", [](ColumnStep& s) { number_column(s, s.context().item.mdis_prd_vl); }},
+        {"DIS_SCM_PRD_VL", [](ColumnStep& s) { number_column(s, s.context().item.mdis_scm_prd_vl); }},
+        {"TOT_QNT", [](ColumnStep& s) { number_column(s, s.context().line.mtot_qnt); }},
+        {"MRP_VALUE", [](ColumnStep& s) { number_column(s, s.context().item.mmrp_value); }},
+        {"TAXABLE", [](ColumnStep& s) { number_column(s, s.context().item.mtaxable); }},
+        {"EXC_RATE", [](ColumnStep& s) { number_column(s, LINE_NUMBER(exc_rate)(s.line())); }},
+        {"CST", [](ColumnStep& s) { number_column(s, LINE_NUMBER(cst)(s.line())); }},
+        {"MRP", [](ColumnStep& s) { number_column(s, LINE_NUMBER(mrp)(s.line())); }},
+        {"IC",
+         [](ColumnStep& s) {
+             const bool purchase = as<rows::Purch1>(s.line()) != nullptr;
+             number_column(s, purchase ? LINE_NUMBER(bst)(s.line()) : LINE_NUMBER(ic)(s.line()));
+         }},
+        {"CHARGE",
+         [](ColumnStep& s) {
+             if (as<rows::JcardDet>(s.line()))
+                 number_column(s, LINE_NUMBER(amt)(s.line()));
+         }},
+        {"OTH_CHR_AMT", [](ColumnStep& s) { other_charge_column(s, LINE_NUMBER(oth_chr_am)(s.line())); }},
+        {"OTH_CHR_PR", [](ColumnStep& s) { other_charge_column(s, LINE_NUMBER(oth_chr_pr)(s.line())); }},
+        {"NET_RATE_Q", [](ColumnStep& s) { net_rate_column(s, s.context().line.mnet_rate_q); }},
+        {"NET_RATE", [](ColumnStep& s) { net_rate_column(s, s.context().line.prop_net_rate); }},
+        {"OTH_CHARGE",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog == Kind::Sale)
+                 net_rate_column(s, s.line().returned ? Decimal() : s.context().item.mext_charge);
+         }},
+        {"NET_DISC",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 net_discount(s);
+         }},
+        {"DISC_AMT", discount_amount},
+        {"TAX_SYMBOL",
+         [](ColumnStep& s) {
+             const bool gst = s.context().frame.mgst_bill;
+             const bool purchase = as<rows::Purch1>(s.line()) != nullptr;
+             const Decimal rate = gst        ? gst_rate_of(s.line())
+                                  : purchase ? LINE_NUMBER(bst)(s.line())
+                                             : LINE_NUMBER(ic)(s.line());
+             s.add_to_mfld(rate == Decimal("12.5") || rate == Decimal("13.5") ? QStringLiteral("*")
+                                                                              : QStringLiteral(" "));
+         }},
+        {"INCL_TAX",
+         [](ColumnStep& s) {
+             const char incl = std::visit(
+                 [](const auto* row) -> char {
+                     if constexpr (requires { row->incl_tax; })
+                         return row->incl_tax;
+                     else
+                         return ' ';
+                 },
+                 s.line().row);
+             s.add_to_mfld(incl == 'Y' ? QStringLiteral("I") : QStringLiteral("L"));
+         }},
         {"STRIP", [](ColumnStep& s) { strips_or_loose(s, true); }},
         {"LOOSE", [](ColumnStep& s) { strips_or_loose(s, false); }},
         {"PROD_CODE",

@@ -93,5 +93,55 @@ TEST_F(Columns, StripsAndLooseUnitsOnlyWithAPicture) {
     EXPECT_EQ(print(RowBuilder('M', "STRIP", 1).column(4).picture("9999")), "    ");
 }
 
+TEST_F(Columns, AmountsPrintThroughTheirPicturesAndNetRatesNeverLoseADigit) {
+    context.item.mprd_amt = Decimal("123.4");
+    EXPECT_EQ(print(RowBuilder('M', "PRD_AMT", 1).column(7)), " 123.40");
+    context.item.mprd_amt = 0;
+    EXPECT_EQ(print(RowBuilder('M', "PRD_AMT", 1).column(7)), "       ");
+    EXPECT_FALSE(context.column.yes_data);
+    struct Case {
+        const char* picture;
+        int width;
+        const char* rate;
+        const char* shown;
+    } const cases[] = {
+        {"", 5, "123.45", "*****"}, {"", 5, "23.45", "23.45"},    {"", 6, "-3.45", " -3.45"},
+        {"", 5, "-23.45", "*****"}, {"999.99", 6, "0", "  0.00"}, {"99999.9", 7, "12.34", "   12.3"},
+    };
+    for (const auto& c : cases) {
+        context.line.prop_net_rate = Decimal(c.rate);
+        EXPECT_EQ(print(RowBuilder('M', "NET_RATE", 1).column(c.width).picture(c.picture)), c.shown)
+            << c.rate << " in " << c.width;
+    }
+}
+
+TEST_F(Columns, NetDiscountsAndDiscountAmountsByTheFormatsSettings) {
+    context.item.mnet_disc = 0;
+    EXPECT_EQ(print(RowBuilder('M', "NET_DISC", 1).column(5).picture("99.99")), "NET   ");
+    EXPECT_TRUE(context.column.yes_data);
+    context.item.mnet_disc = -10;
+    EXPECT_EQ(print(RowBuilder('M', "NET_DISC", 1).column(5).picture("99.99")), "-10.00");
+
+    sale.disc_amt = 2;
+    context.item.mscm_amt = 3;
+    context.item.mdisc_amt = 5;
+    context.item.mdisc1_amt = 7;
+    const auto discount = RowBuilder('M', "DISC_AMT", 1).column(6).picture("999.99");
+    EXPECT_EQ(print(discount), "  7.00");
+    EXPECT_EQ(print(discount, {setting("DISC_SCM_COL", "1"), setting("MDISC_PER_AMT", "1")}), " 10.00");
+}
+
+TEST_F(Columns, TaxSymbolsAndChargesOnlyWhereTheyApply) {
+    sale.ic = Decimal("13.5");
+    EXPECT_EQ(print(RowBuilder('M', "TAX_SYMBOL", 1).column(1)), "*");
+    sale.ic = 5;
+    EXPECT_EQ(print(RowBuilder('M', "TAX_SYMBOL", 1).column(1)), " ");
+    EXPECT_FALSE(context.column.yes_data);
+    sale.oth_chr_am = "12.5";
+    EXPECT_EQ(print(RowBuilder('M', "OTH_CHR_AMT", 1).column(6).picture("999.99")), " 12.50");
+    context.frame.mprog = Kind::Purchase;
+    EXPECT_EQ(print(RowBuilder('M', "OTH_CHR_AMT", 1).column(6).picture("999.99")), "");
+}
+
 } // namespace
 } // namespace billprint
