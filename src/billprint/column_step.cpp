@@ -226,6 +226,137 @@ void other_charge_column(ColumnStep& step, Decimal value) {
     number_column(step, value);
 }
 
+/// Appends a text to the line and another to the column's drawn text.
+void append_apart(ColumnStep& step, const QString& line_text, const QString& drawn) {
+    step.context().column.mfld += platform::PrintLine(line_text);
+    step.context().column.xtext += drawn;
+}
+
+/// The discount percentage columns: the signed difference from the tax rate (`DISC_MIN_TAX`, on the text
+/// line only) or the discount itself with the sign reversed (`REV_DISC`); "NET" where there is none.
+void discount_words(ColumnStep& step, bool less_tax) {
+    auto& context = step.context();
+    const QString stored = step.column().row.format_fld.trimmed();
+    const int width = static_cast<int>(stored.size());
+    const Decimal discount = LINE_NUMBER(discount)(step.line());
+    const Decimal rate = tax_rate_of(step.line(), context.frame.mgst_bill);
+    const auto formatted = [&](Decimal value) {
+        return stored.isEmpty() ? value.text() : Picture(stored.toStdString()).format(value).trimmed();
+    };
+    context.column.yes_data = true;
+    if (less_tax) {
+        QString shown;
+        if (discount.is_zero() && rate.is_zero())
+            shown = QString(" NET").leftJustified(width + 1);
+        else if (discount == rate)
+            shown = width <= 3 ? QStringLiteral("Net") : QString("Net").rightJustified(width + 1);
+        else
+            shown = (QString(discount > rate ? "-" : "+") + formatted((discount - rate).abs()))
+                        .rightJustified(width + 1);
+        append_apart(step, shown, {});
+        return;
+    }
+    if (discount.is_zero()) {
+        const QString shown = QString(" NET").leftJustified(width + 1);
+        append_apart(step, shown, shown);
+        return;
+    }
+    QString sign = discount > Decimal() ? "-" : "+";
+    if (discount > Decimal() && is_sale_kind(context.frame.mprog) && !rate.is_zero())
+        sign = " ";
+    const QString value = sign + formatted(discount.abs());
+    append_apart(step, value.rightJustified(width + 1), value);
+}
+
+/// `DISCOUNT`: the line's percentage, its discount amount where the format asks for it, or "NET" where the
+/// line has neither tax nor discount and the format says so.
+void discount_column(ColumnStep& step) {
+    auto& context = step.context();
+    step.format_fld();
+    const int width = static_cast<int>(step.picture().size());
+    const bool adjusted = context.frame.mwith_adj == 1;
+    const bool net_if_none = context.table.mnet_0_disc_tax == 1;
+    const auto net = [&] {
+        step.append(QString("NET").rightJustified(width));
+        context.column.yes_data = true;
+    };
+    if (const auto* purchase = as<rows::Purch1>(step.line()); purchase && !step.line().returned) {
+        const Decimal percent = adjusted ? purchase->adjustment : purchase->discount;
+        if (purchase->bst.is_zero() && percent.is_zero() && net_if_none)
+            return net();
+        step.add_number(percent);
+        if (format::is_yes(step.column().row.print_zero))
+            context.column.yes_data = true;
+        return;
+    }
+    const Decimal percent = LINE_NUMBER(discount)(step.line());
+    const Decimal amount = LINE_NUMBER(disc_amt)(step.line());
+    if (!amount.is_zero() && context.table.mdiscamt_discper == 1) {
+        const QString nines = width > 3 ? QString(width - 3, '9') + ".99" : QStringLiteral("9.99");
+        step.append(Picture(nines.toStdString()).format(amount));
+        context.column.yes_data = true;
+        return;
+    }
+    if (tax_rate_of(step.line(), context.frame.mgst_bill).is_zero() && percent.is_zero() && net_if_none)
+        return net();
+    step.add_number(percent);
+}
+
+/// `DEAL_RATE`: the rate of a unit where paid and free units share the price; blanks without a deal.
+void deal_rate(ColumnStep& step) {
+    step.format_fld();
+    const auto& line = step.line();
+    const Decimal free = leading_number(std::visit(
+        [](const auto* row) -> QString {
+            if constexpr (requires { row->free; })
+                return row->free;
+            else
+                return {};
+        },
+        line.row));
+    const Decimal deal = leading_number(std::visit(
+        [](const auto* row) -> QString {
+            if constexpr (requires { row->deal; })
+                return row->deal;
+            else
+                return {};
+        },
+        line.row));
+    const Decimal quantity = LINE_NUMBER(quantity)(line);
+    if (free.is_zero() || deal.is_zero() || quantity.is_zero()) {
+        step.append(QString(static_cast<int>(step.picture().size()), ' '));
+        return;
+    }
+    const Decimal price = as<rows::Return2>(line) ? LINE_NUMBER(rate)(line) : LINE_NUMBER(sale_price)(line);
+    const Decimal rate = price * free / (quantity * (free + deal));
+    step.add_to_mfld(Picture(step.picture().toStdString()).format(rate));
+}
+
+/// The margin of a sale line's MRP over its selling or net rate, in per cent; never a mark of data.
+void mrp_margin(ColumnStep& step, bool over_net_rate) {
+    auto& context = step.context();
+    const auto* sale = as<rows::COrder1>(step.line());
+    if (context.frame.mprog != Kind::Sale || !sale || step.line().returned)
+        return;
+    Decimal rate;
+    if (!(sale->quantity + sale->case_qnt).is_zero()) {
+        if (over_net_rate)
+            rate = context.line.prop_net_rate;
+        else if (!context.line.mtot_qnt.is_zero())
+            rate = sale->sale_price / context.line.mtot_qnt;
+    }
+    const Decimal margin =
+        sale->mrp.is_zero() || rate.is_zero() ? Decimal() : ((sale->mrp - rate) * 100 / rate).round(2);
+    const bool had_data = context.column.yes_data;
+    if (!margin.is_zero())
+        net_rate_column(step, margin);
+    else if (!step.picture().isEmpty())
+        step.append(Picture(step.picture().toStdString()).format(Decimal()));
+    else
+        step.append(QString(step.width(), ' '));
+    context.column.yes_data = had_data;
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
@@ -274,6 +405,46 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"DISC_MIN_TAX",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 discount_words(s, true);
+         }},
+        {"REV_DISC",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 discount_words(s, false);
+         }},
+        {"DISCOUNT",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 discount_column(s);
+         }},
+        {"DEAL_RATE",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 deal_rate(s);
+         }},
+        {"CASESIZE",
+         [](ColumnStep& s) {
+             s.format_fld();
+             const QString stored = std::visit(
+                 [](const auto* row) -> QString {
+                     if constexpr (requires { row->casesize; })
+                         return row->casesize.trimmed();
+                     else
+                         return {};
+                 },
+                 s.line().row);
+             const int width = static_cast<int>(s.picture().size());
+             s.append(stored.isEmpty() && !format::is_yes(s.column().row.print_zero)
+                          ? QString(width, ' ')
+                          : stored.rightJustified(width));
+             if (!stored.isEmpty())
+                 s.context().column.yes_data = true;
+         }},
+        {"SPR_MRP_DF", [](ColumnStep& s) { mrp_margin(s, false); }},
+        {"NET_MRP_DF", [](ColumnStep& s) { mrp_margin(s, true); }},
         {"TAX_SYMBOL",
          [](ColumnStep& s) {
              const bool gst = s.context().frame.mgst_bill;

@@ -143,5 +143,61 @@ TEST_F(Columns, TaxSymbolsAndChargesOnlyWhereTheyApply) {
     EXPECT_EQ(print(RowBuilder('M', "OTH_CHR_AMT", 1).column(6).picture("999.99")), "");
 }
 
+TEST_F(Columns, DiscountsAsWordsOrSignedNumbers) {
+    const auto reversed = RowBuilder('M', "REV_DISC", 1).column(5).picture("99.99");
+    sale.discount = Decimal("12.5");
+    EXPECT_EQ(print(reversed), "-12.50");
+    sale.ic = 5;
+    EXPECT_EQ(print(reversed), " 12.50");
+    sale.discount = 0;
+    EXPECT_EQ(print(reversed), " NET  ");
+
+    sale.discount = 5;
+    EXPECT_EQ(print(RowBuilder('M', "DISC_MIN_TAX", 1).column(5).picture("99.99")), "   Net");
+    sale.discount = 2;
+    EXPECT_EQ(print(RowBuilder('M', "DISC_MIN_TAX", 1).column(4).picture("9.99")), "+3.00");
+    EXPECT_TRUE(context.column.xtext.isEmpty());
+    EXPECT_TRUE(context.column.yes_data);
+}
+
+TEST_F(Columns, TheDiscountColumnSaysNetWhereTheFormatAsks) {
+    const auto discount = RowBuilder('M', "DISCOUNT", 1).column(7);
+    EXPECT_EQ(print(discount), "       ");
+    context.table.mnet_0_disc_tax = 1;
+    EXPECT_EQ(print(discount), "    NET");
+    sale.discount = Decimal("7.5");
+    EXPECT_EQ(print(discount), "   7.50");
+    sale.disc_amt = 30;
+    context.table.mdiscamt_discper = 1;
+    EXPECT_EQ(print(discount), "  30.00");
+
+    rows::Purch1 purchase;
+    context.form = format::Format("F", {RowBuilder('M', "DISCOUNT", 1).column(7)});
+    build_item_columns(context);
+    context.column = {};
+    column_step(context, context.columns.dfld_array.front(), {.row = &purchase, .item = &item});
+    EXPECT_EQ(context.column.mfld.text(), "    NET");
+}
+
+TEST_F(Columns, DealRatesAndMrpMargins) {
+    sale.sale_price = 110;
+    sale.quantity = 11;
+    sale.free = "10";
+    sale.deal = "1";
+    // 110 / 11 x 10 / (10 + 1)
+    EXPECT_EQ(print(RowBuilder('M', "DEAL_RATE", 1).column(5).picture("99.99")), " 9.09");
+    sale.deal.clear();
+    EXPECT_EQ(print(RowBuilder('M', "DEAL_RATE", 1).column(5).picture("99.99")), "     ");
+
+    sale.sale_price = 100;
+    sale.quantity = 10;
+    sale.mrp = 12;
+    context.line.mtot_qnt = 10;
+    EXPECT_EQ(print(RowBuilder('M', "SPR_MRP_DF", 1).column(5).picture("99.99")), "20.00");
+    EXPECT_FALSE(context.column.yes_data);
+    sale.mrp = 0;
+    EXPECT_EQ(print(RowBuilder('M', "SPR_MRP_DF", 1).column(5)), "     ");
+}
+
 } // namespace
 } // namespace billprint
