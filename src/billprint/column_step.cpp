@@ -5,6 +5,7 @@
 #include "core/picture.h"
 #include "core/text.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace billprint {
@@ -357,6 +358,140 @@ void mrp_margin(ColumnStep& step, bool over_net_rate) {
     context.column.yes_data = had_data;
 }
 
+/// A text field of the line's row, empty on rows without it.
+#define LINE_TEXT(field)                                                                                     \
+    [](const ItemLine& line) -> QString {                                                                    \
+        return std::visit(                                                                                   \
+            [](const auto* row) -> QString {                                                                 \
+                if constexpr (requires { QString(row->field); })                                             \
+                    return row->field;                                                                       \
+                else                                                                                         \
+                    return {};                                                                               \
+            },                                                                                               \
+            line.row);                                                                                       \
+    }
+
+/// A quantity of a return taken into the bill prints negative.
+Decimal signed_quantity(const ItemLine& line, Decimal quantity) {
+    return line.returned && line.with_bill ? -quantity : quantity;
+}
+
+/// A quantity shown in whole cases where the format asks for it and it makes whole cases.
+Decimal in_whole_cases(ColumnStep& step, Decimal quantity) {
+    auto& table = step.context().table;
+    const Decimal size = leading_number(LINE_TEXT(casesize)(step.line()));
+    if (table.mqnt_to_case != 1 || size.is_zero() || size == Decimal(1))
+        return quantity;
+    const Decimal cases = quantity / size;
+    if (cases.is_zero() || cases != cases.trunc())
+        return quantity;
+    table.is_case = true;
+    return cases;
+}
+
+/// A quantity in the company's decimals, trimmed and shaped by the format's way with decimal zeros.
+QString quantity_text(const PrintContext& context, Decimal quantity, int mode) {
+    const int decimals = std::clamp(context.table.qnt_deci, 0, 9);
+    const QString picture =
+        decimals > 0 ? QString(10 - decimals, '9') + "." + QString(decimals, '9') : QString(11, '9');
+    return numeric_arrange(picture, quantity, 'L', mode).trimmed();
+}
+
+/// The free goods of a line as a short text: ".5" for half a unit, nothing for none.
+QString free_part(Decimal free) {
+    const QString text = fixed_width(free, 20, 4).trimmed();
+    QString whole = text.section('.', 0, 0), fraction = text.section('.', 1);
+    while (fraction.endsWith('0'))
+        fraction.chop(1);
+    if (whole == "0")
+        whole.clear();
+    else if (whole == "-0")
+        whole = "-";
+    return whole + (fraction.isEmpty() ? QString() : "." + fraction);
+}
+
+/// `QUANTITY` and `QNT_IN_LWR_UNIT`: the quantity through the column's picture.
+void quantity_column(ColumnStep& step, bool in_lower_unit) {
+    auto& context = step.context();
+    const auto& line = step.line();
+    const Decimal stored = LINE_NUMBER(quantity)(line);
+    const Decimal cases = LINE_NUMBER(case_qnt)(line);
+    if (!stored.is_zero())
+        context.column.yes_data = true;
+    const QString picture = step.column().row.format_fld.trimmed();
+    if (picture.isEmpty())
+        return;
+    Decimal quantity = stored;
+    if (const auto* sale = as<rows::COrder1>(line); sale && context.frame.mprog == Kind::Sale) {
+        const auto* document =
+            context.document ? std::get_if<SaleDocument>(&context.document->rows) : nullptr;
+        const char kind = document ? document->header.sale_type : ' ';
+        const Decimal size = leading_number(sale->casesize);
+        if (kind == 'R' || kind == 'J')
+            quantity = sale->case_qnt * sale->boxsize + sale->quantity;
+        else if (in_lower_unit && !size.is_zero())
+            quantity = !has(sale->qnt_unit)    ? sale->case_qnt * size
+                       : sale->qnt_unit == 'C' ? sale->quantity * size
+                                               : sale->quantity;
+    }
+    quantity = signed_quantity(line, quantity);
+    if (!in_lower_unit && !context.table.qunit_col_in_sale)
+        quantity = in_whole_cases(step, quantity);
+    const char align = step.column().row.text_align == 'L' ? 'L' : 'R';
+    QString text = numeric_arrange(picture, quantity, align, context.table.mqnt_w_dec_zero);
+    if (!format::is_yes(step.column().row.print_zero) && (stored + cases).is_zero())
+        text = QString("0").rightJustified(static_cast<int>(text.size()));
+    step.append(text);
+}
+
+/// `QNT_FREE_DEAL`: the quantity followed by the deal in the format's brackets, or by its free goods.
+void quantity_free_deal(ColumnStep& step) {
+    auto& context = step.context();
+    const auto& line = step.line();
+    const Decimal stored = LINE_NUMBER(quantity)(line);
+    const Decimal quantity = in_whole_cases(step, signed_quantity(line, stored));
+    const QString a = quantity_text(context, quantity, context.table.mqnt_w_dec_zero);
+    const QString free = LINE_TEXT(free)(line).trimmed(), deal = LINE_TEXT(deal)(line).trimmed();
+    const int width = step.width();
+    QString shown;
+    if (!leading_number(free).is_zero() && !leading_number(deal).is_zero()) {
+        const QString opening = context.table.mdeal_seperator;
+        static const std::map<QString, QString> closings{{"(", ")"}, {"[", "]"}, {"{", "}"}, {"<", ">"}};
+        const auto closing = closings.find(opening);
+        const QString b =
+            opening + free + "+" + deal + (closing == closings.end() ? QString() : closing->second);
+        const int gap = width - static_cast<int>(a.size() + b.size());
+        if (gap > 2)
+            shown = a + "  " + b + QString(gap - 2, ' ');
+        else if (gap > 0)
+            shown = a + QString(gap, ' ') + b;
+        else
+            shown = a + b;
+    } else {
+        const QString part = free_part(context.item.mfree_qnt);
+        shown = (part.isEmpty() ? a : a + "+" + part).leftJustified(width);
+    }
+    step.append(shown);
+    if (!stored.is_zero())
+        context.column.yes_data = true;
+}
+
+/// `CASE_QNT` and `QNT_IN_3RD_UNIT`: only a column with a picture prints them.
+void other_unit_column(ColumnStep& step, Decimal value) {
+    const QString picture = step.column().row.format_fld.trimmed();
+    if (picture.isEmpty())
+        return;
+    const char align = step.column().row.text_align == 'L' || step.column().row.text_align == 'C'
+                           ? step.column().row.text_align
+                           : 'R';
+    if (value.is_zero()) {
+        step.append(QString(static_cast<int>(picture.size()), ' '));
+        return;
+    }
+    step.append(numeric_arrange(picture, value, align, step.context().table.mqnt_w_dec_zero));
+    step.context().column.yes_data = true;
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
@@ -405,6 +540,47 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"QUANTITY", [](ColumnStep& s) { quantity_column(s, false); }},
+        {"QNT_IN_LWR_UNIT", [](ColumnStep& s) { quantity_column(s, true); }},
+        {"QNT_FREE_DEAL", quantity_free_deal},
+        {"QNT_FREE",
+         [](ColumnStep& s) {
+             const Decimal quantity =
+                 in_whole_cases(s, signed_quantity(s.line(), LINE_NUMBER(quantity)(s.line())));
+             const QString a = quantity_text(s.context(), quantity, 3);
+             const QString part = free_part(s.context().item.mfree_qnt);
+             s.add_to_mfld(part.isEmpty() ? a : a + "+" + part);
+         }},
+        {"FREE_QNT",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog == Kind::Order)
+                 return;
+             const QString picture = s.column().row.format_fld.trimmed();
+             const Decimal free = s.context().item.mfree_qnt;
+             const char align = s.column().row.text_align == 'L' || s.column().row.text_align == 'C'
+                                    ? s.column().row.text_align
+                                    : 'R';
+             s.add_to_mfld(picture.isEmpty()
+                               ? free.text()
+                               : numeric_arrange(picture, free, align, s.context().table.mqnt_w_dec_zero));
+             s.context().column.yes_data = true;
+         }},
+        {"BONUS",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 s.add_to_mfld(s.context().item.mbonus);
+         }},
+        {"FREEDEAL",
+         [](ColumnStep& s) {
+             const QString free = LINE_TEXT(free)(s.line()).trimmed(),
+                           deal = LINE_TEXT(deal)(s.line()).trimmed();
+             s.add_to_mfld(!leading_number(free).is_zero() && !leading_number(deal).is_zero()
+                               ? free + "+" + deal
+                               : free);
+         }},
+        {"CASE_PC_QNT", [](ColumnStep& s) { s.add_to_mfld(s.context().line.mcase_pc_qnt); }},
+        {"CASE_QNT", [](ColumnStep& s) { other_unit_column(s, s.context().line.mcase_qnt); }},
+        {"QNT_IN_3RD_UNIT", [](ColumnStep& s) { other_unit_column(s, s.context().line.mqnt_in_3rd_unit); }},
         {"DISC_MIN_TAX",
          [](ColumnStep& s) {
              if (s.context().frame.mprog != Kind::Order)

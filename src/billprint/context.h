@@ -316,9 +316,12 @@ struct TableState {
     bool mstr = false;        ///< the table wrote its pitch resets, outside preview
     platform::Codes spc_code; ///< what every text item line starts with
     bool mcond1_item_printed = false;
-    std::vector<QString> dmrp; ///< each item code and MRP met on the document's lines
-    int list_size = 0;         ///< the entries of the line list
-    int msrl_cnt = 0;          ///< serial lists of the current line
+    std::vector<QString> dmrp;      ///< each item code and MRP met on the document's lines
+    int list_size = 0;              ///< the entries of the line list
+    int msrl_cnt = 0;               ///< serial lists of the current line
+    bool is_case = false;           ///< the current line's quantity was shown in cases
+    int qnt_deci = 0;               ///< the company's decimals of quantities
+    bool qunit_col_in_sale = false; ///< sale lines carry their own unit
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.

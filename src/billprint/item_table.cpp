@@ -26,6 +26,12 @@ struct ItemHsn {
 
 DB_ROW(ItemHsn, item_code, hsncode)
 
+struct QuantitySettings {
+    int qnt_deci = 0;
+    QString qunit_col_in_sale;
+};
+DB_ROW(QuantitySettings, qnt_deci, qunit_col_in_sale)
+
 struct LineCharge {
     int src_rec_no = 0;
     int data_code = 0;
@@ -252,6 +258,11 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
         document.rows);
     if (returned)
         collect(returned->lines);
+    if (const auto settings =
+            year_.db.first<QuantitySettings>("SELECT qnt_deci, qunit_col_in_sale FROM ask_field LIMIT 1")) {
+        qnt_deci_ = settings->qnt_deci;
+        qunit_col_in_sale_ = settings->qunit_col_in_sale.trimmed() == "Y";
+    }
     if (codes.empty())
         return;
     descriptions_ = read_descriptions(year_.db, codes);
@@ -305,6 +316,8 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
         zero_totals(context);
     read_settings(context);
     read_items(document, returned);
+    table.qnt_deci = qnt_deci_;
+    table.qunit_col_in_sale = qunit_col_in_sale_;
 
     const auto entries = line_list(document, returned, gst, item_order_of(table.mitem_order));
     table.list_size = static_cast<int>(entries.size());
@@ -348,6 +361,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
 
             context.line = {};
             context.item = {};
+            table.is_case = false;
             auto& line = context.line;
             auto& item = context.item;
 

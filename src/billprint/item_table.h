@@ -42,7 +42,9 @@ private:
     std::unordered_map<int, rows::Product1> items_;
     Descriptions descriptions_;
     std::unordered_map<int, QString> hsn_codes_; ///< by item code
-    std::unordered_map<int, int> extra_charges_; ///< by the key of a sale's line
+    std::unordered_map<int, int> extra_charges_;
+    int qnt_deci_ = 0;
+    bool qunit_col_in_sale_ = false; ///< by the key of a sale's line
 };
 
 /// The line's place in the tables by tax rate (`DTAX`): the rate found, or a new slot after `CURR_DIME`.

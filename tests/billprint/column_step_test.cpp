@@ -199,5 +199,69 @@ TEST_F(Columns, DealRatesAndMrpMargins) {
     EXPECT_EQ(print(RowBuilder('M', "SPR_MRP_DF", 1).column(5)), "     ");
 }
 
+TEST_F(Columns, QuantitiesByTheFormatsWayWithDecimalsAndCases) {
+    const auto quantity = RowBuilder('M', "QUANTITY", 1).column(7).picture("999.999");
+    sale.quantity = Decimal("2.5");
+    context.table.mqnt_w_dec_zero = 3;
+    EXPECT_EQ(print(quantity), "    2.5");
+    sale.quantity = 2;
+    EXPECT_EQ(print(quantity), "      2");
+    context.table.mqnt_w_dec_zero = 1;
+    sale.quantity = Decimal("2.5");
+    EXPECT_EQ(print(quantity), "  2.500");
+    sale.quantity = 0;
+    EXPECT_EQ(print(quantity), "      0");
+    EXPECT_FALSE(context.column.yes_data);
+
+    context.table.mqnt_to_case = 1;
+    sale.casesize = "12";
+    sale.quantity = 24;
+    EXPECT_EQ(print(RowBuilder('M', "QUANTITY", 1).column(3).picture("999")), "  2");
+    EXPECT_TRUE(context.table.is_case);
+    context.table.is_case = false;
+    sale.quantity = 25;
+    EXPECT_EQ(print(RowBuilder('M', "QUANTITY", 1).column(3).picture("999")), " 25");
+    EXPECT_FALSE(context.table.is_case);
+    sale.casesize = "1";
+    sale.quantity = 24;
+    EXPECT_EQ(print(RowBuilder('M', "QUANTITY", 1).column(3).picture("999")), " 24");
+
+    struct Case {
+        char unit;
+        int cases, quantity;
+        const char* shown;
+    } const lower[] = {{' ', 3, 0, " 30"}, {'C', 0, 3, " 30"}, {'P', 0, 7, "  7"}};
+    context.table.mqnt_to_case = 0;
+    sale.casesize = "10";
+    for (const auto& c : lower) {
+        sale.qnt_unit = c.unit;
+        sale.case_qnt = c.cases;
+        sale.quantity = c.quantity;
+        EXPECT_EQ(print(RowBuilder('M', "QNT_IN_LWR_UNIT", 1).column(3).picture("999")), c.shown) << c.unit;
+    }
+}
+
+TEST_F(Columns, QuantitiesWithTheirFreeGoodsAndDeals) {
+    const auto together = RowBuilder('M', "QNT_FREE_DEAL", 1).column(15);
+    sale.quantity = 10;
+    sale.free = "2";
+    sale.deal = "10";
+    context.table.mdeal_seperator = "(";
+    EXPECT_EQ(print(together), "10  (2+10)     ");
+    sale.deal.clear();
+    context.item.mfree_qnt = 2;
+    EXPECT_EQ(print(together), "10+2           ");
+    context.item.mfree_qnt = Decimal("0.5");
+    EXPECT_EQ(print(together), "10+.5          ");
+    sale.quantity = Decimal("2.5");
+    context.table.qnt_deci = 2;
+    context.table.mqnt_w_dec_zero = 1;
+    EXPECT_EQ(print(RowBuilder('M', "QNT_FREE", 1).column(8)), "2.5+.5  ");
+
+    context.item.mfree_qnt = 0;
+    EXPECT_EQ(print(RowBuilder('M', "FREE_QNT", 1).column(2).picture("99")), " 0");
+    EXPECT_TRUE(context.column.yes_data);
+}
+
 } // namespace
 } // namespace billprint
