@@ -492,6 +492,78 @@ void other_unit_column(ColumnStep& step, Decimal value) {
     step.context().column.yes_data = true;
 }
 
+/// The per-unit rate of a line from which rate columns start: a purchase's wholesale rate, the rate of a
+/// return, an order's price per unit, or a sale's price per unit.
+Decimal basic_line_rate(const ItemLine& line) {
+    if (line.returned || as<rows::Return2>(line))
+        return LINE_NUMBER(rate)(line);
+    if (const auto* purchase = as<rows::Purch1>(line))
+        return purchase->wh_sl_rate;
+    if (const auto* order = as<rows::Order2>(line))
+        return order->quantity.is_zero() ? Decimal() : order->pur_price / order->quantity;
+    if (const auto* sale = as<rows::COrder1>(line))
+        return sale->quantity.is_zero() ? Decimal() : sale->sale_price / sale->quantity;
+    return {};
+}
+
+/// The sale's header, when a sale is being printed.
+const rows::COrder* sale_header(const PrintContext& context) {
+    const auto* sale = context.document ? std::get_if<SaleDocument>(&context.document->rows) : nullptr;
+    return sale ? &sale->header : nullptr;
+}
+
+/// The sale-rate form: the basic line rate, but a retail sale's own line by its quantity in loose units.
+Decimal sale_rate(ColumnStep& step) {
+    const auto& line = step.line();
+    const auto* sale = as<rows::COrder1>(line);
+    const auto* header = sale_header(step.context());
+    if (sale && !line.returned && header && (header->sale_type == 'R' || header->sale_type == 'J')) {
+        const Decimal loose = sale->case_qnt * sale->boxsize + sale->quantity;
+        return loose.is_zero() ? Decimal() : sale->sale_price / loose;
+    }
+    return basic_line_rate(line);
+}
+
+/// The decimals of the column's picture, or `otherwise` without one.
+int picture_decimals(const ColumnStep& step, int otherwise) {
+    const QString picture = step.column().row.format_fld.trimmed();
+    if (picture.isEmpty())
+        return otherwise;
+    const qsizetype point = picture.lastIndexOf('.');
+    return point < 0 ? 0 : static_cast<int>(picture.size() - point - 1);
+}
+
+/// A rate through the column's picture; without one through "999.99", blanks filling the column's width on
+/// the text line, and on the drawn text too when `pad_drawn`.
+void rate_with_tax_column(ColumnStep& step, Decimal rate, bool pad_drawn) {
+    if (!step.picture().isEmpty()) {
+        step.add_number(rate);
+        return;
+    }
+    const QString text = Picture("999.99").format(rate);
+    const QString padding(std::max(0, step.width() - static_cast<int>(text.size())), ' ');
+    append_apart(step, text + padding, pad_drawn ? text + padding : text);
+    if (!rate.is_zero())
+        step.context().column.yes_data = true;
+}
+
+/// The rate with tax of a line as the rate columns show it: purchases and returns their stored rates.
+Decimal rate_with_tax(ColumnStep& step, Decimal own_value) {
+    const auto& line = step.line();
+    if (line.returned || as<rows::Return2>(line))
+        return LINE_NUMBER(rate)(line);
+    if (const auto* purchase = as<rows::Purch1>(line))
+        return purchase->wh_sl_rate;
+    return own_value;
+}
+
+/// A rate that has its form only with a picture; without one it goes through "999.99".
+void pictured_rate(ColumnStep& step, Decimal rate) {
+    if (step.picture().isEmpty())
+        step.picture() = "999.99";
+    step.add_number(rate);
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
@@ -540,6 +612,104 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"SALE_PRICE", [](ColumnStep& s) { pictured_rate(s, sale_rate(s)); }},
+        {"RATEDIVTAX",
+         [](ColumnStep& s) {
+             const Decimal rate = sale_rate(s) * 100 / (100 + gst_rate_of(s.line()));
+             s.context().line.ratedivtax = rate;
+             pictured_rate(s, rate);
+         }},
+        {"BASRATE_MIN_DIS",
+         [](ColumnStep& s) {
+             Decimal counted = LINE_NUMBER(quantity)(s.line());
+             const auto* header = sale_header(s.context());
+             if (as<rows::COrder1>(s.line()) && header && header->case_eff == 'Y')
+                 counted += LINE_NUMBER(case_qnt)(s.line()) * leading_number(LINE_TEXT(casesize)(s.line()));
+             const int decimals = picture_decimals(s, 2);
+             pictured_rate(s, counted.is_zero()
+                                  ? sale_rate(s)
+                                  : (s.context().item.mbasamt_min_dis / counted).round(decimals));
+         }},
+        {"RATE_STRIP_LOOS",
+         [](ColumnStep& s) {
+             const Kind kind = s.context().frame.mprog;
+             if (kind != Kind::Sale && kind != Kind::Return && kind != Kind::Breakage)
+                 return;
+             Decimal rate = kind == Kind::Sale ? sale_rate(s) : LINE_NUMBER(rate)(s.line());
+             const Decimal box = LINE_NUMBER(boxsize)(s.line());
+             if (!LINE_NUMBER(quantity)(s.line()).is_zero() && !box.is_zero())
+                 rate = rate / box;
+             pictured_rate(s, rate);
+         }},
+        {"RATEMINUSDIS",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog == Kind::Order)
+                 return;
+             const Decimal rate = basic_line_rate(s.line());
+             const Decimal off = (rate * LINE_NUMBER(discount)(s.line()) / 100).round(picture_decimals(s, 2));
+             rate_with_tax_column(s, rate - off, false);
+         }},
+        {"RATEPLUSTAX",
+         [](ColumnStep& s) {
+             rate_with_tax_column(s, rate_with_tax(s, s.context().line.rateplustax), true);
+         }},
+        {"RT_M_DIS_P_TAX",
+         [](ColumnStep& s) {
+             rate_with_tax_column(s, rate_with_tax(s, s.context().line.ratemindisplustax), true);
+         }},
+        {"AMTWODIS",
+         [](ColumnStep& s) {
+             if (!s.picture().isEmpty())
+                 s.add_number(s.context().item.mamtwodis);
+         }},
+        {"PUR_PRICE",
+         [](ColumnStep& s) {
+             const auto* purchase = as<rows::Purch1>(s.line());
+             if (!purchase || s.context().frame.mprog != Kind::Purchase)
+                 return;
+             Decimal rate;
+             if (!purchase->quantity.is_zero()) {
+                 rate = leading_number(purchase->net_rate);
+                 if (rate.is_zero())
+                     rate = purchase->pur_price / purchase->quantity;
+             }
+             number_column(s, rate);
+         }},
+        {"DISCMINTAX",
+         [](ColumnStep& s) {
+             const bool gst = s.context().frame.mgst_bill;
+             const Decimal rate = gst                          ? gst_rate_of(s.line())
+                                  : as<rows::Purch1>(s.line()) ? LINE_NUMBER(bst)(s.line())
+                                                               : LINE_NUMBER(ic)(s.line());
+             const Decimal difference = LINE_NUMBER(discount)(s.line()) - rate;
+             if (difference.is_zero()) {
+                 s.add_to_mfld(QString());
+                 return;
+             }
+             const QString size = s.picture().isEmpty()
+                                      ? difference.abs().text()
+                                      : Picture(s.picture().toStdString()).format(difference.abs()).trimmed();
+             s.add_to_mfld((difference > Decimal() ? "+" : "-") + size);
+         }},
+        {"AD_CHR_PER_U", [](ColumnStep& s) { pictured_rate(s, LINE_NUMBER(ad_chr_per_u)(s.line())); }},
+        {"AD_CHR_PERU_AMT",
+         [](ColumnStep& s) {
+             const auto* sale = as<rows::COrder1>(s.line());
+             pictured_rate(s, sale ? sale->tot_qnt * leading_number(sale->ad_chr_per_u)
+                                   : LINE_NUMBER(oth_charge)(s.line()));
+         }},
+        {"CHR_W_TAX",
+         [](ColumnStep& s) {
+             if (const auto* job = as<rows::JcardDet>(s.line()))
+                 number_column(s, job->amt - job->tax_amt - job->cgst_amt);
+         }},
+        {"MRP_NRT_DFPER",
+         [](ColumnStep& s) {
+             const Decimal mrp = LINE_NUMBER(mrp)(s.line());
+             const Decimal net = s.context().line.prop_net_rate;
+             number_column(s,
+                           mrp.is_zero() || net.is_zero() ? Decimal() : ((mrp - net) * 100 / mrp).round(2));
+         }},
         {"QUANTITY", [](ColumnStep& s) { quantity_column(s, false); }},
         {"QNT_IN_LWR_UNIT", [](ColumnStep& s) { quantity_column(s, true); }},
         {"QNT_FREE_DEAL", quantity_free_deal},

@@ -263,5 +263,51 @@ TEST_F(Columns, QuantitiesWithTheirFreeGoodsAndDeals) {
     EXPECT_TRUE(context.column.yes_data);
 }
 
+TEST_F(Columns, RatesInTheirSeveralForms) {
+    Document document;
+    SaleDocument retail;
+    retail.header.sale_type = 'R';
+    document.rows = retail;
+    context.document = &document;
+    sale.case_qnt = 2;
+    sale.boxsize = 10;
+    sale.quantity = 5;
+    sale.sale_price = 250;
+    // 250 for 2 x 10 + 5 loose units
+    EXPECT_EQ(print(RowBuilder('M', "SALE_PRICE", 1).column(6).picture("999.99")), " 10.00");
+    context.document = nullptr;
+
+    sale.case_qnt = 0;
+    sale.quantity = 1;
+    sale.sale_price = 118;
+    sale.gst = 18;
+    EXPECT_EQ(print(RowBuilder('M', "RATEDIVTAX", 1).column(6).picture("999.99")), "100.00");
+    EXPECT_EQ(context.line.ratedivtax, Decimal(100));
+
+    sale.sale_price = 100;
+    sale.discount = 10;
+    EXPECT_EQ(print(RowBuilder('M', "RATEMINUSDIS", 1).column(8)), " 90.00  ");
+
+    sale.gst = 0;
+    sale.ic = 5;
+    sale.discount = 12;
+    const auto less_tax = RowBuilder('M', "DISCMINTAX", 1).column(6).picture("99.99");
+    EXPECT_EQ(print(less_tax), "+7.00 ");
+    sale.discount = 5;
+    EXPECT_EQ(print(less_tax), "      ");
+
+    sale.mrp = 100;
+    context.line.prop_net_rate = 80;
+    EXPECT_EQ(print(RowBuilder('M', "MRP_NRT_DFPER", 1).column(7)), "  20.00");
+
+    rows::Purch1 purchase;
+    purchase.wh_sl_rate = Decimal("45.5");
+    context.form = format::Format("F", {RowBuilder('M', "RATEPLUSTAX", 1).column(8)});
+    build_item_columns(context);
+    context.column = {};
+    column_step(context, context.columns.dfld_array.front(), {.row = &purchase, .item = &item});
+    EXPECT_EQ(context.column.mfld.text(), " 45.50  ");
+}
+
 } // namespace
 } // namespace billprint
