@@ -564,6 +564,33 @@ void pictured_rate(ColumnStep& step, Decimal rate) {
     step.add_number(rate);
 }
 
+/// `REMARK`: the line's remark; one of several lines shows its first, and the others follow the item line.
+void remark_column(ColumnStep& step) {
+    auto& context = step.context();
+    const Kind kind = context.frame.mprog;
+    if (kind != Kind::Purchase && kind != Kind::Sale && kind != Kind::Return && kind != Kind::Breakage)
+        return;
+    const auto& line = step.line();
+    std::pair<QString, int> key;
+    if (const auto* note = as<rows::Return2>(line))
+        key = {"RR", note->rt_rec_no};
+    else if (const auto* purchase = as<rows::Purch1>(line))
+        key = {"P1", purchase->p_rec_no};
+    else if (const auto* sale = as<rows::COrder1>(line))
+        key = {"RS", sale->s_rec_no};
+    const auto found = context.table.remarks.find(key);
+    const QString remark = found == context.table.remarks.end() ? QString() : found->second;
+    if (!remark.contains('\r')) {
+        step.add_to_mfld(remark);
+        return;
+    }
+    QString text = remark.trimmed();
+    text.replace("\r\n", "\r");
+    const QStringList lines = text.split('\r');
+    context.table.rem_arr.assign(lines.begin(), lines.end());
+    step.add_to_mfld(lines.front());
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
@@ -612,6 +639,19 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"REMARK", remark_column},
+        {"REJECTED",
+         [](ColumnStep& s) {
+             const Kind kind = s.context().frame.mprog;
+             if (kind != Kind::Return && kind != Kind::Breakage)
+                 return;
+             const auto* document = s.context().document;
+             const auto* note = document ? std::get_if<ReturnDocument>(&document->rows) : nullptr;
+             const auto* line = as<rows::Return2>(s.line());
+             s.add_to_mfld(note && line && note->header.salepur == 'C' && line->not_to_stl == 'Y'
+                               ? QStringLiteral("REJECTED")
+                               : QString());
+         }},
         {"SALE_PRICE", [](ColumnStep& s) { pictured_rate(s, sale_rate(s)); }},
         {"RATEDIVTAX",
          [](ColumnStep& s) {

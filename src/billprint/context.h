@@ -12,6 +12,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <map>
 #include <optional>
 
 namespace platform {
@@ -322,6 +323,9 @@ struct TableState {
     bool is_case = false;           ///< the current line's quantity was shown in cases
     int qnt_deci = 0;               ///< the company's decimals of quantities
     bool qunit_col_in_sale = false; ///< sale lines carry their own unit
+    /// The remarks of the document's lines, by their kind ("P1" purchase, "RS" sale, "RR" return) and key.
+    std::map<std::pair<QString, int>, QString> remarks;
+    std::vector<QString> rem_arr; ///< the lines of the current line's remark, when it has several
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.

@@ -32,6 +32,13 @@ struct QuantitySettings {
 };
 DB_ROW(QuantitySettings, qnt_deci, qunit_col_in_sale)
 
+struct RemarkRow {
+    QString ent_type;
+    int s_no = 0;
+    QString narration;
+};
+DB_ROW(RemarkRow, ent_type, s_no, narration)
+
 struct LineCharge {
     int src_rec_no = 0;
     int data_code = 0;
@@ -263,6 +270,29 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
         qnt_deci_ = settings->qnt_deci;
         qunit_col_in_sale_ = settings->qunit_col_in_sale.trimmed() == "Y";
     }
+    remarks_.clear();
+    std::vector<int> remark_keys[3];
+    if (const auto* sale = std::get_if<SaleDocument>(&document.rows))
+        for (const auto& line : sale->lines)
+            remark_keys[0].push_back(line.row.s_rec_no);
+    if (const auto* purchase = std::get_if<PurchaseDocument>(&document.rows))
+        for (const auto& line : purchase->lines)
+            remark_keys[1].push_back(line.row.p_rec_no);
+    if (const auto* note = std::get_if<ReturnDocument>(&document.rows))
+        for (const auto& line : note->lines)
+            remark_keys[2].push_back(line.row.rt_rec_no);
+    if (returned)
+        for (const auto& line : returned->lines)
+            remark_keys[2].push_back(line.row.rt_rec_no);
+    const char* const remark_kinds[3] = {"RS", "P1", "RR"};
+    for (int kind = 0; kind < 3; ++kind)
+        if (!remark_keys[kind].empty())
+            year_.db.each<RemarkRow>(
+                "SELECT ent_type, s_no, narration FROM narration WHERE ent_type = ? AND s_no IN (?) "
+                "ORDER BY auto_id",
+                {QString(remark_kinds[kind]), db::list(remark_keys[kind])}, [&](const RemarkRow& row) {
+                    remarks_.emplace(std::pair(row.ent_type.trimmed(), row.s_no), row.narration);
+                });
     if (codes.empty())
         return;
     descriptions_ = read_descriptions(year_.db, codes);
@@ -317,6 +347,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     read_settings(context);
     read_items(document, returned);
     table.qnt_deci = qnt_deci_;
+    table.remarks = remarks_;
     table.qunit_col_in_sale = qunit_col_in_sale_;
 
     const auto entries = line_list(document, returned, gst, item_order_of(table.mitem_order));
@@ -573,6 +604,7 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
             table.dmrp.push_back(own_key);
     }
 
+    table.rem_arr.clear();
     for (int run = 1; run <= table.msub_order_cnt; ++run) {
         text.mfld = {};
         text.xtext.clear();
@@ -600,6 +632,16 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
                                       .points = static_cast<double>(copy.mfont_size)}});
         if (run == 1 && !context.word && descriptions_.contains(item_code))
             item_descr_prn(context, facts, descriptions_);
+    }
+
+    if (table.rem_arr.size() > 1 && text_output) {
+        const auto remark = std::find_if(
+            context.columns.dfld_array.begin(), context.columns.dfld_array.end(),
+            [](const ItemColumn& column) { return format::same_name(column.row.fld_name, u"REMARK"); });
+        const int start = remark == context.columns.dfld_array.end() ? 0 : static_cast<int>(remark->start);
+        for (std::size_t index = 1; index < table.rem_arr.size(); ++index)
+            context.put_line(QString(start, ' ') + table.rem_arr[index], 'I',
+                             context.frame.mprog == Kind::Sale ? item_code : 0);
     }
 
     if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0 && !context.draws() &&

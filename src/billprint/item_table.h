@@ -5,6 +5,7 @@
 #include "billprint/item_descriptions.h"
 #include "db/rows/product1.h"
 
+#include <map>
 #include <unordered_map>
 
 class Prompter;
@@ -43,6 +44,7 @@ private:
     Descriptions descriptions_;
     std::unordered_map<int, QString> hsn_codes_; ///< by item code
     std::unordered_map<int, int> extra_charges_;
+    std::map<std::pair<QString, int>, QString> remarks_;
     int qnt_deci_ = 0;
     bool qunit_col_in_sale_ = false; ///< by the key of a sale's line
 };

@@ -202,5 +202,17 @@ TEST_F(ItemTableTest, AnItemsCodesChargesAndDescriptionAreReadWithTheDocument) {
     EXPECT_EQ(context.amounts.gext_charge, Decimal(5));
 }
 
+TEST_F(ItemTableTest, ARemarkOfSeveralLinesContinuesUnderItsColumn) {
+    auto& db = company.db();
+    db.exec("INSERT INTO narration (ent_type, s_no, narration) VALUES ('RS', 1, ?)",
+            {QString("FIRST\r\nSECOND\r\nTHIRD")});
+    db.exec("INSERT INTO narration (ent_type, s_no, narration) VALUES ('RS', 2, 'LONG REMARK TEXT')");
+    db.exec("INSERT INTO narration (ent_type, s_no, narration) VALUES ('RR', 2, 'OF A RETURN')");
+    add_line(1, "B1", 0, 1, 0, {.goods = 1});
+    add_line(2, "B2", 0, 1, 0, {.goods = 1});
+    EXPECT_THAT(print({}, {RowBuilder('M', "BATCH", 1).column(6), RowBuilder('M', "REMARK", 2).column(8)}),
+                ElementsAre("B1    FIRST   ", "      SECOND", "      THIRD", "B2    LONG REM"));
+}
+
 } // namespace
 } // namespace billprint
