@@ -591,6 +591,44 @@ void remark_column(ColumnStep& step) {
     step.add_to_mfld(lines.front());
 }
 
+/// A one-letter field of the line's row, a blank on rows without it.
+#define LINE_LETTER(field)                                                                                   \
+    [](const ItemLine& line) -> char {                                                                       \
+        return std::visit(                                                                                   \
+            [](const auto* row) -> char {                                                                    \
+                if constexpr (requires { row->field + 0; })                                                  \
+                    return row->field;                                                                       \
+                else                                                                                         \
+                    return ' ';                                                                              \
+            },                                                                                               \
+            line.row);                                                                                       \
+    }
+
+/// The name of one of the item's units: 1 its lower unit, 2 its case, 3 its third unit.
+QString unit_name(ColumnStep& step, int which) {
+    const auto* item = step.line().item;
+    if (!item)
+        return {};
+    const int code = which == 1 ? item->unit_code1 : which == 2 ? item->unit_code2 : item->unit_code3;
+    const auto& names = step.context().table.unit_names;
+    const auto found = names.find(code);
+    return found == names.end() ? QString() : found->second.trimmed();
+}
+
+/// A unit's name in the column's width on the text line, and as it is (within the width) on drawn pages.
+void unit_text(ColumnStep& step, const QString& name) {
+    const int width = step.width();
+    const QString cut = name.size() >= width ? name.left(width) : name;
+    append_apart(step, cut.leftJustified(width), cut);
+}
+
+/// The unit in which the quantity columns showed the line's quantity.
+QString quantity_unit(ColumnStep& step, char stored_unit) {
+    const auto& table = step.context().table;
+    const bool in_cases = table.qunit_col_in_sale ? stored_unit == 'C' : table.is_case;
+    return unit_name(step, in_cases ? 2 : 1);
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
@@ -639,6 +677,58 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"LOWER_UNIT",
+         [](ColumnStep& s) {
+             const bool had_data = s.context().column.yes_data;
+             if (LINE_NUMBER(quantity)(s.line()).is_zero())
+                 s.append(QString(s.width(), ' '));
+             else
+                 unit_text(s, unit_name(s, 1));
+             s.context().column.yes_data = had_data;
+         }},
+        {"3RD_UNIT", [](ColumnStep& s) { unit_text(s, unit_name(s, 3)); }},
+        {"QNT_UNIT",
+         [](ColumnStep& s) {
+             if (LINE_NUMBER(quantity)(s.line()).is_zero())
+                 return s.append(QString(s.width(), ' '));
+             unit_text(s, quantity_unit(s, LINE_LETTER(qnt_unit)(s.line())));
+             s.context().column.yes_data = true;
+         }},
+        {"N_RATE_QNT_UNIT",
+         [](ColumnStep& s) {
+             if (LINE_NUMBER(quantity)(s.line()).is_zero())
+                 return s.append(QString(s.width(), ' '));
+             unit_text(s, quantity_unit(s, LINE_LETTER(qnt_unit)(s.line())));
+             s.context().column.yes_data = true;
+         }},
+        {"FREE_UNIT",
+         [](ColumnStep& s) {
+             const QString free = LINE_TEXT(free)(s.line()).trimmed(),
+                           deal = LINE_TEXT(deal)(s.line()).trimmed();
+             const QString shown = free.isEmpty() ? QString() : deal.isEmpty() ? free : free + "+" + deal;
+             if (shown.contains('+'))
+                 append_apart(s, QString(s.width(), ' '), {});
+             else
+                 unit_text(s, unit_name(s, 1));
+             if (!shown.isEmpty())
+                 s.context().column.yes_data = true;
+         }},
+        {"CASE_UNIT",
+         [](ColumnStep& s) {
+             s.add_to_mfld(s.context().line.mcase_qnt.is_zero() ? QString() : unit_name(s, 2));
+         }},
+        {"RATE_UNIT",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog == Kind::Purchase)
+                 return;
+             const Decimal rate = basic_line_rate(s.line());
+             if (!rate.is_zero() && !LINE_NUMBER(quantity)(s.line()).is_zero())
+                 unit_text(s, unit_name(s, LINE_LETTER(rate_of)(s.line()) == 'C' ? 2 : 1));
+             else
+                 s.append(QString(s.width(), ' '));
+             if (!rate.is_zero())
+                 s.context().column.yes_data = true;
+         }},
         {"REMARK", remark_column},
         {"REJECTED",
          [](ColumnStep& s) {

@@ -325,7 +325,8 @@ struct TableState {
     bool qunit_col_in_sale = false; ///< sale lines carry their own unit
     /// The remarks of the document's lines, by their kind ("P1" purchase, "RS" sale, "RR" return) and key.
     std::map<std::pair<QString, int>, QString> remarks;
-    std::vector<QString> rem_arr; ///< the lines of the current line's remark, when it has several
+    std::vector<QString> rem_arr;      ///< the lines of the current line's remark, when it has several
+    std::map<int, QString> unit_names; ///< the names of the units of the document's items, by code
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.

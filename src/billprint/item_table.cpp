@@ -39,6 +39,12 @@ struct RemarkRow {
 };
 DB_ROW(RemarkRow, ent_type, s_no, narration)
 
+struct UnitName {
+    int u_code = 0;
+    QString u_name;
+};
+DB_ROW(UnitName, u_code, u_name)
+
 struct LineCharge {
     int src_rec_no = 0;
     int data_code = 0;
@@ -312,6 +318,15 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
     }
     year_.db.each<rows::Product1>("SELECT * FROM product1 WHERE item_code IN (?)", {db::list(codes)},
                                   [&](const rows::Product1& item) { items_.emplace(item.item_code, item); });
+    std::vector<int> units;
+    for (const auto& [code, item] : items_)
+        for (const int unit : {item.unit_code1, item.unit_code2, item.unit_code3})
+            if (unit != 0)
+                units.push_back(unit);
+    unit_names_.clear();
+    if (!units.empty())
+        year_.db.each<UnitName>("SELECT u_code, u_name FROM munit WHERE u_code IN (?)", {db::list(units)},
+                                [&](const UnitName& unit) { unit_names_.emplace(unit.u_code, unit.u_name); });
 }
 
 void ItemTableDriver::middle_print(PrintContext& context, const Document& document, TablePass pass,
@@ -348,6 +363,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     read_items(document, returned);
     table.qnt_deci = qnt_deci_;
     table.remarks = remarks_;
+    table.unit_names = unit_names_;
     table.qunit_col_in_sale = qunit_col_in_sale_;
 
     const auto entries = line_list(document, returned, gst, item_order_of(table.mitem_order));

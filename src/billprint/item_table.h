@@ -45,6 +45,7 @@ private:
     std::unordered_map<int, QString> hsn_codes_; ///< by item code
     std::unordered_map<int, int> extra_charges_;
     std::map<std::pair<QString, int>, QString> remarks_;
+    std::map<int, QString> unit_names_;
     int qnt_deci_ = 0;
     bool qunit_col_in_sale_ = false; ///< by the key of a sale's line
 };

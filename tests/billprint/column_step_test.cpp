@@ -309,5 +309,44 @@ TEST_F(Columns, RatesInTheirSeveralForms) {
     EXPECT_EQ(context.column.mfld.text(), " 45.50  ");
 }
 
+TEST_F(Columns, UnitsNameTheUnitThatTheQuantityWasShownIn) {
+    context.table.unit_names = {{1, "TAB"}, {2, "BOX"}, {3, "CARTON"}};
+    item.unit_code1 = 1;
+    item.unit_code2 = 2;
+    item.unit_code3 = 3;
+    context.table.mqnt_to_case = 1;
+    sale.casesize = "12";
+    const auto line = [&] {
+        context.frame.is_preview = true;
+        context.form = format::Format("F", {RowBuilder('M', "QUANTITY", 1).column(3).picture("999"),
+                                            RowBuilder('M', "QNT_UNIT", 2).column(4)});
+        build_item_columns(context);
+        context.column = {};
+        context.table.is_case = false;
+        for (const auto& column : context.columns.dfld_array)
+            column_step(context, column, {.row = &sale, .item = &item});
+        return context.column.mfld.text();
+    };
+    sale.quantity = 24;
+    EXPECT_EQ(line(), "  2BOX ");
+    sale.quantity = 25;
+    EXPECT_EQ(line(), " 25TAB ");
+
+    EXPECT_EQ(print(RowBuilder('M', "3RD_UNIT", 1).column(4)), "CART");
+    EXPECT_FALSE(context.column.yes_data);
+    sale.free = "2";
+    EXPECT_EQ(print(RowBuilder('M', "FREE_UNIT", 1).column(4)), "TAB ");
+    sale.deal = "10";
+    EXPECT_EQ(print(RowBuilder('M', "FREE_UNIT", 1).column(4)), "    ");
+    EXPECT_TRUE(context.column.xtext.isEmpty());
+    sale.quantity = 0;
+    EXPECT_EQ(print(RowBuilder('M', "LOWER_UNIT", 1).column(4)), "    ");
+    EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "    ");
+    sale.quantity = 2;
+    sale.sale_price = 20;
+    sale.rate_of = 'C';
+    EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "BOX ");
+}
+
 } // namespace
 } // namespace billprint
