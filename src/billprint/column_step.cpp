@@ -629,6 +629,58 @@ QString quantity_unit(ColumnStep& step, char stored_unit) {
     return unit_name(step, in_cases ? 2 : 1);
 }
 
+/// The scheme of a sale's own line or of a returned line; none for other documents.
+TableState::Scheme scheme_of(ColumnStep& step) {
+    const auto& line = step.line();
+    std::pair<char, int> key{' ', 0};
+    if (const auto* note = as<rows::Return2>(line))
+        key = {'R', note->rt_rec_no};
+    else if (const auto* sale = as<rows::COrder1>(line))
+        key = {'S', sale->s_rec_no};
+    const auto& schemes = step.context().table.schemes;
+    const auto found = schemes.find(key);
+    return found == schemes.end() ? TableState::Scheme{} : found->second;
+}
+
+bool scheme_kind(const PrintContext& context) {
+    const Kind kind = context.frame.mprog;
+    return kind == Kind::Sale || kind == Kind::Return || kind == Kind::Breakage;
+}
+
+/// "Rs" and an amount, filled to the picture's width.
+QString rupees(Decimal amount, int width) {
+    return ("Rs" + Picture("9999.99").format(amount)).leftJustified(width);
+}
+
+/// `DISC_SCM`: the discount amount where the format asks for it, the scheme's percentage, or its amount where
+/// the format has no rate-scheme column.
+void scheme_percent(ColumnStep& step) {
+    auto& context = step.context();
+    step.format_fld();
+    const int width = static_cast<int>(step.picture().size());
+    const Decimal discount = LINE_NUMBER(disc_amt)(step.line());
+    const auto scheme = scheme_of(step);
+    const bool rate_column =
+        std::any_of(context.columns.dfld_array.begin(), context.columns.dfld_array.end(),
+                    [](const ItemColumn& c) { return same_name(c.row.fld_name, u"RATE_SCM"); });
+    QString shown;
+    if (!discount.is_zero() && context.table.mdiscamt_scmper == 1) {
+        shown = rupees(discount, width);
+    } else if (!scheme.per.is_zero()) {
+        QString picture = step.picture();
+        if (!picture.contains('%'))
+            picture = picture.mid(1) + "%";
+        shown = Picture(picture.toStdString()).format(scheme.per);
+    } else if (!scheme.on_amt.is_zero() && !rate_column) {
+        shown = rupees(scheme.on_amt, width);
+    } else {
+        shown = QString(width, ' ');
+    }
+    step.append(shown);
+    if (!shown.trimmed().isEmpty())
+        context.column.yes_data = true;
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
@@ -677,6 +729,25 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"RATE_SCM",
+         [](ColumnStep& s) {
+             if (scheme_kind(s.context()))
+                 pictured_rate(s, scheme_of(s).amount);
+         }},
+        {"SCM_UNIT",
+         [](ColumnStep& s) {
+             if (!scheme_kind(s.context()))
+                 return;
+             const auto scheme = scheme_of(s);
+             s.add_to_mfld(scheme.amount.is_zero() ? QString() : unit_name(s, scheme.in_second_unit ? 2 : 1));
+             if (!scheme.amount.is_zero())
+                 s.context().column.yes_data = true;
+         }},
+        {"DISC_SCM",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Order)
+                 scheme_percent(s);
+         }},
         {"LOWER_UNIT",
          [](ColumnStep& s) {
              const bool had_data = s.context().column.yes_data;

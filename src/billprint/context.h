@@ -327,6 +327,12 @@ struct TableState {
     std::map<std::pair<QString, int>, QString> remarks;
     std::vector<QString> rem_arr;      ///< the lines of the current line's remark, when it has several
     std::map<int, QString> unit_names; ///< the names of the units of the document's items, by code
+    /// A line's scheme: a rate scheme, a percentage or an amount, and whether it counts in the second unit.
+    struct Scheme {
+        Decimal amount, per, on_amt;
+        bool in_second_unit = false;
+    };
+    std::map<std::pair<char, int>, Scheme> schemes; ///< by 'S' and a sale line's key, or 'R' and a return's
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.

@@ -45,6 +45,14 @@ struct UnitName {
 };
 DB_ROW(UnitName, u_code, u_name)
 
+struct SchemeRow {
+    QString src_type;
+    int src_rec_no = 0;
+    Decimal amount, per, on_amt;
+    QString eff_vat;
+};
+DB_ROW(SchemeRow, src_type, src_rec_no, amount, per, on_amt, eff_vat)
+
 struct LineCharge {
     int src_rec_no = 0;
     int data_code = 0;
@@ -290,6 +298,21 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
     if (returned)
         for (const auto& line : returned->lines)
             remark_keys[2].push_back(line.row.rt_rec_no);
+    schemes_.clear();
+    const auto read_schemes = [&](const char* source, const std::vector<int>& keys) {
+        if (keys.empty())
+            return;
+        year_.db.each<SchemeRow>(
+            "SELECT src_type, src_rec_no, amount, per, on_amt, eff_vat FROM oth_info "
+            "WHERE ent_type = 'SLSC' AND src_type = ? AND src_rec_no IN (?) ORDER BY auto_id",
+            {QString(source), db::list(keys)}, [&](const SchemeRow& row) {
+                schemes_.emplace(
+                    std::pair(source[0], row.src_rec_no),
+                    TableState::Scheme{row.amount, row.per, row.on_amt, row.eff_vat.trimmed() == "Y"});
+            });
+    };
+    read_schemes("S", remark_keys[0]);
+    read_schemes("R", remark_keys[2]);
     const char* const remark_kinds[3] = {"RS", "P1", "RR"};
     for (int kind = 0; kind < 3; ++kind)
         if (!remark_keys[kind].empty())
@@ -364,6 +387,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     table.qnt_deci = qnt_deci_;
     table.remarks = remarks_;
     table.unit_names = unit_names_;
+    table.schemes = schemes_;
     table.qunit_col_in_sale = qunit_col_in_sale_;
 
     const auto entries = line_list(document, returned, gst, item_order_of(table.mitem_order));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billprint/column_step.h"
+#include "billprint/context.h"
 #include "billprint/copy_composition.h"
 #include "billprint/item_descriptions.h"
 #include "db/rows/product1.h"
@@ -46,6 +47,7 @@ private:
     std::unordered_map<int, int> extra_charges_;
     std::map<std::pair<QString, int>, QString> remarks_;
     std::map<int, QString> unit_names_;
+    std::map<std::pair<char, int>, TableState::Scheme> schemes_;
     int qnt_deci_ = 0;
     bool qunit_col_in_sale_ = false; ///< by the key of a sale's line
 };

@@ -348,5 +348,20 @@ TEST_F(Columns, UnitsNameTheUnitThatTheQuantityWasShownIn) {
     EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "BOX ");
 }
 
+TEST_F(Columns, SchemesByPercentageAmountOrRate) {
+    sale.s_rec_no = 4;
+    const auto percent = RowBuilder('M', "DISC_SCM", 1).column(7).picture("9999.99");
+    context.table.schemes[{'S', 4}] = {.per = 10};
+    EXPECT_EQ(print(percent), " 10.00%");
+    context.table.schemes[{'S', 4}] = {.on_amt = 5};
+    EXPECT_EQ(print(percent), "Rs   5.00");
+    EXPECT_EQ(print(percent, {RowBuilder('M', "RATE_SCM", 2).column(6)}), "       ");
+    context.table.schemes[{'S', 4}] = {.amount = 3};
+    EXPECT_EQ(print(RowBuilder('M', "RATE_SCM", 1).column(6)), "  3.00");
+    context.table.schemes.clear();
+    EXPECT_EQ(print(percent), "       ");
+    EXPECT_FALSE(context.column.yes_data);
+}
+
 } // namespace
 } // namespace billprint
