@@ -6,6 +6,7 @@
 #include "core/text.h"
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace billprint {
@@ -681,6 +682,32 @@ void scheme_percent(ColumnStep& step) {
         context.column.yes_data = true;
 }
 
+/// What the item's columns name besides the item row.
+TableState::ItemNames names_of(ColumnStep& step) {
+    const auto& names = step.context().table.item_names;
+    const auto found = step.line().item ? names.find(step.line().item->item_code) : names.end();
+    return found == names.end() ? TableState::ItemNames{} : found->second;
+}
+
+/// The batch of a sale's own line, when it has one.
+std::optional<TableState::Batch> batch_of_sale(ColumnStep& step) {
+    const auto* sale = as<rows::COrder1>(step.line());
+    if (!sale || step.line().returned || step.context().frame.mprog != Kind::Sale)
+        return std::nullopt;
+    const auto& batches = step.context().table.batches;
+    const auto found = batches.find(sale->s_rec_no);
+    return found == batches.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Adds a code to a legend list once, as "*" and the code in five places.
+void add_to_legend(std::vector<QString>& legend, int code) {
+    if (code == 0)
+        return;
+    const QString entry = "*" + QString::number(code).rightJustified(5);
+    if (std::find(legend.begin(), legend.end(), entry) == legend.end())
+        legend.push_back(entry);
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
@@ -729,6 +756,38 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"COMPANY", [](ColumnStep& s) { s.add_to_mfld(names_of(s).company); }},
+        {"SEC_COMPANY", [](ColumnStep& s) { s.add_to_mfld(names_of(s).sec_company); }},
+        {"RACK", [](ColumnStep& s) { s.add_to_mfld(names_of(s).rack); }},
+        {"PRD_CAT",
+         [](ColumnStep& s) {
+             const auto names = names_of(s);
+             s.add_to_mfld(names.category);
+             add_to_legend(s.context().header.dcategory, names.category_code);
+         }},
+        {"GOD_CODE",
+         [](ColumnStep& s) {
+             const auto& codes = s.context().table.godown_codes;
+             const auto found = codes.find(LINE_NUMBER(godown_no)(s.line()).to_int());
+             s.add_to_mfld(found == codes.end() ? QString() : found->second);
+         }},
+        {"MFG_DATE",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog == Kind::Order)
+                 return;
+             QDate made;
+             if (const auto* purchase = as<rows::Purch1>(s.line());
+                 purchase && s.context().frame.mprog == Kind::Purchase)
+                 made = purchase->mfg_dt;
+             else if (const auto batch = batch_of_sale(s))
+                 made = batch->mfg_dt;
+             s.add_to_mfld(short_date(made));
+         }},
+        {"MFG_CODE",
+         [](ColumnStep& s) {
+             const auto batch = batch_of_sale(s);
+             s.add_to_mfld(batch ? batch->mfg_user_code : QString());
+         }},
         {"RATE_SCM",
          [](ColumnStep& s) {
              if (scheme_kind(s.context()))

@@ -333,6 +333,20 @@ struct TableState {
         bool in_second_unit = false;
     };
     std::map<std::pair<char, int>, Scheme> schemes; ///< by 'S' and a sale line's key, or 'R' and a return's
+    /// What an item's columns name besides the item row: its company, second group, category and rack.
+    struct ItemNames {
+        QString company, sec_company, category, rack;
+        int category_code = 0;
+    };
+    std::map<int, ItemNames> item_names; ///< by item code
+    std::map<int, QString> godown_codes; ///< the codes of the real godowns, by number
+    /// The batch of a sale's own line, with its manufacturer's code, by the line's key.
+    struct Batch {
+        QDate mfg_dt;
+        int mfg_code = 0;
+        QString mfg_user_code;
+    };
+    std::map<int, Batch> batches;
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.

@@ -53,6 +53,27 @@ struct SchemeRow {
 };
 DB_ROW(SchemeRow, src_type, src_rec_no, amount, per, on_amt, eff_vat)
 
+struct ItemNameRow {
+    int item_code = 0;
+    QString company, sec_company, category, rack;
+    int category_code = 0;
+};
+DB_ROW(ItemNameRow, item_code, company, sec_company, category, rack, category_code)
+
+struct GodownRow {
+    int godown_no = 0;
+    QString user_code;
+};
+DB_ROW(GodownRow, godown_no, user_code)
+
+struct BatchRow {
+    int s_rec_no = 0;
+    QDate mfg_dt;
+    int mfg_code = 0;
+    QString user_code;
+};
+DB_ROW(BatchRow, s_rec_no, mfg_dt, mfg_code, user_code)
+
 struct LineCharge {
     int src_rec_no = 0;
     int data_code = 0;
@@ -313,6 +334,20 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
     };
     read_schemes("S", remark_keys[0]);
     read_schemes("R", remark_keys[2]);
+    lookups_ = {};
+    year_.db.each<GodownRow>(
+        "SELECT godown_no, user_code FROM godown WHERE is_godown = 'Y'", {},
+        [&](const GodownRow& row) { lookups_.godown_codes.emplace(row.godown_no, row.user_code.trimmed()); });
+    if (!remark_keys[0].empty())
+        // The batch of a sale line is the purchase line of its smallest draw.
+        year_.db.each<BatchRow>(
+            "SELECT d.s_rec_no, p.mfg_dt, p.mfg_code, IFNULL(m.user_code, '') AS user_code FROM c_order3 d "
+            "JOIN purch1 p ON p.p_rec_no = d.p_rec_no LEFT JOIN mfg m ON m.mfg_code = p.mfg_code "
+            "WHERE d.s_rec_no IN (?) AND d.p_rec_no <> 0 AND d.rec_type <> 'R' ORDER BY d.quantity, d.auto_id",
+            {db::list(remark_keys[0])}, [&](const BatchRow& row) {
+                lookups_.batches.emplace(
+                    row.s_rec_no, TableState::Batch{row.mfg_dt, row.mfg_code, row.user_code.trimmed()});
+            });
     const char* const remark_kinds[3] = {"RS", "P1", "RR"};
     for (int kind = 0; kind < 3; ++kind)
         if (!remark_keys[kind].empty())
@@ -341,6 +376,18 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
     }
     year_.db.each<rows::Product1>("SELECT * FROM product1 WHERE item_code IN (?)", {db::list(codes)},
                                   [&](const rows::Product1& item) { items_.emplace(item.item_code, item); });
+    year_.db.each<ItemNameRow>(
+        "SELECT p.item_code, IFNULL(c.packsize, '') AS company, IFNULL(g.mfg_name, '') AS sec_company, "
+        "IFNULL(t.user_code, '') AS category, IFNULL(r.city_name, '') AS rack, "
+        "IFNULL(t.mfg_code, 0) AS category_code FROM product1 p "
+        "LEFT JOIN product1 c ON c.item_code = p.under LEFT JOIN mfg g ON g.mfg_code = p.under2 "
+        "LEFT JOIN mfg t ON t.mfg_code = p.type_code LEFT JOIN city r ON r.city_code = p.loc_code "
+        "WHERE p.item_code IN (?)",
+        {db::list(codes)}, [&](const ItemNameRow& row) {
+            lookups_.item_names.emplace(
+                row.item_code, TableState::ItemNames{row.company.left(8), row.sec_company, row.category,
+                                                     row.rack.trimmed(), row.category_code});
+        });
     std::vector<int> units;
     for (const auto& [code, item] : items_)
         for (const int unit : {item.unit_code1, item.unit_code2, item.unit_code3})
@@ -388,6 +435,9 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     table.remarks = remarks_;
     table.unit_names = unit_names_;
     table.schemes = schemes_;
+    table.item_names = lookups_.item_names;
+    table.godown_codes = lookups_.godown_codes;
+    table.batches = lookups_.batches;
     table.qunit_col_in_sale = qunit_col_in_sale_;
 
     const auto entries = line_list(document, returned, gst, item_order_of(table.mitem_order));

@@ -48,6 +48,7 @@ private:
     std::map<std::pair<QString, int>, QString> remarks_;
     std::map<int, QString> unit_names_;
     std::map<std::pair<char, int>, TableState::Scheme> schemes_;
+    TableState lookups_; ///< the item names, godowns and batches of the document
     int qnt_deci_ = 0;
     bool qunit_col_in_sale_ = false; ///< by the key of a sale's line
 };

@@ -214,5 +214,30 @@ TEST_F(ItemTableTest, ARemarkOfSeveralLinesContinuesUnderItsColumn) {
                 ElementsAre("B1    FIRST   ", "      SECOND", "      THIRD", "B2    LONG REM"));
 }
 
+TEST_F(ItemTableTest, AnItemsCompanyRackGodownBatchAndCategoryAreLookedUpOnce) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, packsize) VALUES (9100, 'ACME', 'ACME PHARMA LTD')");
+    db.exec("INSERT INTO mfg (mfg_code, ent_type, mfg_name, user_code) VALUES (802, 'M', 'ZEXA', 'ZX'), "
+            "(803, 'C', 'TABLETS', 'TAB')");
+    db.exec("INSERT INTO city (city_code, city_name) VALUES (9200, 'R12')");
+    db.exec("INSERT INTO product1 (item_code, item_name, under, type_code, loc_code) "
+            "VALUES (9101, 'PARA', 9100, 803, 9200)");
+    db.exec("INSERT INTO godown (godown_no, godown_nm, is_godown, user_code) VALUES (91, 'BACK', 'Y', 'G1')");
+    db.exec("INSERT INTO purch1 (p_rec_no, item_code, mfg_dt, mfg_code) VALUES (9501, 9101, '20260110', 0), "
+            "(9502, 9101, '20260115', 802)");
+    db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', 1, 9501, 2), "
+            "('S', 1, 9502, 1)");
+    add_line(1, "B1", 0, 3, 0, {.goods = 1});
+    sale.lines[0].row.item_code = 9101;
+    sale.lines[0].row.godown_no = 91;
+    const auto lines =
+        print({}, {RowBuilder('M', "COMPANY", 1).column(8), RowBuilder('M', "RACK", 2).column(4),
+                   RowBuilder('M', "GOD_CODE", 3).column(3), RowBuilder('M', "MFG_DATE", 4).column(9),
+                   RowBuilder('M', "MFG_CODE", 5).column(3), RowBuilder('M', "PRD_CAT", 6).column(4)});
+    // The batch is the purchase line of the smallest draw.
+    EXPECT_THAT(lines, ElementsAre("ACME PHAR12 G1 15/01/26 ZX TAB "));
+    EXPECT_THAT(context.header.dcategory, ElementsAre("*  803"));
+}
+
 } // namespace
 } // namespace billprint
