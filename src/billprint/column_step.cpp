@@ -1,6 +1,7 @@
 #include "billprint/column_step.h"
 
 #include "billprint/context.h"
+#include "billprint/pen.h"
 #include "billprint/width_codes.h"
 #include "core/picture.h"
 #include "core/text.h"
@@ -1144,12 +1145,67 @@ void open_column(ColumnStep& step) {
     step.append(opening);
 }
 
+/// Draws a main-line column on the page: its rule before, its text in its font, its trailing blanks and
+/// character after, and its rule after.
+void draw_column(ColumnStep& step) {
+    auto& context = step.context();
+    auto& text = context.column;
+    auto& copy = context.copy;
+    const auto& row = step.column().row;
+    const bool first_line = copy.msno == 1;
+    if (is_yes(row.line_bef)) {
+        if (first_line)
+            copy.mvline_bef.push_back(text.x);
+        text.x += 2;
+    }
+    if (!row.font_name.trimmed().isEmpty())
+        copy.mfont_name = same_name(row.font_name, u"COURIER NEW") ? QStringLiteral("COURIER NEW")
+                                                                   : row.font_name.trimmed();
+    if (row.font_size > 0)
+        copy.mfont_size = row.font_size;
+    copy.mstyle = is_yes(row.bold) || text.mark_it ? 1 : 0;
+    const auto face = font_of(copy.mfont_name, copy.mfont_size, copy.mstyle);
+    const double right = context.frame.mrspg_wid.to_double();
+    const QColor fore = colour_of(row.fcolor);
+    const QColor back = row.bcolor ? colour_of(row.bcolor) : QColor();
+    auto& pen = *context.ors;
+    if (!text.xtext.isEmpty()) {
+        pen.text_in_box(text.x, right - text.x, text.xspc_char + text.xtext, face, platform::Align::Left,
+                        fore, back, row.rotate);
+        text.xspc_char.clear();
+    }
+    if (same_name(row.fld_name, u"ITEM_NAME"))
+        text.xitem_pos = text.x;
+    text.x += row.gwid;
+    if (text.xtrail_spc > 0)
+        text.x += get_text_length(context, text.xtrail_spc);
+    if (!text.xchar_aft.isEmpty()) {
+        pen.text_in_box(text.x, right - text.x, text.xchar_aft, face, platform::Align::Left, fore, {},
+                        row.rotate);
+        text.x += get_text_length(context, static_cast<int>(text.xchar_aft.size()));
+    }
+}
+
 void close_column(ColumnStep& step) {
-    auto& text = step.context().column;
+    auto& context = step.context();
+    auto& text = context.column;
     const auto& row = step.column().row;
     text.xtrail_spc = std::max(0, row.trail_spc);
     text.xchar_aft = has(row.char_aft) ? QString(QChar(row.char_aft)) : QString();
     text.mfld += platform::PrintLine(QString(text.xtrail_spc, ' ') + text.xchar_aft);
+    const bool main_line = text.sub_order_loop == 1 && row.sub_order != 2;
+    if (context.draws() && context.ors && main_line) {
+        draw_column(step);
+    } else if (main_line && is_yes(row.line_after)) {
+        if (context.copy.msno == 1)
+            context.copy.mvline_aft.push_back(text.x);
+        text.x += 2;
+    }
+    if (context.draws() && context.ors && main_line && is_yes(row.line_after)) {
+        if (context.copy.msno == 1)
+            context.copy.mvline_aft.push_back(text.x);
+        text.x += 2;
+    }
 }
 
 } // namespace

@@ -281,6 +281,11 @@ struct ColumnText {
     int xtrail_spc = 0;       ///< the current column's trailing blanks, held for drawing
     QString xchar_aft;        ///< and its character after
     bool yes_data = false;    ///< the line carries data
+    double x = 0;             ///< where the next column of a drawn line starts (`xLEFT_MARGIN`)
+    double xitem_pos = 0;     ///< where the item's name stands on the drawn line
+    QString xspc_char;        ///< the line's mark, still to be drawn before its first text
+    bool mark_it = false;     ///< the line is marked: drawn bold
+    int sub_order_loop = 1;   ///< 1 the item's main line, 2 its second line
 };
 
 /// The working values of the item line being walked, which item columns print by these names. The lines of a

@@ -7,6 +7,8 @@
 #include "billprint/group_totals.h"
 #include "billprint/line_order.h"
 #include "billprint/page_overflow.h"
+#include "billprint/pen.h"
+#include "billprint/totals_block.h"
 #include "billprint/upper_portion.h"
 #include "core/text.h"
 #include "db/connection.h"
@@ -410,10 +412,21 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     const bool sale_kind = std::holds_alternative<SaleDocument>(document.rows);
     const bool own = returned == nullptr;
 
-    if (!own && sale_kind && returned->header.with_bill != 'Y' && printing) {
-        context.columns.mhor1_line = {};
-        context.columns.mhor2_line = {};
-        print_prod_header(context);
+    if (context.draws() && context.ors) {
+        auto& copy = context.copy;
+        copy.xtheight = 0;
+        const bool separate_note = !own && sale_kind && returned->header.with_bill != 'Y';
+        if (separate_note && printing) {
+            context.ors->cur_top += copy.mlf;
+            context.columns.mhor1_line = {};
+            context.columns.mhor2_line = {};
+            print_prod_header(context);
+        } else if (separate_note) {
+            copy.xtheight += copy.mlf;
+        }
+        final_amt_print(context, Pass::Measure, TotalsMode::Full, year_.db, prompter_);
+        if (own && sale_kind)
+            lower_print(context, Pass::Measure, values_, prompter_);
     }
 
     table.mstr = false;
@@ -430,6 +443,8 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     if (!table.yes_neg)
         zero_totals(context);
     read_settings(context);
+    if (context.draws() && context.ors)
+        context.ors->cur_top += context.copy.kline_gap;
     read_items(document, returned);
     table.qnt_deci = qnt_deci_;
     table.remarks = remarks_;
@@ -699,11 +714,18 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
         text.mfld = {};
         text.xtext.clear();
         text.xtext1.clear();
+        text.xspc_char.clear();
+        text.sub_order_loop = run;
+        text.x = context.frame.mleft_margin.to_double();
+        text.mark_it = marked;
         if (text_output)
             text.mfld = platform::PrintLine(table.spc_code);
         const QString symbol = copy.m2bat_mrp_symbl.trimmed();
-        if (!symbol.isEmpty() && sale_own)
-            text.mfld += platform::PrintLine(mark != ' ' && mark != '\0' ? symbol : QStringLiteral(" "));
+        if (!symbol.isEmpty() && sale_own) {
+            const bool shown = mark != ' ' && mark != '\0';
+            text.mfld += platform::PrintLine(shown ? symbol : QStringLiteral(" "));
+            text.xspc_char = shown ? symbol : QStringLiteral(" ");
+        }
         text.yes_data = false;
         for (const auto& column : context.columns.dfld_array) {
             if ((column.row.sub_order == 2) == (run == 2))
@@ -720,6 +742,22 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
             context.word->paragraph({{.text = text.mfld.text(),
                                       .font = copy.mfont_name,
                                       .points = static_cast<double>(copy.mfont_size)}});
+        if (context.draws() && context.ors) {
+            auto& pen = *context.ors;
+            const auto face = font_of(copy.mfont_name, copy.mfont_size, copy.mstyle);
+            const double height = face.line_height();
+            copy.mtheight = height + copy.kline_gap;
+            if (text.yes_data)
+                pen.cur_top += copy.mtheight;
+            if (!text.xtext1.isEmpty()) {
+                const double right = context.frame.mrspg_wid.to_double();
+                pen.text_in_box(text.xitem_pos, right - text.xitem_pos, text.xtext1, face,
+                                platform::Align::Left);
+                pen.cur_top += copy.mtheight;
+            }
+            copy.mlf = height;
+            chk_eject(context, prompter_, copy.mrest_prod > 0, false);
+        }
         if (run == 1 && !context.word && descriptions_.contains(item_code))
             item_descr_prn(context, facts, descriptions_);
     }

@@ -239,5 +239,37 @@ TEST_F(ItemTableTest, AnItemsCompanyRackGodownBatchAndCategoryAreLookedUpOnce) {
     EXPECT_THAT(context.header.dcategory, ElementsAre("*  803"));
 }
 
+TEST_F(ItemTableTest, OnPagesEachColumnIsDrawnAtItsPlaceAndEachLineBelowTheLast) {
+    add_line(1, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    add_line(2, "B2", 18, 1, 0, {.goods = 50, .sgst = Decimal("4.50"), .cgst = Decimal("4.50")});
+    context.ors.emplace(platform::PageFormat{});
+    context.frame.mleft_margin = 20;
+    context.frame.mrspg_wid = 700;
+    RowBuilder batch('M', "BATCH", 1), tax('M', "GST_AMT", 2);
+    batch.column(6).separators(' ', '|').row.gwid = 100;
+    tax.column(6).picture("999.99").row.gwid = 80;
+    EXPECT_TRUE(print({}, {batch, tax}, OutputKind::Pages).empty());
+    struct Drawn {
+        double x, y;
+        QString text;
+    };
+    std::vector<Drawn> drawn;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            drawn.push_back({text->at.x(), text->at.y(), text->text});
+    ASSERT_EQ(drawn.size(), 6U);
+    EXPECT_EQ(drawn[0].text, "B1    ");
+    EXPECT_EQ(drawn[0].x, 20);
+    // The character after follows the column's width.
+    EXPECT_EQ(drawn[1].text, "|");
+    EXPECT_EQ(drawn[1].x, 120);
+    EXPECT_EQ(drawn[2].text, " 18.00");
+    EXPECT_GT(drawn[2].x, 120);
+    EXPECT_EQ(drawn[3].text, "B2    ");
+    EXPECT_GT(drawn[3].y, drawn[0].y);
+    EXPECT_EQ(drawn[5].text, "  9.00");
+    EXPECT_EQ(context.amounts.gprd_amt, Decimal(150));
+}
+
 } // namespace
 } // namespace billprint
