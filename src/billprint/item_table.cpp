@@ -728,8 +728,12 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
         }
         text.yes_data = false;
         for (const auto& column : context.columns.dfld_array) {
-            if ((column.row.sub_order == 2) == (run == 2))
-                column_step(context, column, line);
+            if ((column.row.sub_order == 2) != (run == 2))
+                continue;
+            // Below its column, a second-line field is brought under its partner by the separators between.
+            if (run == 2 && !context.draws() && table.msub_ord_styl == 1)
+                text.mfld += platform::PrintLine(column.separators);
+            column_step(context, column, line);
             if (!context.frame.is_preview)
                 table.mstr = true;
         }

@@ -73,6 +73,7 @@ struct ItemTableTest : fixtures::EngineTest {
         context.frame.mgst_bill = true;
         context.frame.mprog = Kind::Sale;
         build_item_columns(context);
+        cut_second_line_separators(context);
         context.columns.mhor1_line = QString("------------");
         document.kind = Kind::Sale;
         document.key = 25;
@@ -269,6 +270,19 @@ TEST_F(ItemTableTest, OnPagesEachColumnIsDrawnAtItsPlaceAndEachLineBelowTheLast)
     EXPECT_GT(drawn[3].y, drawn[0].y);
     EXPECT_EQ(drawn[5].text, "  9.00");
     EXPECT_EQ(context.amounts.gprd_amt, Decimal(150));
+}
+
+TEST_F(ItemTableTest, ASecondLineFieldStandsUnderItsColumnOrStraightOn) {
+    company.db().exec(
+        "INSERT INTO product1 (item_code, item_name, packsize) VALUES (9301, 'PARA', '10 TAB')");
+    add_line(1, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    sale.lines[0].row.item_code = 9301;
+    const std::vector<format::Row> columns{RowBuilder('M', "BATCH", 1).column(6),
+                                           RowBuilder('M', "GST_AMT", 2).column(6).picture("999.99"),
+                                           RowBuilder('M', "PACKSIZE", 2, 2).column(6)};
+    EXPECT_THAT(print({}, columns), ElementsAre("B1     18.00", "      10 TAB"));
+    context.tprn1.clear();
+    EXPECT_THAT(print({setting("SUB_ORD_STYL", "2")}, columns), ElementsAre("B1     18.00", "10 TAB"));
 }
 
 } // namespace
