@@ -1,6 +1,7 @@
 #include "samples/audit.h"
 
 #include "core/amounts.h"
+#include "core/text.h"
 
 namespace samples {
 namespace {
@@ -35,13 +36,23 @@ struct Moved {
 DB_ROW(Moved, account, debit, credit)
 
 struct ReturnRow {
+    int return_no = 0;
     char salepur = ' ';
     int credit_nt = 0, ledcode = 0, against = 0, tax_account = 0, add_less_account = 0;
     bool with_bill = false, eff_amount = false;
     Decimal amount, tax_amt, add_less;
 };
-DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, tax_account, add_less_account, with_bill, eff_amount,
-       amount, tax_amt, add_less)
+DB_ROW(ReturnRow, return_no, salepur, credit_nt, ledcode, against, tax_account, add_less_account, with_bill,
+       eff_amount, amount, tax_amt, add_less)
+
+struct NoteLine {
+    int return_no = 0;
+    QString prd_amt;
+    Decimal vat_amt;
+    QString cst_amt;
+    Decimal igst_amt;
+};
+DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
 
 struct SerialRow {
     int pp_rec_no = 0;
@@ -160,10 +171,25 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         accounts[row.account].debit += row.debit;
         accounts[row.account].credit += row.credit;
     });
-    db.each<ReturnRow>("SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, amount, tax_amt, "
-                       "add_less, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
+    // A note's lines count as if their value stood in its amount and their taxes in its tax.
+    std::map<int, std::pair<Decimal, Decimal>> note_lines;
+    db.each<NoteLine>("SELECT l.return_no, l.prd_amt, l.vat_amt, l.cst_amt, l.igst_amt FROM return2 l "
+                      "JOIN return1 r USING (return_no) WHERE r.salepur IN ('L', 'X')",
+                      {}, [&](const NoteLine& line) {
+                          auto& [value, tax] = note_lines[line.return_no];
+                          value += leading_number(line.prd_amt);
+                          tax += line.vat_amt + leading_number(line.cst_amt) + line.igst_amt;
+                      });
+    db.each<ReturnRow>("SELECT return_no, salepur, credit_nt, ledcode, against, with_bill, eff_amount, "
+                       "amount, tax_amt, add_less, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
                        "pur_dis_ac AS add_less_account FROM return1, ac_dbf WHERE status <> 'X'",
-                       {}, [&](const ReturnRow& row) { post_return(accounts, row); });
+                       {}, [&](ReturnRow row) {
+                           if (row.salepur == 'L' || row.salepur == 'X') {
+                               row.amount += note_lines[row.return_no].first;
+                               row.tax_amt += note_lines[row.return_no].second;
+                           }
+                           post_return(accounts, row);
+                       });
     return accounts;
 }
 

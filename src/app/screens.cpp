@@ -2,6 +2,7 @@
 
 #include "books/ui/screens.h"
 #include "dispatch/dispatcher.h"
+#include "drafts/ui/screens.h"
 #include "dues/dueslist/ui/screens.h"
 #include "dues/interest/ui/screens.h"
 #include "dues/outstanding/ui/screens.h"
@@ -9,6 +10,8 @@
 #include "masters/accounts/ui/screens.h"
 #include "masters/items/ui/screens.h"
 #include "messaging/ui/screens.h"
+#include "notes/register/ui/register_window.h"
+#include "notes/ui/screens.h"
 #include "posting/ui/screens.h"
 #include "session/session.h"
 #include "shell/company.h"
@@ -27,6 +30,7 @@ namespace {
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
     books::add_screens(screens);
+    drafts::add_screens(screens);
     dues::add_screens(screens);
     goods_ledger::add_screens(screens);
     interest::add_screens(screens);
@@ -34,6 +38,8 @@ void add_all_screens(dispatch::Screens& screens) {
     masters::add_account_screens(screens);
     masters::add_item_screens(screens);
     messaging::add_screens(screens);
+    notes::add_screens(screens);
+    notes::returns_register::add_screens(screens);
     outstanding::add_screens(screens);
     posting::add_screens(screens);
     shell::add_screens(screens);

@@ -12,6 +12,8 @@ using posting::CashRow;
 constexpr int particular_width = 60;
 constexpr int heading_columns = 4;
 constexpr double heading_height = 25.5;
+constexpr unsigned dark_red = 0xA80000;
+constexpr int remark_points = 8;
 constexpr Picture change_mask{"9,99,99,999.99"};
 constexpr Picture balance_mask{"999,99,999.99"};
 
@@ -34,10 +36,18 @@ platform::Workbook heading_of(const YearSettings& company, BookKind kind) {
 /// its totals and closing balance.
 std::vector<SheetRow> detail_rows(const std::vector<const CashRow*>& rows, const posting::CashBook& book,
                                   BookKind kind) {
+    const SheetRow day_total{.looks = {{}, {}, {.rule_above = true}, {.rule_above = true}}};
+    const SheetRow balanced{.looks = {{}, {}, {.rule_below = true}, {.rule_below = true}}};
+    const SheetRow remark{.looks = {{}, {.points = remark_points}}};
+    const auto with = [](SheetRow look, std::vector<CellValue> cells) {
+        look.cells = std::move(cells);
+        return look;
+    };
     const bool cash = kind == BookKind::Cash;
     size_t at = cash && book.r_op_bal != 0 && !rows.empty() && rows.front()->opening ? 1 : 0;
     Decimal balance = at < rows.size() && cash ? rows[at]->balance + rows[at]->cr_amt - rows[at]->db_amt : 0;
     std::vector<SheetRow> lines;
+    std::vector<size_t> after_totals;
     while (at < rows.size()) {
         const QDate day = rows[at]->date;
         const bool opened = cash && balance != 0;
@@ -55,12 +65,13 @@ std::vector<SheetRow> detail_rows(const std::vector<const CashRow*>& rows, const
                 credit += row.cr_amt;
                 balance += row.db_amt - row.cr_amt;
             } else if (!row.particular.trimmed().isEmpty()) {
-                lines.push_back({{QString(), row.particular.trimmed().left(particular_width)}});
+                lines.push_back(with(remark, {QString(), row.particular.trimmed().left(particular_width)}));
             }
         }
         if (!cash)
             continue;
-        lines.push_back({{QString(), QString(), amount(debit), amount(credit)}, true});
+        lines.push_back(with(day_total, {QString(), QString(), amount(debit), amount(credit)}));
+        after_totals.push_back(lines.size());
         if (debit == credit)
             continue;
         const Decimal larger = std::max(debit, credit);
@@ -69,7 +80,18 @@ std::vector<SheetRow> detail_rows(const std::vector<const CashRow*>& rows, const
                 {{QString(), QString("Dr.  Closing Balance"), CellValue(), amount(debit - credit)}});
         else
             lines.push_back({{QString(), QString("Cr.  Closing Balance"), amount(credit - debit)}});
-        lines.push_back({{QString(), QString(), amount(larger), amount(larger)}, true});
+        lines.push_back(with(balanced, {QString(), QString(), amount(larger), amount(larger)}));
+    }
+    // The line after a day's totals stands at the right, whether it closes the day or opens the next.
+    for (size_t line : after_totals) {
+        if (line >= lines.size())
+            continue;
+        SheetRow& after = lines[line];
+        if (after.looks.size() < 2)
+            after.looks.resize(2);
+        after.looks[1].right = true;
+        if (auto* text = after.cells.size() > 1 ? std::get_if<QString>(&after.cells[1]) : nullptr)
+            *text = text->trimmed();
     }
     return lines;
 }
@@ -95,6 +117,9 @@ platform::Workbook book_workbook(const YearSettings& company, const std::vector<
                          {"Cr.Transaction", platform::amount_format, platform::Total::Sum},
                          {"Cash Change"},
                          {"Balance"}};
+        sheet.total_looks = {{},
+                             {.bold = true, .rule_above = true, .rule_colour = dark_red},
+                             {.bold = true, .right = true, .rule_above = true, .rule_colour = dark_red}};
         for (const posting::DayBalance& day : book.days)
             sheet.rows.push_back({{sheet_date(day.date), amount(day.db_amt), amount(day.cr_amt),
                                    signed_change(day.cash_chng), signed_balance(day.balance)}});
@@ -108,6 +133,9 @@ platform::Workbook book_workbook(const YearSettings& company, const std::vector<
                      {"Dr.Amount", platform::amount_format},
                      {"Cr.Amount", platform::amount_format}};
     sheet.rows = detail_rows(rows, book, kind);
+    const platform::CellLook closing{.bold = true, .rule_above = true, .rule_colour = dark_red};
+    sheet.total_looks = {closing, {}, {}, closing};
+    sheet.total_looks.back().right = true;
     return sheet;
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using platform::cell;
 
+constexpr unsigned dark_red = 0xA80000;
 constexpr Picture cash_mask{"99,99,999.99"};
 constexpr Picture total_mask{"9999,99,999.99"};
 constexpr int by_date_rule = 110;
@@ -50,7 +51,8 @@ RegisterPrint cash_paid_print(const std::vector<RegisterRow>& shown, bool by_par
     }
     for (const RegisterRow& row : shown)
         print.lines.push_back({by_party ? by_party_line(row) : by_date_line(row), !by_party && row.is_total});
-    print.lines.push_back({QString(by_party ? by_party_rule : by_date_rule, '_')});
+    print.width = by_party ? by_party_rule : by_date_rule;
+    print.lines.push_back({QString(print.width, '_')});
     print.lines.push_back({"Total :" + total_mask.format(total), true});
     return print;
 }
@@ -80,6 +82,7 @@ RegisterPrint cash_received_print(const std::vector<RegisterRow>& shown, Receive
             break;
         }
     }
+    print.width = rule;
     print.lines.push_back({QString(rule, '_')});
     print.lines.push_back({"Total :" + total_mask.format(total), true});
     return print;
@@ -104,8 +107,7 @@ platform::Workbook cash_received_workbook(const YearSettings& company, const std
         .title_row_height = 25.5,
         .font = font.isEmpty() ? "Courier New" : font,
         .points = font.isEmpty() || company.ac.excel_size <= 0 ? 8 : company.ac.excel_size,
-        .total_row = {QString::number(parties.size()) + " Parties"},
-        .bold_totals = true};
+        .total_row = {QString::number(parties.size()) + " Parties"}};
     std::vector<platform::SheetField<RegisterRow>> fields{
         {"Name of The Party", [](const RegisterRow& row) { return row.ledname; }},
         {"Address of The Party", [](const RegisterRow& row) { return row.address1; }},
@@ -116,6 +118,11 @@ platform::Workbook cash_received_workbook(const YearSettings& company, const std
         fields.insert(fields.begin(),
                       {"Date", [](const RegisterRow& row) { return row.date.toString("dd/MM/yy"); }});
     sheet.fill<RegisterRow>(parties, fields);
+    // The count and the sum are bold under a rule across the table.
+    sheet.total_looks.assign(fields.size(), {.rule_above = true});
+    sheet.total_looks.front().bold = true;
+    sheet.total_looks.back().bold = true;
+    sheet.total_looks.back().right = true;
     return sheet;
 }
 
@@ -131,7 +138,10 @@ platform::Workbook cash_paid_workbook(const YearSettings& company, const std::ve
         .font = font.isEmpty() ? "Courier New" : font,
         .points = font.isEmpty() || company.ac.excel_size <= 0 ? 8 : company.ac.excel_size,
         .total_row = {QString::number(parties.size()) + " Parties"},
-        .bold_totals = true};
+        .total_looks = {{.bold = true, .rule_above = true, .rule_colour = dark_red},
+                        {},
+                        {},
+                        {.bold = true, .right = true, .rule_above = true, .rule_colour = dark_red}}};
     sheet.fill<RegisterRow>(parties,
                             {{"Name of The Party", [](const RegisterRow& row) { return row.ledname; }},
                              {"Address of The Party", [](const RegisterRow& row) { return row.address1; }},

@@ -9,6 +9,7 @@ namespace books {
 struct RegisterPrint {
     QString qualifier; ///< "Summary" for a print by party
     QString columns;
+    int width = 0; ///< of the rules
     struct Line {
         QString text;
         bool is_total = false;

@@ -118,6 +118,7 @@ constexpr Branch branches[] = {
     entry("CHQ_PRN_SETUP", "CHEQUE MAPPING", "frmchqsetup"),
     entry("BNK_CHQF_ASS", "CHEQUE FORMAT ASSIGMENT", "frmchqbank"),
     entry("DD_TO_COMPANY", "Draft to Company", "frmDraft", {argument, called_by, param1}),
+    entry("BLANK_CHQ_ENTRY", "Draft to Company", "frmDraft", {-1, called_by, param1}),
     entry("DD_FROM_PARTY", "Draft From Party", "frmdraftfromparty", {argument, called_by, param1}),
     entry("MR SALES RETURN", "Sales Return", "frmSales_ret", {argument, called_by, false, true, "", param2}),
     entry("SALES RETURN(RETAIL)", "Sales Return", "frmSales_ret",

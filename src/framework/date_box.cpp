@@ -18,6 +18,7 @@ namespace ui {
 namespace {
 
 constexpr int date_length = 8;
+constexpr int long_date_length = 10;
 constexpr int first_year_of_last_century = 70;
 
 /// The numbers typed into a box; -1 for a part left blank.
@@ -41,8 +42,8 @@ DateRules year_rules(const Session& session) {
 }
 
 DateBox::DateBox(const QString& name, DateRules rules)
-    : TextField(name, date_length), rules_(std::move(rules)) {
-    setInputMask("00/00/00; ");
+    : TextField(name, rules.four_digit_year ? long_date_length : date_length), rules_(std::move(rules)) {
+    setInputMask(rules_.four_digit_year ? "00/00/0000; " : "00/00/00; ");
     // The mask alone would take the digits of any script, and no date can be read from those.
     setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9/ ]*"), this));
     if (rules_.calendar)
@@ -50,17 +51,22 @@ DateBox::DateBox(const QString& name, DateRules rules)
 }
 
 QDate DateBox::date() const {
-    if (text() == dmy_short(given_))
+    if (text() == shown(given_))
         return given_;
     const TypedDate typed = read(text());
     if (typed.year < 0)
         return {};
+    constexpr int two_digits = 100;
+    if (typed.year >= two_digits)
+        return {typed.year, typed.month, typed.day};
     return {typed.year + (typed.year < first_year_of_last_century ? 2000 : 1900), typed.month, typed.day};
 }
 
+QString DateBox::shown(QDate date) const { return rules_.four_digit_year ? dmy(date) : dmy_short(date); }
+
 void DateBox::set_date(QDate date) {
     given_ = date;
-    setText(dmy_short(date));
+    setText(shown(date));
     setCursorPosition(0);
 }
 

@@ -26,9 +26,10 @@ struct DateRules {
     bool complete_year = true; ///< Enter moves a typed day and month into the financial year
     Outside outside = Outside::Message;
     QString outside_text = "Date is outside Financial Year";
-    bool down_confirms = false; ///< Down counts as Enter
-    bool calendar = true;       ///< a right click opens a month calendar
-    QDate on_entry = {};        ///< what an empty box takes when it gets the focus
+    bool down_confirms = false;   ///< Down counts as Enter
+    bool calendar = true;         ///< a right click opens a month calendar
+    QDate on_entry = {};          ///< what an empty box takes when it gets the focus
+    bool four_digit_year = false; ///< shown and typed as dd/mm/yyyy; two digits typed still name this century
 };
 
 /// The default rules for the open financial year.
@@ -63,6 +64,7 @@ private:
     friend class DateRange;
 
     bool is_blank() const;
+    QString shown(QDate date) const;
     bool in_year(QDate date) const;
     void complete(Leave leave);
     bool passes(Leave leave);

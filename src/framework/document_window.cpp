@@ -42,7 +42,7 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .title = spec.list_title,
                                                                      .look = spec.entry.look,
                                                                      .extent = Extent::Full})),
-      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved) {
+      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_lines_(spec.delete_lines) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -79,6 +79,10 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     list_->add(criteria);
     grid_ = list_->add(new Grid<ListedDocument>("grdList", list_columns(spec)), 1);
     grid_->on_activate([this](const ListedDocument& row) { open_listed(row.number); });
+    if (spec.list_summary) {
+        summarise_ = spec.list_summary;
+        list_summary_ = list_->add(value_label("lblListSummary"));
+    }
     list_->add_button(cmd_open, [this] {
         if (const ListedDocument* row = grid_->current())
             open_listed(row->number);
@@ -163,7 +167,13 @@ void DocumentWindow::show_listed() {
         return (type == 0 || row.type == type) &&
                (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end());
     });
+    if (list_summary_)
+        list_summary_->setText(summarise_(grid_->shown_rows()));
 }
+
+std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }
+
+const ListedDocument* DocumentWindow::current_listed() const { return grid_->current(); }
 
 void DocumentWindow::leave_document(const Action& then) {
     if (mode_ != DocumentMode::ViewOnly && is_changed()) {
@@ -203,7 +213,9 @@ void DocumentWindow::after_save() {
 void DocumentWindow::remove() {
     if (mode_ != DocumentMode::Saved)
         return;
-    if (!session().prompter().confirm("Delete This Entry ?", "Attention", Answer::no))
+    Prompter& prompter = session().prompter();
+    if (delete_lines_.isEmpty() ? !prompter.confirm("Delete This Entry ?", "Attention", Answer::no)
+                                : !prompter.frmmsgbox3(delete_lines_))
         return;
     if (delete_document())
         after_save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct DocumentSpec {
     QString number_caption = "No.";
     /// False for a window that only enters new documents: it has no list and no delete.
     bool opens_saved = true;
+    /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
+    QStringList delete_lines = {};
+    /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
+    std::function<QString(const std::vector<ListedDocument>&)> list_summary = {};
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -70,6 +75,11 @@ public:
     int number() const { return number_; }
     /// The window was opened by another one for a single document, and goes back to it after a save.
     bool serves_caller() const { return serves_caller_; }
+
+    /// The documents that the list shows now, in its order and under its filters.
+    std::vector<ListedDocument> listed_documents() const;
+    /// The list's current document; null when none is.
+    const ListedDocument* current_listed() const;
 
     /// Asks about a changed document, then starts a new one.
     void new_document();
@@ -129,6 +139,8 @@ private:
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
     Grid<ListedDocument>* grid_;
+    QLabel* list_summary_ = nullptr;
+    std::function<QString(const std::vector<ListedDocument>&)> summarise_;
     DocumentMode mode_ = DocumentMode::New;
     QString reason_;
     int number_ = 0;
@@ -136,6 +148,7 @@ private:
     bool opened_from_list_ = false;
     bool focus_pending_ = false;
     bool opens_saved_ = true;
+    QStringList delete_lines_;
 };
 
 } // namespace ui

@@ -100,6 +100,8 @@ public:
     void set_lines_wanted(int lines);
     /// Makes a letter jump to the next row whose text in the column begins with it.
     void jump_by_letter(int column) { jump_column_ = column; }
+    /// Jumps as that letter typed into the grid does, also while the keyboard is elsewhere.
+    void jump_to(QChar letter);
 
     /// Works the filter, the order and the totals out again after rows have changed; the current row stays.
     void refresh();
@@ -174,7 +176,6 @@ private:
     void list_lines();
     void sort_lines();
     void sum_columns();
-    void jump_to(QChar letter);
     bool move_by_key(const QKeyEvent& event);
     void activate();
     bool tick(int column);

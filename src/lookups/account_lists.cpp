@@ -11,6 +11,8 @@ DB_ROW(SaleParty, ledname, user_code, city_name, mobile1, dlno, tin_vat, ledcode
        address2, cr_days, balmthd, cr_limit, dl_type, dl_type1, fd_lic_no, group_code)
 DB_ROW(PurchaseParty, ledname, tax_no, ledcode, city_code, city_name, address1, address2, dlno)
 DB_ROW(VoucherAccount, ledname, address, city_name, ledcode, city_code)
+DB_ROW(DraftAccount, ledname, city_name, ledcode, city_code, address1, address2, dlno, tin_vat, clcr, cldr,
+       opbal, opbalnat, org_group)
 
 namespace {
 
@@ -103,6 +105,29 @@ std::vector<VoucherAccount> create_party_vch(db::Connection& db, const db::Where
 std::vector<VoucherAccount> create_party_vch(db::Connection& db) {
     // The groups of the books have numbers; salesmen and doctors have letters.
     return voucher_accounts(db, {"org_group REGEXP '^ *0*[1-9]'"}, "UNION");
+}
+
+std::vector<DraftAccount> create_party_draft(const Year& year, DraftList list) {
+    const auto& ask = year.settings.ask;
+    Groups groups;
+    if (list == DraftList::PaidTo) {
+        groups = {db::group::suppliers};
+        if (ask.pur_party_list == both_kinds_of_party)
+            groups.push_back(db::group::customers);
+    } else {
+        groups = {db::group::bank, db::group::bank_overdraft, db::group::cash};
+        if (ask.odraft_prt_list == 1)
+            groups.insert(groups.end(), {db::group::suppliers, db::group::customers, db::group::loans});
+    }
+    auto accounts = names_and_aliases<DraftAccount>(
+        year.db,
+        "city_name, ledcode, city_code, address1, address2, dlno, tin_vat, clcr, cldr, opbal, opbalnat, "
+        "TRIM(org_group) AS org_group",
+        {"hidden <> 'Y' AND TRIM(org_group) IN (?)", {db::list(groups)}}, by_name, "UNION");
+    std::erase_if(accounts, [](const DraftAccount& account) { return is_blank(account.ledname); });
+    for (DraftAccount& account : accounts)
+        account.city_name = ' ' + (account.city_code == 0 ? QString() : account.city_name.trimmed());
+    return accounts;
 }
 
 } // namespace lookups

@@ -72,4 +72,28 @@ std::vector<VoucherAccount> create_party_vch(db::Connection& db, const db::Where
 /// Every account of the books, also the hidden ones, by name and alias: those that a saved voucher may hold.
 std::vector<VoucherAccount> create_party_vch(db::Connection& db);
 
+/// An account that a payment can be made to or out of, with what the payment window shows of it.
+struct DraftAccount {
+    QString ledname;   ///< its name or its alias
+    QString city_name; ///< behind a blank
+    int ledcode = 0;
+    int city_code = 0;
+    QString address1;
+    QString address2;
+    QString dlno;
+    QString tin_vat;
+    Decimal clcr;
+    Decimal cldr;
+    Decimal opbal;
+    char opbalnat = ' ';
+    QString org_group;
+};
+
+/// The two account lists of payments: the parties paid and the accounts paid through.
+enum class DraftList { PaidTo, PaidThru };
+
+/// The visible accounts of a payment list by name and alias, in name order; the company's settings may
+/// widen either list.
+std::vector<DraftAccount> create_party_draft(const Year& year, DraftList list);
+
 } // namespace lookups

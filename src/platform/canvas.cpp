@@ -132,6 +132,10 @@ double Font::line_height() const { return make_face(*this).metrics.height() / ma
 Font times(int points, bool bold) { return {.family = "Times New Roman", .points = points, .bold = bold}; }
 
 QPageLayout PageFormat::layout() const {
+    if (sheet_mm)
+        return {QPageSize(*sheet_mm, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+                QPageLayout::Portrait,
+                {}};
     const auto turn = orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
     return {QPageSize(size_id(paper)), turn, {}};
 }

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QRectF>
 
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -50,6 +51,8 @@ struct PageFormat {
     Orientation orientation = Orientation::Portrait;
     /// A printer may shrink the page into its printable area. Off for forms and cheques, where places count.
     bool may_shrink = false;
+    /// A sheet of its own size in millimetres, upright, in place of the paper: a cheque leaf.
+    std::optional<QSizeF> sheet_mm;
 
     /// The sheet without margins, for a printer or a PDF writer.
     QPageLayout layout() const;

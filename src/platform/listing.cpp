@@ -9,14 +9,14 @@ constexpr int drawn_foot_lines = 3;
 constexpr int text_top_margin = 3;
 
 void continue_on_next_page(Printout& out, const Listing& listing) {
-    const int width = static_cast<int>(listing.heading.size());
-    out.rule(width);
+    const int width = listing.rule_width > 0 ? listing.rule_width : static_cast<int>(listing.heading.size());
+    out.rule(width, {}, listing.rule_width == 0);
     out.line(PrintLine{}.ending_at(width, "Contd."));
     out.new_page();
     for (int line = 0; line < text_top_margin; ++line)
         out.text_only();
     listing.later_heading(out);
-    column_heading(out, listing.heading);
+    column_heading(out, listing.heading, listing.rule_width);
 }
 
 QString fitted(const PrintColumn& column, const QString& text) {
@@ -71,21 +71,22 @@ void title_line(Printout& out, const QString& title) {
     out.centred(double_width(more_condensed(title)), times(10, true), title_pitch);
 }
 
-void column_heading(Printout& out, const QString& heading) {
+void column_heading(Printout& out, const QString& heading, int rule_width) {
     PrintLine codes = Code::Normal;
     if (out.setup().style != PrintStyle::Normal)
         codes += code_of(out.setup().style);
     if (out.setup().font.bold)
         codes += Code::BoldOn;
-    const int width = static_cast<int>(heading.size());
-    out.rule(width, codes);
+    const int width = rule_width > 0 ? rule_width : static_cast<int>(heading.size());
+    const bool across = rule_width == 0;
+    out.rule(width, codes, across);
     out.line(heading);
-    out.rule(width);
+    out.rule(width, {}, across);
 }
 
 void print_listing(Printout& out, const Listing& listing) {
     listing.first_heading(out);
-    column_heading(out, listing.heading);
+    column_heading(out, listing.heading, listing.rule_width);
     const int foot_lines = out.is_text() ? text_foot_lines : drawn_foot_lines;
     for (const PrintLine& line : listing.lines) {
         out.line(line);

@@ -32,8 +32,9 @@ void firm_heading(Printout& out, const HeadingOptions& ticked);
 /// A centred title: double width and more condensed on a text printer, bold when drawn.
 void title_line(Printout& out, const QString& title);
 
-/// `heading` between two rules. It sets a text printer to the chosen style, and to bold when that is ticked.
-void column_heading(Printout& out, const QString& heading);
+/// `heading` between two rules, as wide as it or `rule_width` letters. It sets a text printer to the chosen
+/// style, and to bold when that is ticked.
+void column_heading(Printout& out, const QString& heading, int rule_width = 0);
 
 /// A plain list: headings, then lines that run on from page to page.
 struct Listing {
@@ -41,6 +42,8 @@ struct Listing {
     std::function<void(Printout&)> later_heading; ///< of the other pages
     QString heading;                              ///< the column heading
     std::vector<PrintLine> lines = {};
+    int rule_width =
+        0; ///< of the rules, in letters of the body; 0 for the heading's width, across drawn pages
 };
 
 /// Lays a list out. A page that is continued ends with a rule and "Contd.".

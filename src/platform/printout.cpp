@@ -72,12 +72,13 @@ void Printout::aligned(const PrintLine& line, const Font& font, Align align) {
     canvas_.draw(TextMark{.at = {left_, top}, .text = text, .font = fitted, .width = width_, .align = align});
 }
 
-void Printout::rule(int width, const PrintLine& before) {
+void Printout::rule(int width, const PrintLine& before, bool across) {
     if (is_text())
         return text_only(before + QString(std::max(0, width), '-'));
     const double middle = take_room(rule_height) + rule_height / 2;
+    const double length = across ? width_ : std::min(width_, setup_.font.width_of(QString(width, 'M')));
     if (page_is_output())
-        canvas_.draw(LineMark{.line = {left_, middle, left_ + width_, middle}, .pen = 0.75});
+        canvas_.draw(LineMark{.line = {left_, middle, left_ + length, middle}, .pen = 0.75});
 }
 
 void Printout::blank(int count) {

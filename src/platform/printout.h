@@ -44,8 +44,9 @@ public:
     void centred(const PrintLine& line, const Font& font, double pitch = 1);
     /// Text: `line` as it is. Pages: without its leading blanks, aligned across the report's width in `font`.
     void aligned(const PrintLine& line, const Font& font, Align align);
-    /// Text: `before` (printer codes), then `width` dashes. Pages: a thin line across the report.
-    void rule(int width, const PrintLine& before = {});
+    /// Text: `before` (printer codes), then `width` dashes. Pages: a thin line across the report, or, when
+    /// not `across`, as long as `width` letters of the body.
+    void rule(int width, const PrintLine& before = {}, bool across = true);
     /// Empty lines.
     void blank(int count = 1);
     /// A line that only a text print has: a margin, or printer codes alone.

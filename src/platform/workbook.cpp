@@ -35,10 +35,12 @@ struct Style {
     bool rule_above = false;
     bool rule_below = false;
     bool rule_right = false;
+    bool right = false;
+    unsigned rule_colour = 0;
 
     auto fields() const {
-        return std::tie(font, points, bold, centred, column_title, format, rule_above, rule_below,
-                        rule_right);
+        return std::tie(font, points, bold, centred, column_title, format, rule_above, rule_below, rule_right,
+                        right, rule_colour);
     }
     bool operator<(const Style& other) const { return fields() < other.fields(); }
 };
@@ -54,10 +56,18 @@ void set_style(lxw_format* format, const Style& style) {
         format_set_align(format, LXW_ALIGN_CENTER);
     if (!style.format.isEmpty())
         format_set_num_format(format, style.format.toUtf8());
-    if (style.rule_above)
+    if (style.right)
+        format_set_align(format, LXW_ALIGN_RIGHT);
+    if (style.rule_above) {
         format_set_top(format, LXW_BORDER_THIN);
-    if (style.rule_below)
+        if (style.rule_colour != 0)
+            format_set_top_color(format, style.rule_colour);
+    }
+    if (style.rule_below) {
         format_set_bottom(format, style.column_title ? LXW_BORDER_DOUBLE : LXW_BORDER_THIN);
+        if (style.rule_colour != 0)
+            format_set_bottom_color(format, style.rule_colour);
+    }
     if (style.rule_right)
         format_set_right(format, LXW_BORDER_THIN);
     if (style.column_title) {
@@ -167,7 +177,14 @@ private:
         for (const SheetRow& row : book_.rows) {
             for (lxw_col_t column = 0; column < columns_; ++column) {
                 const CellValue& value = value_at(row.cells, column);
-                write_cell(column, value, (row.bold ? bold : plain)[column]);
+                lxw_format* format = (row.bold ? bold : plain)[column];
+                if (column < row.looks.size()) {
+                    Style style = with_look(data_style(column), row.looks[column]);
+                    style.rule_right = style.rule_right || !is_last(column);
+                    style.bold = style.bold || row.bold;
+                    format = format_of(style);
+                }
+                write_cell(column, value, format);
                 if (book_.columns[column].total == Total::Sum)
                     sums_[column] += number_in(value).value_or(0);
             }
@@ -179,9 +196,14 @@ private:
         for (lxw_col_t column = 0; column < columns_; ++column) {
             Style style = data_style(column);
             style.bold = book_.bold_totals;
-            style.rule_above = true;
-            style.rule_below = book_.columns[column].total == Total::Sum;
-            if (style.rule_below && !book_.rows.empty())
+            const bool sum = book_.columns[column].total == Total::Sum;
+            if (book_.total_looks.empty()) {
+                style.rule_above = true;
+                style.rule_below = sum;
+            } else if (column < book_.total_looks.size()) {
+                style = with_look(style, book_.total_looks[column]);
+            }
+            if (sum && !book_.rows.empty())
                 write_sum(column, format_of(style));
             else
                 write_cell(column, value_at(book_.total_row, column), format_of(style));
@@ -244,6 +266,17 @@ private:
         lxw_header_footer_options options{};
         options.margin = 0.20;
         check(worksheet_set_header_opt(sheet_, header.toUtf8(), &options));
+    }
+
+    static Style with_look(Style style, const CellLook& look) {
+        if (look.points > 0)
+            style.points = look.points;
+        style.bold = style.bold || look.bold;
+        style.right = look.right;
+        style.rule_above = look.rule_above;
+        style.rule_below = look.rule_below;
+        style.rule_colour = look.rule_colour;
+        return style;
     }
 
     Style data_style(lxw_col_t column) const {

@@ -39,10 +39,21 @@ struct SheetField {
     double width = 0;
 };
 
+/// How one cell departs from the look of its column and row.
+struct CellLook {
+    int points = 0; ///< the size of its type; 0 for the book's
+    bool bold = false;
+    bool right = false; ///< aligned to the right, also a text
+    bool rule_above = false;
+    bool rule_below = false;
+    unsigned rule_colour = 0; ///< of its rules, as 0xRRGGBB
+};
+
 /// A row of data. It may be shorter than the columns.
 struct SheetRow {
     std::vector<CellValue> cells;
     bool bold = false;
+    std::vector<CellLook> looks = {}; ///< by column; the cells past its end look plain
 };
 
 /// A line of text above or below the table, merged across the first columns.
@@ -75,6 +86,9 @@ struct Workbook {
     std::vector<SheetRow> rows = {};
     std::vector<CellValue> total_row = {}; ///< labels or figures for the columns without a sum
     bool bold_totals = false;
+    /// When given, the total row's cells take these looks by column, in place of a rule above every cell and
+    /// one below each sum.
+    std::vector<CellLook> total_looks = {};
     std::vector<SheetLine> notes = {}; ///< lines under the total row
 
     /// Sets the columns, and adds a row for each of `records`.

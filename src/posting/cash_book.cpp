@@ -172,13 +172,14 @@ qsizetype break_point(const QString& text, int width) {
 
 } // namespace
 
-CashBook cashbook(const Year& year, Period period) {
+CashBook cashbook(const Year& year, Period period, const Progress& progress) {
     const Period whole = year.settings.period();
     period = {period.from.isValid() ? period.from : whole.from, period.to.isValid() ? period.to : whole.to};
 
     const db::Snapshot snapshot(year.db);
     Accounts accounts = read_accounts(year);
-    std::vector<CashMovement> movements = cash_movements(year, period.to);
+    std::vector<CashMovement> movements = cash_movements(year, period.to, progress);
+    progress("Arranging");
 
     CashBook book;
     const Account& cash = accounts[year.settings.ac.cash_ac];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/progress.h"
 #include "session/year.h"
 
 #include <QStringList>
@@ -56,8 +57,9 @@ struct CashBook {
 constexpr int opening_sno = 100'000;
 
 /// Builds the cash book from one snapshot of the documents. An empty date stands for the first or last day of
-/// the year. A failed read throws, with the code of its step.
-CashBook cashbook(const Year& year, Period period = {});
+/// the year. A failed read throws, with the code of its step. Each source read, and the arranging of the
+/// rows, is told to `progress`.
+CashBook cashbook(const Year& year, Period period = {}, const Progress& progress = {});
 
 /// Puts the rows in order and works out the running and day balances again, after rows or the opening
 /// balance were changed. The days keep their receipts and payments.

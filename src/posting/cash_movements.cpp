@@ -72,13 +72,20 @@ public:
         scope_.period.to = up_to;
     }
 
-    std::vector<CashMovement> read() {
+    std::vector<CashMovement> read(const Progress& progress) {
+        constexpr qint64 sources = 6;
+        progress("Sales", 0, sources);
         step("3", [&] { read_sales(); });
+        progress("Purchases", 1, sources);
         step("2", [&] { read_purchases(); });
         step("4", [&] {
+            progress("Drafts", 2, sources);
             read_drafts();
+            progress("Vouchers", 3, sources);
             read_vouchers();
+            progress("Returns", 4, sources);
             read_returns_and_notes();
+            progress("Labour Bills", 5, sources);
             read_labour_bills();
         });
         return std::move(movements_);
@@ -266,8 +273,9 @@ private:
 
 } // namespace
 
-std::vector<CashMovement> cash_movements(const Year& year, QDate up_to) {
-    return year.settings.ac.cash_ac == 0 ? std::vector<CashMovement>() : MovementReader(year, up_to).read();
+std::vector<CashMovement> cash_movements(const Year& year, QDate up_to, const Progress& progress) {
+    return year.settings.ac.cash_ac == 0 ? std::vector<CashMovement>()
+                                         : MovementReader(year, up_to).read(progress);
 }
 
 } // namespace posting

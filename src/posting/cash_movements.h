@@ -3,6 +3,7 @@
 #include "posting/posting.h"
 #include "posting/scope.h"
 #include "session/codes.h"
+#include "session/progress.h"
 
 namespace posting {
 
@@ -22,7 +23,7 @@ struct CashMovement {
     bool is_commission = false;           ///< the bank's commission on a draft
 };
 
-/// Every movement of the cash account up to a day, source by source.
-std::vector<CashMovement> cash_movements(const Year& year, QDate up_to);
+/// Every movement of the cash account up to a day, source by source, each source told to `progress`.
+std::vector<CashMovement> cash_movements(const Year& year, QDate up_to, const Progress& progress = {});
 
 } // namespace posting

@@ -49,6 +49,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {transactions, "&Dated Vouchers", "SINGLE_VOUCHAR"},
         {transactions, "&Expense and Income Vouchers", "PROD_VOUCHAR"},
         {transactions, "&Payment to Supplier", "DD_TO_COMPANY"},
+        {transactions, "Blank Cheque Entry", "BLANK_CHQ_ENTRY"},
         {transactions, "&Receipt from Party", "DD_FROM_PARTY"},
         {transactions, "Note from &Company", "CN_DN_ENTRY"},
         {transactions, "&Note to Party", "CN_DN_TO_PARTY"},

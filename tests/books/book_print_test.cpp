@@ -141,19 +141,29 @@ TEST_F(BookPrint, ARangeStartsAtItsFirstDayWithRowsAndACreditOpeningStandsOnTheR
     EXPECT_EQ(lines[13], "          Cr.  Closing Balance                           100.00");
 }
 
-/// A sheet row as "date|text|debit|credit", a bold one marked with "*".
+/// A sheet row as "date|text|debit|credit", a bold one marked with "*". A cell that departs from its column's
+/// look is followed by its marks: "^" a rule above, "_" one below, ">" at the right, and its size.
 QStringList sheet_lines(const platform::Workbook& sheet) {
     QStringList lines;
     for (const platform::SheetRow& row : sheet.rows) {
         QStringList cells;
-        for (const platform::CellValue& cell : row.cells) {
+        for (size_t column = 0; column < std::max(row.cells.size(), row.looks.size()); ++column) {
+            const platform::CellValue cell =
+                column < row.cells.size() ? row.cells[column] : platform::CellValue();
             if (const auto* text = std::get_if<QString>(&cell))
                 cells << *text;
             else if (const auto* amount = std::get_if<Decimal>(&cell))
                 cells << amount->text(2);
             else
                 cells << QString();
+            if (column >= row.looks.size())
+                continue;
+            const platform::CellLook& look = row.looks[column];
+            cells.back() += QString(look.rule_above ? "^" : "") + (look.rule_below ? "_" : "") +
+                            (look.right ? ">" : "") + (look.points ? QString::number(look.points) : "");
         }
+        while (!cells.isEmpty() && cells.back().isEmpty() && cells.size() > 2)
+            cells.removeLast();
         lines << (row.bold ? "*" : "") + cells.join('|');
     }
     return lines;
@@ -172,10 +182,18 @@ TEST_F(BookPrint, TheSheetOfTheDetailViewClosesEachDayAndTheDaySheetSumsTheDays)
     EXPECT_EQ(sheet.title, "01/04/2025 - 31/03/2026");
     EXPECT_EQ(sheet.headings[0].text, "GSTIN : 27AAA");
     EXPECT_EQ(sheet.headings[1].text, "CASH BOOK");
+    // Remarks are small, totals ruled, and the line after a day's totals stands at the right.
     EXPECT_THAT(sheet_lines(sheet),
-                ElementsAre(" 10/04/2025|Opening Balance|1000.00|", "|To Asha|500.00|", "|(April dues)",
-                            "|By Veda||1500.00", "*||1500.00|1500.00", " 12/04/2025|To Bela|40.00|",
-                            "*||40.00|", "|Dr.  Closing Balance||40.00", "*||40.00|40.00"));
+                ElementsAre(" 10/04/2025|Opening Balance|1000.00", "|To Asha|500.00", "|(April dues)8",
+                            "|By Veda||1500.00", "||1500.00^|1500.00^", " 12/04/2025|To Bela>|40.00",
+                            "||40.00^|^", "|Dr.  Closing Balance>||40.00", "||40.00_|40.00_"));
+    ASSERT_EQ(sheet.total_looks.size(), 4U);
+    for (size_t column : {0, 3}) {
+        EXPECT_TRUE(sheet.total_looks[column].rule_above && sheet.total_looks[column].bold);
+        EXPECT_EQ(sheet.total_looks[column].rule_colour, 0xA80000U);
+    }
+    EXPECT_TRUE(sheet.total_looks[3].right);
+    EXPECT_FALSE(sheet.total_looks[1].rule_above || sheet.total_looks[2].rule_above);
 
     book.days = {{.date = QDate(2025, 4, 10), .db_amt = 500, .cr_amt = 1500}};
     posting::dl_cl_bal(book);

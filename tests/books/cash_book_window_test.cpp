@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -63,7 +65,15 @@ TEST_F(CashBookWindow, BuildsTheWholeYearAndSwitchesToTheDayBalances) {
                             "|(April dues)|||", "12/04|By Veda||300.00|Dr.      1,200.00"));
     EXPECT_EQ(text_of("LBLDRBAL"), "1,500.00");
     EXPECT_EQ(text_of("LBLCRBAL"), "300.00");
-    EXPECT_EQ(text_of("LBLBal"), "Dr. :       1,200.00");
+    EXPECT_EQ(text_of("LBLBal"), "Dr. : 1,200.00");
+    auto& balance = find<QLabel>("LBLBal");
+    EXPECT_FALSE(balance.font().bold());
+    QEnterEvent enter({}, {}, {});
+    QApplication::sendEvent(balance.parentWidget(), &enter);
+    EXPECT_TRUE(balance.font().bold());
+    // The reading of every source is told while the book is built.
+    EXPECT_THAT(prompter.steps, ElementsAre("Sales", "Purchases", "Drafts", "Vouchers", "Returns",
+                                            "Labour Bills", "Arranging"));
 
     press("F6");
     const QStringList days = lines_of("grdCashBook");
@@ -91,6 +101,21 @@ TEST_F(CashBookWindow, ALaterRangeOpensWithWhatCameBefore) {
     EXPECT_EQ(text_of("cmdExit"), "E&XIT");
 }
 
+TEST_F(CashBookWindow, ABookThatCannotBeReadLeavesTheOneShownAndItsRange) {
+    open_book("CASHBOOK");
+    company.db().exec("RENAME TABLE vouchar TO gone");
+    press("F2");
+    type("11/04\n30/04\n");
+    EXPECT_EQ(prompter.take_messages().size(), 1);
+    EXPECT_EQ(lines_of("grdCashBook").size(), 4);
+    company.db().exec("RENAME TABLE gone TO vouchar");
+    books.receipt(asha, "2025-04-10", 20).save();
+    emit session.document_changed({.kind = 'D'});
+    // Still the whole year, with the opening row.
+    EXPECT_EQ(lines_of("grdCashBook").size(), 5);
+    EXPECT_EQ(lines_of("grdCashBook")[0], "|OPENING BALANCE|1,000.00|0.00|");
+}
+
 TEST_F(CashBookWindow, DatesOutsideTheYearOrBackwardsAreRefused) {
     open("CASHBOOK");
     type("29/02/2024\n");
@@ -113,14 +138,14 @@ TEST_F(CashBookWindow, FollowsChangedDocumentsAndTheCashOpening) {
     books.receipt(asha, "2025-04-11", 20).save();
     emit session.document_changed({.kind = 'D'});
     EXPECT_EQ(lines_of("grdCashBook").size(), 5);
-    EXPECT_EQ(text_of("LBLBal"), "Dr. :       1,220.00");
+    EXPECT_EQ(text_of("LBLBal"), "Dr. : 1,220.00");
     EXPECT_EQ(lines_of("grdCashBook")[find<ui::GridView>("grdCashBook").current_line()],
               "12/04|By Veda||300.00|Dr.      1,220.00");
 
     emit session.account_changed(
         {.ledcode = cash, .old_opening = {.amount = 1000, .is_debit = true}, .new_opening = {.amount = 100}});
     EXPECT_EQ(lines_of("grdCashBook")[0], "|OPENING BALANCE|0.00|100.00|");
-    EXPECT_EQ(text_of("LBLBal"), "Dr. :         120.00");
+    EXPECT_EQ(text_of("LBLBal"), "Dr. : 120.00");
 }
 
 TEST_F(CashBookWindow, FindsTheSameParticularsAndJumpsByLetter) {

@@ -146,6 +146,12 @@ TEST(CashPaidPrint, TheWorkbookCountsAndSumsTheParties) {
     EXPECT_EQ(std::get<QString>(sheet.total_row[0]), "2 Parties");
     EXPECT_EQ(sheet.columns[3].total, platform::Total::Sum);
     EXPECT_EQ(sheet.font, "Courier New");
+    // The count and the sum are bold under a dark red rule, which the columns between do not carry.
+    ASSERT_EQ(sheet.total_looks.size(), 4U);
+    EXPECT_TRUE(sheet.total_looks[0].bold && sheet.total_looks[0].rule_above);
+    EXPECT_TRUE(sheet.total_looks[3].bold && sheet.total_looks[3].right);
+    EXPECT_EQ(sheet.total_looks[3].rule_colour, 0xA80000U);
+    EXPECT_FALSE(sheet.total_looks[1].rule_above || sheet.total_looks[2].rule_above);
 }
 
 } // namespace

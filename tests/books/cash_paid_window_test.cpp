@@ -49,6 +49,8 @@ TEST_F(CashPaidWindow, TheFilterHidesRowsButNotTheTotal) {
     EXPECT_THAT(lines_of("grdCashRec"),
                 ElementsAre("10/04|Veda||27123456789|60.00", "|Zeta|||25.00", "||Total :||85.00"));
     EXPECT_EQ(text_of("LBLDRBAL"), "100.00");
+    press("Alt+X");
+    EXPECT_EQ(window(), nullptr);
 }
 
 TEST_F(CashPaidWindow, DatesPartiesAndNarrationsGatherAgain) {
@@ -71,6 +73,20 @@ TEST_F(CashPaidWindow, DatesPartiesAndNarrationsGatherAgain) {
                                                     "12/04|Veda||27123456789|15.00", "||Total :||15.00"));
     press("F2 Esc");
     EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(CashPaidWindow, ALetterTypedIntoANarrationAlsoFindsTheParty) {
+    open("CASH_PAID_REG");
+    press("F2 Tab Tab Tab");
+    ASSERT_EQ(focused(), "grdNarr");
+    type("z");
+    EXPECT_EQ(text_of("txtNarr"), "z");
+    EXPECT_EQ(find<ui::GridView>("grdCashRec").current_line(), 1);
+    type("v");
+    EXPECT_EQ(find<ui::GridView>("grdCashRec").current_line(), 0);
+    type("v");
+    EXPECT_EQ(text_of("txtNarr"), "zvv");
+    EXPECT_EQ(find<ui::GridView>("grdCashRec").current_line(), 3);
 }
 
 TEST_F(CashPaidWindow, PrintsWhatIsShownAndExportsTheParties) {

@@ -1,6 +1,7 @@
 #include "books/cash_received_register.h"
 #include "books/register_output.h"
 #include "books/ui/screens.h"
+#include "framework/output/report_layout.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
 
@@ -75,7 +76,7 @@ TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {
     EXPECT_TRUE(shows("FrmPagePreview"));
     press("Esc Esc");
     EXPECT_EQ(lines_of("grdCashRec").size(), 3);
-    press("Esc");
+    press("Alt+X");
     EXPECT_EQ(window(), nullptr);
 }
 
@@ -87,6 +88,17 @@ TEST(CashReceivedPrint, EachViewHasItsLinesAndRule) {
     EXPECT_EQ(by_day.lines[0].text, "10/04/25|       50.00");
     EXPECT_EQ(by_day.lines[1].text, QString(21, '_'));
     EXPECT_EQ(by_day.lines[2].text, "Total :         50.00");
+    EXPECT_EQ(by_day.width, 21);
+
+    // On drawn pages the rules around the column heading are as wide as the report's lines, not the page.
+    ui::ReportLayout report{.heading = "Cash Received Register", .columns = by_day.columns, .width = 21};
+    const platform::Printout pages = ui::layout_report(report, {});
+    std::vector<double> rules;
+    for (const platform::Mark& mark : pages.canvas().pages()[0])
+        if (const auto* rule = std::get_if<platform::LineMark>(&mark))
+            rules.push_back(rule->line.length());
+    const double letters = pages.setup().font.width_of(QString(21, 'M'));
+    EXPECT_THAT(rules, ElementsAre(testing::DoubleEq(letters), testing::DoubleEq(letters)));
 
     const books::RegisterPrint by_date = books::cash_received_print(days, books::ReceivedView::ByDate, 50);
     EXPECT_EQ(by_date.columns.indexOf("Cash Rec."), 100);
@@ -103,6 +115,9 @@ TEST(CashReceivedPrint, EachViewHasItsLinesAndRule) {
     EXPECT_EQ(sheet.columns.size(), 5U);
     EXPECT_EQ(sheet.rows.size(), 1U);
     EXPECT_EQ(std::get<QString>(sheet.total_row[0]), "1 Parties");
+    ASSERT_EQ(sheet.total_looks.size(), 5U);
+    EXPECT_TRUE(sheet.total_looks[0].bold && !sheet.total_looks[2].bold);
+    EXPECT_TRUE(sheet.total_looks[4].bold && sheet.total_looks[4].right && !sheet.total_looks[4].rule_below);
 }
 
 } // namespace

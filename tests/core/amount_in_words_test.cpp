@@ -21,3 +21,21 @@ TEST(AmountInWords, WritesEveryGroupWithItsBlanks) {
     for (const auto& [amount, words] : cases)
         EXPECT_EQ(digtochr(Decimal(amount)).toStdString(), words);
 }
+
+TEST(AmountInWords, TheLettersFormWritesLacsAndZeroBehindRupees) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234.50", "Rs.  ONE THOUSAND TWO HUNDRED THIRTY FOUR & FIFTY PAISE ONLY"},
+        {"250000", "Rs. TWO Lac FIFTY THOUSAND  ONLY"},
+        {"1200000", "Rs. TWELVE Lac  ONLY"},
+        {"110011", "Rs. ONE Lac TEN THOUSAND ELEVEN ONLY"},
+        {"105000", "Rs. ONE Lac  FIVE THOUSAND  ONLY"},
+        {"101", "Rs. ONE HUNDRED ONE ONLY"},
+        {"0.75", "Rs. Zero & SEVENTY FIVE PAISE ONLY"},
+        {"0.05", "Rs. Zero & FIVE PAISE ONLY"},
+        {"0", "Rs. Zero ONLY"},
+        {"10000000", "Rs. ONE CRORE  ONLY"},
+        {"120500007", "Rs. TWELVE CRORE FIVE Lac SEVEN ONLY"},
+    };
+    for (const auto& [amount, words] : cases)
+        EXPECT_EQ(digtochar(Decimal(amount)).toStdString(), words) << amount;
+}

@@ -80,6 +80,14 @@ const Write writes[] = {
      "FROM vouchar WHERE remark = 'Q'"},
     {"DeletedVoucher", "VOUCHAR", "Alt+L Enter", "Alt+D",
      "FROM DUAL WHERE 7 NOT IN (SELECT amount FROM vouchar)"},
+    {"NewPayment", "DD_TO_COMPANY", "0 1 / 0 6 / 2 5 Enter P A Y Enter C A S H Enter Enter Enter 5 Enter",
+     "Alt+S", "FROM draft WHERE amount = 5"},
+    {"DeletedPayment", "DD_TO_COMPANY", "Alt+L Enter", "Alt+D",
+     "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 7)"},
+    {"NewNote", "CN_DN_ENTRY", "A S Enter Enter Enter Enter Enter V E Enter 5 0 Enter", "Alt+S",
+     "FROM return1 WHERE amount = 50"},
+    {"DeletedNote", "CN_DN_ENTRY", "A S Enter Enter Enter Enter Enter V E Enter 5 0 Enter Alt+S Alt+L Enter",
+     "Alt+D", "FROM delete_log WHERE table_name = 'return1'"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
     {"EstimateGivenABatch", "EST_RPT", "1 0 0 4 2 5 Enter Ctrl+C", "Enter",
@@ -113,6 +121,12 @@ struct FailedSave : WindowTest {
         db.insert("party_dis", {{"ent_type", 'D'}, {"ledcode", asha}, {"item_code", zinc}, {"dis_per", 5}});
         db.exec("UPDATE product1 SET stock_qnt = 99 WHERE item_name = 'ZINC'");
         db.exec("UPDATE led_dbf SET cldr = 7 WHERE ledname = 'ASHA'");
+        const int payee = books.supplier("PAYEE", {{"balmthd", 'S'}});
+        const int paid = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'O'}});
+        db.update(
+            "draft",
+            {{"date", "20250601"}, {"paid_to", payee}, {"paid_by", 1}, {"amount", 7}, {"cash_bank", 'C'}},
+            "d_rec_no = ?", {paid});
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);

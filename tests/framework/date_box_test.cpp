@@ -41,6 +41,33 @@ TEST_F(Dates, TheYearIsCompletedAndTheRangeRunsToTheMonthsEnd) {
     }
 }
 
+struct LongDates : BlankWindow {
+    LongDates() {
+        show([&](Form& form) {
+            DateRules rules = year_rules(session);
+            rules.four_digit_year = true;
+            box = form.add(new DateBox("txtEDate", rules));
+            form.add(new TextField("next", 5));
+        });
+    }
+    DateBox* box = nullptr;
+};
+
+TEST_F(LongDates, ShowTheWholeYearAndTakeItTypedInTwoDigitsOrFour) {
+    const std::array<const char*, 2> cases[] = {
+        {"1506", "15/06/2025"}, {"010326", "01/03/2026"}, {"01022026", "01/02/2026"}};
+    for (const auto& [typed, shown] : cases) {
+        box->set_date({});
+        box->setFocus();
+        type(typed + QString("\n"));
+        EXPECT_EQ(text_of("txtEDate"), shown) << typed;
+    }
+    EXPECT_EQ(box->date(), day("2026-02-01"));
+    box->setFocus();
+    type("+");
+    EXPECT_EQ(text_of("txtEDate"), "02/02/2026");
+}
+
 TEST_F(Dates, WrongDatesKeepTheFocus) {
     type("310425\n");
     EXPECT_THAT(prompter.notices, ElementsAre("Invalid Date"));

@@ -83,6 +83,22 @@ TEST_F(WorkbookFile, AColumnMayHaveItsOwnWidthAndALineItsOwnMerge) {
         "73|Sale        3|Courier|A1:B1 A2:B2 A3:B3 A8:B8 A9:C9");
 }
 
+TEST_F(WorkbookFile, ACellMayDepartFromItsColumnsLook) {
+    book.rows[0].looks = {{}, {.points = 8, .right = true}, {.rule_above = true}};
+    book.rows[1].looks = {{}, {}, {.rule_below = true, .rule_colour = 0xA80000}};
+    book.total_looks = {{.bold = true, .rule_above = true, .rule_colour = 0xA80000}, {}, {.right = true}};
+    write_workbook(book, path);
+    EXPECT_EQ(
+        read("s['A5'].font.sz, s['B5'].font.sz, s['B5'].alignment.horizontal, s['C5'].border.top.style, "
+             "s['B5'].border.right.style, s['C6'].border.bottom.style, s['C6'].border.bottom.color.rgb"),
+        "11.0|8.0|right|thin|thin|thin|FFA80000");
+    // The total row keeps its sum, and takes only the rules that it is given.
+    EXPECT_EQ(read("s['A7'].font.b, s['A7'].border.top.style, s['A7'].border.top.color.rgb, "
+                   "s['B7'].border.top.style, s['C7'].value, s['C7'].border.top.style, "
+                   "s['C7'].border.bottom.style, s['C7'].alignment.horizontal"),
+              "True|thin|FFA80000|None|=SUM(C5:C6)|None|None|right");
+}
+
 TEST_F(WorkbookFile, WithAPasswordItIsReallyEncrypted) {
     for (int row = 0; row < 2000; ++row)
         book.rows.push_back({{QString::number(row * 7919), 1, Decimal(1)}});

@@ -100,8 +100,11 @@ struct EarlierCompanyOpen : CompanyOpen {
 TEST_F(EarlierCompanyOpen, OpensWithTheStructureOfANewCompanyAndEveryRowItHad) {
     ASSERT_EQ(db::structure_version(earlier), db::unrecorded_version);
     ASSERT_EQ(db::structure_version(earlier_master), db::unrecorded_version);
-    const auto columns = columns_of(earlier);
+    auto columns = columns_of(earlier);
     const auto master_columns = columns_of(earlier_master);
+    // The running totals take in the lines of the stored notes.
+    columns["led_dbf"].removeAll("cldr");
+    columns["led_dbf"].removeAll("clcr");
     // The steps add the ready-made bill formats beside whatever formats the company had.
     const auto without_formats = [](auto digests) {
         digests.erase("bil_form");

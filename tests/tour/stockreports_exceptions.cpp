@@ -12,6 +12,8 @@ TEST_F(Tour, Estimates) {
     find<ui::DateRange>("dateRange").set_dates(session.context().inf.finyr, session.context().inf.finyr1);
     press("Down");
     shot("stockreports-estimates-year");
+    // The batches offered are those received by the first day shown.
+    find<ui::DateRange>("dateRange").set_dates(QDate(2026, 12, 24), session.context().inf.finyr1);
     press("Ctrl+C");
     shot("stockreports-estimates-batches");
     press("Esc");
@@ -32,6 +34,8 @@ TEST_F(Tour, Expiry) {
         click("cmdOk");
     });
     shot("stockreports-expiry-page");
+    press("End");
+    shot("stockreports-expiry-page-last");
     press("Esc");
     press("Ctrl+P", [&] {
         find<ui::OptionField>("OptPrintType").set_index(0);

@@ -92,6 +92,7 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void take_opening(const AccountChange& change);
+    posting::CashBook read_cash_book(Period range);
     void rebuild_if_stale();
 
     BookKind kind_;
@@ -114,7 +115,8 @@ private:
         ui::GridFooter* line;
         QLabel* debit = ui::value_label("LBLDRBAL");
         QLabel* credit = ui::value_label("LBLCRBAL");
-        QLabel* balance = ui::value_label("LBLBal");
+        /// It stands out, bold and larger, under the pointer.
+        ui::Figure* balance = new ui::Figure({}, "LBLBal");
     };
     Footer rows_footer_;
     Footer days_footer_;
@@ -163,7 +165,7 @@ void FrmCashBook::add_book_form() {
         footer.line->place(footer.debit, 0, columns[0]);
         footer.line->place(footer.credit, 0, columns[1]);
         footer.line->place(footer.balance, 0, columns[2]);
-        for (QLabel* label : {footer.debit, footer.credit, footer.balance})
+        for (QWidget* label : std::initializer_list<QWidget*>{footer.debit, footer.credit, footer.balance})
             label->hide();
     };
     // The journal has no balance column; its balance stays hidden.
@@ -198,30 +200,39 @@ void FrmCashBook::add_range_form() {
 
 void FrmCashBook::add_keys() {
     const bool cash = kind_ == BookKind::Cash;
-    book_form_->add_print_key([this] { output_.print(in_view()); });
-    if (cash)
+    book_form_->add_print_key([this] { output_.print(in_view()); })->setToolTip("Print");
+    if (cash) {
         view_tile_ = book_form_->add_hot_key(Qt::Key_F6, "Daily Bal.", [this] { switch_view(); });
-    book_form_->add_hot_key(Qt::Key_F7, "Search",
-                            add_search(*this, {.list = [this] { return searched_list(); },
-                                               .lines = [this] { return searched_lines(); },
-                                               .current = [this] { return grid_in_view().current_line(); },
-                                               .select =
-                                                   [this](std::optional<int> line) {
-                                                       ui::GridView& grid = grid_in_view();
-                                                       line ? grid.set_current_line(*line)
-                                                            : grid.clear_current();
-                                                   }}));
-    book_form_->add_hot_key(
-        Qt::Key_F9, "Summ.",
-        add_summary(*this, kind_, [this]() -> const std::vector<CashRow>& { return book_rows(); }));
+        view_tile_->setToolTip("Daily/ Bill Wise Balance");
+    }
+    ui::HotKey* search_tile = book_form_->add_hot_key(
+        Qt::Key_F7, "Search",
+        add_search(*this, {.list = [this] { return searched_list(); },
+                           .lines = [this] { return searched_lines(); },
+                           .current = [this] { return grid_in_view().current_line(); },
+                           .select =
+                               [this](std::optional<int> line) {
+                                   ui::GridView& grid = grid_in_view();
+                                   line ? grid.set_current_line(*line) : grid.clear_current();
+                               }}));
+    search_tile->setToolTip("Search");
+    book_form_
+        ->add_hot_key(
+            Qt::Key_F9, "Summ.",
+            add_summary(*this, kind_, [this]() -> const std::vector<CashRow>& { return book_rows(); }))
+        ->setToolTip("Summary");
     if (!cash)
         return;
     continue_tile_ = book_form_->add_hot_key(Qt::Key_F8, "Conti..", [this] { find_same(true); });
+    continue_tile_->setToolTip("Search");
     continue_tile_->hide();
-    book_form_->add_hot_key(Qt::Key_F2, "Date Range", [this] {
-        open_over(range_form_);
-        dates_->from_box()->setFocus();
-    });
+    book_form_
+        ->add_hot_key(Qt::Key_F2, "Date Range",
+                      [this] {
+                          open_over(range_form_);
+                          dates_->from_box()->setFocus();
+                      })
+        ->setToolTip("Date Range");
 }
 
 // A book that is out of sight waits with its rebuild, so that it does not slow down the saving of documents.
@@ -239,14 +250,14 @@ void FrmCashBook::follow_changes() {
 }
 
 void FrmCashBook::build() {
-    range_ = {dates_->from(), dates_->to()};
+    const Period range{dates_->from(), dates_->to()};
     range_form_->dismiss();
-    if (kind_ == BookKind::Journal) {
-        book_ = {.rows = posting::journal_book(session().year(), range_)};
-    } else {
-        book_ = posting::cashbook(session().year(), range_);
-        stale_ = false;
-    }
+    // A book that cannot be read leaves the one shown, and its range, as they were.
+    if (kind_ == BookKind::Journal)
+        book_ = {.rows = posting::journal_book(session().year(), range)};
+    else
+        book_ = read_cash_book(range);
+    range_ = range;
     built_ = true;
     if (view_ == BookView::DayBalance)
         switch_view();
@@ -273,8 +284,8 @@ void FrmCashBook::show_totals() {
     for (Footer* footer : {&rows_footer_, &days_footer_}) {
         footer->debit->setText(mask.in_full(totals.debit));
         footer->credit->setText(mask.in_full(totals.credit));
-        footer->balance->setText(
-            balance_text(totals, footer == &days_footer_ ? BookView::DayBalance : BookView::Detail));
+        footer->balance->set(
+            {}, balance_text(totals, footer == &days_footer_ ? BookView::DayBalance : BookView::Detail));
         footer->debit->show();
         footer->credit->show();
         footer->balance->setVisible(kind_ == BookKind::Cash);
@@ -402,11 +413,18 @@ void FrmCashBook::take_opening(const AccountChange& change) {
     rows_->set_current_line(line);
 }
 
+/// The cash book of the confirmed range, with the reading shown in the wait window.
+posting::CashBook FrmCashBook::read_cash_book(Period range) {
+    posting::CashBook book = posting::cashbook(session().year(), range, session().progress());
+    session().prompter().clear_notice();
+    stale_ = false;
+    return book;
+}
+
 void FrmCashBook::rebuild_if_stale() {
     if (!stale_)
         return;
-    posting::CashBook book = posting::cashbook(session().year(), range_);
-    stale_ = false;
+    posting::CashBook book = read_cash_book(range_);
     const int line = rows_->current_line();
     const CashRow* current = rows_->current() ? *rows_->current() : nullptr;
     const QString key = current && current->show_date ? current->src_rec : QString();

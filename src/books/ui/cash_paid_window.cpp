@@ -12,6 +12,7 @@
 #include "session/session.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace books {
@@ -20,6 +21,9 @@ namespace {
 constexpr Picture cash_mask{"99,99,999.99"};
 constexpr Picture total_mask{"9999,99,999.99"};
 constexpr int narration_length = 50;
+/// The register goes to a workbook only, without the choice of formats.
+constexpr ui::ButtonKind cmdexcel{"cmdExcel", "Excel", "export"};
+constexpr ui::ButtonKind cmdexit{"cmdExit", "E&xit", "exit"};
 
 enum class PaidView { ByDate, ByParty };
 enum ByDateColumn { date_column, name_column, address_column, tin_column, cash_column };
@@ -92,17 +96,19 @@ private:
         auto* footer = register_form_->add(new ui::GridFooter(by_date_));
         footer->place(total_, 0, cash_column);
 
-        register_form_->add_hot_key(Qt::Key_F7, "Search", [this] {
+        ui::HotKey* search_tile = register_form_->add_hot_key(Qt::Key_F7, "Search", [this] {
             open_over(filter_form_);
             amount_->setFocus();
         });
+        search_tile->setToolTip("Search");
         view_tile_ = register_form_->add_hot_key(Qt::Key_F3, "Party Summ.", [this] { switch_view(); });
-        register_form_->add_print_key([this] { print(); });
-        excel_ = register_form_->add_button(ui::cmdexcel, [this] {
+        view_tile_->setToolTip("Party Summary");
+        register_form_->add_print_key([this] { print(); })->setToolTip("Print This Report");
+        excel_ = register_form_->add_button(cmdexcel, [this] {
             ui::export_workbook(session(), cash_paid_workbook(session().context(), by_party_->shown_rows()),
                                 "CASHPAIDSTMT");
         });
-        register_form_->add_button(ui::cmdexit, [this] { exit(); });
+        register_form_->add_button(cmdexit, [this] { exit(); });
         register_form_->bind(Qt::Key_F2, [this] { dates_->from_box()->setFocus(); });
         // Esc in a date closes the window, so elsewhere in the date-wise view it leads there.
         register_form_->on_back([this] {
@@ -128,6 +134,8 @@ private:
     /// row, gathers the register again without them.
     void add_narration_editor() {
         auto* field = new ui::TextField("txtNarr", narration_length);
+        narration_field_ = field;
+        field->installEventFilter(this);
         narrations_->edit_column(
             0, field,
             [field](const Exclusion& row) {
@@ -166,6 +174,17 @@ private:
                     leave_narrations();
             },
             in_list);
+    }
+
+    /// A letter typed into a narration goes into it, and jumps the date-wise register as well.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == narration_field_ && event->type() == QEvent::KeyPress && view_ == PaidView::ByDate) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z &&
+                !(key->modifiers() & ~Qt::ShiftModifier))
+                by_date_->jump_to(QChar(key->key()));
+        }
+        return Window::eventFilter(watched, event);
     }
 
     void leave_narrations() {
@@ -226,8 +245,10 @@ private:
         const bool by_party = view_ == PaidView::ByParty;
         const RegisterPrint lines =
             cash_paid_print((by_party ? by_party_ : by_date_)->shown_rows(), by_party, register_.total);
-        ui::ReportLayout report{
-            .heading = "Cash Paid Register", .qualifier = lines.qualifier, .columns = lines.columns};
+        ui::ReportLayout report{.heading = "Cash Paid Register",
+                                .qualifier = lines.qualifier,
+                                .columns = lines.columns,
+                                .width = lines.width};
         for (const RegisterPrint::Line& line : lines.lines)
             report.lines.push_back({line.text, line.is_total});
         ui::show_report_layout(session(), report, this);
@@ -247,6 +268,7 @@ private:
     ui::Grid<RegisterRow>* by_date_ = new ui::Grid<RegisterRow>("grdCashRec", by_date_columns());
     ui::Grid<RegisterRow>* by_party_ = new ui::Grid<RegisterRow>("grdCashRec", by_party_columns());
     QLabel* total_ = ui::value_label("LBLDRBAL");
+    ui::TextField* narration_field_ = nullptr;
     ui::HotKey* view_tile_ = nullptr;
     ui::Button* excel_ = nullptr;
     ui::NumberField* amount_ = nullptr;

@@ -20,6 +20,9 @@ constexpr Picture cash_mask{"99,99,999.99"};
 constexpr Picture day_mask{"9999999999,99,999.99"};
 constexpr Picture total_mask{"9999,99,999.99"};
 constexpr ui::ButtonKind cmdback{"cmdBack", "&Back", "back", "Go Back"};
+/// The register goes to a workbook only, without the choice of formats.
+constexpr ui::ButtonKind cmdexcel{"cmdExcel", "Excel", "export", "Send to MS Excel"};
+constexpr ui::ButtonKind cmdexit{"cmdExit", "E&xit", "exit", "Exit"};
 
 enum ByDateColumn { date_column, name_column, address_column, tin_column, cash_column };
 
@@ -88,16 +91,21 @@ private:
         auto* footer = register_form_->add(new ui::GridFooter(by_date_));
         footer->place(total_, 0, cash_column);
 
-        register_form_->add_hot_key(Qt::Key_F7, "Search", [this] {
-            open_over(filter_form_);
-            amount_->setFocus();
-        });
-        register_form_->add_hot_key(Qt::Key_F3, "Party Summ.", [this] { show_view(ReceivedView::ByParty); });
-        register_form_->add_hot_key(Qt::Key_F5, "Date Summ.", [this] { show_view(ReceivedView::ByDay); });
-        register_form_->add_print_key([this] { print(); });
+        register_form_
+            ->add_hot_key(Qt::Key_F7, "Search",
+                          [this] {
+                              open_over(filter_form_);
+                              amount_->setFocus();
+                          })
+            ->setToolTip("Search value");
+        register_form_->add_hot_key(Qt::Key_F3, "Party Summ.", [this] { show_view(ReceivedView::ByParty); })
+            ->setToolTip("Party Summary");
+        register_form_->add_hot_key(Qt::Key_F5, "Date Summ.", [this] { show_view(ReceivedView::ByDay); })
+            ->setToolTip("Date Summary");
+        register_form_->add_print_key([this] { print(); })->setToolTip("Print This Report");
         back_ = register_form_->add_button(cmdback, [this] { show_view(ReceivedView::ByDate); });
-        excel_ = register_form_->add_button(ui::cmdexcel, [this] { export_view(); });
-        register_form_->add_button(ui::cmdexit, [this] { exit(); });
+        excel_ = register_form_->add_button(cmdexcel, [this] { export_view(); });
+        register_form_->add_button(cmdexit, [this] { exit(); });
         register_form_->bind(Qt::Key_F2, [this] { dates_->from_box()->setFocus(); });
         register_form_->on_back([this] {
             if (view_ == ReceivedView::ByDate)
@@ -171,8 +179,10 @@ private:
 
     void print() {
         const RegisterPrint lines = cash_received_print(shown_grid()->shown_rows(), view_, register_.total);
-        ui::ReportLayout report{
-            .heading = "Cash Received Register", .qualifier = lines.qualifier, .columns = lines.columns};
+        ui::ReportLayout report{.heading = "Cash Received Register",
+                                .qualifier = lines.qualifier,
+                                .columns = lines.columns,
+                                .width = lines.width};
         for (const RegisterPrint::Line& line : lines.lines)
             report.lines.push_back({line.text, line.is_total});
         ui::show_report_layout(session(), report, this);

@@ -19,6 +19,7 @@ namespace {
 constexpr Picture cash_mask{"99999999.99"};
 constexpr ui::ButtonKind cmdrefresh{"cmdRefresh", "&Refresh", "next", "Show Report", true};
 constexpr ui::ButtonKind cmdsend{"CMDSEND", "&Mail", "mail", "Send Report Via Mail"};
+constexpr ui::ButtonKind cmdexit{"CMDEXIT", "", "exit", "Go Back"};
 constexpr int report_width = 110;
 constexpr ui::ButtonKind cmdplus{"CMDPLUS", "+", "", "Larger"};
 constexpr ui::ButtonKind cmdminus{"CMDMINUS", "-", "", "Smaller"};
@@ -42,7 +43,7 @@ public:
         form_->add_button(cmdminus, [this] { zoom(-1); });
         form_->add_button(cmdsend, [this] { deliver(ui::Purpose::Mail); });
         form_->add_button(ui::cmdexcel, [this] { export_book(); });
-        form_->add_button(ui::cmdexit, [this] { exit(); });
+        form_->add_button(cmdexit, [this] { exit(); });
         form_->on_back([this] { dates_->from_box()->setFocus(); });
         for (ui::Button* button : form_->findChildren<ui::Button*>())
             button->setFocusPolicy(Qt::TabFocus);
@@ -128,6 +129,7 @@ private:
         dialog_->set_text_width(report_width);
         // The print tile, and Ctrl+P with it, is there only while the list has the keyboard.
         ui::HotKey* print_tile = form_->add_print_key([this] { deliver(ui::Purpose::Print); });
+        print_tile->setToolTip("Print This List");
         print_tile->hide();
         connect(qApp, &QApplication::focusChanged, print_tile, [this, print_tile](QWidget*, QWidget* now) {
             if (now && form_->isAncestorOf(now))

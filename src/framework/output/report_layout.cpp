@@ -12,7 +12,7 @@ namespace ui {
 using platform::PrintLine;
 
 platform::Printout layout_report(const ReportLayout& report, const platform::Firm& firm) {
-    qsizetype width = report.columns.size();
+    qsizetype width = std::max<qsizetype>(report.columns.size(), report.width);
     for (const LayoutLine& line : report.lines)
         width = std::max(width, line.text.size());
     const platform::Font body{.family = "Courier New", .points = 10};
@@ -33,7 +33,10 @@ platform::Printout layout_report(const ReportLayout& report, const platform::Fir
         page.aligned("Page No. " + QString::number(page.page_no()), {.family = "Courier New", .points = 9},
                      platform::Align::Right);
     };
-    platform::Listing listing{.first_heading = heading, .later_heading = heading, .heading = report.columns};
+    platform::Listing listing{.first_heading = heading,
+                              .later_heading = heading,
+                              .heading = report.columns,
+                              .rule_width = report.width};
     for (const LayoutLine& line : report.lines)
         listing.lines.push_back(line.is_total ? platform::bold(line.text) : PrintLine(line.text));
     platform::print_listing(out, listing);

@@ -23,6 +23,7 @@ struct ReportLayout {
     QString qualifier = {}; ///< under the title, such as "Summary"
     QStringList more = {};  ///< further heading lines, the empty ones left out
     QString columns;        ///< the column heading
+    int width = 0;          ///< of the rules, in letters; 0 for rules across the page
     bool firm_name = true;
     std::vector<LayoutLine> lines = {};
 };

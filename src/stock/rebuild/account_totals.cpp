@@ -32,10 +32,11 @@ struct Note {
     int credit_nt = 0, ledcode = 0, against = 0;
     bool with_bill = false, eff_amount = false, eff_tax_ac = false;
     Decimal amount, tax_amt, add_less;
-    std::optional<Decimal> lines; ///< Their value with taxes; null without lines.
+    /// A note's lines count as if their value stood in `amount` and their taxes in `tax_amt`.
+    std::optional<Decimal> lines_value, lines_tax;
 };
 DB_ROW(Note, salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, tax_amt,
-       add_less, lines)
+       add_less, lines_value, lines_tax)
 
 class AccountTotals {
 public:
@@ -80,8 +81,9 @@ public:
         db_.each<Note>(
             "SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, "
             "tax_amt, add_less, IF(salepur IN ('L', 'X'), "
-            "(SELECT SUM(leading_number(l.prd_amt) + leading_number(l.cst_amt) + l.vat_amt) "
-            "FROM return2 l WHERE l.return_no = r.return_no), NULL) AS `lines` "
+            "(SELECT SUM(leading_number(l.prd_amt)) FROM return2 l WHERE l.return_no = r.return_no), 0) "
+            "AS lines_value, IF(salepur IN ('L', 'X'), (SELECT SUM(l.vat_amt + leading_number(l.cst_amt) "
+            "+ l.igst_amt) FROM return2 l WHERE l.return_no = r.return_no), 0) AS lines_tax "
             "FROM return1 r WHERE status <> 'X'",
             {}, [&](const Note& note) {
                 if (is_note(note.salepur))
@@ -137,12 +139,13 @@ private:
     /// A company's credit note (L) and our debit note to a party (X) debit the party.
     void post_note(const Note& note) {
         const bool debits_party = note.credit_nt == (note.salepur == ReturnKind::CompanyNote ? 1 : 0);
-        const Decimal amount = note.eff_amount ? note.amount : 0;
-        post_to(note.ledcode, debits_party, note.lines.value_or(amount + note.tax_amt) + note.add_less);
+        const Decimal amount = note.eff_amount ? note.amount + note.lines_value.value_or(0) : 0;
+        const Decimal tax = note.tax_amt + note.lines_tax.value_or(0);
+        post_to(note.ledcode, debits_party, amount + tax + note.add_less);
         post_to(ac_.pur_dis_ac, debits_party == (note.add_less < 0), note.add_less.abs());
         if (note.against > 0) {
             post_to(note.against, !debits_party, amount);
-            post_to(note.eff_tax_ac ? ac_.vat_ac : note.against, !debits_party, note.tax_amt);
+            post_to(note.eff_tax_ac ? ac_.vat_ac : note.against, !debits_party, tax);
         }
     }
 

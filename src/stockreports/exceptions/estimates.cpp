@@ -34,13 +34,13 @@ struct SoldLine {
     int order_no = 0;
     Decimal quantity;
     QString free, deal, batch, exp_dt;
-    QString prd_amt, disc_per_amt, cst_amt, scm_amt;                    // numbers kept as text
-    Decimal sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt; // sale_price is the line's value
+    QString prd_amt, disc_per_amt, cst_amt, scm_amt, oth_chr_am, vat_eff; // numbers kept as text
+    Decimal sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt;   // sale_price is the line's value
     bool is_loose = false;
     int draws = 0;
 };
 DB_ROW(SoldLine, order_no, quantity, free, deal, batch, exp_dt, prd_amt, disc_per_amt, cst_amt, scm_amt,
-       sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt, is_loose, draws)
+       oth_chr_am, vat_eff, sale_price, disc_amt, vat_amt, igst_amt, tot_qnt, case_qnt, is_loose, draws)
 
 struct Batch {
     QString batch, exp_dt;
@@ -50,8 +50,8 @@ DB_ROW(Batch, batch, exp_dt, stock, stock1)
 
 /// The columns that the new line of a division takes over from the line as they are.
 constexpr const char* copied_columns =
-    "porder, item_code, qnt_unit, discount, cst, ic, gst, tax_o_free, exc_rate, incl_tax, vat_on, mrp, "
-    " rate_of, tax_in_rt, not_ef_stk, godown_no";
+    "porder, item_code, qnt_unit, discount, cst, ic, gst, oth_chr_pr, tax_o_free, exc_rate, incl_tax, vat_on, "
+    "mrp, rate_of, tax_in_rt, not_ef_stk, godown_no";
 
 /// An amount split between the two lines: the new line takes `rest` of `whole` units, the old line the rest
 /// of the amount, so that the two always add up to what it was.
@@ -115,7 +115,7 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
         return {Conversion::AlreadyTaken};
     const std::optional<SoldLine> line = db.first<SoldLine>(
         "SELECT l.order_no, l.quantity, l.free, l.deal, l.batch, l.exp_dt, l.prd_amt, l.disc_per_amt, l.cst_amt, "
-        "l.scm_amt, l.sale_price, l.disc_amt, l.vat_amt, l.igst_amt, l.tot_qnt, l.case_qnt, o.sale_type IN ('R', 'J') AS "
+        "l.scm_amt, l.oth_chr_am, l.vat_eff, l.sale_price, l.disc_amt, l.vat_amt, l.igst_amt, l.tot_qnt, l.case_qnt, o.sale_type IN ('R', 'J') AS "
         "is_loose, (SELECT COUNT(*) FROM c_order3 x WHERE x.rec_type = 'S' AND x.s_rec_no = l.s_rec_no) AS "
         "draws FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = ? FOR UPDATE",
         {estimate.s_rec_no});
@@ -155,6 +155,8 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     const auto [per_kept, per_moved] = share.text(line->disc_per_amt, true);
     const auto [cst_kept, cst_moved] = share.text(line->cst_amt);
     const auto [scm_kept, scm_moved] = share.text(line->scm_amt);
+    const auto [cess_kept, cess_moved] = share.text(line->oth_chr_am);
+    const auto [taxable_kept, taxable_moved] = share.text(line->vat_eff);
     const Split value = share.number(line->sale_price, 4);
     const Split disc = share.number(line->disc_amt, 4);
     const Split vat = share.number(line->vat_amt, 4);
@@ -162,10 +164,11 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     const Split tot_qnt = share.number(line->tot_qnt, 3);
     const Split case_qnt = share.number(line->case_qnt, 3);
 
-    db::Assignments kept{{"quantity", kept_billed},  {"sale_price", value.kept}, {"prd_amt", prd_kept},
-                         {"disc_per_amt", per_kept}, {"cst_amt", cst_kept},      {"scm_amt", scm_kept},
-                         {"disc_amt", disc.kept},    {"vat_amt", vat.kept},      {"igst_amt", igst.kept},
-                         {"tot_qnt", tot_qnt.kept},  {"case_qnt", case_qnt.kept}};
+    db::Assignments kept{{"quantity", kept_billed},  {"sale_price", value.kept},  {"prd_amt", prd_kept},
+                         {"disc_per_amt", per_kept}, {"cst_amt", cst_kept},       {"scm_amt", scm_kept},
+                         {"disc_amt", disc.kept},    {"vat_amt", vat.kept},       {"igst_amt", igst.kept},
+                         {"tot_qnt", tot_qnt.kept},  {"case_qnt", case_qnt.kept}, {"oth_chr_am", cess_kept},
+                         {"vat_eff", taxable_kept}};
     db::Assignments moved{{"quantity", billed - kept_billed},
                           {"batch", line->batch.trimmed()},
                           {"exp_dt", line->exp_dt.trimmed()},
@@ -174,6 +177,8 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
                           {"disc_per_amt", per_moved},
                           {"cst_amt", cst_moved},
                           {"scm_amt", scm_moved},
+                          {"oth_chr_am", cess_moved},
+                          {"vat_eff", taxable_moved},
                           {"disc_amt", disc.moved},
                           {"vat_amt", vat.moved},
                           {"igst_amt", igst.moved},

@@ -15,7 +15,12 @@ constexpr int text_page_lines = 72;
 constexpr int footing_lines = 4;
 constexpr int top_lines = 3;
 
-const QStringList figures{"DAY_REMAIN", "STOCK", "TOT_STOCK", "AMOUNT"};
+/// The columns whose values stand at the right of their room.
+const QStringList right_values{"DAY_REMAIN", "STOCK", "TOT_STOCK", "INVSEDT", "AMOUNT"};
+/// The columns whose printed headings stand at the right; the stock columns keep theirs at the left.
+const QStringList right_headings{"DAY_REMAIN", "INVSEDT", "AMOUNT"};
+
+QString blank_when_zero(Decimal number) { return number.is_zero() ? QString() : number.text(); }
 
 QString cell_of(const ExpiryRow& row, const QString& key) {
     if (key == "PARTICULAR")
@@ -33,18 +38,44 @@ QString cell_of(const ExpiryRow& row, const QString& key) {
     if (key == "EXP_MN_DT")
         return row.exp_mn_dt;
     if (key == "DAY_REMAIN")
-        return QString::number(row.day_remain);
+        return row.day_remain == 0 ? QString() : QString::number(row.day_remain);
     if (key == "STOCK")
-        return row.stock.round().text();
+        return blank_when_zero(row.stock.round());
     if (key == "TOT_STOCK")
-        return row.tot_stock.text();
+        return blank_when_zero(row.tot_stock);
     if (key == "LEDNAME")
         return row.ledname;
     if (key == "INVNO")
         return row.invno;
     if (key == "INVSEDT")
-        return row.invsedt.toString("dd/MM/yyyy");
+        return row.invsedt.toString("dd/MM/yy");
     return {};
+}
+
+/// Each printed heading behind a blank, cut or filled to its column's width.
+QString heads_line(const platform::PrintColumns& columns) {
+    QString line;
+    for (const platform::PrintColumn& column : columns)
+        line += ' ' + platform::cell(column.caption.trimmed(), column.width,
+                                     right_headings.contains(column.key) ? platform::Align::Right
+                                                                         : platform::Align::Left);
+    return line;
+}
+
+/// The code of the chosen pitch, and of bold when that is ticked, for a print that goes to the printer.
+platform::PrintLine style_code(const platform::Printout& out) {
+    if (!out.setup().to_printer)
+        return {};
+    platform::PrintLine codes = platform::code_of(out.setup().style);
+    if (out.setup().font.bold)
+        codes += platform::Code::BoldOn;
+    return codes;
+}
+
+/// `text` behind the blanks that bring its middle to `middle`.
+platform::PrintLine centred_at(double middle, const platform::PrintLine& text) {
+    return platform::PrintLine(QString(std::max(0, static_cast<int>(middle - text.width() / 2.0)), ' ')) +
+           text;
 }
 
 /// The rows in print order: each group's heading, its batches by product, pack and days left, its total.
@@ -91,61 +122,74 @@ ReportColumns expiry_columns() {
 
 void print_expiry(platform::Printout& out, const ShownExpiry& shown, const ReportColumns& chosen,
                   const platform::HeadingOptions& heading) {
+    using platform::Code;
+    using platform::PrintLine;
     if (out.is_text())
         out.set_page_length(text_page_lines);
     ReportColumns columns = chosen;
     if (!shown.company.isEmpty())
         std::erase_if(columns, [](const ReportColumn& column) { return column.fldname == "MFG"; });
-    const platform::PrintColumns printed = printed_columns(columns, figures);
+    const platform::PrintColumns printed = printed_columns(columns, right_values);
     int width = 0;
     for (const platform::PrintColumn& column : printed)
         width += column.width + 1;
 
-    const QString heads = platform::heading_line(printed);
-    // Every page has the title lines; the firm's name, when ticked, stands above them on the first.
+    const QString heads = heads_line(printed);
+    const PrintLine style = style_code(out);
+    const platform::Font& font = out.setup().font;
+    // Every page has the title lines, the column heads and a line of underscores under them; the firm's
+    // name, when ticked, stands above them on the first page.
     const auto heading_block = [&] {
-        platform::title_line(out, "EXPIRY REPORT");
-        out.centred("As On " + shown.as_on.toString("dd/MM/yyyy"), out.setup().font);
+        const QString title = "EXPIRY REPORT";
+        if (out.setup().to_printer)
+            out.aligned(
+                centred_at(40,
+                           PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd, Code::WidenEnd}) + title),
+                font, platform::Align::Centre);
+        else
+            out.aligned(centred_at(out.setup().page_width / 2.0, title), font, platform::Align::Centre);
+        out.aligned(centred_at(40, "As On " + shown.as_on.toString("dd/MM/yyyy")), font,
+                    platform::Align::Centre);
         if (!shown.company.isEmpty())
-            out.centred("For " + shown.company.trimmed(), out.setup().font);
-        platform::column_heading(out, heads);
+            out.aligned(centred_at(40, "For " + shown.company.trimmed()), font, platform::Align::Centre);
+        out.line(style + without_trailing_blanks(heads));
+        out.line(QString(heads.size(), '_'));
     };
-    // A text page ends four lines short of its 72 with the printer set back to plain letters; the next begins
+    // A text page ends four lines short of its 72 with the printer set back to pica, and the next begins
     // three lines down.
-    const auto page_is_full = [&] {
-        return out.is_text() ? out.lines_used() + footing_lines >= text_page_lines : out.lines_left() <= 0;
-    };
-    const auto next_page = [&] {
+    const auto break_if_full = [&] {
+        if (out.is_text() ? out.lines_used() + footing_lines < text_page_lines : out.lines_left() > 0)
+            return;
         if (out.is_text())
-            out.text_only(platform::Code::Normal);
+            out.text_only(PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd}));
         out.new_page();
         if (out.is_text())
             out.blank(top_lines);
         heading_block();
     };
-    std::vector<platform::PrintLine> lines;
-    for (const ExpiryRow* row : print_order(shown.list)) {
-        lines.emplace_back(without_trailing_blanks(platform::row_line(
-            printed, [&](const platform::PrintColumn& column) { return cell_of(*row, column.key); },
-            heading.line_between)));
-        if (heading.row_line)
-            lines.emplace_back(QString(width, '-'));
-    }
-    if (shown.limits > 1) {
-        if (!heading.row_line)
-            lines.emplace_back(QString(width, '_'));
-        const QString count = "     " + QString::number(shown.list.count).rightJustified(7) + " Products";
-        const QString amount = total_amount.format(shown.list.total);
-        lines.emplace_back(count.leftJustified(std::max<qsizetype>(0, width - amount.size())) + amount);
-    }
 
     if (heading.firm_name)
         platform::firm_heading(out, platform::HeadingOptions{.firm_name = true});
     heading_block();
-    for (std::size_t at = 0; at < lines.size(); ++at) {
-        out.line(lines[at]);
-        if (at + 1 < lines.size() && page_is_full())
-            next_page();
+    for (const ExpiryRow* row : print_order(shown.list)) {
+        out.line(without_trailing_blanks(platform::row_line(
+            printed, [&](const platform::PrintColumn& column) { return cell_of(*row, column.key); },
+            heading.line_between)));
+        if (heading.row_line)
+            out.line(QString(width, '-'));
+        break_if_full();
+    }
+    if (shown.limits > 1) {
+        // A text page keeps room for these; a drawn one may need a new page before the total.
+        if (!heading.row_line)
+            out.line(style + QString(width, '_'));
+        if (!out.is_text())
+            break_if_full();
+        const QString count = "     " + QString::number(shown.list.count).rightJustified(7) + " Products";
+        const QString amount = total_amount.format(shown.list.total);
+        out.line(style + count.leftJustified(std::max<qsizetype>(0, width - amount.size())) + amount);
+    } else {
+        out.text_only(style);
     }
 }
 

@@ -45,7 +45,7 @@ protected:
         return db.value<QString>(
             "SELECT CONCAT_WS('|', SUM(quantity + IF(deal = '' OR deal = '0', free + 0, 0)), SUM(prd_amt + 0), "
             "SUM(sale_price), SUM(disc_amt), SUM(disc_per_amt + 0), SUM(vat_amt), SUM(cst_amt + 0), "
-            "SUM(igst_amt), SUM(tot_qnt)) FROM c_order1 WHERE order_no = ?",
+            "SUM(igst_amt), SUM(tot_qnt), SUM(oth_chr_am + 0), SUM(vat_eff + 0)) FROM c_order1 WHERE order_no = ?",
             {order_no});
     }
 
@@ -115,6 +115,9 @@ TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
         else
             entry.free(c.free);
         const auto sale = entry.estimate().save();
+        db.exec(
+            "UPDATE c_order1 SET oth_chr_am = '12.60', oth_chr_pr = '1', vat_eff = '36.00' WHERE s_rec_no = ?",
+            {sale.lines[0]});
         const QString sums = bill_sums(sale.key);
         const Decimal prd_amt =
             db.value<Decimal>("SELECT prd_amt + 0 FROM c_order1 WHERE s_rec_no = ?", {sale.lines[0]});
@@ -140,6 +143,11 @@ TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
         EXPECT_NE(
             db.value<QString>("SELECT cst_amt FROM c_order1 WHERE s_rec_no = ?", {result.rest->s_rec_no}), "")
             << "the central tax is shared too";
+        EXPECT_EQ(db.value<QString>("SELECT CONCAT(oth_chr_am + 0 > 0, '|', oth_chr_pr) FROM c_order1 WHERE "
+                                    "s_rec_no = ?",
+                                    {result.rest->s_rec_no}),
+                  "1|1")
+            << "so are the cess and its rate";
     }
 }
 

@@ -39,8 +39,9 @@ ExpiryList two_groups() {
     return list;
 }
 
-std::vector<std::string> printed(const ShownExpiry& shown, const ReportColumns& columns = expiry_columns()) {
-    platform::Printout out;
+std::vector<std::string> printed(const ShownExpiry& shown, const ReportColumns& columns = expiry_columns(),
+                                 const platform::PrintSetup& setup = {}) {
+    platform::Printout out(setup);
     print_expiry(out, shown, columns, {});
     std::vector<std::string> lines;
     for (const platform::PrintLine& line : out.lines())
@@ -56,8 +57,8 @@ TEST(ExpiryOutput, PrintsTheTickedColumnsCutToTheirWidthAndClosesTwoLimitsWithAT
     // Product 25, pack 8, batch 10, expiry 7, stock 7 and amount 12, each behind a blank.
     EXPECT_THAT(lines,
                 Contains(" Zinc                      10 TAB   LONGBATCH1              13       500.00"));
-    EXPECT_THAT(lines, Contains(" Balm                      10 TAB   LONGBATCH1               0"))
-        << "a zero amount prints blank";
+    EXPECT_THAT(lines, Contains(" Balm                      10 TAB   LONGBATCH1"))
+        << "a zero stock and a zero amount print blank";
     EXPECT_THAT(lines, Contains(std::string(75, '_')));
     // Five blanks, the count in seven, " Products", then the amount in fifteen, ending at the width.
     EXPECT_EQ(lines.back(), "           2 Products" + std::string(75 - 21 - 15, ' ') + "         500.00");
@@ -71,7 +72,7 @@ TEST(ExpiryOutput, OneLimitHasNoClosingTotalAndACompanyDropsItsColumn) {
     const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), "VEDA", 1}, columns);
     EXPECT_THAT(lines, Contains(HasSubstr("For VEDA")));
     EXPECT_THAT(lines, Not(Contains(HasSubstr("2 Products"))));
-    EXPECT_THAT(lines, Not(Contains(std::string(75, '_'))));
+    EXPECT_THAT(lines, Contains(std::string(75, '_')).Times(1)) << "the heads' underscores alone";
     EXPECT_THAT(lines, Not(Contains(HasSubstr("Company"))));
 }
 
@@ -87,6 +88,52 @@ TEST(ExpiryOutput, TextPagesAreSeventyTwoLinesAndBeginThreeLinesDown) {
         EXPECT_EQ(lines[blank], "") << blank;
     EXPECT_THAT(lines[75], HasSubstr("EXPIRY REPORT"));
     EXPECT_THAT(lines[76], HasSubstr("As On 01/06/2025"));
+}
+
+TEST(ExpiryOutput, HeadsTheColumnsOnTheirSidesAndPrintsDatesAndDaysAsTheListShowsThem) {
+    ExpiryList list = two_groups();
+    list.rows[1].invsedt = QDate(2024, 11, 5);
+    list.rows[1].day_remain = 12;
+    list.rows[1].tot_stock = 0;
+    list.rows[4].day_remain = 0;
+    list.rows[4].tot_stock = 7;
+    ReportColumns columns;
+    for (const char* field : {"STOCK", "TOT_STOCK", "DAY_REMAIN", "INVSEDT", "AMOUNT"})
+        for (const ReportColumn& column : expiry_columns())
+            if (column.fldname == field) {
+                columns.push_back(column);
+                columns.back().print_this = true;
+            }
+    const std::vector<std::string> lines = printed({list, QDate(2025, 6, 1), {}, 1}, columns);
+
+    // Stock and total keep their headings at the left, the days, date and amount at the right.
+    EXPECT_EQ(lines[2], " Stock   Total      Days   Inv.Date       Amount");
+    EXPECT_EQ(lines[3], std::string(lines[2].size(), '_'));
+    EXPECT_THAT(lines, Contains("      13              12   05/11/24       500.00"))
+        << "a total stock of 0 prints blank";
+    EXPECT_THAT(lines, Contains("               7")) << "so do 0 days left and a missing date";
+}
+
+TEST(ExpiryOutput, TheTitleAndThePageEndSetThePrinterBackToPica) {
+    using platform::Code;
+    ExpiryList list = two_groups();
+    list.rows.insert(list.rows.begin() + 2, 100, list.rows[1]);
+    platform::Printout out({.to_printer = true});
+    print_expiry(out, {list, QDate(2025, 6, 1), {}, 1}, expiry_columns(), {});
+    const std::vector<platform::PrintLine>& lines = out.lines();
+
+    // ESC P DC2 DC4 before the title, which stands 40 less half its length from the left.
+    EXPECT_EQ(lines[0].text(), QString(33, ' ') + "EXPIRY REPORT");
+    EXPECT_EQ(lines[0].codes(), (std::vector<platform::PrintLine::PlacedCode>{
+                                    {33, Code::Pica}, {33, Code::CondenseEnd}, {33, Code::WidenEnd}}));
+    EXPECT_EQ(lines[2].codes().front().code, Code::Normal) << "the style code leads the column heads";
+    // ESC P DC2 alone ends the page.
+    EXPECT_EQ(lines[68].text(), "");
+    EXPECT_EQ(lines[68].codes(),
+              (std::vector<platform::PrintLine::PlacedCode>{{0, Code::Pica}, {0, Code::CondenseEnd}}));
+    // A list of one limit ends with a line of the style code alone.
+    EXPECT_EQ(lines.back().text(), "");
+    EXPECT_EQ(lines.back().codes().front().code, Code::Normal);
 }
 
 TEST(ExpiryOutput, TheWorkbookListsTheBatchesByProductWithTheirSums) {

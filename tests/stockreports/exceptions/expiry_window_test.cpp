@@ -50,6 +50,7 @@ TEST_F(ExpiryWindow, ListsByTheLimitsTypedAndAsksForOne) {
     EXPECT_EQ(lines_of("grdLimits").size(), 2);
     press("Enter");
     EXPECT_EQ(form().objectName(), "frmExpiryReport");
+    EXPECT_EQ(text_of("txtEDate").section('/', 2).size(), 4) << "the as-on date shows its whole year";
     EXPECT_THAT(names(), ElementsAre("To Expire Within  60 Days", "Zinc", "Total   1 Products"));
     EXPECT_EQ(text_of("lblTotal"), "TOTAL :1 PRODUCTS OF RS. :          50.00");
 

@@ -47,12 +47,12 @@ TEST_F(IdleStockWindow, BuildsForTheCompanyFoundAndHidesExpiredBatchesUntilAsked
     EXPECT_EQ(focused(), "txtComp");
     type("V\n");
     EXPECT_EQ(form().objectName(), "FRMREPORT");
-    EXPECT_EQ(text_of("lblValue"), "Value : 0.00");
+    EXPECT_EQ(text_of("lblValue"), "Value :        0.00") << "eight places before the point";
     EXPECT_EQ(text_of("lblCount"), "0 Record / 0 Items");
 
     type("90\n");
     EXPECT_THAT(batches(), ElementsAre("OLD"));
-    EXPECT_EQ(text_of("lblValue"), "Value : 200.00");
+    EXPECT_EQ(text_of("lblValue"), "Value :      200.00");
     click("chkExpired");
     EXPECT_THAT(batches(), ElementsAre("OLD", "GONE"));
     EXPECT_EQ(text_of("lblCount"), "2 Record / 1 Items");

@@ -35,7 +35,10 @@ CREATE TABLE tsl (
     KEY s_rec_no (s_rec_no)
 ) ENGINE=MyISAM;
 
--- The same holdings, summed by item.
+-- The same holdings, summed by item: stock that has left an item without reaching its stored totals yet, with a
+-- minus for what is held. An item list adds these sums to the stored stock when it is built. A saved document
+-- adds nothing here: its draws have already moved the stored totals through the triggers, and a row here would
+-- count the change a second time in every list built afterwards.
 CREATE TABLE xtsl (
     idxtsl INT NOT NULL AUTO_INCREMENT,
     brk_qnt DECIMAL(19,7) NOT NULL DEFAULT 0, -- breakage adjustment, not merged

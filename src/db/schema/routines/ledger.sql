@@ -61,3 +61,20 @@ posting: BEGIN
                           direction * ABS(add_less));
     END IF;
 END posting//
+
+-- Posts one line of a credit or debit note as its header would post that value and tax; lines of returns
+-- post nothing here.
+CREATE PROCEDURE post_note_line(direction INT, note INT, prd_amt VARCHAR(20), vat_amt DECIMAL(18,2),
+                                cst_amt VARCHAR(20), igst_amt DECIMAL(18,2))
+BEGIN
+    DECLARE kind CHAR(1);
+    DECLARE status_, eff_amount_, eff_tax_ac_ CHAR(1);
+    DECLARE credit_nt_, party, other INT;
+    SELECT salepur, status, credit_nt, ledcode, against, eff_amount, eff_tax_ac
+    INTO kind, status_, credit_nt_, party, other, eff_amount_, eff_tax_ac_
+    FROM return1 WHERE return_no = note;
+    IF kind IN ('L', 'X') THEN
+        CALL post_return(direction, status_, kind, credit_nt_, '', party, other, leading_number(prd_amt),
+                         vat_amt + leading_number(cst_amt) + igst_amt, 0, eff_amount_, eff_tax_ac_);
+    END IF;
+END//

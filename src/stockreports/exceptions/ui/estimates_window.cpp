@@ -88,7 +88,9 @@ private:
         batches_ = add_form({"frmStockDetail", "Stock Detail", Look::StockStatement});
         stock_ = batches_->add(new lookups::StockGrid(session(), lookups::StockColumns::StockDetail), 1);
         stock_->on_activate([this](const lookups::StockRow&) { assign(); });
-        count_ = batches_->add(value_label("lblCount"));
+        // The count stands in the foot, beside Continue and Cancel.
+        count_ = value_label("lblCount");
+        batches_->hot_keys().add(count_);
         batches_->add_button(continue_button, [this] { assign(); });
         batches_->add_button(cancel_button, [this] { skip(); });
         batches_->on_back([this] { skip(); });

@@ -36,7 +36,7 @@ constexpr Picture row_amount{"99,99,999.99"};
 constexpr Picture total_amount{"99,99,99,999.99"};
 constexpr ButtonKind show_button{"cmdOk", "&Ok", "next", "Show Report"};
 constexpr ButtonKind expired_button{"cmdExpired", "Show &Expired Products", "next"};
-constexpr ButtonKind clear_button{"cmdRefresh", "", "new", "Clear the limits"};
+constexpr ButtonKind clear_button{"cmdRefresh", "", "refresh", "Clear the limits"};
 constexpr ButtonKind write_off_button{"cmdSelfDamage", "&Self Damange >>", ""};
 constexpr ButtonKind scroll_button{"cmdScroll", "Scroll List>>", "", "Send to Scroll List"};
 constexpr ButtonKind export_button{"cmdExport", "E&xport", "export"};
@@ -71,11 +71,11 @@ Columns<ExpiryRow> detail_columns() {
     return {{" Product Name ", &Row::particular, Chars{25}},
             {" Packing ", &Row::packsize, Chars{10}},
             {" Company", &Row::mfg, Chars{10}},
-            {" Stock", on_batch(&Row::stock), Chars{6}},
-            {"Total", on_batch(&Row::tot_stock), Chars{8}},
+            {" Stock", on_batch(&Row::stock), Chars{6}, AlignRight},
+            {"Total", on_batch(&Row::tot_stock), Chars{8}, AlignRight},
             {" Batch", [](const Row& row) { return row.batch.left(10); }, Chars{12}},
             {" Expiry ", on_batch(&Row::exp_mn_dt), Chars{7}},
-            {"DaysLeft", on_batch(&Row::day_remain), Chars{7}},
+            {"DaysLeft", on_batch(&Row::day_remain), Chars{7}, AlignRight},
             {" Invoice No", [](const Row& row) { return row.invno.left(12); }, Chars{15}},
             {" Inv.Dt.", on_batch(&Row::invsedt), Chars{8}},
             {" Purchase From", &Row::ledname, Chars{30}},
@@ -159,6 +159,7 @@ private:
         rules.outside_text = "Date is Out of Financial Year";
         rules.down_confirms = true;
         rules.on_entry = session().context().inf.lastdate;
+        rules.four_digit_year = true;
         as_on_ = new DateBox("txtEDate", rules);
         top->addWidget(as_on_);
         weekday_ = value_label("lblDay");

@@ -23,6 +23,7 @@ namespace {
 
 constexpr Picture quantity{"999999.99"};
 constexpr Picture value{"9999999.99"};
+constexpr Picture total_value{"99999999.99"}; ///< room for eight digits before the point
 constexpr ButtonKind excel_button{"cmdExcel", "XL", "export", "Send to MS Excel"};
 
 QString proper_case(const QString& text) {
@@ -236,7 +237,7 @@ private:
             count_->setText(
                 count_text<stock::StatementRow>(data_.over_stock, [](const auto&) { return true; }));
         }
-        value_->setText("Value : " + total.text(2));
+        value_->setText("Value : " + total_value.format(total));
     }
 
     void back() {

@@ -1,0 +1,116 @@
+#include "billprint/party_dues.h"
+
+#include "core/text.h"
+#include "db/row.h"
+#include "db/value.h"
+
+namespace billprint {
+namespace {
+
+struct Party {
+    QString org_group;
+    Decimal opbal;
+    char opbalnat = ' ';
+};
+DB_ROW(Party, org_group, opbal, opbalnat)
+
+struct Sides {
+    Decimal debit, credit;
+};
+DB_ROW(Sides, debit, credit)
+
+struct NoteLine {
+    int return_no = 0;
+    QString prd_amt;
+    Decimal vat_amt;
+    QString cst_amt;
+    Decimal igst_amt;
+};
+DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
+
+struct Note {
+    int return_no = 0;
+    char salepur = ' ';
+    int credit_nt = 0;
+    Decimal amount;
+};
+DB_ROW(Note, return_no, salepur, credit_nt, amount)
+
+} // namespace
+
+Decimal party_dues(db::Connection& db, int ledcode, std::optional<QDate> until) {
+    if (ledcode == -1 || ledcode == -2)
+        return 0;
+    const auto party =
+        db.first<Party>("SELECT org_group, opbal, opbalnat FROM led_dbf WHERE ledcode = ?", {ledcode});
+    if (!party || party->org_group.trimmed() == "14")
+        return 0;
+
+    Decimal debit, credit;
+    (party->opbalnat == 'D' ? debit : credit) += party->opbal;
+    const auto add = [&](std::string_view sql, const db::Values& values) {
+        const Sides sides = db.value<Sides>(sql, values);
+        debit += sides.debit;
+        credit += sides.credit;
+    };
+    if (until)
+        add("SELECT COALESCE(SUM(total), 0) AS debit, COALESCE(SUM(cash), 0) AS credit FROM c_order "
+            "WHERE ledcode = ? AND bil_status <> 'X' AND date <= ?",
+            {ledcode, *until});
+    else
+        add("SELECT COALESCE(SUM(total), 0) AS debit, COALESCE(SUM(cash), 0) AS credit FROM c_order "
+            "WHERE ledcode = ? AND bil_status <> 'X'",
+            {ledcode});
+    add("SELECT COALESCE(SUM(cash), 0) AS debit, COALESCE(SUM(invval), 0) AS credit FROM purchase "
+        "WHERE ledcode = ? AND inv_stat <> 'X' AND inv_type <> 'G'",
+        {ledcode});
+    add("SELECT COALESCE(SUM(CASE WHEN cr_dr = 'D' THEN amount END), 0) AS debit, "
+        "COALESCE(SUM(CASE WHEN cr_dr = 'C' THEN amount END), 0) AS credit FROM vouchar WHERE ledcode = ?",
+        {ledcode});
+    add("SELECT COALESCE(SUM(CASE WHEN paid_to = ? THEN amount END), 0) AS debit, "
+        "COALESCE(SUM(CASE WHEN paid_by = ? THEN amount END), 0) AS credit FROM draft "
+        "WHERE dd_nature IN ('O', 'I') AND dd_status <> 'X' AND (paid_to = ? OR paid_by = ?)",
+        {ledcode, ledcode, ledcode, ledcode});
+
+    // Returns count by their amount; notes add their lines, whose amounts are kept as text.
+    const auto notes =
+        db.all<Note>("SELECT return_no, salepur, credit_nt, amount FROM return1 "
+                     "WHERE ledcode = ? AND status <> 'X' AND salepur IN ('M', 'P', 'S', 'C', 'L', 'X')",
+                     {ledcode});
+    std::vector<int> with_lines;
+    for (const Note& note : notes)
+        if (note.salepur == 'L' || note.salepur == 'X')
+            with_lines.push_back(note.return_no);
+    QHash<int, Decimal> line_values;
+    db.each<NoteLine>(
+        "SELECT return_no, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 WHERE return_no IN (?)",
+        {db::list(with_lines)}, [&](const NoteLine& line) {
+            line_values[line.return_no] +=
+                leading_number(line.prd_amt) + line.vat_amt + leading_number(line.cst_amt) + line.igst_amt;
+        });
+    for (const Note& note : notes) {
+        switch (note.salepur) {
+        case 'M':
+        case 'P':
+            if (note.credit_nt == 1)
+                debit += note.amount;
+            break;
+        case 'S':
+        case 'C':
+            if (note.credit_nt == 1)
+                credit += note.amount;
+            break;
+        default: {
+            const Decimal value = note.amount + line_values.value(note.return_no);
+            const bool debits = (note.salepur == 'L') == (note.credit_nt == 1);
+            if (note.credit_nt == 0 || note.credit_nt == 1)
+                (debits ? debit : credit) += value;
+            break;
+        }
+        }
+    }
+    const Decimal dues = debit - credit;
+    return dues < 0 ? Decimal() : dues;
+}
+
+} // namespace billprint

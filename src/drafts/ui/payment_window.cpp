@@ -1,0 +1,867 @@
+#include "drafts/ui/payment_window.h"
+
+#include "core/failure.h"
+#include "core/picture.h"
+#include "core/text.h"
+#include "db/groups.h"
+#include "drafts/advice_letter.h"
+#include "drafts/draft.h"
+#include "drafts/list_print.h"
+#include "drafts/sms.h"
+#include "framework/branch_field.h"
+#include "framework/date_box.h"
+#include "framework/document_window.h"
+#include "framework/fields.h"
+#include "framework/grid.h"
+#include "framework/output/delivery.h"
+#include "framework/output/export_chooser.h"
+#include "framework/output/output_dialog.h"
+#include "framework/picker.h"
+#include "lookups/account_lists.h"
+#include "lookups/parties.h"
+#include "lookups/refresh.h"
+#include "messaging/sms.h"
+#include "platform/workbook.h"
+#include "posting/ui/adjustment_window.h"
+#include "session/document_save.h"
+#include "session/session.h"
+#include "session/setting.h"
+#include "session/settings.h"
+#include "session/year.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace drafts {
+
+namespace {
+
+using posting::AdjustmentRow;
+
+constexpr char amount_picture[] = "99,99,99,999.99";
+
+constexpr ui::ButtonKind quick_save{"cmdS", "", "save", "Just Save the Entry No Continue"};
+
+// The steps to the previous and next payment of the same party, and by date.
+constexpr ui::ButtonKind party_back{"cmdPback", "P", "back", "Previous Payment of the Party"};
+constexpr ui::ButtonKind party_next{"cmdPnext", "P", "next", "Next Payment of the Party", true};
+constexpr ui::ButtonKind date_back{"cmdDback", "D", "back", "Previous Payment by Date"};
+constexpr ui::ButtonKind date_next{"cmdDnext", "D", "next", "Next Payment by Date", true};
+
+/// A payment as the list shows it.
+struct ListedDraft {
+    int d_rec_no = 0;
+    QDate date;
+    int paid_to = 0;
+    int paid_by = 0;
+    QString ledname;
+    char cash_bank = ' ';
+    QString cheque;
+    QString dd_no;
+    Decimal amount;
+    char dd_status = ' ';
+};
+DB_ROW(ListedDraft, d_rec_no, date, paid_to, paid_by, ledname, cash_bank, cheque, dd_no, amount, dd_status)
+
+/// An earlier payment's amount and commission.
+struct Charged {
+    Decimal amount;
+    Decimal commission;
+};
+DB_ROW(Charged, amount, commission)
+
+/// What the fields hold, to tell whether the user changed the payment: the seven that a move asks about.
+struct Compared {
+    QDate date;
+    QString dd_no;
+    QString cheque;
+    Decimal amount;
+    Decimal commission;
+    int paid_to = 0;
+    int paid_by = 0;
+
+    bool operator==(const Compared&) const = default;
+};
+
+class PaymentWindow : public ui::DocumentWindow {
+public:
+    PaymentWindow(const dispatch::Opening& opening, bool blank)
+        : DocumentWindow(opening, spec(opening.session, blank)), blank_(blank) {
+        lay_out();
+        read_lists();
+        lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        clear_document();
+        const int number = opening.argument(0).number();
+        start(number > 0 ? number : 0);
+    }
+
+private:
+    static ui::DocumentSpec spec(Session& session, bool blank) {
+        std::vector<Choice> accounts;
+        for (const lookups::DraftAccount& account :
+             lookups::create_party_draft(session.year(), lookups::DraftList::PaidTo))
+            accounts.push_back({account.ledname, account.ledcode});
+        const QString kind = blank ? "BLANK CHEQUE" : "PAYMENT";
+        return {.entry = {.name = "frmDraft",
+                          .title = kind + " ENTRY/EDITING (To Supplier)",
+                          .look = ui::Look::PaymentVoucher,
+                          .extent = ui::Extent::Full,
+                          .escape = ui::Escape::PreviousField},
+                .list_title = blank ? "List of Blank Cheques" : "List of Payments",
+                .accounts = std::move(accounts),
+                .number_caption = "No.",
+                .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"}};
+    }
+
+    Year year() const { return session().year(); }
+
+    // The form.
+
+    void lay_out() {
+        auto* header = new ui::FieldRows;
+        header->add("Serial No.:", serial_);
+        header->add("Date :", date_);
+        header->beside({}, day_);
+        header->add("Paid To :", paid_to_);
+        header->beside("Cur.Balance", to_balance_);
+        header->add("Paid Thru :", paid_thru_);
+        header->beside("Cur.Balance", thru_balance_);
+        header->add("By :", mode_);
+        header->beside("Branch :", branch_);
+        header->add("Cheque No :", cheque_);
+        header->beside("To : ", cheque_to_);
+        header->beside({}, repeat_note_);
+        header->add("Draft No :", dd_no_);
+        header->add("Clearing Date :", clear_date_);
+        header->add("Amount :", amount_);
+        header->beside({}, cheque_total_);
+        header->add("Commission :", commission_);
+        header->beside({}, total_);
+        header->add("Remark :", remark_);
+        header_ = header;
+        entry()->add(header);
+        entry()->add(grid_, 1);
+        entry()->add(summary_);
+        grid_->setFocusPolicy(Qt::NoFocus);
+
+        mode_->set_choices(blank_ ? std::vector<Choice>{mode_choices(DraftNature::Payment)[1]}
+                                  : mode_choices(DraftNature::Payment));
+        const bool asks_branch = session().context().ac.ask_branch == 'Y';
+        branch_->setVisible(asks_branch);
+        header->caption_of(branch_)->setVisible(asks_branch);
+        cheque_to_->setVisible(blank_);
+        header->caption_of(cheque_to_)->setVisible(blank_);
+        header->add("Cheque Status :", status_);
+        status_->setVisible(false);
+        header->caption_of(status_)->setVisible(false);
+        status_->on_change([this] { show_realised(); });
+        if (blank_) {
+            show_realised();
+            // Without the grid the fields keep to the top of the form.
+            entry()->body().addStretch(1);
+        }
+        hook_fields();
+        quick_save_ = entry()->add_button(quick_save, [this] { save_and_stay(); });
+        for (const auto& [kind, by_party, forward] :
+             {std::tuple{&party_back, true, false}, std::tuple{&party_next, true, true},
+              std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
+            steps_.push_back(
+                entry()->add_button(*kind, [this, by_party, forward] { step(by_party, forward); }));
+        letter_ = std::make_unique<ui::OutputDialog>(
+            session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDPRN", "DDPRN", "DDPRN"}}, this);
+        letter_->set_text_width(79);
+        print_key_ = entry()->add_print_key([this] { print_letter(); });
+        list_output_ = std::make_unique<ui::OutputDialog>(
+            session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
+        list_output_->set_columns(payment_list_columns(session().db()));
+        list()->add_print_key([this] { print_list(); });
+        list()->add_button(ui::cmdexcel, [this] { export_list(); });
+        if (!blank_)
+            list()->add_button(ui::cmdsms, [this] { send_sms(); });
+    }
+
+    /// Tells the party of the highlighted payment of it, with its dues, on its mobile numbers.
+    void send_sms() {
+        const ui::ListedDocument* listed = current_listed();
+        if (!listed)
+            return;
+        const Setting& setting = session().settings().row();
+        Prompter& prompter = session().prompter();
+        if (setting.smsid.trimmed().isEmpty() || setting.senderid.trimmed().isEmpty()) {
+            prompter.message("Invalid ID or Password");
+            return;
+        }
+        const QString stored = sms_template(year().db, 'C');
+        if (stored.isEmpty()) {
+            prompter.message("SMS not set");
+            return;
+        }
+        const int party = listed->accounts.empty() ? 0 : listed->accounts.front();
+        const Decimal dues = lookups::current_balance(year().db, party).backdues;
+        const PaymentSms sms =
+            payment_sms(year().db, stored, listed->number, dues, session().context().inf.prn_cname.trimmed());
+        if (sms.mobiles.isEmpty()) {
+            prompter.show({.text = "Mobile Number not present",
+                           .icon = Icon::stop,
+                           .timeout = std::chrono::seconds(2)});
+            return;
+        }
+        for (const QString& mobile : sms.mobiles)
+            if (messaging::send_user_sms(session(), {setting.brax_id, setting.brax_pw}, {mobile, sms.text},
+                                         {setting.smsid.trimmed(), setting.smspass,
+                                          setting.senderid.trimmed()}) == messaging::SmsOutcome::Refused)
+                prompter.message("The SMS to " + mobile + " was not sent.", Icon::warning);
+    }
+
+    /// Moves from the payment on screen to the next or previous one of the list as it is filtered: by date,
+    /// or of the same party. A changed payment is saved first when the user wants it.
+    void step(bool by_party, bool forward) {
+        const std::vector<ui::ListedDocument> listed = listed_documents();
+        const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
+        const auto party_of_row = [](const ui::ListedDocument& row) {
+            return row.accounts.empty() ? 0 : row.accounts.front();
+        };
+        int next = 0;
+        if (here != listed.end()) {
+            const int party = party_of_row(*here);
+            for (auto at = here; next == 0;) {
+                if (forward ? ++at == listed.end() : at == listed.begin())
+                    break;
+                if (!forward)
+                    --at;
+                // In the order of parties the rows of one party stand together, by date.
+                if (!by_party || party_of_row(*at) == party)
+                    next = at->number;
+            }
+        }
+        if (next == 0) {
+            session().prompter().notice("Last Invoice...");
+            return;
+        }
+        open_document(next);
+    }
+
+    /// Stores the open payment and keeps it on screen, as it now stands.
+    void save_and_stay() {
+        if (mode() != ui::DocumentMode::Saved || !save_document())
+            return;
+        QWidget* was = QApplication::focusWidget();
+        load_document(number());
+        if (was && entry()->isAncestorOf(was))
+            was->setFocus();
+    }
+
+    std::vector<int> listed_numbers() const {
+        std::vector<int> numbers;
+        for (const ui::ListedDocument& listed : listed_documents())
+            numbers.push_back(listed.number);
+        return numbers;
+    }
+
+    void export_list() {
+        const ui::ExportFormat format = ui::frmexport(session(), this);
+        if (format == ui::ExportFormat::Excel)
+            ui::export_workbook(session(), list_to_excel(year(), listed_numbers(), session().context()),
+                                "DDLIST");
+        else if (const auto purpose = ui::purpose_of(format))
+            print_list(*purpose);
+    }
+
+    /// The payments that the list shows, with the columns that the user ticks.
+    void print_list(ui::Purpose purpose = ui::Purpose::Print) {
+        const std::vector<int> numbers = listed_numbers();
+        list_output_->run(purpose, [&](platform::Printout& out) {
+            list_prn(out, year(), numbers, list_output_->columns());
+            return true;
+        });
+    }
+
+    /// The advice letter of the saved payment on screen.
+    void print_letter() {
+        if (number() == 0 || blank_)
+            return;
+        const int d_rec_no = number();
+        letter_->run(ui::Purpose::Print, [this, d_rec_no](platform::Printout& out) {
+            dd_print(out, year(), d_rec_no, session().context());
+            return true;
+        });
+    }
+
+    /// A saved blank cheque shows its amount, numbers, clearing and bills once it is set to be realised; a
+    /// new range never does.
+    bool realised() const { return !blank_ || (number() != 0 && status_->code() == 2); }
+
+    void show_realised() {
+        const bool shown = realised();
+        for (QWidget* field : std::initializer_list<QWidget*>{dd_no_, clear_date_, amount_, commission_}) {
+            field->setVisible(shown);
+            header_->caption_of(field)->setVisible(shown);
+        }
+        for (QWidget* part : std::initializer_list<QWidget*>{total_, cheque_total_, grid_, summary_})
+            part->setVisible(shown);
+    }
+
+    void hook_fields() {
+        ui::FieldChain& chain = entry()->chain();
+        connect(date_, &QLineEdit::textChanged, this, [this] { show_day(); });
+        chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
+        chain.on_enter(paid_to_, [this] { show_balance(paid_to_, to_balance_); });
+        chain.on_leave(paid_to_, [this](ui::Leave) {
+            show_balance(paid_to_, to_balance_);
+            list_items();
+        });
+        chain.on_leave(paid_thru_, [this](ui::Leave) {
+            show_balance(paid_thru_, thru_balance_);
+            if (number() == 0 && !blank_ && cheque_->value().isEmpty())
+                suggest_cheque();
+        });
+        mode_->on_change([this] { take_mode(); });
+        chain.on_enter(clear_date_, [this] {
+            if (!clear_date_->date().isValid())
+                clear_date_->set_date(date_->date());
+        });
+        chain.check(clear_date_, [this](ui::Leave leave) {
+            return !leave.confirmed() || !clear_date_->date().isValid() ||
+                   clear_date_->date() >= date_->date();
+        });
+        chain.on_leave(cheque_, [this](ui::Leave leave) {
+            count_cheque();
+            if (leave.confirmed() && !blank_)
+                ask_about_blank_cheques();
+        });
+        chain.check(cheque_to_, [this](ui::Leave leave) {
+            if (!leave.forward() || leading_number(cheque_to_->value()).is_zero())
+                return true;
+            if (leading_number(cheque_->value()).is_zero()) {
+                cheque_->setFocus();
+                return false;
+            }
+            try {
+                cheque_range(cheque_->value(), cheque_to_->value());
+            } catch (const Failure& failure) {
+                session().prompter().message(failure.message(), Icon::stop, "Attention!");
+                cheque_->setFocus();
+                return false;
+            }
+            return true;
+        });
+        chain.allow_paste(cheque_);
+        chain.allow_paste(dd_no_);
+        chain.check(amount_, [this](ui::Leave leave) {
+            if (leave.forward() && amount_->value().is_zero()) {
+                session().prompter().stop("Amount is Empty");
+                return false;
+            }
+            return true;
+        });
+        for (ui::NumberField* figure : {amount_, commission_})
+            connect(figure, &QLineEdit::textChanged, this, [this] { show_total(); });
+        chain.on_leave(amount_, [this](ui::Leave) {
+            show_cheque_total();
+            suggest_commission();
+        });
+        chain.on_leave(remark_, [this](ui::Leave leave) {
+            if (leave.backward())
+                return;
+            if (is_bill_wise())
+                spread();
+        });
+    }
+
+    void read_lists() {
+        const auto rows_of = [this](lookups::DraftList list) {
+            std::vector<ui::PickRow> rows;
+            for (const lookups::DraftAccount& account : lookups::create_party_draft(year(), list))
+                rows.push_back({account.ledcode, account.ledname, {account.city_name}});
+            return rows;
+        };
+        paid_to_->set_rows(rows_of(lookups::DraftList::PaidTo));
+        paid_thru_->set_rows(rows_of(lookups::DraftList::PaidThru));
+    }
+
+    // What the fields do.
+
+    void show_day() {
+        const QDate date = date_->date();
+        day_->setText(date.isValid() ? "(" + QLocale(QLocale::English).dayName(date.dayOfWeek()) + ")" : "");
+    }
+
+    bool date_allowed() {
+        const std::optional<QDate> freeze = freeze_date(year().db);
+        if (!is_frozen(freeze, date_->date()))
+            return true;
+        session().prompter().stop("Data is Freezed upto " + freeze->toString("dd/MM/yyyy"));
+        date_->set_date(freeze->addDays(1));
+        return false;
+    }
+
+    void show_balance(const ui::Picker* field, QLabel* label) {
+        // The balance as it stands now, read again so that a payment saved meanwhile counts.
+        label->setText(field->code() == 0 ? QString()
+                                          : lookups::current_balance(year().db, field->code()).caption);
+    }
+
+    DocumentKey key() const { return {DocumentKind::Draft, number()}; }
+
+    /// Lists the party's open items and the payment's own splits, dropping those of a party named before.
+    void list_items() {
+        const int party = paid_to_->code();
+        std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
+        if (party != 0 && is_bill_wise()) {
+            db::Connection& db = year().db;
+            if (number() != 0)
+                posting::chk_adj(db, tadj_, party, key());
+            posting::pymt_adj(db, tadj_, party, key());
+        }
+        show_items();
+    }
+
+    void show_items() {
+        std::vector<AdjustmentRow> shown;
+        for (AdjustmentRow* row : posting::rows_in_date_order(tadj_, key()))
+            shown.push_back(*row);
+        grid_->set_rows(shown);
+        summary_->setText(shown.empty()
+                              ? QString()
+                              : QString("%1 %2").arg(shown.size()).arg(number() == 0 ? "Records" : "Bills"));
+    }
+
+    bool is_bill_wise() const {
+        const int party = paid_to_->code();
+        return party != 0 && realised() &&
+               year().db.value<QString>("SELECT balmthd FROM led_dbf WHERE ledcode = ?", {party}) == "B";
+    }
+
+    void spread() {
+        if (!std::ranges::any_of(tadj_, [&](const AdjustmentRow& row) { return row.document == key(); }))
+            list_items();
+        posting::frmadjustment(session(), tadj_,
+                               {.document = key(), .amount = amount_->value(), .over = grid_});
+        show_items();
+    }
+
+    /// The latest cheque number written on this account.
+    void suggest_cheque() {
+        const QString last = year().db.value<QString>(
+            "SELECT cheque FROM draft WHERE paid_by = ? AND TRIM(cheque) <> '' ORDER BY date DESC, d_rec_no DESC "
+            "LIMIT 1",
+            {paid_thru_->code()});
+        if (last.trimmed().isEmpty())
+            return;
+        if (session().context().ask.cheq_incr_by == 'Y')
+            cheque_->set_value(QString::number(leading_number(last).to_int64() + 1).leftJustified(12));
+        else
+            cheque_->set_value(last.trimmed());
+    }
+
+    /// Warns of a cheque number that this account has issued before, and keeps what the others paid.
+    void count_cheque() {
+        repeat_note_->clear();
+        others_on_cheque_ = {};
+        const QString number_typed = cheque_->value();
+        if (blank_ || number_typed.isEmpty())
+            return;
+        const auto rows = year().db.all<Charged>(
+            "SELECT amount, commission FROM draft WHERE TRIM(cheque) = ? AND paid_by = ? AND d_rec_no <> ?",
+            {number_typed, paid_thru_->code(), number()});
+        for (const Charged& row : rows)
+            others_on_cheque_ += row.amount;
+        // The payment on screen is one of the times, saved or not.
+        const int times = static_cast<int>(rows.size()) + 1;
+        if (rows.empty())
+            return;
+        session().prompter().show({.text = "Cheque No." + number_typed + " has already been issued earlier",
+                                   .icon = Icon::information,
+                                   .timeout = std::chrono::seconds(3)});
+        const char* suffix = times == 2 ? "nd" : times == 3 ? "rd" : "th";
+        repeat_note_->setText("(" + QString::number(times).rightJustified(2) + suffix + " times)");
+    }
+
+    void show_cheque_total() {
+        const Decimal total =
+            cheque_->value().isEmpty() ? amount_->value() : others_on_cheque_ + amount_->value();
+        cheque_total_->setText(total == amount_->value() ? QString()
+                                                         : Picture(amount_picture).trimmed(total));
+    }
+
+    void ask_about_blank_cheques() {
+        replaces_blank_cheques_ = false;
+        if (blank_cheques_of(year().db, cheque_->value(), paid_thru_->code(), number()) == 0)
+            return;
+        // The cheques give way only when the payment is stored, in its transaction.
+        replaces_blank_cheques_ = session().prompter().confirm(
+            "Blank Cheque Entry Found for this Cheque\nRemove it", "Attention", Answer::no);
+    }
+
+    void take_mode() {
+        const char letter = mode_letter();
+        const Mode* mode = mode_of(letter);
+        const bool cash = letter == 'C', cheque = letter == 'Q';
+        cheque_->setEnabled(!cash);
+        clear_date_->setEnabled(!cash);
+        dd_no_->setEnabled(!cheque);
+        commission_->setEnabled(!cheque);
+        if (number() == 0) {
+            if (letter != 'D')
+                dd_no_->clear();
+            if (cash)
+                cheque_->clear();
+        }
+        if (mode && !mode->number_caption.isEmpty())
+            header_->caption_of(dd_no_)->setText(mode->number_caption);
+    }
+
+    char mode_letter() const {
+        const QString letter = mode_->value();
+        return blank_ ? 'Q' : letter.isEmpty() ? 'C' : letter.at(0).toLatin1();
+    }
+
+    void show_total() {
+        const Decimal total = amount_->value() + commission_->value();
+        total_->setText(total.is_zero() ? QString() : Picture(amount_picture).trimmed(total));
+    }
+
+    /// A new draft payment without a commission takes that of the latest draft payment through the account,
+    /// scaled to its amount when that differs.
+    void suggest_commission() {
+        if (number() != 0 || !commission_->value().is_zero() || dd_no_->value().isEmpty())
+            return;
+        const Decimal amount = amount_->value();
+        if (amount.is_zero())
+            return;
+        const std::string earlier =
+            "SELECT amount, commission FROM draft WHERE paid_by = ? AND dd_nature = 'O' "
+            "AND TRIM(dd_no) <> '' AND amount <> 0 ";
+        const std::string newest = " ORDER BY date DESC, d_rec_no DESC LIMIT 1";
+        db::Connection& db = year().db;
+        if (const auto same =
+                db.first<Charged>(earlier + "AND amount = ?" + newest, {paid_thru_->code(), amount}))
+            commission_->set_value(same->commission);
+        else if (const auto other = db.first<Charged>(earlier + newest, {paid_thru_->code()}))
+            commission_->set_value((other->commission * amount / other->amount).round(0));
+    }
+
+    // The document.
+
+    Compared compared() const {
+        return {date_->date(),        dd_no_->value(),  cheque_->value(),  amount_->value(),
+                commission_->value(), paid_to_->code(), paid_thru_->code()};
+    }
+
+    void clear_document() override {
+        tadj_.clear();
+        replaces_blank_cheques_ = false;
+        others_on_cheque_ = {};
+        for (ui::TextField* text : {cheque_, cheque_to_, dd_no_, remark_})
+            text->clear();
+        amount_->set_value(0);
+        commission_->set_value(0);
+        paid_to_->set_code(0);
+        paid_thru_->set_code(0);
+        clear_date_->set_date({});
+        mode_->set_value(QString(blank_ ? 'Q' : 'C'));
+        take_mode();
+        date_->set_date(session().context().inf.currdate);
+        show_day();
+        for (QLabel* label : {to_balance_, thru_balance_, repeat_note_, cheque_total_, total_})
+            label->clear();
+        serial_->setText(QString::number(listed_count() + 1));
+        entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " ENTRY (To Supplier)");
+        show_realised();
+        show_items();
+        shown_ = compared();
+    }
+
+    /// The payments of the year, or in blank-cheque mode the blank cheques.
+    int listed_count() const {
+        const Period period = year().settings.period();
+        return year().db.value<int>(
+            std::string("SELECT COUNT(*) FROM draft WHERE dd_nature = 'O' AND amount ") +
+                (blank_ ? "= 0" : "<> 0") + " AND date BETWEEN ? AND ?",
+            {period.from, period.to});
+    }
+
+    std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
+        const std::optional<StoredDraft> stored = read_draft(year().db, d_rec_no);
+        if (!stored || stored->dd_nature != 'O')
+            throw Failure("This Entry No Longer Exists");
+        tadj_.clear();
+        replaces_blank_cheques_ = false;
+        serial_->setText(stored->sno);
+        date_->set_date(stored->date);
+        show_day();
+        paid_to_->set_code(stored->paid_to);
+        paid_thru_->set_code(stored->paid_by);
+        mode_->set_value(QString(stored->cash_bank));
+        take_mode();
+        cheque_->set_value(stored->cheque);
+        cheque_to_->clear();
+        dd_no_->set_value(stored->dd_no);
+        clear_date_->set_date(stored->clear_date);
+        amount_->set_value(stored->amount);
+        commission_->set_value(stored->commission);
+        remark_->set_value(stored->remark);
+        show_balance(paid_to_, to_balance_);
+        show_balance(paid_thru_, thru_balance_);
+        entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " EDITING (To Supplier)");
+        if (blank_) {
+            // Once a saved cheque was shown, its status stays offered with the last choice.
+            status_->setVisible(true);
+            header_->caption_of(status_)->setVisible(true);
+            show_realised();
+        }
+        list_items();
+        shown_ = compared();
+        if (is_frozen(freeze_date(year().db), stored->date))
+            return {ui::DocumentMode::ViewOnly, "Data is Freezed"};
+        const User& user = session().user();
+        if (user.uid != 0 && !within_edit_limit(year().db, user.tran_edt_num, user.tran_edt_type, *stored,
+                                                QDate::currentDate()))
+            return {ui::DocumentMode::ViewOnly, "Transaction Locked"};
+        // A cancelled payment may only be resumed.
+        if (stored->is_cancelled())
+            return {ui::DocumentMode::ViewOnly, "Cancelled"};
+        return {ui::DocumentMode::Saved, {}};
+    }
+
+    bool is_changed() const override { return compared() != shown_; }
+
+    Draft typed() const {
+        Draft draft{.d_rec_no = number(),
+                    .date = date_->date(),
+                    .paid_to = paid_to_->code(),
+                    .paid_by = paid_thru_->code(),
+                    .amount = amount_->value(),
+                    .commission = commission_->value(),
+                    .mode = mode_letter(),
+                    .cheque = cheque_->value(),
+                    .dd_no = dd_no_->value(),
+                    .clear_date = clear_date_->date(),
+                    .br_code = branch_->isVisible() ? branch_->code() : 0,
+                    .remark = remark_->value(),
+                    .listed = key(),
+                    .replaces_blank_cheques = replaces_blank_cheques_};
+        return draft;
+    }
+
+    /// Refuses what the fields refuse, which Esc or the mouse may have passed by.
+    bool check_typed(const Draft& draft) {
+        const auto refuse = [this](QWidget* field, const QString& text) {
+            session().prompter().message(text, Icon::stop, "Attention !");
+            field->setFocus();
+            return false;
+        };
+        if (!draft.date.isValid())
+            return false;
+        if (realised() && draft.amount.is_zero())
+            return false;
+        if (draft.paid_to == 0)
+            return refuse(paid_to_, "Paid to is Empty..");
+        if (draft.paid_by == 0)
+            return refuse(paid_thru_, "Paid Thru is Empty..");
+        if (is_frozen(freeze_date(year().db), draft.date)) {
+            session().prompter().notice("Data is Freezed in This Date");
+            return false;
+        }
+        return may_save_on(draft.date);
+    }
+
+    bool save_document() override {
+        Draft draft = typed();
+        if (!check_typed(draft))
+            return false;
+        DraftChange change;
+        const bool range = blank_ && number() == 0;
+        if (!range && is_bill_wise()) {
+            draft.split_party = draft.paid_to;
+            // The table may still hold another party's items when Paid To was left by Esc or the mouse.
+            if (std::ranges::any_of(tadj_,
+                                    [&](const AdjustmentRow& row) { return row.ledcode != draft.paid_to; }))
+                list_items();
+        }
+        const bool saved = guarded(session(), [&] {
+            change =
+                range ? save_blank_cheques(year(), draft, cheque_range(cheque_->value(), cheque_to_->value()))
+                      : save_draft(year(), draft, tadj_);
+        });
+        if (!saved) {
+            if (draft.split_party != 0)
+                date_->setFocus();
+            return false;
+        }
+        if (number() == 0 && !blank_)
+            session().create_master();
+        for (const int d_rec_no : change.d_rec_nos)
+            session().document_changed({.kind = 'D', .number = d_rec_no, .accounts = change.accounts});
+        if (!range)
+            offer_cheque(change.d_rec_nos.front(), draft);
+        return true;
+    }
+
+    /// After a cheque payment, the cheque may be printed on the bank's format.
+    void offer_cheque(int d_rec_no, const Draft& draft) {
+        const QString flags = session().context().oth.rcptpos_askmr_chq_prn;
+        if (draft.mode != 'Q' || flags.size() < 3 || flags.at(2) != 'Y' || serves_caller())
+            return;
+        if (!session().prompter().confirm("Print Cheque", "Attention", Answer::no))
+            return;
+        const QString format = year().db.value<QString>(
+            "SELECT COALESCE(f_name, '') FROM chq_bank WHERE bank_code = ? LIMIT 1", {draft.paid_by});
+        if (format.trimmed().isEmpty()) {
+            session().prompter().message("No Cheque Format Found", Icon::stop, "Attention");
+            return;
+        }
+        // The cheque-print choice window belongs to the cheque printing, which registers it by this name.
+        session().open_window("FRMCHQPRINTCRT", d_rec_no);
+    }
+
+    bool delete_document() override {
+        DraftChange change;
+        if (!guarded(session(), [&] { change = delete_draft(year(), number()); }))
+            return false;
+        session().document_changed(
+            {.kind = 'D', .number = number(), .accounts = change.accounts, .deleted = true});
+        return true;
+    }
+
+    void cancel_or_resume_shown() {
+        if (mode() == ui::DocumentMode::New || number() == 0)
+            return;
+        const std::optional<StoredDraft> stored = read_draft(year().db, number());
+        if (!stored)
+            return;
+        const bool cancelling = !stored->is_cancelled();
+        if (!cancelling && reason() != "Cancelled")
+            return;
+        if (mode() == ui::DocumentMode::ViewOnly && reason() != "Cancelled")
+            return;
+        if (!session().prompter().frmmsgbox3({cancelling ? "CANCEL" : "RESUME", "THIS", "ENTRY"}))
+            return;
+        DraftChange change;
+        if (!guarded(session(), [&] { change = drafts::cancel_or_resume(year(), number()); }))
+            return;
+        session().document_changed({.kind = 'D', .number = number(), .accounts = change.accounts});
+        session().prompter().inform(cancelling ? "CANCELLED" : "RESUMED");
+        shown_ = compared();
+        show_list();
+    }
+
+    void mode_changed() override {
+        const bool open = mode() != ui::DocumentMode::ViewOnly;
+        for (QWidget* field :
+             std::initializer_list<QWidget*>{date_, paid_to_, paid_thru_, mode_, branch_, cheque_, cheque_to_,
+                                             dd_no_, clear_date_, amount_, commission_, remark_})
+            field->setEnabled(open);
+        if (open)
+            take_mode();
+        cheque_to_->setEnabled(open && number() == 0);
+        delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
+        quick_save_->setVisible(mode() == ui::DocumentMode::Saved);
+        for (ui::Button* step_button : steps_)
+            step_button->setVisible(number() != 0);
+        if (print_key_)
+            print_key_->setVisible(number() != 0 && !blank_);
+        cancel_key_->setVisible(number() != 0 &&
+                                (mode() == ui::DocumentMode::Saved || reason() == "Cancelled"));
+        cancel_key_->set_description(reason() == "Cancelled" ? "Resume" : "Cancel");
+    }
+
+    std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
+        std::vector<ui::ListedDocument> listed;
+        year().db.each<ListedDraft>(
+            std::string(
+                "SELECT d.d_rec_no, d.date, d.paid_to, d.paid_by, COALESCE(l.ledname, '') AS ledname, "
+                "d.cash_bank, d.cheque, d.dd_no, d.amount, d.dd_status FROM draft d "
+                "LEFT JOIN led_dbf l ON l.ledcode = d.paid_to WHERE d.dd_nature = 'O' AND d.amount ") +
+                (blank_ ? "= 0" : "<> 0") + " AND d.date BETWEEN ? AND ? ORDER BY d.date, d.d_rec_no",
+            {from, to}, [&](const ListedDraft& draft) {
+                const Mode* mode = mode_of(draft.cash_bank);
+                const QString instrument =
+                    draft.dd_no.trimmed().isEmpty() ? draft.cheque.trimmed() : draft.dd_no.trimmed();
+                QStringList reference{mode ? mode->list_word : QString(), instrument};
+                if (draft.dd_status == 'X')
+                    reference.prepend("CANCELLED");
+                reference.removeAll(QString());
+                listed.push_back({.number = draft.d_rec_no,
+                                  .date = draft.date,
+                                  .reference = reference.join(' '),
+                                  .account = draft.ledname,
+                                  .accounts = {draft.paid_to, draft.paid_by},
+                                  .amount = draft.amount});
+            });
+        return listed;
+    }
+
+    void focus_header() override { branch_->isVisible() ? branch_->setFocus() : date_->setFocus(); }
+    void focus_body() override { focus_header(); }
+
+    const bool blank_;
+    QLabel* serial_ = ui::value_label("lblSno");
+    ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
+    QLabel* day_ = ui::value_label("lblDay", {}, false);
+    ui::Picker* paid_to_ =
+        new ui::Picker("txtPaidTo", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    QLabel* to_balance_ = ui::value_label("LblCurBal");
+    ui::Picker* paid_thru_ =
+        new ui::Picker("txtPaidThru", {.page = 19}, {.name_chars = 35, .detail_chars = {15}});
+    QLabel* thru_balance_ = ui::value_label("LblCurBal1");
+    ui::ChoiceField* mode_ = new ui::ChoiceField("cboPaidThru");
+    ui::BranchField* branch_ = new ui::BranchField(session(), "");
+    ui::TextField* cheque_ = new ui::TextField("txtChequeNo", 12, ui::Typing::Upper);
+    ui::TextField* cheque_to_ = new ui::TextField("txtChequeNo2", 12, ui::Typing::Upper);
+    QLabel* repeat_note_ = ui::value_label("Label18", {}, false);
+    ui::TextField* dd_no_ = new ui::TextField("txtDraftNo", 22, ui::Typing::Upper);
+    ui::DateBox* clear_date_ = new ui::DateBox("TxtClearingDate");
+    ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 8, .blank_when_zero = true});
+    QLabel* cheque_total_ = ui::value_label("TxtChqAmt");
+    ui::NumberField* commission_ =
+        new ui::NumberField("txtCommission", {.digits = 7, .blank_when_zero = true});
+    QLabel* total_ = ui::value_label("txtTotal");
+    ui::TextField* remark_ = new ui::TextField("edtRemark", 125);
+    ui::Grid<AdjustmentRow>* grid_ = new ui::Grid<AdjustmentRow>(
+        "GrdAdjustment",
+        {{"Ref.No.", &AdjustmentRow::dues_natur, ui::Chars{16}},
+         {"Date",
+          [](const AdjustmentRow& row) {
+              return row.is_advance() ? QString(" ADVANCE") : row.date.toString("dd/MM/yy");
+          },
+          ui::Chars{9}},
+         {"Inv.Dt",
+          [](const AdjustmentRow& row) {
+              return row.is_advance() ? QString() : row.invsedt.toString("dd/MM");
+          },
+          ui::Chars{6}},
+         {"LR Dt",
+          [](const AdjustmentRow& row) {
+              return row.is_advance() ? QString() : row.lr_date.toString("dd/MM");
+          },
+          ui::Chars{6}},
+         {"Bill Amount", &AdjustmentRow::bill_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Paid Amount", &AdjustmentRow::paid_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Rest Amount", &AdjustmentRow::rest_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Amount", &AdjustmentRow::amount, Picture(amount_picture), ui::BlankWhenZero, ui::Summed}});
+    QLabel* summary_ = ui::value_label("lblAdjSummary", {}, false);
+    ui::FieldRows* header_ = nullptr;
+    ui::ChoiceField* status_ = new ui::ChoiceField("cboChkStatus", {{"Pending ", 1}, {"Realised", 2}});
+    ui::HotKey* delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] { remove(); });
+    ui::HotKey* cancel_key_ =
+        entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume_shown(); });
+
+    std::unique_ptr<ui::OutputDialog> letter_;
+    std::unique_ptr<ui::OutputDialog> list_output_;
+    ui::HotKey* print_key_ = nullptr;
+    std::vector<ui::Button*> steps_;
+    ui::Button* quick_save_ = nullptr;
+    posting::AdjustmentTable tadj_;
+    Compared shown_;
+    bool replaces_blank_cheques_ = false;
+    Decimal others_on_cheque_;
+};
+
+} // namespace
+
+void frmdraft(const dispatch::Opening& opening) {
+    ui::show_window(std::make_unique<PaymentWindow>(opening, opening.argument(0).number() == -1));
+}
+
+} // namespace drafts

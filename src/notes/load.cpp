@@ -1,0 +1,130 @@
+#include "core/failure.h"
+#include "core/text.h"
+#include "db/connection.h"
+#include "notes/note.h"
+#include "session/year.h"
+
+#include <map>
+
+namespace notes {
+
+namespace {
+
+struct StoredHeader {
+    char salepur = ' ';
+    int credit_nt = 0;
+    int ledcode = 0;
+    int against = 0;
+    QDate date;
+    QDate doc_date;
+    QString doc_no;
+    QString ref_no;
+    int ser_code = 0;
+    bool is_gst = false;
+    bool out_state = false;
+    Decimal amount;
+    Decimal add_less;
+    Decimal tcs_amt;
+    QString status;
+    QString remark;
+};
+DB_ROW(StoredHeader, salepur, credit_nt, ledcode, against, date, doc_date, doc_no, ref_no, ser_code, is_gst,
+       out_state, amount, add_less, tcs_amt, status, remark)
+
+struct StoredLine {
+    int rt_rec_no = 0;
+    Decimal gst;
+    Decimal ic;
+    QString prd_amt;
+    Decimal vat_amt;
+    QString cst_amt;
+    Decimal igst_amt;
+};
+DB_ROW(StoredLine, rt_rec_no, gst, ic, prd_amt, vat_amt, cst_amt, igst_amt)
+
+struct ListRow {
+    int return_no = 0;
+    QDate date;
+    QString ref_no;
+    QString party;
+    int credit_nt = 0;
+    QString status;
+    Decimal value;
+};
+DB_ROW(ListRow, return_no, date, ref_no, party, credit_nt, status, value)
+
+} // namespace
+
+LoadedNote load_note(const Year& year, int return_no) {
+    db::Connection& db = year.db;
+    const std::vector<StoredHeader> found = db.all<StoredHeader>(
+        "SELECT salepur, credit_nt, ledcode, against, date, doc_date, doc_no, ref_no, ser_code, is_gst = 'Y' AS "
+        "is_gst, out_state = 'Y' AS out_state, amount, add_less, tcs_amt, status, COALESCE((SELECT narration "
+        "FROM narration WHERE s_no = r.return_no AND ent_type = 'CN' LIMIT 1), '') AS remark FROM return1 r "
+        "WHERE return_no = ? AND salepur IN ('L', 'X')",
+        {return_no});
+    if (found.empty())
+        throw Failure(deleted_meanwhile);
+    const StoredHeader& stored = found.front();
+    LoadedNote loaded{{.mode = static_cast<Mode>(stored.salepur),
+                       .return_no = return_no,
+                       .credit = stored.credit_nt == 1,
+                       .ledcode = stored.ledcode,
+                       .against = stored.against,
+                       .date = stored.date,
+                       .doc_date = stored.doc_date,
+                       .doc_no = stored.doc_no,
+                       .ref_no = stored.ref_no,
+                       .ser_code = stored.ser_code,
+                       .is_gst = stored.is_gst,
+                       .out_state = stored.out_state,
+                       .amount = stored.amount,
+                       .add_less = stored.add_less,
+                       .tcs_amt = stored.tcs_amt,
+                       .remark = stored.remark},
+                      stored.status.trimmed() == "X"};
+    Note& note = loaded.note;
+    const Period period = year.settings.period();
+    note.previous_year = note.date.isValid() && (note.date < period.from || note.date > period.to);
+    note.listed = note.key();
+    // The rows of the rates that the company keeps, then those of the lines' other rates.
+    std::map<Decimal, RateRow> rows;
+    for (const Decimal rate : db.all<Decimal>(
+             "SELECT DISTINCT tax_per FROM tax_slab WHERE (is_gst = 'Y') = ?", {note.is_gst ? 1 : 0}))
+        rows[rate].tax_per = rate;
+    for (const StoredLine& line :
+         db.all<StoredLine>("SELECT rt_rec_no, gst, ic, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 "
+                            "WHERE return_no = ? ORDER BY rt_rec_no",
+                            {return_no})) {
+        RateRow& row = rows[note.is_gst ? line.gst : line.ic];
+        row.tax_per = note.is_gst ? line.gst : line.ic;
+        row.amount += leading_number(line.prd_amt);
+        row.sgst_amt += line.vat_amt;
+        row.cgst_amt += leading_number(line.cst_amt);
+        row.igst_amt += line.igst_amt;
+        row.old_amt = row.amount;
+        // Lines of one rate become one row, which stands for the first of them; the save drops the others.
+        if (row.rt_rec_no == 0)
+            row.rt_rec_no = line.rt_rec_no;
+    }
+    for (auto& [rate, row] : rows)
+        note.rates.push_back(row);
+    return loaded;
+}
+
+std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QDate to) {
+    std::vector<ListedNote> listed;
+    for (const ListRow& row : db.all<ListRow>(
+             "SELECT r.return_no, r.date, r.ref_no, COALESCE(p.ledname, '') AS party, r.credit_nt, r.status, "
+             "r.amount + r.add_less + r.tcs_amt + r.rnd_amt + COALESCE(l.lines, 0) AS value FROM return1 r "
+             "LEFT JOIN led_dbf p ON p.ledcode = r.ledcode LEFT JOIN (SELECT return_no, "
+             "SUM(leading_number(prd_amt) + vat_amt + leading_number(cst_amt) + igst_amt) AS `lines` "
+             "FROM return2 GROUP BY return_no) l ON l.return_no = r.return_no "
+             "WHERE r.salepur = ? AND r.date BETWEEN ? AND ? ORDER BY r.date DESC, r.return_no DESC",
+             {static_cast<char>(mode), from, to}))
+        listed.push_back({row.return_no, row.date, row.ref_no, row.party, row.credit_nt == 1,
+                          row.status.trimmed() == "X", row.value});
+    return listed;
+}
+
+} // namespace notes

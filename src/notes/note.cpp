@@ -1,0 +1,125 @@
+#include "notes/note.h"
+
+#include "core/text.h"
+#include "db/connection.h"
+
+namespace notes {
+
+Taxes taxes_at(Decimal rate, Decimal amount, bool is_gst, bool out_state) {
+    const Decimal whole = amount * rate / 100;
+    if (!is_gst)
+        return {whole.round(2), {}, {}};
+    if (out_state)
+        return {{}, {}, whole.round(2)};
+    const Decimal half = (whole / 2).round(2);
+    return {half, half, {}};
+}
+
+void amount_entered(RateRow& row, bool is_gst, bool out_state) {
+    const Taxes due = taxes_at(row.tax_per, row.amount, is_gst, out_state);
+    if (!is_gst) {
+        if (row.sgst_amt.is_zero())
+            row.sgst_amt = due.sgst_amt;
+        return;
+    }
+    if (out_state) {
+        row.sgst_amt = row.cgst_amt = {};
+        if (row.igst_amt.is_zero())
+            row.igst_amt = due.igst_amt;
+        return;
+    }
+    row.igst_amt = {};
+    if (row.sgst_amt.is_zero())
+        row.sgst_amt = due.sgst_amt;
+    if (row.cgst_amt.is_zero())
+        row.cgst_amt = due.cgst_amt;
+}
+
+void amount_left(RateRow& row, bool is_gst, bool out_state) {
+    if (!is_gst) {
+        if (row.sgst_amt.is_zero())
+            row.sgst_amt = taxes_at(row.tax_per, row.amount, false, out_state).sgst_amt;
+    } else if (row.amount != row.old_amt) {
+        const Taxes due = taxes_at(row.tax_per, row.amount, true, out_state);
+        row.sgst_amt = due.sgst_amt;
+        row.cgst_amt = due.cgst_amt;
+        row.igst_amt = due.igst_amt;
+    }
+    row.old_amt = row.amount;
+}
+
+std::vector<const RateRow*> Note::lines() const {
+    std::vector<const RateRow*> kept;
+    if (!amount.is_zero())
+        return kept;
+    for (const RateRow& row : rates)
+        if (!row.is_empty())
+            kept.push_back(&row);
+    return kept;
+}
+
+Decimal value(const Note& note) {
+    if (!note.amount.is_zero())
+        return note.amount;
+    Decimal sum;
+    for (const RateRow* row : note.lines())
+        sum += row->amount;
+    return sum;
+}
+
+Decimal taxes(const Note& note) {
+    Decimal sum;
+    for (const RateRow* row : note.lines())
+        sum += row->taxes();
+    return sum;
+}
+
+Decimal total(const Note& note) { return value(note) + taxes(note) + note.add_less + note.tcs_amt; }
+
+namespace {
+
+bool numbers_by_series(db::Connection& db) {
+    return db.value<QString>("SELECT COALESCE(MAX(refno_in_series), '') FROM ac_dbf") == "Y";
+}
+
+} // namespace
+
+QString proposed_reference(db::Connection& db, bool credit, int ser_code) {
+    const bool by_series = numbers_by_series(db);
+    const int highest = db.value<int>("SELECT COALESCE(MAX(cn_no), 0) FROM return1 WHERE salepur IN "
+                                      "('C', 'X', 'S') AND credit_nt = ? AND (? OR ser_code = ?)",
+                                      {credit ? 1 : 0, by_series ? 0 : 1, ser_code});
+    return QString::number(highest + 1).leftJustified(10);
+}
+
+QString duplicate_reference(db::Connection& db, const Note& note) {
+    bool found = false;
+    if (note.mode == Mode::ToParty) {
+        const bool by_series = note.ser_code != 0 && numbers_by_series(db);
+        found = db.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur = 'X' AND credit_nt = ? AND "
+                              "cn_no = ? AND return_no <> ? AND (? OR ser_code = ?)",
+                              {note.credit ? 1 : 0, leading_number(note.ref_no).to_int(), note.return_no,
+                               by_series ? 0 : 1, note.ser_code}) > 0;
+    } else {
+        found = db.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur = 'L' AND ledcode = ? AND "
+                              "ref_no = ? AND return_no <> ?",
+                              {note.ledcode, note.ref_no, note.return_no}) > 0;
+    }
+    if (!found)
+        return {};
+    return QString("Duplicate ") + (note.credit ? "C.N." : "D.N.");
+}
+
+bool allocations_fit(const Note& note, const posting::AdjustmentTable& tadj) {
+    Decimal given;
+    for (const posting::AdjustmentRow& row : tadj) {
+        if (row.document != note.listed || row.ledcode != note.ledcode || row.amount.is_zero())
+            continue;
+        if (row.amount < 0 || row.is_overpaid())
+            return false;
+        given += row.amount;
+    }
+    return given <= total(note);
+}
+
+} // namespace notes

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "posting/adjustment/adjustment.h"
+#include "session/changes.h"
+#include "session/document_key.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+struct Year;
+
+/// Credit and debit notes: a company's notes to us, and ours to a party.
+namespace notes {
+
+/// Who wrote the note, by its `salepur`.
+enum class Mode : char {
+    FromCompany = 'L',
+    ToParty = 'X',
+};
+
+/// The taxes of one rate row.
+struct Taxes {
+    Decimal sgst_amt; ///< or the VAT amount
+    Decimal cgst_amt;
+    Decimal igst_amt;
+};
+
+/// The taxes that an amount bears at a rate. Each half of GST is rounded by itself, half away from zero.
+Taxes taxes_at(Decimal rate, Decimal amount, bool is_gst, bool out_state);
+
+/// One row of the grid of tax rates, which becomes one line of the note.
+struct RateRow {
+    Decimal tax_per;
+    Decimal amount;
+    Decimal old_amt;  ///< the amount as it stood when its cell was last left
+    Decimal sgst_amt; ///< or the VAT amount of a VAT note
+    Decimal cgst_amt;
+    Decimal igst_amt;
+    int rt_rec_no = 0; ///< the stored line that the row stands for; 0 for none
+
+    Decimal taxes() const { return sgst_amt + cgst_amt + igst_amt; }
+    bool is_empty() const { return (amount + taxes()).is_zero(); }
+};
+
+/// Enter in a row's Amount cell: the taxes that are zero are filled, and the side that does not apply is
+/// cleared.
+void amount_entered(RateRow& row, bool is_gst, bool out_state);
+/// Leaving the Amount cell: a changed amount of a GST row gets its taxes again; a VAT amount is only filled.
+void amount_left(RateRow& row, bool is_gst, bool out_state);
+
+/// A note as it is typed.
+struct Note {
+    Mode mode = Mode::FromCompany;
+    int return_no = 0;  ///< 0 for a new note
+    bool credit = true; ///< a credit note; otherwise a debit note
+    int ledcode = 0;
+    int against = 0;
+    QDate date;
+    QDate doc_date; ///< the company's document date, or the date of our sale bill
+    QString doc_no; ///< our sale bill, on a note to a party
+    QString ref_no;
+    int ser_code = 0;
+    bool is_gst = true;
+    bool out_state = false;
+    /// The lump amount. While it is not zero the note has no lines, whatever the rate rows hold.
+    Decimal amount;
+    Decimal add_less;
+    Decimal tcs_amt;
+    QString remark;
+    std::vector<RateRow> rates;
+    /// Brought from the previous year: a save changes its allocations only.
+    bool previous_year = false;
+    /// The key under which the party's open items were listed for it.
+    DocumentKey listed;
+
+    DocumentKey key() const { return {DocumentKind::Return, return_no}; }
+    /// The rows that are stored as its lines.
+    std::vector<const RateRow*> lines() const;
+};
+
+/// The value before taxes: the lines' amounts, or the lump amount.
+Decimal value(const Note& note);
+/// The taxes of the lines.
+Decimal taxes(const Note& note);
+/// What the screen shows and the bill-wise pop-up spreads: value, taxes, add/less and TCS.
+Decimal total(const Note& note);
+
+/// The number that a new note to a party is proposed, as text.
+QString proposed_reference(db::Connection& db, bool credit, int ser_code);
+/// "Duplicate C.N." or "Duplicate D.N." when another note already has the reference; otherwise empty.
+QString duplicate_reference(db::Connection& db, const Note& note);
+
+/// The notice of a save on or before the lock date, or of a note that may not change.
+inline constexpr char not_allowed[] = "Not Allowed To Save !";
+inline constexpr char deleted_meanwhile[] = "This entry has been deleted by another user.";
+
+/// Whether the amounts typed against the party's items fit: none is more than its item has left, and together
+/// they are not more than the note.
+bool allocations_fit(const Note& note, const posting::AdjustmentTable& tadj);
+
+/// Saves the note in one transaction and gives its number and the change for other windows. Refusals throw
+/// `Failure`; one without a message stops the save silently, as an empty note does.
+struct SavedNote {
+    int return_no = 0;
+    DocumentChange change;
+};
+SavedNote save_note(const Year& year, const Note& note, const posting::AdjustmentTable& tadj);
+
+/// Deletes the note with what hangs on it; the items it settled are open again.
+DocumentChange delete_note(const Year& year, int return_no);
+/// Cancels a note, or resumes a cancelled one. Its lines and allocations stay.
+DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled);
+
+/// A stored note as it is opened again, with lines of one rate added into one row.
+struct LoadedNote {
+    Note note;
+    bool cancelled = false;
+};
+/// Reads a stored note; throws `Failure` with `deleted_meanwhile` when it is gone.
+LoadedNote load_note(const Year& year, int return_no);
+
+/// A note as the list of a mode shows it.
+struct ListedNote {
+    int return_no = 0;
+    QDate date;
+    QString ref_no;
+    QString party;
+    bool credit = true;
+    bool cancelled = false;
+    Decimal value; ///< the screen total, and the round-off
+};
+/// The notes of a mode between two dates, newest first.
+std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QDate to);
+
+} // namespace notes

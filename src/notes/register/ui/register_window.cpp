@@ -1,0 +1,167 @@
+#include "notes/register/ui/register_window.h"
+
+#include "core/picture.h"
+#include "dispatch/screens.h"
+#include "framework/date_box.h"
+#include "framework/fields.h"
+#include "framework/grid.h"
+#include "framework/picker.h"
+#include "framework/window.h"
+#include "lookups/account_lists.h"
+#include "notes/register/register.h"
+#include "session/session.h"
+#include "session/year.h"
+
+#include <QLabel>
+
+namespace notes::returns_register {
+
+namespace {
+
+constexpr Picture amount_mask{"99,99,999.99"};
+constexpr ui::ButtonKind cmdcontinue{"cmdContinue", "&Proceed", "next", "Show the Register", true};
+
+enum Column {
+    from_column,
+    date_column,
+    ref_column,
+    party_column,
+    address_column,
+    amount_column,
+    status_column,
+    doc_no_column,
+    doc_date_column
+};
+
+ui::Columns<Listed> register_columns() {
+    return {{" From", &Listed::prg_from, ui::Chars{8}},
+            {" Date", [](const Listed& row) { return row.date.toString("dd/MM/yy"); }, ui::Chars{9}},
+            {" Ref.No", &Listed::ref_no, ui::Chars{8}},
+            {" Party", &Listed::ledname, ui::Chars{35}},
+            {" Address", &Listed::address, ui::Chars{30}},
+            {" Amount", &Listed::amount, ui::Chars{12}, amount_mask},
+            {" Status", &Listed::status, ui::Chars{8}},
+            {" Doc. No.", &Listed::doc_no, ui::Chars{10}},
+            {" Doc. Date",
+             [](const Listed& row) {
+                 return row.doc_date.isValid() ? row.doc_date.toString("dd/MM/yy") : QString();
+             },
+             ui::Chars{10}}};
+}
+
+ui::Columns<ItemTotal> item_columns() {
+    return {{"Name of The Party", &ItemTotal::ledname, ui::Chars{35}},
+            {"Name of The Product", &ItemTotal::item_name, ui::Chars{25}},
+            {"Packsize", &ItemTotal::packsize, ui::Chars{10}},
+            {"Quantity", &ItemTotal::quantity, ui::Chars{10}, Picture("999999.99")}};
+}
+
+class FrmCnReg : public ui::Window {
+public:
+    explicit FrmCnReg(const dispatch::Opening& opening) : Window(opening) {
+        add_criteria();
+        add_report();
+        show_form(criteria_);
+    }
+
+private:
+    void add_criteria() {
+        criteria_ = add_form({"frmcnreg", "Criteria", ui::Look::SaleRegister});
+        auto* fields = criteria_->add(new ui::FieldRows);
+        fields->add("Type :", type_);
+        type_->set_choices({{"All", 1},
+                            {"Settled", 2},
+                            {"Pending", 3},
+                            {"Partial", 4},
+                            {"Received", 5},
+                            {"Not Settled", 6}});
+        dates_ =
+            fields->add("Date From :", new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEnd));
+        dates_->from_box()->setObjectName("txtDtFrom");
+        dates_->to_box()->setObjectName("txtDtTo");
+        dates_->from_box()->set_date({});
+        dates_->to_box()->set_date({});
+        fields->add("Party :", party_);
+        std::vector<ui::PickRow> rows;
+        const bool customers_too = session().context().ask.pur_party_list == 1;
+        for (const lookups::VoucherAccount& account :
+             lookups::create_party_vch(session().db(), {customers_too ? "TRIM(org_group) IN ('31', '32')"
+                                                                      : "TRIM(org_group) = '31'"}))
+            rows.push_back({account.ledcode, account.ledname, {account.city_name}});
+        party_->set_rows(std::move(rows));
+        criteria_->add_button(cmdcontinue, [this] { proceed(); });
+        criteria_->add_button(ui::cmdexit, [this] { exit(); });
+        criteria_->on_back([this] { exit(); });
+    }
+
+    void add_report() {
+        report_ =
+            add_form({"frmReport", "Return to company Status", ui::Look::SaleRegister, ui::Extent::Tall});
+        report_->add(grid_, 1);
+        report_->add(items_, 1);
+        grid_->on_activate([](const Listed&) {});
+        items_->on_activate([](const ItemTotal&) {});
+        report_->add(total_);
+        summary_key_ =
+            report_->add_hot_key(Qt::Key_F8, "Product Detail", [this] { show_items(!items_->isVisible()); });
+        report_->add_button(ui::cmdback, [this] { back(); });
+        report_->on_back([this] { back(); });
+    }
+
+    void proceed() {
+        const Type type = static_cast<Type>(type_->code());
+        if (!guarded(session(), [&] {
+                shown_ = read_register(session().year(), {.type = type,
+                                                          .from = dates_->from_box()->date(),
+                                                          .to = dates_->to_box()->date(),
+                                                          .ledcode = party_->code()});
+            }))
+            return;
+        grid_->set_rows(shown_.rows);
+        items_->set_rows(shown_.items);
+        total_->setText(shown_.total_label());
+        grid_->show_column(address_column, !shown_.single_party);
+        grid_->show_column(status_column, type == Type::All || type == Type::Partial ||
+                                              type == Type::Received || type == Type::NotSettled);
+        grid_->show_column(doc_no_column, type != Type::Pending);
+        grid_->show_column(doc_date_column, type != Type::Pending);
+        summary_key_->setVisible(type == Type::Pending || type == Type::Partial || type == Type::NotSettled);
+        report_->band().set_title(shown_.single_party
+                                      ? "Return To Company Status For :" + party_->text().trimmed()
+                                      : "Return to company Status");
+        show_items(false);
+        open_over(report_);
+    }
+
+    void show_items(bool shown) {
+        items_->setVisible(shown);
+        grid_->setVisible(!shown);
+        (shown ? static_cast<QWidget*>(items_) : grid_)->setFocus();
+    }
+
+    void back() {
+        if (items_->isVisible()) {
+            show_items(false);
+            return;
+        }
+        report_->dismiss();
+        type_->setFocus();
+    }
+
+    ui::Form* criteria_ = nullptr;
+    ui::Form* report_ = nullptr;
+    ui::ChoiceField* type_ = new ui::ChoiceField("cboType");
+    ui::DateRange* dates_ = nullptr;
+    ui::Picker* party_ = new ui::Picker("txtparty", {.length = 35}, {.detail_chars = {20}});
+    ui::Grid<Listed>* grid_ = new ui::Grid<Listed>("grdReport", register_columns());
+    ui::Grid<ItemTotal>* items_ = new ui::Grid<ItemTotal>("GrdItemSumm", item_columns());
+    QLabel* total_ = ui::value_label("LBLTOTAL");
+    ui::HotKey* summary_key_ = nullptr;
+    Register shown_;
+};
+
+} // namespace
+
+void add_screens(dispatch::Screens& screens) { screens.add("FRMCNREG", ui::open<FrmCnReg>); }
+
+} // namespace notes::returns_register

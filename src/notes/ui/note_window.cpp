@@ -1,0 +1,537 @@
+#include "notes/ui/note_window.h"
+
+#include "core/failure.h"
+#include "core/picture.h"
+#include "db/connection.h"
+#include "framework/date_box.h"
+#include "framework/document_window.h"
+#include "framework/fields.h"
+#include "framework/picker.h"
+#include "lookups/account_lists.h"
+#include "lookups/refresh.h"
+#include "notes/note.h"
+#include "posting/ui/adjustment_window.h"
+#include "session/document_save.h"
+#include "session/session.h"
+#include "session/year.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace notes {
+
+namespace {
+
+constexpr int credit_nature = 1, debit_nature = 2;
+
+struct PartyPlace {
+    QString org_group;
+    char balmthd = ' ';
+    bool out_state = false;
+    Decimal balance; ///< debit less credit
+};
+DB_ROW(PartyPlace, org_group, balmthd, out_state, balance)
+
+std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& accounts) {
+    std::vector<ui::PickRow> rows;
+    rows.reserve(accounts.size());
+    for (const lookups::VoucherAccount& account : accounts)
+        rows.push_back({account.ledcode, account.ledname, {account.city_name}});
+    return rows;
+}
+
+/// "Db. Rs.1,250.00" or "Cr. Rs.80.00".
+QString balance_caption(Decimal balance) {
+    return (balance < 0 ? "Cr. Rs." : "Db. Rs.") + Picture("99,99,99,999.99").trimmed(balance.abs());
+}
+
+/// The boxes of one row of the grid of tax rates.
+struct RateBoxes {
+    Decimal tax_per;
+    QLabel* rate;
+    ui::NumberField *amount, *sgst, *cgst, *igst;
+    Decimal old_amt;
+    int rt_rec_no = 0;
+};
+
+class NoteWindow : public ui::DocumentWindow {
+public:
+    NoteWindow(const dispatch::Opening& opening, Mode mode)
+        : DocumentWindow(opening, spec(mode)), mode_(mode) {
+        lay_out();
+        read_lists();
+        lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
+            if (this->mode() == ui::DocumentMode::Saved || cancelled_)
+                remove();
+        });
+        cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
+        show_keys(false);
+        start(opening.argument(0).number());
+    }
+
+private:
+    static ui::DocumentSpec spec(Mode mode) {
+        const bool from_company = mode == Mode::FromCompany;
+        return {.entry = {.name = "frmCnDnFromComp_Ent",
+                          .title = from_company ? "CN.DN. Entry From Company" : "CN.DN.To Party",
+                          .escape = ui::Escape::PreviousField},
+                .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
+                .list_summary = list_summary};
+    }
+
+    /// The counts and sums of the credit and of the debit notes listed; cancelled ones count too.
+    static QString list_summary(const std::vector<ui::ListedDocument>& listed) {
+        int credits = 0, debits = 0;
+        Decimal credit_sum, debit_sum;
+        for (const ui::ListedDocument& note : listed) {
+            const bool credit = note.type == credit_nature;
+            ++(credit ? credits : debits);
+            (credit ? credit_sum : debit_sum) += note.amount;
+        }
+        const Picture count("9999"), sum("99,99,99,999.99");
+        return "Total :\nCredit Note :" + count.format(credits) + "  Amount " + sum.in_full(credit_sum) +
+               "\nDebit Note :" + count.format(debits) + "  Amount " + sum.in_full(debit_sum);
+    }
+
+    Year year() const { return session().year(); }
+    bool from_company() const { return mode_ == Mode::FromCompany; }
+    bool credit() const { return nature_->currentData().toInt() == credit_nature; }
+
+    // The header, the grid of rates and the foot of amounts.
+
+    void lay_out() {
+        nature_->set_choices({{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}});
+        auto* header = new ui::FieldRows;
+        header->add("Party :", party_);
+        header->beside("Curr Bal.:", party_balance_);
+        header->add("Nature :", nature_);
+        if (from_company())
+            header->add("Doc.Date :", doc_date_);
+        header->add("Date :", date_);
+        header->add("Ref.No.:", reference_);
+        header->add("Against :", against_);
+        header->beside("Curr Bal.:", against_balance_);
+        if (!from_company()) {
+            header->add("Sale Bill No.:", bill_no_);
+            header->beside("Bill Date ", bill_date_);
+        }
+        header->add("Amount :", amount_);
+        entry()->add(header);
+        entry()->add(rates_grid());
+        auto* foot = new ui::FieldRows;
+        foot->add("Add/Less :", add_less_);
+        foot->add("TCS :", tcs_);
+        foot->add("Total :", total_);
+        foot->add("Remark :", remark_);
+        remark_->set_width(60);
+        entry()->add(foot);
+        ui::align_captions({header, foot});
+
+        auto& chain = entry()->chain();
+        chain.on_leave(party_, [this](ui::Leave) { take_party(); });
+        chain.on_leave(against_, [this](ui::Leave) { show_balance(against_, against_balance_); });
+        nature_->on_change([this] {
+            if (number() == 0 && !from_company())
+                reference_->setText(proposed_reference(year().db, credit(), 0));
+        });
+        chain.on_leave(amount_, [this](ui::Leave) { take_amount(); });
+        chain.on_leave(add_less_, [this](ui::Leave) { show_total(); });
+        chain.on_leave(tcs_, [this](ui::Leave) { show_total(); });
+        chain.check(reference_, [this](ui::Leave leave) {
+            if (!leave.forward())
+                return true;
+            const QString duplicate = duplicate_reference(year().db, typed());
+            if (duplicate.isEmpty())
+                return true;
+            session().prompter().stop(duplicate);
+            return false;
+        });
+        chain.on_leave(remark_, [this](ui::Leave leave) {
+            if (leave.forward())
+                spread();
+        });
+    }
+
+    QWidget* rates_grid() {
+        auto* grid = new QWidget;
+        grid->setObjectName("grdAmount");
+        auto* layout = new QGridLayout(grid);
+        layout->setContentsMargins(0, 0, 0, 0);
+        const bool gst = year().settings.oth.gst_mode == 'Y';
+        is_gst_ = gst;
+        const QStringList headings = {"Tax%  ", "Amount  ", gst ? "SGST  " : "VAT Amt  ", "CGST  ", "IGST  "};
+        for (int column = 0; column < headings.size(); ++column) {
+            auto* heading = new QLabel(headings[column]);
+            heading->setAlignment(Qt::AlignRight);
+            heading->setVisible(gst || column < 3);
+            layout->addWidget(heading, 0, column);
+        }
+        const std::vector<Decimal> rates = year().db.all<Decimal>(
+            "SELECT DISTINCT tax_per FROM tax_slab WHERE (is_gst = 'Y') = ? ORDER BY tax_per", {gst ? 1 : 0});
+        for (size_t index = 0; index < rates.size(); ++index) {
+            const QString n = QString::number(index);
+            const auto box = [&](const char* name) {
+                return new ui::NumberField(QString(name) + n,
+                                           {.digits = 9, .negative = true, .blank_when_zero = true});
+            };
+            RateBoxes row{rates[index],         ui::value_label("lblTaxPer" + n, rates[index].text(2), false),
+                          box("txtRateAmount"), box("txtSgst"),
+                          box("txtCgst"),       box("txtIgst")};
+            row.rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            const int line = static_cast<int>(index) + 1;
+            layout->addWidget(row.rate, line, 0);
+            layout->addWidget(row.amount, line, 1);
+            layout->addWidget(row.sgst, line, 2);
+            layout->addWidget(row.cgst, line, 3);
+            layout->addWidget(row.igst, line, 4);
+            row.cgst->setVisible(gst);
+            row.igst->setVisible(gst);
+            rows_.push_back(row);
+            auto& chain = entry()->chain();
+            chain.on_leave(row.amount, [this, index](ui::Leave leave) { take_rate_amount(index, leave); });
+            chain.on_leave(row.sgst, [this, index](ui::Leave) {
+                RateBoxes& boxes = rows_[index];
+                if (is_gst_)
+                    boxes.cgst->set_value(boxes.sgst->value());
+                show_total();
+            });
+            chain.on_leave(row.cgst, [this](ui::Leave) { show_total(); });
+            chain.on_leave(row.igst, [this](ui::Leave) { show_total(); });
+        }
+        return grid;
+    }
+
+    void read_lists() {
+        db::Connection& db = session().db();
+        party_->set_rows(pick_rows(lookups::create_party_vch(db)));
+        against_->set_rows(pick_rows(lookups::create_party_vch(db, {"group_code NOT IN ('', '14')"})));
+    }
+
+    // What leaving the fields does.
+
+    PartyPlace place_of(int ledcode) const {
+        return year().db.value<PartyPlace>(
+            "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state, "
+            "p.cldr - p.clcr + IF(p.opbalnat = 'C', -p.opbal, p.opbal) AS balance FROM led_dbf p "
+            "LEFT JOIN city c ON c.city_code = p.city_code WHERE p.ledcode = ?",
+            {ledcode});
+    }
+
+    void show_balance(ui::Picker* picker, QLabel* label) {
+        label->setText(picker->code() != 0 ? balance_caption(place_of(picker->code()).balance) : QString());
+    }
+
+    void take_party() {
+        show_balance(party_, party_balance_);
+        if (party_->code() == 0)
+            return;
+        const PartyPlace place = place_of(party_->code());
+        out_state_ = place.out_state;
+        enable_rates();
+        list_items();
+    }
+
+    /// A receipt's side for notes to a party, but a debit note to a supplier sets off what we owe him.
+    bool is_receivable() const {
+        if (from_company())
+            return false;
+        return !(place_of(party_->code()).org_group == "31" && !credit());
+    }
+
+    void list_items() {
+        const DocumentKey key = listed_key();
+        std::erase_if(tadj_, [&](const posting::AdjustmentRow& row) {
+            return row.document == key && row.ledcode != party_->code();
+        });
+        if (place_of(party_->code()).balmthd != 'B')
+            return;
+        db::Connection& db = year().db;
+        posting::chk_adj(db, tadj_, party_->code(), key);
+        if (is_receivable())
+            posting::rcpt_adj(db, tadj_, party_->code(), key);
+        else
+            posting::pymt_adj(db, tadj_, party_->code(), key);
+    }
+
+    DocumentKey listed_key() const {
+        return number() != 0 ? DocumentKey{DocumentKind::Return, number()} : DocumentKey{};
+    }
+
+    /// The bill-wise pop-up, for a party kept bill by bill.
+    void spread() {
+        if (party_->code() == 0 || place_of(party_->code()).balmthd != 'B')
+            return;
+        posting::frmadjustment(session(), tadj_,
+                               {.document = listed_key(),
+                                .amount = total(typed()),
+                                .is_receivable = is_receivable(),
+                                .at_box = remark_,
+                                .within = entry()});
+    }
+
+    void take_amount() {
+        if (!amount_->value().is_zero())
+            for (RateBoxes& row : rows_) {
+                for (ui::NumberField* box : {row.amount, row.sgst, row.cgst, row.igst})
+                    box->set_value(0);
+                row.old_amt = {};
+            }
+        enable_rates();
+        show_total();
+    }
+
+    void enable_rates() {
+        const bool open = amount_->value().is_zero() && mode() != ui::DocumentMode::ViewOnly;
+        for (RateBoxes& row : rows_) {
+            row.amount->setEnabled(open);
+            row.sgst->setEnabled(open && !out_state_);
+            row.cgst->setEnabled(open && !out_state_);
+            row.igst->setEnabled(open && out_state_);
+        }
+    }
+
+    RateRow rate_row(const RateBoxes& boxes) const {
+        return {boxes.tax_per,       boxes.amount->value(), boxes.old_amt,  boxes.sgst->value(),
+                boxes.cgst->value(), boxes.igst->value(),   boxes.rt_rec_no};
+    }
+
+    void show_rate_row(RateBoxes& boxes, const RateRow& row) {
+        boxes.amount->set_value(row.amount);
+        boxes.sgst->set_value(row.sgst_amt);
+        boxes.cgst->set_value(row.cgst_amt);
+        boxes.igst->set_value(row.igst_amt);
+        boxes.old_amt = row.old_amt;
+        boxes.rt_rec_no = row.rt_rec_no;
+    }
+
+    void take_rate_amount(size_t index, ui::Leave leave) {
+        RateBoxes& boxes = rows_[index];
+        RateRow row = rate_row(boxes);
+        if (leave.by == ui::Leave::Enter)
+            amount_entered(row, is_gst_, out_state_);
+        amount_left(row, is_gst_, out_state_);
+        show_rate_row(boxes, row);
+        show_total();
+    }
+
+    void show_total() { total_->setText(Picture("9999999.99").trimmed(total(typed()))); }
+
+    // The note on screen.
+
+    Note typed() const {
+        Note note{.mode = mode_,
+                  .return_no = number(),
+                  .credit = credit(),
+                  .ledcode = party_->code(),
+                  .against = against_->code(),
+                  .date = date_->date(),
+                  .doc_date = from_company() ? doc_date_->date() : bill_date_->date(),
+                  .doc_no = bill_no_->value(),
+                  .ref_no = reference_->text(),
+                  .is_gst = is_gst_,
+                  .out_state = out_state_,
+                  .amount = amount_->value(),
+                  .add_less = add_less_->value(),
+                  .tcs_amt = tcs_->value(),
+                  .remark = remark_->value(),
+                  .previous_year = previous_year_,
+                  .listed = listed_key()};
+        for (const RateBoxes& boxes : rows_)
+            note.rates.push_back(rate_row(boxes));
+        for (const RateRow& extra : extra_rows_)
+            note.rates.push_back(extra);
+        return note;
+    }
+
+    void clear_document() override {
+        party_->clear();
+        against_->clear();
+        party_balance_->clear();
+        against_balance_->clear();
+        nature_->setCurrentIndex(0);
+        const QDate today = session().context().inf.finyr1 < QDate::currentDate()
+                                ? session().context().inf.finyr1
+                                : QDate::currentDate();
+        date_->set_date(std::max(today, session().context().inf.finyr));
+        doc_date_->set_date(date_->date());
+        bill_date_->set_date({});
+        bill_no_->clear();
+        reference_->setText(from_company() ? QString() : proposed_reference(year().db, true, 0));
+        for (ui::NumberField* box : {amount_, add_less_, tcs_})
+            box->set_value(0);
+        for (RateBoxes& boxes : rows_)
+            show_rate_row(boxes, {});
+        extra_rows_.clear();
+        remark_->clear();
+        tadj_.clear();
+        out_state_ = false;
+        previous_year_ = false;
+        cancelled_ = false;
+        is_gst_ = year().settings.oth.gst_mode == 'Y';
+        show_keys(false);
+        enable_rates();
+        show_total();
+        shown_ = typed();
+    }
+
+    std::pair<ui::DocumentMode, QString> load_document(int number) override {
+        LoadedNote loaded = load_note(year(), number);
+        const Note& note = loaded.note;
+        party_->set_code(note.ledcode);
+        against_->set_code(note.against);
+        show_balance(party_, party_balance_);
+        show_balance(against_, against_balance_);
+        nature_->setCurrentIndex(note.credit ? 0 : 1);
+        date_->set_date(note.date);
+        (from_company() ? doc_date_ : bill_date_)->set_date(note.doc_date);
+        bill_no_->setText(note.doc_no);
+        reference_->setText(note.ref_no);
+        amount_->set_value(note.amount);
+        add_less_->set_value(note.add_less);
+        tcs_->set_value(note.tcs_amt);
+        remark_->setText(note.remark);
+        out_state_ = note.out_state;
+        previous_year_ = note.previous_year;
+        cancelled_ = loaded.cancelled;
+        extra_rows_.clear();
+        for (RateBoxes& boxes : rows_)
+            show_rate_row(boxes, {.tax_per = boxes.tax_per});
+        for (const RateRow& row : note.rates) {
+            const auto found = std::ranges::find(rows_, row.tax_per, &RateBoxes::tax_per);
+            if (found != rows_.end())
+                show_rate_row(*found, row);
+            else if (!row.is_empty())
+                extra_rows_.push_back(row);
+        }
+        tadj_.clear();
+        posting::chk_adj(year().db, tadj_, note.ledcode, note.key());
+        enable_rates();
+        show_total();
+        shown_ = typed();
+        cancel_key_->set_description(cancelled_ ? "Resume" : "Cancel");
+        const bool locked = is_locked(year().settings, note.date);
+        show_keys(!locked);
+        if (locked)
+            return {ui::DocumentMode::ViewOnly, not_allowed};
+        if (cancelled_)
+            return {ui::DocumentMode::ViewOnly, "Cancelled"};
+        return {ui::DocumentMode::Saved, {}};
+    }
+
+    bool is_changed() const override {
+        const Note now = typed(), before = shown_;
+        if (now.ledcode != before.ledcode || now.against != before.against || now.credit != before.credit ||
+            now.date != before.date || now.ref_no != before.ref_no || now.amount != before.amount ||
+            now.add_less != before.add_less || now.tcs_amt != before.tcs_amt || now.remark != before.remark ||
+            now.doc_no != before.doc_no || now.doc_date != before.doc_date)
+            return true;
+        for (size_t index = 0; index < now.rates.size() && index < before.rates.size(); ++index)
+            if (now.rates[index].amount != before.rates[index].amount ||
+                now.rates[index].taxes() != before.rates[index].taxes())
+                return true;
+        return false;
+    }
+
+    bool save_document() override {
+        const Note note = typed();
+        if (!may_save_on(note.date))
+            return false;
+        SavedNote saved;
+        try {
+            saved = save_note(year(), note, tadj_);
+        } catch (const Failure& failure) {
+            if (failure.message() == "Empty..")
+                (note.ledcode == 0 ? static_cast<QWidget*>(party_) : against_)->setFocus();
+            if (!failure.message().isEmpty())
+                session().prompter().stop(failure.message());
+            return false;
+        } catch (const std::exception& error) {
+            session().prompter().stop(QString::fromUtf8(error.what()));
+            return false;
+        }
+        session().document_changed(saved.change);
+        return true;
+    }
+
+    bool delete_document() override {
+        DocumentChange change;
+        if (!guarded(session(), [&] { change = delete_note(year(), number()); }))
+            return false;
+        session().document_changed(change);
+        return true;
+    }
+
+    /// Delete and Cancel or Resume are offered on a stored note that may still change.
+    void show_keys(bool shown) {
+        delete_key_->setVisible(shown);
+        cancel_key_->setVisible(shown);
+    }
+
+    void cancel_or_resume() {
+        if (number() == 0)
+            return;
+        DocumentChange change;
+        const bool cancelling = !cancelled_;
+        if (!guarded(session(), [&] { change = set_cancelled(year(), number(), cancelling); }))
+            return;
+        cancelled_ = cancelling;
+        session().prompter().notice(cancelling ? "Cancelled........" : "Resumed........");
+        cancel_key_->set_description(cancelling ? "Resume" : "Cancel");
+        session().document_changed(change);
+    }
+
+    std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
+        std::vector<ui::ListedDocument> listed;
+        for (const ListedNote& note : list_notes(year().db, mode_, from, to))
+            listed.push_back({.number = note.return_no,
+                              .date = note.date,
+                              .type = note.credit ? credit_nature : debit_nature,
+                              .type_name = note.credit ? "Credit Note" : "Debit  Note",
+                              .reference = note.ref_no.trimmed(),
+                              .account = note.party,
+                              .amount = note.value});
+        return listed;
+    }
+
+    void focus_header() override { party_->setFocus(); }
+    void focus_body() override { amount_->setFocus(); }
+    void mode_changed() override { enable_rates(); }
+
+    Mode mode_;
+    ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {20}});
+    QLabel* party_balance_ = ui::value_label("lblCurBal");
+    ui::ChoiceField* nature_ = new ui::ChoiceField("CBONATURE");
+    ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate");
+    ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
+    ui::TextField* reference_ = new ui::TextField("txtRefno", 16);
+    ui::Picker* against_ = new ui::Picker("txtParty1", {.length = 35}, {.detail_chars = {20}});
+    QLabel* against_balance_ = ui::value_label("lblCurBal1");
+    ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16);
+    ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate");
+    ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 9, .blank_when_zero = true});
+    ui::NumberField* add_less_ =
+        new ui::NumberField("txtAddLess", {.digits = 9, .negative = true, .blank_when_zero = true});
+    ui::NumberField* tcs_ = new ui::NumberField("TxtTcsAmt", {.digits = 9, .blank_when_zero = true});
+    QLabel* total_ = ui::value_label("txtTotal");
+    ui::TextField* remark_ = new ui::TextField("txtRemark", 60);
+    std::vector<RateBoxes> rows_;
+    std::vector<RateRow> extra_rows_; ///< stored lines of rates that the company no longer keeps
+    ui::HotKey* delete_key_ = nullptr;
+    ui::HotKey* cancel_key_ = nullptr;
+    posting::AdjustmentTable tadj_;
+    Note shown_;
+    bool is_gst_ = true;
+    bool out_state_ = false;
+    bool previous_year_ = false;
+    bool cancelled_ = false;
+};
+
+} // namespace
+
+void frmcndnfromcomp_ent(const dispatch::Opening& opening) {
+    const Mode mode = opening.argument(2).flag() ? Mode::ToParty : Mode::FromCompany;
+    ui::show_window(std::make_unique<NoteWindow>(opening, mode));
+}
+
+} // namespace notes

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace dispatch {
+class Screens;
+}
+
+namespace notes {
+
+void add_screens(dispatch::Screens& screens);
+
+} // namespace notes

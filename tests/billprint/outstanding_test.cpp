@@ -1,0 +1,60 @@
+#include "billprint/outstanding.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gtest/gtest.h>
+
+namespace billprint {
+namespace {
+
+DuesEntry entry(int day, int amount) { return {QDate(2025, 4, day), amount, amount, {}, day}; }
+
+TEST(FirstInFirstOut, CreditsClearTheEarliestDebits) {
+    std::vector<DuesEntry> debits{entry(10, 300), entry(1, 100), entry(5, 200)};
+    std::vector<DuesEntry> credits{entry(20, 100), entry(6, 250)};
+    const auto open = match_first_in_first_out(debits, credits);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].date, QDate(2025, 4, 10));
+    EXPECT_EQ(open[0].amount, 250);
+    EXPECT_EQ(open[0].tot_amt, 250);
+    EXPECT_EQ(open[0].order_no, 10);
+    EXPECT_EQ(debits[1].balance, 0);
+    EXPECT_EQ(debits[2].balance, 250);
+
+    // Without credits every debit above 0 stays open, with its running total; a negative one gives back.
+    std::vector<DuesEntry> alone{entry(1, 100), entry(2, 0), entry(3, 50)};
+    std::vector<DuesEntry> none;
+    const auto all = match_first_in_first_out(alone, none);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].tot_amt, 150);
+
+    std::vector<DuesEntry> back{entry(1, -40), entry(2, 100)};
+    std::vector<DuesEntry> credit{entry(1, 60)};
+    const auto after = match_first_in_first_out(back, credit);
+    EXPECT_TRUE(after.empty()); // the credit grew to 100
+}
+
+TEST(Outstanding, ThePartysBooksMatched) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    books.sale(asha, "2025-04-01").line("Zinc", 1, "100.00").save();
+    books.sale(asha, "2025-04-05").line("Zinc", 2, "100.00").save();
+    const auto last = books.sale(asha, "2025-04-10").line("Zinc", 3, "100.00").save();
+    books.sale(asha, "2025-04-11").line("Zinc", 1, "100.00").cash("100.00").save();
+    const auto cancelled = books.sale(asha, "2025-04-12").line("Zinc", 5, "100.00").save();
+    books.cancel(cancelled);
+    books.receipt(asha, "2025-04-06", "250.00").save();
+    books.receipt(asha, "2025-04-20", "100.00").save();
+
+    // A sale without a due date falls due by the credit days.
+    company.db().exec("UPDATE c_order SET due_on = '' WHERE order_no = ?", {last.key});
+    const Outstanding outstanding = check_outstanding(company.db(), asha, 30);
+    ASSERT_EQ(outstanding.dues.size(), 1u);
+    EXPECT_EQ(outstanding.dues[0].order_no, last.key);
+    EXPECT_EQ(outstanding.dues[0].amount, 250);
+    EXPECT_EQ(outstanding.dues[0].due_date, QDate(2025, 5, 10));
+}
+
+} // namespace
+} // namespace billprint

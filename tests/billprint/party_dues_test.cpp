@@ -1,0 +1,52 @@
+#include "billprint/party_dues.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gtest/gtest.h>
+
+namespace billprint {
+namespace {
+
+struct PartyDues : ::testing::Test {
+    TestCompany company;
+    samples::Books books{company.db()};
+    int asha = books.customer("Asha Medicals");
+
+    Decimal dues(std::optional<QDate> until = std::nullopt) { return party_dues(company.db(), asha, until); }
+};
+
+TEST_F(PartyDues, OpeningSalesCashAndReceipts) {
+    books.opening_balance(asha, "100.00");
+    books.sale(asha, "2025-04-10").line("Zinc", 3, "100.00").cash("200.00").save();
+    books.sale(asha, "2025-05-10").line("Zinc", 2, "100.00").save();
+    books.receipt(asha, "2025-06-01", "150.00").save();
+    EXPECT_EQ(dues(), Decimal("250")); // 100 + 500 - 200 - 150
+
+    // The limit leaves out the later sale, not the later receipt.
+    EXPECT_EQ(dues(QDate(2025, 4, 30)), Decimal("50"));
+
+    const auto cancelled = books.sale(asha, "2025-06-10").line("Zinc", 9, "100.00").save();
+    books.cancel(cancelled);
+    EXPECT_EQ(dues(), Decimal("250"));
+
+    books.receipt(asha, "2025-06-20", "1000.00").save();
+    EXPECT_EQ(dues(), 0); // in advance
+}
+
+TEST_F(PartyDues, NotesAddTheirLinesAndCashPartiesOweNothing) {
+    const int note =
+        books.insert("return1", {{"ledcode", asha}, {"salepur", "L"}, {"credit_nt", 1}, {"amount", 20}});
+    books.insert("return2", {{"return_no", note}, {"prd_amt", "100.00"}, {"vat_amt", 5}});
+    books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 0}, {"amount", 70}});
+    EXPECT_EQ(dues(), Decimal("125"));
+
+    books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", 25}});
+    EXPECT_EQ(dues(), Decimal("100"));
+
+    EXPECT_EQ(party_dues(company.db(), -1), 0);
+    const int cash = books.control_account("cash_ac");
+    EXPECT_EQ(party_dues(company.db(), cash), 0);
+}
+
+} // namespace
+} // namespace billprint

@@ -1,0 +1,137 @@
+#include "billprint/engine_fixture.h"
+#include "billprint/loaders.h"
+#include "billprint/names.h"
+#include "billprint/printed_values.h"
+
+#include <gtest/gtest.h>
+
+namespace billprint {
+namespace {
+
+/// The printed values, with the bodies that other documents print left empty.
+struct Values : PrintedValues {
+    using PrintedValues::PrintedValues;
+    void othrcpt_middle(PrintContext&, const Document&) override {}
+    void quotation_middle(PrintContext&, const Document&) override {}
+    void dues_slip_middle(PrintContext&, const Document&) override {}
+    void ack_middle(PrintContext&, const Document&) override {}
+    void form22_prn(PrintContext&, const Document&) override {}
+};
+
+struct PrintedValuesTest : fixtures::EngineTest {
+    int asha = books.customer("Asha Medicals");
+    Values printed{year};
+    PrintContext context;
+};
+
+TEST_F(PrintedValuesTest, TotalsOfEachPassWithTheDocumentsCharges) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, "100.00").set("rounded", "Y").save();
+    const int freight = books.expense("Freight Outward");
+    books.insert("oth_charge", {{"ledcode", freight}, {"ent_type", "SLE"}, {"print_name", "Freight"}});
+    books.insert("oth_info", {{"src_rec_no", sale.key},
+                              {"src_type", "S"},
+                              {"ent_type", "+"},
+                              {"data_code", freight},
+                              {"amount", Decimal("30.40")}});
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.frame.mno_of_loop = 1;
+
+    int statements = 0;
+    company.db().before_statement = [&](std::string_view) { ++statements; };
+    for (int pass = 1; pass <= 2; ++pass) {
+        context.amounts.gprd_amt = 200;
+        context.rates.dtax = {0};
+        context.rates.damt = {{200, 0}};
+        context.rates.dfamt = {200};
+        printed.final_values(context, document, pass);
+        EXPECT_EQ(context.amounts.goth_charge, Decimal("30.40"));
+        EXPECT_EQ(context.amounts.gnet_amt, Decimal("230.40"));
+        EXPECT_EQ(context.amounts.mamt_a_rnd, 230);
+        EXPECT_EQ(context.settlement.mrnd_amt, Decimal("-0.40"));
+        ASSERT_EQ(context.rates.doth_chr.size(), 1u);
+        EXPECT_EQ(context.rates.doth_chr[0].first, "Add Freight");
+        EXPECT_EQ(context.rates.dmrp_val.size(), context.rates.dtax.size());
+    }
+    EXPECT_EQ(statements, 2); // the heads and the document's charges, once
+    EXPECT_EQ(context.together.two_doc_tot, "Amount #2 :230.00");
+
+    // A later copy prints the first one's text.
+    context.frame.mno_of_loop = 2;
+    printed.final_values(context, document, 2);
+    EXPECT_EQ(context.together.two_doc_amt, 230);
+}
+
+TEST_F(PrintedValuesTest, MrpTotalsCountEachLineOnceACopy) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 10, "50.00", samples::Vat{5}).save();
+    company.db().exec("UPDATE c_order1 SET vat_on = 'M', mrp = 60, incl_tax = 'Y' WHERE order_no = ?",
+                      {sale.key});
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    const auto& rows = std::get<SaleDocument>(document.rows);
+    for (int copy = 1; copy <= 2; ++copy) {
+        context.frame.mno_of_loop = copy;
+        for (int pass = 1; pass <= 2; ++pass) {
+            context.line = {};
+            printed.cal_sale_prn_value(context, rows, rows.lines[0].row, false);
+            printed.final_values(context, document, pass);
+        }
+        EXPECT_EQ(context.frame.mgenvat_on, Decimal("571.43")) << copy; // 10 × 60 × 100 ÷ 105
+        EXPECT_EQ(context.frame.mgen_vat, Decimal("28.57")) << copy;
+    }
+}
+
+TEST_F(PrintedValuesTest, TitleLabelAndDuesOfASale) {
+    const auto sale =
+        books.sale(asha, "2025-04-10").line("Zinc", 10, "100.00").cash("400.00").set("cs_cr", "").save();
+    books.insert("pymt_mode", {{"order_no", sale.key}, {"amount", 600}});
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    const auto& rows = std::get<SaleDocument>(document.rows);
+    format::Row label;
+    label.fld_name = "MCS_CR_MEMO";
+    label.print_it = 'Y';
+    context.form = format::Format("F", {label});
+    printed.chk_inv_name(context, rows, 1);
+    EXPECT_EQ(context.header.document.mcs_cr_memo, "Cash Memo");
+
+    printed.back_dues_calc(context, asha, std::nullopt);
+    EXPECT_EQ(context.header.document.mbackdues, 600);
+    context.header.document.mbackdues = 0;
+    context.frame.msorc_val = sale.key;
+    printed.back_dues_calc(context, 0, std::nullopt);
+    EXPECT_EQ(context.header.document.mbackdues, 600);
+}
+
+TEST_F(PrintedValuesTest, CasesAndThirdUnitColumns) {
+    ItemColumn cases;
+    cases.row.fld_name = "case_qnt";
+    cases.row.format_fld = "999.9999";
+    ItemColumn third;
+    third.row.fld_name = "QNT_IN_3RD_UNIT";
+    third.row.format_fld = "99.99";
+    context.line.mcase_qnt = Decimal("2.416666666667");
+    printed.unit_printing(context, cases);
+    EXPECT_EQ(context.column.xtext, "  2.4167");
+    EXPECT_TRUE(context.column.yes_data);
+
+    context.column = {};
+    printed.unit_printing(context, third); // nothing in the third unit: blanks as wide as the picture
+    EXPECT_EQ(context.column.xtext, "     ");
+    EXPECT_FALSE(context.column.yes_data);
+}
+
+TEST(PrintedNames, EveryValueThatFormatsPrintHasItsName) {
+    PrintContext context;
+    const char* names[] = {
+        "MGEN_VAT",        "MGENVAT_ON",     "MFREE_VAT",        "MFREEVAT_ON",    "MINV_NAME",
+        "MINV_NM_WO_CSCR", "MCS_CR_MEMO",    "GAMT_BIFUR",       "MVAT_ON_RS",     "GOTH_CHARGE",
+        "SUM_OTH_CHARGE",  "GNET_AMT",       "GNET1_AMT",        "MRND_AMT",       "MAMT_A_RND",
+        "MAMT_A_RND2",     "MAMT_A_ADLS",    "GADD_LESS",        "MCASH_PAID",     "MCASH1_PAID",
+        "MBACKDUES",       "MBACK_BEF_DUES", "TWO_DOC_TOT",      "MDUES_AMT",      "GSALE_VALUE",
+        "mCASE_PC_QNT",    "mCASE_QNT",      "MQNT_IN_3RD_UNIT", "GSEC_UNIT_TOT",  "G3RD_UNIT_TOT",
+        "GCASE_PC_QNT_1",  "GCASE_PC_QNT_2", "MNET_RATE_Q",      "RATEPLUSTAX",    "RATEMINDISPLUSTAX",
+        "PROP_VAT_ON",     "PROP_NET_RATE",  "AMTWODIS",         "OTH_CHR_PR_AMT", "AD_CHR_P_UNIT"};
+    for (const char* name : names)
+        EXPECT_TRUE(print_names().knows(QString(name))) << name;
+}
+
+} // namespace
+} // namespace billprint

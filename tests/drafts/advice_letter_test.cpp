@@ -1,0 +1,64 @@
+#include "drafts/advice_letter.h"
+
+#include "drafts/draft.h"
+#include "platform/printout.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(AdviceLetter, NamesTheSumInWordsTheChequeAndTheBillsItSettles) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int pune = books.city("PUNE");
+    const int supplier = books.supplier("VEDA LABS", {{"address1", "12 MG ROAD"}, {"city_code", pune}});
+    books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 1000).set("invno", "P-1").save();
+    db.exec("UPDATE compinfo SET prn_cname = 'SAHYADRI MEDICO', cadd1 = 'CAMP', ccity = '', top_margin = 0");
+    const DocumentKey key{DocumentKind::Draft, 0};
+    posting::AdjustmentTable tadj;
+    posting::pymt_adj(db, tadj, supplier, key);
+    for (posting::AdjustmentRow& row : tadj)
+        row.amount = row.is_advance() ? Decimal(234) : Decimal(1000);
+    const Year year = company.year();
+    const int d_rec_no = drafts::save_draft(year,
+                                            {.date = day("2025-06-01"),
+                                             .paid_to = supplier,
+                                             .paid_by = 1,
+                                             .amount = 1234,
+                                             .mode = 'Q',
+                                             .cheque = "501",
+                                             .remark = "For May",
+                                             .listed = key,
+                                             .split_party = supplier},
+                                            tadj)
+                             .d_rec_nos.front();
+
+    platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+    drafts::dd_print(out, year, d_rec_no, year.settings);
+    QStringList lines;
+    for (const platform::PrintLine& line : out.lines())
+        lines << line.text().trimmed();
+    EXPECT_EQ(lines.size(), 60);
+    lines.removeAll(QString());
+    EXPECT_THAT(lines.mid(0, 4),
+                ElementsAre("PAYMENT TO SUPPLIER", QString(79, '-'), "SAHYADRI MEDICO", "CAMP"));
+    EXPECT_THAT(lines.mid(4), ElementsAre(QString(79, '-'), "S/No :1" + QString(58, ' ') + "Date :01/06/25",
+                                          "To: VEDA LABS,", "12 MG ROAD,", "PUNE", "Dear Sir,",
+                                          "Please find enclose :", "A sum of Rs.1,234.00",
+                                          "(Rs.  ONE THOUSAND TWO HUNDRED THIRTY FOUR ONLY)",
+                                          "By Cheque No.501", "For May", "Against Following Bills...",
+                                          "Bill No." + QString(9, ' ') + "Date" + QString(7, ' ') +
+                                              "Bill Amount" + QString(4, ' ') + "Adj.Amount",
+                                          QString(53, '-'), "Advance" + QString(40, ' ') + "234.00",
+                                          "P-1" + QString(14, ' ') + "02/05/25" + QString(6, ' ') +
+                                              "1,000.00" + QString(6, ' ') + "1,000.00",
+                                          QString(53, '-'), "Stamp", "For, SAHYADRI MEDICO",
+                                          "Authorised Signatory", QString(79, '=')));
+}
+
+} // namespace

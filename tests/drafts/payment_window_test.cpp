@@ -1,0 +1,198 @@
+#include "drafts/ui/screens.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct PaymentWindow : WindowTest {
+    PaymentWindow() {
+        drafts::add_screens(screens);
+        books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 400).set("invno", "P-1").save();
+        books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 300).set("invno", "P-2").save();
+    }
+
+    std::vector<int> paid() { return db.all<int>("SELECT paid_amt FROM purchase ORDER BY pno"); }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int supplier = books.supplier("VEDA LABS");
+    const int bank = books.bank("CITY BANK");
+};
+
+TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted) {
+    open("DD_TO_COMPANY");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(focused(), "txtDate");
+    EXPECT_EQ(text_of("lblSno"), "1");
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "txtPaidTo");
+    type("VE\n");
+    EXPECT_EQ(focused(), "txtPaidThru");
+    type("CI\n");
+    EXPECT_EQ(focused(), "cboPaidThru");
+    press("Down");
+    press("Enter");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type("501\n");
+    EXPECT_EQ(focused(), "TxtClearingDate");
+    type("\n");
+    EXPECT_EQ(focused(), "txtAmount");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Amount is Empty"));
+    type("500\n");
+    EXPECT_EQ(focused(), "edtRemark");
+    EXPECT_EQ(text_of("txtTotal"), "500.00");
+    press("J U N E Enter", [&] {
+        type("400\n100\n");
+        EXPECT_EQ(focused(), "cmdContinue");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', sno, date, paid_to = ?, paid_by = ?, amount, cash_bank, "
+                          "cheque, clear_date) FROM draft",
+                          {supplier, bank}),
+        "1|20250601|1|1|500.00|Q|501|20250601");
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'DR'"), "june");
+    EXPECT_THAT(paid(), ElementsAre(400, 100));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_EQ(focused(), "txtDate") << "a new payment follows";
+    EXPECT_EQ(text_of("lblSno"), "2");
+
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|1|Cheque 501|VEDA LABS|500.00"));
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "500.00");
+    EXPECT_EQ(text_of("lblSno"), "1");
+    press("Ctrl+P", [&] { press("Esc"); });
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));
+    EXPECT_THAT(paid(), ElementsAre(0, 0)) << "a cancelled payment settles nothing";
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|1|CANCELLED Cheque 501|VEDA LABS|500.00"));
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Cancelled");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("RESUME\nTHIS\nENTRY", "RESUMED"));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 1");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+T");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft UNION ALL SELECT COUNT(*) FROM rct_det"), 0);
+    EXPECT_THAT(paid(), ElementsAre(0, 0));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
+TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeavesThemOut) {
+    open("BLANK_CHQ_ENTRY");
+    EXPECT_EQ(focused(), "txtDate");
+    type("01/06/25\nVE\nCI\n\n");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type("0101\n0152\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Total no. of Cheques over 50..."));
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type("\n0103\nBOOK\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_THAT(db.all<QString>("SELECT CONCAT(sno, ':', cheque, ':', cash_bank, ':', amount) FROM draft "
+                                "ORDER BY d_rec_no"),
+                ElementsAre("1:101:Q:0.00", "2:102:Q:0.00", "3:103:Q:0.00"));
+    EXPECT_EQ(text_of("lblSno"), "4");
+    EXPECT_FALSE(shows("txtAmount"));
+
+    // The second cheque is realised: it shows its amount once set so, and joins the payments.
+    press("Alt+L Down Enter");
+    EXPECT_EQ(text_of("txtChequeNo"), "102");
+    EXPECT_FALSE(shows("txtAmount"));
+    find<QWidget>("cboChkStatus").setFocus();
+    press("Down");
+    ASSERT_TRUE(shows("txtAmount"));
+    find<QWidget>("txtAmount").setFocus();
+    type("250\n");
+    find<QWidget>("edtRemark").setFocus();
+    press("Enter", [&] {
+        type("250\n");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, ':', cash_bank) FROM draft WHERE cheque = '102'"),
+              "250.00:Q");
+    EXPECT_THAT(paid(), ElementsAre(250, 0));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "the realised cheque has left the blank ones";
+    press("Alt+B Alt+X");
+
+    open("DD_TO_COMPANY");
+    EXPECT_EQ(text_of("lblSno"), "2") << "blank cheques are no payments; the realised one is";
+}
+
+TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
+    for (const int amount : {200, 300}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250520"},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", amount},
+                   {"cash_bank", 'Q'},
+                   {"cheque", "501"}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    type("501\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Cheque No.501 has already been issued earlier"));
+    EXPECT_EQ(text_of("Label18"), "( 3rd times)");
+    type("\n100\n");
+    EXPECT_EQ(text_of("TxtChqAmt"), "600.00");
+}
+
+TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
+    const int other = books.supplier("ALPHA");
+    // Neither party is paid bill by bill, so that a payment is saved without spreading it.
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode IN (?, ?)", {supplier, other});
+    for (const auto& [party, date, amount] :
+         {std::tuple{supplier, "20250601", 10}, std::tuple{other, "20250602", 20},
+          std::tuple{supplier, "20250603", 30}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update(
+            "draft",
+            {{"date", date}, {"paid_to", party}, {"paid_by", bank}, {"amount", amount}, {"cash_bank", 'C'}},
+            "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L Enter");
+    EXPECT_EQ(text_of("txtAmount"), "10.00");
+    find<QWidget>("edtRemark").setFocus();
+    type("KEPT");
+    click("cmdS");
+    EXPECT_EQ(db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'DR'"), "KEPT");
+    EXPECT_EQ(text_of("lblMode"),
+              "Saved Entry No. " + QString::number(db.value<int>("SELECT MIN(d_rec_no) FROM draft")))
+        << "the payment stays on screen";
+    click("cmdDnext");
+    EXPECT_EQ(text_of("txtAmount"), "20.00");
+    click("cmdDback");
+    click("cmdPnext");
+    EXPECT_EQ(text_of("txtAmount"), "30.00") << "the other party's payment is passed by";
+    click("cmdDnext");
+    EXPECT_EQ(text_of("txtAmount"), "30.00");
+    EXPECT_THAT(prompter.notices, ElementsAre("Last Invoice..."));
+
+    // Without an SMS account nothing is sent.
+    press("Alt+L");
+    click("cmdSms");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid ID or Password"));
+}
+
+} // namespace

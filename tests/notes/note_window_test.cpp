@@ -1,0 +1,103 @@
+#include "notes/ui/screens.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct NoteWindow : WindowTest {
+    NoteWindow() {
+        notes::add_screens(screens);
+        db.exec("UPDATE oth_setting SET gst_mode = 'Y'");
+        session.create_master();
+        books.sale(customer, "2025-05-03").line("Zinc 20", 1, 400).set("bill_no", "A/1").save();
+    }
+
+    /// Asha's balance in the running totals, as a credit.
+    Decimal credited() {
+        return db.value<Decimal>("SELECT clcr - cldr FROM led_dbf WHERE ledcode = ?", {customer});
+    }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int customer = books.customer("ASHA MEDICALS");
+    const int against = books.expense("RATE DIFFERENCE");
+};
+
+TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromTheList) {
+    const Decimal before = credited();
+    open("CN_DN_TO_PARTY");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(focused(), "txtParty");
+    type("AS\n");
+    EXPECT_EQ(focused(), "CBONATURE");
+    type("\n10/06/25\n");
+    EXPECT_EQ(focused(), "txtRefno");
+    EXPECT_EQ(text_of("txtRefno").trimmed(), "1");
+    type("\nRA\n\n\n");
+    EXPECT_EQ(focused(), "txtAmount");
+    // Through the rows of 0% and 5%, then 1000.00 at 12%: Enter fills both halves.
+    type("\n");
+    EXPECT_EQ(focused(), "txtRateAmount0");
+    type("\n\n\n333\n");
+    EXPECT_EQ(text_of("txtSgst1"), "8.33");
+    EXPECT_EQ(text_of("txtCgst1"), "8.33");
+    type("\n\n1000\n\n\n");
+    EXPECT_EQ(text_of("txtCgst2"), "60.00");
+    EXPECT_EQ(focused(), "txtRateAmount3");
+    type("\n\n\n\n\n\n");
+    EXPECT_EQ(focused(), "txtAddLess");
+    type("-10\n5\n");
+    EXPECT_EQ(text_of("txtTotal"), "1464.66");
+    type("RATE DIFFERENCE");
+    press("Enter", [&] {
+        type("300\n");
+        press("Esc");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 2);
+    EXPECT_EQ(credited() - before, 1459.66_d);
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det"), "S 300.00");
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_EQ(focused(), "txtParty") << "the next note starts";
+    EXPECT_EQ(text_of("txtRefno").trimmed(), "2");
+
+    // The list shows it with its total; opened, it is made a lump of 800.00 and its lines go.
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/2025|1|1|ASHA MEDICALS|1,464.66"));
+    EXPECT_EQ(text_of("lblListSummary"),
+              "Total :\nCredit Note :   1  Amount 1,464.66\nDebit Note :   0  Amount 0.00");
+    press("Enter");
+    EXPECT_EQ(text_of("txtCgst2"), "60.00");
+    find<QWidget>("txtAmount").setFocus();
+    type("800\n");
+    EXPECT_EQ(text_of("txtCgst2"), "");
+    EXPECT_EQ(text_of("txtTotal"), "795.00");
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 0);
+    EXPECT_EQ(credited() - before, 790);
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+
+    // Back in the list, it is opened, cancelled, resumed and deleted with its allocation.
+    ASSERT_TRUE(shows("grdList"));
+    press("Enter");
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.notices, ElementsAre("Cancelled........"));
+    EXPECT_EQ(credited(), before);
+    EXPECT_EQ(text_of("hotCtrl+X"), "Resume");
+    press("Ctrl+X");
+    EXPECT_EQ(credited() - before, 790);
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM return1 UNION ALL SELECT COUNT(*) FROM rct_det"),
+                ElementsAre(0, 0));
+    EXPECT_EQ(credited(), before);
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "notes/note.h"
+
+#include "core/failure.h"
+#include "posting/engine.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using notes::Mode;
+using notes::Note;
+using notes::RateRow;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class NoteSave : public testing::Test {
+protected:
+    NoteSave() { books.sale(asha, "2025-05-03").line("Zinc 20", 1, 400).set("bill_no", "A/1").save(); }
+
+    /// A GST row typed in the state: its amount and, on leaving it, its two halves.
+    static RateRow typed(Decimal rate, Decimal amount) {
+        RateRow row{.tax_per = rate, .amount = amount};
+        notes::amount_left(row, true, false);
+        return row;
+    }
+
+    /// The note of the test: 1000.00 at 12% and 333.00 at 5% to Asha, less 10.00, with 5.00 of TCS.
+    Note credit_note() {
+        return {.mode = Mode::ToParty,
+                .credit = true,
+                .ledcode = asha,
+                .against = rate_difference,
+                .date = QDate(2025, 6, 10),
+                .ref_no = notes::proposed_reference(db, true, 0),
+                .add_less = -10,
+                .tcs_amt = 5,
+                .remark = "  Rate difference ",
+                .rates = {typed(12, 1000), typed(5, 333), typed(18, 0)}};
+    }
+
+    /// Lists Asha's items for the note as its window does, and sets the bill's amount.
+    void allocate(Note& note, Decimal amount) {
+        tadj.clear();
+        note.listed = note.return_no != 0 ? note.key() : DocumentKey{};
+        posting::chk_adj(db, tadj, asha, note.listed);
+        posting::rcpt_adj(db, tadj, asha, note.listed);
+        for (posting::AdjustmentRow& row : tadj)
+            if (row.dues_natur == "A/1")
+                row.amount = amount;
+    }
+
+    /// What the party and the account against have, credit less debit and debit less credit.
+    std::pair<Decimal, Decimal> running_totals() {
+        return {db.value<Decimal>("SELECT clcr - cldr FROM led_dbf WHERE ledcode = ?", {asha}),
+                db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {rate_difference})};
+    }
+
+    /// The party's closing balance in the trial balance of the year, as a credit.
+    Decimal trial_credit() {
+        const posting::TrialBalance trb = posting::compute_trial_balance(
+            company.year(), {financial_year_of(day("2025-04-01")), day("2025-04-01"), 0});
+        Decimal debits, credits;
+        for (const posting::TrialRow& row : trb.rows())
+            if (row.gr_ledger == posting::RowKind::Ledger) {
+                debits += row.bal_dr;
+                credits += row.bal_cr;
+            }
+        EXPECT_EQ(debits, credits) << "the trial balance balances";
+        const posting::TrialRow* party = trb.account(asha);
+        return party ? party->bal_cr - party->bal_dr : Decimal();
+    }
+
+    /// The running totals stand as building them again gives.
+    void expect_rebuilt_alike() {
+        const auto stored = db.all<QString>("SELECT CONCAT(ledcode, ' ', cldr, ' ', clcr) FROM led_dbf");
+        stock::cor_bal(company.year());
+        EXPECT_EQ(db.all<QString>("SELECT CONCAT(ledcode, ' ', cldr, ' ', clcr) FROM led_dbf"), stored);
+        EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    }
+
+    Decimal paid() { return db.value<Decimal>("SELECT paid_amt FROM c_order WHERE bill_no = 'A/1'"); }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int asha = books.customer("Asha Medicals");
+    const int rate_difference = books.expense("Rate Difference");
+    posting::AdjustmentTable tadj;
+};
+
+TEST(NoteTaxes, FollowTheRateTable) {
+    // 333.00 at 5%: each half is 8.325, rounded by itself away from zero.
+    EXPECT_EQ(notes::taxes_at(5, 333, true, false).sgst_amt, 8.33_d);
+    EXPECT_EQ(notes::taxes_at(5, 333, true, false).cgst_amt, 8.33_d);
+    EXPECT_EQ(notes::taxes_at(5, 333, true, true).igst_amt, 16.65_d);
+    EXPECT_EQ(notes::taxes_at(5, -333, true, false).sgst_amt, -8.33_d);
+    EXPECT_EQ(notes::taxes_at(14.5_d, 100, false, false).sgst_amt, 14.50_d);
+
+    // Enter fills only zero taxes; leaving with a changed amount recomputes a GST row but not a VAT amount.
+    RateRow gst{.tax_per = 12, .amount = 100, .sgst_amt = 7};
+    notes::amount_entered(gst, true, false);
+    EXPECT_EQ(gst.sgst_amt, 7);
+    EXPECT_EQ(gst.cgst_amt, 6);
+    notes::amount_left(gst, true, false);
+    EXPECT_EQ(gst.sgst_amt, 6);
+    gst.sgst_amt = 7;
+    notes::amount_left(gst, true, false);
+    EXPECT_EQ(gst.sgst_amt, 7) << "an unchanged amount keeps a typed tax";
+    RateRow vat{.tax_per = 5, .amount = 100, .sgst_amt = 4};
+    vat.amount = 200;
+    notes::amount_left(vat, false, false);
+    EXPECT_EQ(vat.sgst_amt, 4);
+}
+
+TEST_F(NoteSave, ANoteByRateReachesTheBooksAndIsChangedCancelledAndDeleted) {
+    const auto [party_before, against_before] = running_totals();
+    const Decimal trial_before = trial_credit();
+    Note note = credit_note();
+    EXPECT_EQ(note.ref_no, "1         ");
+    // V 1333.00, T 120.00 + 16.66, add/less -10.00, TCS 5.00.
+    EXPECT_EQ(notes::total(note), 1464.66_d);
+    allocate(note, 300);
+    notes::SavedNote saved;
+    fail_each_statement(db, [&] { saved = notes::save_note(company.year(), note, tadj); });
+    const int number = saved.return_no;
+    EXPECT_EQ(saved.change.kind, 'R');
+    EXPECT_THAT(saved.change.accounts, testing::IsSupersetOf({asha, rate_difference}));
+
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', salepur, credit_nt, date, ledcode = ?, against = ?, "
+                                "ref_no, cn_no, amount, add_less, tcs_amt, is_gst, out_state, reg_unreg, "
+                                "eff_amount, eff_tax_ac) FROM return1 WHERE return_no = ?",
+                                {asha, rate_difference, number}),
+              "X|1|20250610|1|1|1         |1|0.00|-10.00|5.00|Y|N|U|Y|Y");
+    EXPECT_THAT(db.all<QString>("SELECT CONCAT_WS('|', quantity, rate, prd_amt, gst, vat_amt, cst_amt, "
+                                "igst_amt, salepur) FROM return2 WHERE return_no = ? ORDER BY rt_rec_no",
+                                {number}),
+                ElementsAre("1.000|1000.00|1000.00|12.00|60.00|60.00|0.00|X",
+                            "1.000|333.00|333.00|5.00|8.33|8.33|0.00|X"));
+    EXPECT_EQ(
+        db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'CN' AND s_no = ?", {number}),
+        "Rate difference");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(no_of_tran, ' ', crn_no) FROM compinfo"), "1 2");
+    EXPECT_EQ(paid(), 300);
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, vrec_type, v_rec_no = ?, ' ', amount) FROM rct_det",
+                                {number}),
+              "SR1 300.00");
+    // The party is credited V + T + add/less in the running totals, V + T + add/less + TCS in the trial
+    // balance.
+    EXPECT_EQ(running_totals().first - party_before, 1459.66_d);
+    EXPECT_EQ(running_totals().second - against_before, 1333);
+    EXPECT_EQ(trial_credit() - trial_before, 1464.66_d);
+    expect_rebuilt_alike();
+
+    // Opened again and made a lump 800.00: its lines go, and it is set against the bill for 200.00.
+    Note changed = credit_note();
+    changed.return_no = number;
+    changed.ref_no = "1";
+    changed.amount = 800;
+    changed.rates[0].rt_rec_no = db.value<int>("SELECT MIN(rt_rec_no) FROM return2");
+    allocate(changed, 200);
+    fail_each_statement(db, [&] { notes::save_note(company.year(), changed, tadj); });
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 0);
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(no_of_tran, ' ', crn_no) FROM compinfo"), "1 2");
+    EXPECT_EQ(paid(), 200);
+    EXPECT_EQ(running_totals().first - party_before, 790);
+    EXPECT_EQ(trial_credit() - trial_before, 795);
+    expect_rebuilt_alike();
+
+    // Cancelled, the note leaves the totals but keeps its allocation; resumed, it is back.
+    notes::set_cancelled(company.year(), number, true);
+    EXPECT_EQ(running_totals().first, party_before);
+    EXPECT_EQ(paid(), 200);
+    expect_rebuilt_alike();
+    EXPECT_THAT([&] { notes::save_note(company.year(), changed, tadj); },
+                testing::ThrowsMessage<Failure>(testing::StrEq("")));
+    notes::set_cancelled(company.year(), number, false);
+    EXPECT_EQ(running_totals().first - party_before, 790);
+
+    // Back to rates, then deleted with all that hangs on it.
+    changed.amount = 0;
+    changed.rates[0].rt_rec_no = 0;
+    fail_each_statement(db, [&] { notes::save_note(company.year(), changed, tadj); });
+    EXPECT_EQ(running_totals().first - party_before, 1459.66_d);
+    fail_each_statement(db, [&] { notes::delete_note(company.year(), number); });
+    EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM return1 UNION ALL SELECT COUNT(*) FROM return2 UNION ALL "
+                            "SELECT COUNT(*) FROM rct_det UNION ALL SELECT COUNT(*) FROM narration"),
+                ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(paid(), 0);
+    EXPECT_EQ(running_totals(), std::pair(party_before, against_before));
+    expect_rebuilt_alike();
+    EXPECT_THAT([&] { notes::delete_note(company.year(), number); },
+                testing::ThrowsMessage<Failure>(testing::StrEq(notes::deleted_meanwhile)));
+}
+
+TEST_F(NoteSave, ACompanysNoteSettledByAPaymentTurnsThatSettlementIntoAnAdvance) {
+    const int veda = books.supplier("Veda Labs");
+    Note note{.mode = Mode::FromCompany,
+              .credit = true,
+              .ledcode = veda,
+              .against = rate_difference,
+              .date = QDate(2025, 6, 1),
+              .ref_no = "VL/7",
+              .is_gst = false,
+              .rates = {{.tax_per = 5, .amount = 200, .sgst_amt = 10}}};
+    const int number = notes::save_note(company.year(), note, tadj).return_no;
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(ic, ' ', vat_amt, ' ', gst) FROM return2"), "5.00 10.00 0.00");
+    // Veda's credit note debits him 210.00, which a payment of ours then uses for 150.00.
+    EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {veda}), 210);
+    const int payment = books.payment(veda, "2025-06-02", 150).save().key;
+    posting::add_adj(db, {DocumentKind::Draft, payment},
+                     {.item = {posting::ItemKind::note, number}, .amount = 150});
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1"), 150);
+
+    note.return_no = number;
+    note.rates[0].rt_rec_no = db.value<int>("SELECT rt_rec_no FROM return2");
+    note.rates[0].amount = 300;
+    notes::save_note(company.year(), note, tadj);
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, sorc_rec, ' ', amount) FROM rct_det"), "A0 150.00");
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1"), 0);
+    EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {veda}), 460)
+        << "310.00 of the note and the payment of 150.00";
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 1);
+    expect_rebuilt_alike();
+}
+
+TEST_F(NoteSave, IsRefusedWithoutWritingAnything) {
+    Note note = credit_note();
+    note.ref_no = "7";
+    notes::save_note(company.year(), note, tadj);
+    const auto before = table_checksums(db);
+    const auto refusal = [&](const Note& refused, const posting::AdjustmentTable& rows = {}) {
+        try {
+            notes::save_note(company.year(), refused, rows);
+        } catch (const Failure& failure) {
+            return failure.message();
+        }
+        return QString("saved");
+    };
+    EXPECT_EQ(refusal(note), "Duplicate C.N.");
+    Note debit = note;
+    debit.credit = false;
+    debit.date = QDate(2025, 4, 30);
+    db.exec("UPDATE compinfo SET lock_date = '20250430'");
+    EXPECT_EQ(refusal(debit), notes::not_allowed);
+    db.exec("UPDATE compinfo SET lock_date = ''");
+    Note empty = credit_note();
+    empty.rates.clear();
+    empty.add_less = empty.tcs_amt = {};
+    EXPECT_EQ(refusal(empty), "");
+    Note partyless = credit_note();
+    partyless.ledcode = 0;
+    EXPECT_EQ(refusal(partyless), "Empty..");
+    Note overallocated = credit_note();
+    overallocated.amount = 100;
+    overallocated.rates.clear();
+    allocate(overallocated, 150);
+    EXPECT_EQ(refusal(overallocated, tadj), "");
+    Note gone = credit_note();
+    gone.return_no = 999;
+    EXPECT_EQ(refusal(gone), notes::deleted_meanwhile);
+    EXPECT_EQ(table_checksums(db), before);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "db/connection.h"
+#include "framework/fields.h"
+#include "tour/fixture/tour.h"
+
+TEST_F(Tour, Payment) {
+    const auto first_letters = [&](const char* sql) {
+        return session.db().value<QString>(sql).left(3).toUpper();
+    };
+    const QString supplier = first_letters(
+        "SELECT l.ledname FROM purchase JOIN led_dbf l USING (ledcode) WHERE l.balmthd = 'B' "
+        "AND TRIM(l.org_group) = '31' AND l.hidden <> 'Y' GROUP BY l.ledcode, l.ledname ORDER BY COUNT(*) DESC "
+        "LIMIT 1");
+    const QString bank = first_letters(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '11' AND hidden <> 'Y' ORDER BY ledcode");
+    open("DD_TO_COMPANY");
+    shot("drafts-payment-new");
+    type("\n" + supplier + "\n" + bank + "\n");
+    press("Down Enter");
+    type("\n\n5000\n");
+    press("J U N E Enter", [&] {
+        type("1000\n");
+        shot("drafts-payment-adjustment");
+        press("Esc");
+    });
+    shot("drafts-payment-spread");
+}
+
+TEST_F(Tour, PaymentList) {
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    shot("drafts-payment-list");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("drafts-list-print");
+        click("cmdOk");
+    });
+    shot("drafts-list-page");
+    press("Esc");
+    press("Enter");
+    shot("drafts-payment-saved");
+    for (const int type : {0, 1}) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(type);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        shot(type == 0 ? "drafts-letter-text" : "drafts-letter-drawn");
+        press("Esc");
+    }
+}
+
+TEST_F(Tour, BlankCheques) {
+    open("BLANK_CHQ_ENTRY");
+    shot("drafts-blank-cheques");
+}

@@ -1,0 +1,41 @@
+#include "db/connection.h"
+#include "tour/fixture/tour.h"
+
+TEST_F(Tour, NoteToParty) {
+    const auto first_letters = [&](const char* sql) {
+        return session.db().value<QString>(sql).left(3).toUpper();
+    };
+    const QString customer = first_letters(
+        "SELECT l.ledname FROM c_order JOIN led_dbf l USING (ledcode) WHERE l.balmthd = 'B' "
+        "AND TRIM(l.org_group) = '32' GROUP BY l.ledcode, l.ledname ORDER BY COUNT(*) DESC LIMIT 1");
+    const QString against =
+        first_letters("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
+    open("CN_DN_TO_PARTY");
+    type(customer + "\n\n\n\n" + against + "\nA/12\n\n");
+    if (shows("txtRateAmount2")) {
+        find<QWidget>("txtRateAmount2").setFocus();
+        type("1000\n");
+    } else {
+        type("1000\n");
+    }
+    find<QWidget>("txtAddLess").setFocus();
+    type("-10\n\nRATE DIFFERENCE");
+    shot("notes-note-new");
+    press("Enter", [&] {
+        shot("notes-note-adjustment");
+        press("Esc");
+    });
+}
+
+TEST_F(Tour, NoteList) {
+    open("CN_DN_ENTRY");
+    press("Alt+L");
+    shot("notes-note-list");
+}
+
+TEST_F(Tour, ReturnsToCompanies) {
+    open("DAMAGE_TO_COMP");
+    shot("notes-register-criteria");
+    press("Alt+P");
+    shot("notes-register");
+}
