@@ -1190,9 +1190,21 @@ void close_column(ColumnStep& step) {
     auto& context = step.context();
     auto& text = context.column;
     const auto& row = step.column().row;
-    text.xtrail_spc = std::max(0, row.trail_spc);
-    text.xchar_aft = has(row.char_aft) ? QString(QChar(row.char_aft)) : QString();
-    text.mfld += platform::PrintLine(QString(text.xtrail_spc, ' ') + text.xchar_aft);
+    if (same_name(row.fld_name, u"QUANTITY") && context.setting(u"QNT_FREE_ALIGN").whole() == 1) {
+        // Quantity and free goods print as one group: the quantity ends in "/" before a deal, else "+".
+        text.xtrail_spc = 0;
+        text.xchar_aft.clear();
+        if (!LINE_NUMBER(quantity)(step.line()).is_zero()) {
+            const bool deal = !leading_number(LINE_TEXT(free)(step.line())).is_zero() &&
+                              !leading_number(LINE_TEXT(deal)(step.line())).is_zero();
+            step.append((has(row.char_aft) ? QString(deal ? "/" : "+") : QString()) +
+                        QString(std::max(0, row.trail_spc), ' '));
+        }
+    } else {
+        text.xtrail_spc = std::max(0, row.trail_spc);
+        text.xchar_aft = has(row.char_aft) ? QString(QChar(row.char_aft)) : QString();
+        text.mfld += platform::PrintLine(QString(text.xtrail_spc, ' ') + text.xchar_aft);
+    }
     const bool main_line = text.sub_order_loop == 1 && row.sub_order != 2;
     if (context.draws() && context.ors && main_line) {
         draw_column(step);

@@ -363,5 +363,20 @@ TEST_F(Columns, SchemesByPercentageAmountOrRate) {
     EXPECT_FALSE(context.column.yes_data);
 }
 
+TEST_F(Columns, UnderFreeAlignmentTheQuantityEndsInTheSignOfItsFreeGoods) {
+    const auto quantity =
+        RowBuilder('M', "QUANTITY", 1).column(3).picture("999").separators(' ', '|').blanks(0, 1);
+    const auto aligned = setting("QNT_FREE_ALIGN", "1");
+    sale.quantity = 10;
+    sale.free = "2";
+    EXPECT_EQ(print(quantity, {aligned}), " 10+ ");
+    sale.deal = "10";
+    EXPECT_EQ(print(quantity, {aligned}), " 10/ ");
+    EXPECT_EQ(context.column.xtext, " 10/ ");
+    EXPECT_EQ(print(quantity), " 10 |");
+    sale.quantity = 0;
+    EXPECT_EQ(print(quantity, {aligned}), "  0");
+}
+
 } // namespace
 } // namespace billprint
