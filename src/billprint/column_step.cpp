@@ -709,6 +709,46 @@ void add_to_legend(std::vector<QString>& legend, int code) {
         legend.push_back(entry);
 }
 
+/// `BAS_RATE`: the sale rate without its tax, where the rate carries the tax.
+Decimal basic_rate(ColumnStep& step) {
+    auto& context = step.context();
+    const auto& line = step.line();
+    const Decimal quantity = LINE_NUMBER(quantity)(line);
+    const Decimal cases = LINE_NUMBER(case_qnt)(line);
+    const Decimal size = leading_number(LINE_TEXT(casesize)(line));
+    Decimal counted = quantity;
+    const auto* header = sale_header(context);
+    if (as<rows::COrder1>(line) && header && header->case_eff == 'Y')
+        counted += cases * size;
+    std::pair<char, int> key{' ', 0};
+    if (const auto* note = as<rows::Return2>(line))
+        key = {'R', note->rt_rec_no};
+    else if (const auto* sale = as<rows::COrder1>(line))
+        key = {'S', sale->s_rec_no};
+    else if (const auto* purchase = as<rows::Purch1>(line))
+        key = {'P', purchase->p_rec_no};
+    const bool gst = context.frame.mgst_bill;
+    const Decimal tax = gst                                        ? gst_rate_of(line)
+                        : as<rows::Purch1>(line) && !line.returned ? LINE_NUMBER(bst)(line)
+                                                                   : LINE_NUMBER(ic)(line);
+    const Decimal rate = sale_rate(step);
+    if (context.table.vat_effects.contains(key))
+        return rate * 100 / (100 + tax);
+    if (LINE_LETTER(tax_in_rt)(line) != 'Y' || counted.is_zero())
+        return rate;
+    if (gst)
+        return rate * 100 / (100 + gst_rate_of(line));
+    const char rate_of = LINE_LETTER(rate_of)(line), unit = LINE_LETTER(qnt_unit)(line);
+    Decimal units = counted;
+    if (rate_of == 'P' && unit == 'C' && !size.is_zero())
+        units = counted * size;
+    else if (rate_of == 'C' && unit == 'P' && !size.is_zero())
+        units = counted / size;
+    else if (rate_of == 'C' && !has(unit) && cases * size == quantity)
+        units = cases;
+    return units.is_zero() ? rate : rate - context.item.mvat_amt / units;
+}
+
 using Handler = void (*)(ColumnStep&);
 
 /// The columns that show an item's identity and its GST.
@@ -757,6 +797,8 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"BAS_RATE", [](ColumnStep& s) { pictured_rate(s, basic_rate(s)); }},
+        {"BASE_RATE", [](ColumnStep& s) { pictured_rate(s, basic_rate(s)); }},
         {"COMPANY", [](ColumnStep& s) { s.add_to_mfld(names_of(s).company); }},
         {"SEC_COMPANY", [](ColumnStep& s) { s.add_to_mfld(names_of(s).sec_company); }},
         {"RACK", [](ColumnStep& s) { s.add_to_mfld(names_of(s).rack); }},

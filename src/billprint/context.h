@@ -14,6 +14,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace platform {
 class WordDocument;
@@ -352,6 +353,8 @@ struct TableState {
         QString mfg_user_code;
     };
     std::map<int, Batch> batches;
+    std::set<std::pair<char, int>>
+        vat_effects; ///< the lines whose rate carries its tax: 'S', 'P' or 'R' and key
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.

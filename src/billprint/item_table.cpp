@@ -76,6 +76,12 @@ struct BatchRow {
 };
 DB_ROW(BatchRow, s_rec_no, mfg_dt, mfg_code, user_code)
 
+struct VatEffect {
+    QString data_type;
+    int sorc_rec = 0;
+};
+DB_ROW(VatEffect, data_type, sorc_rec)
+
 struct LineCharge {
     int src_rec_no = 0;
     int data_code = 0;
@@ -350,6 +356,14 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
                 lookups_.batches.emplace(
                     row.s_rec_no, TableState::Batch{row.mfg_dt, row.mfg_code, row.user_code.trimmed()});
             });
+    const char* const effect_kinds[3] = {"S", "P", "R"};
+    for (int kind = 0; kind < 3; ++kind)
+        if (!remark_keys[kind].empty())
+            year_.db.each<VatEffect>(
+                "SELECT data_type, sorc_rec FROM vat_eff WHERE data_type = ? AND sorc_rec IN (?)",
+                {QString(effect_kinds[kind]), db::list(remark_keys[kind])}, [&](const VatEffect& row) {
+                    lookups_.vat_effects.emplace(effect_kinds[kind][0], row.sorc_rec);
+                });
     const char* const remark_kinds[3] = {"RS", "P1", "RR"};
     for (int kind = 0; kind < 3; ++kind)
         if (!remark_keys[kind].empty())
@@ -453,6 +467,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     table.item_names = lookups_.item_names;
     table.godown_codes = lookups_.godown_codes;
     table.batches = lookups_.batches;
+    table.vat_effects = lookups_.vat_effects;
     table.qunit_col_in_sale = qunit_col_in_sale_;
 
     const auto entries = line_list(document, returned, gst, item_order_of(table.mitem_order));

@@ -378,5 +378,27 @@ TEST_F(Columns, UnderFreeAlignmentTheQuantityEndsInTheSignOfItsFreeGoods) {
     EXPECT_EQ(print(quantity, {aligned}), "  0");
 }
 
+TEST_F(Columns, TheBasicRateTakesOffTheTaxThatTheRateCarries) {
+    const auto basic = RowBuilder('M', "BAS_RATE", 1).column(6).picture("999.99");
+    sale.s_rec_no = 8;
+    sale.quantity = 10;
+    sale.sale_price = 1050;
+    sale.ic = 5;
+    EXPECT_EQ(print(basic), "105.00");
+    sale.tax_in_rt = 'Y';
+    context.item.mvat_amt = 50;
+    // 105 less the tax of a unit, 50 / 10
+    EXPECT_EQ(print(basic), "100.00");
+    sale.tax_in_rt = ' ';
+    context.table.vat_effects.insert({'S', 8});
+    EXPECT_EQ(print(basic), "100.00");
+    context.table.vat_effects.clear();
+    context.frame.mgst_bill = true;
+    sale.tax_in_rt = 'Y';
+    sale.sale_price = 1180;
+    sale.gst = 18;
+    EXPECT_EQ(print(basic), "100.00");
+}
+
 } // namespace
 } // namespace billprint
