@@ -797,6 +797,15 @@ const std::unordered_map<QString, Handler>& handlers() {
                  net_discount(s);
          }},
         {"DISC_AMT", discount_amount},
+        {"SALE_PRI_2",
+         [](ColumnStep& s) {
+             const auto batch = batch_of_sale(s);
+             const Decimal price = batch ? batch->sale_pri_2 : Decimal();
+             s.append(s.picture().isEmpty() ? price.text()
+                                            : Picture(s.picture().toStdString()).format(price));
+             if (!price.is_zero())
+                 s.context().column.yes_data = true;
+         }},
         {"BAS_RATE", [](ColumnStep& s) { pictured_rate(s, basic_rate(s)); }},
         {"BASE_RATE", [](ColumnStep& s) { pictured_rate(s, basic_rate(s)); }},
         {"COMPANY", [](ColumnStep& s) { s.add_to_mfld(names_of(s).company); }},

@@ -351,6 +351,8 @@ struct TableState {
         QDate mfg_dt;
         int mfg_code = 0;
         QString mfg_user_code;
+        Decimal wh_sl_rate; ///< the batch's wholesale rate
+        Decimal sale_pri_2; ///< its second sale price, or that of a batch like it for goods taken back
     };
     std::map<int, Batch> batches;
     std::set<std::pair<char, int>>

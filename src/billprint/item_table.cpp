@@ -73,8 +73,16 @@ struct BatchRow {
     QDate mfg_dt;
     int mfg_code = 0;
     QString user_code;
+    Decimal wh_sl_rate, sale_pri_2, mrp;
+    QString rec_type, batch;
 };
-DB_ROW(BatchRow, s_rec_no, mfg_dt, mfg_code, user_code)
+DB_ROW(BatchRow, s_rec_no, mfg_dt, mfg_code, user_code, wh_sl_rate, sale_pri_2, mrp, rec_type, batch)
+
+struct SecondPrice {
+    QString batch;
+    Decimal mrp, sale_pri_2;
+};
+DB_ROW(SecondPrice, batch, mrp, sale_pri_2)
 
 struct VatEffect {
     QString data_type;
@@ -346,16 +354,42 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
     year_.db.each<GodownRow>(
         "SELECT godown_no, user_code FROM godown WHERE is_godown = 'Y'", {},
         [&](const GodownRow& row) { lookups_.godown_codes.emplace(row.godown_no, row.user_code.trimmed()); });
-    if (!remark_keys[0].empty())
+    if (!remark_keys[0].empty()) {
         // The batch of a sale line is the purchase line of its smallest draw.
+        std::vector<BatchRow> rows;
         year_.db.each<BatchRow>(
-            "SELECT d.s_rec_no, p.mfg_dt, p.mfg_code, IFNULL(m.user_code, '') AS user_code FROM c_order3 d "
+            "SELECT d.s_rec_no, p.mfg_dt, p.mfg_code, IFNULL(m.user_code, '') AS user_code, p.wh_sl_rate, "
+            "p.sale_pri_2, p.mrp, p.rec_type, p.batch FROM c_order3 d "
             "JOIN purch1 p ON p.p_rec_no = d.p_rec_no LEFT JOIN mfg m ON m.mfg_code = p.mfg_code "
             "WHERE d.s_rec_no IN (?) AND d.p_rec_no <> 0 AND d.rec_type <> 'R' ORDER BY d.quantity, d.auto_id",
-            {db::list(remark_keys[0])}, [&](const BatchRow& row) {
-                lookups_.batches.emplace(
-                    row.s_rec_no, TableState::Batch{row.mfg_dt, row.mfg_code, row.user_code.trimmed()});
-            });
+            {db::list(remark_keys[0])}, [&](const BatchRow& row) { rows.push_back(row); });
+        // Goods taken back without a second price of their own take that of a batch like them.
+        std::vector<Decimal> mrps;
+        for (const auto& row : rows)
+            if (row.rec_type.trimmed() == "G" && row.sale_pri_2.is_zero())
+                mrps.push_back(row.mrp);
+        std::vector<SecondPrice> prices;
+        if (!mrps.empty())
+            year_.db.each<SecondPrice>(
+                "SELECT batch, mrp, sale_pri_2 FROM purch1 WHERE sale_pri_2 <> 0 AND mrp IN (?) ORDER BY p_rec_no",
+                {db::list(mrps)}, [&](const SecondPrice& price) { prices.push_back(price); });
+        for (const auto& row : rows) {
+            Decimal second = row.sale_pri_2;
+            if (row.rec_type.trimmed() == "G" && second.is_zero()) {
+                auto like = std::find_if(prices.begin(), prices.end(), [&](const SecondPrice& price) {
+                    return price.mrp == row.mrp && price.batch.trimmed() == row.batch.trimmed();
+                });
+                if (like == prices.end())
+                    like = std::find_if(prices.begin(), prices.end(),
+                                        [&](const SecondPrice& price) { return price.mrp == row.mrp; });
+                if (like != prices.end())
+                    second = like->sale_pri_2;
+            }
+            lookups_.batches.emplace(
+                row.s_rec_no,
+                TableState::Batch{row.mfg_dt, row.mfg_code, row.user_code.trimmed(), row.wh_sl_rate, second});
+        }
+    }
     const char* const effect_kinds[3] = {"S", "P", "R"};
     for (int kind = 0; kind < 3; ++kind)
         if (!remark_keys[kind].empty())

@@ -285,5 +285,18 @@ TEST_F(ItemTableTest, ASecondLineFieldStandsUnderItsColumnOrStraightOn) {
     EXPECT_THAT(print({setting("SUB_ORD_STYL", "2")}, columns), ElementsAre("B1     18.00", "10 TAB"));
 }
 
+TEST_F(ItemTableTest, GoodsTakenBackShowTheSecondPriceOfABatchLikeThem) {
+    auto& db = company.db();
+    db.exec(
+        "INSERT INTO purch1 (p_rec_no, rec_type, batch, mrp, sale_pri_2) VALUES (9601, 'G', 'X1', 50, 0), "
+        "(9602, '', 'Y', 50, 40), (9603, '', 'X1', 50, 42)");
+    db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', 1, 9601, 1)");
+    add_line(1, "X1", 0, 1, 50, {.goods = 1});
+    add_line(2, "Z", 0, 1, 50, {.goods = 1});
+    EXPECT_THAT(print({}, {RowBuilder('M', "BATCH", 1).column(3),
+                           RowBuilder('M', "SALE_PRI_2", 2).column(6).picture("999.99")}),
+                ElementsAre("X1  42.00", "Z    0.00"));
+}
+
 } // namespace
 } // namespace billprint
