@@ -237,6 +237,17 @@ void append_apart(ColumnStep& step, const QString& line_text, const QString& dra
 
 /// The discount percentage columns: the signed difference from the tax rate (`DISC_MIN_TAX`, on the text
 /// line only) or the discount itself with the sign reversed (`REV_DISC`); "NET" where there is none.
+Decimal basic_line_rate(const ItemLine& line);
+std::optional<TableState::Batch> batch_of_sale(ColumnStep& step);
+
+/// A sale line sold at a rate of its own rather than its batch's wholesale rate prints "FLAT" for no
+/// discount.
+bool sold_flat(ColumnStep& step) {
+    const auto batch = batch_of_sale(step);
+    const Decimal rate = basic_line_rate(step.line());
+    return batch && !rate.is_zero() && rate != batch->wh_sl_rate;
+}
+
 void discount_words(ColumnStep& step, bool less_tax) {
     auto& context = step.context();
     const QString stored = step.column().row.format_fld.trimmed();
@@ -250,7 +261,11 @@ void discount_words(ColumnStep& step, bool less_tax) {
     if (less_tax) {
         QString shown;
         if (discount.is_zero() && rate.is_zero())
-            shown = QString(" NET").leftJustified(width + 1);
+            shown = QString(as<rows::COrder1>(step.line()) && as<rows::COrder1>(step.line())->p_rec_no != 0 &&
+                                    sold_flat(step)
+                                ? " FLAT"
+                                : " NET")
+                        .leftJustified(width + 1);
         else if (discount == rate)
             shown = width <= 3 ? QStringLiteral("Net") : QString("Net").rightJustified(width + 1);
         else
@@ -260,7 +275,7 @@ void discount_words(ColumnStep& step, bool less_tax) {
         return;
     }
     if (discount.is_zero()) {
-        const QString shown = QString(" NET").leftJustified(width + 1);
+        const QString shown = QString(sold_flat(step) ? " FLAT" : " NET").leftJustified(width + 1);
         append_apart(step, shown, shown);
         return;
     }

@@ -298,5 +298,22 @@ TEST_F(ItemTableTest, GoodsTakenBackShowTheSecondPriceOfABatchLikeThem) {
                 ElementsAre("X1  42.00", "Z    0.00"));
 }
 
+TEST_F(ItemTableTest, ALineSoldAtARateOfItsOwnIsFlatRatherThanNet) {
+    company.db().exec("INSERT INTO purch1 (p_rec_no, wh_sl_rate) VALUES (9701, 9), (9702, 10)");
+    company.db().exec(
+        "INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', 1, 9701, 2), "
+        "('S', 2, 9702, 2)");
+    add_line(1, "A", 0, 2, 0, {.goods = 20});
+    add_line(2, "B", 0, 2, 0, {.goods = 20});
+    for (auto& line : sale.lines) {
+        line.row.sale_price = 20;
+        line.row.p_rec_no = 1;
+    }
+    EXPECT_THAT(print({}, {RowBuilder('M', "BATCH", 1).column(2),
+                           RowBuilder('M', "REV_DISC", 2).column(5).picture("99.99"),
+                           RowBuilder('M', "DISC_MIN_TAX", 3).column(5).picture("99.99")}),
+                ElementsAre("A  FLAT  FLAT ", "B  NET   NET  "));
+}
+
 } // namespace
 } // namespace billprint
