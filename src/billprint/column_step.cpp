@@ -307,7 +307,12 @@ void discount_column(ColumnStep& step) {
             context.column.yes_data = true;
         return;
     }
-    const Decimal percent = LINE_NUMBER(discount)(step.line());
+    Decimal percent = LINE_NUMBER(discount)(step.line());
+    if (const auto* sale = as<rows::COrder1>(step.line()); adjusted && sale && !step.line().returned) {
+        const auto found = context.table.adjustments.find(sale->s_rec_no);
+        if (found != context.table.adjustments.end())
+            percent = found->second;
+    }
     const Decimal amount = LINE_NUMBER(disc_amt)(step.line());
     if (!amount.is_zero() && context.table.mdiscamt_discper == 1) {
         const QString nines = width > 3 ? QString(width - 3, '9') + ".99" : QStringLiteral("9.99");

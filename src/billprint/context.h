@@ -356,7 +356,8 @@ struct TableState {
     };
     std::map<int, Batch> batches;
     std::set<std::pair<char, int>>
-        vat_effects; ///< the lines whose rate carries its tax: 'S', 'P' or 'R' and key
+        vat_effects;                    ///< the lines whose rate carries its tax: 'S', 'P' or 'R' and key
+    std::map<int, Decimal> adjustments; ///< the adjusted discount of a sale line, by its key
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.

@@ -90,6 +90,12 @@ struct VatEffect {
 };
 DB_ROW(VatEffect, data_type, sorc_rec)
 
+struct AdjustmentRow {
+    int src_rec_no = 0;
+    Decimal adjustment;
+};
+DB_ROW(AdjustmentRow, src_rec_no, adjustment)
+
 struct LineCharge {
     int src_rec_no = 0;
     int data_code = 0;
@@ -390,6 +396,11 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
                 TableState::Batch{row.mfg_dt, row.mfg_code, row.user_code.trimmed(), row.wh_sl_rate, second});
         }
     }
+    if (!remark_keys[0].empty())
+        year_.db.each<AdjustmentRow>(
+            "SELECT src_rec_no, adjustment FROM adjustment WHERE src_type = 'S' AND src_rec_no IN (?) ORDER BY auto_id",
+            {db::list(remark_keys[0])},
+            [&](const AdjustmentRow& row) { lookups_.adjustments.emplace(row.src_rec_no, row.adjustment); });
     const char* const effect_kinds[3] = {"S", "P", "R"};
     for (int kind = 0; kind < 3; ++kind)
         if (!remark_keys[kind].empty())
@@ -502,6 +513,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     table.godown_codes = lookups_.godown_codes;
     table.batches = lookups_.batches;
     table.vat_effects = lookups_.vat_effects;
+    table.adjustments = lookups_.adjustments;
     table.qunit_col_in_sale = qunit_col_in_sale_;
 
     const auto entries = line_list(document, returned, gst, item_order_of(table.mitem_order));

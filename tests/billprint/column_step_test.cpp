@@ -167,6 +167,11 @@ TEST_F(Columns, TheDiscountColumnSaysNetWhereTheFormatAsks) {
     EXPECT_EQ(print(discount), "    NET");
     sale.discount = Decimal("7.5");
     EXPECT_EQ(print(discount), "   7.50");
+    sale.s_rec_no = 3;
+    context.table.adjustments[3] = Decimal("2.5");
+    context.frame.mwith_adj = 1;
+    EXPECT_EQ(print(discount), "   2.50");
+    context.frame.mwith_adj = 0;
     sale.disc_amt = 30;
     context.table.mdiscamt_discper = 1;
     EXPECT_EQ(print(discount), "  30.00");
