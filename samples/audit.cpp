@@ -1,7 +1,6 @@
 #include "samples/audit.h"
 
 #include "core/amounts.h"
-#include "core/text.h"
 
 namespace samples {
 namespace {
@@ -36,23 +35,14 @@ struct Moved {
 DB_ROW(Moved, account, debit, credit)
 
 struct ReturnRow {
-    int return_no = 0;
     char salepur = ' ';
     int credit_nt = 0, ledcode = 0, against = 0, tax_account = 0, add_less_account = 0;
     bool with_bill = false, eff_amount = false;
     Decimal amount, tax_amt, add_less;
+    Decimal line_value, line_tax; ///< Of a note's lines
 };
-DB_ROW(ReturnRow, return_no, salepur, credit_nt, ledcode, against, tax_account, add_less_account, with_bill,
-       eff_amount, amount, tax_amt, add_less)
-
-struct NoteLine {
-    int return_no = 0;
-    QString prd_amt;
-    Decimal vat_amt;
-    QString cst_amt;
-    Decimal igst_amt;
-};
-DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
+DB_ROW(ReturnRow, salepur, credit_nt, ledcode, against, tax_account, add_less_account, with_bill, eff_amount,
+       amount, tax_amt, add_less, line_value, line_tax)
 
 struct SerialRow {
     int pp_rec_no = 0;
@@ -60,6 +50,12 @@ struct SerialRow {
     int takers = 0;
 };
 DB_ROW(SerialRow, pp_rec_no, sold, takers)
+
+struct Figure {
+    QString key;
+    QString value;
+};
+DB_ROW(Figure, key, value)
 
 /// A line without a bill, such as that of a stock correction, has no sale type: its draws are in packs.
 constexpr auto all_draws =
@@ -79,7 +75,13 @@ constexpr auto plain_postings =
     "UNION ALL SELECT paid_to, amount, 0 FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT paid_by, 0, amount + IF(dd_nature = 'O', commission, 0) FROM draft WHERE dd_status <> 'X' "
     "UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft, ac_dbf WHERE dd_status <> 'X' AND dd_nature = 'O' "
-    "UNION ALL SELECT ledcode, IF(cr_dr = 'C', 0, amount), IF(cr_dr = 'C', amount, 0) FROM vouchar";
+    "UNION ALL SELECT ledcode, IF(cr_dr = 'C', 0, amount), IF(cr_dr = 'C', amount, 0) FROM vouchar "
+    // Card takings go to the bank that a card account names, or else to the account itself.
+    "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
+    "CAST(a.address1 AS SIGNED), m.ledcode), m.amount, 0 FROM pymt_mode m JOIN led_dbf a USING (ledcode) "
+    "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' "
+    "UNION ALL SELECT o.ledcode, 0, m.amount FROM pymt_mode m JOIN c_order o USING (order_no) "
+    "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2)";
 
 Stock received(const BatchRow& row) {
     const Decimal box = or_one(row.boxsize);
@@ -101,10 +103,11 @@ void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
     };
     if (is("LX")) {
         const bool party_debited = credited == is("L");
-        const Decimal amount = row.eff_amount ? row.amount : 0;
-        post(row.ledcode, party_debited, amount + row.tax_amt + row.add_less);
+        const Decimal amount = (row.eff_amount ? row.amount : 0) + row.line_value;
+        const Decimal tax = row.tax_amt + row.line_tax;
+        post(row.ledcode, party_debited, amount + tax + row.add_less);
         post(row.against, !party_debited, amount);
-        post(row.tax_account, !party_debited, row.tax_amt);
+        post(row.tax_account, !party_debited, tax);
         post(row.add_less_account, party_debited == (row.add_less < 0), row.add_less.abs());
     } else if (is("J") ? !row.with_bill : is("K") || (is("SCPM") && credited)) {
         post(row.ledcode, is("KPM"), row.amount);
@@ -171,25 +174,15 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         accounts[row.account].debit += row.debit;
         accounts[row.account].credit += row.credit;
     });
-    // A note's lines count as if their value stood in its amount and their taxes in its tax.
-    std::map<int, std::pair<Decimal, Decimal>> note_lines;
-    db.each<NoteLine>("SELECT l.return_no, l.prd_amt, l.vat_amt, l.cst_amt, l.igst_amt FROM return2 l "
-                      "JOIN return1 r USING (return_no) WHERE r.salepur IN ('L', 'X')",
-                      {}, [&](const NoteLine& line) {
-                          auto& [value, tax] = note_lines[line.return_no];
-                          value += leading_number(line.prd_amt);
-                          tax += line.vat_amt + leading_number(line.cst_amt) + line.igst_amt;
-                      });
-    db.each<ReturnRow>("SELECT return_no, salepur, credit_nt, ledcode, against, with_bill, eff_amount, "
-                       "amount, tax_amt, add_less, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
-                       "pur_dis_ac AS add_less_account FROM return1, ac_dbf WHERE status <> 'X'",
-                       {}, [&](ReturnRow row) {
-                           if (row.salepur == 'L' || row.salepur == 'X') {
-                               row.amount += note_lines[row.return_no].first;
-                               row.tax_amt += note_lines[row.return_no].second;
-                           }
-                           post_return(accounts, row);
-                       });
+    db.each<ReturnRow>("SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, amount, tax_amt, "
+                       "add_less, IF(eff_tax_ac = 'Y', vat_ac, against) AS tax_account, "
+                       "pur_dis_ac AS add_less_account, "
+                       "COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
+                       "FROM return1 r JOIN ac_dbf LEFT JOIN (SELECT return_no, "
+                       "SUM(CAST(prd_amt AS DECIMAL(18, 2))) AS line_value, SUM(vat_amt + igst_amt + "
+                       "CAST(cst_amt AS DECIMAL(18, 2))) AS line_tax FROM return2 GROUP BY return_no) l "
+                       "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
+                       {}, [&](const ReturnRow& row) { post_return(accounts, row); });
     return accounts;
 }
 
@@ -256,6 +249,109 @@ std::vector<std::string> ledger_faults(db::Connection& db) {
                                  due.debit.std_text() + " Cr " + due.credit.std_text());
         });
     return faults;
+}
+
+std::vector<std::string> settlement_faults(db::Connection& db) {
+    struct Figure {
+        const char* table;
+        const char* key;
+        const char* column;
+        std::string splits; ///< Of each key, one amount a row
+    };
+    const std::string credit_notes = "(SELECT return_no FROM return1 WHERE credit_nt = 1)";
+    const Figure figures[] = {
+        {"led_dbf", "ledcode", "ob_paid",
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'L' UNION ALL SELECT o.ledcode, "
+         "s.amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.sorc_rec WHERE s.sorc_type = 'O'"},
+        {"draft", "d_rec_no", "adj_amt",
+         "SELECT v_rec_no AS owner, amount FROM rct_det WHERE vrec_type = 'D'"},
+        {"return1", "return_no", "adj_amt",
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'R' UNION ALL SELECT v_rec_no, amount FROM "
+         "rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
+             credit_notes},
+        {"purchase", "pno", "paid_amt",
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P' UNION ALL SELECT v_rec_no, amount FROM "
+         "rct_det WHERE vrec_type = 'P'"},
+        {"c_order", "order_no", "paid_amt",
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'S' AND (vrec_type <> 'R' OR v_rec_no IN " +
+             credit_notes + ")"},
+    };
+    std::vector<std::string> faults;
+    for (const Figure& figure : figures) {
+        const std::string key = figure.key;
+        const std::string query = std::string("SELECT CONCAT_WS(' ', t.") + key + ", t." + figure.column +
+                                  ", COALESCE(s.settled, 0)) FROM " + figure.table +
+                                  " t LEFT JOIN (SELECT owner, SUM(amount) AS settled FROM (" +
+                                  figure.splits + ") parts GROUP BY owner) s ON s.owner = t." + key +
+                                  " WHERE t." + figure.column + " <> COALESCE(s.settled, 0)";
+        for (const QString& row : db.all<QString>(query)) {
+            const QStringList cells = row.split(' ');
+            faults.push_back(std::string(figure.table) + ' ' + cells[0].toStdString() + " holds " +
+                             figure.column + ' ' + cells[1].toStdString() + ", not " +
+                             cells[2].toStdString());
+        }
+    }
+    const auto twins = db.all<int>("SELECT b.order_no FROM bsales b JOIN c_order o USING (order_no) "
+                                   "WHERE b.paid_amt <> o.paid_amt ORDER BY 1");
+    for (const int sale : twins)
+        faults.push_back("side B sale " + std::to_string(sale) + " is paid otherwise than its sale");
+    return faults;
+}
+
+Figures stored_figures(db::Connection& db) {
+    struct Source {
+        const char* table;
+        const char* key;
+        std::vector<const char*> columns;
+    };
+    // A rebuild writes the draws afresh under new keys, so a line's draws are known by line and batch.
+    const Source sources[] = {
+        {"purch1", "p_rec_no", {"stock", "stock1"}},
+        {"bpurch1", "p_rec_no", {"stock", "stock1"}},
+        {"product1",
+         "item_code",
+         {"stock_qnt", "stock1_qnt", "case_stk", "bstock_qnt", "bstock1_qn", "bcase_stk", "brk_stock"}},
+        {"(SELECT CONCAT_WS(' ', rec_type, s_rec_no, p_rec_no) AS drawn, SUM(quantity) AS quantity "
+         "FROM c_order3 GROUP BY 1) d",
+         "drawn",
+         {"quantity"}},
+        {"purch2", "pp_rec_no", {"stock"}},
+        {"c_order1", "s_rec_no", {"batch"}},
+        {"led_dbf", "ledcode", {"cldr", "clcr", "ob_paid"}},
+        {"rct_det", "rct_rec_no", {"amount"}},
+        {"draft", "d_rec_no", {"adj_amt"}},
+        {"return1", "return_no", {"adj_amt"}},
+        {"purchase", "pno", {"paid_amt"}},
+        {"c_order", "order_no", {"paid_amt"}},
+        {"bsales", "order_no", {"paid_amt"}},
+    };
+    Figures figures;
+    for (const Source& source : sources) {
+        const std::string table = source.table;
+        const std::string name = table.starts_with('(') ? "c_order3" : table;
+        for (const char* column : source.columns)
+            db.each<Figure>(std::string("SELECT CAST(") + source.key + " AS CHAR) AS `key`, CAST(" + column +
+                                " AS CHAR) AS value FROM " + table,
+                            {}, [&](const Figure& figure) {
+                                figures[name + ' ' + figure.key.toStdString() + ' ' + column] =
+                                    figure.value.toStdString();
+                            });
+    }
+    return figures;
+}
+
+std::vector<std::string> changed_figures(const Figures& before, const Figures& after) {
+    std::vector<std::string> changes;
+    const auto value_in = [](const Figures& figures, const std::string& name) {
+        const auto found = figures.find(name);
+        return found == figures.end() ? std::string("none") : found->second;
+    };
+    Figures names = before;
+    names.insert(after.begin(), after.end());
+    for (const auto& [name, value] : names)
+        if (const std::string was = value_in(before, name), is = value_in(after, name); was != is)
+            changes.push_back(name + ": " + was + " then " + is);
+    return changes;
 }
 
 } // namespace samples

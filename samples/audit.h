@@ -42,5 +42,18 @@ std::vector<std::string> stock_faults(db::Connection& db);
 std::vector<std::string> serial_faults(db::Connection& db);
 /// A line for each account whose running totals are not what the documents give.
 std::vector<std::string> ledger_faults(db::Connection& db);
+/// A line for each figure of what is paid or set against items that is not the sum of its splits: what the
+/// opening of each account, each purchase, sale and note has had paid, and what each draft, credit note and
+/// return has set against items.
+std::vector<std::string> settlement_faults(db::Connection& db);
+
+/// Every figure that the stock and balance corrections may write, by "table key column": the stock of each
+/// batch, twin and item, what each line draws from each batch, the serials in stock, the running totals and
+/// settled amounts of the accounts, and the amounts paid or set against each document.
+using Figures = std::map<std::string, std::string>;
+Figures stored_figures(db::Connection& db);
+/// "purch1 12 stock: 5.0000 then 4.0000" for each figure that is not the same in both; "none" for a missing
+/// one.
+std::vector<std::string> changed_figures(const Figures& before, const Figures& after);
 
 } // namespace samples

@@ -45,11 +45,18 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     suppliers_ = {books_.supplier("Veda"), books_.supplier("Zelmira", far)};
     heads_ = {books_.expense("Freight"), books_.expense("Rent")};
     bank_ = books_.bank("Bank");
+    cards_ = {books_.card("Visa", bank_), books_.card("Wallet", 0)};
     books_.godown("Main");
     godown_ = books_.godown("Annexe");
     items_ = {books_.item("Syrup"), books_.item("Tablet", {{"boxsize", 10}, {"casesize", "20"}}),
               books_.item("Capsule", {{"boxsize", 12}, {"casesize", "6/1"}}),
               books_.item("Gauze", {{"boxsize", 0}})};
+    const QDate last_year = year_start_.addDays(-20);
+    openings_ = {{books_.opening_bill(customers_[0], "OB1", last_year, 900), customers_[0]},
+                 {books_.opening_bill(customers_[0], "OB2", last_year, 400), customers_[0]},
+                 {books_.opening_bill(suppliers_[0], "OB3", last_year, 700), suppliers_[0]},
+                 {books_.opening_balance(customers_[1], 1'200), customers_[1]},
+                 {books_.opening_balance(suppliers_[1], 800), suppliers_[1]}};
 }
 
 std::string RandomRun::step() {
@@ -267,11 +274,13 @@ Entry RandomRun::compose(const Kept& document) {
     case Kind::DamageReturn: return with_lines(books_.damage_return(party, date), kind);
     case Kind::SelfBreakage: return with_lines(books_.self_breakage(date), kind);
     case Kind::CompanyNote:
-        return with_note_terms(either ? books_.credit_note_from(party, date, head)
-                                      : books_.debit_note_from(party, date, head));
+        return with_settlement(with_note_terms(either ? books_.credit_note_from(party, date, head)
+                                                      : books_.debit_note_from(party, date, head)),
+                               party);
     case Kind::PartyNote:
-        return with_note_terms(either ? books_.credit_note_to(party, date, head)
-                                      : books_.debit_note_to(party, date, head));
+        return with_settlement(with_note_terms(either ? books_.credit_note_to(party, date, head)
+                                                      : books_.debit_note_to(party, date, head)),
+                               party);
     case Kind::Payment:
         return with_settlement(books_.payment(party, date, amount).cheque(bank_).commission(either ? 20 : 0),
                                party);
@@ -326,6 +335,8 @@ Entry RandomRun::with_bill_terms(Entry entry, Kind kind) {
         entry.charge(heads_.front(), dice_.one_of({50, -20}), Gst{18});
     if (dice_.chance(40))
         entry.cash(money());
+    if (kind == Kind::Sale && dice_.chance(20))
+        entry.card(dice_.one_of(cards_), money());
     return dice_.chance(50) ? entry.rounded() : entry;
 }
 
@@ -340,10 +351,20 @@ Entry RandomRun::with_note_terms(Entry entry) {
 }
 
 Entry RandomRun::with_settlement(Entry entry, int party) {
-    const auto bill = std::ranges::find_if(documents_, [&](const Kept& kept) {
-        return kept.party == party && (kept.saved.kind == Kind::Sale || kept.saved.kind == Kind::Purchase);
-    });
-    return bill == documents_.end() ? entry : entry.settles(bill->saved, 1);
+    // Bills, notes and the openings of the party, whichever is open or not.
+    std::vector<Saved> items;
+    for (const std::vector<Kept>* kept : {&openings_, &documents_})
+        for (const Kept& item : *kept)
+            if (item.party == party &&
+                (item.saved.kind == Kind::Sale || item.saved.kind == Kind::Purchase ||
+                 item.saved.kind == Kind::CompanyNote || item.saved.kind == Kind::PartyNote ||
+                 item.saved.kind == Kind::OpeningBill || item.saved.kind == Kind::OpeningBalance))
+                items.push_back(item.saved);
+    if (items.empty() || dice_.chance(20))
+        return entry;
+    for (int splits = dice_.between(1, 2); splits > 0; --splits)
+        entry.settles(dice_.one_of(items), dice_.between(1, 3));
+    return entry;
 }
 
 } // namespace samples

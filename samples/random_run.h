@@ -59,8 +59,12 @@ private:
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
+    /// One that pays into the bank, one that keeps the money itself.
+    std::vector<int> cards_;
     int godown_ = 0;
     std::vector<Kept> documents_;
+    /// Opening bills and balances that the run may settle.
+    std::vector<Kept> openings_;
     std::vector<int> corrections_;
 };
 

@@ -72,10 +72,6 @@ std::vector<Batch> Store::batches_in_stock(int item) {
         select_batches + "item_code = ? AND stock > 0 AND not_ef_stk <> 'Y' ORDER BY p_rec_no", {item});
 }
 
-bool Store::is_company_note(int return_no) {
-    return db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND salepur <> 'X'", {return_no});
-}
-
 int Store::control_account(const std::string& column) {
     return db_.value<int>("SELECT " + db::quoted(column) + " FROM ac_dbf");
 }

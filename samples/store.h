@@ -109,8 +109,6 @@ public:
     virtual Batch batch(int key);
     /// The item's batches that have stock, oldest first.
     virtual std::vector<Batch> batches_in_stock(int item);
-    /// Whether this is a note from a company, the only kind whose ADJ_AMT follows its settlements.
-    bool is_company_note(int return_no);
     virtual int control_account(const std::string& column);
 
     /// The next number of a series: one above the highest `column` of the rows `from` a table.

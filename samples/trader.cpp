@@ -73,10 +73,19 @@ void Trader::trade_until(QDate last_day) {
 }
 
 void Trader::trade_one_day(int day, int days) {
-    const std::pair<int, void (Trader::*)(int)> jobs[] = {
-        {scale_.purchases, &Trader::buy},          {scale_.sales, &Trader::sell},
-        {scale_.returns, &Trader::return_or_note}, {scale_.movements, &Trader::move_stock},
-        {scale_.drafts, &Trader::settle},          {scale_.vouchers, &Trader::write_voucher}};
+    smallest_line_today_.clear();
+    // What comes in comes first, since every line of the day may draw on it, and goods taken back come before
+    // purchases, as the stock correction takes them. Conversions, which name no batch, come before the sales,
+    // and the counter's small sales and then the transfers after the bills, as the correction takes a day's
+    // lines of one batch number by their quantities, the largest first and sales before transfers.
+    const std::pair<int, void (Trader::*)(int)> jobs[] = {{scale_.returns, &Trader::return_or_note},
+                                                          {scale_.purchases, &Trader::buy},
+                                                          {scale_.movements, &Trader::convert_stock},
+                                                          {scale_.sales, &Trader::sell_on_account},
+                                                          {scale_.sales, &Trader::sell_at_the_counter},
+                                                          {scale_.movements, &Trader::transfer_stock},
+                                                          {scale_.drafts, &Trader::settle},
+                                                          {scale_.vouchers, &Trader::write_voucher}};
     for (const auto& [in_a_year, job] : jobs) {
         for (int serial = in_a_year * day / days; serial < in_a_year * (day + 1) / days; ++serial)
             (this->*job)(serial);

@@ -6,6 +6,7 @@
 #include "samples/store.h"
 
 #include <deque>
+#include <set>
 
 namespace samples {
 
@@ -37,11 +38,26 @@ private:
 
     // Goods: trader_goods.cpp
     Pick pick_stock(const std::vector<int>* among = nullptr);
+    /// What a batch has left for the bill being written, in packs.
+    struct Share {
+        int batch = 0;
+        Decimal free;
+    };
+    /// The batches of the item that a line of this label draws on, in the order in which it takes them.
+    std::vector<Share> room_under_label(const Product& product, const Batch& label, bool retail);
+    /// Lets the line take `packs` from them, in loose units when a pack holds more than one.
+    void draw_from(Entry& entry, const std::vector<Share>& room, Decimal packs, Decimal units_per_pack);
     void add_batch(Entry& entry, const Product& product, int shelf_months);
     void add_sale_line(Entry& entry, const Party& customer);
     void add_returned_line(Entry& entry, const Product& product);
     int usual_purchase() const;
     void sell(int serial);
+    /// The bills of a day's sales, and then its sales over the counter.
+    void sell_on_account(int serial);
+    void sell_at_the_counter(int serial);
+    /// A day's conversions, and its transfers.
+    void convert_stock(int serial);
+    void transfer_stock(int serial);
     void sell_over_the_counter(int lines);
     void buy(int serial);
     void return_or_note(int serial);
@@ -76,6 +92,9 @@ private:
     /// Broken packs that wait to go back.
     std::map<const Product*, Decimal> broken_;
     std::map<int, Decimal> taken_by_this_bill_; ///< packs, by batch
+    std::set<int> items_on_this_bill_;
+    /// The smallest quantity of a pack line of this day, by item and batch number.
+    std::map<std::pair<int, QString>, Decimal> smallest_line_today_;
     int notes_written_ = 0;
     std::size_t customer_turn_ = 0;
     std::size_t supplier_turn_ = 0;

@@ -27,6 +27,9 @@ Decimal packs_in(const std::vector<Batch>& batches) {
     return packs;
 }
 
+/// Every so many sales, one is to a walk-in customer.
+bool is_counter_sale(int serial) { return serial % 12 == 7; }
+
 } // namespace
 
 int Trader::usual_purchase() const {
@@ -41,9 +44,14 @@ Trader::Pick Trader::pick_stock(const std::vector<int>* among) {
     for (int attempt = 0; attempt < tries; ++attempt) {
         product =
             among ? &catalogue_.products[dice_.one_of(*among)] : &dice_.favourite_of(catalogue_.products);
+        // A bill lists each item once.
+        if (items_on_this_bill_.contains(product->code))
+            continue;
         for (Batch& batch : store_.batches_in_stock(product->code)) {
-            if (batch.stock >= 1 && !has_expired(batch, today_))
+            if (batch.stock >= 1 && !has_expired(batch, today_)) {
+                items_on_this_bill_.insert(product->code);
                 return {product, std::move(batch)};
+            }
         }
     }
     return {product};
@@ -56,11 +64,57 @@ void Trader::add_batch(Entry& entry, const Product& product, int shelf_months) {
         .set_line("wh_sl_rate", product.rate);
 }
 
+std::vector<Trader::Share> Trader::room_under_label(const Product& product, const Batch& label, bool retail) {
+    std::vector<Batch> batches = store_.batches_in_stock(product.code);
+    std::erase_if(batches, [&](const Batch& other) {
+        return other.batch != label.batch || other.mrp.round(2) != label.mrp.round(2) ||
+               other.godown_no != label.godown_no;
+    });
+    if (!retail)
+        std::ranges::stable_partition(batches,
+                                      [&](const Batch& other) { return other.wh_sl_rate == product.rate; });
+    std::vector<Share> room;
+    for (const Batch& batch : batches)
+        if (const Decimal free = batch.stock - taken_by_this_bill_[batch.p_rec_no]; free > 0)
+            room.push_back({batch.p_rec_no, free});
+    return room;
+}
+
+void Trader::draw_from(Entry& entry, const std::vector<Share>& room, Decimal packs, Decimal units_per_pack) {
+    for (const auto& [batch, free] : room) {
+        if (packs <= 0)
+            break;
+        const Decimal taken = std::min(packs, free);
+        entry.from(batch, units_per_pack == 1 ? taken : taken * units_per_pack);
+        taken_by_this_bill_[batch] += taken;
+        packs -= taken;
+    }
+}
+
 void Trader::add_sale_line(Entry& entry, const Party& customer) {
-    const auto [product, batch] = pick_stock();
-    // Lines of one bill may meet on a batch, and must not take more than it has between them.
-    Decimal& taken = taken_by_this_bill_[batch.p_rec_no];
-    const Decimal left = batch.stock.floor() - taken;
+    auto [product, batch] = pick_stock();
+    // A line draws as the stock correction would choose: on the batches of its label, oldest first, and among
+    // them first those of its rate. Lines of one bill may meet on a batch, and must not take more than it has
+    // between them; when they have taken all of a label, another label of the item may serve.
+    std::vector<Share> room;
+    Decimal left;
+    for (const Batch& label : store_.batches_in_stock(product->code)) {
+        if (label.p_rec_no != batch.p_rec_no && (label.stock < 1 || has_expired(label, today_)))
+            continue;
+        room = room_under_label(*product, label, false);
+        left = 0;
+        for (const Share& share : room)
+            left += share.free;
+        left = left.floor();
+        batch = label;
+        if (left > 0)
+            break;
+    }
+    // The correction takes a day's lines of one label by their quantities, the largest first, so a later line
+    // takes no more than an earlier one did.
+    const auto earlier = smallest_line_today_.find({product->code, batch.batch});
+    if (earlier != smallest_line_today_.end())
+        left = std::min(left, earlier->second);
     const bool under_deal = product->has_deal && left >= 11;
     const Decimal wanted = under_deal ? 11 : dice_.one_of({1, 2, 3, 5, 5, 6, 10, 10, 12, 20, 25});
     const Decimal quantity = left > 0 ? std::min(wanted, left) : 1;
@@ -69,8 +123,8 @@ void Trader::add_sale_line(Entry& entry, const Party& customer) {
         entry.estimate().batch("ESTIMATE", {}, product->mrp);
         return;
     }
-    entry.from(batch.p_rec_no);
-    taken += quantity;
+    smallest_line_today_[{product->code, batch.batch}] = quantity;
+    Decimal taken = quantity;
     if (under_deal) {
         entry.deal(10, 1);
     } else if (quantity >= 20 && left > quantity && dice_.chance(30)) {
@@ -79,6 +133,7 @@ void Trader::add_sale_line(Entry& entry, const Party& customer) {
     } else if (quantity >= 10 && dice_.chance(5)) {
         entry.scheme(percent_of(quantity * product->rate, 4).round(2));
     }
+    draw_from(entry, room, taken, 1);
 }
 
 void Trader::add_returned_line(Entry& entry, const Product& product) {
@@ -90,10 +145,21 @@ void Trader::add_returned_line(Entry& entry, const Product& product) {
         entry.batch(batches.front().batch, batches.front().exp_dt, product.mrp);
 }
 
+void Trader::sell_on_account(int serial) {
+    if (!is_counter_sale(serial))
+        sell(serial);
+}
+
+void Trader::sell_at_the_counter(int serial) {
+    if (is_counter_sale(serial))
+        sell(serial);
+}
+
 void Trader::sell(int serial) {
     const int lines = line_count(serial, scale_.lines_per_sale);
     taken_by_this_bill_.clear();
-    if (serial % 12 == 7)
+    items_on_this_bill_.clear();
+    if (is_counter_sale(serial))
         return sell_over_the_counter(lines);
 
     const Party& customer = dice_.favourite_of(catalogue_.customers);
@@ -104,8 +170,12 @@ void Trader::sell(int serial) {
         entry.charge(catalogue_.freight_out, dice_.one_of({30, 50, 80}), Gst{serial % 2 * 18})
             .narration("Sent by bus parcel");
     if (serial % 97 == 12 && lines >= scale_.lines_per_sale) {
-        add_returned_line(entry, dice_.favourite_of(catalogue_.products));
-        entry.returned();
+        // Goods given back on a bill come in after the day's purchases, which the stock correction would let
+        // come first; so they are not of a batch that the day's sales draw on.
+        const Product& product = dice_.favourite_of(catalogue_.products);
+        entry.line(product.code, dice_.between(1, 3), product.rate, Gst{product.gst})
+            .batch("OLD", today_.addMonths(4).toString("MMyyyy"), product.mrp)
+            .returned();
     }
     if (!dice_.chance(scale_.billed_percent))
         entry.unbilled();
@@ -122,12 +192,25 @@ void Trader::sell_over_the_counter(int lines) {
     Decimal value;
     for (int line = 0; line < lines; ++line) {
         const auto [product, batch] = pick_stock();
-        const int units = product->boxsize > 1 && dice_.chance(50) ? product->boxsize / 2 : product->boxsize;
+        int units = product->boxsize > 1 && dice_.chance(50) ? product->boxsize / 2 : product->boxsize;
+        // The correction compares loose units with the packs of the day's other lines as they stand.
+        if (const auto earlier = smallest_line_today_.find({product->code, batch.batch});
+            batch.p_rec_no != 0 && earlier != smallest_line_today_.end())
+            units = std::min(units, std::max(earlier->second.floor().to_int(), 1));
+        if (batch.p_rec_no != 0)
+            smallest_line_today_[{product->code, batch.batch}] = units;
         entry.line(product->code, units, product->mrp, Gst{product->gst});
-        if (batch.stock >= (taken_by_this_bill_[batch.p_rec_no] += 1))
-            entry.from(batch.p_rec_no);
-        else
+        const std::vector<Share> room =
+            batch.p_rec_no == 0 ? std::vector<Share>() : room_under_label(*product, batch, true);
+        Decimal left;
+        for (const Share& share : room)
+            left += share.free;
+        const Decimal box = std::max(product->boxsize, 1);
+        if (left * box >= units) {
+            draw_from(entry, room, Decimal(units) / box, box);
+        } else {
             entry.estimate().batch("ESTIMATE", {}, product->mrp);
+        }
         value += product->mrp * units / product->boxsize;
     }
     const Decimal by_card = dice_.chance(30) ? value.round() : 0;
@@ -204,18 +287,21 @@ void Trader::send_back(const Party& supplier) {
     if (batch.p_rec_no == 0)
         return write_note(dice_.one_of(catalogue_.customers));
     Entry entry = books_.purchase_return(supplier.code, today_).rounded().narration("Slow moving");
-    entry.line(product->code, std::min(batch.stock.floor(), Decimal(10)), product->cost, Gst{product->gst});
-    save_against_bills(entry.from(batch.p_rec_no), supplier);
+    const Decimal packs = std::min(batch.stock.floor(), Decimal(10));
+    entry.line(product->code, packs, product->cost, Gst{product->gst});
+    taken_by_this_bill_.clear();
+    draw_from(entry, room_under_label(*product, batch, false), packs, 1);
+    save_against_bills(entry, supplier);
 }
 
 void Trader::write_off() {
     const auto [product, batch] = pick_stock();
     if (batch.p_rec_no == 0)
         return write_note(dice_.one_of(catalogue_.customers));
-    books_.self_breakage(today_)
-        .line(product->code, 1, product->cost, Gst{product->gst})
-        .from(batch.p_rec_no)
-        .save();
+    Entry entry = books_.self_breakage(today_).line(product->code, 1, product->cost, Gst{product->gst});
+    taken_by_this_bill_.clear();
+    draw_from(entry, room_under_label(*product, batch, false), 1, 1);
+    entry.save();
     broken_[product] += 1;
 }
 
@@ -231,15 +317,21 @@ void Trader::send_back_broken() {
 
 void Trader::move_stock(int serial) {
     const auto [product, batch] = pick_stock();
-    const Decimal packs = std::min(batch.stock.floor(), Decimal(5));
     // The triggers count a moved pack as one loose unit, so only goods without strips are moved.
     if (batch.p_rec_no == 0 || product->boxsize > 1)
         return dice_.chance(90) ? move_stock(serial) : void();
+    Decimal packs = std::min(batch.stock.floor(), Decimal(5));
     if (serial % 4 != 3) {
-        books_.transfer(catalogue_.branch_godown, today_)
-            .line(product->code, packs)
-            .from(batch.p_rec_no)
-            .save();
+        // A transfer is drawn like a sale line, and after the day's sales takes no more than the smallest.
+        const auto earlier = smallest_line_today_.find({product->code, batch.batch});
+        if (earlier != smallest_line_today_.end())
+            packs = std::min(packs, earlier->second.floor());
+        if (packs < 1)
+            return;
+        taken_by_this_bill_.clear();
+        Entry transfer = books_.transfer(catalogue_.branch_godown, today_).line(product->code, packs);
+        draw_from(transfer, room_under_label(*product, batch, false), packs, 1);
+        transfer.save();
         return;
     }
     Entry relabelling = books_.conversion(today_);
@@ -248,6 +340,16 @@ void Trader::move_stock(int serial) {
         .produced()
         .batch(batch.batch + 'R', batch.exp_dt, batch.mrp);
     relabelling.save();
+}
+
+void Trader::convert_stock(int serial) {
+    if (serial % 4 == 3)
+        move_stock(serial);
+}
+
+void Trader::transfer_stock(int serial) {
+    if (serial % 4 != 3)
+        move_stock(serial);
 }
 
 } // namespace samples

@@ -167,7 +167,11 @@ Writer::Allocation Writer::allocate(const Valued& valued) {
         allocation.first = store_.batch(allocation.draws.front().batch);
         return allocation;
     }
-    for (const Batch& batch : store_.batches_in_stock(valued.line.item)) {
+    // Batches of the line's number come first, as the stock correction takes them.
+    std::vector<Batch> batches = store_.batches_in_stock(valued.line.item);
+    if (const QString number = valued.line.label.text("batch"); !number.isEmpty())
+        std::ranges::stable_partition(batches, [&](const Batch& batch) { return batch.batch == number; });
+    for (const Batch& batch : batches) {
         const Decimal taken = std::min(wanted, document_.retail ? batch.stock1 : batch.stock.trunc(3));
         if (taken <= 0)
             continue;

@@ -19,36 +19,46 @@ char transact_letter(Nature nature) {
     return 'J';
 }
 
-/// Moves the figure that says how much of an open item is paid.
-void raise_paid(Store& store, const Split& split, Decimal amount) {
+/// Moves the figure that says how much of an open item is paid, and the one that says how much of the
+/// settling document is set against items: a draft's, or a credit note's or return's. A debit note pays no
+/// sale.
+void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Split& split, Decimal amount) {
     switch (split.item_type) {
-    case 'S': return store.raise(tables::sales, split.item, "paid_amt", amount);
-    case 'P': return store.raise(tables::purchases, split.item, "paid_amt", amount);
-    case 'L': return store.raise(tables::accounts, split.item, "ob_paid", amount);
+    case 'S':
+        if (vrec_type != 'R' || is_credit)
+            store.raise(tables::sales, split.item, "paid_amt", amount);
+        break;
+    case 'P': store.raise(tables::purchases, split.item, "paid_amt", amount); break;
+    case 'L': store.raise(tables::accounts, split.item, "ob_paid", amount); break;
     case 'O':
-        return store.raise(
-            tables::accounts,
-            store.db().value<int>("SELECT ledcode FROM op_date WHERE o_rec_no = ?", {split.item}), "ob_paid",
-            amount);
-    case 'R':
-        if (store.is_company_note(split.item))
-            store.raise(tables::returns, split.item, "adj_amt", amount);
+        store.raise(tables::accounts,
+                    store.db().value<int>("SELECT ledcode FROM op_date WHERE o_rec_no = ?", {split.item}),
+                    "ob_paid", amount);
+        break;
+    case 'R': store.raise(tables::returns, split.item, "adj_amt", amount); break;
     }
+    if (vrec_type == 'D')
+        store.raise(tables::drafts, key, "adj_amt", amount);
+    else if (vrec_type == 'R' && is_credit)
+        store.raise(tables::returns, key, "adj_amt", amount);
 }
 
 } // namespace
 
 void undo_splits(Store& store, char vrec_type, int key) {
     const std::string rows = "FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?";
+    const bool is_credit =
+        vrec_type == 'R' &&
+        store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND credit_nt = 1", {key});
     for (const Split& split : store.db().all<Split>(
              "SELECT sorc_type AS item_type, sorc_rec AS item, amount " + rows, {vrec_type, key}))
-        raise_paid(store, split, -split.amount);
+        raise_paid(store, vrec_type, key, is_credit, split, -split.amount);
     store.db().exec("DELETE " + rows, {vrec_type, key});
 }
 
-void Writer::write_splits(char vrec_type, int key, const std::vector<Split>& splits) {
+void Writer::write_splits(char vrec_type, int key, const std::vector<Split>& splits, bool is_credit) {
     for (const Split& split : splits) {
-        raise_paid(store_, split, split.amount);
+        raise_paid(store_, vrec_type, key, is_credit, split, split.amount);
         store_.add(tables::splits, {{"vrec_type", vrec_type},
                                     {"v_rec_no", key},
                                     {"sorc_type", split.item_type},

@@ -120,7 +120,7 @@ Saved Writer::goods_return() {
     for (const Valued& valued : lines_)
         write_return_line(valued);
     write_narration("RT");
-    write_splits('R', saved_.key, document_.splits);
+    write_splits('R', saved_.key, document_.splits, is_credited(has_note));
     return saved_;
 }
 
@@ -194,6 +194,11 @@ int Writer::take_back(const Valued& valued) {
     return write_batch(batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate));
 }
 
+bool Writer::is_credited(bool by_kind) const {
+    const QString set = document_.overrides.text("credit_nt");
+    return set.isEmpty() ? by_kind : set == "1";
+}
+
 Saved Writer::note() {
     saved_.total = return_total();
     write_header(tables::returns, return_header().set_all({{"amount", document_.amount},
@@ -207,7 +212,7 @@ Saved Writer::note() {
         saved_.lines.push_back(
             store_.add(tables::return_lines, return_line_columns(valued).set_all(valued.line.overrides)));
     write_narration("CN");
-    write_splits('R', saved_.key, document_.splits);
+    write_splits('R', saved_.key, document_.splits, is_credited(document_.credit_note));
     return saved_;
 }
 

@@ -42,7 +42,11 @@ private:
     void write_narration(const char* ent_type);
     void write_charges(char src_type);
     void write_kept_return(Kind kind);
-    void write_splits(char vrec_type, int key, const std::vector<Split>& splits);
+    /// `is_credit` tells of a return or note whether it is a credit note, whose own figure follows its
+    /// splits.
+    void write_splits(char vrec_type, int key, const std::vector<Split>& splits, bool is_credit = false);
+    /// Whether the return or note is written as a credit note: as its kind says, unless a column is set.
+    bool is_credited(bool by_kind) const;
     void write_scheme(char src_type, int line, Decimal amount);
     Decimal charges_total() const;
     Decimal bill_total() const;

@@ -73,19 +73,25 @@ void add_rare_documents(db::Connection& db, const Catalogue& catalogue, QDate to
     };
     const QString expiry = today.addYears(2).toString("MMyyyy");
 
-    const Entry bought =
-        with_packs(books.purchase(supplier.code, today), 50, product.cost).batch("N101", expiry, product.mrp);
+    const Entry bought = with_packs(books.purchase(supplier.code, today), 50, product.cost)
+                             .batch("N101", expiry, product.mrp)
+                             .set_line("wh_sl_rate", product.rate);
     with_packs(bought, 2, product.cost)
         .returned()
+        .batch("N101", expiry, product.mrp)
         .set("invno", "INV-A1")
         .set("invsedt", today)
         .rounded()
         .save();
 
-    const Entry bill = with_packs(books.sale(customer, today), 10, product.rate).rounded();
+    const Entry bill = with_packs(books.sale(customer, today), 10, product.rate)
+                           .batch("N101", expiry, product.mrp)
+                           .rounded();
     books.cancel(bill.save());
+    // The pack comes back from an earlier batch: one of the bill's own, taken back on the day of the bill,
+    // would be drawn on by the bill itself when the stock is worked out afresh.
     with_packs(books.return_beside(bill.save(), customer, today), 1, product.rate)
-        .batch("N101", expiry, product.mrp)
+        .batch("N099", expiry, product.mrp)
         .save();
 }
 

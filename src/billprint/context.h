@@ -12,7 +12,9 @@
 
 #include <boost/describe/class.hpp>
 
+#include <map>
 #include <optional>
+#include <set>
 
 namespace platform {
 class WordDocument;
@@ -280,6 +282,82 @@ struct ColumnText {
     int xtrail_spc = 0;       ///< the current column's trailing blanks, held for drawing
     QString xchar_aft;        ///< and its character after
     bool yes_data = false;    ///< the line carries data
+    double x = 0;             ///< where the next column of a drawn line starts (`xLEFT_MARGIN`)
+    double xitem_pos = 0;     ///< where the item's name stands on the drawn line
+    QString xspc_char;        ///< the line's mark, still to be drawn before its first text
+    bool mark_it = false;     ///< the line is marked: drawn bold
+    int sub_order_loop = 1;   ///< 1 the item's main line, 2 its second line
+};
+
+/// The working values of the item line being walked, which item columns print by these names. The lines of a
+/// return inside a bill carry them negative.
+struct ItemValues {
+    Decimal mext_charge, mprd_amt, mcst_amt, mdisc_amt, mamtwodis, mdisc1_amt, mscm_amt, mscm_pr_and_amt,
+        mscm_per_amt, mfin_amt, mdis_prd_vl, mdis_scm_prd_vl;
+    Decimal mvat_amt, msgst_amt, mcgst_amt, migst_amt, mgst_amt;
+    Decimal mval_a_vat, mval_p_tx_m_dis, mbasamt_min_dis, mexc_amt;
+    Decimal moth_chr_pr_am, mad_chr_p_unit, mprdamt_a_addchr, mnet_disc;
+    QString mbonus; ///< free goods and deal joined by "+", when both are set
+    Decimal mfree_qnt, mtaxable, mmrp_value;
+};
+BOOST_DESCRIBE_STRUCT(ItemValues, (),
+                      (mext_charge, mprd_amt, mcst_amt, mdisc_amt, mamtwodis, mdisc1_amt, mscm_amt,
+                       mscm_pr_and_amt, mscm_per_amt, mfin_amt, mdis_prd_vl, mdis_scm_prd_vl, mvat_amt,
+                       msgst_amt, mcgst_amt, migst_amt, mgst_amt, mval_a_vat, mval_p_tx_m_dis,
+                       mbasamt_min_dis, mexc_amt, moth_chr_pr_am, mad_chr_p_unit, mprdamt_a_addchr, mnet_disc,
+                       mbonus, mfree_qnt, mtaxable, mmrp_value))
+
+/// The item table's settings and run values, read or set at the start of every walk of the lines.
+struct TableState {
+    int mitem_order = 0;
+    QString mdeal_seperator;
+    int mqnt_w_dec_zero = 0, mnet_0_disc_tax = 0, mitem_for_line = 0, mitem_in_2nd_ln = 0;
+    int m_middleinbold = 0, m_case_in_integer = 0, mdiscamt_scmper = 0, mdiscamt_discper = 0;
+    int msub_ord_styl = 1;    ///< 1 second-line fields below their columns, 2 straight on
+    bool yes_zero = false;    ///< zero-rated lines print in a group after the taxed ones
+    bool yes_net = false;     ///< lines without tax or discount print in a group after the others
+    int mqnt_to_case = 0;     ///< quantities print in the second unit
+    int msub_order_cnt = 1;   ///< the column runs of each item: 2 when a field stands on a second line
+    int mpc_decimal = 3;      ///< digits of the pieces in cases-and-pieces
+    bool yes_neg = false;     ///< the lines walked count negative
+    bool mstr = false;        ///< the table wrote its pitch resets, outside preview
+    platform::Codes spc_code; ///< what every text item line starts with
+    bool mcond1_item_printed = false;
+    std::vector<QString> dmrp;      ///< each item code and MRP met on the document's lines
+    int list_size = 0;              ///< the entries of the line list
+    int msrl_cnt = 0;               ///< serial lists of the current line
+    bool is_case = false;           ///< the current line's quantity was shown in cases
+    int qnt_deci = 0;               ///< the company's decimals of quantities
+    bool qunit_col_in_sale = false; ///< sale lines carry their own unit
+    /// The remarks of the document's lines, by their kind ("P1" purchase, "RS" sale, "RR" return) and key.
+    std::map<std::pair<QString, int>, QString> remarks;
+    std::vector<QString> rem_arr;      ///< the lines of the current line's remark, when it has several
+    std::map<int, QString> unit_names; ///< the names of the units of the document's items, by code
+    /// A line's scheme: a rate scheme, a percentage or an amount, and whether it counts in the second unit.
+    struct Scheme {
+        Decimal amount, per, on_amt;
+        bool in_second_unit = false;
+    };
+    std::map<std::pair<char, int>, Scheme> schemes; ///< by 'S' and a sale line's key, or 'R' and a return's
+    /// What an item's columns name besides the item row: its company, second group, category and rack.
+    struct ItemNames {
+        QString company, sec_company, category, rack;
+        int category_code = 0;
+    };
+    std::map<int, ItemNames> item_names; ///< by item code
+    std::map<int, QString> godown_codes; ///< the codes of the real godowns, by number
+    /// The batch of a sale's own line, with its manufacturer's code, by the line's key.
+    struct Batch {
+        QDate mfg_dt;
+        int mfg_code = 0;
+        QString mfg_user_code;
+        Decimal wh_sl_rate; ///< the batch's wholesale rate
+        Decimal sale_pri_2; ///< its second sale price, or that of a batch like it for goods taken back
+    };
+    std::map<int, Batch> batches;
+    std::set<std::pair<char, int>>
+        vat_effects;                    ///< the lines whose rate carries its tax: 'S', 'P' or 'R' and key
+    std::map<int, Decimal> adjustments; ///< the adjusted discount of a sale line, by its key
 };
 
 /// One running print: every field that its steps share, each declared under the step that sets it.
@@ -292,6 +370,8 @@ struct PrintContext {
     RateTables rates;
     Together together;
     LineValues line;
+    ItemValues item;
+    TableState table;
     ColumnText column;
     ItemColumns columns;
     HeaderValues header;

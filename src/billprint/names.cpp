@@ -20,6 +20,7 @@ void add_engine_names(Names& names) {
     add<Settlement>(names, [](PrintContext& c) -> Settlement& { return c.settlement; });
     add<Together>(names, [](PrintContext& c) -> Together& { return c.together; });
     add<LineValues>(names, [](PrintContext& c) -> LineValues& { return c.line; });
+    add<ItemValues>(names, [](PrintContext& c) -> ItemValues& { return c.item; });
     add<LowerValues>(names, [](PrintContext& c) -> LowerValues& { return c.lower; });
     add<ClosingCounts>(names, [](PrintContext& c) -> ClosingCounts& { return c.counts; });
     add<GroupTotals>(names, [](PrintContext& c) -> GroupTotals& { return c.group; });

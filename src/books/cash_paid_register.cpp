@@ -1,4 +1,5 @@
 #include "books/cash_paid_register.h"
+#include "books/cash_register.h"
 
 #include "core/text.h"
 #include "db/by_code.h"
@@ -6,24 +7,12 @@
 #include "db/transaction.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 
 namespace books {
 namespace {
 
 constexpr int tin_length = 11;
-constexpr int address_width = 45;
-constexpr char suppliers[] = "31";
-
-struct Party {
-    int ledcode = 0;
-    QString ledname;
-    QString address1;
-    QString city_name;
-    QString tin_vat;
-};
-DB_ROW(Party, ledcode, ledname, address1, city_name, tin_vat)
 
 struct Payment {
     int ledcode = 0;
@@ -34,21 +23,6 @@ struct Payment {
 };
 DB_ROW(Payment, ledcode, date, cash, remark, vno)
 
-bool takes(const Party& party, PartyType type) {
-    switch (type) {
-    case PartyType::All: return true;
-    case PartyType::WithTin: return has_tin(party.tin_vat);
-    case PartyType::WithoutTin: return !has_tin(party.tin_vat);
-    }
-    return true;
-}
-
-QString address_of(const Party& party) {
-    const QString address = party.address1.trimmed();
-    const QString city = party.city_name.trimmed();
-    return (address.isEmpty() || city.isEmpty() ? address + city : address + ", " + city).left(address_width);
-}
-
 /// The payments of the period, each party's purchases before its vouchers.
 std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Period period) {
     std::unordered_map<int, std::vector<Payment>> payments;
@@ -57,13 +31,13 @@ std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Peri
         "SELECT p.ledcode, p.invrcvdt AS date, p.cash, '' AS remark, 0 AS vno FROM purchase p "
         "JOIN led_dbf l ON l.ledcode = p.ledcode AND l.group_code = ? "
         "WHERE p.cash > 0 AND p.inv_stat <> 'X' AND p.invrcvdt BETWEEN ? AND ? ORDER BY p.invrcvdt, p.pno",
-        {suppliers, period.from, period.to}, keep);
+        {supplier_group, period.from, period.to}, keep);
     year.db.each<Payment>(
         "SELECT v.ledcode, v.date, v.amount AS cash, v.remark, v.vno FROM vouchar v "
         "JOIN led_dbf l ON l.ledcode = v.ledcode AND l.group_code = ? "
         "WHERE v.cr_dr = 'D' AND v.date BETWEEN ? AND ? AND EXISTS (SELECT 1 FROM vouchar o "
         "WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND o.ledcode = ?) ORDER BY v.date, v.v_rec_no",
-        {suppliers, period.from, period.to, year.settings.ac.cash_ac}, keep);
+        {supplier_group, period.from, period.to, year.settings.ac.cash_ac}, keep);
     return payments;
 }
 
@@ -71,13 +45,11 @@ void add_day_totals(std::vector<RegisterRow>& rows) {
     std::ranges::stable_sort(rows, {}, &RegisterRow::date);
     std::vector<RegisterRow> with_totals;
     for (size_t at = 0; at < rows.size();) {
-        RegisterRow total{.date = rows[at].date, .ledname = QString(25, ' ') + "Total :", .is_total = true};
-        rows[at].show_date = true;
-        for (; at < rows.size() && rows[at].date == total.date; ++at) {
-            total.cash += rows[at].cash;
-            with_totals.push_back(rows[at]);
-        }
-        with_totals.push_back(total);
+        const size_t first = at;
+        rows[first].show_date = true;
+        while (at < rows.size() && rows[at].date == rows[first].date)
+            ++at;
+        append_day(with_totals, std::span(rows).subspan(first, at - first));
     }
     rows = std::move(with_totals);
 }
@@ -99,29 +71,17 @@ bool is_excluded(const QString& narration, const QStringList& excluded) {
 }
 
 PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria) {
-    const Period whole = year.settings.period();
-    const Period period{criteria.period.from.isValid() ? criteria.period.from : whole.from,
-                        criteria.period.to.isValid() ? criteria.period.to : whole.to};
+    const Period period = register_period(year, criteria.period);
     const db::Snapshot snapshot(year.db);
-    const auto parties = year.db.all<Party>(
-        "SELECT l.ledcode, l.ledname, l.address1, COALESCE(c.city_name, '') AS city_name, l.tin_vat "
-        "FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code WHERE l.group_code = ? ORDER BY l.ledcode",
-        {suppliers});
+    auto parties = register_parties(year, RegisterGroup::Suppliers, criteria.party);
     const auto narrations = db::by_code<QString>(
         year.db,
         "SELECT s_no AS code, narration AS value FROM narration WHERE ent_type = 'VO' ORDER BY auto_id DESC");
     auto payments = payments_of(year, period);
 
     PaidRegister book;
-    std::map<int, RegisterRow> by_party;
-    for (const Party& party : parties) {
-        if (!takes(party, criteria.party))
-            continue;
-        const RegisterRow row{.ledcode = party.ledcode,
-                              .tin_vat = party.tin_vat,
-                              .ledname = party.ledname,
-                              .address1 = address_of(party)};
-        for (const Payment& payment : payments[party.ledcode]) {
+    for (auto& [ledcode, party] : parties) {
+        for (const Payment& payment : payments[ledcode]) {
             if (payment.vno != 0) {
                 const auto narration = narrations.find(payment.vno);
                 const QString text = !payment.remark.trimmed().isEmpty() ? payment.remark
@@ -130,18 +90,15 @@ PaidRegister cash_paid_register(const Year& year, const PaidCriteria& criteria) 
                 if (is_excluded(text, criteria.excluded))
                     continue;
             }
-            RegisterRow paid = row;
+            RegisterRow paid = party;
             paid.date = payment.date;
             paid.cash = payment.cash;
             book.by_date.push_back(paid);
             book.total += paid.cash;
-            by_party.try_emplace(party.ledcode, row).first->second.cash += paid.cash;
+            party.cash += paid.cash;
         }
     }
-    for (const auto& [ledcode, party] : by_party)
-        if (party.cash > 0)
-            book.by_party.push_back(party);
-    std::ranges::stable_sort(book.by_party, {}, &RegisterRow::ledname);
+    book.by_party = parties_with_cash(parties);
     add_day_totals(book.by_date);
     return book;
 }

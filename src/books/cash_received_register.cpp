@@ -1,25 +1,13 @@
 #include "books/cash_received_register.h"
+#include "books/cash_register.h"
 
 #include "db/connection.h"
 #include "db/transaction.h"
 
-#include <algorithm>
 #include <map>
 
 namespace books {
 namespace {
-
-constexpr int address_width = 45;
-constexpr char customers[] = "32";
-
-struct Customer {
-    int ledcode = 0;
-    QString ledname;
-    QString address1;
-    QString city_name;
-    QString tin_vat;
-};
-DB_ROW(Customer, ledcode, ledname, address1, city_name, tin_vat)
 
 struct Receipt {
     int ledcode = 0;
@@ -28,19 +16,13 @@ struct Receipt {
 };
 DB_ROW(Receipt, ledcode, date, cash)
 
-QString address_of(const Customer& customer) {
-    const QString address = customer.address1.trimmed();
-    const QString city = customer.city_name.trimmed();
-    return (address.isEmpty() || city.isEmpty() ? address + city : address + ", " + city).left(address_width);
-}
-
 /// Each customer's cash of each day.
 std::map<std::pair<int, QDate>, Decimal> receipts_of(const Year& year, Period period) {
     std::map<std::pair<int, QDate>, Decimal> received;
     const auto add = [&](const Receipt& receipt) {
         received[{receipt.ledcode, receipt.date}] += receipt.cash;
     };
-    const db::Values values{customers, period.from, period.to};
+    const db::Values values{customer_group, period.from, period.to};
     const std::string customer = "JOIN led_dbf l ON l.ledcode = x.ledcode AND l.org_group = ? ";
     year.db.each<Receipt>("SELECT x.ledcode, x.date, x.cash FROM bsales x " + customer +
                               "WHERE x.sale_type <> 'P' AND x.cash > 0 AND x.bil_status <> 'X' "
@@ -63,25 +45,9 @@ std::map<std::pair<int, QDate>, Decimal> receipts_of(const Year& year, Period pe
 } // namespace
 
 ReceivedRegister cash_received_register(const Year& year, const ReceivedCriteria& criteria) {
-    const Period whole = year.settings.period();
-    const Period period{criteria.period.from.isValid() ? criteria.period.from : whole.from,
-                        criteria.period.to.isValid() ? criteria.period.to : whole.to};
+    const Period period = register_period(year, criteria.period);
     const db::Snapshot snapshot(year.db);
-    const auto listed = year.db.all<Customer>(
-        "SELECT l.ledcode, l.ledname, l.address1, COALESCE(c.city_name, '') AS city_name, l.tin_vat "
-        "FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code WHERE l.org_group = ? ORDER BY l.ledcode",
-        {customers});
-    std::map<int, RegisterRow> parties;
-    for (const Customer& customer : listed) {
-        const bool with_tin = has_tin(customer.tin_vat);
-        if ((criteria.party == PartyType::WithTin && !with_tin) ||
-            (criteria.party == PartyType::WithoutTin && with_tin))
-            continue;
-        parties.try_emplace(customer.ledcode, RegisterRow{.ledcode = customer.ledcode,
-                                                          .tin_vat = customer.tin_vat,
-                                                          .ledname = customer.ledname,
-                                                          .address1 = address_of(customer)});
-    }
+    auto parties = register_parties(year, RegisterGroup::Customers, criteria.party);
 
     ReceivedRegister book;
     std::map<QDate, std::vector<RegisterRow>> days;
@@ -97,17 +63,9 @@ ReceivedRegister cash_received_register(const Year& year, const ReceivedCriteria
         party->second.cash += cash;
         book.total += cash;
     }
-    for (auto& [date, rows] : days) {
-        RegisterRow total{.date = date, .ledname = QString(25, ' ') + "Total :", .is_total = true};
-        for (const RegisterRow& row : rows)
-            total.cash += row.cash;
-        book.by_date.insert(book.by_date.end(), rows.begin(), rows.end());
-        book.by_date.push_back(total);
-    }
-    for (const auto& [ledcode, party] : parties)
-        if (party.cash > 0)
-            book.by_party.push_back(party);
-    std::ranges::stable_sort(book.by_party, {}, &RegisterRow::ledname);
+    for (const auto& [date, rows] : days)
+        append_day(book.by_date, rows);
+    book.by_party = parties_with_cash(parties);
     return book;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/line_rows.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -184,13 +185,16 @@ void LineRows::keep_in_view(const QWidget* field) {
         return;
     constexpr int bottom_band = 60;
     constexpr int above_bottom = 30;
+    // A line added a moment ago has no place yet, and the view has not grown to hold it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar* bar = view_->verticalScrollBar();
     const int top = field->mapTo(content_, QPoint()).y();
     const int height = field->height();
     const int view_top = bar->value();
     const int view_height = view_->viewport()->height();
     if (top > view_top + view_height - bottom_band) {
-        if (top > view_height)
+        // Near the bottom of the first screenful the view stays, unless that would cut the field off.
+        if (top + height > view_height)
             bar->setValue(top - view_height + above_bottom + height);
     } else if (top < view_top) {
         bar->setValue(top);

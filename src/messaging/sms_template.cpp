@@ -1,6 +1,7 @@
 #include "messaging/sms_template.h"
 
 #include "core/text.h"
+#include "messaging/web_service.h"
 
 namespace messaging {
 
@@ -40,7 +41,8 @@ QString fill_template(const QString& stored, const std::vector<TemplateValue>& v
         const QString placeholder = stored.mid(begin, end - begin + 1);
         const qsizetype comma = placeholder.indexOf(',');
         const int width = comma < 0 ? 0 : leading_number(placeholder.mid(comma + 1)).to_int();
-        filled.emplace_back(placeholder, fitted(value, width));
+        const QString text = fitted(value, width);
+        filled.emplace_back(placeholder, value.percent_encoded ? url_encode(text) : text);
     }
     // One pass over the template, so that no value is taken for a placeholder itself.
     QString message;

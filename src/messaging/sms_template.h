@@ -18,6 +18,7 @@ struct TemplateValue {
     QString word; ///< as in "<XXXLEDNAME,20>"
     QString text;
     Fit fit = Fit::Cut;
+    bool percent_encoded = false; ///< the fitted text goes to a gateway that takes it inside a URL
 };
 
 /// Fills a template of placeholders "<XXX" word "," width ">". Each word's first placeholder ends at the

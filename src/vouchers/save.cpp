@@ -281,7 +281,7 @@ std::vector<SavedVoucher> save_dated_vouchers(const Year& year, const DatedVouch
             throw Failure(row_name(index) + ": Same head both side not allowed");
         const VoucherRow other{0, row.side == DrCr::Dr ? DrCr::Cr : DrCr::Dr, dated.other_account,
                                row.amount};
-        vouchers.push_back({dated.type, 0, 0, date, dated.ref, 0, dated.narration, {row, other}});
+        vouchers.push_back({dated.type, 0, 0, date, dated.ref, dated.br_code, dated.narration, {row, other}});
     }
     if (vouchers.empty())
         throw Failure("Nothing to Save");

@@ -83,6 +83,7 @@ struct DatedVouchers {
     QString narration;
     /// Each with its date; a row without an account or amount is not saved.
     std::vector<std::pair<QDate, VoucherRow>> rows;
+    int br_code = 0;
 };
 
 /// Saves each row as a voucher of its own, on its date, with a line of the same amount on the other account,

@@ -93,5 +93,317 @@ TEST_F(Columns, StripsAndLooseUnitsOnlyWithAPicture) {
     EXPECT_EQ(print(RowBuilder('M', "STRIP", 1).column(4).picture("9999")), "    ");
 }
 
+TEST_F(Columns, AmountsPrintThroughTheirPicturesAndNetRatesNeverLoseADigit) {
+    context.item.mprd_amt = Decimal("123.4");
+    EXPECT_EQ(print(RowBuilder('M', "PRD_AMT", 1).column(7)), " 123.40");
+    context.item.mprd_amt = 0;
+    EXPECT_EQ(print(RowBuilder('M', "PRD_AMT", 1).column(7)), "       ");
+    EXPECT_FALSE(context.column.yes_data);
+    struct Case {
+        const char* picture;
+        int width;
+        const char* rate;
+        const char* shown;
+    } const cases[] = {
+        {"", 5, "123.45", "*****"}, {"", 5, "23.45", "23.45"},    {"", 6, "-3.45", " -3.45"},
+        {"", 5, "-23.45", "*****"}, {"999.99", 6, "0", "  0.00"}, {"99999.9", 7, "12.34", "   12.3"},
+    };
+    for (const auto& c : cases) {
+        context.line.prop_net_rate = Decimal(c.rate);
+        EXPECT_EQ(print(RowBuilder('M', "NET_RATE", 1).column(c.width).picture(c.picture)), c.shown)
+            << c.rate << " in " << c.width;
+    }
+}
+
+TEST_F(Columns, NetDiscountsAndDiscountAmountsByTheFormatsSettings) {
+    context.item.mnet_disc = 0;
+    EXPECT_EQ(print(RowBuilder('M', "NET_DISC", 1).column(5).picture("99.99")), "NET   ");
+    EXPECT_TRUE(context.column.yes_data);
+    context.item.mnet_disc = -10;
+    EXPECT_EQ(print(RowBuilder('M', "NET_DISC", 1).column(5).picture("99.99")), "-10.00");
+
+    sale.disc_amt = 2;
+    context.item.mscm_amt = 3;
+    context.item.mdisc_amt = 5;
+    context.item.mdisc1_amt = 7;
+    const auto discount = RowBuilder('M', "DISC_AMT", 1).column(6).picture("999.99");
+    EXPECT_EQ(print(discount), "  7.00");
+    EXPECT_EQ(print(discount, {setting("DISC_SCM_COL", "1"), setting("MDISC_PER_AMT", "1")}), " 10.00");
+}
+
+TEST_F(Columns, TaxSymbolsAndChargesOnlyWhereTheyApply) {
+    sale.ic = Decimal("13.5");
+    EXPECT_EQ(print(RowBuilder('M', "TAX_SYMBOL", 1).column(1)), "*");
+    sale.ic = 5;
+    EXPECT_EQ(print(RowBuilder('M', "TAX_SYMBOL", 1).column(1)), " ");
+    EXPECT_FALSE(context.column.yes_data);
+    sale.oth_chr_am = "12.5";
+    EXPECT_EQ(print(RowBuilder('M', "OTH_CHR_AMT", 1).column(6).picture("999.99")), " 12.50");
+    context.frame.mprog = Kind::Purchase;
+    EXPECT_EQ(print(RowBuilder('M', "OTH_CHR_AMT", 1).column(6).picture("999.99")), "");
+}
+
+TEST_F(Columns, DiscountsAsWordsOrSignedNumbers) {
+    const auto reversed = RowBuilder('M', "REV_DISC", 1).column(5).picture("99.99");
+    sale.discount = Decimal("12.5");
+    EXPECT_EQ(print(reversed), "-12.50");
+    sale.ic = 5;
+    EXPECT_EQ(print(reversed), " 12.50");
+    sale.discount = 0;
+    EXPECT_EQ(print(reversed), " NET  ");
+
+    sale.discount = 5;
+    EXPECT_EQ(print(RowBuilder('M', "DISC_MIN_TAX", 1).column(5).picture("99.99")), "   Net");
+    sale.discount = 2;
+    EXPECT_EQ(print(RowBuilder('M', "DISC_MIN_TAX", 1).column(4).picture("9.99")), "+3.00");
+    EXPECT_TRUE(context.column.xtext.isEmpty());
+    EXPECT_TRUE(context.column.yes_data);
+}
+
+TEST_F(Columns, TheDiscountColumnSaysNetWhereTheFormatAsks) {
+    const auto discount = RowBuilder('M', "DISCOUNT", 1).column(7);
+    EXPECT_EQ(print(discount), "       ");
+    context.table.mnet_0_disc_tax = 1;
+    EXPECT_EQ(print(discount), "    NET");
+    sale.discount = Decimal("7.5");
+    EXPECT_EQ(print(discount), "   7.50");
+    sale.s_rec_no = 3;
+    context.table.adjustments[3] = Decimal("2.5");
+    context.frame.mwith_adj = 1;
+    EXPECT_EQ(print(discount), "   2.50");
+    context.frame.mwith_adj = 0;
+    sale.disc_amt = 30;
+    context.table.mdiscamt_discper = 1;
+    EXPECT_EQ(print(discount), "  30.00");
+
+    rows::Purch1 purchase;
+    context.form = format::Format("F", {RowBuilder('M', "DISCOUNT", 1).column(7)});
+    build_item_columns(context);
+    context.column = {};
+    column_step(context, context.columns.dfld_array.front(), {.row = &purchase, .item = &item});
+    EXPECT_EQ(context.column.mfld.text(), "    NET");
+}
+
+TEST_F(Columns, DealRatesAndMrpMargins) {
+    sale.sale_price = 110;
+    sale.quantity = 11;
+    sale.free = "10";
+    sale.deal = "1";
+    // 110 / 11 x 10 / (10 + 1)
+    EXPECT_EQ(print(RowBuilder('M', "DEAL_RATE", 1).column(5).picture("99.99")), " 9.09");
+    sale.deal.clear();
+    EXPECT_EQ(print(RowBuilder('M', "DEAL_RATE", 1).column(5).picture("99.99")), "     ");
+
+    sale.sale_price = 100;
+    sale.quantity = 10;
+    sale.mrp = 12;
+    context.line.mtot_qnt = 10;
+    EXPECT_EQ(print(RowBuilder('M', "SPR_MRP_DF", 1).column(5).picture("99.99")), "20.00");
+    EXPECT_FALSE(context.column.yes_data);
+    sale.mrp = 0;
+    EXPECT_EQ(print(RowBuilder('M', "SPR_MRP_DF", 1).column(5)), "     ");
+}
+
+TEST_F(Columns, QuantitiesByTheFormatsWayWithDecimalsAndCases) {
+    const auto quantity = RowBuilder('M', "QUANTITY", 1).column(7).picture("999.999");
+    sale.quantity = Decimal("2.5");
+    context.table.mqnt_w_dec_zero = 3;
+    EXPECT_EQ(print(quantity), "    2.5");
+    sale.quantity = 2;
+    EXPECT_EQ(print(quantity), "      2");
+    context.table.mqnt_w_dec_zero = 1;
+    sale.quantity = Decimal("2.5");
+    EXPECT_EQ(print(quantity), "  2.500");
+    sale.quantity = 0;
+    EXPECT_EQ(print(quantity), "      0");
+    EXPECT_FALSE(context.column.yes_data);
+
+    context.table.mqnt_to_case = 1;
+    sale.casesize = "12";
+    sale.quantity = 24;
+    EXPECT_EQ(print(RowBuilder('M', "QUANTITY", 1).column(3).picture("999")), "  2");
+    EXPECT_TRUE(context.table.is_case);
+    context.table.is_case = false;
+    sale.quantity = 25;
+    EXPECT_EQ(print(RowBuilder('M', "QUANTITY", 1).column(3).picture("999")), " 25");
+    EXPECT_FALSE(context.table.is_case);
+    sale.casesize = "1";
+    sale.quantity = 24;
+    EXPECT_EQ(print(RowBuilder('M', "QUANTITY", 1).column(3).picture("999")), " 24");
+
+    struct Case {
+        char unit;
+        int cases, quantity;
+        const char* shown;
+    } const lower[] = {{' ', 3, 0, " 30"}, {'C', 0, 3, " 30"}, {'P', 0, 7, "  7"}};
+    context.table.mqnt_to_case = 0;
+    sale.casesize = "10";
+    for (const auto& c : lower) {
+        sale.qnt_unit = c.unit;
+        sale.case_qnt = c.cases;
+        sale.quantity = c.quantity;
+        EXPECT_EQ(print(RowBuilder('M', "QNT_IN_LWR_UNIT", 1).column(3).picture("999")), c.shown) << c.unit;
+    }
+}
+
+TEST_F(Columns, QuantitiesWithTheirFreeGoodsAndDeals) {
+    const auto together = RowBuilder('M', "QNT_FREE_DEAL", 1).column(15);
+    sale.quantity = 10;
+    sale.free = "2";
+    sale.deal = "10";
+    context.table.mdeal_seperator = "(";
+    EXPECT_EQ(print(together), "10  (2+10)     ");
+    sale.deal.clear();
+    context.item.mfree_qnt = 2;
+    EXPECT_EQ(print(together), "10+2           ");
+    context.item.mfree_qnt = Decimal("0.5");
+    EXPECT_EQ(print(together), "10+.5          ");
+    sale.quantity = Decimal("2.5");
+    context.table.qnt_deci = 2;
+    context.table.mqnt_w_dec_zero = 1;
+    EXPECT_EQ(print(RowBuilder('M', "QNT_FREE", 1).column(8)), "2.5+.5  ");
+
+    context.item.mfree_qnt = 0;
+    EXPECT_EQ(print(RowBuilder('M', "FREE_QNT", 1).column(2).picture("99")), " 0");
+    EXPECT_TRUE(context.column.yes_data);
+}
+
+TEST_F(Columns, RatesInTheirSeveralForms) {
+    Document document;
+    SaleDocument retail;
+    retail.header.sale_type = 'R';
+    document.rows = retail;
+    context.document = &document;
+    sale.case_qnt = 2;
+    sale.boxsize = 10;
+    sale.quantity = 5;
+    sale.sale_price = 250;
+    // 250 for 2 x 10 + 5 loose units
+    EXPECT_EQ(print(RowBuilder('M', "SALE_PRICE", 1).column(6).picture("999.99")), " 10.00");
+    context.document = nullptr;
+
+    sale.case_qnt = 0;
+    sale.quantity = 1;
+    sale.sale_price = 118;
+    sale.gst = 18;
+    EXPECT_EQ(print(RowBuilder('M', "RATEDIVTAX", 1).column(6).picture("999.99")), "100.00");
+    EXPECT_EQ(context.line.ratedivtax, Decimal(100));
+
+    sale.sale_price = 100;
+    sale.discount = 10;
+    EXPECT_EQ(print(RowBuilder('M', "RATEMINUSDIS", 1).column(8)), " 90.00  ");
+
+    sale.gst = 0;
+    sale.ic = 5;
+    sale.discount = 12;
+    const auto less_tax = RowBuilder('M', "DISCMINTAX", 1).column(6).picture("99.99");
+    EXPECT_EQ(print(less_tax), "+7.00 ");
+    sale.discount = 5;
+    EXPECT_EQ(print(less_tax), "      ");
+
+    sale.mrp = 100;
+    context.line.prop_net_rate = 80;
+    EXPECT_EQ(print(RowBuilder('M', "MRP_NRT_DFPER", 1).column(7)), "  20.00");
+
+    rows::Purch1 purchase;
+    purchase.wh_sl_rate = Decimal("45.5");
+    context.form = format::Format("F", {RowBuilder('M', "RATEPLUSTAX", 1).column(8)});
+    build_item_columns(context);
+    context.column = {};
+    column_step(context, context.columns.dfld_array.front(), {.row = &purchase, .item = &item});
+    EXPECT_EQ(context.column.mfld.text(), " 45.50  ");
+}
+
+TEST_F(Columns, UnitsNameTheUnitThatTheQuantityWasShownIn) {
+    context.table.unit_names = {{1, "TAB"}, {2, "BOX"}, {3, "CARTON"}};
+    item.unit_code1 = 1;
+    item.unit_code2 = 2;
+    item.unit_code3 = 3;
+    context.table.mqnt_to_case = 1;
+    sale.casesize = "12";
+    const auto line = [&] {
+        context.frame.is_preview = true;
+        context.form = format::Format("F", {RowBuilder('M', "QUANTITY", 1).column(3).picture("999"),
+                                            RowBuilder('M', "QNT_UNIT", 2).column(4)});
+        build_item_columns(context);
+        context.column = {};
+        context.table.is_case = false;
+        for (const auto& column : context.columns.dfld_array)
+            column_step(context, column, {.row = &sale, .item = &item});
+        return context.column.mfld.text();
+    };
+    sale.quantity = 24;
+    EXPECT_EQ(line(), "  2BOX ");
+    sale.quantity = 25;
+    EXPECT_EQ(line(), " 25TAB ");
+
+    EXPECT_EQ(print(RowBuilder('M', "3RD_UNIT", 1).column(4)), "CART");
+    EXPECT_FALSE(context.column.yes_data);
+    sale.free = "2";
+    EXPECT_EQ(print(RowBuilder('M', "FREE_UNIT", 1).column(4)), "TAB ");
+    sale.deal = "10";
+    EXPECT_EQ(print(RowBuilder('M', "FREE_UNIT", 1).column(4)), "    ");
+    EXPECT_TRUE(context.column.xtext.isEmpty());
+    sale.quantity = 0;
+    EXPECT_EQ(print(RowBuilder('M', "LOWER_UNIT", 1).column(4)), "    ");
+    EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "    ");
+    sale.quantity = 2;
+    sale.sale_price = 20;
+    sale.rate_of = 'C';
+    EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "BOX ");
+}
+
+TEST_F(Columns, SchemesByPercentageAmountOrRate) {
+    sale.s_rec_no = 4;
+    const auto percent = RowBuilder('M', "DISC_SCM", 1).column(7).picture("9999.99");
+    context.table.schemes[{'S', 4}] = {.per = 10};
+    EXPECT_EQ(print(percent), " 10.00%");
+    context.table.schemes[{'S', 4}] = {.on_amt = 5};
+    EXPECT_EQ(print(percent), "Rs   5.00");
+    EXPECT_EQ(print(percent, {RowBuilder('M', "RATE_SCM", 2).column(6)}), "       ");
+    context.table.schemes[{'S', 4}] = {.amount = 3};
+    EXPECT_EQ(print(RowBuilder('M', "RATE_SCM", 1).column(6)), "  3.00");
+    context.table.schemes.clear();
+    EXPECT_EQ(print(percent), "       ");
+    EXPECT_FALSE(context.column.yes_data);
+}
+
+TEST_F(Columns, UnderFreeAlignmentTheQuantityEndsInTheSignOfItsFreeGoods) {
+    const auto quantity =
+        RowBuilder('M', "QUANTITY", 1).column(3).picture("999").separators(' ', '|').blanks(0, 1);
+    const auto aligned = setting("QNT_FREE_ALIGN", "1");
+    sale.quantity = 10;
+    sale.free = "2";
+    EXPECT_EQ(print(quantity, {aligned}), " 10+ ");
+    sale.deal = "10";
+    EXPECT_EQ(print(quantity, {aligned}), " 10/ ");
+    EXPECT_EQ(context.column.xtext, " 10/ ");
+    EXPECT_EQ(print(quantity), " 10 |");
+    sale.quantity = 0;
+    EXPECT_EQ(print(quantity, {aligned}), "  0");
+}
+
+TEST_F(Columns, TheBasicRateTakesOffTheTaxThatTheRateCarries) {
+    const auto basic = RowBuilder('M', "BAS_RATE", 1).column(6).picture("999.99");
+    sale.s_rec_no = 8;
+    sale.quantity = 10;
+    sale.sale_price = 1050;
+    sale.ic = 5;
+    EXPECT_EQ(print(basic), "105.00");
+    sale.tax_in_rt = 'Y';
+    context.item.mvat_amt = 50;
+    // 105 less the tax of a unit, 50 / 10
+    EXPECT_EQ(print(basic), "100.00");
+    sale.tax_in_rt = ' ';
+    context.table.vat_effects.insert({'S', 8});
+    EXPECT_EQ(print(basic), "100.00");
+    context.table.vat_effects.clear();
+    context.frame.mgst_bill = true;
+    sale.tax_in_rt = 'Y';
+    sale.sale_price = 1180;
+    sale.gst = 18;
+    EXPECT_EQ(print(basic), "100.00");
+}
+
 } // namespace
 } // namespace billprint

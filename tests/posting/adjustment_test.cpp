@@ -127,7 +127,7 @@ TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
     rcpt_adj(db, tadj, customer, {});
     row("DN/4").amount = 118;
     save(draft);
-    EXPECT_EQ(db.value<int>("SELECT adj_amt FROM return1"), 0);
+    EXPECT_EQ(db.value<int>("SELECT adj_amt FROM return1"), 118);
 
     tadj.clear();
     pymt_adj(db, tadj, customer, {});

@@ -2,6 +2,8 @@
 #include "dbupkeep/triggers.h"
 #include "samples/audit.h"
 #include "samples/random_run.h"
+#include "session/year.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/scripted_prompter.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -12,7 +14,7 @@ namespace {
 using testing::IsEmpty;
 
 /// The small year that the sample generator made before versions were recorded, brought up to date as an
-/// opening does it.
+/// opening does it, and with its balances corrected once.
 class EarlierCompany : public testing::Test {
 protected:
     static QString loaded(const QString& name) {
@@ -26,6 +28,10 @@ protected:
         ScriptedPrompter user;
         dbupkeep::sql_triger(db, user);
         EXPECT_EQ(user.messages(), QStringList());
+        // Its running totals were kept by the earlier rules, by which card takings, note lines and the
+        // settled figures of drafts and notes did not count; the balance correction works them out once.
+        const YearSettings settings = YearSettings::read(db);
+        stock::cor_bal({db, settings});
     }
 
     TestCompany company;

@@ -16,7 +16,7 @@ int step_count() {
 /// By its seed a run has estimates that do not count, or that count under either setting.
 class RandomWork : public testing::TestWithParam<unsigned> {};
 
-TEST_P(RandomWork, LeavesStockAndLedgerTotalsTrueAfterEveryStep) {
+TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     constexpr std::array settings{"adj_est_sl_pur = 'N'", "adj_est_sl_pur = 'Y'", "stk_ded_mth = -1"};
     TestCompany company;
     db::Connection& db = company.db();
@@ -28,6 +28,7 @@ TEST_P(RandomWork, LeavesStockAndLedgerTotalsTrueAfterEveryStep) {
         ASSERT_THAT(stock_faults(db), testing::IsEmpty()) << done;
         ASSERT_THAT(ledger_faults(db), testing::IsEmpty()) << done;
         ASSERT_THAT(serial_faults(db), testing::IsEmpty()) << done;
+        ASSERT_THAT(settlement_faults(db), testing::IsEmpty()) << done;
     }
 }
 

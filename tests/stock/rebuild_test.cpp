@@ -92,8 +92,8 @@ TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     EXPECT_EQ(row("p_rec_no, quantity", "c_order3 ORDER BY auto_id"), QString("%1|15 %1|5").arg(bought[0]));
     EXPECT_EQ(row("stock, stock1", "purch1 ORDER BY p_rec_no"), "5|50 11|110 0|0 3|30 0|0");
     EXPECT_EQ(of_item(tablet, "stock_qnt, stock1_qnt, bstock_qnt, bstock1_qn"), "19|190|19|190");
-    // Cases start from the quantities as written, (10 + 11 + 3 + 4) / 5, and lose the 6.5 packs sold.
-    EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "4.3|3.8");
+    // Cases count the packs left, free, short and loose ones too, as the triggers do: 19 / 5.
+    EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "3.8|3.8");
 }
 
 TEST_F(StockRebuild, LessThanALooseUnitCountsOnlyInPacksAndATwinWithoutItsItemIsEmptied) {
@@ -373,10 +373,9 @@ TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
         books.opening_stock().line(item, 5000, 10).save();
     for (int step = 0; step < 300; ++step)
         run.step();
-    // Where the rules differ: the rebuild finds a batch for every line, counts returns in packs and gives a
-    // cancelled document no draws; the correction counts a note's lines, and no return beside a sale.
-    db.exec("DELETE FROM return1 WHERE retail = 'Y' OR status = 'X' OR salepur = 'J' AND with_bill <> 'Y'");
-    db.exec("DELETE l FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur IN ('L', 'X')");
+    // Where the rules differ: the rebuild finds a batch for every line and gives a cancelled document no
+    // draws.
+    db.exec("DELETE FROM return1 WHERE status = 'X'");
     // A moved draw takes its own quantity, where the rebuild draws what its line asks. A transfer, a
     // conversion and a return line are made to ask what their draws took; a sale line, whose quantity has
     // more parts, is left out.

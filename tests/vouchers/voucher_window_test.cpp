@@ -1,4 +1,5 @@
 #include "framework/date_box.h"
+#include "framework/line_rows.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
@@ -7,6 +8,8 @@
 #include "support/windows/window_test.h"
 #include "vouchers/ui/screens.h"
 #include "vouchers/ui/voucher_window.h"
+
+#include <QScrollArea>
 
 namespace {
 
@@ -407,6 +410,85 @@ TEST_F(VoucherWindow, TheListOfVouchersIsNarrowedByTypeAndAccount) {
     press("Enter");
     EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 2");
     EXPECT_EQ(text_of("TXTPARTY1"), "SBI BANK");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, AChangedVoucherKeepsItsBranchAndADatedOneTakesTheChosenBranch) {
+    db.exec("INSERT INTO branch (br_code, br_name) VALUES (7, 'SATARA'), (8, 'PUNE')");
+    books.voucher("2025-06-02").debit(expense, 10).credit(supplier, 10).set("br_code", 8).save();
+    for (const char setting : {'N', 'Y'}) {
+        db.exec("UPDATE ac_dbf SET ask_branch = ?", {setting});
+        reload();
+        open(Command{"VOUCHAR", {1}});
+        EXPECT_EQ(shows("cboBranch"), setting == 'Y');
+        if (setting == 'Y') {
+            EXPECT_EQ(text_of("cboBranch"), "PUNE");
+        }
+        find<QWidget>("EDtComment").setFocus();
+        type("FREIGHT PAID");
+        press("Alt+S");
+        EXPECT_THAT(prompter.take_messages(), IsEmpty()) << setting;
+        EXPECT_THAT(db.all<int>("SELECT br_code FROM vouchar WHERE vno = 1"), ElementsAre(8, 8)) << setting;
+        press("Alt+X");
+    }
+
+    open("SINGLE_VOUCHAR");
+    find<ui::ChoiceField>("cboBranch").set_value(7);
+    type("\n\nVE\nR1\n");
+    find<QWidget>("TXT_S_DATE0").setFocus();
+    type("01/06/25\nFR\n100\n\n");
+    press("Esc");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_THAT(db.all<int>("SELECT br_code FROM vouchar WHERE vno = 2"), ElementsAre(7, 7));
+}
+
+} // namespace
+namespace {
+
+TEST_F(VoucherRows, ARowAddedBelowTheViewIsScrolledIntoSight) {
+    type("\nFR\n100\n\n");
+    for (int row = 1; row <= 10; ++row) {
+        type("\nRE\n1\n\n");
+        const QString side = QString("TXTDRCR%1").arg(row + 1);
+        ASSERT_EQ(focused(), side);
+        const QWidget& box = find(side);
+        const QWidget* view = find<ui::LineRows>("FRMVCH").view().viewport();
+        const QRect seen(view->mapToGlobal(QPoint()), view->size());
+        EXPECT_TRUE(seen.contains(QRect(box.mapToGlobal(QPoint()), box.size()))) << side.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VoucherWindow, ARowThatAnExpenseVoucherDropsTakesItsAllocationsAlong) {
+    books.bank("SBI BANK");
+    open("PROD_VOUCHAR");
+    type("\n01/06/25\n\n\nFR\n100\n\n\nSB\n150\n\n\nVE\n");
+    EXPECT_EQ(focused(), "TXTDRCRAMT2");
+    press("Enter", [&] {
+        type("50\n");
+        press("Enter");
+    });
+    type("\n");
+    EXPECT_EQ(focused(), "EDtComment");
+    // Balanced at the second row, the third goes; made again, it is given no allocation.
+    find<QWidget>("TXTDRCRAMT1").setFocus();
+    type("100\n\n");
+    EXPECT_FALSE(shows("TXTDRCR2"));
+    find<QWidget>("TXTDRCRAMT1").setFocus();
+    type("150\n\n\nVE\n");
+    EXPECT_EQ(text_of("TXTDRCRAMT2"), "50.00");
+    press("Esc");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_THAT(db.all<int>("SELECT amount FROM vouchar ORDER BY v_rec_no"), ElementsAre(100, 150, 50));
+    EXPECT_THAT(splits(), IsEmpty());
 }
 
 } // namespace

@@ -1,19 +1,10 @@
-#include "books/cash_paid_register.h"
-#include "books/register_output.h"
+#include "books/ui/cash_register_window.h"
 #include "books/ui/screens.h"
-#include "framework/date_box.h"
-#include "framework/fields.h"
-#include "framework/grid.h"
-#include "framework/grid_footer.h"
 #include "framework/output/delivery.h"
-#include "framework/output/report_layout.h"
-#include "framework/window.h"
-#include "session/colours.h"
 #include "session/session.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 
 namespace books {
 namespace {
@@ -26,7 +17,8 @@ constexpr ui::ButtonKind cmdexcel{"cmdExcel", "Excel", "export"};
 constexpr ui::ButtonKind cmdexit{"cmdExit", "E&xit", "exit"};
 
 enum class PaidView { ByDate, ByParty };
-enum ByDateColumn { date_column, name_column, address_column, tin_column, cash_column };
+/// The date-wise column that a typed letter jumps by.
+constexpr int name_column = 1;
 
 /// A narration to leave out.
 struct Exclusion {
@@ -55,31 +47,19 @@ ui::Columns<RegisterRow> by_party_columns() {
 
 /// The cash paid to suppliers in a period, day by day or by party, with narrations to leave out and an
 /// amount filter.
-class FrmCashPReg : public ui::Window {
+class FrmCashPReg : public CashRegisterWindow {
 public:
-    explicit FrmCashPReg(const dispatch::Opening& opening) : Window(opening) {
+    explicit FrmCashPReg(const dispatch::Opening& opening) : CashRegisterWindow(opening) {
         add_register_form();
-        add_filter_form();
-        register_form_->on_activate(register_form_->guard([this] {
-            if (!gathered_) {
-                gathered_ = true;
-                get_data(PaidView::ByDate);
-            }
-        }));
+        add_filter_form([this] { arrange_data(view_); });
+        gather_once([this] { get_data(PaidView::ByDate); });
         show_form(register_form_);
     }
 
 private:
     void add_register_form() {
-        register_form_ =
-            add_form({"frmCashP_reg", "Cash Paid Register", ui::Look::CashBook, ui::Extent::Tall});
-        auto* criteria = register_form_->add(new ui::FieldRows);
-        dates_ = criteria->add("Date From :",
-                               new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEnd));
-        dates_->from_box()->setObjectName("txtDtFrom");
-        dates_->to_box()->setObjectName("txtDtTo");
-        party_ = criteria->add(
-            "Party :", new ui::ChoiceField("cboParty", {{"All", 0}, {"With TIN", 1}, {"Without TIN", 2}}));
+        ui::FieldRows* criteria =
+            add_criteria({"frmCashP_reg", "Cash Paid Register", ui::Look::CashBook, ui::Extent::Tall});
         narrations_ = criteria->add("Narration to Exclude :", narrations_);
         narrations_->set_lines_wanted(3);
         narrations_->set_rows({{}});
@@ -87,20 +67,11 @@ private:
 
         register_form_->add(by_date_, 1)->jump_by_letter(name_column);
         register_form_->add(by_party_, 1);
-        const QColor total = ui::from_stored(session().colours().rpt_fore.grd_child_cbook);
-        by_date_->style_rows([total](const RegisterRow& row) {
-            return row.is_total ? ui::RowStyle{.fore = total} : ui::RowStyle{};
-        });
         for (ui::Grid<RegisterRow>* grid : {by_date_, by_party_})
             grid->on_activate([](const RegisterRow&) {});
-        auto* footer = register_form_->add(new ui::GridFooter(by_date_));
-        footer->place(total_, 0, cash_column);
+        show_totals(by_date_);
 
-        ui::HotKey* search_tile = register_form_->add_hot_key(Qt::Key_F7, "Search", [this] {
-            open_over(filter_form_);
-            amount_->setFocus();
-        });
-        search_tile->setToolTip("Search");
+        add_search_key("Search");
         view_tile_ = register_form_->add_hot_key(Qt::Key_F3, "Party Summ.", [this] { switch_view(); });
         view_tile_->setToolTip("Party Summary");
         register_form_->add_print_key([this] { print(); })->setToolTip("Print This Report");
@@ -118,15 +89,9 @@ private:
                 dates_->from_box()->setFocus();
         });
 
-        const auto gather_on_confirm = [this](ui::Leave leave) {
-            if (leave.confirmed())
-                get_data(view_);
-        };
-        for (ui::DateBox* box : {dates_->from_box(), dates_->to_box()}) {
-            register_form_->chain().on_leave(box, gather_on_confirm);
+        gather_on_criteria([this] { get_data(view_); });
+        for (ui::DateBox* box : {dates_->from_box(), dates_->to_box()})
             register_form_->chain().on_key(box, Qt::Key_Escape, [this] { exit(); });
-        }
-        party_->on_change(register_form_->guard([this] { get_data(view_); }));
         register_form_->chain().on_key(party_, Qt::Key_Escape, [this] { dates_->to_box()->setFocus(); });
     }
 
@@ -192,25 +157,8 @@ private:
         by_date_->setFocus();
     }
 
-    void add_filter_form() {
-        filter_form_ = add_form({"frmFilter", "Search", ui::Look::CashBook});
-        auto* fields = filter_form_->add(new ui::FieldRows);
-        amount_ =
-            fields->add("Amount  :", new ui::NumberField("TxtAmt", {.digits = 7, .blank_when_zero = true}));
-        test_ = fields->add("Criteria  :",
-                            new ui::ChoiceField("cboCriteria", {{"Greater Than", 0}, {"Less Than", 1}}));
-        filter_form_->add_button(ui::cmdok, [this] { apply_filter(); });
-        filter_form_->chain().on_key(amount_, Qt::Key_Return, [this] { apply_filter(); });
-    }
-
-    void apply_filter() {
-        filter_form_->dismiss();
-        arrange_data(view_);
-    }
-
     PaidCriteria criteria() const {
-        PaidCriteria criteria{.period = {dates_->from(), dates_->to()},
-                              .party = static_cast<PartyType>(party_->code())};
+        PaidCriteria criteria{.period = period(), .party = party()};
         for (const Exclusion& row : narrations_->rows())
             if (!row.narr.trimmed().isEmpty())
                 criteria.excluded << row.narr;
@@ -227,10 +175,10 @@ private:
 
     void arrange_data(PaidView view) {
         view_ = view;
-        const Decimal amount = amount_->value();
-        const AmountTest test = static_cast<AmountTest>(test_->code());
+        const Decimal limit = amount();
+        const AmountTest test = amount_test();
         for (ui::Grid<RegisterRow>* grid : {by_date_, by_party_}) {
-            grid->set_filter([amount, test](const RegisterRow& row) { return passes(row, amount, test); });
+            grid->set_filter([limit, test](const RegisterRow& row) { return passes(row, limit, test); });
             grid->set_current_line(0);
         }
         const bool by_date = view == PaidView::ByDate;
@@ -243,15 +191,8 @@ private:
     /// The register as it is shown, in a preview from which it is printed.
     void print() {
         const bool by_party = view_ == PaidView::ByParty;
-        const RegisterPrint lines =
-            cash_paid_print((by_party ? by_party_ : by_date_)->shown_rows(), by_party, register_.total);
-        ui::ReportLayout report{.heading = "Cash Paid Register",
-                                .qualifier = lines.qualifier,
-                                .columns = lines.columns,
-                                .width = lines.width};
-        for (const RegisterPrint::Line& line : lines.lines)
-            report.lines.push_back({line.text, line.is_total});
-        ui::show_report_layout(session(), report, this);
+        print_register("Cash Paid Register", cash_paid_print((by_party ? by_party_ : by_date_)->shown_rows(),
+                                                             by_party, register_.total));
     }
 
     void switch_view() {
@@ -259,23 +200,15 @@ private:
         (view_ == PaidView::ByDate ? by_date_ : by_party_)->setFocus();
     }
 
-    ui::Form* register_form_ = nullptr;
-    ui::Form* filter_form_ = nullptr;
-    ui::DateRange* dates_ = nullptr;
-    ui::ChoiceField* party_ = nullptr;
     ui::Grid<Exclusion>* narrations_ =
         new ui::Grid<Exclusion>("grdNarr", {{"", &Exclusion::narr, ui::Chars{50}}});
     ui::Grid<RegisterRow>* by_date_ = new ui::Grid<RegisterRow>("grdCashRec", by_date_columns());
     ui::Grid<RegisterRow>* by_party_ = new ui::Grid<RegisterRow>("grdCashRec", by_party_columns());
-    QLabel* total_ = ui::value_label("LBLDRBAL");
     ui::TextField* narration_field_ = nullptr;
     ui::HotKey* view_tile_ = nullptr;
     ui::Button* excel_ = nullptr;
-    ui::NumberField* amount_ = nullptr;
-    ui::ChoiceField* test_ = nullptr;
     PaidRegister register_;
     PaidView view_ = PaidView::ByDate;
-    bool gathered_ = false;
 };
 
 } // namespace

@@ -1,17 +1,8 @@
 #include "books/cash_received_register.h"
-#include "books/register_output.h"
+#include "books/ui/cash_register_window.h"
 #include "books/ui/screens.h"
-#include "framework/date_box.h"
-#include "framework/fields.h"
-#include "framework/grid.h"
-#include "framework/grid_footer.h"
 #include "framework/output/delivery.h"
-#include "framework/output/report_layout.h"
-#include "framework/window.h"
-#include "session/colours.h"
 #include "session/session.h"
-
-#include <QLabel>
 
 namespace books {
 namespace {
@@ -24,7 +15,8 @@ constexpr ui::ButtonKind cmdback{"cmdBack", "&Back", "back", "Go Back"};
 constexpr ui::ButtonKind cmdexcel{"cmdExcel", "Excel", "export", "Send to MS Excel"};
 constexpr ui::ButtonKind cmdexit{"cmdExit", "E&xit", "exit", "Exit"};
 
-enum ByDateColumn { date_column, name_column, address_column, tin_column, cash_column };
+/// The date-wise column that a typed letter jumps by.
+constexpr int name_column = 1;
 
 ui::Columns<RegisterRow> by_date_columns() {
     return {{" Date",
@@ -52,52 +44,29 @@ ui::Columns<RegisterRow> by_day_columns() {
 }
 
 /// The cash that customers paid in a period, day by day, by party or by day, with an amount filter.
-class FrmCashRecReg : public ui::Window {
+class FrmCashRecReg : public CashRegisterWindow {
 public:
-    explicit FrmCashRecReg(const dispatch::Opening& opening) : Window(opening) {
+    explicit FrmCashRecReg(const dispatch::Opening& opening) : CashRegisterWindow(opening) {
         add_register_form();
-        add_filter_form();
-        register_form_->on_activate(register_form_->guard([this] {
-            if (!gathered_) {
-                gathered_ = true;
-                get_data(ReceivedView::ByDate);
-            }
-        }));
+        add_filter_form([this] {
+            get_data(view_ == ReceivedView::ByParty ? ReceivedView::ByParty : ReceivedView::ByDate);
+        });
+        gather_once([this] { get_data(ReceivedView::ByDate); });
         show_form(register_form_);
     }
 
 private:
     void add_register_form() {
-        register_form_ =
-            add_form({"frmCashRec_reg", "Cash Received Register", ui::Look::CashBook, ui::Extent::Tall});
-        auto* criteria = register_form_->add(new ui::FieldRows);
-        dates_ = criteria->add("Date From :",
-                               new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEnd));
-        dates_->from_box()->setObjectName("txtDtFrom");
-        dates_->to_box()->setObjectName("txtDtTo");
-        party_ = criteria->add(
-            "Party :", new ui::ChoiceField("cboParty", {{"All", 0}, {"With TIN", 1}, {"Without TIN", 2}}));
-
-        const QColor total = ui::from_stored(session().colours().rpt_fore.grd_child_cbook);
+        add_criteria({"frmCashRec_reg", "Cash Received Register", ui::Look::CashBook, ui::Extent::Tall});
         register_form_->add(by_date_, 1)->jump_by_letter(name_column);
-        by_date_->style_rows([total](const RegisterRow& row) {
-            return row.is_total ? ui::RowStyle{.fore = total} : ui::RowStyle{};
-        });
         register_form_->add(by_party_, 1);
         register_form_->add(by_day_, 1);
         by_day_->set_filter(&RegisterRow::is_total);
         for (ui::Grid<RegisterRow>* grid : {by_date_, by_party_, by_day_})
             grid->on_activate([](const RegisterRow&) {});
-        auto* footer = register_form_->add(new ui::GridFooter(by_date_));
-        footer->place(total_, 0, cash_column);
+        show_totals(by_date_);
 
-        register_form_
-            ->add_hot_key(Qt::Key_F7, "Search",
-                          [this] {
-                              open_over(filter_form_);
-                              amount_->setFocus();
-                          })
-            ->setToolTip("Search value");
+        add_search_key("Search value");
         register_form_->add_hot_key(Qt::Key_F3, "Party Summ.", [this] { show_view(ReceivedView::ByParty); })
             ->setToolTip("Party Summary");
         register_form_->add_hot_key(Qt::Key_F5, "Date Summ.", [this] { show_view(ReceivedView::ByDay); })
@@ -114,37 +83,14 @@ private:
                 show_view(ReceivedView::ByDate);
         });
 
-        for (ui::DateBox* box : {dates_->from_box(), dates_->to_box()})
-            register_form_->chain().on_leave(box, [this](ui::Leave leave) {
-                if (leave.confirmed())
-                    get_data(view_);
-            });
+        gather_on_criteria([this] { get_data(view_); });
         register_form_->chain().on_key(dates_->to_box(), Qt::Key_Escape,
                                        [this] { dates_->from_box()->setFocus(); });
-        party_->on_change(register_form_->guard([this] { get_data(view_); }));
-    }
-
-    void add_filter_form() {
-        filter_form_ = add_form({"frmFilter", "Search", ui::Look::CashBook});
-        auto* fields = filter_form_->add(new ui::FieldRows);
-        amount_ =
-            fields->add("Amount  :", new ui::NumberField("TxtAmt", {.digits = 7, .blank_when_zero = true}));
-        test_ = fields->add("Criteria  :",
-                            new ui::ChoiceField("cboCriteria", {{"Greater Than", 0}, {"Less Than", 1}}));
-        filter_form_->add_button(ui::cmdok, [this] { apply_filter(); });
-        filter_form_->chain().on_key(amount_, Qt::Key_Return, [this] { apply_filter(); });
-    }
-
-    void apply_filter() {
-        filter_form_->dismiss();
-        get_data(view_ == ReceivedView::ByParty ? ReceivedView::ByParty : ReceivedView::ByDate);
     }
 
     void get_data(ReceivedView view) {
-        register_ =
-            cash_received_register(session().year(), {.period = {dates_->from(), dates_->to()},
-                                                      .party = static_cast<PartyType>(party_->code())});
-        amount_taken_ = amount_->value();
+        register_ = cash_received_register(session().year(), {.period = period(), .party = party()});
+        amount_taken_ = amount();
         by_date_->set_rows(register_.by_date);
         by_party_->set_rows(register_.by_party);
         by_day_->set_rows(register_.by_date);
@@ -155,7 +101,7 @@ private:
     void show_view(ReceivedView view) {
         view_ = view;
         const Decimal amount = amount_taken_;
-        const AmountTest test = static_cast<AmountTest>(test_->code());
+        const AmountTest test = amount_test();
         for (ui::Grid<RegisterRow>* grid : {by_date_, by_party_})
             grid->set_filter(
                 [amount, test](const RegisterRow& row) { return passes_received(row, amount, test); });
@@ -178,42 +124,27 @@ private:
     }
 
     void print() {
-        const RegisterPrint lines = cash_received_print(shown_grid()->shown_rows(), view_, register_.total);
-        ui::ReportLayout report{.heading = "Cash Received Register",
-                                .qualifier = lines.qualifier,
-                                .columns = lines.columns,
-                                .width = lines.width};
-        for (const RegisterPrint::Line& line : lines.lines)
-            report.lines.push_back({line.text, line.is_total});
-        ui::show_report_layout(session(), report, this);
+        print_register("Cash Received Register",
+                       cash_received_print(shown_grid()->shown_rows(), view_, register_.total));
     }
 
     void export_view() {
         const bool by_date = view_ == ReceivedView::ByDate;
-        ui::export_workbook(session(),
-                            cash_received_workbook(session().context(),
-                                                   by_date ? register_.by_date : by_party_->shown_rows(),
-                                                   by_date ? ReceivedView::ByDate : ReceivedView::ByParty,
-                                                   {dates_->from(), dates_->to()}),
-                            "CASHRCVDSTMT");
+        ui::export_workbook(
+            session(),
+            cash_received_workbook(session().context(), by_date ? register_.by_date : by_party_->shown_rows(),
+                                   by_date ? ReceivedView::ByDate : ReceivedView::ByParty, period()),
+            "CASHRCVDSTMT");
     }
 
-    ui::Form* register_form_ = nullptr;
-    ui::Form* filter_form_ = nullptr;
-    ui::DateRange* dates_ = nullptr;
-    ui::ChoiceField* party_ = nullptr;
     ui::Grid<RegisterRow>* by_date_ = new ui::Grid<RegisterRow>("grdCashRec", by_date_columns());
     ui::Grid<RegisterRow>* by_party_ = new ui::Grid<RegisterRow>("grdCashRec", by_party_columns());
     ui::Grid<RegisterRow>* by_day_ = new ui::Grid<RegisterRow>("grdCashRec", by_day_columns());
-    QLabel* total_ = ui::value_label("LBLDRBAL");
     ui::Button* back_ = nullptr;
     ui::Button* excel_ = nullptr;
-    ui::NumberField* amount_ = nullptr;
-    ui::ChoiceField* test_ = nullptr;
     ReceivedRegister register_;
     Decimal amount_taken_; ///< at the last gathering
     ReceivedView view_ = ReceivedView::ByDate;
-    bool gathered_ = false;
 };
 
 } // namespace

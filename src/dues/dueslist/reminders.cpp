@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/picture.h"
 #include "messaging/bulk_sms.h"
+#include "messaging/sms_template.h"
 #include "messaging/web_service.h"
 #include "messaging/whatsapp_queue.h"
 #include "session/session.h"
@@ -16,12 +17,6 @@ namespace dues {
 namespace {
 
 const QString for_prog = "DUES LIST";
-
-/// The amount in `width` characters with two decimals and no grouping; asterisks when it needs more.
-QString amount_in(Decimal amount, int width) {
-    const QString text = amount.round(2).text(2);
-    return text.size() > width ? QString(width, '*') : text;
-}
 
 /// The settings and template of a run, or none when the user has been told what is missing.
 struct SmsRun {
@@ -79,35 +74,12 @@ void send_documents(Session& session, const SmsRun& run,
 } // namespace
 
 QString fill_template(const QString& text, const QString& party, Decimal amount, const QString& firm) {
-    QString message = text;
-    int found = 0;
-    for (const char* name : {"LEDNAME", "AMOUNT", "BEFDT", "CNAME"}) {
-        const QString opening = QString("<XXX") + name;
-        const qsizetype start = text.indexOf(opening);
-        if (start < 0)
-            continue;
-        ++found;
-        qsizetype end = -1;
-        for (int k = 0; k < found; ++k)
-            end = text.indexOf('>', end + 1);
-        if (end < start)
-            continue;
-        const QString placeholder = text.mid(start, end - start + 1);
-        const qsizetype comma = placeholder.indexOf(',');
-        const int width =
-            comma < 0 ? 0 : placeholder.mid(comma + 1, placeholder.size() - comma - 2).trimmed().toInt();
-        QString value;
-        if (opening.endsWith("LEDNAME"))
-            value = messaging::url_encode(party.left(width).trimmed());
-        else if (opening.endsWith("AMOUNT"))
-            value = amount_in(amount, width);
-        else if (opening.endsWith("BEFDT"))
-            value = "Before 31st March";
-        else
-            value = firm.trimmed().left(width).trimmed();
-        message.replace(placeholder, value);
-    }
-    return message;
+    using Fit = messaging::TemplateValue::Fit;
+    return messaging::fill_template(
+        text, {{.word = "LEDNAME", .text = party, .fit = Fit::Cut, .percent_encoded = true},
+               {.word = "AMOUNT", .text = amount.round(2).text(2), .fit = Fit::Digits},
+               {.word = "BEFDT", .text = "Before 31st March", .fit = Fit::Whole},
+               {.word = "CNAME", .text = firm, .fit = Fit::Cut}});
 }
 
 QString whatsapp_text(const QString& party, Decimal amount, const QString& firm) {

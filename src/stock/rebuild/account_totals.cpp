@@ -32,11 +32,10 @@ struct Note {
     int credit_nt = 0, ledcode = 0, against = 0;
     bool with_bill = false, eff_amount = false, eff_tax_ac = false;
     Decimal amount, tax_amt, add_less;
-    /// A note's lines count as if their value stood in `amount` and their taxes in `tax_amt`.
-    std::optional<Decimal> lines_value, lines_tax;
+    Decimal line_value, line_tax; ///< What the note's lines, one for each tax rate, add up to.
 };
 DB_ROW(Note, salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, tax_amt,
-       add_less, lines_value, lines_tax)
+       add_less, line_value, line_tax)
 
 class AccountTotals {
 public:
@@ -52,17 +51,21 @@ public:
                                 "WHERE bil_status <> 'X' GROUP BY ledcode"));
     }
 
+    /// Only a live sale's card takings count, like the sale itself.
     void post_card_payments() {
         db_.each<CardTakings>(
             "SELECT p.ledcode, SUM(p.amount) AS amount, "
             "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?), a.address1, '')) AS bank FROM pymt_mode p "
-            "JOIN led_dbf a ON a.ledcode = p.ledcode GROUP BY p.ledcode",
+            "JOIN led_dbf a ON a.ledcode = p.ledcode JOIN c_order o ON o.order_no = p.order_no "
+            "WHERE o.bil_status <> 'X' GROUP BY p.ledcode",
             {db::group::bank, db::group::bank_overdraft}, [&](const CardTakings& card) {
                 const int bank = leading_number(card.bank).to_int();
                 debit(bank != 0 ? bank : card.ledcode, card.amount);
             });
-        post("SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
-             "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode NOT IN (-1, -2) GROUP BY o.ledcode");
+        post(
+            "SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
+            "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode NOT IN (-1, -2) AND o.bil_status <> 'X' "
+            "GROUP BY o.ledcode");
     }
 
     void post_money() {
@@ -80,11 +83,10 @@ public:
     void post_returns_and_notes() {
         db_.each<Note>(
             "SELECT salepur, credit_nt, ledcode, against, with_bill, eff_amount, eff_tax_ac, amount, "
-            "tax_amt, add_less, IF(salepur IN ('L', 'X'), "
-            "(SELECT SUM(leading_number(l.prd_amt)) FROM return2 l WHERE l.return_no = r.return_no), 0) "
-            "AS lines_value, IF(salepur IN ('L', 'X'), (SELECT SUM(l.vat_amt + leading_number(l.cst_amt) "
-            "+ l.igst_amt) FROM return2 l WHERE l.return_no = r.return_no), 0) AS lines_tax "
-            "FROM return1 r WHERE status <> 'X'",
+            "tax_amt, add_less, COALESCE(l.line_value, 0) AS line_value, COALESCE(l.line_tax, 0) AS line_tax "
+            "FROM return1 r LEFT JOIN (SELECT return_no, SUM(leading_number(prd_amt)) AS line_value, "
+            "SUM(vat_amt + leading_number(cst_amt) + igst_amt) AS line_tax FROM return2 GROUP BY return_no) l "
+            "ON l.return_no = r.return_no AND r.salepur IN ('L', 'X') WHERE r.status <> 'X'",
             {}, [&](const Note& note) {
                 if (is_note(note.salepur))
                     post_note(note);
@@ -124,29 +126,28 @@ private:
 
     void post_return(const Note& note) {
         const bool is_credited = note.credit_nt == 1;
-        if (is_credited && comes_from_customer(note.salepur)) {
+        // Goods kept back beside a bill, and not taken off it, are owed to the customer like any return.
+        if ((is_credited && comes_from_customer(note.salepur)) ||
+            (note.salepur == ReturnKind::InSale && !note.with_bill)) {
             credit(note.ledcode, note.amount);
             debit(note.against, note.amount);
         } else if (note.salepur == ReturnKind::InPurchase ||
                    (is_credited && goes_to_supplier(note.salepur))) {
             debit(note.ledcode, note.amount);
             credit(note.against, note.amount);
-        } else if (note.salepur == ReturnKind::InSale && !note.with_bill) {
-            debit(note.against, note.amount);
         }
     }
 
-    /// A company's credit note (L) and our debit note to a party (X) debit the party.
+    /// A company's credit note (L) and our debit note to a party (X) debit the party. Its lines add their
+    /// value and tax to what the header gives, so that the note balances.
     void post_note(const Note& note) {
         const bool debits_party = note.credit_nt == (note.salepur == ReturnKind::CompanyNote ? 1 : 0);
-        const Decimal amount = note.eff_amount ? note.amount + note.lines_value.value_or(0) : 0;
-        const Decimal tax = note.tax_amt + note.lines_tax.value_or(0);
-        post_to(note.ledcode, debits_party, amount + tax + note.add_less);
+        const Decimal value = (note.eff_amount ? note.amount : 0) + note.line_value;
+        const Decimal tax = note.tax_amt + note.line_tax;
+        post_to(note.ledcode, debits_party, value + tax + note.add_less);
         post_to(ac_.pur_dis_ac, debits_party == (note.add_less < 0), note.add_less.abs());
-        if (note.against > 0) {
-            post_to(note.against, !debits_party, amount);
-            post_to(note.eff_tax_ac ? ac_.vat_ac : note.against, !debits_party, tax);
-        }
+        post_to(note.against, !debits_party, value);
+        post_to(note.eff_tax_ac ? ac_.vat_ac : note.against, !debits_party, tax);
     }
 
     db::Connection& db_;

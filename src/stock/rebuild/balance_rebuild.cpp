@@ -67,7 +67,10 @@ void set_settled(db::Connection& db, const std::string& table, const std::string
 
 void correct_settled_amounts(db::Connection& db, const Progress& progress) {
     const std::string by_credit_note = "v_rec_no IN (SELECT return_no FROM return1 WHERE credit_nt = 1)";
-    set_settled(db, "led_dbf", "ledcode", "ob_paid", settling('L'));
+    // What is paid on the opening: on the balance itself and on each of its opening bills.
+    set_settled(db, "led_dbf", "ledcode", "ob_paid",
+                settling('L') + " UNION ALL SELECT o.ledcode, s.amount FROM rct_det s "
+                                "JOIN op_date o ON o.o_rec_no = s.sorc_rec WHERE s.sorc_type = 'O'");
 
     progress("Correcting Adj.amount in Draft");
     set_settled(db, "draft", "d_rec_no", "adj_amt", settled_by("'D'"));

@@ -1,6 +1,7 @@
 #include "stock/rebuild/stock_rebuild.h"
 
 #include "core/amounts.h"
+#include "core/text.h"
 #include "db/bulk_insert.h"
 #include "lookups/refresh.h"
 #include "session/session.h"
@@ -15,10 +16,11 @@ namespace {
 struct BatchlessDraw {
     int item_code = 0;
     int boxsize = 0;
+    QString casesize;
     bool retail = false;
     Decimal quantity;
 };
-DB_ROW(BatchlessDraw, item_code, boxsize, retail, quantity)
+DB_ROW(BatchlessDraw, item_code, boxsize, casesize, retail, quantity)
 
 bool keeps_batch_wise_stock(const Year& year) { return year.settings.ac.stk_ded_mth == batch_wise_stock; }
 
@@ -29,12 +31,15 @@ void fill_case_sizes(db::Connection& db, const ListedItems& items) {
             {items.value()});
 }
 
-/// Broken stock is what came back or was broken here, less what was sent on to the maker.
+/// Broken stock is what came back or was broken here, less what was sent on to the maker, in packs: a retail
+/// return's loose units are turned into packs as its line saver turns them.
 void cor_brk_stk(const Year& year, const ListedItems& items) {
     year.db.exec(
         "UPDATE product1 i LEFT JOIN ("
-        " SELECT l.item_code, SUM(IF(r.salepur = 'M', -1, 1) * (l.quantity + free_packs(l.free, l.deal)))"
-        " AS broken FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
+        " SELECT l.item_code, SUM(IF(r.salepur = 'M', -1, 1) * IF(r.retail = 'Y',"
+        " ROUND((l.quantity + free_packs(l.free, l.deal) + l.case_qnt * l.boxsize) / IF(l.boxsize = 0, 1,"
+        " l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
+        " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
         " WHERE (r.salepur IN ('C', 'G', 'M') AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
         " AND " +
             items.has("l.item_code") +
@@ -44,23 +49,26 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
         {year.settings.inf.finyr, items.value(), items.value()});
 }
 
-/// Sales that found no batch lower their items' packs and loose units on side A.
+/// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
+/// sale.
 void count_batchless_sales(db::Connection& db, const ListedItems& items) {
     const auto draws = db.all<BatchlessDraw>(
-        "SELECT l.item_code, l.boxsize, o.sale_type = 'R' AS retail, d.quantity FROM c_order3 d "
+        "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
+        "FROM c_order3 d "
         "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
         "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
             items.has("l.item_code"),
         {items.value()});
-    db::BulkInsert lowered(db, "product1", {"item_code", "stock_qnt", "stock1_qnt"},
-                           "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt - VALUES(stock_qnt), "
-                           "stock1_qnt = stock1_qnt - VALUES(stock1_qnt)");
+    db::BulkInsert lowered(
+        db, "product1", {"item_code", "stock_qnt", "stock1_qnt", "case_stk"},
+        "ON DUPLICATE KEY UPDATE stock_qnt = stock_qnt - VALUES(stock_qnt), "
+        "stock1_qnt = stock1_qnt - VALUES(stock1_qnt), case_stk = case_stk - VALUES(case_stk)");
     for (const BatchlessDraw& draw : draws) {
         const Decimal box = or_one(draw.boxsize);
-        if (draw.retail)
-            lowered.add({draw.item_code, (draw.quantity / box).round(7), draw.quantity});
-        else
-            lowered.add({draw.item_code, draw.quantity, draw.quantity * box});
+        // As the draw's trigger lowers the item: loose units to packs at 3 places, and the cases too.
+        const Decimal packs = draw.retail ? (draw.quantity / box).round(3) : draw.quantity;
+        lowered.add({draw.item_code, packs, draw.retail ? draw.quantity : draw.quantity * box,
+                     (packs / or_one(leading_number(draw.casesize))).round(7)});
     }
     lowered.finish();
 }

@@ -104,9 +104,9 @@ void WorkingSet::count_gross(Totals& totals, const StoredBatch& batch) const {
     totals.packs += batch.stock;
     if (batch.boxsize == 1 || batch.stock1 >= 1)
         totals.units += batch.stock1;
-    const Decimal per_case = is_blank(batch.casesize) ? 1 : leading_number(batch.casesize);
-    totals.cases +=
-        divided_or_zero(listed_.are_all() ? batch.brought.quantity : batch.stock, per_case).round(3);
+    // Free goods and loose units are stock like the rest, and a case size of none or 0 is one pack, as the
+    // triggers count them.
+    totals.cases += (batch.stock / or_one(leading_number(batch.casesize))).round(7);
 }
 
 std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {
@@ -152,7 +152,7 @@ void WorkingSet::write_side_b(const std::unordered_map<int, Remainder>& copied) 
             Totals& totals = item->second.side_b;
             totals.packs += gross.packs;
             totals.units += gross.units;
-            totals.cases += divided_or_zero(gross.packs, leading_number(twin.casesize));
+            totals.cases += (gross.packs / or_one(leading_number(twin.casesize))).round(7);
             totals.move(gross, left, twin.casesize);
         }
         if (left != Remainder{twin.stock, twin.stock1})

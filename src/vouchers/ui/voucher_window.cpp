@@ -715,7 +715,12 @@ private:
         if (debit == credit) {
             comment_->show();
             if (kind_.trims_at_balance) {
-                // The voucher ends at the first finished row up to which it balances.
+                // The voucher ends at the first finished row up to which it balances; what the rows below had
+                // allocated goes with them, lest a row made again at their place inherit it unseen.
+                for (size_t removed = static_cast<size_t>(index) + 1; removed < rows_of_.size(); ++removed)
+                    std::erase_if(tadj_,
+                                  [key = listed_key(static_cast<int>(removed))](
+                                      const posting::AdjustmentRow& split) { return split.document == key; });
                 rows_->remove_lines_from(index + 1);
                 rows_of_.resize(static_cast<size_t>(index) + 1);
                 comment_->setFocus();
@@ -798,8 +803,9 @@ private:
     }
 
     Voucher typed() const {
-        Voucher voucher{&type(),         number(),         0, date_->date(), reference_->value(),
-                        branch_->code(), comment_->value()};
+        // A company that keeps no branches offers none, and a changed voucher keeps the branch it had.
+        const int br_code = branch_->count() > 0 ? branch_->code() : loaded_branch_;
+        Voucher voucher{&type(), number(), 0, date_->date(), reference_->value(), br_code, comment_->value()};
         for (size_t index = 0; index < rows_of_.size(); ++index) {
             const Row& row = rows_of_[index];
             voucher.rows.push_back({row.key == RowKey::Saved ? row.v_rec_no : 0, row.dr_cr(),
@@ -819,7 +825,7 @@ private:
             return stored;
         };
         return one.type == other.type && one.date == other.date && one.ref == other.ref &&
-               one.narration == other.narration && rows(one) == rows(other);
+               one.br_code == other.br_code && one.narration == other.narration && rows(one) == rows(other);
     }
 
     void clear_rows() {
@@ -857,6 +863,7 @@ private:
             own_balances_ = balances_of(year().db, listed_codes());
         reference_->clear();
         vno_->clear();
+        loaded_branch_ = 0;
         type_->setEnabled(kind_.preset.nature == 0);
         refresh_list(0);
         adjustment_->setChecked(true);
@@ -877,6 +884,8 @@ private:
         type_->setEnabled(false);
         date_->set_date(voucher.date);
         reference_->set_value(voucher.ref);
+        loaded_branch_ = voucher.br_code;
+        branch_->set_value(voucher.br_code);
         vno_->setText(QString::number(vno));
         comment_->set_value(voucher.narration);
         comment_->show();
@@ -926,6 +935,7 @@ private:
         DatedVouchers dated{&type(), rows_side(), other_account_->code(), reference_->value(),
                             comment_->value()};
         const Voucher voucher = typed();
+        dated.br_code = voucher.br_code;
         for (size_t index = 0; index < rows_of_.size(); ++index)
             dated.rows.emplace_back(rows_of_[index].date->date(), voucher.rows[index]);
         return dated;
@@ -1036,6 +1046,7 @@ private:
     std::map<SideAccounts, std::vector<ui::PickRow>> side_lists_;
     std::vector<Narration> narrations_;
     std::set<int> own_accounts_;
+    int loaded_branch_ = 0;               ///< the branch of the saved voucher on screen
     std::map<int, Balance> own_balances_; ///< the expense and income window's copy of its accounts
     std::vector<int> remembered_;         ///< the account of each row in the last voucher
     AdjustmentTable tadj_;

@@ -15,6 +15,9 @@ TEST(DuesReminders, TheTemplateTakesEachPlaceholderAtItsWidth) {
               "Dear Asha%20Medic, pay Rs.1234.50 Before 31st March. Sahya");
     EXPECT_EQ(fill_template("Pay <XXXAMOUNT,5>", "Asha", 12345, ""), "Pay *****");
     EXPECT_EQ(fill_template("From <XXXCNAME,9>", "Asha", 1, ""), "From ");
+    // Only the party's name is percent-encoded.
+    EXPECT_EQ(fill_template("<XXXLEDNAME,9> from <XXXCNAME,9>", "Asha Drug", 1, "Veda Labs"),
+              "Asha%20Drug from Veda Labs");
     EXPECT_EQ(fill_template("Please pay soon", "Asha", 1, "Firm"), "Please pay soon");
 }
 

@@ -24,6 +24,54 @@ CREATE PROCEDURE post_sale(direction INT, status CHAR(1), party INT, total DECIM
         CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash, 0);
     END IF//
 
+-- Money taken by card or wallet on a live sale: the account that takes it, or the bank that its card account
+-- names, is debited, and the sale's party, unless a walk-in customer, is credited.
+CREATE PROCEDURE post_card(direction INT, status CHAR(1), party INT, card INT, amount DECIMAL(18,2))
+    IF status <> 'X' THEN
+        CALL post_to_account(COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
+                                       WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
+                                      card),
+                             direction * amount, 0);
+        IF party NOT IN (-1, -2) THEN
+            CALL post_to_account(party, 0, direction * amount);
+        END IF;
+    END IF//
+
+-- All the card takings of one sale, as its header stood or stands.
+CREATE PROCEDURE post_cards(direction INT, status CHAR(1), party INT, sale INT)
+    IF status <> 'X' AND EXISTS (SELECT 1 FROM pymt_mode WHERE order_no = sale) THEN
+        BEGIN
+            DECLARE done BOOL DEFAULT FALSE;
+            DECLARE card INT;
+            DECLARE taken DECIMAL(18,2);
+            DECLARE takings CURSOR FOR SELECT ledcode, SUM(amount) FROM pymt_mode WHERE order_no = sale
+                                       GROUP BY ledcode;
+            DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
+            OPEN takings;
+            reading: LOOP
+                FETCH takings INTO card, taken;
+                IF done THEN
+                    LEAVE reading;
+                END IF;
+                CALL post_card(direction, status, party, card, taken);
+            END LOOP;
+            CLOSE takings;
+        END;
+    END IF//
+
+-- One card taking, as its sale stands.
+CREATE PROCEDURE post_card_of_sale(direction INT, sale INT, card INT, amount DECIMAL(18,2))
+    IF amount <> 0 THEN
+        BEGIN
+            DECLARE s_status CHAR(1);
+            DECLARE s_party INT;
+            SELECT bil_status, ledcode INTO s_status, s_party FROM c_order WHERE order_no = sale;
+            IF s_party IS NOT NULL THEN
+                CALL post_card(direction, s_status, s_party, card, amount);
+            END IF;
+        END;
+    END IF//
+
 -- Only a payment (nature O) posts its commission.
 CREATE PROCEDURE post_draft(direction INT, status CHAR(1), nature CHAR(1), paid_by INT, paid_to INT,
                             amount DECIMAL(18,2), commission DECIMAL(18,2))
@@ -34,9 +82,11 @@ CREATE PROCEDURE post_draft(direction INT, status CHAR(1), nature CHAR(1), paid_
         CALL post_to_account(paid_to, direction * amount, 0);
     END IF//
 
+-- A note's lines, one for each tax rate, add their value and tax to what its header gives.
 CREATE PROCEDURE post_return(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, with_bill CHAR(1),
                              party INT, other INT, amount DECIMAL(18,2), tax DECIMAL(18,2),
-                             add_less DECIMAL(18,2), eff_amount CHAR(1), eff_tax_ac CHAR(1))
+                             add_less DECIMAL(18,2), eff_amount CHAR(1), eff_tax_ac CHAR(1),
+                             line_value DECIMAL(18,2), line_tax DECIMAL(18,2))
 posting: BEGIN
     DECLARE debits_party BOOL;
 
@@ -53,28 +103,36 @@ posting: BEGIN
     ELSEIF kind IN ('L', 'X') AND credit_nt IN (0, 1) THEN
         -- A company's credit note (L) and our debit note to a party (X) debit the party.
         SET debits_party = (kind = 'L') = (credit_nt = 1), amount = IF(eff_amount = 'Y', amount, 0);
-        CALL post_to_side(party, debits_party, direction * (amount + tax + add_less));
-        CALL post_to_side(other, NOT debits_party, direction * amount);
+        CALL post_to_side(party, debits_party,
+                          direction * (amount + tax + add_less + line_value + line_tax));
+        CALL post_to_side(other, NOT debits_party, direction * (amount + line_value));
         CALL post_to_side(IF(eff_tax_ac = 'Y', (SELECT vat_ac FROM ac_dbf LIMIT 1), other), NOT debits_party,
-                          direction * tax);
+                          direction * (tax + line_tax));
         CALL post_to_side((SELECT pur_dis_ac FROM ac_dbf LIMIT 1), debits_party = (add_less < 0),
                           direction * ABS(add_less));
     END IF;
 END posting//
 
--- Posts one line of a credit or debit note as its header would post that value and tax; lines of returns
--- post nothing here.
-CREATE PROCEDURE post_note_line(direction INT, note INT, prd_amt VARCHAR(20), vat_amt DECIMAL(18,2),
-                                cst_amt VARCHAR(20), igst_amt DECIMAL(18,2))
-BEGIN
-    DECLARE kind CHAR(1);
-    DECLARE status_, eff_amount_, eff_tax_ac_ CHAR(1);
-    DECLARE credit_nt_, party, other INT;
-    SELECT salepur, status, credit_nt, ledcode, against, eff_amount, eff_tax_ac
-    INTO kind, status_, credit_nt_, party, other, eff_amount_, eff_tax_ac_
-    FROM return1 WHERE return_no = note;
-    IF kind IN ('L', 'X') THEN
-        CALL post_return(direction, status_, kind, credit_nt_, '', party, other, leading_number(prd_amt),
-                         vat_amt + leading_number(cst_amt) + igst_amt, 0, eff_amount_, eff_tax_ac_);
-    END IF;
-END//
+-- The value and the tax of a note's lines, as they stand.
+CREATE FUNCTION note_line_value(note INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN COALESCE((SELECT SUM(leading_number(prd_amt)) FROM return2 WHERE return_no = note), 0)//
+
+CREATE FUNCTION note_line_tax(note INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN COALESCE((SELECT SUM(vat_amt + leading_number(cst_amt) + igst_amt) FROM return2
+                     WHERE return_no = note), 0)//
+
+-- Posts one line of a note, or takes it out, as its header stands.
+CREATE PROCEDURE post_note_line(direction INT, note INT, line_value DECIMAL(18,2), line_tax DECIMAL(18,2))
+    IF line_value <> 0 OR line_tax <> 0 THEN
+        BEGIN
+            DECLARE h_status, h_kind, h_with_bill, h_eff_amount, h_eff_tax_ac CHAR(1);
+            DECLARE h_credit_nt, h_party, h_other INT;
+            SELECT status, salepur, credit_nt, with_bill, ledcode, against, eff_amount, eff_tax_ac
+            INTO h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, h_eff_amount, h_eff_tax_ac
+            FROM return1 WHERE return_no = note;
+            IF h_kind IN ('L', 'X') THEN
+                CALL post_return(direction, h_status, h_kind, h_credit_nt, h_with_bill, h_party, h_other, 0, 0, 0,
+                                 h_eff_amount, h_eff_tax_ac, line_value, line_tax);
+            END IF;
+        END;
+    END IF//

@@ -1,33 +1,21 @@
 -- Like a sale, a return and its lines clear up before they are deleted, while their draws can still see them.
 DELIMITER //
 
--- A note's lines carry its value and taxes by rate: they count with the header's own amount and tax, and
--- their triggers post each change of a line by itself.
 CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-    BEGIN
-        DECLARE lines_value, lines_tax DECIMAL(18,2) DEFAULT 0;
-        IF OLD.salepur IN ('L', 'X') OR NEW.salepur IN ('L', 'X') THEN
-            SELECT COALESCE(SUM(leading_number(prd_amt)), 0),
-                   COALESCE(SUM(vat_amt + leading_number(cst_amt) + igst_amt), 0)
-            INTO lines_value, lines_tax FROM return2 WHERE return_no = NEW.return_no;
-        END IF;
         CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
-                         OLD.amount + IF(OLD.salepur IN ('L', 'X'), lines_value, 0),
-                         OLD.tax_amt + IF(OLD.salepur IN ('L', 'X'), lines_tax, 0), OLD.add_less,
-                         OLD.eff_amount, OLD.eff_tax_ac);
+                         OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac,
+                         note_line_value(OLD.return_no), note_line_tax(OLD.return_no));
         CALL post_return(1, NEW.status, NEW.salepur, NEW.credit_nt, NEW.with_bill, NEW.ledcode, NEW.against,
-                         NEW.amount + IF(NEW.salepur IN ('L', 'X'), lines_value, 0),
-                         NEW.tax_amt + IF(NEW.salepur IN ('L', 'X'), lines_tax, 0), NEW.add_less,
-                         NEW.eff_amount, NEW.eff_tax_ac);
-    END;
+                         NEW.amount, NEW.tax_amt, NEW.add_less, NEW.eff_amount, NEW.eff_tax_ac,
+                         note_line_value(NEW.return_no), note_line_tax(NEW.return_no));
     END IF//
 
+-- The lines take their own part out as they go.
 CREATE TRIGGER del_return1 BEFORE DELETE ON return1 FOR EACH ROW
 BEGIN
-    -- The lines of a note take their own share out as they go below.
     CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
-                     OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac);
+                     OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac, 0, 0);
     DELETE FROM tcs_dn WHERE return_no = OLD.return_no;
     DELETE FROM return2 WHERE return_no = OLD.return_no;
     DELETE FROM narration WHERE s_no = OLD.return_no AND ent_type IN ('RT', 'CN');
@@ -37,12 +25,26 @@ BEGIN
     INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('return1', 'RETURN_NO', OLD.return_no);
 END//
 
+-- A note's line posts its value and tax to the note's accounts.
+CREATE TRIGGER insert_return2 AFTER INSERT ON return2 FOR EACH ROW
+    CALL post_note_line(1, NEW.return_no, leading_number(NEW.prd_amt),
+                        NEW.vat_amt + leading_number(NEW.cst_amt) + NEW.igst_amt)//
+
+CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        CALL post_note_line(-1, OLD.return_no, leading_number(OLD.prd_amt),
+                            OLD.vat_amt + leading_number(OLD.cst_amt) + OLD.igst_amt);
+        CALL post_note_line(1, NEW.return_no, leading_number(NEW.prd_amt),
+                            NEW.vat_amt + leading_number(NEW.cst_amt) + NEW.igst_amt);
+    END IF//
+
 CREATE TRIGGER del_return2 BEFORE DELETE ON return2 FOR EACH ROW
 BEGIN
     DECLARE taken_back DECIMAL(20,4) DEFAULT (
         SELECT quantity + free_packs(free, deal) FROM purch1 WHERE p_rec_no = OLD.p_rec_no);
 
-    CALL post_note_line(-1, OLD.return_no, OLD.prd_amt, OLD.vat_amt, OLD.cst_amt, OLD.igst_amt);
+    CALL post_note_line(-1, OLD.return_no, leading_number(OLD.prd_amt),
+                        OLD.vat_amt + leading_number(OLD.cst_amt) + OLD.igst_amt);
 
     DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
     IF OLD.p_rec_no > 0 THEN
@@ -57,15 +59,6 @@ BEGIN
     DELETE FROM purch2 WHERE p_rec_no = OLD.rt_rec_no AND ent_type = 'R' AND serial_no NOT LIKE '*$%';
     CALL release_serials('R', OLD.rt_rec_no);
     INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('return2', 'RT_REC_NO', OLD.rt_rec_no);
-END//
-
-CREATE TRIGGER insert_return2 AFTER INSERT ON return2 FOR EACH ROW
-    CALL post_note_line(1, NEW.return_no, NEW.prd_amt, NEW.vat_amt, NEW.cst_amt, NEW.igst_amt)//
-
-CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
-BEGIN
-    CALL post_note_line(-1, OLD.return_no, OLD.prd_amt, OLD.vat_amt, OLD.cst_amt, OLD.igst_amt);
-    CALL post_note_line(1, NEW.return_no, NEW.prd_amt, NEW.vat_amt, NEW.cst_amt, NEW.igst_amt);
 END//
 
 CREATE TRIGGER del_claim1 BEFORE DELETE ON claim1 FOR EACH ROW

@@ -10,6 +10,10 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         END IF;
         CALL post_sale(-1, OLD.bil_status, OLD.ledcode, OLD.total, OLD.cash);
         CALL post_sale(1, NEW.bil_status, NEW.ledcode, NEW.total, NEW.cash);
+        IF NOT (NEW.bil_status, NEW.ledcode) <=> (OLD.bil_status, OLD.ledcode) THEN
+            CALL post_cards(-1, OLD.bil_status, OLD.ledcode, OLD.order_no);
+            CALL post_cards(1, NEW.bil_status, NEW.ledcode, NEW.order_no);
+        END IF;
     END IF//
 
 CREATE TRIGGER del_c_order BEFORE DELETE ON c_order FOR EACH ROW
@@ -82,3 +86,16 @@ CREATE TRIGGER update_bsales AFTER UPDATE ON bsales FOR EACH ROW
 
 CREATE TRIGGER del_bsales AFTER DELETE ON bsales FOR EACH ROW
     DELETE FROM bsales1 WHERE order_no = OLD.order_no//
+
+-- A card taking posts as soon as it is written; its deletion with its sale takes it out while the sale is there.
+CREATE TRIGGER insert_pymt_mode AFTER INSERT ON pymt_mode FOR EACH ROW
+    CALL post_card_of_sale(1, NEW.order_no, NEW.ledcode, NEW.amount)//
+
+CREATE TRIGGER update_pymt_mode AFTER UPDATE ON pymt_mode FOR EACH ROW
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        CALL post_card_of_sale(-1, OLD.order_no, OLD.ledcode, OLD.amount);
+        CALL post_card_of_sale(1, NEW.order_no, NEW.ledcode, NEW.amount);
+    END IF//
+
+CREATE TRIGGER del_pymt_mode AFTER DELETE ON pymt_mode FOR EACH ROW
+    CALL post_card_of_sale(-1, OLD.order_no, OLD.ledcode, OLD.amount)//

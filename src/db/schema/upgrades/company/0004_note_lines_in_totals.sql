@@ -7,7 +7,7 @@ UPDATE led_dbf a JOIN (
     SELECT account, SUM(IF(debit, amount, 0)) AS debit, SUM(IF(debit, 0, amount)) AS credit FROM (
         SELECT n.ledcode AS account, n.debits_party AS debit, n.lines_value + n.lines_tax AS amount
         FROM (SELECT r.ledcode, r.against, r.eff_tax_ac, (r.salepur = 'L') = (r.credit_nt = 1) AS debits_party,
-                     IF(r.eff_amount = 'Y', SUM(leading_number(l.prd_amt)), 0) AS lines_value,
+                     SUM(leading_number(l.prd_amt)) AS lines_value,
                      SUM(l.vat_amt + leading_number(l.cst_amt) + l.igst_amt) AS lines_tax
               FROM return1 r JOIN return2 l USING (return_no)
               WHERE r.salepur IN ('L', 'X') AND r.credit_nt IN (0, 1) AND r.status <> 'X'
@@ -15,7 +15,7 @@ UPDATE led_dbf a JOIN (
         UNION ALL
         SELECT n.against, NOT n.debits_party, n.lines_value
         FROM (SELECT r.against, (r.salepur = 'L') = (r.credit_nt = 1) AS debits_party,
-                     IF(r.eff_amount = 'Y', SUM(leading_number(l.prd_amt)), 0) AS lines_value
+                     SUM(leading_number(l.prd_amt)) AS lines_value
               FROM return1 r JOIN return2 l USING (return_no)
               WHERE r.salepur IN ('L', 'X') AND r.credit_nt IN (0, 1) AND r.status <> 'X'
               GROUP BY r.return_no) n

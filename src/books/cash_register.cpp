@@ -1,0 +1,80 @@
+#include "books/cash_register.h"
+
+#include "db/connection.h"
+
+#include <algorithm>
+
+namespace books {
+namespace {
+
+constexpr int address_width = 45;
+
+struct Party {
+    int ledcode = 0;
+    QString ledname;
+    QString address1;
+    QString city_name;
+    QString tin_vat;
+};
+DB_ROW(Party, ledcode, ledname, address1, city_name, tin_vat)
+
+QString address_of(const Party& party) {
+    const QString address = party.address1.trimmed();
+    const QString city = party.city_name.trimmed();
+    return (address.isEmpty() || city.isEmpty() ? address + city : address + ", " + city).left(address_width);
+}
+
+bool takes(const Party& party, PartyType type) {
+    switch (type) {
+    case PartyType::All: return true;
+    case PartyType::WithTin: return has_tin(party.tin_vat);
+    case PartyType::WithoutTin: return !has_tin(party.tin_vat);
+    }
+    return true;
+}
+
+} // namespace
+
+Period register_period(const Year& year, const Period& asked) {
+    const Period whole = year.settings.period();
+    return {asked.from.isValid() ? asked.from : whole.from, asked.to.isValid() ? asked.to : whole.to};
+}
+
+std::map<int, RegisterRow> register_parties(const Year& year, RegisterGroup group, PartyType type) {
+    const std::string select =
+        "SELECT l.ledcode, l.ledname, l.address1, COALESCE(c.city_name, '') AS city_name, l.tin_vat "
+        "FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code ";
+    const auto listed =
+        group == RegisterGroup::Suppliers
+            ? year.db.all<Party>(select + "WHERE l.group_code = ? ORDER BY l.ledcode", {supplier_group})
+            : year.db.all<Party>(select + "WHERE l.org_group = ? ORDER BY l.ledcode", {customer_group});
+    std::map<int, RegisterRow> parties;
+    for (const Party& party : listed)
+        if (takes(party, type))
+            parties.try_emplace(party.ledcode, RegisterRow{.ledcode = party.ledcode,
+                                                           .tin_vat = party.tin_vat,
+                                                           .ledname = party.ledname,
+                                                           .address1 = address_of(party)});
+    return parties;
+}
+
+void append_day(std::vector<RegisterRow>& register_rows, std::span<const RegisterRow> day) {
+    if (day.empty())
+        return;
+    RegisterRow total{.date = day.front().date, .ledname = QString(25, ' ') + "Total :", .is_total = true};
+    for (const RegisterRow& row : day)
+        total.cash += row.cash;
+    register_rows.insert(register_rows.end(), day.begin(), day.end());
+    register_rows.push_back(total);
+}
+
+std::vector<RegisterRow> parties_with_cash(const std::map<int, RegisterRow>& parties) {
+    std::vector<RegisterRow> rows;
+    for (const auto& [ledcode, party] : parties)
+        if (party.cash > 0)
+            rows.push_back(party);
+    std::ranges::stable_sort(rows, {}, &RegisterRow::ledname);
+    return rows;
+}
+
+} // namespace books

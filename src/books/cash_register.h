@@ -1,0 +1,29 @@
+#pragma once
+
+#include "books/cash_paid_register.h"
+
+#include <map>
+#include <span>
+
+namespace books {
+
+/// The ledger group whose accounts a cash register lists.
+enum class RegisterGroup { Suppliers, Customers };
+/// The codes of those groups: a supplier's own group, and the group that a customer's account is under.
+inline constexpr char supplier_group[] = "31";
+inline constexpr char customer_group[] = "32";
+
+/// The period asked for, with a null date taken as the first or last day of the year.
+Period register_period(const Year& year, const Period& asked);
+
+/// The accounts of the group that the party type takes, by ledger code: each a row with its code, TIN, name,
+/// and address joined with its city, and no cash yet. A failed read throws.
+std::map<int, RegisterRow> register_parties(const Year& year, RegisterGroup group, PartyType type);
+
+/// Adds a day's rows to a register, followed by the day's total.
+void append_day(std::vector<RegisterRow>& register_rows, std::span<const RegisterRow> day);
+
+/// The parties that have cash in the register, by name.
+std::vector<RegisterRow> parties_with_cash(const std::map<int, RegisterRow>& parties);
+
+} // namespace books

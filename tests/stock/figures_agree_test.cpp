@@ -1,0 +1,174 @@
+#include "db/schema.h"
+#include "dbupkeep/triggers.h"
+#include "samples/audit.h"
+#include "samples/company/sample_company.h"
+#include "samples/random_run.h"
+#include "samples/years.h"
+#include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/stock_rebuild.h"
+#include "stock/rebuild_fixture.h"
+#include "support/test_server.h"
+
+#include <cstdlib>
+
+namespace stock {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The figures that the balance correction writes.
+samples::Figures balance_figures(db::Connection& db) {
+    samples::Figures figures = samples::stored_figures(db);
+    std::erase_if(figures, [](const auto& figure) {
+        return !figure.first.starts_with("led_dbf ") && !figure.first.starts_with("draft ") &&
+               !figure.first.starts_with("return1 ") && !figure.first.starts_with("purchase ") &&
+               !figure.first.starts_with("c_order ") && !figure.first.starts_with("bsales ") &&
+               !figure.first.starts_with("rct_det ");
+    });
+    return figures;
+}
+
+/// What the corrections change of the figures that the running totals hold.
+std::vector<std::string> corrected(const Year& year, bool with_stock) {
+    const samples::Figures before = with_stock ? samples::stored_figures(year.db) : balance_figures(year.db);
+    if (with_stock)
+        cor_stk(year, {.lregen = true});
+    cor_bal(year);
+    return samples::changed_figures(before,
+                                    with_stock ? samples::stored_figures(year.db) : balance_figures(year.db));
+}
+
+struct FiguresAgree : StoredStock {
+    FiguresAgree() { books.purchase(supplier, "2025-04-01").line(zinc, 50, 60).save(); }
+
+    QString totals(int account) {
+        return row("cldr, clcr, ob_paid", "led_dbf WHERE ledcode = " + std::to_string(account));
+    }
+    /// The running figures must already be what the documents give, and the corrections keep them.
+    void expect_kept() {
+        EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+        EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
+        EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+        EXPECT_THAT(corrected(company.year(), true), IsEmpty());
+    }
+};
+
+TEST_F(FiguresAgree, SettlingKeepsThePaidFiguresOfItemsAndOfWhatSettlesThem) {
+    const auto opening = books.opening_bill(party, "9", "2025-03-01", 500);
+    const auto bill = sale(zinc, "2025-04-03", 5, 100).save();
+    books.receipt(party, "2025-04-05", 300).settles(opening, 200).settles(bill, 100).save();
+    const int bharat = books.customer("Bharat");
+    books.receipt(bharat, "2025-04-06", 150).settles(books.opening_balance(bharat, 400), 150).save();
+    books.sale_return(party, "2025-04-07").line(zinc, 1, 90).settles(bill, 90).save();
+    const auto interest =
+        books.debit_note_to(party, "2025-04-08", books.expense("Interest")).amount(50).save();
+    books.receipt(party, "2025-04-09", 50).settles(interest, 50).save();
+
+    // The opening bill's 200 and the balance's 150 are paid on each party's opening; the first receipt sets
+    // all of its 300 against items, the return its 90, and the sale has 100 + 90 of its 500 paid.
+    EXPECT_THAT(
+        (QStringList{row("ob_paid", "led_dbf WHERE ob_paid <> 0 ORDER BY ledcode"),
+                     row("adj_amt", "draft ORDER BY d_rec_no"), row("adj_amt", "return1 ORDER BY return_no"),
+                     row("paid_amt", "c_order"), row("paid_amt", "bsales")}),
+        ElementsAre("200 150", "300 150 50", "90 50", "190", "190"));
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, ReturnsBesideABillNotesWithLinesAndCardTakingsPostBothSides) {
+    const auto bill = sale(zinc, "2025-04-03", 5, 100).save();
+    const int returns = books.expense("Sales Return");
+    books.return_beside(bill, party, "2025-04-04").line(zinc, 1, 30).set("against", returns).save();
+    const int head = books.expense("Rebate");
+    books.credit_note_from(supplier, "2025-04-05", head).amount(100, samples::Gst{18}).add_less(-3).save();
+    const int bank = books.bank("Bank");
+    sale(zinc, "2025-04-06", 2, 100).cash(50).card(books.card("Visa", bank), 150).save();
+    books.cancel(sale(zinc, "2025-04-07", 1, 100).card(books.card("Wallet", bank), 70).save());
+
+    // The customer owes 500 + 200 - 50 and is paid 30 by the return and 150 by card. The supplier's note is
+    // worth 100 and 18 of tax less 3, against its bill of 3,000, credited to the head, the tax account and
+    // the purchase discount.
+    EXPECT_THAT((QStringList{totals(party), totals(returns), totals(supplier), totals(head),
+                             totals(books.control_account("vat_ac")),
+                             totals(books.control_account("pur_dis_ac")), totals(bank)}),
+                ElementsAre("650|180|0", "30|0|0", "115|3000|0", "0|100|0", "0|18|0", "3|0|0", "150|0|0"));
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, CasesCountFreeGoodsLikeEveryOtherPack) {
+    const int tablet = books.item("Tablet", {{"boxsize", 10}, {"casesize", "4"}});
+    books.purchase(supplier, "2025-04-01").line(tablet, 10, 20).free(2).save();
+    sale(tablet, "2025-04-02", 3).save();
+
+    // (10 + 2 - 3) / 4 on both sides.
+    EXPECT_EQ(of_item(tablet, "case_stk, bcase_stk"), "2.25|2.25");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, RetailAndJobCardQuantitiesAreLooseUnitsWithOrWithoutABatch) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const int capsule = books.item("Capsule", {{"boxsize", 12}});
+    const int syrup = books.item("Syrup", {{"boxsize", 12}});
+    books.purchase(supplier, "2025-04-01").line(capsule, 10, 20).save();
+    books.self_breakage("2025-04-02").retail().line(capsule, 6, 20).save();
+    books.sale(party, "2025-04-03").retail().set("sale_type", 'J').line(syrup, 3, 20).save();
+
+    // 10 packs of 12 less 6 broken capsules; 3 bottles of a syrup that has no batch.
+    EXPECT_EQ(of_item(capsule, "stock_qnt, stock1_qnt"), "9.5|114");
+    EXPECT_EQ(of_item(syrup, "stock_qnt, stock1_qnt"), "-0.25|-3");
+    expect_kept();
+}
+
+/// Made on 15 June 2026, or on the day that FIGURES_SAMPLE_DAY gives as YYYY-MM-DD.
+TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
+    const char* wanted = std::getenv("FIGURES_SAMPLE_DAY");
+    samples::make_sample_company(test_server(), "figures", day(wanted ? wanted : "2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection db(test_server(), db::company_database("figures", code));
+        const YearSettings settings = YearSettings::read(db);
+        const Year year{db, settings};
+        SCOPED_TRACE(code);
+        EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
+        EXPECT_THAT(corrected(year, true), IsEmpty());
+    }
+}
+
+/// The busy year takes some minutes to make, so it is checked only when FIGURES_ON_BUSY_YEAR is set.
+TEST(BusyYearFigures, TheCorrectionsChangeNothing) {
+    if (!std::getenv("FIGURES_ON_BUSY_YEAR"))
+        GTEST_SKIP() << "FIGURES_ON_BUSY_YEAR is not set";
+    db::create_master(test_server(), "busy");
+    db::create_company(test_server(), "busy", {1, "BUSY DISTRIBUTORS", financial_year_of(day("2025-04-01"))});
+    db::Connection db(test_server(), db::company_database("busy", 1));
+    samples::load_year(db, samples::busy_scale);
+    dbupkeep::equip_company(db);
+    const YearSettings settings = YearSettings::read(db);
+    EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+    EXPECT_THAT(corrected({db, settings}, true), IsEmpty());
+}
+
+/// Three seeds of 300 steps, or as many as RANDOM_RUN_SEEDS and RANDOM_RUN_STEPS say.
+int from_environment(const char* name, int otherwise) {
+    const char* wanted = std::getenv(name);
+    return wanted ? std::max(std::atoi(wanted), 1) : otherwise;
+}
+
+struct RandomSettling : StoredStock, testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomSettling, TheBalanceCorrectionChangesNothing) {
+    samples::RandomRun run(db, GetParam());
+    for (int step = from_environment("RANDOM_RUN_STEPS", 300); step > 0; --step)
+        run.step();
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
+    EXPECT_THAT(corrected(company.year(), false), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
+                         testing::Range(1U,
+                                        static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
+
+} // namespace
+} // namespace stock
