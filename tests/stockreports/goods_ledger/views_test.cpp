@@ -201,50 +201,45 @@ TEST(WholeYear, EveryLedgerClosesOnTheStockStatement) {
     EXPECT_GT(check(QuantityOn::Secondary, 10), 5);
 }
 
-/// The category report of a generated year with every item in one category, and with two items in three
-/// taken out of it, as they
-/// stood when their rows were first checked: the count, the sums and a digest of every shown field of every
-/// row in order, so that reading the rows another way can neither change a figure nor move a row.
-TEST(WholeYear, TheCategoryReportKeepsItsRowsAndFigures) {
+/// The category report reads a category that holds most items in one way and a smaller one in another; both
+/// must list exactly the rows of the category's items. With every item of a generated year in one category,
+/// a category of two items in three (read the first way) and one of a third (the second way) must each list
+/// the whole category's rows of their own items, in the same order.
+TEST(WholeYear, TheCategoryReportGivesTheSameRowsHoweverItReadsThem) {
     TestCompany company;
     samples::make_small_year(company.db());
+    samples::Books books{company.db()};
     const Year year = company.year();
-    const int category =
-        samples::Books{company.db()}.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
-    company.db().exec("UPDATE product1 SET type_code = ? WHERE grp_prod = 'P'", {category});
-    const auto figures = [&](ReportType type) {
-        const std::vector<Movement> rows =
-            get_data(year, {.type = type, .code = category, .sale_purchase = SalePurchase::Both});
-        Decimal bought, sold, amount;
-        QCryptographicHash digest(QCryptographicHash::Sha1);
-        for (const Movement& row : rows) {
-            (row.tran_nat == "Pur." ? bought : sold) += row.quantity;
-            amount += row.amount;
-            const QStringList fields{row.tran_nat,
-                                     row.tdate.toString(Qt::ISODate),
-                                     row.doc_no,
-                                     row.name_addr,
-                                     row.dlno,
-                                     row.item_name,
-                                     row.batch,
-                                     row.exp_dt,
-                                     row.mfg_name,
-                                     row.doc_name,
-                                     row.quantity.std_text().c_str(),
-                                     row.amount.std_text().c_str(),
-                                     QString::number(row.p_rec_no),
-                                     row.eff_stock ? "Y" : "N",
-                                     row.cancelled ? "X" : ""};
-            digest.addData(fields.join('|').toUtf8() + '\n');
-        }
-        return std::to_string(rows.size()) + " " + bought.std_text() + " " + sold.std_text() + " " +
-               amount.std_text() + " " + digest.result().toHex().left(16).toStdString();
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    const auto shown = [&](ReportType type) {
+        std::vector<QStringList> lines;
+        for (const Movement& row :
+             get_data(year, {.type = type, .code = category, .sale_purchase = SalePurchase::Both}))
+            lines.push_back({row.tran_nat, row.tdate.toString(Qt::ISODate), row.doc_no, row.name_addr,
+                             row.dlno, row.item_name, row.batch, row.exp_dt, row.mfg_name, row.doc_name,
+                             row.quantity.std_text().c_str(), row.amount.std_text().c_str(),
+                             QString::number(row.p_rec_no), row.eff_stock ? "Y" : "N",
+                             row.cancelled ? "X" : ""});
+        return lines;
     };
-    EXPECT_EQ(figures(ReportType::CategoryReport), "199 28.28 32.21 199589.6506189 fb906bee833f2ea8");
-    EXPECT_EQ(figures(ReportType::PrescriptionRegister), "199 28.28 32.21 199589.6506189 fb906bee833f2ea8");
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE grp_prod = 'P'", {category});
+    const std::vector<QStringList> whole = shown(ReportType::CategoryReport);
+    ASSERT_GT(whole.size(), 20U);
+    EXPECT_EQ(shown(ReportType::PrescriptionRegister), whole);
 
-    company.db().exec("UPDATE product1 SET type_code = 0 WHERE grp_prod = 'P' AND item_code % 3 <> 0");
-    EXPECT_EQ(figures(ReportType::CategoryReport), "63 9.27 9.955 44899.9112889 1736e14393870d71");
+    for (const char* kept_items : {"item_code % 3 <> 0", "item_code % 3 = 0"}) {
+        company.db().exec("UPDATE product1 SET type_code = IF(" + std::string(kept_items) +
+                              ", ?, 0) WHERE grp_prod = 'P'",
+                          {category});
+        const std::vector<QString> kept =
+            company.db().all<QString>("SELECT item_name FROM product1 WHERE type_code = ?", {category});
+        std::vector<QStringList> of_kept;
+        std::ranges::copy_if(whole, std::back_inserter(of_kept),
+                             [&](const QStringList& line) { return std::ranges::count(kept, line[5]) > 0; });
+        ASSERT_FALSE(of_kept.empty()) << kept_items;
+        ASSERT_LT(of_kept.size(), whole.size()) << kept_items;
+        EXPECT_EQ(shown(ReportType::CategoryReport), of_kept) << kept_items;
+    }
 }
 
 } // namespace
