@@ -12,6 +12,7 @@
 #include "shell/scratch_tables.h"
 #include "shell/table_probe.h"
 #include "shell/work_folder.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/repairs.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,21 @@ bool upgrade_master(Session& session) {
     }
 }
 
+/// Corrects the balances of the open company once, when an upgrade step has marked them: its running totals
+/// were kept by the rules of an earlier version. An earlier year or a twin keeps its mark until it is itself
+/// opened, since another connection of this copy to it would stand in the way of the correction.
+void correct_marked_balances(Session& session) {
+    db::Connection& db = session.db();
+    if (!db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"))
+        return;
+    session.prompter().notice("Correcting the balances...");
+    const QStringList parties = stock::cor_bal(session.year(), session.progress());
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    session.prompter().clear_notice();
+    if (!parties.isEmpty())
+        session.prompter().inform("Check balance of these parties\n\n" + parties.join('\n'));
+}
+
 /// Connects the company and loads its context; false after a message.
 bool connect_company(Session& session, int ccode) {
     bool is_whole = false;
@@ -115,10 +131,16 @@ bool connect_company(Session& session, int ccode) {
     if (!guarded(session, [&] { session.open_company(ccode); }))
         return false;
     // A company that has lost tables cannot be rebuilt, and must open so that a backup can be restored.
-    if (!is_whole || guarded(session, [&] { stock::recover_corrections(session); }))
+    if (!is_whole)
         return true;
-    session.close_company();
-    return false;
+    if (!guarded(session, [&] { stock::recover_corrections(session); })) {
+        session.close_company();
+        return false;
+    }
+    // Books whose balances cannot be corrected now, as when another copy has them open, keep the mark for
+    // the next opening.
+    guarded(session, [&] { correct_marked_balances(session); });
+    return true;
 }
 
 void ask_for_state(Session& session) {

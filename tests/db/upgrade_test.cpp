@@ -156,8 +156,12 @@ TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
 
     db::Connection& made =
         company.add_company(2, financial_year_of(day("2025-04-01")), "NIRMAL MEDICAL AGENCIES");
-    const auto columns = columns_of(made);
+    auto columns = columns_of(made);
     EXPECT_EQ(columns_of(upgraded), columns);
+    // The upgraded books wait for the correction of their balances that their next opening makes.
+    EXPECT_EQ(upgraded.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    EXPECT_EQ(made.value<int>("SELECT correct_balances FROM schema_version"), 0);
+    columns["schema_version"].removeAll("correct_balances");
     EXPECT_EQ(row_digests(upgraded, columns), row_digests(made, columns));
 }
 

@@ -7,10 +7,12 @@
 #include "session/occupancy.h"
 #include "session/registry.h"
 #include "session/reminders.h"
+#include "session/year.h"
 #include "shell/due_dates.h"
 #include "shell/sale_summary.h"
 #include "shell/settings_rules.h"
 #include "shell/work_folder.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/faults.h"
 #include "support/test_server.h"
 #include "support/test_session.h"
@@ -102,9 +104,12 @@ TEST_F(EarlierCompanyOpen, OpensWithTheStructureOfANewCompanyAndEveryRowItHad) {
     ASSERT_EQ(db::structure_version(earlier_master), db::unrecorded_version);
     auto columns = columns_of(earlier);
     const auto master_columns = columns_of(earlier_master);
-    // The running totals take in the lines of the stored notes.
-    columns["led_dbf"].removeAll("cldr");
-    columns["led_dbf"].removeAll("clcr");
+    // The running totals and the settled figures follow the rules of this version, by a correction of the
+    // balances at the opening.
+    for (const char* figure : {"cldr", "clcr", "ob_paid"})
+        columns["led_dbf"].removeAll(figure);
+    columns["draft"].removeAll("adj_amt");
+    columns["return1"].removeAll("adj_amt");
     // The steps add the ready-made bill formats beside whatever formats the company had.
     const auto without_formats = [](auto digests) {
         digests.erase("bil_form");
@@ -135,6 +140,37 @@ TEST_F(EarlierCompanyOpen, OpensWithTheStructureOfANewCompanyAndEveryRowItHad) {
     db::Connection made_master(test_server(), base_name);
     EXPECT_EQ(structure_of(earlier), structure_of(made));
     EXPECT_EQ(structure_of(earlier_master), structure_of(made_master));
+}
+
+/// The figures that a correction of the balances works out afresh.
+std::vector<QString> balance_figures(db::Connection& db) {
+    std::vector<QString> figures;
+    for (const char* query :
+         {"SELECT CONCAT_WS(' ', ledcode, cldr, clcr, ob_paid) FROM led_dbf ORDER BY ledcode",
+          "SELECT CONCAT_WS(' ', d_rec_no, adj_amt) FROM draft ORDER BY d_rec_no",
+          "SELECT CONCAT_WS(' ', return_no, adj_amt) FROM return1 ORDER BY return_no"})
+        std::ranges::move(db.all<QString>(query), std::back_inserter(figures));
+    return figures;
+}
+
+TEST_F(EarlierCompanyOpen, OpeningCorrectsTheBalancesOnceSoThatNoFigureIsLeftToCorrect) {
+    const auto kept_by_earlier_rules = balance_figures(earlier);
+
+    ASSERT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    EXPECT_FALSE(earlier.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+    const auto opened = balance_figures(earlier);
+    EXPECT_NE(opened, kept_by_earlier_rules);
+    EXPECT_THAT(stock::cor_bal(session.year()), testing::IsEmpty());
+    EXPECT_EQ(balance_figures(earlier), opened);
+
+    // A later opening finds nothing marked and leaves the figures as they are.
+    earlier.exec("UPDATE led_dbf SET cldr = cldr + 1 ORDER BY ledcode LIMIT 1");
+    const auto moved = balance_figures(earlier);
+    session.close_company();
+    ASSERT_TRUE(sel_data(session, 1));
+    EXPECT_EQ(balance_figures(earlier), moved);
 }
 
 TEST_F(EarlierCompanyOpen, AStepThatFailsStopsTheOpeningWithTheServersMessageUntilItCanRun) {
