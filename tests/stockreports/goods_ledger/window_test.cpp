@@ -98,6 +98,24 @@ TEST_F(GoodsLedgerWindow, ACompanyRowRunsOverAllItsItemsInTwoDecimals) {
     EXPECT_TRUE(lines[1].contains("|5.00|")) << lines[1].toStdString();
 }
 
+TEST_F(GoodsLedgerWindow, EnterInTheBoxOpensACompanysProductsAndEnterThereRunsTheItem) {
+    open("GOODS_LEDGER");
+    press("F6");
+    type("VEDA");
+    press("Return");
+    EXPECT_TRUE(shows("grdProduct")) << "Enter in the box on the company list runs nothing";
+    EXPECT_EQ(text_of("lblCount"), "2 Records");
+    EXPECT_THAT(lines_of("grdProduct"), ElementsAre("Iron||Veda|", "Zinc||Veda|7.00"));
+    EXPECT_TRUE(shows("cmdContinue"));
+    EXPECT_FALSE(shows("CMDBACK"));
+
+    type("Z");
+    press("Return");
+    const QStringList lines = lines_of("grdLedger");
+    ASSERT_EQ(lines.size(), 3) << "the chosen item of the company runs on its own";
+    EXPECT_EQ(text_of("lblBalance"), "7");
+}
+
 TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsEachItemThatMoved) {
     open("COMP_FREE_LEDGER");
     type("VEDA");
