@@ -42,6 +42,18 @@ TEST_F(GoodsLedgerWindow, TypingFindsTheItemAndOkShowsItsMovementsWithTheBalance
     EXPECT_TRUE(shows("grdProduct")) << "Back leads to the criteria";
 }
 
+TEST_F(GoodsLedgerWindow, TheStatisticsStandUnderOneFixedHeadingLine) {
+    open("GOODS_LEDGER");
+    type("ZINC");
+    press("Return");
+    click("CmdSummary");
+    EXPECT_EQ(text_of("lblStatHeading"), "Nature     No.of Doc.   Quantity        Amount   ");
+    EXPECT_THAT(lines_of("lstStat"),
+                ElementsAre("OS|1|10.00|200.00", "Purchase|1|5.00|100.00", "Sale|1|8.00|240.00"));
+    press("Escape");
+    EXPECT_TRUE(shows("grdLedger"));
+}
+
 TEST_F(GoodsLedgerWindow, AnItemWithoutMovementsSaysSoAndStaysOnTheCriteria) {
     open("GOODS_LEDGER");
     type("IRON");
