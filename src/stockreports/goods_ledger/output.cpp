@@ -267,20 +267,77 @@ QString fitted(const QString& text, const PrintColumn& column) {
     return pad_right(cut(text, column.width), column.width);
 }
 
-void first_heading(Printout& out, const ShownReport& shown) {
+/// `line` behind `indent` blanks, the fraction dropped and never fewer than none.
+PrintLine indented(double indent, const PrintLine& line, const PrintLine& codes = {}) {
+    return PrintLine{codes}.at(std::max(0, static_cast<int>(indent)) + 1, line);
+}
+
+/// The first page's heading of a text print. Its lines count on the page as the paging expects them to: the
+/// firm's name and the period as two lines each, the margin, the codes, the title and the subject as none.
+void first_text_heading(Printout& out, const ShownReport& shown) {
+    const PrintSetup& setup = out.setup();
+    const HeadingOptions& ticked = setup.heading;
+    const Firm& firm = setup.firm;
+    const double half = setup.page_width / 2.0;
+    const auto centred = [&](const QString& text) {
+        out.text_only(indented(half - text.size() / 2.0, text));
+        return 1;
+    };
     out.text_only();
     out.text_only(Code::Normal);
+    int counted = 0;
+    if (ticked.firm_name) {
+        const QString name = firm.name.trimmed();
+        const double indent = setup.to_printer ? half - name.size() : half - name.size() / 2.0;
+        out.text_only(indented(indent, bold(name), Code::Normal));
+        counted += 2;
+    }
+    if (ticked.with_address)
+        for (const QString& line : firm.address)
+            if (!line.trimmed().isEmpty())
+                counted += centred(line.trimmed());
+    if (ticked.with_tin) {
+        const QString tin = (firm.tin_cst.isEmpty() ? QString() : "TIN(CST) : " + firm.tin_cst) +
+                            (firm.tin_vat.isEmpty() ? QString() : "TIN(VAT) : " + firm.tin_vat);
+        if (!tin.isEmpty())
+            counted += centred(tin);
+    }
+    if (ticked.with_dl_no && !firm.dl_no.isEmpty())
+        counted += centred("D.L.No.: " + firm.dl_no);
+    out.text_only();
+    ++counted;
+    const QString title = report_title(shown.type);
+    if (!title.isEmpty())
+        out.text_only(indented(half - 0.6 * title.size(), double_width(more_condensed(title))));
+    out.text_only(
+        indented(half - 0.6 * shown.particular.size(), double_width(more_condensed(shown.particular))));
+    out.text_only(indented(half - 11.5, dmy(shown.period.from) + " - " + dmy(shown.period.to)));
+    out.set_lines_used(counted + 2);
+}
+
+void first_heading(Printout& out, const ShownReport& shown) {
+    if (out.is_text())
+        return first_text_heading(out, shown);
     firm_heading(out);
-    out.blank();
     title_line(out, report_title(shown.type));
     title_line(out, shown.particular);
     out.centred(dmy(shown.period.from) + " - " + dmy(shown.period.to), times(10, true));
 }
 
+/// The heading of every later page. On a text page the margin above it counts for nothing, and the heading
+/// for three lines.
 void later_heading(Printout& out, const ShownReport& shown) {
-    out.line(PrintLine{Code::Normal}.at(1, report_title(shown.type)));
+    if (out.is_text()) {
+        out.set_lines_used(0);
+        out.blank(3);
+    }
+    const QString title = report_title(shown.type);
+    if (!title.isEmpty())
+        out.line(PrintLine{Code::Normal}.at(1, title));
     out.line(PrintLine{Code::Normal}.at(1, shown.particular + "  " + dmy_short(shown.period.from) + " - " +
                                                dmy_short(shown.period.to)));
+    if (out.is_text())
+        out.set_lines_used(3);
 }
 
 bool is_ledger(ReportType type) {

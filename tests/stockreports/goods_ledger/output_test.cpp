@@ -82,6 +82,58 @@ TEST(Printing, WithTheFirstListedColumnUntickedABarStandsBeforeThePrintedOnes) {
     EXPECT_THAT(text_of(out), Contains(testing::StartsWith("|Purchase  |INV-1")));
 }
 
+TEST(Printing, APageOfTwentyLinesBreaksWhereItsCountedLinesLeaveNoRoomForTheFoot) {
+    const std::vector<Movement> rows = sample_rows();
+    ShownReport shown{
+        .period = {may(1), may(31)}, .particular = "Zinc, 10 TAB", .stock_decimals = 0, .rows = &rows};
+    shown.totals = {.balance = 40, .receipt = 50, .sold = 10};
+    platform::Printout out(platform::PrintSetup{.page_length = 20,
+                                                .heading = {.firm_name = true, .with_address = true},
+                                                .firm = {.name = "Asha Traders", .address = {"Main Road"}}});
+    print_ledger(out, shown, ledger_columns());
+    const auto lines = text_of(out);
+    const std::string rule(static_cast<std::size_t>(platform::heading_line(ledger_columns()).size()), '-');
+    const std::string empty;
+
+    // Counted: the name 2, the address 1, the empty line 1, the period 2 and the column heading 3 make 9, so
+    // the fifth line of the body brings the count to 14, where 14 + 6 reaches the page length. The rule and
+    // "Contd." make 16, and four empty lines fill the page to 20.
+    ASSERT_EQ(lines.size(), 36u);
+    EXPECT_EQ(lines[0], empty);
+    EXPECT_EQ(lines[1], empty) << "the codes alone";
+    EXPECT_EQ(lines[2], std::string(34, ' ') + "Asha Traders") << "40 less half of 12";
+    EXPECT_EQ(lines[3], std::string(35, ' ') + "Main Road") << "40 less 4.5";
+    EXPECT_EQ(lines[4], empty);
+    EXPECT_EQ(lines[5], std::string(32, ' ') + "Goods Ledger") << "40 less 0.6 times 12";
+    EXPECT_EQ(lines[6], std::string(32, ' ') + "Zinc, 10 TAB");
+    EXPECT_EQ(lines[7], std::string(28, ' ') + "01/05/2025 - 31/05/2025") << "40 less 11.5";
+    EXPECT_EQ(lines[8], rule);
+    EXPECT_EQ(lines[10], rule);
+    EXPECT_THAT(lines[11], testing::StartsWith(" 02/05/25 Purchase"));
+    EXPECT_THAT(lines[15], testing::StartsWith("Received Qnty.:"));
+    EXPECT_EQ(lines[16], rule);
+    EXPECT_EQ(lines[17], std::string(rule.size() - 6, ' ') + "Contd.");
+    for (std::size_t at = 18; at < 28; ++at)
+        EXPECT_EQ(lines[at], empty) << "four to fill the page, three of margin and three of the heading: "
+                                    << at;
+    EXPECT_EQ(lines[28], "Goods Ledger");
+    EXPECT_EQ(lines[29], "Zinc, 10 TAB  01/05/25 - 31/05/25");
+    EXPECT_EQ(lines[30], rule);
+    EXPECT_EQ(lines[32], rule);
+    EXPECT_THAT(lines[33], testing::StartsWith("Sold Qnty."));
+    EXPECT_THAT(lines[35], testing::StartsWith("Balance Qnty."));
+}
+
+TEST(Printing, AOneLineReportHasNoContdAndNoFilling) {
+    const std::vector<Movement> rows{sample_rows().front()};
+    const ShownReport shown{.period = {may(1), may(31)}, .particular = "Zinc", .rows = &rows};
+    platform::Printout out(platform::PrintSetup{.page_length = 20});
+    print_ledger(out, shown, ledger_columns());
+    const auto lines = text_of(out);
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Contd."))));
+    EXPECT_THAT(lines.back(), testing::StartsWith("Balance Qnty."));
+}
+
 TEST(Printing, ANumberTooWideForItsColumnShowsAsterisksRatherThanItsLastDigits) {
     EXPECT_EQ(fitted_number("   1234.50", 7), "1234.50");
     EXPECT_EQ(fitted_number("12345678.50", 7), "*******");

@@ -42,6 +42,18 @@ TEST_F(GoodsLedgerWindow, TypingFindsTheItemAndOkShowsItsMovementsWithTheBalance
     EXPECT_TRUE(shows("grdProduct")) << "Back leads to the criteria";
 }
 
+TEST_F(GoodsLedgerWindow, TheStatisticsStandUnderOneFixedHeadingLine) {
+    open("GOODS_LEDGER");
+    type("ZINC");
+    press("Return");
+    click("CmdSummary");
+    EXPECT_EQ(text_of("lblStatHeading"), "Nature     No.of Doc.   Quantity        Amount   ");
+    EXPECT_THAT(lines_of("lstStat"),
+                ElementsAre("OS|1|10.00|200.00", "Purchase|1|5.00|100.00", "Sale|1|8.00|240.00"));
+    press("Escape");
+    EXPECT_TRUE(shows("grdLedger"));
+}
+
 TEST_F(GoodsLedgerWindow, AnItemWithoutMovementsSaysSoAndStaysOnTheCriteria) {
     open("GOODS_LEDGER");
     type("IRON");
@@ -96,6 +108,24 @@ TEST_F(GoodsLedgerWindow, ACompanyRowRunsOverAllItsItemsInTwoDecimals) {
     const QStringList lines = lines_of("grdLedger");
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[1].contains("|5.00|")) << lines[1].toStdString();
+}
+
+TEST_F(GoodsLedgerWindow, EnterInTheBoxOpensACompanysProductsAndEnterThereRunsTheItem) {
+    open("GOODS_LEDGER");
+    press("F6");
+    type("VEDA");
+    press("Return");
+    EXPECT_TRUE(shows("grdProduct")) << "Enter in the box on the company list runs nothing";
+    EXPECT_EQ(text_of("lblCount"), "2 Records");
+    EXPECT_THAT(lines_of("grdProduct"), ElementsAre("Iron||Veda|", "Zinc||Veda|7.00"));
+    EXPECT_TRUE(shows("cmdContinue"));
+    EXPECT_FALSE(shows("CMDBACK"));
+
+    type("Z");
+    press("Return");
+    const QStringList lines = lines_of("grdLedger");
+    ASSERT_EQ(lines.size(), 3) << "the chosen item of the company runs on its own";
+    EXPECT_EQ(text_of("lblBalance"), "7");
 }
 
 TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsEachItemThatMoved) {

@@ -195,14 +195,7 @@ LedgerForm::LedgerForm(Window& window)
     add_commands();
     filter_ = window.adopt(new FilterForm(session(), [this](const Filter& filter) { take_filter(filter); }));
     find_ = window.adopt(new FindForm(session(), *movements_));
-    statistics_ = window.add_form({"frmStatistics", "Summary", Look::StockStatement});
-    statistics_grid_ = statistics_->add(
-        new Grid<StatisticsRow>("lstStat",
-                                {{"Nature", &StatisticsRow::nature, Chars{10}},
-                                 {"No.of Doc.", &StatisticsRow::documents, Chars{10}},
-                                 {"Quantity", &StatisticsRow::quantity, Chars{12}, Picture("999999999.99")},
-                                 {"Amount", &StatisticsRow::amount, Chars{16}, Picture("999,99,99,999.99")}}),
-        1);
+    add_statistics();
     statistics_->add_button({"cmdExit", "&Back", "back"}, [this] { statistics_->dismiss(); });
     on_back([this] {
         if (leave_)
@@ -456,6 +449,33 @@ void LedgerForm::display_setting() {
         widths.push_back(
             static_cast<int>(setting_widths[static_cast<std::size_t>(column)] * pixels_per_character + 0.5));
     grid.set_column_widths(widths);
+}
+
+void LedgerForm::add_statistics() {
+    statistics_ = window_.add_form({"frmStatistics", "Summary", Look::StockStatement});
+    // One fixed line of headings over a list without its own, both in one fixed-pitch font, so that each
+    // heading stands over its column.
+    QFont fixed("Courier New");
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    const QFont screen = theme().text_font();
+    if (screen.pixelSize() > 0)
+        fixed.setPixelSize(screen.pixelSize());
+    else
+        fixed.setPointSizeF(screen.pointSizeF());
+    auto* heading = statistics_->add(new QLabel("Nature     No.of Doc.   Quantity        Amount   "));
+    heading->setObjectName("lblStatHeading");
+    heading->setFont(fixed);
+    statistics_grid_ = statistics_->add(
+        new Grid<StatisticsRow>("lstStat",
+                                {{"", &StatisticsRow::nature, Chars{10}},
+                                 {"", &StatisticsRow::documents, Chars{10}},
+                                 {"", &StatisticsRow::quantity, Chars{12}, Picture("999999999.99")},
+                                 {"", &StatisticsRow::amount, Chars{16}, Picture("999,99,99,999.99")}}),
+        1);
+    statistics_grid_->look_like_list();
+    statistics_grid_->setFont(fixed);
+    heading->setMinimumWidth(heading->sizeHint().width());
 }
 
 void LedgerForm::statistics() {

@@ -44,6 +44,7 @@ private:
     void drill_down(const Movement& row);
     void display_setting();
     void export_report();
+    void add_statistics();
     void statistics();
     void day_summary();
     void open_filter();
