@@ -78,22 +78,6 @@ public:
         closing_lines();
     }
 
-    void print_summary(const std::vector<SummaryRow>& summary) {
-        mh_ = "  " + pad_right("Party Name", 30) + QString(5, ' ') + " " + "   No." + QString(5, ' ') + " " +
-              "      Amount ";
-        start_page();
-        for (const SummaryRow& row : summary) {
-            if (out_.lines_left() <= page_foot)
-                next_page();
-            out_.line(PrintLine{"  " + pad_right(cut(row.ledname, name_width), name_width) + QString(5, ' ') +
-                                QChar(0xA6) + pad_left(QString::number(row.inv_cnt), 6) + QString(5, ' ') +
-                                "|" + bill_picture.format(row.amount)});
-        }
-        out_.line(PrintLine{QString(67, '_')});
-        out_.line(PrintLine{QString(5, ' ') + "Party : " + QString::number(summary.size()) +
-                            " Rs.:" + dues_picture.format(summary_total(summary))});
-    }
-
 private:
     // Headings
 
@@ -407,11 +391,22 @@ void print_outstanding(Printout& out, const PrintRequest& request, const std::ve
     OutstandingPrint(out, request).print(rows);
 }
 
-void print_summary(Printout& out, const PrintRequest& request, const std::vector<SummaryRow>& summary) {
-    PrintRequest titled = request;
-    titled.city_choice.clear();
-    titled.several = true;
-    OutstandingPrint(out, titled).print_summary(summary);
+SummaryPrint summary_print(const PrintRequest& request, const std::vector<SummaryRow>& summary) {
+    constexpr int summary_width = 67;
+    SummaryPrint print{.heading = title_of(request),
+                       .qualifier = "Summary",
+                       .as_on = "As on :" + request.as_on,
+                       .columns = "  " + pad_right("Party Name", 30) + QString(5, ' ') + " " + "   No." +
+                                  QString(5, ' ') + " " + "      Amount ",
+                       .width = summary_width};
+    for (const SummaryRow& row : summary)
+        print.lines << "  " + pad_right(cut(row.ledname, name_width), name_width) + QString(5, ' ') +
+                           QChar(0xA6) + pad_left(QString::number(row.inv_cnt), 6) + QString(5, ' ') + "|" +
+                           bill_picture.format(row.amount);
+    print.lines << QString(summary_width, '_')
+                << QString(5, ' ') + "Party : " + QString::number(summary.size()) +
+                       " Rs.:" + dues_picture.format(summary_total(summary));
+    return print;
 }
 
 } // namespace outstanding

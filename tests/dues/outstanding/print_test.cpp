@@ -160,5 +160,21 @@ TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
         EXPECT_LE(line.size(), 95);
 }
 
+TEST(OutstandingPrint, TheSummaryHandsItsLinesOf67CharactersToTheLayout) {
+    const SummaryPrint print = summary_print(
+        {.as_on = "30/06/25"}, {{.ledname = "ASHA MEDICALS", .inv_cnt = 3, .amount = Decimal("1234.50")},
+                                {.ledname = "VEDA LABS", .inv_cnt = 1, .amount = Decimal("-200")}});
+    EXPECT_EQ(print.heading, "Party Outstanding");
+    EXPECT_EQ(print.qualifier, "Summary");
+    EXPECT_EQ(print.as_on, "As on :30/06/25");
+    EXPECT_EQ(print.width, 67);
+    ASSERT_EQ(print.lines.size(), 4);
+    EXPECT_EQ(print.lines[0], "  ASHA MEDICALS" + QString(22, ' ') + QString(5, ' ') + QChar(0xA6) +
+                                  "     3" + QString(5, ' ') + "|" + "    1,234.50");
+    EXPECT_EQ(print.lines[2], QString(67, '_'));
+    // Only what is owed adds to the total.
+    EXPECT_EQ(print.lines[3], QString(5, ' ') + "Party : 2 Rs.:" + "       1,234.50");
+}
+
 } // namespace
 } // namespace outstanding
