@@ -2,7 +2,6 @@
 
 #include "framework/fields.h"
 #include "framework/output/delivery.h"
-#include "framework/output/preview.h"
 #include "framework/output/report_layout.h"
 #include "session/session.h"
 
