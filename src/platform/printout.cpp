@@ -72,6 +72,14 @@ void Printout::aligned(const PrintLine& line, const Font& font, Align align) {
     canvas_.draw(TextMark{.at = {left_, top}, .text = text, .font = fitted, .width = width_, .align = align});
 }
 
+void Printout::beside(const PrintLine& line, const Font& font, Align align) {
+    const QString text = line.text().trimmed();
+    if (is_text() || !page_is_output() || text.isEmpty())
+        return;
+    canvas_.draw(
+        TextMark{.at = {left_, last_top_}, .text = text, .font = font, .width = width_, .align = align});
+}
+
 void Printout::rule(int width, const PrintLine& before, bool across) {
     if (is_text())
         return text_only(before + QString(std::max(0, width), '-'));
@@ -147,6 +155,7 @@ double Printout::take_room(double height) {
         top_ = page_top;
     }
     ++lines_used_;
+    last_top_ = top_;
     return std::exchange(top_, top_ + height);
 }
 

@@ -44,6 +44,9 @@ public:
     void centred(const PrintLine& line, const Font& font, double pitch = 1);
     /// Text: `line` as it is. Pages: without its leading blanks, aligned across the report's width in `font`.
     void aligned(const PrintLine& line, const Font& font, Align align);
+    /// Pages: `line` aligned across the report's width in `font` on the line drawn last, which takes no room
+    /// of its own. Text: nothing, for a text layout writes it into that line itself.
+    void beside(const PrintLine& line, const Font& font, Align align);
     /// Text: `before` (printer codes), then `width` dashes. Pages: a thin line across the report, or, when
     /// not `across`, as long as `width` letters of the body.
     void rule(int width, const PrintLine& before = {}, bool across = true);
@@ -95,6 +98,7 @@ private:
     double left_ = 0;
     double width_ = 0;
     double top_ = 0;
+    double last_top_ = 0; ///< of the line drawn last
     double sheet_height_ = 0;
     double body_line_height_ = 0;
     int lines_used_ = 0;

@@ -145,17 +145,22 @@ private:
                 PrintLine{centring(static_cast<double>(dates.size())) + dates}.at(66, PrintLine{page_no}));
         } else {
             out_.centred(PrintLine{dates}, platform::Font{"Arial", 8});
-            out_.aligned(PrintLine{page_no}, platform::Font{"Courier New", 8}, platform::Align::Right);
+            out_.beside(PrintLine{page_no}, platform::Font{"Courier New", 8}, platform::Align::Right);
         }
     }
 
-    /// Three lines that count as four.
+    /// Text: three lines that count as four. Pages: the heading between two rules.
     void column_block() {
+        if (!out_.is_text()) {
+            out_.rule(block_width);
+            out_.line(PrintLine{heading_text()});
+            out_.rule(block_width);
+            return;
+        }
         out_.line(condensed(QString(block_width, '-')));
         out_.line(condensed(heading_text()));
         out_.line(condensed(QString(block_width, '-')));
-        if (out_.is_text())
-            out_.set_lines_used(out_.lines_used() + 1);
+        out_.set_lines_used(out_.lines_used() + 1);
     }
 
     Printout& out_;

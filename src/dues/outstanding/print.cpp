@@ -53,7 +53,12 @@ Code pitch_for(int width) {
     return Code::MostCondensedOn;
 }
 
-Font report_font(const Printout& out) { return out.setup().font; }
+/// The font of the drawn headings and Style1 lines: the panel's Bold only reaches Style2's lines.
+Font report_font(const Printout& out) {
+    Font font = out.setup().font;
+    font.bold = false;
+    return font;
+}
 
 class OutstandingPrint {
 public:
@@ -73,22 +78,6 @@ public:
         closing_lines();
     }
 
-    void print_summary(const std::vector<SummaryRow>& summary) {
-        mh_ = "  " + pad_right("Party Name", 30) + QString(5, ' ') + " " + "   No." + QString(5, ' ') + " " +
-              "      Amount ";
-        start_page();
-        for (const SummaryRow& row : summary) {
-            if (out_.lines_left() <= page_foot)
-                next_page();
-            out_.line(PrintLine{"  " + pad_right(cut(row.ledname, name_width), name_width) + QString(5, ' ') +
-                                QChar(0xA6) + pad_left(QString::number(row.inv_cnt), 6) + QString(5, ' ') +
-                                "|" + bill_picture.format(row.amount)});
-        }
-        out_.line(PrintLine{QString(67, '_')});
-        out_.line(PrintLine{QString(5, ' ') + "Party : " + QString::number(summary.size()) +
-                            " Rs.:" + dues_picture.format(summary_total(summary))});
-    }
-
 private:
     // Headings
 
@@ -103,7 +92,7 @@ private:
             if (margin == 0)
                 out_.text_only();
         } else {
-            out_.blank(std::max(margin, 2));
+            out_.blank(margin > 0 ? margin : 2);
         }
         const platform::Firm& firm = out_.setup().firm;
         out_.centred(platform::double_width(firm.name), platform::times(14), platform::double_width_pitch);
@@ -113,23 +102,28 @@ private:
     }
 
     void page_heading() {
-        out_.centred(Code::Normal + PrintLine{title_of(request_)}, platform::times(14));
+        std::vector<PrintLine> titles{Code::Normal + PrintLine{title_of(request_)}};
         if (!request_.subtitle.isEmpty())
-            out_.centred(PrintLine{request_.subtitle}, platform::times(14));
+            titles.push_back(PrintLine{request_.subtitle});
         if (!request_.city_choice.isEmpty())
-            out_.centred(PrintLine{"For, " + request_.city_choice}, platform::times(14));
+            titles.push_back(PrintLine{"For, " + request_.city_choice});
+        for (std::size_t title = 0; title + 1 < titles.size(); ++title)
+            out_.centred(titles[title], platform::times(14));
+        // The page number ends the last title line, in column 78 of a text page.
         const QString page_no = QString("Page No. %1").arg(out_.page_no(), 4);
-        if (out_.is_text())
-            out_.line(PrintLine{}.at(66, PrintLine{page_no}));
-        else
-            out_.aligned(PrintLine{page_no}, report_font(out_), Align::Right);
+        if (out_.is_text()) {
+            out_.line(out_.centre(titles.back()).trimmed_right().at(66, PrintLine{page_no}));
+        } else {
+            out_.centred(titles.back(), platform::times(14));
+            out_.beside(PrintLine{page_no}, report_font(out_), Align::Right);
+        }
         out_.centred(PrintLine{"As on :" + request_.as_on}, report_font(out_));
         if (!request_.several && !request_.party_name.isEmpty())
             out_.centred(PrintLine{"For, " + request_.party_name}, report_font(out_));
         const Code pitch = pitch_for(static_cast<int>(mh_.size()));
-        out_.line(pitch + PrintLine{mh_});
+        out_.line(pitch + PrintLine{mh_}, report_font(out_));
         if (!mh1_.isEmpty())
-            out_.line(pitch + PrintLine{mh1_});
+            out_.line(pitch + PrintLine{mh1_}, report_font(out_));
         out_.rule(static_cast<int>(mh_.size()));
     }
 
@@ -215,7 +209,7 @@ private:
     QString empty_columns() const { return columns_of(OutstandingRow{}); }
 
     void style1_line(const QString& text) {
-        out_.line(PrintLine{text});
+        out_.line(PrintLine{text}, report_font(out_));
         if (out_.lines_left() <= page_foot)
             next_page();
         else if (out_.setup().heading.row_line)
@@ -274,7 +268,10 @@ private:
     void style2_page_check() {
         if (out_.lines_left() > 5)
             return;
-        out_.line(PrintLine{QString(style2_width, '_')});
+        if (out_.is_text())
+            out_.line(PrintLine{QString(style2_width, '_')});
+        else
+            out_.rule(style2_width);
         out_.line(PrintLine{QString(name_width, ' ') + "Total : " + carried_picture.format(grand_total_)});
         out_.new_page();
         out_.blank(3);
@@ -350,6 +347,8 @@ private:
             out_.text_only(PrintLine{QString(width, '-')});
         }
         if (style2) {
+            if (!out_.is_text())
+                out_.rule(style2_width);
             out_.line(
                 PrintLine{QString(name_width, ' ') + "Total : " + carried_picture.format(grand_total_)});
         } else {
@@ -362,7 +361,7 @@ private:
                 for (const Decimal& total : period_totals_)
                     line += " " + period_picture.format(total.round());
             }
-            out_.line(PrintLine{line});
+            out_.line(PrintLine{line}, report_font(out_));
         }
         if (request_.full_page && out_.is_text())
             while (out_.lines_left() > 0)
@@ -392,11 +391,22 @@ void print_outstanding(Printout& out, const PrintRequest& request, const std::ve
     OutstandingPrint(out, request).print(rows);
 }
 
-void print_summary(Printout& out, const PrintRequest& request, const std::vector<SummaryRow>& summary) {
-    PrintRequest titled = request;
-    titled.city_choice.clear();
-    titled.several = true;
-    OutstandingPrint(out, titled).print_summary(summary);
+SummaryPrint summary_print(const PrintRequest& request, const std::vector<SummaryRow>& summary) {
+    constexpr int summary_width = 67;
+    SummaryPrint print{.heading = title_of(request),
+                       .qualifier = "Summary",
+                       .as_on = "As on :" + request.as_on,
+                       .columns = "  " + pad_right("Party Name", 30) + QString(5, ' ') + " " + "   No." +
+                                  QString(5, ' ') + " " + "      Amount ",
+                       .width = summary_width};
+    for (const SummaryRow& row : summary)
+        print.lines << "  " + pad_right(cut(row.ledname, name_width), name_width) + QString(5, ' ') +
+                           QChar(0xA6) + pad_left(QString::number(row.inv_cnt), 6) + QString(5, ' ') + "|" +
+                           bill_picture.format(row.amount);
+    print.lines << QString(summary_width, '_')
+                << QString(5, ' ') + "Party : " + QString::number(summary.size()) +
+                       " Rs.:" + dues_picture.format(summary_total(summary));
+    return print;
 }
 
 } // namespace outstanding

@@ -40,8 +40,16 @@ int print_width(const PrintRequest& request);
 void print_outstanding(platform::Printout& out, const PrintRequest& request,
                        const std::vector<OutstandingRow>& rows);
 
-/// The party summary, on pages whose heading names it.
-void print_summary(platform::Printout& out, const PrintRequest& request,
-                   const std::vector<SummaryRow>& summary);
+/// What the party summary hands to the report layout: its headings, its column heading and its lines.
+struct SummaryPrint {
+    QString heading;   ///< the title
+    QString qualifier; ///< "Summary"
+    QString as_on;     ///< "As on :" and the date as typed
+    QString columns;
+    int width = 0; ///< of the rules
+    QStringList lines;
+};
+
+SummaryPrint summary_print(const PrintRequest& request, const std::vector<SummaryRow>& summary);
 
 } // namespace outstanding

@@ -78,6 +78,38 @@ TEST_F(DueDates, APrintOfOnePageHasThePageLengthAndALongerOneBreaksBeforeTheFoot
     EXPECT_TRUE(longer.lines()[22].text().contains("Page No.    2"));
 }
 
+TEST_F(DueDates, DrawnPagesNumberTheDateLineAndRuleTheColumnHeadingWithoutAClosingRule) {
+    platform::Printout out(platform::PrintSetup{
+        .type = platform::PrintType::Pages, .font = {.family = "Courier New", .points = 8, .bold = true}});
+    print_due_bills(out, {.from = "01/05/2025", .to = "31/05/2025"},
+                    {DueBill{.ledname = "VEDA LABS", .amount = 100, .due_date = day("2025-05-02")}});
+    const platform::Page& page = out.canvas().pages().front();
+    std::vector<const platform::TextMark*> texts;
+    int rules = 0;
+    for (const platform::Mark& mark : page) {
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            texts.push_back(text);
+        rules += std::holds_alternative<platform::LineMark>(mark) ? 1 : 0;
+    }
+    const auto find = [&](const QString& start) {
+        const auto found = std::ranges::find_if(
+            texts, [&](const auto* text) { return text->text.trimmed().startsWith(start); });
+        return found == texts.end() ? nullptr : *found;
+    };
+    const platform::TextMark* dates = find("Date From");
+    const platform::TextMark* page_no = find("Page No.");
+    ASSERT_TRUE(dates && page_no);
+    EXPECT_EQ(page_no->at.y(), dates->at.y());
+    // Two rules around the heading, and neither dashes nor the closing line of equals signs as text.
+    EXPECT_EQ(rules, 2);
+    EXPECT_EQ(find("-"), nullptr);
+    EXPECT_EQ(find("="), nullptr);
+    ASSERT_TRUE(find("Party") && find("VEDA LABS"));
+    EXPECT_TRUE(find("Party")->font.bold);
+    EXPECT_TRUE(find("VEDA LABS")->font.bold);
+    EXPECT_FALSE(dates->font.bold);
+}
+
 TEST_F(DueDates, TheWindowFiltersSumsAndOpensABill) {
     const auto bill = purchase("2025-04-02", "20250502", 100);
     const auto settled = purchase("2025-04-03", "20250503", 200);

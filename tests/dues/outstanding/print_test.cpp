@@ -60,6 +60,78 @@ TEST(OutstandingPrint, AOneSupplierLineHasItsColumnsAndTheTotalStandsUnderTheDue
     EXPECT_EQ(trim_right(lines.back()), QString(65, ' ') + "         600.00");
 }
 
+TEST(OutstandingPrint, ThePageNumberEndsTheLastTitleLine) {
+    platform::Printout out(
+        platform::PrintSetup{.heading = {.firm_name = true}, .firm = {.name = "SAHYADRI TRADERS"}});
+    const PrintRequest request{.as_on = "30/06/25",
+                               .subtitle = "For Bill Date After 30 Days",
+                               .city_choice = "All City",
+                               .party_name = "ASHA MEDICALS"};
+    print_outstanding(out, request, {bill("A/1", QDate(2025, 6, 20), 1000)});
+
+    const QStringList lines = texts(out);
+    ASSERT_GE(lines.size(), 8);
+    // The margin of two lines, then each heading centred on 80 columns with its half column dropped.
+    EXPECT_EQ(
+        lines.mid(0, 8),
+        QStringList({"", "", QString(32, ' ') + "SAHYADRI TRADERS", QString(31, ' ') + "Party Outstanding",
+                     QString(26, ' ') + "For Bill Date After 30 Days",
+                     QString(33, ' ') + "For, All City" + QString(19, ' ') + "Page No.    1",
+                     QString(32, ' ') + "As on :30/06/25", QString(31, ' ') + "For, ASHA MEDICALS"}));
+}
+
+const platform::TextMark* mark_of(const platform::Printout& out, const QString& start) {
+    for (const platform::Mark& mark : out.canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text.startsWith(start))
+            return text;
+    return nullptr;
+}
+
+platform::Printout drawn_printout(int top_margin, const PrintRequest& shape,
+                                  const std::vector<OutstandingRow>& rows) {
+    platform::Printout out(platform::PrintSetup{.type = platform::PrintType::Pages,
+                                                .font = {.family = "Courier New", .points = 10, .bold = true},
+                                                .heading = {.firm_name = true},
+                                                .firm = {.name = "SAHYADRI TRADERS"}});
+    PrintRequest request = shape;
+    request.top_margin = top_margin;
+    print_outstanding(out, request, rows);
+    return out;
+}
+
+TEST(OutstandingPrint, DrawnPagesKeepThePageNumberOnTheTitleLineAndTheBoldToStyle2) {
+    const std::vector<OutstandingRow> rows{bill("A/1", QDate(2025, 6, 20), 1000)};
+    const PrintRequest style1{.as_on = "30/06/25", .city_choice = "All City"};
+    const platform::Printout out = drawn_printout(0, style1, rows);
+    const platform::TextMark* city = mark_of(out, "For, All City");
+    const platform::TextMark* page_no = mark_of(out, "Page No.");
+    ASSERT_TRUE(city && page_no);
+    EXPECT_EQ(page_no->at.y(), city->at.y());
+    EXPECT_EQ(page_no->align, platform::Align::Right);
+    EXPECT_LT(page_no->at.y(), mark_of(out, "As on :")->at.y());
+    for (const char* start : {"As on :", "Bill Number", "A/1"})
+        ASSERT_TRUE(mark_of(out, start)) << start;
+    for (const char* start : {"As on :", "Bill Number", "A/1"})
+        EXPECT_FALSE(mark_of(out, start)->font.bold) << start;
+
+    PrintRequest style2 = style1;
+    style2.style = PrintStyle::Style2;
+    style2.party_name = "ASHA MEDICALS";
+    const platform::Printout run_together = drawn_printout(0, style2, rows);
+    ASSERT_TRUE(mark_of(run_together, "ASHA MEDICALS") && mark_of(run_together, "As on :"));
+    EXPECT_TRUE(mark_of(run_together, "ASHA MEDICALS")->font.bold);
+    EXPECT_FALSE(mark_of(run_together, "As on :")->font.bold);
+
+    // A top margin of one line feeds one line; none feeds two.
+    const auto firm_top = [&](int margin) {
+        return mark_of(drawn_printout(margin, style1, rows), "SAHYADRI")->at.y();
+    };
+    const double line = firm_top(2) - firm_top(1);
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(firm_top(0), firm_top(2));
+    EXPECT_NEAR(firm_top(3) - firm_top(2), line, 1e-9);
+}
+
 TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
     platform::Printout out = text_printout();
     std::vector<OutstandingRow> rows;
@@ -86,6 +158,22 @@ TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
                                    QString(35, ' ') + ", A/12-1000, A/13-(-)50, Total : 11950.00"));
     for (const QString& line : body)
         EXPECT_LE(line.size(), 95);
+}
+
+TEST(OutstandingPrint, TheSummaryHandsItsLinesOf67CharactersToTheLayout) {
+    const SummaryPrint print = summary_print(
+        {.as_on = "30/06/25"}, {{.ledname = "ASHA MEDICALS", .inv_cnt = 3, .amount = Decimal("1234.50")},
+                                {.ledname = "VEDA LABS", .inv_cnt = 1, .amount = Decimal("-200")}});
+    EXPECT_EQ(print.heading, "Party Outstanding");
+    EXPECT_EQ(print.qualifier, "Summary");
+    EXPECT_EQ(print.as_on, "As on :30/06/25");
+    EXPECT_EQ(print.width, 67);
+    ASSERT_EQ(print.lines.size(), 4);
+    EXPECT_EQ(print.lines[0], "  ASHA MEDICALS" + QString(22, ' ') + QString(5, ' ') + QChar(0xA6) +
+                                  "     3" + QString(5, ' ') + "|" + "    1,234.50");
+    EXPECT_EQ(print.lines[2], QString(67, '_'));
+    // Only what is owed adds to the total.
+    EXPECT_EQ(print.lines[3], QString(5, ' ') + "Party : 2 Rs.:" + "       1,234.50");
 }
 
 } // namespace

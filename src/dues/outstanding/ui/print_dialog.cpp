@@ -2,7 +2,7 @@
 
 #include "framework/fields.h"
 #include "framework/output/delivery.h"
-#include "framework/output/preview.h"
+#include "framework/output/report_layout.h"
 #include "session/session.h"
 
 #include <QBoxLayout>
@@ -75,16 +75,15 @@ void PrintCriteria::deliver(ui::Purpose purpose, const PrintRequest& request,
 
 void print_summary(Session& session, const PrintRequest& request, const std::vector<SummaryRow>& summary,
                    QWidget* over) {
-    const auto& inf = session.context().inf;
-    platform::PrintSetup setup{.type = platform::PrintType::Pages,
-                               .heading = {.firm_name = true},
-                               .firm = ui::firm_of(session.context())};
-    setup.font = platform::Font{"Courier New", 10};
-    platform::Printout out(setup);
-    PrintRequest titled = request;
-    titled.top_margin = inf.top_margin;
-    outstanding::print_summary(out, titled, summary);
-    ui::preview_pages(session, out.canvas(), over);
+    const SummaryPrint print = summary_print(request, summary);
+    ui::ReportLayout report{.heading = print.heading,
+                            .qualifier = print.qualifier,
+                            .more = {print.as_on},
+                            .columns = print.columns,
+                            .width = print.width};
+    for (const QString& line : print.lines)
+        report.lines.push_back({line});
+    ui::show_report_layout(session, report, over);
 }
 
 } // namespace outstanding
