@@ -133,14 +133,15 @@ TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
     }
 }
 
-/// The busy year takes some minutes to make, so it is checked only when FIGURES_ON_BUSY_YEAR is set.
-TEST(BusyYearFigures, TheCorrectionsChangeNothing) {
-    if (!std::getenv("FIGURES_ON_BUSY_YEAR"))
-        GTEST_SKIP() << "FIGURES_ON_BUSY_YEAR is not set";
-    db::create_master(test_server(), "busy");
-    db::create_company(test_server(), "busy", {1, "BUSY DISTRIBUTORS", financial_year_of(day("2025-04-01"))});
-    db::Connection db(test_server(), db::company_database("busy", 1));
-    samples::load_year(db, samples::busy_scale);
+/// A year loaded in bulk, as the busy year is, of a fiftieth of the busy year's size; with
+/// FIGURES_ON_BUSY_YEAR set, the busy year itself, which takes some minutes to make.
+TEST(BulkYearFigures, TheCorrectionsChangeNothing) {
+    constexpr samples::Scale fiftieth{92, 6, 200, 1'800, 10, 180, 10, 600, 200, 60, 2, 50};
+    const samples::Scale scale = std::getenv("FIGURES_ON_BUSY_YEAR") ? samples::busy_scale : fiftieth;
+    db::create_master(test_server(), "bulk");
+    db::create_company(test_server(), "bulk", {1, "BULK DISTRIBUTORS", financial_year_of(day("2025-04-01"))});
+    db::Connection db(test_server(), db::company_database("bulk", 1));
+    samples::load_year(db, scale);
     dbupkeep::equip_company(db);
     const YearSettings settings = YearSettings::read(db);
     EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
