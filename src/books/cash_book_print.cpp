@@ -411,4 +411,8 @@ void print_journal_book(platform::Printout& out, const std::vector<CashRow>& row
     pages.fill_last_page(1);
 }
 
+void save_book_print_choices(db::Connection& db, bool firm_name, bool with_narration) {
+    db.exec("UPDATE ac_dbf SET comp_printed = ?, jrnl_reg_prn_narr = ?", {firm_name, with_narration});
+}
+
 } // namespace books

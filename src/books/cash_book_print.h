@@ -31,4 +31,7 @@ void print_cash_book(platform::Printout& out, const posting::CashBook& book, con
 void print_journal_book(platform::Printout& out, const std::vector<posting::CashRow>& rows,
                         const YearSettings& company, const BookPrintOptions& options);
 
+/// Keeps the print dialog's choices that the company stores: the firm's name and the journal's narrations.
+void save_book_print_choices(db::Connection& db, bool firm_name, bool with_narration);
+
 } // namespace books

@@ -189,4 +189,20 @@ QString balance_text(const Balance& balance) {
     return "(Cur. Bal :" + Picture("999,99,99,999.99").trimmed(balance.amount) + ' ' + balance.nature + " )";
 }
 
+DB_ROW(Narration, user_code, narration)
+DB_ROW(StoredLedger, org_group, balmthd)
+
+std::vector<Narration> stored_narrations(db::Connection& db) {
+    return db.all<Narration>("SELECT user_code, narration FROM narr_set ORDER BY user_code");
+}
+
+bool has_line_on(db::Connection& db, const QDate& date, int ledcode) {
+    return db.exists("SELECT 1 FROM vouchar WHERE date = ? AND ledcode = ?", {date, ledcode});
+}
+
+StoredLedger stored_ledger(db::Connection& db, int ledcode) {
+    return db.value<StoredLedger>(
+        "SELECT TRIM(org_group) AS org_group, balmthd FROM led_dbf WHERE ledcode = ?", {ledcode});
+}
+
 } // namespace vouchers

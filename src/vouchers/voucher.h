@@ -135,4 +135,22 @@ std::map<int, Balance> balances_of(db::Connection& db, const std::vector<int>& a
 /// "(Cur. Bal :1,234.00 Dr )".
 QString balance_text(const Balance& balance);
 
+/// A narration that F3 offers, by its code.
+struct Narration {
+    QString user_code;
+    QString narration;
+};
+/// The narrations of `narr_set`, by their codes.
+std::vector<Narration> stored_narrations(db::Connection& db);
+
+/// Whether the account has a voucher line on that day.
+bool has_line_on(db::Connection& db, const QDate& date, int ledcode);
+
+/// What the hand-over to the adjustment reads of an account: its root group and how it is balanced.
+struct StoredLedger {
+    QString org_group;
+    char balmthd = ' ';
+};
+StoredLedger stored_ledger(db::Connection& db, int ledcode);
+
 } // namespace vouchers

@@ -43,8 +43,7 @@ public:
         grid->addWidget(page_no_, 0, 1);
         grid->addWidget(with_narration_, 1, 0);
         on_save([this](db::Connection& db) {
-            db.exec("UPDATE ac_dbf SET comp_printed = ?, jrnl_reg_prn_narr = ?",
-                    {heading().firm_name, with_narration_->isChecked()});
+            save_book_print_choices(db, heading().firm_name, with_narration_->isChecked());
         });
     }
 

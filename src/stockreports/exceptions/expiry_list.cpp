@@ -171,4 +171,13 @@ ExpiryList expiring_batches(db::Connection& db, const ExpiryCriteria& given) {
     return list;
 }
 
+DB_ROW(CompanyName, name, packsize, item_code)
+
+std::vector<CompanyName> company_names(db::Connection& db) {
+    return db.all<CompanyName>(
+        "SELECT item_name AS name, packsize, item_code FROM product1 WHERE grp_prod = 'G' UNION ALL "
+        "SELECT alias_name, packsize, item_code FROM product1 WHERE grp_prod = 'G' AND alias_name <> '' "
+        "ORDER BY name");
+}
+
 } // namespace stockreports

@@ -74,4 +74,13 @@ inline constexpr std::size_t most_limits = 99;
 /// The batches in stock that expire within the limits, or have expired, with their supplier and value.
 ExpiryList expiring_batches(db::Connection& db, const ExpiryCriteria& criteria);
 
+/// A manufacturer that the expiry list can be narrowed to, under its name or its alias.
+struct CompanyName {
+    QString name, packsize;
+    int item_code = 0;
+};
+
+/// The manufacturers and their aliases, in name order.
+std::vector<CompanyName> company_names(db::Connection& db);
+
 } // namespace stockreports

@@ -123,11 +123,6 @@ struct Row {
 };
 
 /// A ready-made comment, chosen by its short code.
-struct Narration {
-    QString user_code;
-    QString narration;
-};
-DB_ROW(Narration, user_code, narration)
 
 /// The narration box, which opens over the comment box that F3 was pressed in.
 class NarrationBox : public ui::Dialog {
@@ -146,12 +141,6 @@ private:
 
     QWidget* comment_;
 };
-
-struct StoredLedger {
-    QString org_group;
-    char balmthd = ' ';
-};
-DB_ROW(StoredLedger, org_group, balmthd)
 
 class VoucherWindow : public ui::DocumentWindow {
 public:
@@ -308,7 +297,7 @@ private:
                 listed.push_back(row.code);
         }
         if (kind_.narrations)
-            narrations_ = db.all<Narration>("SELECT user_code, narration FROM narr_set ORDER BY user_code");
+            narrations_ = stored_narrations(db);
         if (kind_.own_balances)
             own_balances_ = balances_of(db, listed);
         listed.clear();
@@ -533,10 +522,7 @@ private:
     void warn_of_entry_on_date(int index) {
         const Row& row = rows_of_[static_cast<size_t>(index)];
         bool found = false;
-        guarded(session(), [&] {
-            found = year().db.exists("SELECT 1 FROM vouchar WHERE date = ? AND ledcode = ?",
-                                     {row.date->date(), row.ledger->code()});
-        });
+        guarded(session(), [&] { found = has_line_on(year().db, row.date->date(), row.ledger->code()); });
         if (found)
             session().prompter().wait_for_key("ENTRY FOUND ! ");
     }
@@ -590,8 +576,7 @@ private:
             row.key = RowKey::Provisional;
         const DocumentKey key = listed_key(index);
         db::Connection& db = year().db;
-        const auto ledger = db.value<StoredLedger>(
-            "SELECT TRIM(org_group) AS org_group, balmthd FROM led_dbf WHERE ledcode = ?", {ledcode});
+        const StoredLedger ledger = stored_ledger(db, ledcode);
         // Whatever was set aside for the account that the row named before is dropped.
         std::erase_if(tadj_, [&](const posting::AdjustmentRow& split) {
             return split.document == key && split.ledcode != ledcode;

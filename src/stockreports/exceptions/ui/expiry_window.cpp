@@ -50,11 +50,6 @@ Columns<LimitLine> limit_columns() {
 }
 
 /// A company of the pick list, under its name or its alias.
-struct CompanyName {
-    QString name, packsize;
-    int item_code = 0;
-};
-DB_ROW(CompanyName, name, packsize, item_code)
 
 /// What a sortable heading orders the batches of each group by.
 using SortKey = std::function<QString(const ExpiryRow&)>;
@@ -211,13 +206,8 @@ private:
 
     void read_companies() {
         std::vector<PickRow> companies;
-        session().db().each<CompanyName>(
-            "SELECT item_name AS name, packsize, item_code FROM product1 WHERE grp_prod = 'G' UNION ALL "
-            "SELECT alias_name, packsize, item_code FROM product1 WHERE grp_prod = 'G' AND alias_name <> '' "
-            "ORDER BY name",
-            {}, [&](const CompanyName& company) {
-                companies.push_back({company.item_code, company.name, {company.packsize}});
-            });
+        for (const CompanyName& company : company_names(session().db()))
+            companies.push_back({company.item_code, company.name, {company.packsize}});
         company_->set_rows(std::move(companies));
     }
 
