@@ -175,6 +175,7 @@ private:
 
     void list_lines();
     void sort_lines();
+    void order_lines_by(int column);
     void sum_columns();
     bool move_by_key(const QKeyEvent& event);
     void activate();

@@ -61,10 +61,34 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(OutstandingWindow, ReportsTheEntryFoundAloneUnderItsNameUnlessTabTickedIt) {
+    const int arun = books.supplier("Arun Pharma");
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(arun, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "A-1").save();
+    books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 300).set("invno", "V-1").save();
+
+    open("MINV_PAYABLE");
+    find("txtSDate").setFocus();
+    type("300425\n");
+    find("txtParty").setFocus();
+    type("VE");
+    press("Alt+O");
+    // One supplier: its bill alone, and the heading names it.
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_EQ(text_of("label4"), "Veda Labs");
+
+    press("Esc");
+    type("VE");
+    press("Tab Alt+O");
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_EQ(text_of("label4"), "All Company");
+}
+
 TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCustomer) {
     const int salem = books.city("Salem");
-    const int attur = books.city("Attur", {{"under", salem}});
+    const int attur = books.city("Attur", {{"under", salem}, {"city_type", "Station"}});
     books.city("Erode");
+    books.city("Shelf 4", {{"city_type", "RACK"}});
     const int asha = books.customer("Asha Medicals", {{"city_code", attur}, {"ledalias", "AM"}});
     const int zeta = books.customer("Zeta Chemists", {{"city_code", salem}});
     books.customer("Erode Drugs");
@@ -72,6 +96,8 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
     books.sale(zeta, "2025-04-12").line("Zinc 20", 1, 250).set("bill_no", "Z/1").save();
 
     open("MBILL_RCVBLE");
+    // Racks are no places to list; each place shows its kind.
+    EXPECT_THAT(lines_of("grdCity"), testing::ElementsAre("|Attur|Station", "|Erode|City", "|Salem|City"));
     type("SA");
     press("Return");
     EXPECT_THAT(lines_of("grdParty"),

@@ -80,8 +80,8 @@ private:
             cities_->set_rows(outstanding_salesmen(session().db()));
         } else {
             std::vector<ui::TickRow> rows;
-            for (const Choice& city : outstanding_cities(session().db()))
-                rows.push_back(ui::TickRow::of(city));
+            for (const ListedPlace& city : outstanding_cities(session().db()))
+                rows.push_back({city.city_code, city.city_name, {city.city_type}});
             cities_->set_rows(std::move(rows));
         }
         cities_->add_hot_keys(*city_form_);
@@ -126,7 +126,8 @@ private:
                                                                .name_chars = 35,
                                                                .detail_chars = {15, 5},
                                                                .search = list_search(ui::Unmatched::Warned),
-                                                               .tick_on_leave = true}),
+                                                               .tick_on_leave = true,
+                                                               .tick_on_tab_only = true}),
                                     1);
         auto& grid = parties_->grid();
         grid.show_column(order_column, false);
