@@ -41,6 +41,13 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
                                               "V-1 05/04 05/04|05/04|300.00||300.00|25|300.00||||",
                                               "Total :- 1 Inv.||||300.00||300.00||||"));
     EXPECT_EQ(text_of("Label5"), "Total Dues :         400.00");
+    // A letter finds the parties' names, never the indented bill and total texts.
+    auto& report = find<ui::GridView>("grdOutStand");
+    press("V");
+    EXPECT_EQ(report.current_line(), 3);
+    press("V T");
+    EXPECT_EQ(report.current_line(), 3);
+    press("Home");
 
     prompter.inputs.push_back("26");
     press("F4");

@@ -184,7 +184,6 @@ private:
         even.setFamily("Courier New");
         even.setStyleHint(QFont::Monospace);
         grid_->setFont(even);
-        grid_->jump_by_letter(0);
         grid_->on_activate([this](const OutstandingRow& row) { open_document(row); });
         report_->add_hot_key(Qt::Key_F5, "Summary", [this] { show_summary(); });
         filter_tile_ = report_->add_hot_key(Qt::Key_F4, "Filter", [this] { toggle_filter(); });
@@ -357,7 +356,7 @@ private:
     void show_detail() {
         filtered_ = false;
         grid_->set_filter({});
-        grid_->set_columns(detail_columns(layout()));
+        set_columns(detail_columns(layout()));
         grid_->refresh();
         filter_tile_->set_description("Filter");
         Decimal total;
@@ -370,9 +369,15 @@ private:
         total_->setText("Total Dues :" + total_picture.format(total));
     }
 
+    void set_columns(ui::Columns<OutstandingRow> columns) {
+        const int search = static_cast<int>(columns.size()) - 1;
+        grid_->set_columns(std::move(columns));
+        grid_->jump_by_letter(search);
+    }
+
     void show_filter(int days) {
         filtered_ = true;
-        grid_->set_columns(filter_columns());
+        set_columns(filter_columns());
         grid_->set_filter(
             [days](const OutstandingRow& row) { return row.due_per > days || row.kind == RowKind::Heading; });
         Decimal total;
