@@ -64,6 +64,13 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
 
     press("Esc");
     EXPECT_TRUE(shows("grdParty"));
+    EXPECT_EQ(focused(), "txtParty");
+    // Esc steps back from the list to the search box, and from there to the criteria, which it leaves.
+    find("grdParty").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtParty");
+    press("Esc");
+    EXPECT_EQ(focused(), "chkunadjusted");
     press("Esc");
     EXPECT_EQ(window(), nullptr);
 }

@@ -155,6 +155,10 @@ private:
         connect(&grid, &ui::GridView::double_clicked, party_form_,
                 party_form_->guard([this] { party_continue(); }));
         party_form_->chain().on_key(parties_->box(), Qt::Key_Return, [this] { party_continue(); });
+        // Esc steps back: from the list to its search box, from the box to the criteria above it.
+        party_form_->chain().on_key(parties_->box(), Qt::Key_Escape,
+                                    [this] { party_form_->chain().move({ui::Leave::Esc}); });
+        party_form_->chain().on_key(&grid, Qt::Key_Escape, [this] { parties_->box()->setFocus(); });
         // While print orders are typed, Enter keeps the one typed and goes to the next party.
         party_form_->chain().on_key(&grid, Qt::Key_Return, [this] {
             auto& list = parties_->grid();
