@@ -184,10 +184,7 @@ private:
             }
         });
         // The bill texts line up their numbers and dates with blanks, which only an even pitch keeps.
-        QFont even = grid_->font();
-        even.setFamily("Courier New");
-        even.setStyleHint(QFont::Monospace);
-        grid_->setFont(even);
+        use_even_pitch(*grid_);
         grid_->on_activate([this](const OutstandingRow& row) { open_document(row); });
         report_->add_hot_key(Qt::Key_F5, "Summary", [this] { show_summary(); });
         filter_tile_ = report_->add_hot_key(Qt::Key_F4, "Filter", [this] { toggle_filter(); });
@@ -513,6 +510,13 @@ private:
 };
 
 } // namespace
+
+void use_even_pitch(QWidget& grid) {
+    QFont even = grid.font();
+    even.setFamily("Courier New");
+    even.setStyleHint(QFont::Monospace);
+    grid.setFont(even);
+}
 
 void add_screens(dispatch::Screens& screens) {
     screens.add("frmCOM_OUST", ui::open<OutstandingWindow>);

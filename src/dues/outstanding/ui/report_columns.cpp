@@ -83,7 +83,7 @@ ui::Columns<OutstandingRow> filter_columns() {
              [](const Row& row) {
                  return row.kind == RowKind::Heading ? ui::Cell() : ui::Cell(Decimal(row.due_per));
              },
-             Chars{7}},
+             Chars{7}, ui::AlignRight},
             search_column()};
 }
 
