@@ -145,6 +145,25 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
                                                       reports.filePath("PARTY OUTSTANDING DTL.xlsx")));
 }
 
+TEST_F(OutstandingWindow, EveryPrintStartsWithTheChequeColumnAsTheCompanyKeepsIt) {
+    company.db().exec("UPDATE ask_field SET ask_pur_ddno = 'Y'");
+    session.create_master();
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(veda, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
+
+    open("MINV_PAYABLE");
+    press("Alt+O");
+    press("Ctrl+P", [&] {
+        EXPECT_TRUE(find<ui::CheckField>("chqno").isChecked());
+        find<ui::CheckField>("chqno").setChecked(false);
+        press("Esc");
+    });
+    press("Ctrl+P", [&] {
+        EXPECT_TRUE(find<ui::CheckField>("chqno").isChecked());
+        press("Esc");
+    });
+}
+
 TEST_F(OutstandingWindow, PrintsToTheTextPrinterAndKeepsTheHeadingTicksForTheSessionOnly) {
     const QString printer = QDir(settings.rep_path()).filePath("printer");
     Setting row = settings.row();
