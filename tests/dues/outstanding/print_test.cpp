@@ -82,6 +82,28 @@ TEST(OutstandingPrint, ThePageNumberEndsTheLastTitleLine) {
                      QString(32, ' ') + "As on :30/06/25", QString(31, ' ') + "For, ASHA MEDICALS"}));
 }
 
+TEST(OutstandingPrint, TheTopMarginCountsTowardsTheTextPage) {
+    std::vector<OutstandingRow> rows;
+    for (int number = 1; number <= 40; ++number)
+        rows.push_back(bill("A/" + QString::number(number), QDate(2025, 6, 1), 100));
+    const auto rows_on_first_page = [&](int margin) {
+        platform::Printout out(platform::PrintSetup{
+            .page_length = 30, .heading = {.firm_name = true}, .firm = {.name = "SAHYADRI TRADERS"}});
+        print_outstanding(out, {.suppliers = true, .as_on = "30/06/25", .top_margin = margin}, rows);
+        int count = 0;
+        for (const QString& line : texts(out)) {
+            if (line.contains("Page No.    2"))
+                break;
+            count += line.startsWith("A/") ? 1 : 0;
+        }
+        return count;
+    };
+    // The margin, the firm, the title, the as-on date, the two column headings and their rule take m + 6
+    // lines; the page turns once 4 lines are left of 30.
+    EXPECT_EQ(rows_on_first_page(1), 19);
+    EXPECT_EQ(rows_on_first_page(5), 15);
+}
+
 const platform::TextMark* mark_of(const platform::Printout& out, const QString& start) {
     for (const platform::Mark& mark : out.canvas().pages().front())
         if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text.startsWith(start))
