@@ -133,6 +133,21 @@ TEST_F(DuesWindow, TwoTickedPartiesAreChosenAndTheirTicksGoWhenTheBoxIsLeft) {
     EXPECT_EQ(text_of("label5") + text_of("label6"), "Party : All Party");
 }
 
+TEST_F(DuesWindow, ClearAllUnticksTheListLastEnteredAndPutsTheFocusInItsBox) {
+    open("ABILL_RCVBLE");
+    click("txtParty");
+    const QStringList unticked = lines_of("grdParty");
+    press("Ctrl+A");
+    EXPECT_NE(lines_of("grdParty"), unticked);
+    click("txtSDate");
+    click("txtArea");
+    click("txtParty");
+    click("chkWithAdvance");
+    press("F5");
+    EXPECT_EQ(lines_of("grdParty"), unticked);
+    EXPECT_EQ(focused(), "txtParty");
+}
+
 TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     open("ABILL_RCVBLE");
     press("F6");
@@ -144,7 +159,10 @@ TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     press("Alt+O");
 
     EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
-    EXPECT_EQ(text_of("label1") + text_of("label2"), "From : 01/04/2025 to 30/04/2025");
+    // " to " is a label between the two dates.
+    EXPECT_EQ(text_of("label3"), " to ");
+    EXPECT_EQ(text_of("label1") + text_of("label2") + text_of("label3") + text_of("label4"),
+              "From : 01/04/2025 to 30/04/2025");
 }
 
 TEST_F(DuesWindow, ASalesmansBillsAreOfTheSalesmanUnderThePointerAndTheHeadingsNameHim) {

@@ -151,7 +151,10 @@ private:
         });
         criteria_->add_hot_key(Qt::CTRL | Qt::Key_A, "Select All",
                                [this] { current_list()->tick_all(true); });
-        criteria_->add_hot_key(Qt::Key_F5, "Clear All", [this] { current_list()->tick_all(false); });
+        criteria_->add_hot_key(Qt::Key_F5, "Clear All", [this] {
+            current_list()->tick_all(false);
+            current_list()->box()->setFocus();
+        });
         criteria_->add_hot_key(Qt::Key_F6, "Period", [this] { switch_period(); });
         criteria_->bind(QKeySequence("Ctrl+Return"), [this] { show_dues(); });
         criteria_->add_button(cmdok, [this] { show_dues(); });
@@ -315,7 +318,7 @@ private:
     std::vector<std::vector<Caption>> headings() const {
         std::vector<Caption> dates{{"As On : ", dmy(dues_.from)}};
         if (asked_.period)
-            dates = {{"From : ", dmy(dues_.from) + " to " + dmy(period_end())}};
+            dates = {{"From : ", dmy(dues_.from)}, {" to ", dmy(period_end())}};
         const QString place = mode_.salesmanwise ? "SalesMan : " : "City : ";
         const QString all = mode_.salesmanwise ? "All SalesMan" : "All City";
         const QString area = mode_.billwise ? bills_salesman().name : area_.name;
