@@ -1,5 +1,6 @@
 #include "dues/interest/ui/screens.h"
 
+#include "framework/grid_view.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
 
@@ -21,6 +22,9 @@ TEST_F(InterestWindow, CopyLedgerListsThePartysEntriesWithTheirInterest) {
     press("Ctrl+A");
     type("12\t");
     click("txtParty");
+    const auto& list = find<ui::GridView>("txtPartyList");
+    EXPECT_EQ(list.column(0).heading + "|" + list.column(1).heading + "|" + list.column(2).heading,
+              "Party name|City|TIN VAT");
     type("ASHA\t");
     EXPECT_EQ(focused(), "grdEntries");
     press("Ctrl+C");
