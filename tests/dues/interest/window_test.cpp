@@ -61,5 +61,25 @@ TEST_F(InterestWindow, AnEditedAmountCountsFromTheNextCalculation) {
     EXPECT_EQ(text_of("lblTotal"), "-7.56");
 }
 
+TEST_F(InterestWindow, ThePartyListStepsSidewaysAndWrapsRoundItsEnds) {
+    books.customer("Asha Medicals");
+    books.customer("Asha Stores");
+    open("INTR_CALC");
+    click("txtParty");
+    type("ASHA M");
+    press("Right");
+    EXPECT_EQ(text_of("txtParty"), "Asha Stores");
+    press("Left");
+    EXPECT_EQ(text_of("txtParty"), "Asha Medicals");
+    press("End");
+    const QString last = text_of("txtParty");
+    press("Home");
+    EXPECT_NE(text_of("txtParty"), last);
+    press("Up");
+    EXPECT_EQ(text_of("txtParty"), last);
+    press("Down");
+    EXPECT_NE(text_of("txtParty"), last);
+}
+
 } // namespace
 } // namespace interest
