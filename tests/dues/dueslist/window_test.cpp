@@ -7,6 +7,7 @@
 
 #include "support/windows/window_test.h"
 #include <QDir>
+#include <QPushButton>
 
 using testing::ElementsAre;
 
@@ -52,6 +53,7 @@ TEST_F(DuesWindow, OkListsEachPartysOpenBillsAndTheSummarySumsThem) {
     EXPECT_TRUE(lines[3].contains("Total :") && lines[3].contains("380.00")) << lines[3].toStdString();
     EXPECT_EQ(text_of("lblCount"), "Party :2");
     EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
+    EXPECT_EQ(find<QPushButton>("CMDSEND").toolTip(), "Send Report Via Mail");
 
     press("F4");
     EXPECT_EQ(lines_of("grdSummary").size(), 2);

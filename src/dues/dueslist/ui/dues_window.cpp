@@ -261,7 +261,7 @@ private:
         detail_->hot_keys().add(count_);
         detail_->hot_keys().add(total_);
         detail_->add_button(cmdsendsms, [this] { send_detail_sms(session(), dues_); });
-        detail_->add_button(cmdmail, [this] { print(Purpose::Mail); });
+        detail_->add_button(cmdsend, [this] { print(Purpose::Mail); });
         detail_->add_button(cmdexcel, [this] { export_list(false); });
         detail_->add_button(cmdback, [this] { detail_->dismiss(); });
     }
