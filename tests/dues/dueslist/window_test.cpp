@@ -54,6 +54,7 @@ TEST_F(DuesWindow, OkListsEachPartysOpenBillsAndTheSummarySumsThem) {
     EXPECT_EQ(text_of("lblCount"), "Party :2");
     EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
     EXPECT_EQ(find<QPushButton>("CMDSEND").toolTip(), "Send Report Via Mail");
+    EXPECT_EQ(find<QWidget>("grdDuesList").font().family(), "Courier New");
 
     press("F4");
     EXPECT_EQ(lines_of("grdSummary").size(), 2);

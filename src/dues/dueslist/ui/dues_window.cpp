@@ -11,6 +11,7 @@
 #include "framework/fields.h"
 #include "framework/grid.h"
 #include "framework/output/export_chooser.h"
+#include "framework/theme.h"
 #include "framework/tick_list.h"
 #include "framework/tick_tree.h"
 #include "framework/title_band.h"
@@ -254,6 +255,11 @@ private:
             new Grid<DuesRow>("grdDuesList", detail_columns(session().context().inf.finyr, mode_.suppliers)),
             1);
         grid_->style_rows(style_of);
+        // The list is set in an even pitch at the screen's text size.
+        QFont even = theme().text_font();
+        even.setFamily("Courier New");
+        even.setStyleHint(QFont::Monospace);
+        grid_->setFont(even);
         detail_->add_hot_key(Qt::Key_F4, "Summary", [this] { show_summary(); });
         detail_->add_print_key([this] { print(Purpose::Print); });
         count_ = value_label("lblCount");
