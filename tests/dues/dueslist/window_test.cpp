@@ -151,6 +151,21 @@ TEST_F(DuesWindow, ClearAllUnticksTheListLastEnteredAndPutsTheFocusInItsBox) {
     EXPECT_EQ(focused(), "txtParty");
 }
 
+TEST_F(DuesWindow, CtrlEnterInAListsBoxAsksForTheListAtOnceAndElsewhereDoesNothing) {
+    open("ABILL_RCVBLE");
+    set_date("txtSDate", "2025-04-30");
+    click("txtParty");
+    press("Ctrl+A");
+    click("txtSDate");
+    press("Ctrl+Return");
+    EXPECT_TRUE(shows("txtParty"));
+    click("txtArea");
+    press("Ctrl+Return");
+    // The two parties chosen when their box was left count.
+    EXPECT_TRUE(shows("grdDuesList"));
+    EXPECT_EQ(text_of("lblCount"), "Party :2");
+}
+
 TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     open("ABILL_RCVBLE");
     press("F6");

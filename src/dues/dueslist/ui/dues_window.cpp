@@ -157,7 +157,9 @@ private:
             current_list()->box()->setFocus();
         });
         criteria_->add_hot_key(Qt::Key_F6, "Period", [this] { switch_period(); });
-        criteria_->bind(QKeySequence("Ctrl+Return"), [this] { show_dues(); });
+        // Ctrl+Enter in the box of either list asks for the list at once, before the box is left.
+        for (TickList* list : {areas_, parties_})
+            criteria_->chain().on_key(list, QKeySequence("Ctrl+Return"), [this] { show_dues(); });
         criteria_->add_button(cmdok, [this] { show_dues(); });
         criteria_->add_button(cmdexit, [this] { exit(); });
     }
