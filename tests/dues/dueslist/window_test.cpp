@@ -166,6 +166,21 @@ TEST_F(DuesWindow, CtrlEnterInAListsBoxAsksForTheListAtOnceAndElsewhereDoesNothi
     EXPECT_EQ(text_of("lblCount"), "Party :2");
 }
 
+TEST_F(DuesWindow, TheSummaryKeepsItsTicksWhenItIsLeftAndShownAgainUntilTheNextRun) {
+    open("ABILL_RCVBLE");
+    show_all_parties();
+    press("F4");
+    const QStringList unticked = lines_of("grdSummary");
+    press("Space");
+    const QStringList ticked = lines_of("grdSummary");
+    EXPECT_NE(ticked, unticked);
+    press("Escape F4");
+    EXPECT_EQ(lines_of("grdSummary"), ticked);
+    press("Escape Escape");
+    press("Alt+O F4");
+    EXPECT_EQ(lines_of("grdSummary"), unticked);
+}
+
 TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     open("ABILL_RCVBLE");
     press("F6");

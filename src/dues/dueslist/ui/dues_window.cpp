@@ -301,6 +301,7 @@ private:
         asked_ = criteria();
         grid_->set_rows({});
         dues_ = {};
+        summary_shown_ = false;
         try {
             dues_ = get_data(session().year(), asked_,
                              [this](int done, int count) { session().progress()("Dues List", done, count); });
@@ -336,7 +337,10 @@ private:
     }
 
     void show_summary() {
-        summary_grid_->set_rows(dues_.summary);
+        // The ticks last until the next run or WhatsApp send, also when the summary is left and shown again.
+        if (!summary_shown_)
+            summary_grid_->set_rows(dues_.summary);
+        summary_shown_ = true;
         summary_grid_->show_column(summary_city_column, dues_.cities.size() > 1);
         summary_->band().set_title(dues_.cities.size() > 1 ? "Summary"
                                                            : "Summary of City :" + dues_.cities.value(0));
@@ -411,6 +415,7 @@ private:
     QLabel* total_;
     Form* summary_;
     Grid<PartyDues>* summary_grid_;
+    bool summary_shown_ = false; ///< the summary grid holds this run's parties and their ticks
     QLabel* summary_total_;
     std::unique_ptr<DuesPrintDialog> print_dialog_;
     DuesCriteria asked_; ///< of the list shown
