@@ -363,7 +363,9 @@ std::vector<int> write_plan(db::Connection& db, const Plan& plan) {
                 values.push_back(std::move(value));
         }
         db.exec(sql, values);
-        const int start = static_cast<int>(db.id());
+        // The statement's own insert id may be a trigger's; the server's function names this table's first
+        // row.
+        const int start = static_cast<int>(db.value<std::int64_t>("SELECT LAST_INSERT_ID()"));
         for (std::size_t index = first; index < last; ++index)
             keys.push_back(start + static_cast<int>(index - first));
     }
@@ -394,16 +396,17 @@ std::vector<Row> stored_rows_for_save(db::Connection& db, const Design& design, 
 struct Copy {
     Plan& plan;
 
-    /// The copy's row of a name with the lowest key, whatever its portion; null when it has none.
-    Row* row(const char* name) {
+    /// The copy's row of a name in a portion with the lowest key; null when it has none. Heading rows may
+    /// bear the names of their columns, and a step of the item table must not take those.
+    Row* row(char portion, const char* name) {
         for (Row& row : plan.added)
-            if (same_name(row.fld_name, QString(name)))
+            if (row.portion == portion && same_name(row.fld_name, QString(name)))
                 return &row;
         return nullptr;
     }
     /// That row, or a new one with the defaults.
-    Row& row_or_new(const char* name, bool& existed) {
-        Row* found = row(name);
+    Row& row_or_new(char portion, const char* name, bool& existed) {
+        Row* found = row(portion, name);
         existed = found != nullptr;
         if (found)
             return *found;
@@ -412,9 +415,9 @@ struct Copy {
         added.fld_name = name;
         return plan.add(std::move(added));
     }
-    Row& row_or_new(const char* name) {
+    Row& row_or_new(char portion, const char* name) {
         bool existed = false;
-        return row_or_new(name, existed);
+        return row_or_new(portion, name, existed);
     }
     std::vector<Row*> printed(char portion) {
         std::vector<Row*> rows;
@@ -452,7 +455,7 @@ void rearrange_items(Copy& copy, int& counter) {
     const Row reference = printed.empty() ? Row{} : *printed.front();
     const int width = reference_width(printed.empty() ? nullptr : &reference);
 
-    Row& hsn = copy.row_or_new("HSN_4_CODE");
+    Row& hsn = copy.row_or_new('M', "HSN_4_CODE");
     hsn.fld_name = "HSN_4_CODE";
     hsn.descr = "HSN Code(4 digit)";
     hsn.portion = 'M';
@@ -472,7 +475,7 @@ void rearrange_items(Copy& copy, int& counter) {
     } else {
         counter = m_max + 2;
     }
-    Row& gst = copy.row_or_new("GST");
+    Row& gst = copy.row_or_new('M', "GST");
     gst.fld_name = "GST";
     gst.descr = "G.S.T.";
     gst.portion = 'M';
@@ -494,7 +497,7 @@ void rearrange_upper(Copy& copy, int& counter) {
         found->print_it = 'N';
         found->prn_order = counter + 10;
         bool existed = false;
-        Row& type = copy.row_or_new("MGSTN_TYPE", existed);
+        Row& type = copy.row_or_new('U', "MGSTN_TYPE", existed);
         type.fld_name = "MGSTN_TYPE";
         type.portion = 'U';
         type.prn_order = tin.prn_order;
@@ -505,7 +508,7 @@ void rearrange_upper(Copy& copy, int& counter) {
         type.font_name = tin.font_name;
         type.font_size = tin.font_size;
         type.descr = existed ? "GSTIN/UIN Type of Party" : "GSTIN/UIN type of Party";
-        Row& gstin = copy.row_or_new("MGSTIN");
+        Row& gstin = copy.row_or_new('U', "MGSTIN");
         gstin.fld_name = "MGSTIN";
         gstin.descr = "G.S.T.N. of Party";
         gstin.portion = 'U';
@@ -555,7 +558,7 @@ void rearrange_lower(Copy& copy, int counter) {
     found->print_it = 'N';
     found->prn_order = counter + 20;
     const auto place = [&](const char* name, const char* caption, const char* text, int line) {
-        Row& row = copy.row_or_new(name);
+        Row& row = copy.row_or_new('L', name);
         row.fld_name = name;
         row.descr = caption;
         row.portion = 'L';
