@@ -372,3 +372,41 @@ TEST_F(DesignedPrint, AFormatSavedByTheDesignerPrintsAsDesigned) {
 
 } // namespace
 } // namespace billprint::designer
+
+#include "billprint/designer/assignments.h"
+
+namespace billprint::designer {
+namespace {
+
+TEST_F(DesignerStore, AssignmentsReadAndSaveByTheRulesOfTheirSteps) {
+    db.exec("INSERT INTO bil_form (fld_name, prn_order, descr) VALUES ('GST_SALE_ST', 0, 'GST Invoice'), "
+            "('PURCHASE', 2, 'Gone Format'), ('STK_RCPT', 2, 'GST Invoice')");
+    AssignmentChoices choices = read_assignments(db);
+    EXPECT_THAT(choices.formats, ::testing::ElementsAre("GST Credit Note", "GST Invoice"));
+    EXPECT_EQ((choices.assigned[{"TAXINV", 1}]), "GST Invoice");
+    EXPECT_EQ((choices.assigned[{"PURCHASE", 1}]), "Gone Format");
+    EXPECT_EQ((choices.assigned[{"SRETCN", 2}]), "");
+
+    auto chosen = choices.assigned;
+    chosen[{"SRETCN", 2}] = "GST Invoice";
+    chosen[{"TAXINV", 1}] = "";
+    save_assignments(db, chosen);
+    EXPECT_THAT(format::assigned_formats(db, "SRETCN"),
+                ::testing::ElementsAre("GST Credit Note", "GST Invoice"));
+    EXPECT_TRUE(format::assigned_formats(db, "TAXINV").empty());
+    // Rule B leaves a first format of order 0 and adds one of order 1; a name that no format bears is kept.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form WHERE fld_name = 'GST_SALE_ST'"), 3);
+    EXPECT_EQ(db.value<QString>("SELECT descr FROM bil_form WHERE fld_name = 'PURCHASE'"), "Gone Format");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form WHERE fld_name = 'STK_RCPT' AND prn_order = 2"),
+              1);
+    const int rows = db.value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = ''");
+    // 20 rows stood; of the 66 slots the 17 ready-made first formats and the purchase had one, so 48 were
+    // added.
+    EXPECT_EQ(rows, 20 + 48);
+    save_assignments(db, chosen);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = ''"), rows);
+    fail_each_statement(db, [&] { save_assignments(db, {}); });
+}
+
+} // namespace
+} // namespace billprint::designer
