@@ -1,4 +1,5 @@
 #include "billprint/context.h"
+#include "billprint/designer/assignments.h"
 #include "billprint/designer/design.h"
 #include "billprint/engine_fixture.h"
 #include "billprint/header_fill.h"
@@ -372,8 +373,6 @@ TEST_F(DesignedPrint, AFormatSavedByTheDesignerPrintsAsDesigned) {
 
 } // namespace
 } // namespace billprint::designer
-
-#include "billprint/designer/assignments.h"
 
 namespace billprint::designer {
 namespace {

@@ -484,6 +484,7 @@ private:
                 count->setText(QString::number(item_line_width()));
             }));
             row->addWidget(count);
+            row->addSpacing(8);
             space_used_ = count;
         }
         return tools;
@@ -531,8 +532,14 @@ private:
             if (key.page == which)
                 keys.push_back(&key);
         for (const SettingKey* key : keys) {
-            ::ui::FieldRows* rows = halves[placed++ < static_cast<int>(keys.size() + 1) / 2 ? 0 : 1];
-            add_setting(*rows, *key);
+            // The pictures take the left of "Other#2" and the rest its right; "Others" halves its keys.
+            const bool picture = key->encoding == format::Encoding::Logo ||
+                                 key->encoding == format::Encoding::Picture ||
+                                 key->encoding == format::Encoding::Watermark;
+            const int half = which == SettingPage::Other2
+                                 ? (picture ? 0 : 1)
+                                 : (placed++ < static_cast<int>(keys.size() + 1) / 2 ? 0 : 1);
+            add_setting(*halves[static_cast<size_t>(half)], *key);
         }
         for (auto* half : halves)
             columns->addWidget(half, 1, Qt::AlignTop);
@@ -549,10 +556,12 @@ private:
     void add_setting(::ui::FieldRows& rows, const SettingKey& key) {
         using format::Encoding;
         const QString name = QString("set") + QString(key.key).trimmed();
+        // A check box would take an ampersand of its caption for the letter of its access key.
+        const QString caption = QString(key.caption).replace('&', "&&");
         switch (key.encoding) {
         case Encoding::Flag:
         case Encoding::YesNo: {
-            auto* check = rows.add("", new ::ui::CheckField(name, key.caption));
+            auto* check = rows.add("", new ::ui::CheckField(name, caption));
             checks_[key.key] = check;
             if (std::string_view(key.key) == "VAT_BIFUR")
                 check->on_change([this, check] {
@@ -563,7 +572,7 @@ private:
             break;
         }
         case Encoding::FlagAndText: {
-            auto* check = rows.add("", new ::ui::CheckField(name, key.caption));
+            auto* check = rows.add("", new ::ui::CheckField(name, caption));
             checks_[key.key] = check;
             texts_[key.key] = rows.beside("Text", new ::ui::TextField(name + "Text", key.length));
             break;
@@ -948,7 +957,7 @@ private:
     void script() {
         if (list_shown())
             return;
-        const QString text = designer::format_script(session().db(), design_.saved_name);
+        const QString text = designer::format_script(session().db(), design_.name);
         const QString path = QDir(session().settings().scratch_path()).filePath("billformat.sql");
         platform::replace_file(path, text.toUtf8());
         session().prompter().notice(path);
