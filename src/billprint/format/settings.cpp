@@ -147,14 +147,19 @@ const std::vector<SettingKey>& table() {
     return keys;
 }
 
-/// The whole number that a stored text begins with.
-int whole_of(const QString& text) { return leading_number(text).trunc().to_int(); }
+/// The whole number that a stored text begins with, kept within what the columns hold.
+int whole_of(const QString& text) {
+    const Decimal largest(99999999);
+    return std::clamp(leading_number(text).trunc(), -largest, largest).to_int();
+}
 
 bool writes_descr(RowForm form) { return form != Form::D && form != Form::E && form != Form::F; }
 
 } // namespace
 
 std::span<const SettingKey> setting_keys() { return table(); }
+
+int whole_number(const QString& text) { return whole_of(text); }
 
 const SettingKey* find_setting_key(QStringView name) {
     const auto& keys = table();

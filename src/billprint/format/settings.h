@@ -133,6 +133,9 @@ QString line_code(const RuledLine& line);
 /// The line that a code holds; blanks and missing places read as 0.
 RuledLine read_line_code(const QString& code);
 
+/// The whole number that a text begins with, 0 for none, kept within eight digits.
+int whole_number(const QString& text);
+
 /// A logo's left and top, four places each, right-aligned: left 20, top 5 is "  20   5".
 QString logo_position(int left, int top);
 

@@ -349,7 +349,7 @@ private:
                 return false;
             set_member(row, member, *found);
         } else if (entry == Entry::SubOrder) {
-            const int number = leading_number(value).trunc().to_int();
+            const int number = format::whole_number(value);
             if (number < 0 || number > 2) {
                 session().prompter().notice("Not A Valid Value");
                 return false;

@@ -177,7 +177,7 @@ QString member_text(const Row& row, Member member) {
 }
 
 void set_member(Row& row, Member member, const QString& text) {
-    const int number = std::max(leading_number(text).trunc().to_int(), 0);
+    const int number = std::max(format::whole_number(text), 0);
     switch (member) {
     case descr: break;
     case prn_order: row.prn_order = number; break;
