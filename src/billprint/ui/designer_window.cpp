@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 
 #include <array>
@@ -120,7 +121,9 @@ private:
             list->on_activate([this, list](const Listed& picked) {
                 pick(picked.name, list == saved_ ? Source::Saved : Source::Predefined);
             });
-            row->addWidget(list, 1);
+            // A name holds 25 characters; the list is as wide as that.
+            list->setMaximumWidth(list->fontMetrics().horizontalAdvance(QString(30, 'M')));
+            row->addWidget(list);
         }
         row->addWidget(name_label_, 1);
         form_->add(top);
@@ -629,7 +632,20 @@ private:
         ::ui::NumberField* top = nullptr;
         ::ui::CheckField* each_page = nullptr;
         ::ui::TextField* place = nullptr;
+        QLabel* preview = nullptr;
     };
+
+    /// A preview fills a box as high and as wide as the picture's size, at least 15 pixels each way.
+    static void size_preview(const PictureFields& fields) {
+        if (fields.preview)
+            fields.preview->setFixedSize(std::max(fields.width->whole(), 15),
+                                         std::max(fields.height->whole(), 15));
+    }
+
+    static void show_picture(const PictureFields& fields) {
+        if (fields.preview)
+            fields.preview->setPixmap(QPixmap(fields.path->text()));
+    }
 
     void add_picture(::ui::FieldRows& rows, const SettingKey& key, const QString& name) {
         PictureFields fields{new ::ui::TextField(name, 200)};
@@ -638,7 +654,7 @@ private:
         rows.add(key.caption, fields.path);
         const bool watermark = key.encoding == format::Encoding::Watermark;
         rows.beside(
-            "", new ::ui::Button({"cmdPick", "...", ""}, [this, path = fields.path, watermark] {
+            "", new ::ui::Button({"cmdPick", "...", ""}, [this, path = fields.path, watermark, name] {
                 const auto chosen = session().prompter().choose_file(
                     {FileRequest::Kind::open, "Picture", path->text(),
                      watermark ? "Pictures (*.jpg *.gif *.png *.jpeg)" : "Pictures (*.jpg *.gif *.png)"});
@@ -663,8 +679,18 @@ private:
                 if (std::string_view(key.key) == "LOGO_PATH")
                     fields.each_page = rows.beside("", new ::ui::CheckField(name + "Each", "On Each Page"));
             }
+            fields.preview = new QLabel;
+            fields.preview->setObjectName(name + "Preview");
+            fields.preview->setScaledContents(true);
+            fields.preview->setFrameShape(QFrame::Box);
+            fields.preview->setFixedSize(15, 15);
+            rows.beside("", fields.preview);
+            for (auto* size : {fields.height, fields.width})
+                QObject::connect(size, &QLineEdit::textEdited, fields.preview,
+                                 [fields] { size_preview(fields); });
         }
-        pictures_[key.key] = fields;
+        pictures_[name] = fields;
+        picture_keys_[key.key] = name;
     }
 
     void show_settings() {
@@ -690,9 +716,10 @@ private:
                         key.encoding == Encoding::Position && value.text == "0" ? QString() : value.text);
                 }
             }
-            if (pictures_.contains(key.key)) {
-                const PictureFields& fields = pictures_[key.key];
+            if (picture_keys_.contains(key.key)) {
+                const PictureFields& fields = pictures_[picture_keys_[key.key]];
                 fields.path->set_value(value.text2);
+                show_picture(fields);
                 if (fields.height) {
                     fields.height->set_value(Decimal(value.height));
                     fields.width->set_value(Decimal(value.width));
@@ -706,6 +733,9 @@ private:
                     fields.each_page->setChecked(value.each_page);
                 if (fields.place)
                     fields.place->set_value(value.place);
+                // The signature's preview follows its size at the opening; the logos' keep theirs.
+                if (key.encoding == Encoding::Picture)
+                    size_preview(fields);
             }
         }
         if (dos_window_)
@@ -744,8 +774,8 @@ private:
                     value.text = list.value();
                 }
             }
-            if (pictures_.contains(key.key)) {
-                const PictureFields& fields = pictures_[key.key];
+            if (picture_keys_.contains(key.key)) {
+                const PictureFields& fields = pictures_[picture_keys_[key.key]];
                 value.text2 = fields.path->text();
                 if (fields.height) {
                     value.height = fields.height->whole();
@@ -999,7 +1029,8 @@ private:
     std::map<QString, ::ui::TextField*> texts_;
     std::map<QString, ::ui::NumberField*> numbers_;
     std::map<QString, ::ui::ChoiceField*> lists_;
-    std::map<QString, PictureFields> pictures_;
+    std::map<QString, PictureFields> pictures_; ///< by the name of the path box
+    std::map<QString, QString> picture_keys_;   ///< the path box of each picture key
     ::ui::OptionField* dos_window_ = nullptr;
     std::array<std::array<::ui::NumberField*, 2>, 3> box_fields_{};
     std::array<::ui::Grid<LineRow>*, 4> line_grids_{};
