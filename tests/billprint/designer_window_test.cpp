@@ -78,3 +78,41 @@ TEST_F(DesignerWindow, TheAssignmentWindowSavesEveryKindsChoice) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, TheSpaceBarStepsAListCell) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    // From "Order" to "Bold", the sixth column; the firm's name is bold, and the space bar makes it not.
+    press("Right Right Right Right Right");
+    press("Space");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<QString>("SELECT bold FROM bil_form WHERE for_name = 'GST Credit Note' AND "
+                                          "fld_name = 'PRN_CNAME' AND `portion` = 'U'"),
+              "N");
+    EXPECT_THAT(prompter.notices, ::testing::Contains("Saved"));
+}
+
+TEST_F(DesignerWindow, ACancelledColourDialogKeepsTheColour) {
+    company.db().exec(
+        "UPDATE bil_form SET fcolor = 255 WHERE for_name = 'GST Credit Note' AND fld_name = 'PRN_CNAME'");
+    company.db().exec(
+        "INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('GST Credit Note', 'DOS_WINDOW', 'W')");
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    // Twenty shown columns on from "Order" stands "Text Color" of page printing.
+    for (int column = 0; column < 20; ++column)
+        press("Right");
+    press("Shift+C");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<int>("SELECT fcolor FROM bil_form WHERE for_name = 'GST Credit Note' AND "
+                                      "fld_name = 'PRN_CNAME' AND `portion` = 'U'"),
+              255);
+}
+
+} // namespace
+} // namespace billprint

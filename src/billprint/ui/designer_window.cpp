@@ -82,6 +82,12 @@ public:
         settings_page(SettingPage::Other2, "Other#2");
         portion_page('V', "Page Header", "grdPageHeader");
         line_page();
+        // Choosing a portion's page puts it on its first printed row, the page header apart.
+        QObject::connect(pages_, &QTabWidget::currentChanged, pages_, [this](int index) {
+            for (PortionPage& page : pages_of_portions_)
+                if (page.portion != 'V' && pages_->widget(index)->isAncestorOf(page.grid))
+                    page.grid->select([](const Row& row) { return format::is_yes(row.print_it); });
+        });
         add_buttons();
         form_->bind(QKeySequence("Ctrl+G"), [this] { make_gst_copy(); });
         form_->bind(
@@ -276,10 +282,13 @@ private:
             shown.push_back(std::move(grid_column));
         }
         auto* grid = new ::ui::Grid<Row>(grid_name, std::move(shown));
-        grid->style_cells([](const Row& row, int column) {
+        // The print text of the upper part and the page header shows in bold on a bold row.
+        const int print_text = portion == 'U' || portion == 'V' ? 8 : -1;
+        grid->style_cells([print_text](const Row& row, int column) {
             ::ui::RowStyle style;
             if (column == 0)
                 style.fore = format::is_yes(row.print_it) ? QColor(255, 0, 0) : QColor(64, 0, 0);
+            style.bold = column == print_text && format::is_yes(row.bold);
             return style;
         });
         layout->addWidget(grid, 1);
