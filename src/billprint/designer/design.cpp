@@ -727,6 +727,7 @@ Design load_design(db::Connection& db, const QString& name, Source source, Forma
     catalog::complete_items(design.items, completion);
     order_portion('M', design.items);
     catalog::complete_headings(design.headings, completion);
+    order_portion('H', design.headings);
     catalog::complete_lower(design.lower, completion);
     order_portion('L', design.lower);
     std::vector<Row> upper_shown;
