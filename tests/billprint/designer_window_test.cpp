@@ -1,7 +1,10 @@
 #include "billprint/format/format.h"
 #include "billprint/ui/designer_screens.h"
 #include "framework/fields.h"
+#include "framework/window.h"
 #include "support/windows/window_test.h"
+
+#include <QApplication>
 
 namespace billprint {
 namespace {
@@ -68,6 +71,11 @@ TEST_F(DesignerWindow, CtrlGMakesTheGstCopyAndEscClosesFromTheStart) {
 
 TEST_F(DesignerWindow, TheAssignmentWindowSavesEveryKindsChoice) {
     session.open_window("frmbillprntype");
+    session.open_window("frmbillprntype");
+    qsizetype open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        open += top->findChildren<::ui::Window*>("frmbillprntype").size();
+    EXPECT_EQ(open, 1) << "a second request brings the window forward";
     auto& acknowledgement = find<::ui::ChoiceField>("CboSlAck");
     acknowledgement.setCurrentIndex(acknowledgement.findText("GST Invoice"));
     EXPECT_EQ(find<::ui::ChoiceField>("CboTaxInv").currentText(), "GST Invoice");

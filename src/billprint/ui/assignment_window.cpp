@@ -7,6 +7,7 @@
 #include "framework/window.h"
 #include "session/session.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -87,7 +88,15 @@ private:
 } // namespace
 
 void add_assignment_screen(dispatch::Screens& screens) {
-    screens.add("frmbillprntype", ::ui::open<AssignmentWindow>);
+    screens.add("frmbillprntype", [](const dispatch::Opening& opening) {
+        // The window has no registry row to keep it single, so a second request brings the open one forward.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* open = top->findChild<::ui::Window*>(opening.screen)) {
+                open->activate();
+                return;
+            }
+        ::ui::open<AssignmentWindow>(opening);
+    });
 }
 
 } // namespace billprint::ui
