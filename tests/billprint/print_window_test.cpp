@@ -14,9 +14,11 @@ using ::testing::ElementsAre;
 
 struct PrintWindow : WindowTest {
     PrintWindow() {
-        add_screens(screens,
-                    {.values = [](Session&) { return std::make_unique<fixtures::FixedValues>(); },
-                     .composer = [](Session&) { return std::make_unique<fixtures::MarkingComposer>(); }});
+        add_screens(
+            screens,
+            {.values = [](Session&, const Year&) { return std::make_unique<fixtures::FixedValues>(); },
+             .composer = [](Session&, const Year&,
+                            BillValues&) { return std::make_unique<fixtures::MarkingComposer>(); }});
         company.db().exec("DELETE FROM bil_form");
         for (const auto& row : {setting("DOS_WINDOW", "T")}) {
             auto stored = row;

@@ -1,0 +1,38 @@
+-- The ready-made formats "GST Invoice" and "GST Credit Note" fit an A4 page and an 80-column printer: the page
+-- is 76 columns of normal pitch wide, the item table and its captions print in a 7-point font with column widths
+-- to match, the item name takes 30 characters, and the serial number prints without decimals. Only rows that
+-- still hold the earlier ready-made values change; a row that a user changed stays as it is.
+UPDATE bil_form SET descr = '76' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'M'
+    AND fld_name = 'MPAGE_WIDTH' AND TRIM(descr) = '132';
+UPDATE bil_form SET gwid = 18, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'SNO' AND gwid = 24 AND font_size = 8;
+UPDATE bil_form SET gwid = 170, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'ITEM_NAME' AND gwid = 150 AND font_size = 8;
+UPDATE bil_form SET gwid = 36, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'PACKSIZE' AND gwid = 45 AND font_size = 8;
+UPDATE bil_form SET gwid = 47, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'HSN_8_CODE' AND gwid = 58 AND font_size = 8;
+UPDATE bil_form SET gwid = 47, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'BATCH' AND gwid = 58 AND font_size = 8;
+UPDATE bil_form SET gwid = 30, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'EXP_DT' AND gwid = 38 AND font_size = 8;
+UPDATE bil_form SET gwid = 36, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'QUANTITY' AND gwid = 40 AND font_size = 8;
+UPDATE bil_form SET gwid = 25, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'FREE_QNT' AND gwid = 30 AND font_size = 8;
+UPDATE bil_form SET gwid = 47, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'MRP' AND gwid = 55 AND font_size = 8;
+UPDATE bil_form SET gwid = 47, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'SALE_PRICE' AND gwid = 55 AND font_size = 8;
+UPDATE bil_form SET gwid = 30, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'DISCOUNT' AND gwid = 35 AND font_size = 8;
+UPDATE bil_form SET gwid = 30, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'GST' AND gwid = 35 AND font_size = 8;
+UPDATE bil_form SET gwid = 58, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'TAXABLE' AND gwid = 68 AND font_size = 8;
+UPDATE bil_form SET gwid = 58, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'FIN_AMT' AND gwid = 68 AND font_size = 8;
+UPDATE bil_form SET spc_to_use = 30 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+    AND `portion` IN ('M', 'H') AND fld_name = 'ITEM_NAME' AND spc_to_use = 20;
+UPDATE bil_form SET format_fld = '999' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'M'
+    AND fld_name = 'SNO' AND TRIM(format_fld) = '';
