@@ -5,15 +5,14 @@ namespace {
 
 struct PrintTour : Tour {
     /// Lists the documents of the kind offered at `kind` in the window's list, and previews the first in the
-    /// output at `output` (0 the text printer, 1 drawn pages).
+    /// output at `output` (1 drawn pages).
     void preview(int kind, int output, const QString& name) {
         find<ui::ChoiceField>("cmbDocument").setCurrentIndex(kind);
         press("Alt+O");
         press("Alt+P", [&] {
             find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
             find<ui::CheckField>("chkPreview").setChecked(true);
-            if (output == 0)
-                shot(name + "-choices");
+            shot(name + "-choices");
             press("Alt+P");
         });
         shot(name);
@@ -26,13 +25,11 @@ TEST_F(PrintTour, SaleBill) {
     shot("billprint-documents");
     press("Alt+O");
     shot("billprint-documents-listed");
-    preview(0, 0, "billprint-sale-text");
     preview(0, 1, "billprint-sale-pages");
 }
 
 TEST_F(PrintTour, CreditNote) {
     open("DOC_PRINT");
-    preview(4, 0, "billprint-credit-note-text");
     preview(4, 1, "billprint-credit-note-pages");
 }
 

@@ -290,8 +290,8 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'U', 'DLNO', 'DLNO', 3, 2, '2', 'C', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', 'INF', 1, 3, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'DLNO' AND prn_order = 3 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MCNNO', 'MCNNO', 4, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCNNO' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
+SELECT 'GST Credit Note', 'U', 'MINV_NAME', 'MINV_NAME', 4, 0, '2', 'C', '', '', 'Y', '', 'CREDIT NOTE', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MINV_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'U', 'MCOPY_NAME', 'MCOPY_NAME', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCOPY_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
@@ -299,8 +299,8 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MBILL_NO', 'MBILL_NO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MBILL_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'GST Credit Note', 'U', 'MCNNO', 'MCNNO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCNNO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'V', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'V' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');

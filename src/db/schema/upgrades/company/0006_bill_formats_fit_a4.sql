@@ -1,7 +1,8 @@
 -- The ready-made formats "GST Invoice" and "GST Credit Note" fit an A4 page and an 80-column printer: the page
 -- is 76 columns of normal pitch wide, the item table and its captions print in a 7-point font with column widths
 -- to match, the item name takes 30 characters, and the serial number prints without decimals. Only rows that
--- still hold the earlier ready-made values change; a row that a user changed stays as it is.
+-- still hold the earlier ready-made values change; a row that a user changed stays as it is. The credit note
+-- is headed "CREDIT NOTE" and shows its number where the invoice shows the bill's.
 UPDATE bil_form SET descr = '76' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'M'
     AND fld_name = 'MPAGE_WIDTH' AND TRIM(descr) = '132';
 UPDATE bil_form SET gwid = 18, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
@@ -36,3 +37,7 @@ UPDATE bil_form SET spc_to_use = 30 WHERE for_name IN ('GST Invoice', 'GST Credi
     AND `portion` IN ('M', 'H') AND fld_name = 'ITEM_NAME' AND spc_to_use = 20;
 UPDATE bil_form SET format_fld = '999' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'M'
     AND fld_name = 'SNO' AND TRIM(format_fld) = '';
+UPDATE bil_form SET fld_name = 'MINV_NAME', descr = 'MINV_NAME', chk_fld = '', text_2_prn = 'CREDIT NOTE'
+    WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCNNO' AND prn_order = 4 AND txt_al_cd = '2';
+UPDATE bil_form SET fld_name = 'MCNNO', descr = 'MCNNO'
+    WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MBILL_NO' AND prn_order = 5 AND txt_al_cd = '3';
