@@ -958,6 +958,8 @@ const std::unordered_map<QString, Handler>& handlers() {
                  s.context().column.yes_data = true;
          }},
         {"REMARK", remark_column},
+        // The line's discount by its percentage.
+        {"PER_DISC_AMT", [](ColumnStep& s) { number_column(s, s.context().item.mdisc_amt); }},
         {"SERIAL_NO", [](ColumnStep& s) { serial_column(s, 0); }},
         {"SERIAL_NO2", [](ColumnStep& s) { serial_column(s, 1); }},
         {"BAT_SERIAL", [](ColumnStep& s) { serial_column(s, 2); }},
@@ -1255,8 +1257,24 @@ void open_column(ColumnStep& step) {
     const bool free_aligned = step.context().setting(u"QNT_FREE_ALIGN").whole() == 1;
     if (opens_with_label(row.fld_name, free_aligned))
         step.append(row.text_2_prn.trimmed());
-    QString opening = has(row.char_bef) ? QString(QChar(row.char_bef)) : QString();
-    opening += QString(std::max(0, row.lead_spc), ' ');
+    const QString lead(std::max(0, row.lead_spc), ' ');
+    QString opening;
+    if (free_aligned && same_name(row.fld_name, u"FREEDEAL")) {
+        // Free goods join the quantity: "+" before free goods alone, "/" before free goods with a deal.
+        const bool free = !leading_number(LINE_TEXT(free)(step.line())).is_zero();
+        const bool deal = !leading_number(LINE_TEXT(deal)(step.line())).is_zero();
+        if (free || deal)
+            opening = (has(row.char_bef) ? QString(free && deal ? "/" : "+") : QString()) + lead;
+        else
+            opening = has(row.char_bef) ? QStringLiteral(" ") : QString();
+    } else if (free_aligned && same_name(row.fld_name, u"FREE_QNT")) {
+        const bool free = !step.context().item.mfree_qnt.is_zero();
+        opening =
+            (has(row.char_bef) ? (free ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString()) +
+            lead;
+    } else {
+        opening = (has(row.char_bef) ? QString(QChar(row.char_bef)) : QString()) + lead;
+    }
     step.append(opening);
 }
 
