@@ -1272,6 +1272,17 @@ void open_column(ColumnStep& step) {
         opening =
             (has(row.char_bef) ? (free ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString()) +
             lead;
+    } else if (same_name(row.fld_name, u"SCM_UNIT")) {
+        // The character before stands only before a scheme's unit; no lead blanks.
+        const auto scheme = scheme_kind(step.context()) ? scheme_of(step) : TableState::Scheme{};
+        const bool shown =
+            !scheme.amount.is_zero() && !unit_name(step, scheme.in_second_unit ? 2 : 1).trimmed().isEmpty();
+        opening = has(row.char_bef) ? (shown ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString();
+    } else if (same_name(row.fld_name, u"RATE_UNIT")) {
+        const bool shown =
+            !basic_line_rate(step.line()).is_zero() && !LINE_NUMBER(quantity)(step.line()).is_zero();
+        opening = (has(row.char_bef) ? (shown ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString()) +
+                  lead;
     } else {
         opening = (has(row.char_bef) ? QString(QChar(row.char_bef)) : QString()) + lead;
     }

@@ -347,10 +347,13 @@ TEST_F(Columns, UnitsNameTheUnitThatTheQuantityWasShownIn) {
     sale.quantity = 0;
     EXPECT_EQ(print(RowBuilder('M', "LOWER_UNIT", 1).column(4)), "    ");
     EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "    ");
+    // The character before keeps its place as a blank while there is no unit to show.
+    EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4).separators('/')), "     ");
     sale.quantity = 2;
     sale.sale_price = 20;
     sale.rate_of = 'C';
     EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "BOX ");
+    EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4).separators('/')), "/BOX ");
 }
 
 TEST_F(Columns, SchemesByPercentageAmountOrRate) {
