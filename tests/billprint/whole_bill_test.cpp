@@ -3,14 +3,13 @@
 #include "billprint/loaders.h"
 #include "billprint/print_run.h"
 #include "billprint/printed_values.h"
-#include "platform/page_output.h"
 
 #include <gmock/gmock.h>
 
-#include <iostream>
-
 namespace billprint {
 namespace {
+
+using ::testing::ElementsAreArray;
 
 /// The values of the books, for documents that all have an item table.
 struct BooksValues : PrintedValues {
@@ -32,7 +31,7 @@ struct KeepingOutputs : fixtures::RecordingOutputs {
     }
 };
 
-/// A company with its ready-made formats, printing through the real values and composition.
+/// A company with its ready-made formats, printing through the real values, composition and item table.
 struct WholeBill : ::testing::Test {
     TestCompany company;
     samples::Books books{company.db()};
@@ -46,27 +45,42 @@ struct WholeBill : ::testing::Test {
 
     int asha = books.customer("Asha Medicals", {{"address1", "MG Road"}, {"gstin", "27ASHAM1234F1Z5"}});
 
-    void print(const std::vector<Document>& documents, PrintType type, const QString& pages = {}) {
-        print_documents(engine, prompter, documents, {.type = type, .pages = pages});
-    }
-    std::vector<QString> text_lines() const {
+    /// Prints into a text file, giving its lines.
+    std::vector<QString> text_of(const Document& document, const QString& pages = {}) {
+        print_documents(engine, prompter, {document}, {.type = PrintType::TextFile, .pages = pages});
+        EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
         std::vector<QString> lines;
-        for (const auto& line : outputs.saved.back().lines)
-            lines.push_back(line.text());
+        if (!outputs.saved.empty())
+            for (const auto& line : outputs.saved.back().lines)
+                lines.push_back(line.text());
         return lines;
     }
-    std::vector<QString> drawn_texts() const {
+    /// Draws on pages, giving every text drawn.
+    std::vector<QString> drawn_of(const Document& document) {
+        print_documents(engine, prompter, {document}, {.type = PrintType::Pdf});
         std::vector<QString> texts;
-        for (const auto& page : outputs.canvases.back().pages())
-            for (const auto& mark : page)
-                if (const auto* text = std::get_if<platform::TextMark>(&mark))
-                    texts.push_back(text->text.trimmed());
+        if (!outputs.canvases.empty())
+            for (const auto& page : outputs.canvases.back().pages())
+                for (const auto& mark : page)
+                    if (const auto* text = std::get_if<platform::TextMark>(&mark))
+                        texts.push_back(text->text.trimmed());
         return texts;
+    }
+    /// Gives the ready-made formats text pages of `lines` lines.
+    void short_pages(int lines) {
+        company.db().exec("UPDATE bil_form SET descr = ? WHERE fld_name = 'MPAGE_LENGTH'",
+                          {QString::number(lines)});
     }
 };
 
 bool has_line(const std::vector<QString>& lines, const QString& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(part); });
+}
+
+QString line_with(const std::vector<QString>& lines, const QString& part) {
+    const auto found =
+        std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(part); });
+    return found == lines.end() ? QString() : found->simplified();
 }
 
 TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
@@ -77,30 +91,61 @@ TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
                           .set("bill_no", "41")
                           .save();
     const Document document = load_document(year, Kind::Sale, sale.key, "41");
-    print({document}, PrintType::TextFile);
-    ASSERT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
-    ASSERT_EQ(outputs.saved.size(), 1u);
-    const auto lines = text_lines();
-    const auto item_line = [&](const QString& name) {
-        const auto found = std::find_if(lines.begin(), lines.end(),
-                                        [&](const QString& line) { return line.contains(name); });
-        return found == lines.end() ? QString() : *found;
-    };
-    if (qEnvironmentVariableIsSet("BILL_PDF"))
-        for (const auto& line : lines)
-            std::cout << line.toStdString() << "\n";
-    EXPECT_THAT(item_line("Zinc 20").simplified().toStdString(), ::testing::EndsWith("1000.00 1180.00"));
-    EXPECT_THAT(item_line("Paracip 500").simplified().toStdString(), ::testing::EndsWith("100.00 112.00"));
-    EXPECT_TRUE(has_line(lines, "1,292.00"));
-    EXPECT_TRUE(has_line(lines, "ONE THOUSAND TWO HUNDRED NINETY TWO")) << lines.size();
+    const auto lines = text_of(document);
+    EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::EndsWith("1000.00 1180.00"));
+    EXPECT_THAT(line_with(lines, "Paracip 500").toStdString(), ::testing::EndsWith("100.00 112.00"));
+    // The summary by rate: taxable value, SGST and CGST of each.
+    EXPECT_TRUE(line_with(lines, "18.00%").startsWith("18.00% 1000.00 90.00 90.00"));
+    EXPECT_TRUE(line_with(lines, "12.00%").startsWith("12.00% 100.00 6.00 6.00"));
+    EXPECT_TRUE(has_line(lines, "FINAL AMOUNT      1,292.00"));
+    EXPECT_TRUE(has_line(lines, "ONE THOUSAND TWO HUNDRED NINETY TWO"));
 
-    print({document}, PrintType::Pdf);
-    ASSERT_EQ(outputs.canvases.size(), 1u);
-    const auto texts = drawn_texts();
+    // The same amounts stand on the drawn pages.
+    const auto texts = drawn_of(document);
     for (const char* amount : {"1000.00", "1180.00", "100.00", "112.00", "1,292.00"})
         EXPECT_TRUE(has_line(texts, amount)) << amount;
-    if (const QString keep = qEnvironmentVariable("BILL_PDF"); !keep.isEmpty())
-        platform::write_pdf(outputs.canvases.back(), keep);
+}
+
+TEST_F(WholeBill, APageRangeGivesTheFullPrintsLinesOfThosePagesAndEachPageNamesTheNext) {
+    short_pages(30);
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "42");
+    for (int n = 1; n <= 40; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const Document document = load_document(year, Kind::Sale, bill.save().key, "42");
+    const auto full = text_of(document);
+    ASSERT_GT(full.size(), 60u);
+    // Each page is filled to its 30 lines and says which page follows.
+    int continued = 0;
+    for (std::size_t at = 0; at < full.size(); ++at)
+        if (full[at].contains("Continued on Page ")) {
+            ++continued;
+            EXPECT_EQ(full[at].trimmed(), "Continued on Page " + QString::number(continued + 1));
+            EXPECT_EQ(at / 30, static_cast<std::size_t>(continued - 1)) << at;
+        }
+    ASSERT_GE(continued, 2);
+    for (int page = 1; page <= continued + 1; ++page) {
+        const std::vector<QString> expected(full.begin() + (page - 1) * 30,
+                                            full.begin() + std::min<std::size_t>(page * 30, full.size()));
+        EXPECT_THAT(text_of(document, QString::number(page)), ElementsAreArray(expected)) << "page " << page;
+    }
+    EXPECT_THAT(text_of(document, "2-"), ElementsAreArray(full.begin() + 30, full.end()));
+    // Every page but the last totals itself; the last ends in the bill's total: 40 x 10 with 12% GST.
+    EXPECT_TRUE(has_line(full, "FINAL AMOUNT        448.00"));
+    const auto texts = drawn_of(document);
+    EXPECT_TRUE(has_line(texts, "448.00"));
+}
+
+TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
+    const auto note =
+        books.sale_return(asha, "2025-04-12").line("Zinc 20", 2, "100.00", samples::Gst{18}).save();
+    Document document = load_document(year, Kind::Return, note.key);
+    document.kind = return_kind(std::get<ReturnDocument>(document.rows).header);
+    const auto lines = text_of(document);
+    EXPECT_TRUE(has_line(lines, "CREDIT NOTE"));
+    EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::EndsWith("200.00 236.00"));
+    EXPECT_TRUE(has_line(lines, "NET AMOUNT        236.00")) << line_with(lines, "AMOUNT").toStdString();
+    const auto texts = drawn_of(document);
+    EXPECT_TRUE(has_line(texts, "236.00"));
 }
 
 } // namespace
