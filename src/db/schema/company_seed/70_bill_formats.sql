@@ -149,7 +149,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Invoice', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', 'Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Invoice', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
@@ -161,37 +161,37 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Invoice', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', 'MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Invoice', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', 'Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Invoice', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', 'Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Invoice', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', ' Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', 'GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Invoice', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', ' GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', 'Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Invoice', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', '   Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', 'Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Invoice', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', '    Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
@@ -380,7 +380,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', 'Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
@@ -392,37 +392,37 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', 'MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', 'Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', 'Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', ' Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', 'GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', ' GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', 'Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', '   Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', 'Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', '    Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL

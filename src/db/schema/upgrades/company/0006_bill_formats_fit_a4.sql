@@ -2,7 +2,8 @@
 -- is 76 columns of normal pitch wide, the item table and its captions print in a 7-point font with column widths
 -- to match, the item name takes 30 characters, and the serial number prints without decimals. Only rows that
 -- still hold the earlier ready-made values change; a row that a user changed stays as it is. The credit note
--- is headed "CREDIT NOTE" and shows its number where the invoice shows the bill's.
+-- is headed "CREDIT NOTE" and shows its number where the invoice shows the bill's, and the captions of columns
+-- of numbers stand over the numbers' right ends.
 UPDATE bil_form SET descr = '76' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'M'
     AND fld_name = 'MPAGE_WIDTH' AND TRIM(descr) = '132';
 UPDATE bil_form SET gwid = 18, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
@@ -41,3 +42,17 @@ UPDATE bil_form SET fld_name = 'MINV_NAME', descr = 'MINV_NAME', chk_fld = '', t
     WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCNNO' AND prn_order = 4 AND txt_al_cd = '2';
 UPDATE bil_form SET fld_name = 'MCNNO', descr = 'MCNNO'
     WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MBILL_NO' AND prn_order = 5 AND txt_al_cd = '3';
+UPDATE bil_form SET text_2_prn = '   Qty' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'H'
+    AND fld_name = 'QUANTITY' AND text_2_prn = 'Qty';
+UPDATE bil_form SET text_2_prn = '     MRP' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'H'
+    AND fld_name = 'MRP' AND text_2_prn = 'MRP';
+UPDATE bil_form SET text_2_prn = '    Rate' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'H'
+    AND fld_name = 'SALE_PRICE' AND text_2_prn = 'Rate';
+UPDATE bil_form SET text_2_prn = ' Dis%' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'H'
+    AND fld_name = 'DISCOUNT' AND text_2_prn = 'Dis%';
+UPDATE bil_form SET text_2_prn = ' GST%' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'H'
+    AND fld_name = 'GST' AND text_2_prn = 'GST%';
+UPDATE bil_form SET text_2_prn = '   Taxable' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'H'
+    AND fld_name = 'TAXABLE' AND text_2_prn = 'Taxable';
+UPDATE bil_form SET text_2_prn = '    Amount' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'H'
+    AND fld_name = 'FIN_AMT' AND text_2_prn = 'Amount';
