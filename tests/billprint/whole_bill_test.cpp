@@ -135,6 +135,25 @@ TEST_F(WholeBill, APageRangeGivesTheFullPrintsLinesOfThosePagesAndEachPageNamesT
     EXPECT_TRUE(has_line(texts, "448.00"));
 }
 
+TEST_F(WholeBill, ALongBillRunsOnToAFreshPageWithItsHeaderAndEndsWithItsTotals) {
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "43");
+    for (int n = 1; n <= 90; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const Document document = load_document(year, Kind::Sale, bill.save().key, "43");
+    const auto texts = drawn_of(document);
+    ASSERT_EQ(outputs.canvases.back().pages().size(), 2u);
+    const auto& second = outputs.canvases.back().pages()[1];
+    std::vector<QString> on_second;
+    for (const auto& mark : second)
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            on_second.push_back(text->text.trimmed());
+    EXPECT_TRUE(has_line(on_second, "43 Continued"));
+    EXPECT_TRUE(has_line(on_second, "TAX INVOICE"));
+    EXPECT_TRUE(has_line(on_second, "1,008.00")); // 90 x 10 and 12% GST
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Item " + QString::number(n)), 1) << n;
+}
+
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
     const auto note =
         books.sale_return(asha, "2025-04-12").line("Zinc 20", 2, "100.00", samples::Gst{18}).save();

@@ -3,7 +3,8 @@
 -- to match, the item name takes 30 characters, and the serial number prints without decimals. Only rows that
 -- still hold the earlier ready-made values change; a row that a user changed stays as it is. The credit note
 -- is headed "CREDIT NOTE" and shows its number where the invoice shows the bill's, and the captions of columns
--- of numbers stand over the numbers' right ends.
+-- of numbers stand over the numbers' right ends. Each copy fills its own page, with its totals and details where
+-- its items end.
 UPDATE bil_form SET descr = '76' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'M'
     AND fld_name = 'MPAGE_WIDTH' AND TRIM(descr) = '132';
 UPDATE bil_form SET gwid = 18, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
@@ -56,3 +57,15 @@ UPDATE bil_form SET text_2_prn = '   Taxable' WHERE for_name IN ('GST Invoice', 
     AND fld_name = 'TAXABLE' AND text_2_prn = 'Taxable';
 UPDATE bil_form SET text_2_prn = '    Amount' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'H'
     AND fld_name = 'FIN_AMT' AND text_2_prn = 'Amount';
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Invoice', 'M', 'BILL_ON_FULL_PG', '1', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'BILL_ON_FULL_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Invoice', 'M', 'FULL_PG_STYLE', '2', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FULL_PG_STYLE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Credit Note', 'M', 'BILL_ON_FULL_PG', '1', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'BILL_ON_FULL_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Credit Note', 'M', 'FULL_PG_STYLE', '2', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FULL_PG_STYLE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
