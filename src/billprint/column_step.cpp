@@ -1277,12 +1277,14 @@ void open_column(ColumnStep& step) {
         const auto scheme = scheme_kind(step.context()) ? scheme_of(step) : TableState::Scheme{};
         const bool shown =
             !scheme.amount.is_zero() && !unit_name(step, scheme.in_second_unit ? 2 : 1).trimmed().isEmpty();
-        opening = has(row.char_bef) ? (shown ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString();
+        opening =
+            has(row.char_bef) ? (shown ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString();
     } else if (same_name(row.fld_name, u"RATE_UNIT")) {
         const bool shown =
             !basic_line_rate(step.line()).is_zero() && !LINE_NUMBER(quantity)(step.line()).is_zero();
-        opening = (has(row.char_bef) ? (shown ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString()) +
-                  lead;
+        opening =
+            (has(row.char_bef) ? (shown ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString()) +
+            lead;
     } else {
         opening = (has(row.char_bef) ? QString(QChar(row.char_bef)) : QString()) + lead;
     }
