@@ -1,8 +1,10 @@
 #include "billprint/composer.h"
 #include "billprint/engine_fixture.h"
 #include "billprint/loaders.h"
+#include "billprint/lower_portion.h"
 #include "billprint/print_run.h"
 #include "billprint/printed_values.h"
+#include "billprint/totals_block.h"
 
 #include <gmock/gmock.h>
 
@@ -152,6 +154,51 @@ TEST_F(WholeBill, ALongBillRunsOnToAFreshPageWithItsHeaderAndEndsWithItsTotals) 
     EXPECT_TRUE(has_line(on_second, "1,008.00")); // 90 x 10 and 12% GST
     for (int n = 1; n <= 90; ++n)
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "Item " + QString::number(n)), 1) << n;
+}
+
+TEST_F(WholeBill, TheTotalsAndTheLowerPortionTakeTheLinesThatTheirMeasureCounted) {
+    const auto sale = books.sale(asha, "2025-04-10")
+                          .line("Zinc 20", 10, "100.00", samples::Gst{18})
+                          .line("Paracip 500", 5, "20.00", samples::Gst{12})
+                          .set("bill_no", "44")
+                          .save();
+    text_of(load_document(year, Kind::Sale, sale.key, "44"));
+    // Again on the state that the print left, on a fresh page: the measure of each block, then its print.
+    auto& context = engine.context();
+    for (const bool totals : {true, false}) {
+        const auto run = [&](Pass pass) {
+            if (totals)
+                final_amt_print(context, pass, TotalsMode::Full, company.db(), prompter);
+            else
+                lower_print(context, pass, values, prompter);
+        };
+        context.copy.mto_prn = 0;
+        context.copy.mline_printed = 0;
+        run(Pass::Measure);
+        const int measured = context.copy.mto_prn;
+        const std::size_t before = context.tprn1.lines().size();
+        run(Pass::Print);
+        EXPECT_GT(measured, 1) << totals;
+        EXPECT_EQ(context.tprn1.lines().size() - before, static_cast<std::size_t>(measured)) << totals;
+    }
+    // On pages the measure is the height that the print moves down.
+    drawn_of(load_document(year, Kind::Sale, sale.key, "44"));
+    for (const bool totals : {true, false}) {
+        const auto run = [&](Pass pass) {
+            if (totals)
+                final_amt_print(context, pass, TotalsMode::Full, company.db(), prompter);
+            else
+                lower_print(context, pass, values, prompter);
+        };
+        context.ors->cur_top = 100;
+        context.copy.xtheight = 0;
+        run(Pass::Measure);
+        const double measured = context.copy.xtheight;
+        const double top = context.ors->cur_top;
+        run(Pass::Print);
+        EXPECT_GT(measured, 10) << totals;
+        EXPECT_NEAR(context.ors->cur_top - top, measured, 0.01) << totals;
+    }
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
