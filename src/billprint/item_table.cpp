@@ -314,9 +314,11 @@ const rows::Product1* ItemTableDriver::item_of(int item_code) const {
 }
 
 void ItemTableDriver::read_items(const Document& document, const ReturnDocument* returned) {
-    if (items_of_ == &document && items_of_return_ == returned)
+    if (items_of_ == &document && items_of_key_ == std::pair(document.kind, document.key) &&
+        items_of_return_ == returned)
         return;
     items_of_ = &document;
+    items_of_key_ = {document.kind, document.key};
     items_of_return_ = returned;
     items_.clear();
     descriptions_.clear();

@@ -51,7 +51,10 @@ private:
     const Year& year_;
     BillValues& values_;
     Prompter& prompter_;
+    /// The document whose look-ups are held: its place, kind and key, so that another document made in the
+    /// same place is read afresh.
     const Document* items_of_ = nullptr;
+    std::pair<Kind, int> items_of_key_{Kind::Sale, 0};
     const ReturnDocument* items_of_return_ = nullptr;
     std::unordered_map<int, rows::Product1> items_;
     Descriptions descriptions_;

@@ -424,5 +424,29 @@ TEST_F(ItemTableTest, OnPagesASecondLineFieldIsDrawnUnderItsPartnerWithTheSepara
     EXPECT_GT(second[3].x, second[2].x);
 }
 
+TEST_F(ItemTableTest, AVehicleSoldPrintsItsDetailsUnderItsLine) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, prd_type) VALUES (9404, 'SCOOTER', 'V'), "
+            "(9405, 'HELMET', ' ')");
+    db.exec("INSERT INTO c_order3 (s_rec_no, p_rec_no, rec_type, quantity) VALUES (1, 601, 'S', 1), "
+            "(2, 602, 'S', 1)");
+    db.exec("INSERT INTO narration (ent_type, s_no, narration) VALUES ('P3', 601, 'ENG-77'), "
+            "('P3', 602, 'ENG-78')");
+    add_line(1, "B1", 18, 1, 0, {.goods = 50000, .sgst = 4500, .cgst = 4500});
+    add_line(2, "B2", 18, 1, 0, {.goods = 800, .sgst = 72, .cgst = 72});
+    sale.lines[0].row.item_code = 9404;
+    sale.lines[1].row.item_code = 9405;
+    sale.header.sale_type = 'V';
+    auto engine_no = RowBuilder('U', "ENGINE_NO", 1).printed().text("Engine :");
+    const std::vector<format::Row> columns{engine_no, RowBuilder('M', "BATCH", 1).column(6),
+                                           RowBuilder('M', "ITEM_NAME", 2).column(30)};
+    const auto lines = print({}, columns);
+    // The scooter has its engine's number under it; the helmet has nothing.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].contains("SCOOTER"));
+    EXPECT_TRUE(lines[1].trimmed().endsWith("Engine : ENG-77")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains("HELMET"));
+}
+
 } // namespace
 } // namespace billprint

@@ -31,6 +31,11 @@ struct KeepingOutputs : fixtures::RecordingOutputs {
         canvases.push_back(canvas);
         return RecordingOutputs::save_pages(canvas, kind, stem, mail);
     }
+    QString word;
+    QString save_word(const platform::WordDocument& document, const QString& stem) override {
+        word = document.body();
+        return RecordingOutputs::save_word(document, stem);
+    }
 };
 
 /// A company with its ready-made formats, printing through the real values, composition and item table.
@@ -102,10 +107,13 @@ TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
     EXPECT_TRUE(has_line(lines, "FINAL AMOUNT      1,292.00"));
     EXPECT_TRUE(has_line(lines, "ONE THOUSAND TWO HUNDRED NINETY TWO"));
 
-    // The same amounts stand on the drawn pages.
+    // The same amounts stand on the drawn pages and in the Word document.
     const auto texts = drawn_of(document);
-    for (const char* amount : {"1000.00", "1180.00", "100.00", "112.00", "1,292.00"})
+    print_documents(engine, prompter, {document}, {.type = PrintType::Word});
+    for (const char* amount : {"1000.00", "1180.00", "100.00", "112.00", "1,292.00"}) {
         EXPECT_TRUE(has_line(texts, amount)) << amount;
+        EXPECT_TRUE(outputs.word.contains(amount)) << amount;
+    }
 }
 
 TEST_F(WholeBill, APageRangeGivesTheFullPrintsLinesOfThosePagesAndEachPageNamesTheNext) {
@@ -199,6 +207,29 @@ TEST_F(WholeBill, TheTotalsAndTheLowerPortionTakeTheLinesThatTheirMeasureCounted
         EXPECT_GT(measured, 10) << totals;
         EXPECT_NEAR(context.ors->cur_top - top, measured, 0.01) << totals;
     }
+}
+
+TEST_F(WholeBill, OnHalfPagesALongBillRunsOnHalfByHalfWithEachItemOnce) {
+    company.db().exec("DELETE FROM bil_form WHERE fld_name = 'BILL_ON_FULL_PG'");
+    company.db().exec("UPDATE bil_form SET descr = '3' WHERE fld_name = 'FULL_PG_STYLE'");
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "45");
+    for (int n = 1; n <= 100; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const auto texts = drawn_of(load_document(year, Kind::Sale, bill.save().key, "45"));
+    for (int n = 1; n <= 100; ++n)
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Item " + QString::number(n)), 1) << n;
+    EXPECT_GE(std::count_if(texts.begin(), texts.end(),
+                            [](const QString& text) { return text.contains("45 Continued"); }),
+              2);
+    // Two halves of the first sheet, the upper half of the second; no text below the foot of its A4 page.
+    EXPECT_EQ(outputs.canvases.back().pages().size(), 2u);
+    for (const auto& page : outputs.canvases.back().pages())
+        for (const auto& mark : page) {
+            if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+                EXPECT_LT(text->at.y(), 1123) << text->text.toStdString();
+            }
+        }
+    EXPECT_TRUE(has_line(texts, "1,120.00")); // 100 x 10 and 12% GST
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
