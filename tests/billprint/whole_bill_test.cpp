@@ -106,6 +106,8 @@ TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
     EXPECT_TRUE(line_with(lines, "12.00%").startsWith("12.00% 100.00 6.00 6.00"));
     EXPECT_TRUE(has_line(lines, "FINAL AMOUNT      1,292.00"));
     EXPECT_TRUE(has_line(lines, "ONE THOUSAND TWO HUNDRED NINETY TWO"));
+    EXPECT_TRUE(has_line(lines, "For, Test Traders"));
+    EXPECT_TRUE(has_line(lines, "E.&O.E."));
 
     // The same amounts stand on the drawn pages and in the Word document.
     const auto texts = drawn_of(document);
@@ -113,6 +115,16 @@ TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
     for (const char* amount : {"1000.00", "1180.00", "100.00", "112.00", "1,292.00"}) {
         EXPECT_TRUE(has_line(texts, amount)) << amount;
         EXPECT_TRUE(outputs.word.contains(amount)) << amount;
+    }
+    for (const char* text : {"E.&O.E.", "For, Test Traders", "Authorised Signatory"})
+        EXPECT_TRUE(has_line(texts, text)) << text;
+    // Nothing is painted over the parts beside a right-aligned one.
+    for (const auto& mark : outputs.canvases.back().pages().front()) {
+        if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+            EXPECT_FALSE(text->background.isValid()) << text->text.toStdString();
+        }
+        EXPECT_FALSE(std::holds_alternative<platform::BoxMark>(mark) &&
+                     std::get<platform::BoxMark>(mark).filled);
     }
 }
 

@@ -512,3 +512,6 @@ INSERT INTO bil_form (fld_name, descr, prn_order) SELECT 'PRETCN', 'GST Credit N
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = '' AND fld_name = 'PRETCN');
 INSERT INTO bil_form (fld_name, descr, prn_order) SELECT 'PBREKCN', 'GST Credit Note', 1 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = '' AND fld_name = 'PBREKCN');
+
+-- The ready-made rows paint no background, so that a right-aligned part leaves the left part of its line seen.
+UPDATE bil_form SET bcolor = 0 WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND bcolor IS NULL;

@@ -4,7 +4,7 @@
 -- still hold the earlier ready-made values change; a row that a user changed stays as it is. The credit note
 -- is headed "CREDIT NOTE" and shows its number where the invoice shows the bill's, and the captions of columns
 -- of numbers stand over the numbers' right ends. Each copy fills its own page, with its totals and details where
--- its items end.
+-- its items end. Their rows paint no background over the parts beside them.
 UPDATE bil_form SET descr = '76' WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'M'
     AND fld_name = 'MPAGE_WIDTH' AND TRIM(descr) = '132';
 UPDATE bil_form SET gwid = 18, font_size = 7 WHERE for_name IN ('GST Invoice', 'GST Credit Note')
@@ -69,3 +69,4 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND 
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Credit Note', 'M', 'FULL_PG_STYLE', '2', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FULL_PG_STYLE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+UPDATE bil_form SET bcolor = 0 WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND bcolor IS NULL;
