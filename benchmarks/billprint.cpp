@@ -1,4 +1,5 @@
 #include "benchmarks/harness/bench.h"
+#include "billprint/composer.h"
 #include "billprint/designer/assignments.h"
 #include "billprint/designer/design.h"
 #include "billprint/final_values.h"
@@ -7,6 +8,10 @@
 #include "billprint/loaders.h"
 #include "billprint/outstanding.h"
 #include "billprint/party_dues.h"
+#include "billprint/print_run.h"
+#include "billprint/printed_values.h"
+#include "db/connection.h"
+#include "session/prompter.h"
 
 namespace {
 
@@ -84,6 +89,124 @@ const bench::Case assignment_save{
     "the save of every format assignment", {.times_r = 0.02}, [](bench::Run& run) {
         const auto choices = designer::read_assignments(run.db());
         run.measure([&] { designer::save_assignments(run.db(), choices.assigned); });
+    }};
+
+/// The values of the books; the sale bills printed here have no bodies of their own.
+class SaleValues : public PrintedValues {
+public:
+    using PrintedValues::PrintedValues;
+    void othrcpt_middle(PrintContext&, const Document&) override { no_body(); }
+    void quotation_middle(PrintContext&, const Document&) override { no_body(); }
+    void dues_slip_middle(PrintContext&, const Document&) override { no_body(); }
+    void ack_middle(PrintContext&, const Document&) override { no_body(); }
+    void form22_prn(PrintContext&, const Document&) override { no_body(); }
+
+private:
+    [[noreturn]] static void no_body() {
+        throw std::logic_error("a sale bill asked for another document's body");
+    }
+};
+
+/// Takes every output without keeping it, and counts the text lines and pages that reached it.
+struct CountingOutputs : Outputs {
+    std::size_t lines = 0, pages = 0;
+    bool print_text(const std::vector<platform::PrintLine>& text, const QString&, const QString&,
+                    platform::PaperFeed) override {
+        lines += text.size();
+        return false;
+    }
+    std::optional<QString> save_text(const std::vector<platform::PrintLine>& text, const QString& stem,
+                                     platform::PaperFeed) override {
+        lines += text.size();
+        return stem;
+    }
+    void preview_text(const std::vector<platform::PrintLine>& text) override { lines += text.size(); }
+    void print_pages(const platform::Canvas& canvas) override { pages += canvas.pages().size(); }
+    void preview_pages(const platform::Canvas& canvas) override { pages += canvas.pages().size(); }
+    std::optional<QString> save_pages(const platform::Canvas& canvas, PageFile, const QString& stem,
+                                      bool) override {
+        pages += canvas.pages().size();
+        return stem;
+    }
+    QString save_word(const platform::WordDocument&, const QString& stem) override { return stem; }
+};
+
+/// Answers nothing: a print that asks has gone wrong.
+class SilentUser : public Prompter {
+public:
+    Answer show(const Message& message) override {
+        throw std::logic_error("the print said: " + message.text.toStdString());
+    }
+    std::optional<QString> input(const Input&) override { return std::nullopt; }
+    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
+    std::optional<int> pick(const QStringList&, int) override { return 0; }
+    void notice(const QString&) override {}
+    QString wait_for_key(const QString&) override { return {}; }
+    void progress(const QString&, qint64, qint64) override {}
+    void clear_notice() override {}
+    void shellexec(const QString&) override {}
+};
+
+/// Prints sale bills of the busy year in the ready-made format, through the engine as the print window does.
+struct SalePrint {
+    explicit SalePrint(bench::Run& run) : year(run.year()), master(run.server(), bench::base_name) {}
+
+    /// Prints the documents into one output of the type; throws when nothing reached it.
+    void print(const std::vector<Document>& documents, PrintType type) {
+        CountingOutputs outputs;
+        SilentUser user;
+        SaleValues values(year);
+        DocumentComposer composer(year, values, user);
+        BillPrint engine({year, master, user, outputs, values, composer, "/dev/null", 10, "BENCH", 1});
+        print_documents(
+            engine, user, documents,
+            {.type = type, .ticked = documents.size() > 1 ? static_cast<int>(documents.size()) : 0});
+        if (outputs.lines == 0 && outputs.pages == 0)
+            throw std::logic_error("the print delivered nothing");
+    }
+
+    Year year;
+    db::Connection master;
+};
+
+const bench::Case bill_to_text{
+    "a 10-line sale bill from its key to text lines", {.times_r = 0.02}, [](bench::Run& run) {
+        SalePrint print(run);
+        const int bill = ten_line_bill(run);
+        run.measure([&] { print.print({load_document(print.year, Kind::Sale, bill)}, PrintType::TextFile); });
+    }};
+
+const bench::Case bill_to_pages{
+    "a 10-line sale bill from its key to pages", {.times_r = 0.02}, [](bench::Run& run) {
+        SalePrint print(run);
+        const int bill = ten_line_bill(run);
+        run.measure([&] { print.print({load_document(print.year, Kind::Sale, bill)}, PrintType::Pdf); });
+    }};
+
+const bench::Case long_bill{"a 150-line sale bill to text lines", {.times_r = 0.1}, [](bench::Run& run) {
+                                SalePrint print(run);
+                                // The busy year's bills are short: the lines of a 10-line bill, fifteen times
+                                // over, make a long one.
+                                Document document = load_document(print.year, Kind::Sale, ten_line_bill(run));
+                                auto& lines = std::get<SaleDocument>(document.rows).lines;
+                                const auto ten = lines;
+                                while (lines.size() < 150)
+                                    lines.insert(lines.end(), ten.begin(), ten.end());
+                                lines.resize(150);
+                                run.measure([&] { print.print({document}, PrintType::TextFile); });
+                            }};
+
+const bench::Case many_bills{
+    "200 sale bills in one run to one text file", {.times_r = 3}, [](bench::Run& run) {
+        SalePrint print(run);
+        const auto bills = run.db().all<int>("SELECT order_no FROM c_order WHERE bill_no <> '' "
+                                             "ORDER BY order_no LIMIT 200");
+        run.measure([&] {
+            std::vector<Document> documents;
+            for (const int bill : bills)
+                documents.push_back(load_document(print.year, Kind::Sale, bill));
+            print.print(documents, PrintType::TextFile);
+        });
     }};
 
 } // namespace

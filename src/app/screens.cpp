@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "billprint/ui/designer_screens.h"
+#include "billprint/ui/screens.h"
 #include "books/ui/screens.h"
 #include "dispatch/dispatcher.h"
 #include "drafts/ui/screens.h"
@@ -30,6 +31,7 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    billprint::add_screens(screens, billprint::books_engine_parts());
     billprint::ui::add_designer_screens(screens);
     books::add_screens(screens);
     drafts::add_screens(screens);

@@ -2,6 +2,7 @@
 
 #include "billprint/context.h"
 #include "billprint/pen.h"
+#include "billprint/suborder_lines.h"
 #include "billprint/width_codes.h"
 #include "core/picture.h"
 #include "core/text.h"
@@ -25,10 +26,7 @@ bool opens_with_label(const QString& name, bool free_aligned) {
            same_name(name, u"SCM_UNIT") || same_name(name, u"RATE_UNIT");
 }
 
-bool is_serial(const QString& name) {
-    return same_name(name, u"SERIAL_NO") || same_name(name, u"SERIAL_NO2") ||
-           same_name(name, u"BAT_SERIAL") || same_name(name, u"CHAR_SERIAL");
-}
+bool is_serial(const QString& name) { return is_serial_column(name); }
 
 /// A stored date, 'YYYYMMDD', as DD/MM/YY; blank for a blank day.
 QString short_date(const QDate& date) { return date.isValid() ? date.toString("dd/MM/yy") : QString(); }
@@ -587,6 +585,34 @@ void pictured_rate(ColumnStep& step, Decimal rate) {
 }
 
 /// `REMARK`: the line's remark; one of several lines shows its first, and the others follow the item line.
+/// A serial column: the first of the line's serial list, or else the current row of its serial cursor, which
+/// steps on and asks for a continuation pass while a further row follows. An empty serial number shows no
+/// text at all; the other serial columns show blanks.
+void serial_column(ColumnStep& s, std::size_t which) {
+    auto& table = s.context().table;
+    QString value;
+    if (table.msrl_cnt > 0) {
+        const std::vector<std::optional<QString>>* lists[] = {&table.serials.serial, &table.serials.serial2,
+                                                              &table.serials.battery, &table.serials.charger};
+        const auto& list = *lists[which];
+        value = !list.empty() && list.front() ? *list.front() : QString(25, ' ');
+    } else {
+        auto& cursor = table.serial_cursors[which];
+        if (!cursor.open || cursor.values.empty()) {
+            value = QString(25, ' ');
+        } else {
+            value = cursor.values[cursor.at];
+            if (cursor.at + 1 < cursor.values.size()) {
+                ++cursor.at;
+                s.context().column.next_record = true;
+            }
+        }
+    }
+    if (which == 0 && value.trimmed().isEmpty())
+        return;
+    s.add_to_mfld(value);
+}
+
 void remark_column(ColumnStep& step) {
     auto& context = step.context();
     const Kind kind = context.frame.mprog;
@@ -932,6 +958,26 @@ const std::unordered_map<QString, Handler>& handlers() {
                  s.context().column.yes_data = true;
          }},
         {"REMARK", remark_column},
+        // The line's discount by its percentage.
+        {"PER_DISC_AMT", [](ColumnStep& s) { number_column(s, s.context().item.mdisc_amt); }},
+        {"SERIAL_NO", [](ColumnStep& s) { serial_column(s, 0); }},
+        {"SERIAL_NO2", [](ColumnStep& s) { serial_column(s, 1); }},
+        {"BAT_SERIAL", [](ColumnStep& s) { serial_column(s, 2); }},
+        {"CHAR_SERIAL", [](ColumnStep& s) { serial_column(s, 3); }},
+        {"THAN1",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Sale || s.line().returned)
+                 return;
+             const auto& pieces = s.context().table.pieces;
+             s.add_to_mfld(pieces.empty() ? QStringLiteral("0") : piece_text(pieces.front(), false));
+         }},
+        {"THAN_DETAIL",
+         [](ColumnStep& s) {
+             if (s.context().frame.mprog != Kind::Sale || s.line().returned)
+                 return;
+             const auto& pieces = s.context().table.pieces;
+             s.add_to_mfld(pieces.empty() ? QString(10, ' ') : piece_text(pieces.front(), true));
+         }},
         {"REJECTED",
          [](ColumnStep& s) {
              const Kind kind = s.context().frame.mprog;
@@ -1211,8 +1257,37 @@ void open_column(ColumnStep& step) {
     const bool free_aligned = step.context().setting(u"QNT_FREE_ALIGN").whole() == 1;
     if (opens_with_label(row.fld_name, free_aligned))
         step.append(row.text_2_prn.trimmed());
-    QString opening = has(row.char_bef) ? QString(QChar(row.char_bef)) : QString();
-    opening += QString(std::max(0, row.lead_spc), ' ');
+    const QString lead(std::max(0, row.lead_spc), ' ');
+    QString opening;
+    if (free_aligned && same_name(row.fld_name, u"FREEDEAL")) {
+        // Free goods join the quantity: "+" before free goods alone, "/" before free goods with a deal.
+        const bool free = !leading_number(LINE_TEXT(free)(step.line())).is_zero();
+        const bool deal = !leading_number(LINE_TEXT(deal)(step.line())).is_zero();
+        if (free || deal)
+            opening = (has(row.char_bef) ? QString(free && deal ? "/" : "+") : QString()) + lead;
+        else
+            opening = has(row.char_bef) ? QStringLiteral(" ") : QString();
+    } else if (free_aligned && same_name(row.fld_name, u"FREE_QNT")) {
+        const bool free = !step.context().item.mfree_qnt.is_zero();
+        opening =
+            (has(row.char_bef) ? (free ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString()) +
+            lead;
+    } else if (same_name(row.fld_name, u"SCM_UNIT")) {
+        // The character before stands only before a scheme's unit; no lead blanks.
+        const auto scheme = scheme_kind(step.context()) ? scheme_of(step) : TableState::Scheme{};
+        const bool shown =
+            !scheme.amount.is_zero() && !unit_name(step, scheme.in_second_unit ? 2 : 1).trimmed().isEmpty();
+        opening =
+            has(row.char_bef) ? (shown ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString();
+    } else if (same_name(row.fld_name, u"RATE_UNIT")) {
+        const bool shown =
+            !basic_line_rate(step.line()).is_zero() && !LINE_NUMBER(quantity)(step.line()).is_zero();
+        opening =
+            (has(row.char_bef) ? (shown ? QString(QChar(row.char_bef)) : QStringLiteral(" ")) : QString()) +
+            lead;
+    } else {
+        opening = (has(row.char_bef) ? QString(QChar(row.char_bef)) : QString()) + lead;
+    }
     step.append(opening);
 }
 
@@ -1240,7 +1315,8 @@ void draw_column(ColumnStep& step) {
     const QColor fore = colour_of(row.fcolor);
     const QColor back = row.bcolor ? colour_of(row.bcolor) : QColor();
     auto& pen = *context.ors;
-    if (!text.xtext.isEmpty()) {
+    // A continuation pass of the line draws the next serial numbers only.
+    if (!text.xtext.isEmpty() && (text.org_rec || is_serial(row.fld_name))) {
         pen.text_in_box(text.x, right - text.x, text.xspc_char + text.xtext, face, platform::Align::Left,
                         fore, back, row.rotate);
         text.xspc_char.clear();
@@ -1279,6 +1355,11 @@ void close_column(ColumnStep& step) {
     const bool main_line = text.sub_order_loop == 1 && row.sub_order != 2;
     if (context.draws() && context.ors && main_line) {
         draw_column(step);
+    } else if (context.draws() && context.ors && text.sub_order_loop == 2 && row.sub_order == 2) {
+        const auto& array = context.columns.dfld_array;
+        const auto* column = &step.column();
+        if (!array.empty() && column >= array.data() && column < array.data() + array.size())
+            draw_second_line_column(context, static_cast<std::size_t>(column - array.data()));
     } else if (main_line && is_yes(row.line_after)) {
         if (context.copy.msno == 1)
             context.copy.mvline_aft.push_back(text.x);
@@ -1370,6 +1451,11 @@ QString numeric_arrange(const QString& picture, Decimal value, char alignment, i
         return QString(spare / 2, ' ') + text + QString(spare - spare / 2, ' ');
     }
     return text.rightJustified(width);
+}
+
+bool is_serial_column(const QString& name) {
+    return same_name(name, u"SERIAL_NO") || same_name(name, u"SERIAL_NO2") ||
+           same_name(name, u"BAT_SERIAL") || same_name(name, u"CHAR_SERIAL");
 }
 
 void column_step(PrintContext& context, const ItemColumn& column, const ItemLine& line) {

@@ -59,6 +59,9 @@ private:
 /// ('L' left, 'C' centred, anything else right); a longer text is not cut (`numeric_arrange`).
 QString numeric_arrange(const QString& picture, Decimal value, char alignment, int decimals_mode);
 
+/// Whether a column shows serial numbers: `SERIAL_NO`, `SERIAL_NO2`, `BAT_SERIAL` or `CHAR_SERIAL`.
+bool is_serial_column(const QString& name);
+
 /// Writes a column of an item line: its pitch, its opening, its value by its name and its closing (the column
 /// step). A name without a handler shows only the opening and closing.
 void column_step(PrintContext& context, const ItemColumn& column, const ItemLine& line);

@@ -4,6 +4,7 @@
 #include "billprint/document.h"
 #include "billprint/format/format.h"
 #include "billprint/header_values.h"
+#include "billprint/line_extras.h"
 #include "billprint/pen.h"
 #include "billprint/text_lines.h"
 #include "core/decimal.h"
@@ -287,6 +288,10 @@ struct ColumnText {
     QString xspc_char;        ///< the line's mark, still to be drawn before its first text
     bool mark_it = false;     ///< the line is marked: drawn bold
     int sub_order_loop = 1;   ///< 1 the item's main line, 2 its second line
+    bool org_rec = true;      ///< the first pass over the line's columns, not a serial continuation
+    bool next_record = false; ///< a serial column has a further serial for a continuation pass
+    double aleft_margin = 0;  ///< where a drawn second or extra line has got to
+    double kleft_margin = 0;  ///< where a drawn second line in the straight style has got to
 };
 
 /// The working values of the item line being walked, which item columns print by these names. The lines of a
@@ -326,6 +331,9 @@ struct TableState {
     std::vector<QString> dmrp;      ///< each item code and MRP met on the document's lines
     int list_size = 0;              ///< the entries of the line list
     int msrl_cnt = 0;               ///< serial lists of the current line
+    SerialLists serials;            ///< and those lists
+    SerialCursors serial_cursors;   ///< the current line's serial rows, which serial columns step through
+    std::vector<Piece> pieces;      ///< the current sale line's cloth pieces (`THAN_TBL`)
     bool is_case = false;           ///< the current line's quantity was shown in cases
     int qnt_deci = 0;               ///< the company's decimals of quantities
     bool qunit_col_in_sale = false; ///< sale lines carry their own unit

@@ -8,10 +8,12 @@
 #include "billprint/line_order.h"
 #include "billprint/page_overflow.h"
 #include "billprint/pen.h"
+#include "billprint/suborder_lines.h"
 #include "billprint/totals_block.h"
 #include "billprint/upper_portion.h"
 #include "core/text.h"
 #include "db/connection.h"
+#include "session/codes.h"
 #include "session/year.h"
 
 #include <algorithm>
@@ -105,6 +107,17 @@ DB_ROW(LineCharge, src_rec_no, data_code)
 using platform::Code;
 
 /// One entry of the line list, with what the driver reads of its row.
+/// The key of a document line: the one that its serial numbers, remarks and vehicle details name.
+int key_of(const ItemLine::Row& row) {
+    if (const auto* const* sale = std::get_if<const rows::COrder1*>(&row))
+        return (*sale)->s_rec_no;
+    if (const auto* const* purchase = std::get_if<const rows::Purch1*>(&row))
+        return (*purchase)->p_rec_no;
+    if (const auto* const* note = std::get_if<const rows::Return2*>(&row))
+        return (*note)->rt_rec_no;
+    return 0;
+}
+
 struct Entry {
     ItemLine::Row row;
     int item_code = 0;
@@ -301,9 +314,11 @@ const rows::Product1* ItemTableDriver::item_of(int item_code) const {
 }
 
 void ItemTableDriver::read_items(const Document& document, const ReturnDocument* returned) {
-    if (items_of_ == &document && items_of_return_ == returned)
+    if (items_of_ == &document && items_of_key_ == std::pair(document.kind, document.key) &&
+        items_of_return_ == returned)
         return;
     items_of_ = &document;
+    items_of_key_ = {document.kind, document.key};
     items_of_return_ = returned;
     items_.clear();
     descriptions_.clear();
@@ -458,6 +473,67 @@ void ItemTableDriver::read_items(const Document& document, const ReturnDocument*
     if (!units.empty())
         year_.db.each<UnitName>("SELECT u_code, u_name FROM munit WHERE u_code IN (?)", {db::list(units)},
                                 [&](const UnitName& unit) { unit_names_.emplace(unit.u_code, unit.u_name); });
+    read_extras(document, returned);
+}
+
+void ItemTableDriver::read_extras(const Document& document, const ReturnDocument* returned) {
+    extras_ = {};
+    vehicles_.reset();
+    const auto asks_serials = [&](int item_code) {
+        const auto* item = item_of(item_code);
+        return item && item->ask_serial == 'Y';
+    };
+    const auto is_vehicle = [&](int item_code) {
+        const auto* item = item_of(item_code);
+        return item && item->prd_type == 'V';
+    };
+    ExtrasWanted wanted;
+    for (const auto& column : columns_) {
+        const QString name = column.trimmed().toUpper();
+        wanted.serial_columns = wanted.serial_columns || name == "SERIAL_NO" || name == "SERIAL_NO2" ||
+                                name == "BAT_SERIAL" || name == "CHAR_SERIAL";
+        wanted.pieces = wanted.pieces || name == "THAN1" || name == "THAN_DETAIL";
+    }
+    std::vector<int> vehicle_keys;
+    bool vehicle_document = false;
+    if (const auto* sale = std::get_if<SaleDocument>(&document.rows)) {
+        vehicle_document = sale->header.sale_type == 'V';
+        for (const auto& line : sale->lines) {
+            wanted.sale_keys.push_back(line.row.s_rec_no);
+            if (asks_serials(line.row.item_code))
+                wanted.serial_keys.push_back(line.row.s_rec_no);
+            if (vehicle_document && is_vehicle(line.row.item_code))
+                vehicle_keys.push_back(line.row.s_rec_no);
+        }
+    } else if (const auto* purchase = std::get_if<PurchaseDocument>(&document.rows)) {
+        for (const auto& line : purchase->lines)
+            if (asks_serials(line.row.item_code))
+                wanted.serial_keys.push_back(line.row.p_rec_no);
+    } else if (const auto* note = std::get_if<ReturnDocument>(&document.rows)) {
+        // A return of vehicles to their supplier prints their details.
+        vehicle_document = static_cast<ReturnKind>(note->header.salepur) == ReturnKind::Purchase;
+        for (const auto& line : note->lines) {
+            if (asks_serials(line.row.item_code))
+                wanted.serial_keys.push_back(line.row.rt_rec_no);
+            if (vehicle_document && is_vehicle(line.row.item_code))
+                vehicle_keys.push_back(line.row.rt_rec_no);
+        }
+    }
+    if (returned)
+        for (const auto& line : returned->lines) {
+            if (document.kind == Kind::Sale)
+                wanted.note_keys.push_back(line.row.rt_rec_no);
+            if (asks_serials(line.row.item_code))
+                wanted.serial_keys.push_back(line.row.rt_rec_no);
+        }
+    if (document.kind != Kind::Sale) {
+        wanted.serial_columns = false;
+        wanted.pieces = false;
+    }
+    extras_ = read_line_extras(year_.db, wanted);
+    if (!vehicle_keys.empty())
+        vehicles_ = read_vehicle_details(year_.db, vehicle_keys,
+                                         std::holds_alternative<ReturnDocument>(document.rows));
 }
 
 void ItemTableDriver::middle_print(PrintContext& context, const Document& document, TablePass pass,
@@ -504,6 +580,9 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     read_settings(context);
     if (context.draws() && context.ors)
         context.ors->cur_top += context.copy.kline_gap;
+    columns_.clear();
+    for (const auto& column : context.columns.dfld_array)
+        columns_.push_back(column.row.fld_name);
     read_items(document, returned);
     table.qnt_deci = qnt_deci_;
     table.remarks = remarks_;
@@ -543,6 +622,11 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
                                           .points = static_cast<double>(context.copy.hdr_font_size)}});
             } else if (!context.draws()) {
                 context.put_line(context.columns.mhor1_line, 'M');
+            } else if (context.ors) {
+                auto& pen = *context.ors;
+                pen.cur_top += context.copy.mlf + 2;
+                const double left = context.frame.mleft_margin.to_double();
+                pen.hor_line(left, left + context.columns.mpixel_used);
             }
             sub_grp_total(context);
             table.spc_code = context.copy.oprn1_cd;
@@ -550,7 +634,14 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
         context.copy.mrest_prod = table.list_size;
         for (const Entry& entry : entries) {
             --context.copy.mrest_prod;
+            context.column.kleft_margin = context.frame.mleft_margin.to_double();
             table.msrl_cnt = 0;
+            table.serials = {};
+            table.pieces.clear();
+            if (const auto* item = item_of(entry.item_code); item && item->ask_serial == 'Y') {
+                table.serials = proc_serial(extras_, key_of(entry.row));
+                table.msrl_cnt = table.serials.count();
+            }
             if (!in_group(table, entry, group, groups))
                 continue;
             if (group == 1)
@@ -713,14 +804,24 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
                 amounts.goth_pr_am += item.moth_chr_pr_am;
                 settlement.gad_chr_p_unit += item.mad_chr_p_unit;
                 amounts.gprdamt_a_adchr += item.mprdamt_a_addchr;
-                if (sale_line)
-                    settlement.gtot_qntwothan += line.mtot_qnt;
             }
             if (sale_line) {
                 if (!sale_line->casesize.trimmed().isEmpty())
                     values_.calc_qnt_in_other_unit(context, *sale_line, OtherUnit::Case);
                 if (kind != Kind::Order && !sale_line->casesize3.trimmed().isEmpty())
                     values_.calc_qnt_in_other_unit(context, *sale_line, OtherUnit::ThirdUnit);
+            }
+            if (sale_line) {
+                // A cloth line counts its pieces; any other its quantity.
+                if (const auto pieces = extras_.pieces.find(sale_line->s_rec_no);
+                    pieces != extras_.pieces.end())
+                    table.pieces = pieces->second;
+                for (const Piece& piece : table.pieces) {
+                    line.mcase_qnt += piece.count;
+                    settlement.gtot_thanq += piece.count;
+                }
+                if (table.pieces.empty())
+                    settlement.gtot_qntwothan += line.mtot_qnt;
             }
 
             if (!printing) {
@@ -778,6 +879,7 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
         text.xspc_char.clear();
         text.sub_order_loop = run;
         text.x = context.frame.mleft_margin.to_double();
+        text.kleft_margin = text.x;
         text.mark_it = marked;
         if (text_output)
             text.mfld = platform::PrintLine(table.spc_code);
@@ -788,21 +890,20 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
             text.xspc_char = shown ? symbol : QStringLiteral(" ");
         }
         text.yes_data = false;
-        for (const auto& column : context.columns.dfld_array) {
-            if ((column.row.sub_order == 2) != (run == 2))
-                continue;
-            // Below its column, a second-line field is brought under its partner by the separators between.
-            if (run == 2 && !context.draws() && table.msub_ord_styl == 1)
-                text.mfld += platform::PrintLine(column.separators);
-            column_step(context, column, line);
-            if (!context.frame.is_preview)
-                table.mstr = true;
-        }
+        table.serial_cursors = {};
+        if (context.frame.mprog == Kind::Sale)
+            table.serial_cursors =
+                fetch_serial(extras_, key_of(line.row), line.returned, line.item ? line.item->serial_mth : 0);
+        const std::vector<platform::PrintLine> continued = run_columns(context, line, run);
         if (((marked && bat_mrp_bold) || table.m_middleinbold == 1) &&
             context.run.mdos_wind == OutputKind::TextPrinter && !context.frame.is_preview)
             text.mfld = platform::bold(text.mfld);
-        if (text.yes_data && !context.word && !context.draws())
-            context.put_line(text.mfld, 'I', context.frame.mprog == Kind::Sale ? item_code : 0);
+        const int code = context.frame.mprog == Kind::Sale ? item_code : 0;
+        if (text.yes_data && !context.word && !context.draws()) {
+            context.put_line(text.mfld, 'I', code);
+            for (const auto& further : continued)
+                context.put_line(further, 'I', code);
+        }
         if (context.word)
             context.word->paragraph({{.text = text.mfld.text(),
                                       .font = copy.mfont_name,
@@ -826,17 +927,7 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
         if (run == 1 && !context.word && descriptions_.contains(item_code))
             item_descr_prn(context, facts, descriptions_);
     }
-
-    if (table.rem_arr.size() > 1 && text_output) {
-        const auto remark = std::find_if(
-            context.columns.dfld_array.begin(), context.columns.dfld_array.end(),
-            [](const ItemColumn& column) { return format::same_name(column.row.fld_name, u"REMARK"); });
-        const int start = remark == context.columns.dfld_array.end() ? 0 : static_cast<int>(remark->start);
-        for (std::size_t index = 1; index < table.rem_arr.size(); ++index)
-            context.put_line(QString(start, ' ') + table.rem_arr[index], 'I',
-                             context.frame.mprog == Kind::Sale ? item_code : 0);
-    }
-
+    extra_lines(context, line, facts);
     if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0 && !context.draws() &&
         copy.msno != table.list_size)
         context.put_line(context.columns.mhor2_line, 'M');
@@ -873,6 +964,94 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
     context.columns.mhor1_line = {};
     context.columns.mhor2_line = {};
     print_prod_header(context);
+}
+
+std::vector<platform::PrintLine> ItemTableDriver::run_columns(PrintContext& context, const ItemLine& line,
+                                                              int run) {
+    auto& text = context.column;
+    auto& table = context.table;
+    const bool text_output = !context.draws() && !context.word;
+    const platform::PrintLine opening = text.mfld;
+    platform::PrintLine main_line;
+    std::vector<platform::PrintLine> continued;
+    text.org_rec = true;
+    for (;;) {
+        text.next_record = false;
+        for (const auto& column : context.columns.dfld_array) {
+            if ((column.row.sub_order == 2) != (run == 2))
+                continue;
+            // Below its column, a second-line field is brought under its partner by the separators between.
+            if (run == 2 && !context.draws() && table.msub_ord_styl == 1)
+                text.mfld += platform::PrintLine(column.separators);
+            const int before = text.mfld.width();
+            column_step(context, column, line);
+            // A text continuation line keeps only the serial numbers, each in its column's place.
+            if (!text.org_rec && text_output && !is_serial_column(column.row.fld_name)) {
+                const int added = text.mfld.width() - before;
+                text.mfld = text.mfld.cut(before) + platform::PrintLine(QString(std::max(0, added), ' '));
+            }
+            if (!context.frame.is_preview)
+                table.mstr = true;
+        }
+        if (text.org_rec)
+            main_line = text.mfld;
+        else
+            continued.push_back(text.mfld.trimmed_right());
+        if (!text.next_record)
+            break;
+        if (context.draws() && context.ors) {
+            context.ors->cur_top += context.copy.mlf + 2;
+            text.x = context.frame.mleft_margin.to_double();
+        }
+        text.org_rec = false;
+        text.mfld = opening;
+    }
+    text.mfld = main_line;
+    text.org_rec = true;
+    return continued;
+}
+
+void ItemTableDriver::extra_lines(PrintContext& context, const ItemLine& line, const DescribedLine& facts) {
+    auto& table = context.table;
+    const auto& array = context.columns.dfld_array;
+    const int item_code = facts.item_code;
+    const int code = context.frame.mprog == Kind::Sale ? item_code : 0;
+    const auto column_named = [&](std::u16string_view name) {
+        for (std::size_t index = 0; index < array.size(); ++index)
+            if (format::same_name(array[index].row.fld_name, name))
+                return index;
+        return array.size();
+    };
+
+    // The further lines of a remark of several lines, under the remark's column.
+    if (table.rem_arr.size() > 1 && !context.word) {
+        const std::size_t remark = column_named(u"REMARK");
+        const int start = remark == array.size() ? 0 : static_cast<int>(array[remark].start);
+        for (std::size_t index = 1; index < table.rem_arr.size(); ++index) {
+            if (!context.draws())
+                context.put_line(QString(start, ' ') + table.rem_arr[index], 'I', code);
+            else if (remark < array.size())
+                suborder_2_printing(context, prompter_, remark, table.rem_arr[index].trimmed(), false);
+        }
+    }
+
+    // The further serial numbers, or else the further cloth pieces of a sale's own line.
+    if (table.msrl_cnt > 0) {
+        further_serial_lines(context, prompter_, item_code);
+    } else if (context.frame.mprog == Kind::Sale && !line.returned && !context.word) {
+        std::size_t pieces = column_named(u"THAN1");
+        if (pieces == array.size())
+            pieces = column_named(u"THAN_DETAIL");
+        if (pieces < array.size())
+            prepare_suborder2(context, prompter_, pieces, item_code);
+    }
+
+    // The details of a vehicle sold, or sent back to its supplier.
+    if (vehicles_ && !context.word && line.item && line.item->prd_type == 'V') {
+        const bool is_return = std::holds_alternative<const rows::Return2*>(line.row) && !line.returned;
+        if (is_return || std::holds_alternative<const rows::COrder1*>(line.row))
+            veh_prn(context, *vehicles_, key_of(line.row), is_return, facts);
+    }
 }
 
 } // namespace billprint

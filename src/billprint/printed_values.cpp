@@ -33,8 +33,9 @@ bool has_charges(Kind kind) {
 std::vector<RateRow> rate_rows(const RateTables& tables) {
     std::vector<RateRow> rows;
     for (std::size_t n = 0; n < tables.dtax.size(); ++n)
-        rows.push_back({tables.dtax[n], n < tables.damt.size() ? tables.damt[n].first : Decimal(),
-                        n < tables.damt.size() ? tables.damt[n].second : Decimal(), Decimal(),
+        rows.push_back({tables.dtax[n], n < tables.damt.size() ? tables.damt[n].taxable : Decimal(),
+                        n < tables.damt.size() ? tables.damt[n].first : Decimal(),
+                        n < tables.damt.size() ? tables.damt[n].second : Decimal(),
                         n < tables.dfamt.size() ? tables.dfamt[n] : Decimal()});
     return rows;
 }
@@ -45,7 +46,7 @@ void put_rate_rows(RateTables& tables, const std::vector<RateRow>& rows) {
     tables.dfamt.clear();
     for (const RateRow& row : rows) {
         tables.dtax.push_back(row.rate);
-        tables.damt.emplace_back(row.taxable, row.first + row.second);
+        tables.damt.push_back({row.taxable, row.first, row.second});
         tables.dfamt.push_back(row.final_amount);
     }
     // A rate that a charge brought has no MRP value of its own.

@@ -55,6 +55,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {transactions, "&Note to Party", "CN_DN_TO_PARTY"},
         {transactions, "&Import from Tagged Company", "INV_IMPORT"},
         {transactions, "&Mailed Bills", "OTH_PARTY_WEBINV_IMPORT"},
+        {transactions, "Prin&t Documents", "DOC_PRINT"},
 
         {accounts, "Account &Ledger", "ACLEDGER"},
         {accounts, "&GST Ledger", "GST_LEDGER"},

@@ -347,10 +347,13 @@ TEST_F(Columns, UnitsNameTheUnitThatTheQuantityWasShownIn) {
     sale.quantity = 0;
     EXPECT_EQ(print(RowBuilder('M', "LOWER_UNIT", 1).column(4)), "    ");
     EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "    ");
+    // The character before keeps its place as a blank while there is no unit to show.
+    EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4).separators('/')), "     ");
     sale.quantity = 2;
     sale.sale_price = 20;
     sale.rate_of = 'C';
     EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4)), "BOX ");
+    EXPECT_EQ(print(RowBuilder('M', "RATE_UNIT", 1).column(4).separators('/')), "/BOX ");
 }
 
 TEST_F(Columns, SchemesByPercentageAmountOrRate) {
@@ -381,6 +384,28 @@ TEST_F(Columns, UnderFreeAlignmentTheQuantityEndsInTheSignOfItsFreeGoods) {
     EXPECT_EQ(print(quantity), " 10 |");
     sale.quantity = 0;
     EXPECT_EQ(print(quantity, {aligned}), "  0");
+}
+
+TEST_F(Columns, UnderFreeAlignmentFreeGoodsOpenWithTheirSign) {
+    const auto freedeal = RowBuilder('M', "FREEDEAL", 1).column(2).separators('|').blanks(1, 0);
+    const auto aligned = setting("QNT_FREE_ALIGN", "1");
+    struct Case {
+        const char *free, *deal, *opening;
+    } const cases[] = {{"2", "", "+ "}, {"2", "1", "/ "}, {"", "", " "}};
+    for (const auto& c : cases) {
+        sale.free = c.free;
+        sale.deal = c.deal;
+        EXPECT_TRUE(print(freedeal, {aligned}).startsWith(c.opening)) << c.free << "+" << c.deal;
+    }
+    sale.free = "2";
+    EXPECT_TRUE(print(freedeal).startsWith("| ")); // an ordinary opening without free alignment
+
+    const auto free_qnt =
+        RowBuilder('M', "FREE_QNT", 1).column(3).picture("999").separators('+').blanks(1, 0);
+    context.item.mfree_qnt = 2;
+    EXPECT_TRUE(print(free_qnt, {aligned}).startsWith("+ "));
+    context.item.mfree_qnt = 0;
+    EXPECT_TRUE(print(free_qnt, {aligned}).startsWith("  "));
 }
 
 TEST_F(Columns, TheBasicRateTakesOffTheTaxThatTheRateCarries) {

@@ -317,3 +317,136 @@ TEST_F(ItemTableTest, ALineSoldAtARateOfItsOwnIsFlatRatherThanNet) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+/// The texts drawn on the first page, with where they stand.
+struct Drawn {
+    double x, y;
+    QString text;
+};
+std::vector<Drawn> drawn_texts(const PrintContext& context) {
+    std::vector<Drawn> drawn;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            drawn.push_back({text->at.x(), text->at.y(), text->text.trimmed()});
+    return drawn;
+}
+
+TEST_F(ItemTableTest, AnItemSoldWithThreeSerialsShowsTheFirstOnItsLineAndTheOthersBelow) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, ask_serial) VALUES (9401, 'BIKE', 'Y')");
+    // Three serials bought, and the sale's pointers to them; the second pointer names its own serial.
+    db.exec("INSERT INTO purch2 (pp_rec_no, ent_type, p_rec_no, serial_no, serial_no2) VALUES "
+            "(501, 'P', 77, 'ENG-1', 'CH-1'), (502, 'P', 77, 'ENG-2', 'CH-2'), (503, 'P', 77, 'ENG-3', '')");
+    db.exec(
+        "INSERT INTO purch2 (ent_type, p_rec_no, serial_no, serial_no1) VALUES "
+        "('S', 501, '*$1', ''), ('S', 502, '*$1', 'OWN-2'), ('S', 503, '*$1', ''), ('S', 501, '*$12', '')");
+    add_line(1, "B1", 18, 3, 0, {.goods = 300, .sgst = 27, .cgst = 27});
+    sale.lines[0].row.item_code = 9401;
+    const std::vector<format::Row> columns{RowBuilder('M', "BATCH", 1).column(6),
+                                           RowBuilder('M', "SERIAL_NO", 2).column(8)};
+    EXPECT_THAT(print({}, columns),
+                ElementsAre("B1    ENG-1   ", QString(38, ' ') + "OWN-2 CH-2", QString(38, ' ') + "ENG-3"));
+    EXPECT_EQ(context.table.msrl_cnt, 3);
+}
+
+TEST_F(ItemTableTest, ASerialColumnStepsThroughTheLinesSerialsOnPages) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name) VALUES (9402, 'PUMP')");
+    db.exec("INSERT INTO purch2 (ent_type, p_rec_no, serial_no, serial_no2) VALUES "
+            "('S', 1, 'S-1', 'W-1'), ('S', 1, 'S-2', ''), ('S', 1, 'S-3', '')");
+    add_line(1, "B1", 18, 3, 0, {.goods = 300, .sgst = 27, .cgst = 27});
+    sale.lines[0].row.item_code = 9402;
+    context.ors.emplace(platform::PageFormat{});
+    context.frame.mleft_margin = 20;
+    context.frame.mrspg_wid = 700;
+    RowBuilder batch('M', "BATCH", 1), serial('M', "SERIAL_NO", 2);
+    batch.column(6).separators(' ', '|').row.gwid = 100;
+    serial.column(8).row.gwid = 80;
+    print({}, {batch, serial}, OutputKind::Pages);
+    const auto drawn = drawn_texts(context);
+    // The batch once; its separator on every line; the serials one under the other.
+    std::vector<QString> texts;
+    for (const auto& text : drawn)
+        texts.push_back(text.text);
+    EXPECT_THAT(texts, ElementsAre("B1", "|", "S-1", "|", "S-2", "|", "S-3"));
+    EXPECT_EQ(drawn[4].x, drawn[2].x);
+    EXPECT_GT(drawn[4].y, drawn[2].y);
+    EXPECT_GT(drawn[6].y, drawn[4].y);
+}
+
+TEST_F(ItemTableTest, AClothLineShowsItsFirstPieceAndAPieceLineForEachOther) {
+    auto& db = company.db();
+    db.exec("INSERT INTO than_detail (t_rec_no, s_rec_no, than, mtr) VALUES (1, 1, 10, 2.5), (2, 1, 12, 3)");
+    add_line(1, "B1", 5, 22, 0, {.goods = 660, .sgst = Decimal("16.50"), .cgst = Decimal("16.50")});
+    add_line(2, "B2", 5, 4, 0, {.goods = 40, .sgst = 1, .cgst = 1});
+    RowBuilder batch('M', "BATCH", 1), pieces('M', "THAN_DETAIL", 2);
+    batch.column(3).separators(' ', '|');
+    pieces.column(10).row.text_align = 'R';
+    EXPECT_THAT(print({}, {batch, pieces}),
+                ElementsAre("B1 | 10 * 2.50", "   |    12 * 3", "B2 |          "));
+    EXPECT_EQ(context.settlement.gtot_thanq, Decimal(22));
+    EXPECT_EQ(context.settlement.gtot_qntwothan, Decimal(4));
+}
+
+TEST_F(ItemTableTest, OnPagesASecondLineFieldIsDrawnUnderItsPartnerWithTheSeparatorsAround) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, packsize) VALUES (9403, 'PARA', '10 TAB')");
+    add_line(1, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    sale.lines[0].row.item_code = 9403;
+    context.ors.emplace(platform::PageFormat{});
+    context.frame.mleft_margin = 20;
+    context.frame.mrspg_wid = 700;
+    RowBuilder a('M', "BATCH", 1), b('M', "ITEM_NAME", 2), b2('M', "PACKSIZE", 2, 2), c('M', "GST_AMT", 3);
+    a.column(6).separators(' ', '|').row.gwid = 100;
+    b.column(6).separators(' ', '|').row.gwid = 100;
+    b2.column(6).separators(' ', '|').row.gwid = 100;
+    c.column(6).picture("999.99").separators(' ', '|').row.gwid = 100;
+    print({}, {a, b, b2, c}, OutputKind::Pages);
+    const auto drawn = drawn_texts(context);
+    std::vector<Drawn> second;
+    for (const auto& text : drawn)
+        if (text.y > drawn.front().y)
+            second.push_back(text);
+    // A's separator, the pack where the name stands, its own separator and C's.
+    ASSERT_EQ(second.size(), 4U);
+    EXPECT_EQ(second[0].text, "|");
+    EXPECT_EQ(second[0].x, 120);
+    EXPECT_EQ(second[1].text, "10 TAB");
+    const auto name =
+        std::find_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.text == "PARA"; });
+    ASSERT_NE(name, drawn.end());
+    EXPECT_EQ(second[1].x, name->x);
+    EXPECT_EQ(second[2].text, "|");
+    EXPECT_EQ(second[3].text, "|");
+    EXPECT_GT(second[3].x, second[2].x);
+}
+
+TEST_F(ItemTableTest, AVehicleSoldPrintsItsDetailsUnderItsLine) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, prd_type) VALUES (9404, 'SCOOTER', 'V'), "
+            "(9405, 'HELMET', ' ')");
+    db.exec("INSERT INTO c_order3 (s_rec_no, p_rec_no, rec_type, quantity) VALUES (1, 601, 'S', 1), "
+            "(2, 602, 'S', 1)");
+    db.exec("INSERT INTO narration (ent_type, s_no, narration) VALUES ('P3', 601, 'ENG-77'), "
+            "('P3', 602, 'ENG-78')");
+    add_line(1, "B1", 18, 1, 0, {.goods = 50000, .sgst = 4500, .cgst = 4500});
+    add_line(2, "B2", 18, 1, 0, {.goods = 800, .sgst = 72, .cgst = 72});
+    sale.lines[0].row.item_code = 9404;
+    sale.lines[1].row.item_code = 9405;
+    sale.header.sale_type = 'V';
+    auto engine_no = RowBuilder('U', "ENGINE_NO", 1).printed().text("Engine :");
+    const std::vector<format::Row> columns{engine_no, RowBuilder('M', "BATCH", 1).column(6),
+                                           RowBuilder('M', "ITEM_NAME", 2).column(30)};
+    const auto lines = print({}, columns);
+    // The scooter has its engine's number under it; the helmet has nothing.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].contains("SCOOTER"));
+    EXPECT_TRUE(lines[1].trimmed().endsWith("Engine : ENG-77")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains("HELMET"));
+}
+
+} // namespace
+} // namespace billprint

@@ -1,6 +1,7 @@
 #include "billprint/bill_print.h"
 #include "billprint/engine_fixture.h"
 #include "billprint/ui/screens.h"
+#include "framework/fields.h"
 #include "support/windows/window_test.h"
 
 #include <QDir>
@@ -14,9 +15,11 @@ using ::testing::ElementsAre;
 
 struct PrintWindow : WindowTest {
     PrintWindow() {
-        add_screens(screens,
-                    {.values = [](Session&) { return std::make_unique<fixtures::FixedValues>(); },
-                     .composer = [](Session&) { return std::make_unique<fixtures::MarkingComposer>(); }});
+        add_screens(
+            screens,
+            {.values = [](Session&, const Year&) { return std::make_unique<fixtures::FixedValues>(); },
+             .composer = [](Session&, const Year&,
+                            BillValues&) { return std::make_unique<fixtures::MarkingComposer>(); }});
         company.db().exec("DELETE FROM bil_form");
         for (const auto& row : {setting("DOS_WINDOW", "T")}) {
             auto stored = row;
@@ -57,6 +60,30 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     QFile file(chosen);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Original For Recipient"), 2);
+}
+
+struct PrintWindowOfTheBooks : WindowTest {
+    PrintWindowOfTheBooks() { add_screens(screens, books_engine_parts()); }
+    samples::Books books{company.db()};
+};
+
+TEST_F(PrintWindowOfTheBooks, ASaleBillPrintsWithItsItemsInTheReadyMadeFormat) {
+    const int asha = books.customer("Asha Medicals");
+    books.sale(asha, "2025-04-10").line("Zinc 20", 10, "100.00", samples::Gst{18}).set("bill_no", "7").save();
+    open("DOC_PRINT");
+    press("Alt+O");
+    const QString chosen = QDir(settings.rep_path()).filePath("bill.txt");
+    prompter.files = {chosen};
+    press("Alt+P", [&] {
+        find<ui::ChoiceField>("cmbOutput").setCurrentIndex(5);
+        press("Alt+P");
+    });
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("Zinc 20")) << text.toStdString();
+    EXPECT_TRUE(text.contains("FINAL AMOUNT      1,180.00")) << text.toStdString();
 }
 
 } // namespace

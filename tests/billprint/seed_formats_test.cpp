@@ -25,13 +25,14 @@ TEST(SeedFormats, EverySaleAndReturnCodeHasItsReadyMadeFormat) {
     PrintContext context;
     context.form = format::read_format(db, "GST Invoice");
     EXPECT_EQ(context.setting(u"PAPER_SIZE").text(), "A4");
-    EXPECT_EQ(context.setting(u"MPAGE_WIDTH").whole(), 132);
+    EXPECT_EQ(context.setting(u"MPAGE_WIDTH").whole(), 76);
     context.copy.mprn1_cd.clear();
     build_item_columns(context);
     ASSERT_EQ(context.columns.dfld_array.size(), 14u);
-    // Fourteen columns of 106 characters, with a blank between each two, fit a line of 132.
-    EXPECT_EQ(context.columns.dfld_array.back().right_edge, 106 + 13);
-    EXPECT_EQ(context.columns.dos_spc_befo, 119);
+    // Fourteen columns of 116 characters, with a blank between each two, fit a line of 132 in condensed
+    // pitch.
+    EXPECT_EQ(context.columns.dfld_array.back().right_edge, 116 + 13);
+    EXPECT_EQ(context.columns.dos_spc_befo, 129);
 }
 
 struct SeedHeading : fixtures::EngineTest {
@@ -55,7 +56,7 @@ TEST_F(SeedHeading, TheFirmAndThePartyHeadTheInvoice) {
     auto& context = engine.context();
     context.firm = &reread.settings.inf;
     context.form = format::read_format(company.db(), "GST Invoice");
-    context.frame.mpage_wid = 132;
+    context.frame.mpage_wid = 76;
     context.frame.is_preview = true;
     fill_header_values(context, load_document(reread, Kind::Sale, sale.key),
                        {reread, company.master(), values});

@@ -131,8 +131,8 @@ private:
             documents.push_back(std::move(document));
         }
         ui::PrintOutputs outputs(session(), this);
-        const auto values = parts_.values(session());
-        const auto composer = parts_.composer(session());
+        const auto values = parts_.values(session(), year);
+        const auto composer = parts_.composer(session(), year, *values);
         const auto& settings = session().settings();
         BillPrint engine({year, session().master(), session().prompter(), outputs, *values, *composer,
                           settings.prn_path(), settings.chk_font(width()).fontsize, settings.row().system_id,

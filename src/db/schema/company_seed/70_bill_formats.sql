@@ -8,7 +8,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'GST Invoice', 'M', 'PAGE_ORIENT ', 'PORTRAIT', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'PAGE_ORIENT ' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'GST Invoice', 'M', 'MPAGE_WIDTH', '132', '', 0, 0, '' FROM DUAL
+SELECT 'GST Invoice', 'M', 'MPAGE_WIDTH', '76', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'MPAGE_WIDTH' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Invoice', 'M', 'MPAGE_LENGTH', '72', '', 0, 0, '' FROM DUAL
@@ -25,6 +25,12 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `por
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Invoice', 'M', 'MLEFT_MARGIN', '20', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'MLEFT_MARGIN' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Invoice', 'M', 'BILL_ON_FULL_PG', '1', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'BILL_ON_FULL_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Invoice', 'M', 'FULL_PG_STYLE', '2', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FULL_PG_STYLE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Invoice', 'M', 'TOTAL_ON_ECH_PG', '1', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'TOTAL_ON_ECH_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
@@ -113,88 +119,88 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Invoice', 'U', 'MDL_NO', 'MDL_NO', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MDL_NO' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 24, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '', '', '', '', 1, 0, 24, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '999', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 20, '', '', '', '', 1, 0, 150, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 20, '', '', '', '', 1, 0, 150, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 45, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'PACKSIZE' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '1', 'Y', '', '', 6, '', '', '', '', 1, 0, 45, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '1', 'Y', '', '', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'PACKSIZE' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '', 'Y', '', 'HSN', 8, '', '', '', '', 1, 0, 58, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '', 'Y', '', 'HSN', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'HSN_8_CODE' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 58, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'HSN_8_CODE' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '', 'Y', '', 'Batch', 8, '', '', '', '', 1, 0, 58, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '', 'Y', '', 'Batch', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'BATCH' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 58, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'BATCH' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '', 'Y', '', 'Exp.', 5, '', '', '', '', 1, 0, 38, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '', 'Y', '', 'Exp.', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 38, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', 'Qty', 6, '', '', '', '', 1, 0, 40, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 40, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 30, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 30, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', 'MRP', 8, '', '', '', '', 1, 0, 55, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 55, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', 'Rate', 8, '', '', '', '', 1, 0, 55, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 55, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', 'Dis%', 5, '', '', '', '', 1, 0, 35, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', ' Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 35, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', 'GST%', 5, '', '', '', '', 1, 0, 35, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', ' GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 35, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', 'Taxable', 10, '', '', '', '', 1, 0, 68, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', '   Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 68, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', 'Amount', 10, '', '', '', '', 0, 0, 68, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', '    Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 68, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
@@ -239,7 +245,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'GST Credit Note', 'M', 'PAGE_ORIENT ', 'PORTRAIT', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'PAGE_ORIENT ' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'GST Credit Note', 'M', 'MPAGE_WIDTH', '132', '', 0, 0, '' FROM DUAL
+SELECT 'GST Credit Note', 'M', 'MPAGE_WIDTH', '76', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'MPAGE_WIDTH' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Credit Note', 'M', 'MPAGE_LENGTH', '72', '', 0, 0, '' FROM DUAL
@@ -256,6 +262,12 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND 
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Credit Note', 'M', 'MLEFT_MARGIN', '20', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'MLEFT_MARGIN' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Credit Note', 'M', 'BILL_ON_FULL_PG', '1', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'BILL_ON_FULL_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Credit Note', 'M', 'FULL_PG_STYLE', '2', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FULL_PG_STYLE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Credit Note', 'M', 'TOTAL_ON_ECH_PG', '1', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'TOTAL_ON_ECH_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
@@ -290,8 +302,8 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'U', 'DLNO', 'DLNO', 3, 2, '2', 'C', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', 'INF', 1, 3, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'DLNO' AND prn_order = 3 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MCNNO', 'MCNNO', 4, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCNNO' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
+SELECT 'GST Credit Note', 'U', 'MINV_NAME', 'MINV_NAME', 4, 0, '2', 'C', '', '', 'Y', '', 'CREDIT NOTE', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MINV_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'U', 'MCOPY_NAME', 'MCOPY_NAME', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCOPY_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
@@ -299,8 +311,8 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MBILL_NO', 'MBILL_NO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MBILL_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
+SELECT 'GST Credit Note', 'U', 'MCNNO', 'MCNNO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCNNO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'V', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'V' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
@@ -344,88 +356,88 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'U', 'MDL_NO', 'MDL_NO', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MDL_NO' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 24, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '', '', '', '', 1, 0, 24, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '999', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 20, '', '', '', '', 1, 0, 150, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 20, '', '', '', '', 1, 0, 150, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 45, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'PACKSIZE' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '1', 'Y', '', '', 6, '', '', '', '', 1, 0, 45, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '1', 'Y', '', '', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'PACKSIZE' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '', 'Y', '', 'HSN', 8, '', '', '', '', 1, 0, 58, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '', 'Y', '', 'HSN', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'HSN_8_CODE' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 58, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'HSN_8_CODE' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '', 'Y', '', 'Batch', 8, '', '', '', '', 1, 0, 58, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '', 'Y', '', 'Batch', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'BATCH' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 58, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'BATCH' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '', 'Y', '', 'Exp.', 5, '', '', '', '', 1, 0, 38, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '', 'Y', '', 'Exp.', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 38, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', 'Qty', 6, '', '', '', '', 1, 0, 40, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 40, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 30, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 30, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', 'MRP', 8, '', '', '', '', 1, 0, 55, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 55, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', 'Rate', 8, '', '', '', '', 1, 0, 55, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 55, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', 'Dis%', 5, '', '', '', '', 1, 0, 35, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', ' Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 35, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', 'GST%', 5, '', '', '', '', 1, 0, 35, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', ' GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 35, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', 'Taxable', 10, '', '', '', '', 1, 0, 68, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', '   Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 68, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', 'Amount', 10, '', '', '', '', 0, 0, 68, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', '    Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 68, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
@@ -500,3 +512,6 @@ INSERT INTO bil_form (fld_name, descr, prn_order) SELECT 'PRETCN', 'GST Credit N
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = '' AND fld_name = 'PRETCN');
 INSERT INTO bil_form (fld_name, descr, prn_order) SELECT 'PBREKCN', 'GST Credit Note', 1 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = '' AND fld_name = 'PBREKCN');
+
+-- The ready-made rows paint no background, so that a right-aligned part leaves the left part of its line seen.
+UPDATE bil_form SET bcolor = 0 WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND bcolor IS NULL;

@@ -1,0 +1,261 @@
+#include "billprint/composer.h"
+#include "billprint/engine_fixture.h"
+#include "billprint/loaders.h"
+#include "billprint/lower_portion.h"
+#include "billprint/print_run.h"
+#include "billprint/printed_values.h"
+#include "billprint/totals_block.h"
+
+#include <gmock/gmock.h>
+
+namespace billprint {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+/// The values of the books, for documents that all have an item table.
+struct BooksValues : PrintedValues {
+    using PrintedValues::PrintedValues;
+    void othrcpt_middle(PrintContext&, const Document&) override {}
+    void quotation_middle(PrintContext&, const Document&) override {}
+    void dues_slip_middle(PrintContext&, const Document&) override {}
+    void ack_middle(PrintContext&, const Document&) override {}
+    void form22_prn(PrintContext&, const Document&) override {}
+};
+
+/// Keeps the drawn pages that the engine saves.
+struct KeepingOutputs : fixtures::RecordingOutputs {
+    std::vector<platform::Canvas> canvases;
+    std::optional<QString> save_pages(const platform::Canvas& canvas, PageFile kind, const QString& stem,
+                                      bool mail) override {
+        canvases.push_back(canvas);
+        return RecordingOutputs::save_pages(canvas, kind, stem, mail);
+    }
+    QString word;
+    QString save_word(const platform::WordDocument& document, const QString& stem) override {
+        word = document.body();
+        return RecordingOutputs::save_word(document, stem);
+    }
+};
+
+/// A company with its ready-made formats, printing through the real values, composition and item table.
+struct WholeBill : ::testing::Test {
+    TestCompany company;
+    samples::Books books{company.db()};
+    ScriptedPrompter prompter;
+    KeepingOutputs outputs;
+    Year year = company.year();
+    BooksValues values{year};
+    DocumentComposer composer{year, values, prompter};
+    BillPrint engine{
+        {year, company.master(), prompter, outputs, values, composer, "/dev/null", 10, "DESK1", 7}};
+
+    int asha = books.customer("Asha Medicals", {{"address1", "MG Road"}, {"gstin", "27ASHAM1234F1Z5"}});
+
+    /// Prints into a text file, giving its lines.
+    std::vector<QString> text_of(const Document& document, const QString& pages = {}) {
+        print_documents(engine, prompter, {document}, {.type = PrintType::TextFile, .pages = pages});
+        EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+        std::vector<QString> lines;
+        if (!outputs.saved.empty())
+            for (const auto& line : outputs.saved.back().lines)
+                lines.push_back(line.text());
+        return lines;
+    }
+    /// Draws on pages, giving every text drawn.
+    std::vector<QString> drawn_of(const Document& document) {
+        print_documents(engine, prompter, {document}, {.type = PrintType::Pdf});
+        std::vector<QString> texts;
+        if (!outputs.canvases.empty())
+            for (const auto& page : outputs.canvases.back().pages())
+                for (const auto& mark : page)
+                    if (const auto* text = std::get_if<platform::TextMark>(&mark))
+                        texts.push_back(text->text.trimmed());
+        return texts;
+    }
+    /// Gives the ready-made formats text pages of `lines` lines.
+    void short_pages(int lines) {
+        company.db().exec("UPDATE bil_form SET descr = ? WHERE fld_name = 'MPAGE_LENGTH'",
+                          {QString::number(lines)});
+    }
+};
+
+bool has_line(const std::vector<QString>& lines, const QString& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(part); });
+}
+
+QString line_with(const std::vector<QString>& lines, const QString& part) {
+    const auto found =
+        std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(part); });
+    return found == lines.end() ? QString() : found->simplified();
+}
+
+TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
+    // Ten at 100 with 18% GST and five at 20 with 12%: taxable 1000 and 100, GST 180 and 12, 1292 in all.
+    const auto sale = books.sale(asha, "2025-04-10")
+                          .line("Zinc 20", 10, "100.00", samples::Gst{18})
+                          .line("Paracip 500", 5, "20.00", samples::Gst{12})
+                          .set("bill_no", "41")
+                          .save();
+    const Document document = load_document(year, Kind::Sale, sale.key, "41");
+    const auto lines = text_of(document);
+    EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::EndsWith("1000.00 1180.00"));
+    EXPECT_THAT(line_with(lines, "Paracip 500").toStdString(), ::testing::EndsWith("100.00 112.00"));
+    // The summary by rate: taxable value, SGST and CGST of each.
+    EXPECT_TRUE(line_with(lines, "18.00%").startsWith("18.00% 1000.00 90.00 90.00"));
+    EXPECT_TRUE(line_with(lines, "12.00%").startsWith("12.00% 100.00 6.00 6.00"));
+    EXPECT_TRUE(has_line(lines, "FINAL AMOUNT      1,292.00"));
+    EXPECT_TRUE(has_line(lines, "ONE THOUSAND TWO HUNDRED NINETY TWO"));
+    EXPECT_TRUE(has_line(lines, "For, Test Traders"));
+    EXPECT_TRUE(has_line(lines, "E.&O.E."));
+
+    // The same amounts stand on the drawn pages and in the Word document.
+    const auto texts = drawn_of(document);
+    print_documents(engine, prompter, {document}, {.type = PrintType::Word});
+    for (const char* amount : {"1000.00", "1180.00", "100.00", "112.00", "1,292.00"}) {
+        EXPECT_TRUE(has_line(texts, amount)) << amount;
+        EXPECT_TRUE(outputs.word.contains(amount)) << amount;
+    }
+    for (const char* text : {"E.&O.E.", "For, Test Traders", "Authorised Signatory"})
+        EXPECT_TRUE(has_line(texts, text)) << text;
+    // Nothing is painted over the parts beside a right-aligned one.
+    for (const auto& mark : outputs.canvases.back().pages().front()) {
+        if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+            EXPECT_FALSE(text->background.isValid()) << text->text.toStdString();
+        }
+        EXPECT_FALSE(std::holds_alternative<platform::BoxMark>(mark) &&
+                     std::get<platform::BoxMark>(mark).filled);
+    }
+}
+
+TEST_F(WholeBill, APageRangeGivesTheFullPrintsLinesOfThosePagesAndEachPageNamesTheNext) {
+    short_pages(30);
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "42");
+    for (int n = 1; n <= 40; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const Document document = load_document(year, Kind::Sale, bill.save().key, "42");
+    const auto full = text_of(document);
+    ASSERT_GT(full.size(), 60u);
+    // Each page is filled to its 30 lines and says which page follows.
+    int continued = 0;
+    for (std::size_t at = 0; at < full.size(); ++at)
+        if (full[at].contains("Continued on Page ")) {
+            ++continued;
+            EXPECT_EQ(full[at].trimmed(), "Continued on Page " + QString::number(continued + 1));
+            EXPECT_EQ(at / 30, static_cast<std::size_t>(continued - 1)) << at;
+        }
+    ASSERT_GE(continued, 2);
+    for (int page = 1; page <= continued + 1; ++page) {
+        const std::vector<QString> expected(full.begin() + (page - 1) * 30,
+                                            full.begin() + std::min<std::size_t>(page * 30, full.size()));
+        EXPECT_THAT(text_of(document, QString::number(page)), ElementsAreArray(expected)) << "page " << page;
+    }
+    EXPECT_THAT(text_of(document, "2-"), ElementsAreArray(full.begin() + 30, full.end()));
+    // Every page but the last totals itself; the last ends in the bill's total: 40 x 10 with 12% GST.
+    EXPECT_TRUE(has_line(full, "FINAL AMOUNT        448.00"));
+    const auto texts = drawn_of(document);
+    EXPECT_TRUE(has_line(texts, "448.00"));
+}
+
+TEST_F(WholeBill, ALongBillRunsOnToAFreshPageWithItsHeaderAndEndsWithItsTotals) {
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "43");
+    for (int n = 1; n <= 90; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const Document document = load_document(year, Kind::Sale, bill.save().key, "43");
+    const auto texts = drawn_of(document);
+    ASSERT_EQ(outputs.canvases.back().pages().size(), 2u);
+    const auto& second = outputs.canvases.back().pages()[1];
+    std::vector<QString> on_second;
+    for (const auto& mark : second)
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            on_second.push_back(text->text.trimmed());
+    EXPECT_TRUE(has_line(on_second, "43 Continued"));
+    EXPECT_TRUE(has_line(on_second, "TAX INVOICE"));
+    EXPECT_TRUE(has_line(on_second, "1,008.00")); // 90 x 10 and 12% GST
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Item " + QString::number(n)), 1) << n;
+}
+
+TEST_F(WholeBill, TheTotalsAndTheLowerPortionTakeTheLinesThatTheirMeasureCounted) {
+    const auto sale = books.sale(asha, "2025-04-10")
+                          .line("Zinc 20", 10, "100.00", samples::Gst{18})
+                          .line("Paracip 500", 5, "20.00", samples::Gst{12})
+                          .set("bill_no", "44")
+                          .save();
+    text_of(load_document(year, Kind::Sale, sale.key, "44"));
+    // Again on the state that the print left, on a fresh page: the measure of each block, then its print.
+    auto& context = engine.context();
+    for (const bool totals : {true, false}) {
+        const auto run = [&](Pass pass) {
+            if (totals)
+                final_amt_print(context, pass, TotalsMode::Full, company.db(), prompter);
+            else
+                lower_print(context, pass, values, prompter);
+        };
+        context.copy.mto_prn = 0;
+        context.copy.mline_printed = 0;
+        run(Pass::Measure);
+        const int measured = context.copy.mto_prn;
+        const std::size_t before = context.tprn1.lines().size();
+        run(Pass::Print);
+        EXPECT_GT(measured, 1) << totals;
+        EXPECT_EQ(context.tprn1.lines().size() - before, static_cast<std::size_t>(measured)) << totals;
+    }
+    // On pages the measure is the height that the print moves down.
+    drawn_of(load_document(year, Kind::Sale, sale.key, "44"));
+    for (const bool totals : {true, false}) {
+        const auto run = [&](Pass pass) {
+            if (totals)
+                final_amt_print(context, pass, TotalsMode::Full, company.db(), prompter);
+            else
+                lower_print(context, pass, values, prompter);
+        };
+        context.ors->cur_top = 100;
+        context.copy.xtheight = 0;
+        run(Pass::Measure);
+        const double measured = context.copy.xtheight;
+        const double top = context.ors->cur_top;
+        run(Pass::Print);
+        EXPECT_GT(measured, 10) << totals;
+        EXPECT_NEAR(context.ors->cur_top - top, measured, 0.01) << totals;
+    }
+}
+
+TEST_F(WholeBill, OnHalfPagesALongBillRunsOnHalfByHalfWithEachItemOnce) {
+    company.db().exec("DELETE FROM bil_form WHERE fld_name = 'BILL_ON_FULL_PG'");
+    company.db().exec("UPDATE bil_form SET descr = '3' WHERE fld_name = 'FULL_PG_STYLE'");
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "45");
+    for (int n = 1; n <= 100; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const auto texts = drawn_of(load_document(year, Kind::Sale, bill.save().key, "45"));
+    for (int n = 1; n <= 100; ++n)
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Item " + QString::number(n)), 1) << n;
+    EXPECT_GE(std::count_if(texts.begin(), texts.end(),
+                            [](const QString& text) { return text.contains("45 Continued"); }),
+              2);
+    // Two halves of the first sheet, the upper half of the second; no text below the foot of its A4 page.
+    EXPECT_EQ(outputs.canvases.back().pages().size(), 2u);
+    for (const auto& page : outputs.canvases.back().pages())
+        for (const auto& mark : page) {
+            if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+                EXPECT_LT(text->at.y(), 1123) << text->text.toStdString();
+            }
+        }
+    EXPECT_TRUE(has_line(texts, "1,120.00")); // 100 x 10 and 12% GST
+}
+
+TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
+    const auto note =
+        books.sale_return(asha, "2025-04-12").line("Zinc 20", 2, "100.00", samples::Gst{18}).save();
+    Document document = load_document(year, Kind::Return, note.key);
+    document.kind = return_kind(std::get<ReturnDocument>(document.rows).header);
+    const auto lines = text_of(document);
+    EXPECT_TRUE(has_line(lines, "CREDIT NOTE"));
+    EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::EndsWith("200.00 236.00"));
+    EXPECT_TRUE(has_line(lines, "NET AMOUNT        236.00")) << line_with(lines, "AMOUNT").toStdString();
+    const auto texts = drawn_of(document);
+    EXPECT_TRUE(has_line(texts, "236.00"));
+}
+
+} // namespace
+} // namespace billprint
