@@ -203,7 +203,8 @@ TEST_F(DesignerStore, AReadyMadeFormatStartsWithoutKeysAndWithItsSavedTwinsSetti
     EXPECT_THROW(save_design(db, design, "GST Invoice"), Failure);
     save_design(db, design, "My Invoice");
     EXPECT_EQ(format::read_format(db, "My Invoice").setting(u"PAPER_SIZE").text(), "A4");
-    EXPECT_EQ(format::read_format(db, "My Invoice").setting(u"MPAGE_WIDTH").whole(), 132);
+    // The twin was laid out for an A4 page of 76 columns.
+    EXPECT_EQ(format::read_format(db, "My Invoice").setting(u"MPAGE_WIDTH").whole(), 76);
 
     Design card = load("JOB CARD", Source::Predefined, FormatType::JobCard);
     std::vector<QString> columns;
