@@ -68,16 +68,19 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     DateRules rules = year_rules(session());
     dates_ = new DateRange(rules);
     dates_->set_dates(rules.first, rules.last);
-    auto* criteria = new FieldRows;
+    auto* criteria = criteria_ = new FieldRows;
     criteria->add("Dates", dates_);
     if (!spec.types.empty())
         type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
     if (!spec.accounts.empty()) {
-        account_ = criteria->add("Account", new Picker("txtAccount"));
+        account_ = criteria->add(spec.account_caption, new Picker("txtAccount"));
         account_->set_rows(spec.accounts);
     }
     list_->add(criteria);
-    grid_ = list_->add(new Grid<ListedDocument>("grdList", list_columns(spec)), 1);
+    grid_ = list_->add(
+        new Grid<ListedDocument>("grdList", spec.list_columns ? *spec.list_columns : list_columns(spec)), 1);
+    if (spec.list_order)
+        grid_->sort_by(spec.list_order);
     grid_->on_activate([this](const ListedDocument& row) { open_listed(row.number); });
     if (spec.list_summary) {
         summarise_ = spec.list_summary;
@@ -151,6 +154,7 @@ void DocumentWindow::show_list() {
     if (!opens_saved_)
         return;
     leave_document([this] {
+        list_opened();
         show_listed();
         open_over(list_);
         grid_->setFocus();
@@ -161,11 +165,15 @@ void DocumentWindow::show_listed() {
     if (!dates_->from().isValid() || !dates_->to().isValid())
         return;
     grid_->set_rows(list_documents(dates_->from(), dates_->to()));
+    refilter();
+}
+
+void DocumentWindow::refilter() {
     const int type = type_ ? type_->code() : 0;
     const int account = account_ ? account_->code() : 0;
-    grid_->set_filter([type, account](const ListedDocument& row) {
+    grid_->set_filter([this, type, account](const ListedDocument& row) {
         return (type == 0 || row.type == type) &&
-               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end());
+               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end()) && lists(row);
     });
     if (list_summary_)
         list_summary_->setText(summarise_(grid_->shown_rows()));
@@ -202,6 +210,7 @@ void DocumentWindow::after_save() {
     clear_document();
     set_mode(DocumentMode::New);
     if (back_to_list) {
+        list_opened();
         show_listed();
         open_over(list_);
         grid_->setFocus();

@@ -66,7 +66,7 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_EQ(text_of("lblSno"), "2");
 
     press("Alt+L");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|1|Cheque 501|VEDA LABS|500.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cheque|01/06/25|501|500.00|1|500.00"));
     press("Enter");
     EXPECT_EQ(text_of("txtAmount"), "500.00");
     EXPECT_EQ(text_of("lblSno"), "1");
@@ -75,7 +75,8 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     press("Ctrl+X");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));
     EXPECT_THAT(paid(), ElementsAre(0, 0)) << "a cancelled payment settles nothing";
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|1|CANCELLED Cheque 501|VEDA LABS|500.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cheque|01/06/25|501|500.00|0|"))
+        << "a cancelled payment is listed, neither counted nor summed";
     press("Enter");
     EXPECT_EQ(text_of("lblMode"), "View Only: Cancelled");
     prompter.answers.push_back(Answer::yes);
@@ -171,8 +172,8 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
             "d_rec_no = ?", {key});
     }
     open("DD_TO_COMPANY");
-    press("Alt+L Enter");
-    EXPECT_EQ(text_of("txtAmount"), "10.00");
+    press("Alt+L End Enter");
+    EXPECT_EQ(text_of("txtAmount"), "10.00") << "the list is newest first; the steps go by date all the same";
     find<QWidget>("edtRemark").setFocus();
     type("KEPT");
     click("cmdS");

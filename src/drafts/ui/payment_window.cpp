@@ -7,6 +7,7 @@
 #include "drafts/advice_letter.h"
 #include "drafts/draft.h"
 #include "drafts/list_print.h"
+#include "drafts/payment_list.h"
 #include "drafts/sms.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
@@ -17,6 +18,7 @@
 #include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
+#include "framework/year_field.h"
 #include "lookups/account_lists.h"
 #include "lookups/parties.h"
 #include "lookups/refresh.h"
@@ -48,27 +50,34 @@ constexpr ui::ButtonKind party_next{"cmdPnext", "P", "next", "Next Payment of th
 constexpr ui::ButtonKind date_back{"cmdDback", "D", "back", "Previous Payment by Date"};
 constexpr ui::ButtonKind date_next{"cmdDnext", "D", "next", "Next Payment by Date", true};
 
-/// A payment as the list shows it.
-struct ListedDraft {
-    int d_rec_no = 0;
-    QDate date;
-    int paid_to = 0;
-    int paid_by = 0;
-    QString ledname;
-    char cash_bank = ' ';
-    QString cheque;
-    QString dd_no;
-    Decimal amount;
-    char dd_status = ' ';
-};
-DB_ROW(ListedDraft, d_rec_no, date, paid_to, paid_by, ledname, cash_bank, cheque, dd_no, amount, dd_status)
+constexpr ui::ButtonKind cmd_mail{"CMDSEND", "&Mail", "mail", "Send Report Via Mail"};
+constexpr ui::ButtonKind cmd_cheque_print{"cmdChqPrint", "Che&que Print", "print", "Print the Cheque"};
 
-/// An earlier payment's amount and commission.
-struct Charged {
-    Decimal amount;
-    Decimal commission;
-};
-DB_ROW(Charged, amount, commission)
+/// What the list keeps of a payment beside the framework's own fields, by place in `details`.
+enum Detail { mode_detail, cheque_detail, count_detail, total_detail, dd_no_detail };
+
+ui::Columns<ui::ListedDocument> payment_columns(bool blank) {
+    using ui::ListedDocument;
+    const auto detail = [](Detail at) {
+        return [at](const ListedDocument& row) { return row.details.value(at); };
+    };
+    // Blank cheques are neither counted nor summed, and have no mode of their own.
+    const auto in_payments = blank ? ui::Hidden : ui::ColumnFlag{};
+    return {
+        {" Party Name", &ListedDocument::account, ui::Chars{32}, ui::Sortable},
+        {" Mode", detail(mode_detail), ui::Chars{8}, in_payments},
+        {" Date ", &ListedDocument::date, ui::Chars{8}, ui::Sortable},
+        {" Cheque No.", detail(cheque_detail), ui::Chars{10}, ui::Sortable},
+        {"Amount ", &ListedDocument::amount, ui::Chars{13}, Picture("999,99,999.99"), ui::BlankWhenZero,
+         ui::Sortable, ui::Summed},
+        {"#Pymt", detail(count_detail), ui::Chars{4}, ui::AlignCentre, in_payments},
+        {"Total Paid ", detail(total_detail), ui::Chars{15}, ui::AlignRight, in_payments},
+    };
+}
+
+QString list_totals(const std::vector<ui::ListedDocument>& shown) {
+    return "Total :" + Picture("9,999").format(static_cast<int>(shown.size())) + " Entries";
+}
 
 /// What the fields hold, to tell whether the user changed the payment: the seven that a move asks about.
 struct Compared {
@@ -107,13 +116,21 @@ private:
                           .look = ui::Look::PaymentVoucher,
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
-                .list_title = blank ? "List of Blank Cheques" : "List of Payments",
+                .list_title = blank ? "List of Blank Cheque (To Supplier)" : "List of Payments (To Supplier)",
                 .accounts = std::move(accounts),
+                .account_caption = "Party Name :",
                 .number_caption = "No.",
-                .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"}};
+                .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
+                .list_summary = list_totals,
+                .list_columns = payment_columns(blank),
+                // Newest first.
+                .list_order = ui::SortOrder{2, true}};
     }
 
     Year year() const { return session().year(); }
+    /// The year whose payments the list shows: the open one, or one chosen before it.
+    Year shown() const { return session().year(shown_db_); }
+    bool shows_earlier_year() const { return shown_ccode_ != session().ccode(); }
 
     // The form.
 
@@ -176,8 +193,73 @@ private:
         list_output_->set_columns(payment_list_columns(session().db()));
         list()->add_print_key([this] { print_list(); });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
+        list()->add_button(cmd_mail, [this] { print_list(ui::Purpose::Mail); });
         if (!blank_)
             list()->add_button(ui::cmdsms, [this] { send_sms(); });
+        cheque_print_ = list()->add_button(cmd_cheque_print, [this] { print_listed_cheque(); });
+        lay_out_criteria();
+    }
+
+    /// The list's own criteria beside the dates and the party: the year, the draft and cheque numbers and
+    /// the branch.
+    void lay_out_criteria() {
+        ui::FieldRows& criteria = list_criteria();
+        criteria.beside({}, year_);
+        criteria.add("Draft No. :", list_dd_no_);
+        criteria.beside("Cheque No. :", list_cheque_);
+        criteria.beside("Branch :", list_branch_);
+        list_branch_->setVisible(asks_branch_);
+        criteria.caption_of(list_branch_)->setVisible(asks_branch_);
+        for (ui::TextField* field : {list_dd_no_, list_cheque_})
+            connect(field, &QLineEdit::textChanged, this, [this] { refilter(); });
+        list_branch_->on_change([this] { refilter(); });
+        year_->on_change([this] { take_year(); });
+    }
+
+    void list_opened() override {
+        list_dd_no_->clear();
+        list_cheque_->clear();
+    }
+
+    bool lists(const ui::ListedDocument& row) const override {
+        const auto begins = [&](ui::TextField* field, Detail detail) {
+            return field->value().isEmpty() || row.details.value(detail).startsWith(field->value());
+        };
+        return begins(list_dd_no_, dd_no_detail) && begins(list_cheque_, cheque_detail) &&
+               (!asks_branch_ || list_branch_->code() <= 0 || row.branch == list_branch_->code());
+    }
+
+    /// Lists the payments of the year chosen. An earlier year's open read-only, and its dates bound the
+    /// date criteria.
+    void take_year() {
+        if (year_->code() == shown_ccode_)
+            return;
+        // A year whose data cannot be reached gives way to the open one, which comes back here.
+        if (!year_->reach())
+            return;
+        shown_db_ = session().make_public_conn(year_->code());
+        shown_ccode_ = year_->code();
+        const Period period = shown().settings.period();
+        for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
+            box->rules().first = period.from;
+            box->rules().last = period.to;
+        }
+        // A cheque is printed from the open year's payments only, which its printing reads.
+        cheque_print_->setVisible(!shows_earlier_year());
+        relist();
+    }
+
+    /// Prints the cheque of the highlighted payment on its bank's format.
+    void print_listed_cheque() {
+        const ui::ListedDocument* listed = current_listed();
+        if (!listed || shows_earlier_year())
+            return;
+        const int bank = listed->accounts.size() > 1 ? listed->accounts[1] : 0;
+        if (cheque_format(year().db, bank).isEmpty()) {
+            session().prompter().message("No Cheque Format Found", Icon::stop, "Attention");
+            return;
+        }
+        session().open_window("FRMCHQPRINTCRT", listed->number);
     }
 
     /// Tells the party of the highlighted payment of it, with its dues, on its mobile numbers.
@@ -191,15 +273,18 @@ private:
             prompter.message("Invalid ID or Password");
             return;
         }
-        const QString stored = sms_template(year().db, 'C');
+        const QString stored = sms_template(session().db(), 'C');
         if (stored.isEmpty()) {
             prompter.message("SMS not set");
             return;
         }
         const int party = listed->accounts.empty() ? 0 : listed->accounts.front();
-        const Decimal dues = lookups::current_balance(year().db, party).backdues;
-        const PaymentSms sms =
-            payment_sms(year().db, stored, listed->number, dues, session().context().inf.prn_cname.trimmed());
+        PaymentSms sms;
+        if (!guarded(session(), [&] {
+                sms = payment_sms(shown().db, stored, listed->number, dues_at_year_end(shown(), party),
+                                  session().context().inf.prn_cname.trimmed());
+            }))
+            return;
         if (sms.mobiles.isEmpty()) {
             prompter.show({.text = "Mobile Number not present",
                            .icon = Icon::stop,
@@ -213,25 +298,27 @@ private:
                 prompter.message("The SMS to " + mobile + " was not sent.", Icon::warning);
     }
 
-    /// Moves from the payment on screen to the next or previous one of the list as it is filtered: by date,
-    /// or of the same party. A changed payment is saved first when the user wants it.
+    /// Moves from the payment on screen to the next or previous one of the list as it is filtered, whatever
+    /// its order: by date, or of the same party. A changed payment is saved first when the user wants it.
     void step(bool by_party, bool forward) {
-        const std::vector<ui::ListedDocument> listed = listed_documents();
-        const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
+        std::vector<ui::ListedDocument> listed = listed_documents();
         const auto party_of_row = [](const ui::ListedDocument& row) {
             return row.accounts.empty() ? 0 : row.accounts.front();
         };
+        // By date, and for the party's steps the rows of one party together, each by date.
+        std::ranges::stable_sort(listed, [&](const ui::ListedDocument& a, const ui::ListedDocument& b) {
+            if (by_party && party_of_row(a) != party_of_row(b))
+                return party_of_row(a) < party_of_row(b);
+            return std::pair(a.date, a.number) < std::pair(b.date, b.number);
+        });
+        const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
         int next = 0;
         if (here != listed.end()) {
-            const int party = party_of_row(*here);
-            for (auto at = here; next == 0;) {
-                if (forward ? ++at == listed.end() : at == listed.begin())
-                    break;
-                if (!forward)
-                    --at;
-                // In the order of parties the rows of one party stand together, by date.
-                if (!by_party || party_of_row(*at) == party)
-                    next = at->number;
+            const auto at = forward ? std::next(here) : here;
+            if (forward ? at != listed.end() : at != listed.begin()) {
+                const ui::ListedDocument& row = forward ? *at : *std::prev(at);
+                if (!by_party || party_of_row(row) == party_of_row(*here))
+                    next = row.number;
             }
         }
         if (next == 0) {
@@ -261,7 +348,7 @@ private:
     void export_list() {
         const ui::ExportFormat format = ui::frmexport(session(), this);
         if (format == ui::ExportFormat::Excel)
-            ui::export_workbook(session(), list_to_excel(year(), listed_numbers(), session().context()),
+            ui::export_workbook(session(), list_to_excel(shown(), listed_numbers(), session().context()),
                                 "DDLIST");
         else if (const auto purpose = ui::purpose_of(format))
             print_list(*purpose);
@@ -271,7 +358,7 @@ private:
     void print_list(ui::Purpose purpose = ui::Purpose::Print) {
         const std::vector<int> numbers = listed_numbers();
         list_output_->run(purpose, [&](platform::Printout& out) {
-            list_prn(out, year(), numbers, list_output_->columns());
+            list_prn(out, shown(), numbers, list_output_->columns());
             return true;
         });
     }
@@ -282,7 +369,7 @@ private:
             return;
         const int d_rec_no = number();
         letter_->run(ui::Purpose::Print, [this, d_rec_no](platform::Printout& out) {
-            dd_print(out, year(), d_rec_no, session().context());
+            dd_print(out, shown(), d_rec_no, session().context());
             return true;
         });
     }
@@ -408,7 +495,7 @@ private:
         const int party = paid_to_->code();
         std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
         if (party != 0 && is_bill_wise()) {
-            db::Connection& db = year().db;
+            db::Connection& db = shown().db;
             if (number() != 0)
                 posting::chk_adj(db, tadj_, party, key());
             posting::pymt_adj(db, tadj_, party, key());
@@ -428,8 +515,7 @@ private:
 
     bool is_bill_wise() const {
         const int party = paid_to_->code();
-        return party != 0 && realised() &&
-               year().db.value<QString>("SELECT balmthd FROM led_dbf WHERE ledcode = ?", {party}) == "B";
+        return party != 0 && realised() && drafts::is_bill_wise(shown().db, party);
     }
 
     void spread() {
@@ -442,16 +528,13 @@ private:
 
     /// The latest cheque number written on this account.
     void suggest_cheque() {
-        const QString last = year().db.value<QString>(
-            "SELECT cheque FROM draft WHERE paid_by = ? AND TRIM(cheque) <> '' ORDER BY date DESC, d_rec_no DESC "
-            "LIMIT 1",
-            {paid_thru_->code()});
-        if (last.trimmed().isEmpty())
+        const QString last = last_cheque(year().db, paid_thru_->code());
+        if (last.isEmpty())
             return;
         if (session().context().ask.cheq_incr_by == 'Y')
             cheque_->set_value(QString::number(leading_number(last).to_int64() + 1).leftJustified(12));
         else
-            cheque_->set_value(last.trimmed());
+            cheque_->set_value(last);
     }
 
     /// Warns of a cheque number that this account has issued before, and keeps what the others paid.
@@ -461,14 +544,11 @@ private:
         const QString number_typed = cheque_->value();
         if (blank_ || number_typed.isEmpty())
             return;
-        const auto rows = year().db.all<Charged>(
-            "SELECT amount, commission FROM draft WHERE TRIM(cheque) = ? AND paid_by = ? AND d_rec_no <> ?",
-            {number_typed, paid_thru_->code(), number()});
-        for (const Charged& row : rows)
-            others_on_cheque_ += row.amount;
+        const ChequeUses uses = cheque_uses(year().db, number_typed, paid_thru_->code(), number());
+        others_on_cheque_ = uses.amount;
         // The payment on screen is one of the times, saved or not.
-        const int times = static_cast<int>(rows.size()) + 1;
-        if (rows.empty())
+        const int times = uses.count + 1;
+        if (uses.count == 0)
             return;
         session().prompter().show({.text = "Cheque No." + number_typed + " has already been issued earlier",
                                    .icon = Icon::information,
@@ -526,19 +606,8 @@ private:
     void suggest_commission() {
         if (number() != 0 || !commission_->value().is_zero() || dd_no_->value().isEmpty())
             return;
-        const Decimal amount = amount_->value();
-        if (amount.is_zero())
-            return;
-        const std::string earlier =
-            "SELECT amount, commission FROM draft WHERE paid_by = ? AND dd_nature = 'O' "
-            "AND TRIM(dd_no) <> '' AND amount <> 0 ";
-        const std::string newest = " ORDER BY date DESC, d_rec_no DESC LIMIT 1";
-        db::Connection& db = year().db;
-        if (const auto same =
-                db.first<Charged>(earlier + "AND amount = ?" + newest, {paid_thru_->code(), amount}))
-            commission_->set_value(same->commission);
-        else if (const auto other = db.first<Charged>(earlier + newest, {paid_thru_->code()}))
-            commission_->set_value((other->commission * amount / other->amount).round(0));
+        if (const auto suggested = suggested_commission(year().db, paid_thru_->code(), amount_->value()))
+            commission_->set_value(*suggested);
     }
 
     // The document.
@@ -565,24 +634,15 @@ private:
         show_day();
         for (QLabel* label : {to_balance_, thru_balance_, repeat_note_, cheque_total_, total_})
             label->clear();
-        serial_->setText(QString::number(listed_count() + 1));
+        serial_->setText(QString::number(serial_preview(year().db, blank_)));
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " ENTRY (To Supplier)");
         show_realised();
         show_items();
         shown_ = compared();
     }
 
-    /// The payments of the year, or in blank-cheque mode the blank cheques.
-    int listed_count() const {
-        const Period period = year().settings.period();
-        return year().db.value<int>(
-            std::string("SELECT COUNT(*) FROM draft WHERE dd_nature = 'O' AND amount ") +
-                (blank_ ? "= 0" : "<> 0") + " AND date BETWEEN ? AND ?",
-            {period.from, period.to});
-    }
-
     std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
-        const std::optional<StoredDraft> stored = read_draft(year().db, d_rec_no);
+        const std::optional<StoredDraft> stored = read_draft(shown().db, d_rec_no);
         if (!stored || stored->dd_nature != 'O')
             throw Failure("This Entry No Longer Exists");
         tadj_.clear();
@@ -612,6 +672,8 @@ private:
         }
         list_items();
         shown_ = compared();
+        if (shows_earlier_year())
+            return {ui::DocumentMode::ViewOnly, "Earlier Year"};
         if (is_frozen(freeze_date(year().db), stored->date))
             return {ui::DocumentMode::ViewOnly, "Data is Freezed"};
         const User& user = session().user();
@@ -705,9 +767,7 @@ private:
             return;
         if (!session().prompter().confirm("Print Cheque", "Attention", Answer::no))
             return;
-        const QString format = year().db.value<QString>(
-            "SELECT COALESCE(f_name, '') FROM chq_bank WHERE bank_code = ? LIMIT 1", {draft.paid_by});
-        if (format.trimmed().isEmpty()) {
+        if (cheque_format(year().db, draft.paid_by).isEmpty()) {
             session().prompter().message("No Cheque Format Found", Icon::stop, "Attention");
             return;
         }
@@ -768,27 +828,23 @@ private:
 
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
-        year().db.each<ListedDraft>(
-            std::string(
-                "SELECT d.d_rec_no, d.date, d.paid_to, d.paid_by, COALESCE(l.ledname, '') AS ledname, "
-                "d.cash_bank, d.cheque, d.dd_no, d.amount, d.dd_status FROM draft d "
-                "LEFT JOIN led_dbf l ON l.ledcode = d.paid_to WHERE d.dd_nature = 'O' AND d.amount ") +
-                (blank_ ? "= 0" : "<> 0") + " AND d.date BETWEEN ? AND ? ORDER BY d.date, d.d_rec_no",
-            {from, to}, [&](const ListedDraft& draft) {
-                const Mode* mode = mode_of(draft.cash_bank);
-                const QString instrument =
-                    draft.dd_no.trimmed().isEmpty() ? draft.cheque.trimmed() : draft.dd_no.trimmed();
-                QStringList reference{mode ? mode->list_word : QString(), instrument};
-                if (draft.dd_status == 'X')
-                    reference.prepend("CANCELLED");
-                reference.removeAll(QString());
-                listed.push_back({.number = draft.d_rec_no,
-                                  .date = draft.date,
-                                  .reference = reference.join(' '),
-                                  .account = draft.ledname,
-                                  .accounts = {draft.paid_to, draft.paid_by},
-                                  .amount = draft.amount});
-            });
+        // The counts and totals run over the whole year; the dates only narrow what is shown.
+        for (const ListedPayment& payment : create_dd_list(shown(), blank_, year().settings.period())) {
+            if (payment.date < from || payment.date > to)
+                continue;
+            listed.push_back({.number = payment.d_rec_no,
+                              .date = payment.date,
+                              .reference = payment.is_cancelled() ? "CANCELLED" : QString(),
+                              .account = payment.ledname,
+                              .accounts = {payment.paid_to, payment.paid_by},
+                              .amount = payment.amount,
+                              .branch = payment.br_code,
+                              .details = {payment.mode, payment.cheque, QString::number(payment.tot_entry),
+                                          payment.total_paid.is_zero()
+                                              ? QString()
+                                              : Picture(amount_picture).trimmed(payment.total_paid),
+                                          payment.dd_no}});
+        }
         return listed;
     }
 
@@ -856,6 +912,16 @@ private:
     Compared shown_;
     bool replaces_blank_cheques_ = false;
     Decimal others_on_cheque_;
+
+    // The list's own criteria, and the year that it shows.
+    const bool asks_branch_ = session().context().ac.ask_branch == 'Y';
+    ui::YearField* year_ = new ui::YearField(session());
+    ui::TextField* list_dd_no_ = new ui::TextField("txtDDNo", 12, ui::Typing::Upper);
+    ui::TextField* list_cheque_ = new ui::TextField("TXTCHQNO", 12, ui::Typing::Upper);
+    ui::BranchField* list_branch_ = new ui::BranchField(session(), "All");
+    ui::Button* cheque_print_ = nullptr;
+    int shown_ccode_ = session().ccode();
+    db::Connection* shown_db_ = nullptr;
 };
 
 } // namespace
