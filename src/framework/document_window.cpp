@@ -179,6 +179,8 @@ void DocumentWindow::refilter() {
         list_summary_->setText(summarise_(grid_->shown_rows()));
 }
 
+void DocumentWindow::focus_list() { grid_->setFocus(); }
+
 std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }
 
 const ListedDocument* DocumentWindow::current_listed() const { return grid_->current(); }

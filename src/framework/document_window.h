@@ -147,6 +147,8 @@ protected:
     void relist() { show_listed(); }
     /// Applies the criteria again to the documents read.
     void refilter();
+    /// Gives the focus to the list's grid.
+    void focus_list();
 
 private:
     void set_mode(DocumentMode mode, const QString& reason = {});

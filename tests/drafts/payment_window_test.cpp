@@ -1,4 +1,5 @@
 #include "drafts/ui/screens.h"
+#include "framework/grid_view.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
@@ -194,6 +195,56 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     press("Alt+L");
     click("cmdSms");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid ID or Password"));
+}
+
+TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadings) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    for (const auto& [date, amount, dd_no, cheque] :
+         {std::tuple{"20250601", 10, "123", "45"}, std::tuple{"20250602", 30, "124", "99"},
+          std::tuple{"20250603", 20, "200", "45"}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", date},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", amount},
+                   {"cash_bank", 'D'},
+                   {"dd_no", dd_no},
+                   {"cheque", cheque}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    const auto amounts = [&] {
+        QStringList shown;
+        for (const QString& line : lines_of("grdList"))
+            shown << line.section('|', 4, 4);
+        return shown;
+    };
+    EXPECT_THAT(amounts(), ElementsAre("20.00", "30.00", "10.00"));
+    EXPECT_EQ(text_of("lblListSummary"), "Total :    3 Entries");
+    find<QWidget>("txtDDNo").setFocus();
+    type("12");
+    EXPECT_THAT(amounts(), ElementsAre("30.00", "10.00"));
+    find<QWidget>("TXTCHQNO").setFocus();
+    type("4");
+    EXPECT_THAT(amounts(), ElementsAre("10.00")) << "both numbers must begin so";
+    EXPECT_EQ(text_of("lblListSummary"), "Total :    1 Entries");
+    find<QWidget>("txtDDNo").setFocus();
+    press("Backspace Backspace");
+    EXPECT_THAT(amounts(), ElementsAre("20.00", "10.00"));
+    find<ui::GridView>("grdList").click_heading(4);
+    EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00")) << "by amount, the smallest first";
+
+    // Enter goes from a number to the list. Shown again, it has forgotten the numbers but keeps its order.
+    find<QWidget>("TXTCHQNO").setFocus();
+    press("Enter");
+    EXPECT_EQ(focused(), "grdList");
+    press("Enter");
+    press("Alt+L");
+    EXPECT_EQ(text_of("txtDDNo"), "");
+    EXPECT_EQ(text_of("TXTCHQNO"), "");
+    EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00", "30.00"));
 }
 
 } // namespace

@@ -210,8 +210,13 @@ private:
         criteria.beside("Branch :", list_branch_);
         list_branch_->setVisible(asks_branch_);
         criteria.caption_of(list_branch_)->setVisible(asks_branch_);
-        for (ui::TextField* field : {list_dd_no_, list_cheque_})
+        for (ui::TextField* field : {list_dd_no_, list_cheque_}) {
             connect(field, &QLineEdit::textChanged, this, [this] { refilter(); });
+            list()->chain().on_leave(field, [this, field](ui::Leave leave) {
+                if (leave.confirmed() && !field->value().isEmpty())
+                    focus_list();
+            });
+        }
         list_branch_->on_change([this] { refilter(); });
         year_->on_change([this] { take_year(); });
     }
