@@ -1,9 +1,13 @@
 #include "drafts/ui/screens.h"
+#include "framework/fields.h"
 #include "framework/grid_view.h"
+
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
+#include <QCheckBox>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -68,10 +72,22 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
 
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cheque|01/06/25|501|500.00|1|500.00"));
+    // The print offers the list with its columns, or the letter of the highlighted payment without them.
+    press("Ctrl+P", [&] {
+        EXPECT_TRUE(shows("lstPrnOrder"));
+        find<ui::OptionField>("Optiongroup1").set_index(0);
+        EXPECT_FALSE(shows("lstPrnOrder"));
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    EXPECT_THAT(find<QPlainTextEdit>("txtLines").toPlainText().toStdString(),
+                testing::HasSubstr("A sum of Rs.500.00"));
+    press("Esc");
+    EXPECT_EQ(focused(), "grdList");
     press("Enter");
     EXPECT_EQ(text_of("txtAmount"), "500.00");
     EXPECT_EQ(text_of("lblSno"), "1");
-    press("Ctrl+P", [&] { press("Esc"); });
     prompter.answers.push_back(Answer::yes);
     press("Ctrl+X");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));

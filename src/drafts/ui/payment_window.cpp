@@ -184,13 +184,13 @@ private:
               std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
             steps_.push_back(
                 entry()->add_button(*kind, [this, by_party, forward] { step(by_party, forward); }));
-        letter_ = std::make_unique<ui::OutputDialog>(
-            session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDPRN", "DDPRN", "DDPRN"}}, this);
-        letter_->set_text_width(79);
-        print_key_ = entry()->add_print_key([this] { print_letter(); });
         list_output_ = std::make_unique<ui::OutputDialog>(
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
+        auto* print_rows = list_output_->add_criteria(new ui::FieldRows);
+        print_rows->add("Print :", print_mode_);
+        print_mode_->on_change([this] { take_print_mode(); });
         list_output_->set_columns(payment_list_columns(session().db()));
+        print_mode_->set_value(2);
         list()->add_print_key([this] { print_list(); });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
         list()->add_button(cmd_mail, [this] { print_list(ui::Purpose::Mail); });
@@ -359,22 +359,29 @@ private:
             print_list(*purpose);
     }
 
-    /// The payments that the list shows, with the columns that the user ticks.
-    void print_list(ui::Purpose purpose = ui::Purpose::Print) {
-        const std::vector<int> numbers = listed_numbers();
-        list_output_->run(purpose, [&](platform::Printout& out) {
-            list_prn(out, shown(), numbers, list_output_->columns());
-            return true;
-        });
+    bool prints_letter() const { return print_mode_->value().toInt() == 1; }
+
+    /// The letter of one payment has a layout of its own, without the list's columns.
+    void take_print_mode() {
+        constexpr int letter_width = 79;
+        list_output_->offer_columns(!prints_letter(), letter_width);
+        const QString file = prints_letter() ? "DDPRN" : "DDLIST";
+        list_output_->set_files({file, file, file});
     }
 
-    /// The advice letter of the saved payment on screen.
-    void print_letter() {
-        if (number() == 0 || blank_)
-            return;
-        const int d_rec_no = number();
-        letter_->run(ui::Purpose::Print, [this, d_rec_no](platform::Printout& out) {
-            dd_print(out, shown(), d_rec_no, session().context());
+    /// The payments that the list shows, with the columns that the user ticks; or the advice letter of the
+    /// highlighted one.
+    void print_list(ui::Purpose purpose = ui::Purpose::Print) {
+        const std::vector<int> numbers = listed_numbers();
+        const ui::ListedDocument* listed = current_listed();
+        const int current = listed ? listed->number : 0;
+        list_output_->run(purpose, [&](platform::Printout& out) {
+            if (!prints_letter())
+                list_prn(out, shown(), numbers, list_output_->columns());
+            else if (current == 0)
+                return false;
+            else
+                dd_print(out, shown(), current, session().context());
             return true;
         });
     }
@@ -824,8 +831,6 @@ private:
         quick_save_->setVisible(mode() == ui::DocumentMode::Saved);
         for (ui::Button* step_button : steps_)
             step_button->setVisible(number() != 0);
-        if (print_key_)
-            print_key_->setVisible(number() != 0 && !blank_);
         cancel_key_->setVisible(number() != 0 &&
                                 (mode() == ui::DocumentMode::Saved || reason() == "Cancelled"));
         cancel_key_->set_description(reason() == "Cancelled" ? "Resume" : "Cancel");
@@ -908,9 +913,8 @@ private:
     ui::HotKey* cancel_key_ =
         entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume_shown(); });
 
-    std::unique_ptr<ui::OutputDialog> letter_;
     std::unique_ptr<ui::OutputDialog> list_output_;
-    ui::HotKey* print_key_ = nullptr;
+    ui::OptionField* print_mode_ = new ui::OptionField("Optiongroup1", {{"Draft", 1}, {"List", 2}});
     std::vector<ui::Button*> steps_;
     ui::Button* quick_save_ = nullptr;
     posting::AdjustmentTable tadj_;
