@@ -263,4 +263,36 @@ TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadi
     EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00", "30.00"));
 }
 
+TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Down Enter");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type("77\nDD9\n");
+    EXPECT_EQ(focused(), "ChkCleared") << "the keys pass the clearing date of a draft by";
+    EXPECT_FALSE(find<QWidget>("TxtClearingDate").isEnabled());
+    press("Space");
+    EXPECT_EQ(text_of("TxtClearingDate"), "01/06/25");
+    press("Space");
+    EXPECT_EQ(text_of("TxtClearingDate"), "//");
+    press("Space Enter");
+    EXPECT_EQ(focused(), "txtAmount");
+    type("500\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', cash_bank, cheque, dd_no, clear_date) FROM draft"),
+              "D|77|DD9|20250601");
+
+    // A new payment in cash drops the numbers typed for another mode.
+    type("01/06/25\nVE\nCI\n");
+    press("Down Down Enter");
+    type("78\n");
+    find<QWidget>("cboPaidThru").setFocus();
+    press("Up Up");
+    find<QWidget>("edtRemark").setFocus();
+    EXPECT_EQ(text_of("txtChequeNo"), "");
+    EXPECT_FALSE(find<QWidget>("txtChequeNo").isEnabled());
+}
+
 } // namespace

@@ -36,17 +36,20 @@ TEST_F(Tour, PaymentList) {
     });
     shot("drafts-list-page");
     press("Esc");
-    press("Enter");
-    shot("drafts-payment-saved");
     for (const int type : {0, 1}) {
         press("Ctrl+P", [&] {
+            find<ui::OptionField>("Optiongroup1").set_index(0);
             find<ui::OptionField>("OptPrintType").set_index(type);
             find<ui::CheckField>("ChkPreview").setChecked(true);
+            if (type == 0)
+                shot("drafts-letter-print");
             click("cmdOk");
         });
         shot(type == 0 ? "drafts-letter-text" : "drafts-letter-drawn");
         press("Esc");
     }
+    press("Enter");
+    shot("drafts-payment-saved");
 }
 
 TEST_F(Tour, BlankCheques) {

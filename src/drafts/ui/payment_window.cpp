@@ -32,7 +32,9 @@
 #include "session/year.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace drafts {
 
@@ -150,6 +152,7 @@ private:
         header->beside({}, repeat_note_);
         header->add("Draft No :", dd_no_);
         header->add("Clearing Date :", clear_date_);
+        header->beside({}, cleared_);
         header->add("Amount :", amount_);
         header->beside({}, cheque_total_);
         header->add("Commission :", commission_);
@@ -204,7 +207,11 @@ private:
     /// the branch.
     void lay_out_criteria() {
         ui::FieldRows& criteria = list_criteria();
-        criteria.beside({}, year_);
+        // The year stands with the dates that it bounds.
+        if (auto* dates = qobject_cast<QBoxLayout*>(list_dates().layout()))
+            dates->insertWidget(dates->count() - 1, year_);
+        else
+            criteria.beside({}, year_);
         criteria.add("Draft No. :", list_dd_no_);
         criteria.beside("Cheque No. :", list_cheque_);
         criteria.beside("Branch :", list_branch_);
@@ -392,6 +399,7 @@ private:
 
     void show_realised() {
         const bool shown = realised();
+        cleared_->setVisible(shown);
         for (QWidget* field : std::initializer_list<QWidget*>{dd_no_, clear_date_, amount_, commission_}) {
             field->setVisible(shown);
             header_->caption_of(field)->setVisible(shown);
@@ -415,6 +423,19 @@ private:
                 suggest_cheque();
         });
         mode_->on_change([this] { take_mode(); });
+        // The tick says whether the payment has cleared; in the modes whose clearing date the keys pass by,
+        // it is how the date is given.
+        cleared_->on_change([this] {
+            if (cleared_->isChecked() && !clear_date_->date().isValid())
+                clear_date_->set_date(date_->date());
+            else if (!cleared_->isChecked())
+                clear_date_->set_date({});
+            take_mode();
+        });
+        connect(clear_date_, &QLineEdit::textChanged, this, [this] {
+            const QSignalBlocker quiet(cleared_);
+            cleared_->setChecked(clear_date_->date().isValid());
+        });
         chain.on_enter(clear_date_, [this] {
             if (!clear_date_->date().isValid())
                 clear_date_->set_date(date_->date());
@@ -589,15 +610,23 @@ private:
         const char letter = mode_letter();
         const Mode* mode = mode_of(letter);
         const bool cash = letter == 'C', cheque = letter == 'Q';
-        cheque_->setEnabled(!cash);
-        clear_date_->setEnabled(!cash);
-        dd_no_->setEnabled(!cheque);
-        commission_->setEnabled(!cheque);
+        const bool open = DocumentWindow::mode() != ui::DocumentMode::ViewOnly;
+        cheque_->setEnabled(open && !cash);
+        cleared_->setEnabled(open && !cash);
+        // The keys reach the clearing date of a cheque alone; in the other modes the tick gives it.
+        const bool typed_date = cheque && !blank_;
+        clear_date_->setEnabled(open && !cash && (typed_date || cleared_->isChecked()));
+        clear_date_->setFocusPolicy(typed_date ? Qt::StrongFocus : Qt::ClickFocus);
+        cleared_->setFocusPolicy(typed_date ? Qt::ClickFocus : Qt::StrongFocus);
+        dd_no_->setEnabled(open && !cheque);
+        commission_->setEnabled(open && !cheque);
         if (number() == 0) {
             if (letter != 'D')
                 dd_no_->clear();
-            if (cash)
+            if (letter != 'Q' && letter != 'D')
                 cheque_->clear();
+            if (cash)
+                clear_date_->set_date({});
         }
         if (mode && !mode->number_caption.isEmpty())
             header_->caption_of(dd_no_)->setText(mode->number_caption);
@@ -822,7 +851,7 @@ private:
         const bool open = mode() != ui::DocumentMode::ViewOnly;
         for (QWidget* field :
              std::initializer_list<QWidget*>{date_, paid_to_, paid_thru_, mode_, branch_, cheque_, cheque_to_,
-                                             dd_no_, clear_date_, amount_, commission_, remark_})
+                                             dd_no_, clear_date_, cleared_, amount_, commission_, remark_})
             field->setEnabled(open);
         if (open)
             take_mode();
@@ -878,6 +907,7 @@ private:
     QLabel* repeat_note_ = ui::value_label("Label18", {}, false);
     ui::TextField* dd_no_ = new ui::TextField("txtDraftNo", 22, ui::Typing::Upper);
     ui::DateBox* clear_date_ = new ui::DateBox("TxtClearingDate");
+    ui::CheckField* cleared_ = new ui::CheckField("ChkCleared", "");
     ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 8, .blank_when_zero = true});
     QLabel* cheque_total_ = ui::value_label("TxtChqAmt");
     ui::NumberField* commission_ =
