@@ -295,4 +295,46 @@ TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
     EXPECT_FALSE(find<QWidget>("txtChequeNo").isEnabled());
 }
 
+TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnBooks) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    samples::Books old(last);
+    const int old_supplier = old.supplier("OLD PHARMA");
+    const int old_bank = old.bank("OLD BANK");
+    for (const auto& [books, party, paid_by, date, amount] :
+         {std::tuple{&last, old_supplier, old_bank, "20250310", 900},
+          std::tuple{&db, supplier, bank, "20250601", 100}}) {
+        const int key = books->insert("draft", {{"dd_nature", 'O'}});
+        books->update("draft",
+                      {{"date", date},
+                       {"paid_to", party},
+                       {"paid_by", paid_by},
+                       {"amount", amount},
+                       {"cash_bank", 'C'}},
+                      "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "the dates given still hold";
+    find<QWidget>("txtSDate").setFocus();
+    type("01/04/24\t31/03/25\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(0);
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    EXPECT_THAT(find<QPlainTextEdit>("txtLines").toPlainText().toStdString(),
+                testing::HasSubstr("To: OLD PHARMA"));
+    press("Esc");
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+    EXPECT_EQ(text_of("txtAmount"), "900.00");
+}
+
 } // namespace
