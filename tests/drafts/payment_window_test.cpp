@@ -1,3 +1,4 @@
+#include "dispatch/drill_down.h"
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
@@ -335,6 +336,15 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     press("Enter");
     EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
     EXPECT_EQ(text_of("txtAmount"), "900.00");
+    press("Alt+X");
+    press("Alt+X");
+
+    // A report of that year opens its payment from its books, and the list keeps to them.
+    dispatch::switch_prog(session, "D1", "", &last);
+    EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+    EXPECT_EQ(text_of("txtAmount"), "900.00");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
 }
 
 } // namespace

@@ -101,6 +101,14 @@ public:
         lay_out();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        // A window that opens a payment of an earlier year passes that year's books, which this window then
+        // keeps to.
+        if (db::Connection* books = opening.argument(2).connection(); books && books != &session().db()) {
+            shown_db_ = books;
+            year_->setVisible(false);
+            bound_dates_to_shown_year();
+            list_dates().set_dates(shown().settings.period().from, shown().settings.period().to);
+        }
         clear_document();
         const int number = opening.argument(0).number();
         start(number > 0 ? number : 0);
@@ -132,7 +140,7 @@ private:
     Year year() const { return session().year(); }
     /// The year whose payments the list shows: the open one, or one chosen before it.
     Year shown() const { return session().year(shown_db_); }
-    bool shows_earlier_year() const { return shown_ccode_ != session().ccode(); }
+    bool shows_earlier_year() const { return shown_db_ && shown_db_ != &session().db(); }
 
     // The form.
 
@@ -251,19 +259,23 @@ private:
             return;
         shown_db_ = session().make_public_conn(year_->code());
         shown_ccode_ = year_->code();
+        bound_dates_to_shown_year();
+        relist();
+    }
+
+    void bound_dates_to_shown_year() {
         const Period period = shown().settings.period();
         for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
             box->rules().first = period.from;
             box->rules().last = period.to;
         }
-        // A cheque is printed from the open year's payments only, which its printing reads.
         cheque_print_->setVisible(!shows_earlier_year());
-        relist();
     }
 
     /// Prints the cheque of the highlighted payment on its bank's format.
     void print_listed_cheque() {
         const ui::ListedDocument* listed = current_listed();
+        // The cheque printing reads the open year's payments.
         if (!listed || shows_earlier_year())
             return;
         const int bank = listed->accounts.size() > 1 ? listed->accounts[1] : 0;
