@@ -36,6 +36,8 @@ DB_ROW(Charged, amount, commission)
 
 } // namespace
 
+DB_ROW(PurchaseOnCheque, ledcode, ledname, invsedt, invno, invval)
+
 std::vector<ListedPayment> create_dd_list(const Year& year, bool blank_cheques, const Period& open_period) {
     // Payments are those of the listed year's own dates; blank cheques keep to the open year's.
     const Period period = blank_cheques ? open_period : year.settings.period();
@@ -121,6 +123,14 @@ std::optional<Decimal> suggested_commission(db::Connection& db, int paid_by, Dec
 QString cheque_format(db::Connection& db, int bank) {
     return db.value<QString>("SELECT COALESCE(f_name, '') FROM chq_bank WHERE bank_code = ? LIMIT 1", {bank})
         .trimmed();
+}
+
+std::vector<PurchaseOnCheque> purchases_on_cheque(db::Connection& db, const QString& cheque) {
+    return db.all<PurchaseOnCheque>(
+        "SELECT p.ledcode, TRIM(l.ledname) AS ledname, p.invsedt, TRIM(p.invno) AS invno, p.invval "
+        "FROM purchase p JOIN led_dbf l ON l.ledcode = p.ledcode WHERE UPPER(TRIM(p.chq_dd_no)) = ? "
+        "ORDER BY p.invno",
+        {cheque.trimmed().toUpper()});
 }
 
 Decimal dues_at_year_end(const Year& year, int party) {

@@ -67,6 +67,17 @@ std::optional<Decimal> suggested_commission(db::Connection& db, int paid_by, Dec
 /// The cheque format of a bank account; empty for none.
 QString cheque_format(db::Connection& db, int bank);
 
+/// A purchase that names a cheque or draft number as its payment.
+struct PurchaseOnCheque {
+    int ledcode = 0;
+    QString ledname;
+    QDate invsedt;
+    QString invno;
+    Decimal invval;
+};
+/// The purchases that name this cheque number, whatever its letter case, by invoice number.
+std::vector<PurchaseOnCheque> purchases_on_cheque(db::Connection& db, const QString& cheque);
+
 /// What the party owes at the end of the year, as a bill prints it.
 Decimal dues_at_year_end(const Year& year, int party);
 

@@ -347,4 +347,53 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
 }
 
+TEST_F(PaymentWindow, ThePurchasesThatNameTheChequeAreShownAndAnotherPartysPointedOut) {
+    const int other = books.supplier("ALPHA");
+    books.purchase(other, "2025-05-04")
+        .line("Zinc 20", 1, 50)
+        .set("invno", "A-9")
+        .set("chq_dd_no", "ch501")
+        .save();
+    db.exec("UPDATE purchase SET chq_dd_no = 'CH501' WHERE invno = 'P-2'");
+    db.exec("UPDATE ask_field SET ask_pur_ddno = 'Y'");
+    session.create_master();
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    type("ch501\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("This Cheque Found for ALPHA Inv.NoA-9"));
+    EXPECT_THAT(lines_of("GrdPurDet"), ElementsAre("04/05/2025|A-9|50.00", "03/05/2025|P-2|300.00"));
+    find<QWidget>("txtChequeNo").setFocus();
+    press("Ctrl+A");
+    type("777\n");
+    EXPECT_FALSE(shows("GrdPurDet"));
+}
+
+TEST_F(PaymentWindow, ACarriedPaymentKeepsAllButItsSettlementAndItsDateBeforeTheYear) {
+    const int key = db.insert("draft", {{"dd_nature", 'O'}});
+    db.update(
+        "draft",
+        {{"date", "20250320"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 400}, {"cash_bank", 'C'}},
+        "d_rec_no = ?", {key});
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", key}});
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. " + QString::number(key));
+    find<QWidget>("txtAmount").setFocus();
+    type("9");
+    EXPECT_EQ(text_of("txtAmount"), "400.00");
+    find<QWidget>("txtPaidTo").setFocus();
+    type("CI");
+    EXPECT_EQ(text_of("txtPaidTo"), "VEDA LABS");
+    find<QWidget>("edtRemark").setFocus();
+    press("Enter", [&] {
+        type("400\n");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty()) << "its date before the year stands";
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', date, paid_to = ?, amount) FROM draft", {supplier}),
+              "20250320|1|400.00");
+    EXPECT_THAT(paid(), ElementsAre(400, 0));
+}
+
 } // namespace

@@ -94,6 +94,13 @@ struct Compared {
     bool operator==(const Compared&) const = default;
 };
 
+/// The year's days, which the window itself keeps the date to.
+ui::DateRules entry_date_rules(const Session& session) {
+    ui::DateRules rules = ui::year_rules(session);
+    rules.outside = ui::Outside::Accepted;
+    return rules;
+}
+
 class PaymentWindow : public ui::DocumentWindow {
 public:
     PaymentWindow(const dispatch::Opening& opening, bool blank)
@@ -123,7 +130,7 @@ private:
         const QString kind = blank ? "BLANK CHEQUE" : "PAYMENT";
         return {.entry = {.name = "frmDraft",
                           .title = kind + " ENTRY/EDITING (To Supplier)",
-                          .look = ui::Look::PaymentVoucher,
+                          .look = ui::Look::Other,
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
                 .list_title = blank ? "List of Blank Cheque (To Supplier)" : "List of Payments (To Supplier)",
@@ -159,6 +166,9 @@ private:
         header->beside("To : ", cheque_to_);
         header->beside({}, repeat_note_);
         header->add("Draft No :", dd_no_);
+        header->beside({}, purchases_);
+        purchases_->setFocusPolicy(Qt::NoFocus);
+        purchases_->hide();
         header->add("Clearing Date :", clear_date_);
         header->beside({}, cleared_);
         header->add("Amount :", amount_);
@@ -458,6 +468,7 @@ private:
         });
         chain.on_leave(cheque_, [this](ui::Leave leave) {
             count_cheque();
+            show_purchases();
             if (leave.confirmed() && !blank_)
                 ask_about_blank_cheques();
         });
@@ -519,6 +530,13 @@ private:
     }
 
     bool date_allowed() {
+        const Period period = year().settings.period();
+        const QDate date = date_->date();
+        if (!carried_ && date.isValid() && !period.contains(date)) {
+            session().prompter().message("Date is Out of Financial Year", Icon::none, "Attention");
+            date_->set_date(date < period.from ? session().context().inf.currdate : period.to);
+            return false;
+        }
         const std::optional<QDate> freeze = freeze_date(year().db);
         if (!is_frozen(freeze, date_->date()))
             return true;
@@ -602,6 +620,23 @@ private:
         repeat_note_->setText("(" + QString::number(times).rightJustified(2) + suffix + " times)");
     }
 
+    /// Where the company asks for it, the purchases that name the cheque number as their payment; those of
+    /// another party are pointed out.
+    void show_purchases() {
+        std::vector<PurchaseOnCheque> found;
+        if (session().context().ask.ask_pur_ddno == 'Y' && mode_letter() == 'Q' &&
+            !cheque_->value().isEmpty())
+            found = purchases_on_cheque(year().db, cheque_->value());
+        purchases_->set_rows(found);
+        purchases_->set_lines_wanted(static_cast<int>(found.size()));
+        purchases_->setVisible(!found.empty());
+        for (const PurchaseOnCheque& purchase : found)
+            if (purchase.ledcode != paid_to_->code())
+                session().prompter().message("This Cheque Found for " + purchase.ledname + " Inv.No" +
+                                                 purchase.invno,
+                                             Icon::information, "Attention");
+    }
+
     void show_cheque_total() {
         const Decimal total =
             cheque_->value().isEmpty() ? amount_->value() : others_on_cheque_ + amount_->value();
@@ -671,6 +706,7 @@ private:
     }
 
     void clear_document() override {
+        carried_ = false;
         tadj_.clear();
         replaces_blank_cheques_ = false;
         others_on_cheque_ = {};
@@ -687,6 +723,7 @@ private:
         show_day();
         for (QLabel* label : {to_balance_, thru_balance_, repeat_note_, cheque_total_, total_})
             label->clear();
+        purchases_->hide();
         serial_->setText(QString::number(serial_preview(year().db, blank_)));
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " ENTRY (To Supplier)");
         show_realised();
@@ -700,6 +737,7 @@ private:
             throw Failure("This Entry No Longer Exists");
         tadj_.clear();
         replaces_blank_cheques_ = false;
+        carried_ = stored->carried;
         serial_->setText(stored->sno);
         date_->set_date(stored->date);
         show_day();
@@ -867,6 +905,11 @@ private:
             field->setEnabled(open);
         if (open)
             take_mode();
+        // A payment carried from the previous year changes only its settlement, which leaving the remark
+        // opens.
+        for (QLineEdit* field :
+             std::initializer_list<QLineEdit*>{date_, paid_to_, paid_thru_, amount_, cheque_, remark_})
+            field->setReadOnly(carried_);
         cheque_to_->setEnabled(open && number() == 0);
         delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
         quick_save_->setVisible(mode() == ui::DocumentMode::Saved);
@@ -904,7 +947,7 @@ private:
 
     const bool blank_;
     QLabel* serial_ = ui::value_label("lblSno");
-    ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
+    ui::DateBox* date_ = new ui::DateBox("txtDate", entry_date_rules(session()));
     QLabel* day_ = ui::value_label("lblDay", {}, false);
     ui::Picker* paid_to_ =
         new ui::Picker("txtPaidTo", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
@@ -949,6 +992,10 @@ private:
          {"Rest Amount", &AdjustmentRow::rest_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
          {"Amount", &AdjustmentRow::amount, Picture(amount_picture), ui::BlankWhenZero, ui::Summed}});
     QLabel* summary_ = ui::value_label("lblAdjSummary", {}, false);
+    ui::Grid<PurchaseOnCheque>* purchases_ = new ui::Grid<PurchaseOnCheque>(
+        "GrdPurDet", {{"", &PurchaseOnCheque::invsedt, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"}},
+                      {"", &PurchaseOnCheque::invno, ui::Chars{12}},
+                      {"", &PurchaseOnCheque::invval, ui::Chars{10}, Picture("9999999.99")}});
     ui::FieldRows* header_ = nullptr;
     ui::ChoiceField* status_ = new ui::ChoiceField("cboChkStatus", {{"Pending ", 1}, {"Realised", 2}});
     ui::HotKey* delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] { remove(); });
@@ -962,6 +1009,7 @@ private:
     posting::AdjustmentTable tadj_;
     Compared shown_;
     bool replaces_blank_cheques_ = false;
+    bool carried_ = false; ///< the payment on screen was carried from the previous year
     Decimal others_on_cheque_;
 
     // The list's own criteria, and the year that it shows.
