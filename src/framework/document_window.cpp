@@ -183,6 +183,10 @@ void DocumentWindow::focus_list() { grid_->setFocus(); }
 
 std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }
 
+const std::vector<ListedDocument>& DocumentWindow::read_documents() const { return grid_->rows(); }
+
+int DocumentWindow::listed_account() const { return account_ ? account_->code() : 0; }
+
 const ListedDocument* DocumentWindow::current_listed() const { return grid_->current(); }
 
 void DocumentWindow::leave_document(const Action& then) {

@@ -89,6 +89,10 @@ public:
 
     /// The documents that the list shows now, in its order and under its filters.
     std::vector<ListedDocument> listed_documents() const;
+    /// The documents read for the list, in the order read, before the filters.
+    const std::vector<ListedDocument>& read_documents() const;
+    /// The account that the list is narrowed to; 0 for none.
+    int listed_account() const;
     /// The list's current document; null when none is.
     const ListedDocument* current_listed() const;
 

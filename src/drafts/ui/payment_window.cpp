@@ -379,10 +379,21 @@ private:
         return numbers;
     }
 
+    /// The workbook holds the payments of the party and dates asked for, in the order read, whatever the
+    /// list's other criteria and order.
+    std::vector<int> workbook_numbers() const {
+        const int party = listed_account();
+        std::vector<int> numbers;
+        for (const ui::ListedDocument& listed : read_documents())
+            if (party == 0 || (!listed.accounts.empty() && listed.accounts.front() == party))
+                numbers.push_back(listed.number);
+        return numbers;
+    }
+
     void export_list() {
         const ui::ExportFormat format = ui::frmexport(session(), this);
         if (format == ui::ExportFormat::Excel)
-            ui::export_workbook(session(), list_to_excel(shown(), listed_numbers(), session().context()),
+            ui::export_workbook(session(), list_to_excel(shown(), workbook_numbers(), session().context()),
                                 "DDLIST");
         else if (const auto purpose = ui::purpose_of(format))
             print_list(*purpose);
