@@ -156,6 +156,7 @@ void DocumentWindow::show_list() {
     leave_document([this] {
         list_opened();
         show_listed();
+        select_listed(number_);
         open_over(list_);
         grid_->setFocus();
     });
@@ -180,6 +181,11 @@ void DocumentWindow::refilter() {
 }
 
 void DocumentWindow::focus_list() { grid_->setFocus(); }
+
+void DocumentWindow::select_listed(int number) {
+    if (number != 0)
+        grid_->select([number](const ListedDocument& row) { return row.number == number; });
+}
 
 std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }
 
@@ -211,13 +217,14 @@ void DocumentWindow::after_save() {
     if (serves_caller_)
         return exit();
     const bool back_to_list = opened_from_list_;
-    number_ = 0;
+    const int was = std::exchange(number_, 0);
     opened_from_list_ = false;
     clear_document();
     set_mode(DocumentMode::New);
     if (back_to_list) {
         list_opened();
         show_listed();
+        select_listed(was);
         open_over(list_);
         grid_->setFocus();
         return;

@@ -157,6 +157,8 @@ protected:
 private:
     void set_mode(DocumentMode mode, const QString& reason = {});
     void show_listed();
+    /// Highlights the document of that number when the list shows it.
+    void select_listed(int number);
     void open_listed(int number);
     void add_buttons();
     void build_list(const DocumentSpec& spec);

@@ -262,6 +262,13 @@ TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadi
     EXPECT_EQ(text_of("txtDDNo"), "");
     EXPECT_EQ(text_of("TXTCHQNO"), "");
     EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00", "30.00"));
+    EXPECT_EQ(find<ui::GridView>("grdList").current_line(), 0) << "on the payment last opened";
+
+    // Saved, a payment opened from the list returns to it.
+    press("Down Enter");
+    press("Alt+S");
+    EXPECT_EQ(focused(), "grdList");
+    EXPECT_EQ(find<ui::GridView>("grdList").current_line(), 1);
 }
 
 TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
