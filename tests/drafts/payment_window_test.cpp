@@ -246,6 +246,9 @@ TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadi
     find<QWidget>("TXTCHQNO").setFocus();
     type("4");
     EXPECT_THAT(amounts(), ElementsAre("10.00")) << "both numbers must begin so";
+    find<QWidget>("grdList").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtDDNo") << "Esc goes back to the first criterion given";
     EXPECT_EQ(text_of("lblListSummary"), "Total :    1 Entries");
     find<QWidget>("txtDDNo").setFocus();
     press("Backspace Backspace");
@@ -327,6 +330,9 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     find<QWidget>("cmbYear").setFocus();
     press("Down");
     EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "the dates given still hold";
+    find<QWidget>("txtSDate").setFocus();
+    type("15/03/99\n");
+    EXPECT_EQ(text_of("txtSDate"), "15/03/25") << "that year's days take a day and month";
     find<QWidget>("txtSDate").setFocus();
     type("01/04/24\t31/03/25\n");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));

@@ -235,6 +235,10 @@ private:
         criteria.beside("Branch :", list_branch_);
         list_branch_->setVisible(asks_branch_);
         criteria.caption_of(list_branch_)->setVisible(asks_branch_);
+        for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
+            box->rules().outside = ui::Outside::Notice;
+            box->rules().outside_text = "OutSide Financial Year ! ";
+        }
         for (ui::TextField* field : {list_dd_no_, list_cheque_}) {
             connect(field, &QLineEdit::textChanged, this, [this] { refilter(); });
             list()->chain().on_leave(field, [this, field](ui::Leave leave) {
@@ -244,6 +248,17 @@ private:
         }
         list_branch_->on_change([this] { refilter(); });
         year_->on_change([this] { take_year(); });
+        if (auto* grid = list()->findChild<QWidget*>("grdList"))
+            list()->chain().on_key(grid, QKeySequence(Qt::Key_Escape), [this] { back_to_criteria(); });
+    }
+
+    /// Esc in the list goes back to the criterion given, or to the first date.
+    void back_to_criteria() {
+        auto* party = list()->findChild<QLineEdit*>("txtAccount");
+        for (QLineEdit* given : std::initializer_list<QLineEdit*>{party, list_dd_no_, list_cheque_})
+            if (given && !given->text().trimmed().isEmpty())
+                return given->setFocus();
+        list_dates().from_box()->setFocus();
     }
 
     void list_opened() override {
