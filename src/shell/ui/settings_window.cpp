@@ -50,7 +50,7 @@ public:
         add_page("&Accounts", {accounts(), web_services()});
         if (session.is_company_open() && session.user().is_admin) {
             entries_before_ = entries_ = entry_settings(session.db());
-            add_page("&Company", {company_mail(), order_service(), company_entries()});
+            add_page("&Company", {one_above_other({company_mail(), order_service()}), company_entries()});
         }
         add(ui::value_label("lblNote", "Changes Will Take Effect From Next Time"));
 
@@ -242,19 +242,17 @@ private:
         constexpr int template_width = 36;
         constexpr int template_length = 1000;
         auto* rows = new ui::FieldRows("Messages and Freezing");
+        rows->add({},
+                  ui::value_label("lblSmsHint", "A word is written <XXXword,width>: <XXXLEDNAME,20>", false));
         for (MessageTemplate& stored : entries_.templates) {
             rows->add(stored.caption,
                       text(QString("txtSms") + stored.kind, stored.text, template_width, template_length));
-            QStringList placeholders;
-            for (const QString& word : stored.words)
-                placeholders << "<XXX" + word + ",n>";
             rows->add({},
-                      ui::value_label(QString("lblSmsWords") + stored.kind, placeholders.join(' '), false));
+                      ui::value_label(QString("lblSmsWords") + stored.kind, stored.words.join(' '), false));
         }
-        rows->add("All Entries Frozen upto :", date("txtAllFreezDate", entries_.all_freez_date));
+        rows->add("Entries Frozen upto :", date("txtAllFreezDate", entries_.all_freez_date));
         rows->add("Payments Frozen upto :", date("txtPaymentFreezDate", entries_.payment_freez_date));
-        rows->add("Payments Frozen Days Before the Latest :",
-                  number("txtPaymentBackDate", entries_.payment_back_date, 3));
+        rows->add("Days Before Last Payment :", number("txtPaymentBackDate", entries_.payment_back_date, 3));
         return rows;
     }
 
@@ -278,6 +276,16 @@ private:
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);
         return field;
+    }
+
+    static QWidget* one_above_other(std::initializer_list<QWidget*> parts) {
+        auto* column = new QWidget;
+        auto* stack = new QVBoxLayout(column);
+        stack->setContentsMargins({});
+        for (QWidget* part : parts)
+            stack->addWidget(part);
+        stack->addStretch();
+        return column;
     }
 
     void add_page(const QString& caption, std::initializer_list<QWidget*> columns) {
