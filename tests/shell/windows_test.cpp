@@ -295,7 +295,7 @@ TEST_F(Shell, TheAdministratorEntersTheMessageTemplatesAndTheFreezing) {
     press("F4", [&] {
         press("F2 Alt+C");
         EXPECT_EQ(text_of("txtSmsC"), "Paid") << "the first active template of its kind";
-        EXPECT_EQ(text_of("lblSmsWordsD"), "<XXXLEDNAME,n> <XXXAMOUNT,n> <XXXBEFDT,n> <XXXCNAME,n>");
+        EXPECT_EQ(text_of("lblSmsWordsD"), "LEDNAME AMOUNT BEFDT CNAME");
         find<QLineEdit>("txtSmsC").setFocus();
         press("End");
         type(" <XXXAMOUNT,8>");
