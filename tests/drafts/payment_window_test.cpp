@@ -212,6 +212,10 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     press("Alt+L");
     click("cmdSms");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid ID or Password"));
+    click("cmdChqPrint");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("No Cheque Format Found"))
+        << "a bank without a cheque format prints nothing";
+    EXPECT_EQ(form().objectName(), "frmDraftList");
 }
 
 TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadings) {
