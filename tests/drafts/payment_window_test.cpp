@@ -244,6 +244,10 @@ TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadi
     };
     EXPECT_THAT(amounts(), ElementsAre("20.00", "30.00", "10.00"));
     EXPECT_EQ(text_of("lblListSummary"), "Total :    3 Entries");
+    find<QWidget>("txtAccount").setFocus();
+    type("VE\n");
+    EXPECT_EQ(focused(), "grdList") << "a party chosen, the list follows";
+    EXPECT_THAT(amounts(), ElementsAre("20.00", "30.00", "10.00"));
     find<QWidget>("txtDDNo").setFocus();
     type("12");
     EXPECT_THAT(amounts(), ElementsAre("30.00", "10.00"));
@@ -252,7 +256,7 @@ TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadi
     EXPECT_THAT(amounts(), ElementsAre("10.00")) << "both numbers must begin so";
     find<QWidget>("grdList").setFocus();
     press("Esc");
-    EXPECT_EQ(focused(), "txtDDNo") << "Esc goes back to the first criterion given";
+    EXPECT_EQ(focused(), "txtAccount") << "Esc goes back to the first criterion given";
     EXPECT_EQ(text_of("lblListSummary"), "Total :    1 Entries");
     find<QWidget>("txtDDNo").setFocus();
     press("Backspace Backspace");

@@ -248,6 +248,12 @@ private:
         }
         list_branch_->on_change([this] { refilter(); });
         year_->on_change([this] { take_year(); });
+        // A party chosen, the list is what the user looks at next.
+        if (auto* party = list()->findChild<QWidget*>("txtAccount"))
+            list()->chain().on_leave(party, [this](ui::Leave leave) {
+                if (leave.confirmed() && listed_account() != 0)
+                    focus_list();
+            });
         if (auto* grid = list()->findChild<QWidget*>("grdList"))
             list()->chain().on_key(grid, QKeySequence(Qt::Key_Escape), [this] { back_to_criteria(); });
     }
