@@ -1,4 +1,5 @@
 #include "dispatch/drill_down.h"
+#include "drafts/list_print.h"
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
@@ -415,6 +416,34 @@ TEST_F(PaymentWindow, ACarriedPaymentKeepsAllButItsSettlementAndItsDateBeforeThe
     EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', date, paid_to = ?, amount) FROM draft", {supplier}),
               "20250320|1|400.00");
     EXPECT_THAT(paid(), ElementsAre(400, 0));
+}
+
+TEST_F(PaymentWindow, TheLetterPrintsWithoutTheListsColumnsAndStoresNone) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    const int key = db.insert("draft", {{"dd_nature", 'O'}});
+    db.update(
+        "draft",
+        {{"date", "20250601"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 70}, {"cash_bank", 'C'}},
+        "d_rec_no = ?", {key});
+    drafts::payment_list_columns(db);
+    db.exec("UPDATE rpt_fld_order SET print_this = 'N' WHERE prog_name = 'PAYMENT TO SUPPLIER LIST'");
+    const auto stored = [&] {
+        return db.all<QString>("SELECT CONCAT(fldname, order_no, print_this) FROM rpt_fld_order "
+                               "WHERE prog_name = 'PAYMENT TO SUPPLIER LIST' ORDER BY fldid");
+    };
+    const std::vector<QString> before = stored();
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    press("Ctrl+P", [&] {
+        click("cmdOk");
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("No Column To Print"));
+        find<ui::OptionField>("Optiongroup1").set_index(0);
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    EXPECT_THAT(find<QPlainTextEdit>("txtLines").toPlainText().toStdString(), testing::HasSubstr("Rs.70.00"));
+    EXPECT_EQ(stored(), before);
 }
 
 } // namespace
