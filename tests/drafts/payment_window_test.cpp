@@ -367,6 +367,23 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     EXPECT_EQ(text_of("txtAmount"), "900.00");
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
+    press("Alt+B Alt+X");
+
+    // A year whose books are gone gives way to the open one.
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/04/24\t31/03/25\n");
+    last.exec("DROP DATABASE " + db::quoted_name(last.database()));
+    find<QWidget>("cmbYear").setFocus();
+    press("Up Down");
+    EXPECT_THAT(prompter.take_messages(), testing::Contains("Data for Financial Year 24-25 Does Not Exist"));
+    EXPECT_EQ(text_of("cmbYear"), "25-26");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/04/25\t31/03/26\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
 }
 
 TEST_F(PaymentWindow, ThePurchasesThatNameTheChequeAreShownAndAnotherPartysPointedOut) {

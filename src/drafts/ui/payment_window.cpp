@@ -285,9 +285,15 @@ private:
     void take_year() {
         if (year_->code() == shown_ccode_)
             return;
-        // A year whose data cannot be reached gives way to the open one, which comes back here.
-        if (!year_->reach())
-            return;
+        // A year whose data cannot be reached gives way to the open one, which the choice then shows.
+        if (!year_->reach()) {
+            if (!shows_earlier_year())
+                return;
+            shown_db_ = nullptr;
+            shown_ccode_ = session().ccode();
+            bound_dates_to_shown_year();
+            return relist();
+        }
         shown_db_ = session().make_public_conn(year_->code());
         shown_ccode_ = year_->code();
         bound_dates_to_shown_year();
