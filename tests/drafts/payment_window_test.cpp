@@ -463,4 +463,32 @@ TEST_F(PaymentWindow, TheLetterPrintsWithoutTheListsColumnsAndStoresNone) {
     EXPECT_EQ(stored(), before);
 }
 
+TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const int north = db.insert("branch", {{"br_name", "NORTH"}});
+    db.insert("branch", {{"br_name", "SOUTH"}});
+    session.create_master();
+    for (const auto& [amount, branch] : {std::pair{10, north}, std::pair{20, north + 1}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250601"},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", amount},
+                   {"cash_bank", 'C'},
+                   {"br_code", branch}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2));
+    auto& branches = *find<QWidget>("frmDraftList").findChild<ui::ChoiceField*>("cboBranch");
+    branches.setFocus();
+    press("Down");
+    EXPECT_EQ(branches.currentText(), "NORTH");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
+    press("Up");
+    EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "All lists every branch";
+}
+
 } // namespace
