@@ -18,6 +18,7 @@
 #include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
+#include "framework/theme.h"
 #include "framework/year_field.h"
 #include "lookups/account_lists.h"
 #include "lookups/parties.h"
@@ -181,6 +182,8 @@ private:
         entry()->add(grid_, 1);
         entry()->add(summary_);
         grid_->setFocusPolicy(Qt::NoFocus);
+        // The bills wear the colours of the sale entry's lines, as the adjustment does.
+        grid_->wear(std::make_shared<const ui::Scheme>(ui::scheme(session(), ui::Look::Sale)));
 
         mode_->set_choices(blank_ ? std::vector<Choice>{mode_choices(DraftNature::Payment)[1]}
                                   : mode_choices(DraftNature::Payment));
