@@ -52,7 +52,19 @@ TEST_F(Tour, PaymentList) {
     shot("drafts-payment-saved");
 }
 
+TEST_F(Tour, PaymentListNarrowed) {
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("TXTCHQNO").setFocus();
+    type("4001");
+    find<QWidget>("grdList").setFocus();
+    press("End");
+    shot("drafts-list-narrowed");
+}
+
 TEST_F(Tour, BlankCheques) {
     open("BLANK_CHQ_ENTRY");
     shot("drafts-blank-cheques");
+    press("Alt+L");
+    shot("drafts-blank-cheque-list");
 }
