@@ -101,8 +101,17 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
 
 void DocumentWindow::open_listed(int number) {
     list_->dismiss();
-    open_document(number);
-    opened_from_list_ = true;
+    if (guarded(session(), [&] { open_document(number); })) {
+        opened_from_list_ = true;
+        return;
+    }
+    // A document that cannot be shown, as one removed meanwhile, leaves the list read again.
+    number_ = 0;
+    clear_document();
+    set_mode(DocumentMode::New);
+    show_listed();
+    open_over(list_);
+    grid_->setFocus();
 }
 
 void DocumentWindow::start(int number) {

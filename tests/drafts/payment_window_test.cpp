@@ -491,4 +491,27 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
     EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "All lists every branch";
 }
 
+TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    std::vector<int> keys;
+    for (const int amount : {10, 20}) {
+        keys.push_back(db.insert("draft", {{"dd_nature", 'O'}}));
+        db.update("draft",
+                  {{"date", "20250601"},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", amount},
+                   {"cash_bank", 'C'}},
+                  "d_rec_no = ?", {keys.back()});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    ASSERT_THAT(lines_of("grdList"), testing::SizeIs(2));
+    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {keys.back()});
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("This Entry No Longer Exists"));
+    EXPECT_EQ(focused(), "grdList");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
+}
+
 } // namespace
