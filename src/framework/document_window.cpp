@@ -72,7 +72,10 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     criteria->add("Dates", dates_);
     if (!spec.types.empty())
         type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
-    if (!spec.accounts.empty()) {
+    if (!spec.account_rows.empty()) {
+        account_ = criteria->add(spec.account_caption, new Picker("txtAccount", {}, spec.account_layout));
+        account_->set_rows(spec.account_rows);
+    } else if (!spec.accounts.empty()) {
         account_ = criteria->add(spec.account_caption, new Picker("txtAccount"));
         account_->set_rows(spec.accounts);
     }

@@ -9,6 +9,7 @@
 #include "core/decimal.h"
 #include "framework/columns.h"
 #include "framework/grid_view.h"
+#include "framework/picker.h"
 #include "framework/window.h"
 
 namespace ui {
@@ -16,7 +17,6 @@ namespace ui {
 class ChoiceField;
 class DateRange;
 class FieldRows;
-class Picker;
 template <class Row>
 class Grid;
 
@@ -51,6 +51,10 @@ struct DocumentSpec {
     /// The accounts that the list can be narrowed to; empty for none.
     std::vector<Choice> accounts = {};
     QString account_caption = "Account";
+    /// The accounts with details of their own, such as their city, in place of `accounts`, and how their
+    /// list shows them.
+    std::vector<PickRow> account_rows = {};
+    PickerLayout account_layout = {};
     /// The caption of the number column of the list.
     QString number_caption = "No.";
     /// False for a window that only enters new documents: it has no list and no delete.

@@ -60,6 +60,9 @@ TEST_F(Tour, PaymentListNarrowed) {
     find<QWidget>("grdList").setFocus();
     press("End");
     shot("drafts-list-narrowed");
+    find<QWidget>("txtAccount").setFocus();
+    type("E");
+    shot("drafts-list-party");
 }
 
 TEST_F(Tour, BlankCheques) {

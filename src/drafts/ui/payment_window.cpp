@@ -124,10 +124,10 @@ public:
 
 private:
     static ui::DocumentSpec spec(Session& session, bool blank) {
-        std::vector<Choice> accounts;
+        std::vector<ui::PickRow> accounts;
         for (const lookups::DraftAccount& account :
              lookups::create_party_draft(session.year(), lookups::DraftList::PaidTo))
-            accounts.push_back({account.ledname, account.ledcode});
+            accounts.push_back({account.ledcode, account.ledname, {account.city_name}});
         const QString kind = blank ? "BLANK CHEQUE" : "PAYMENT";
         return {.entry = {.name = "frmDraft",
                           .title = kind + " ENTRY/EDITING (To Supplier)",
@@ -135,8 +135,9 @@ private:
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
                 .list_title = blank ? "List of Blank Cheque (To Supplier)" : "List of Payments (To Supplier)",
-                .accounts = std::move(accounts),
                 .account_caption = "Party Name :",
+                .account_rows = std::move(accounts),
+                .account_layout = {.name_chars = 35, .detail_chars = {20}},
                 .number_caption = "No.",
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary = list_totals,
