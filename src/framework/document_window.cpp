@@ -66,10 +66,10 @@ void DocumentWindow::add_buttons() {
 
 void DocumentWindow::build_list(const DocumentSpec& spec) {
     DateRules rules = year_rules(session());
-    dates_ = new DateRange(rules);
+    dates_ = new DateRange(rules, RangeFill::MonthEnd, spec.dates_between);
     dates_->set_dates(rules.first, rules.last);
     auto* criteria = criteria_ = new FieldRows;
-    criteria->add("Dates", dates_);
+    criteria->add(spec.dates_caption, dates_);
     if (!spec.types.empty())
         type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
     if (!spec.account_rows.empty()) {

@@ -46,6 +46,9 @@ struct ListedDocument {
 struct DocumentSpec {
     FormSpec entry; ///< the entry form
     QString list_title;
+    /// The caption of the list's dates, and the word between them.
+    QString dates_caption = "Dates";
+    QString dates_between = "To";
     /// The types that the list can be narrowed to; empty for none.
     std::vector<Choice> types = {};
     /// The accounts that the list can be narrowed to; empty for none.

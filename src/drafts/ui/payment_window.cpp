@@ -135,6 +135,8 @@ private:
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
                 .list_title = blank ? "List of Blank Cheque (To Supplier)" : "List of Payments (To Supplier)",
+                .dates_caption = "Date From :",
+                .dates_between = "To :",
                 .account_caption = "Party Name :",
                 .account_rows = std::move(accounts),
                 .account_layout = {.name_chars = 35, .detail_chars = {20}},
