@@ -562,7 +562,11 @@ private:
                 rows.push_back({account.ledcode, account.ledname, {account.city_name}});
             return rows;
         };
-        paid_to_->set_rows(rows_of(lookups::DraftList::PaidTo));
+        std::vector<ui::PickRow> parties = rows_of(lookups::DraftList::PaidTo);
+        // The list's party choice offers the same parties.
+        if (auto* listed_party = list()->findChild<ui::Picker*>("txtAccount"))
+            listed_party->set_rows(parties);
+        paid_to_->set_rows(std::move(parties));
         paid_thru_->set_rows(rows_of(lookups::DraftList::PaidThru));
     }
 
