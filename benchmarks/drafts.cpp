@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <stdexcept>
+
 namespace {
 
 using posting::AdjustmentTable;
@@ -23,14 +25,21 @@ int busiest_supplier(bench::Run& run) {
                                "WHERE l.balmthd = 'B' GROUP BY p.ledcode ORDER BY COUNT(*) DESC, 1");
 }
 
+/// The supplier settled bill by bill with the most bills still open.
+int most_open_bills(bench::Run& run) {
+    return run.db().value<int>("SELECT p.ledcode FROM purchase p JOIN led_dbf l USING (ledcode) "
+                               "WHERE l.balmthd = 'B' AND p.invval - p.paid_amt >= 10 GROUP BY p.ledcode "
+                               "ORDER BY COUNT(*) DESC, 1");
+}
+
 int a_bank(bench::Run& run) {
     return run.db().value<int>("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '11' ORDER BY ledcode");
 }
 
-/// A cheque payment to the busiest supplier that sets a rupee against each of ten open bills. Each save
-/// takes another rupee off those bills.
+/// A cheque payment that sets a rupee against each of ten open bills of a supplier. Each save takes another
+/// rupee off those bills.
 drafts::Draft ten_splits(bench::Run& run, AdjustmentTable& tadj) {
-    const int supplier = busiest_supplier(run);
+    const int supplier = most_open_bills(run);
     posting::pymt_adj(run.db(), tadj, supplier, new_payment);
     int given = 0;
     for (posting::AdjustmentRow& row : tadj)
@@ -38,6 +47,8 @@ drafts::Draft ten_splits(bench::Run& run, AdjustmentTable& tadj) {
             row.amount = 1;
             ++given;
         }
+    if (given < 10)
+        throw std::runtime_error("the busiest supplier has fewer than ten open bills");
     return {.date = run.year().settings.period().to,
             .paid_to = supplier,
             .paid_by = a_bank(run),
@@ -87,28 +98,32 @@ const bench::Case save{"saving a payment with ten splits", {.times_r = 0.02}, []
                            run.measure([&] { drafts::save_draft(run.year(), draft, tadj); });
                        }};
 
+/// One saved payment for each go of a benchmark that uses one up.
+std::vector<int> payments_to_use(bench::Run& run) {
+    std::vector<int> saved;
+    for (int go = 0; go < 5; ++go) {
+        AdjustmentTable tadj;
+        const drafts::Draft draft = ten_splits(run, tadj);
+        saved.push_back(drafts::save_draft(run.year(), draft, tadj).d_rec_nos.front());
+    }
+    return saved;
+}
+
 const bench::Case remove{"deleting a payment with ten splits", {.times_r = 0.02}, [](bench::Run& run) {
-                             // One payment for each go.
-                             std::vector<int> saved;
-                             for (int go = 0; go < 5; ++go) {
-                                 AdjustmentTable tadj;
-                                 const drafts::Draft draft = ten_splits(run, tadj);
-                                 saved.push_back(
-                                     drafts::save_draft(run.year(), draft, tadj).d_rec_nos.front());
-                             }
+                             std::vector<int> saved = payments_to_use(run);
                              run.measure([&] {
                                  drafts::delete_draft(run.year(), saved.back());
                                  saved.pop_back();
                              });
                          }};
 
-const bench::Case cancel{
-    "cancelling or resuming a payment with ten splits", {.times_r = 0.02}, [](bench::Run& run) {
-        AdjustmentTable tadj;
-        const drafts::Draft draft = ten_splits(run, tadj);
-        const int saved = drafts::save_draft(run.year(), draft, tadj).d_rec_nos.front();
-        run.measure([&] { drafts::cancel_or_resume(run.year(), saved); });
-    }};
+const bench::Case cancel{"cancelling a payment with ten splits", {.times_r = 0.02}, [](bench::Run& run) {
+                             std::vector<int> saved = payments_to_use(run);
+                             run.measure([&] {
+                                 drafts::cancel_or_resume(run.year(), saved.back());
+                                 saved.pop_back();
+                             });
+                         }};
 
 const bench::Case range{"a range of 51 blank cheques", {.times_r = 0.1}, [](bench::Run& run) {
                             drafts::Draft draft{.date = run.year().settings.period().to,
