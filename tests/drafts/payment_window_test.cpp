@@ -461,6 +461,11 @@ TEST_F(PaymentWindow, TheLetterPrintsWithoutTheListsColumnsAndStoresNone) {
     });
     EXPECT_THAT(find<QPlainTextEdit>("txtLines").toPlainText().toStdString(), testing::HasSubstr("Rs.70.00"));
     EXPECT_EQ(stored(), before);
+    press("Esc");
+    press("Ctrl+P", [&] {
+        EXPECT_TRUE(shows("lstPrnOrder")) << "the print key starts at the list";
+        press("Esc");
+    });
 }
 
 TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {

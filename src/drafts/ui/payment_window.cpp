@@ -218,7 +218,12 @@ private:
         print_mode_->on_change([this] { take_print_mode(); });
         list_output_->set_columns(payment_list_columns(session().db()));
         print_mode_->set_value(2);
-        list()->add_print_key([this] { print_list(); });
+        list()->add_print_key([this] {
+            // The print key starts at the list each time.
+            print_mode_->set_value(2);
+            take_print_mode();
+            print_list();
+        });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
         list()->add_button(cmd_mail, [this] { print_list(ui::Purpose::Mail); });
         if (!blank_)
