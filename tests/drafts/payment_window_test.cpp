@@ -345,6 +345,7 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     find<QWidget>("txtSDate").setFocus();
     type("01/04/24\t31/03/25\n");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
+    EXPECT_EQ(focused(), "grdList") << "the dates given, the list follows";
     press("Ctrl+P", [&] {
         find<ui::OptionField>("Optiongroup1").set_index(0);
         find<ui::OptionField>("OptPrintType").set_index(0);

@@ -259,7 +259,11 @@ private:
         }
         list_branch_->on_change([this] { refilter(); });
         year_->on_change([this] { take_year(); });
-        // A party chosen, the list is what the user looks at next.
+        // Dates given, or a party chosen, the list is what the user looks at next.
+        list()->chain().on_leave(list_dates().to_box(), [this](ui::Leave leave) {
+            if (leave.confirmed() && list_dates().to().isValid())
+                focus_list();
+        });
         if (auto* party = list()->findChild<QWidget*>("txtAccount"))
             list()->chain().on_leave(party, [this](ui::Leave leave) {
                 if (leave.confirmed() && listed_account() != 0)
