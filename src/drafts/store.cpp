@@ -92,11 +92,11 @@ db::Assignments owned_columns(const Draft& draft) {
     return columns;
 }
 
-/// Inserts the placeholder of a new draft, under the lock of the numbers, and answers its key.
-int insert_placeholder(const Year& year, DraftNature nature) {
-    const int serial = next_serial(year, nature);
-    return year.db.insert("draft",
-                          {{"sno", QString::number(serial)}, {"dd_nature", static_cast<char>(nature)}});
+/// Inserts the placeholder of a new draft, under the lock of the numbers, and answers its key. A run of
+/// drafts saved together passes the serial that it counts on from.
+int insert_placeholder(const Year& year, DraftNature nature, std::optional<int> serial = std::nullopt) {
+    return year.db.insert("draft", {{"sno", QString::number(serial ? *serial : next_serial(year, nature))},
+                                    {"dd_nature", static_cast<char>(nature)}});
 }
 
 void write_remark(db::Connection& db, int d_rec_no, const QString& remark) {
@@ -299,8 +299,9 @@ DraftChange save_blank_cheques(const Year& year, const Draft& draft, const std::
     cheque.commission = {};
     cheque.mode = 'Q';
     DraftChange change;
+    int serial = next_serial(year, DraftNature::Payment);
     for (const qint64 number : numbers) {
-        const int d_rec_no = insert_placeholder(year, DraftNature::Payment);
+        const int d_rec_no = insert_placeholder(year, DraftNature::Payment, serial++);
         cheque.cheque = QString::number(number);
         db.update("draft", owned_columns(cheque), "d_rec_no = ?", {d_rec_no});
         change.d_rec_nos.push_back(d_rec_no);

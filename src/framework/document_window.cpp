@@ -66,18 +66,24 @@ void DocumentWindow::add_buttons() {
 
 void DocumentWindow::build_list(const DocumentSpec& spec) {
     DateRules rules = year_rules(session());
-    dates_ = new DateRange(rules);
+    dates_ = new DateRange(rules, RangeFill::MonthEnd, spec.dates_between);
     dates_->set_dates(rules.first, rules.last);
-    auto* criteria = new FieldRows;
-    criteria->add("Dates", dates_);
+    auto* criteria = criteria_ = new FieldRows;
+    criteria->add(spec.dates_caption, dates_);
     if (!spec.types.empty())
         type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
-    if (!spec.accounts.empty()) {
-        account_ = criteria->add("Account", new Picker("txtAccount"));
+    if (!spec.account_rows.empty()) {
+        account_ = criteria->add(spec.account_caption, new Picker("txtAccount", {}, spec.account_layout));
+        account_->set_rows(spec.account_rows);
+    } else if (!spec.accounts.empty()) {
+        account_ = criteria->add(spec.account_caption, new Picker("txtAccount"));
         account_->set_rows(spec.accounts);
     }
     list_->add(criteria);
-    grid_ = list_->add(new Grid<ListedDocument>("grdList", list_columns(spec)), 1);
+    grid_ = list_->add(
+        new Grid<ListedDocument>("grdList", spec.list_columns ? *spec.list_columns : list_columns(spec)), 1);
+    if (spec.list_order)
+        grid_->sort_by(spec.list_order);
     grid_->on_activate([this](const ListedDocument& row) { open_listed(row.number); });
     if (spec.list_summary) {
         summarise_ = spec.list_summary;
@@ -98,8 +104,17 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
 
 void DocumentWindow::open_listed(int number) {
     list_->dismiss();
-    open_document(number);
-    opened_from_list_ = true;
+    if (guarded(session(), [&] { open_document(number); })) {
+        opened_from_list_ = true;
+        return;
+    }
+    // A document that cannot be shown, as one removed meanwhile, leaves the list read again.
+    number_ = 0;
+    clear_document();
+    set_mode(DocumentMode::New);
+    show_listed();
+    open_over(list_);
+    grid_->setFocus();
 }
 
 void DocumentWindow::start(int number) {
@@ -151,7 +166,9 @@ void DocumentWindow::show_list() {
     if (!opens_saved_)
         return;
     leave_document([this] {
+        list_opened();
         show_listed();
+        select_listed(number_);
         open_over(list_);
         grid_->setFocus();
     });
@@ -161,17 +178,32 @@ void DocumentWindow::show_listed() {
     if (!dates_->from().isValid() || !dates_->to().isValid())
         return;
     grid_->set_rows(list_documents(dates_->from(), dates_->to()));
+    refilter();
+}
+
+void DocumentWindow::refilter() {
     const int type = type_ ? type_->code() : 0;
     const int account = account_ ? account_->code() : 0;
-    grid_->set_filter([type, account](const ListedDocument& row) {
+    grid_->set_filter([this, type, account](const ListedDocument& row) {
         return (type == 0 || row.type == type) &&
-               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end());
+               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end()) && lists(row);
     });
     if (list_summary_)
         list_summary_->setText(summarise_(grid_->shown_rows()));
 }
 
+void DocumentWindow::focus_list() { grid_->setFocus(); }
+
+void DocumentWindow::select_listed(int number) {
+    if (number != 0)
+        grid_->select([number](const ListedDocument& row) { return row.number == number; });
+}
+
 std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }
+
+const std::vector<ListedDocument>& DocumentWindow::read_documents() const { return grid_->rows(); }
+
+int DocumentWindow::listed_account() const { return account_ ? account_->code() : 0; }
 
 const ListedDocument* DocumentWindow::current_listed() const { return grid_->current(); }
 
@@ -197,12 +229,14 @@ void DocumentWindow::after_save() {
     if (serves_caller_)
         return exit();
     const bool back_to_list = opened_from_list_;
-    number_ = 0;
+    const int was = std::exchange(number_, 0);
     opened_from_list_ = false;
     clear_document();
     set_mode(DocumentMode::New);
     if (back_to_list) {
+        list_opened();
         show_listed();
+        select_listed(was);
         open_over(list_);
         grid_->setFocus();
         return;

@@ -7,13 +7,16 @@
 
 #include "core/choice.h"
 #include "core/decimal.h"
+#include "framework/columns.h"
+#include "framework/grid_view.h"
+#include "framework/picker.h"
 #include "framework/window.h"
 
 namespace ui {
 
 class ChoiceField;
 class DateRange;
-class Picker;
+class FieldRows;
 template <class Row>
 class Grid;
 
@@ -34,16 +37,27 @@ struct ListedDocument {
     QString account;           ///< the account that names it best, such as its first debit
     std::vector<int> accounts; ///< every account that it names, for the filter
     Decimal amount;
+    int branch = 0;
+    /// Texts of the kind's own, which its own columns show and its own criteria test.
+    QStringList details = {};
 };
 
 /// What differs between the kinds of document.
 struct DocumentSpec {
     FormSpec entry; ///< the entry form
     QString list_title;
+    /// The caption of the list's dates, and the word between them.
+    QString dates_caption = "Dates";
+    QString dates_between = "To";
     /// The types that the list can be narrowed to; empty for none.
     std::vector<Choice> types = {};
     /// The accounts that the list can be narrowed to; empty for none.
     std::vector<Choice> accounts = {};
+    QString account_caption = "Account";
+    /// The accounts with details of their own, such as their city, in place of `accounts`, and how their
+    /// list shows them.
+    std::vector<PickRow> account_rows = {};
+    PickerLayout account_layout = {};
     /// The caption of the number column of the list.
     QString number_caption = "No.";
     /// False for a window that only enters new documents: it has no list and no delete.
@@ -52,6 +66,10 @@ struct DocumentSpec {
     QStringList delete_lines = {};
     /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
     std::function<QString(const std::vector<ListedDocument>&)> list_summary = {};
+    /// The list's columns in place of the usual ones.
+    std::optional<Columns<ListedDocument>> list_columns = {};
+    /// The list's order when it is first shown; it keeps the user's order after that.
+    std::optional<SortOrder> list_order = {};
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -78,6 +96,10 @@ public:
 
     /// The documents that the list shows now, in its order and under its filters.
     std::vector<ListedDocument> listed_documents() const;
+    /// The documents read for the list, in the order read, before the filters.
+    const std::vector<ListedDocument>& read_documents() const;
+    /// The account that the list is narrowed to; 0 for none.
+    int listed_account() const;
     /// The list's current document; null when none is.
     const ListedDocument* current_listed() const;
 
@@ -123,9 +145,27 @@ protected:
     /// it at the end of the constructor of the kind of document.
     void start(int number);
 
+    // The list, for a kind with criteria of its own.
+
+    /// The rows of the list's criteria, to add fields to.
+    FieldRows& list_criteria() const { return *criteria_; }
+    DateRange& list_dates() const { return *dates_; }
+    /// Runs each time the list is shown, before it is read.
+    virtual void list_opened() {}
+    /// Whether a document passes the kind's own criteria, beside the dates, type and account.
+    virtual bool lists(const ListedDocument&) const { return true; }
+    /// Reads the documents again and applies the criteria.
+    void relist() { show_listed(); }
+    /// Applies the criteria again to the documents read.
+    void refilter();
+    /// Gives the focus to the list's grid.
+    void focus_list();
+
 private:
     void set_mode(DocumentMode mode, const QString& reason = {});
     void show_listed();
+    /// Highlights the document of that number when the list shows it.
+    void select_listed(int number);
     void open_listed(int number);
     void add_buttons();
     void build_list(const DocumentSpec& spec);
@@ -136,6 +176,7 @@ private:
     QLabel* mode_label_;
     Button *new_, *save_, *list_button_, *delete_, *back_, *exit_;
     DateRange* dates_;
+    FieldRows* criteria_ = nullptr;
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
     Grid<ListedDocument>* grid_;

@@ -60,6 +60,11 @@ void GridView::set_column_widths(std::vector<int> widths) {
     updateGeometry();
 }
 
+void GridView::wear(std::shared_ptr<const Scheme> scheme) {
+    own_scheme_ = std::move(scheme);
+    viewport()->update();
+}
+
 void GridView::look_like_list() {
     list_look_ = true;
     display_.lines = GridLines::None;

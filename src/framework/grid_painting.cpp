@@ -25,7 +25,8 @@ Qt::Alignment alignment_of(const ColumnFormat& column) {
 class GridView::Painter {
 public:
     explicit Painter(const GridView& grid)
-        : grid_(grid), scheme_(scheme_of(&grid)), painter_(grid.viewport()), font_(grid.cell_font()) {}
+        : grid_(grid), scheme_(grid.own_scheme_ ? *grid.own_scheme_ : scheme_of(&grid)),
+          painter_(grid.viewport()), font_(grid.cell_font()) {}
 
     void paint() {
         const QRect view = grid_.viewport()->rect();

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@
 class QLineEdit;
 
 namespace ui {
+
+struct Scheme;
 
 /// How a row, or one cell of it, departs from the grid's look.
 struct RowStyle {
@@ -96,6 +99,8 @@ public:
     void set_column_widths(std::vector<int> widths);
     /// Takes the form's list colours in place of its grid colours, and drops the rules.
     void look_like_list();
+    /// Takes the colours of another kind of form than the one that holds it.
+    void wear(std::shared_ptr<const Scheme> scheme);
     /// Asks the layout for the height of that many lines.
     void set_lines_wanted(int lines);
     /// Makes a letter jump to the next row whose text in the column begins with it.
@@ -213,6 +218,7 @@ private:
     bool ordered_by_click_ = false;
     GridDisplay display_;
     bool list_look_ = false;
+    std::shared_ptr<const Scheme> own_scheme_;
     int lines_wanted_ = 10;
     int jump_column_ = -1;
     QChar last_letter_;

@@ -1,8 +1,15 @@
+#include "dispatch/drill_down.h"
+#include "drafts/list_print.h"
 #include "drafts/ui/screens.h"
+#include "framework/fields.h"
+#include "framework/grid_view.h"
+
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
+#include <QCheckBox>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -66,16 +73,29 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_EQ(text_of("lblSno"), "2");
 
     press("Alt+L");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|1|Cheque 501|VEDA LABS|500.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cheque|01/06/25|501|500.00|1|500.00"));
+    // The print offers the list with its columns, or the letter of the highlighted payment without them.
+    press("Ctrl+P", [&] {
+        EXPECT_TRUE(shows("lstPrnOrder"));
+        find<ui::OptionField>("Optiongroup1").set_index(0);
+        EXPECT_FALSE(shows("lstPrnOrder"));
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    EXPECT_THAT(find<QPlainTextEdit>("txtLines").toPlainText().toStdString(),
+                testing::HasSubstr("A sum of Rs.500.00"));
+    press("Esc");
+    EXPECT_EQ(focused(), "grdList");
     press("Enter");
     EXPECT_EQ(text_of("txtAmount"), "500.00");
     EXPECT_EQ(text_of("lblSno"), "1");
-    press("Ctrl+P", [&] { press("Esc"); });
     prompter.answers.push_back(Answer::yes);
     press("Ctrl+X");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));
     EXPECT_THAT(paid(), ElementsAre(0, 0)) << "a cancelled payment settles nothing";
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|1|CANCELLED Cheque 501|VEDA LABS|500.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cheque|01/06/25|501|500.00|0|"))
+        << "a cancelled payment is listed, neither counted nor summed";
     press("Enter");
     EXPECT_EQ(text_of("lblMode"), "View Only: Cancelled");
     prompter.answers.push_back(Answer::yes);
@@ -171,8 +191,8 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
             "d_rec_no = ?", {key});
     }
     open("DD_TO_COMPANY");
-    press("Alt+L Enter");
-    EXPECT_EQ(text_of("txtAmount"), "10.00");
+    press("Alt+L End Enter");
+    EXPECT_EQ(text_of("txtAmount"), "10.00") << "the list is newest first; the steps go by date all the same";
     find<QWidget>("edtRemark").setFocus();
     type("KEPT");
     click("cmdS");
@@ -193,6 +213,311 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     press("Alt+L");
     click("cmdSms");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid ID or Password"));
+    click("cmdChqPrint");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("No Cheque Format Found"))
+        << "a bank without a cheque format prints nothing";
+    EXPECT_EQ(form().objectName(), "frmDraftList");
+}
+
+TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadings) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    for (const auto& [date, amount, dd_no, cheque] :
+         {std::tuple{"20250601", 10, "123", "45"}, std::tuple{"20250602", 30, "124", "99"},
+          std::tuple{"20250603", 20, "200", "45"}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", date},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", amount},
+                   {"cash_bank", 'D'},
+                   {"dd_no", dd_no},
+                   {"cheque", cheque}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    const auto amounts = [&] {
+        QStringList shown;
+        for (const QString& line : lines_of("grdList"))
+            shown << line.section('|', 4, 4);
+        return shown;
+    };
+    EXPECT_THAT(amounts(), ElementsAre("20.00", "30.00", "10.00"));
+    EXPECT_EQ(text_of("lblListSummary"), "Total :    3 Entries");
+    find<QWidget>("txtAccount").setFocus();
+    type("VE\n");
+    EXPECT_EQ(focused(), "grdList") << "a party chosen, the list follows";
+    EXPECT_THAT(amounts(), ElementsAre("20.00", "30.00", "10.00"));
+    find<QWidget>("txtDDNo").setFocus();
+    type("12");
+    EXPECT_THAT(amounts(), ElementsAre("30.00", "10.00"));
+    find<QWidget>("TXTCHQNO").setFocus();
+    type("4");
+    EXPECT_THAT(amounts(), ElementsAre("10.00")) << "both numbers must begin so";
+    find<QWidget>("grdList").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtAccount") << "Esc goes back to the first criterion given";
+    EXPECT_EQ(text_of("lblListSummary"), "Total :    1 Entries");
+    find<QWidget>("txtDDNo").setFocus();
+    press("Backspace Backspace");
+    EXPECT_THAT(amounts(), ElementsAre("20.00", "10.00"));
+    find<ui::GridView>("grdList").click_heading(4);
+    EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00")) << "by amount, the smallest first";
+
+    // Enter goes from a number to the list. Shown again, it has forgotten the numbers but keeps its order.
+    find<QWidget>("TXTCHQNO").setFocus();
+    press("Enter");
+    EXPECT_EQ(focused(), "grdList");
+    press("Enter");
+    press("Alt+L");
+    EXPECT_EQ(text_of("txtDDNo"), "");
+    EXPECT_EQ(text_of("TXTCHQNO"), "");
+    EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00", "30.00"));
+    EXPECT_EQ(find<ui::GridView>("grdList").current_line(), 0) << "on the payment last opened";
+
+    // Saved, a payment opened from the list returns to it.
+    press("Down Enter");
+    press("Alt+S");
+    EXPECT_EQ(focused(), "grdList");
+    EXPECT_EQ(find<ui::GridView>("grdList").current_line(), 1);
+}
+
+TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Down Enter");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    type("77\nDD9\n");
+    EXPECT_EQ(focused(), "ChkCleared") << "the keys pass the clearing date of a draft by";
+    EXPECT_FALSE(find<QWidget>("TxtClearingDate").isEnabled());
+    press("Space");
+    EXPECT_EQ(text_of("TxtClearingDate"), "01/06/25");
+    press("Space");
+    EXPECT_EQ(text_of("TxtClearingDate"), "//");
+    press("Space Enter");
+    EXPECT_EQ(focused(), "txtAmount");
+    type("500\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', cash_bank, cheque, dd_no, clear_date) FROM draft"),
+              "D|77|DD9|20250601");
+
+    // A new payment in cash drops the numbers typed for another mode.
+    type("01/06/25\nVE\nCI\n");
+    press("Down Down Enter");
+    type("78\n");
+    find<QWidget>("cboPaidThru").setFocus();
+    press("Up Up");
+    find<QWidget>("edtRemark").setFocus();
+    EXPECT_EQ(text_of("txtChequeNo"), "");
+    EXPECT_FALSE(find<QWidget>("txtChequeNo").isEnabled());
+}
+
+TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnBooks) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    samples::Books old(last);
+    const int old_supplier = old.supplier("OLD PHARMA");
+    const int old_bank = old.bank("OLD BANK");
+    for (const auto& [books, party, paid_by, date, amount] :
+         {std::tuple{&last, old_supplier, old_bank, "20250310", 900},
+          std::tuple{&db, supplier, bank, "20250601", 100}}) {
+        const int key = books->insert("draft", {{"dd_nature", 'O'}});
+        books->update("draft",
+                      {{"date", date},
+                       {"paid_to", party},
+                       {"paid_by", paid_by},
+                       {"amount", amount},
+                       {"cash_bank", 'C'}},
+                      "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "the dates given still hold";
+    find<QWidget>("txtSDate").setFocus();
+    type("15/03/99\n");
+    EXPECT_EQ(text_of("txtSDate"), "15/03/25") << "that year's days take a day and month";
+    find<QWidget>("txtSDate").setFocus();
+    type("01/04/24\t31/03/25\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
+    EXPECT_EQ(focused(), "grdList") << "the dates given, the list follows";
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(0);
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    EXPECT_THAT(find<QPlainTextEdit>("txtLines").toPlainText().toStdString(),
+                testing::HasSubstr("To: OLD PHARMA"));
+    press("Esc");
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+    EXPECT_EQ(text_of("txtAmount"), "900.00");
+    press("Alt+X");
+    press("Alt+X");
+
+    // A report of that year opens its payment from its books, and the list keeps to them.
+    dispatch::switch_prog(session, "D1", "", &last);
+    EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+    EXPECT_EQ(text_of("txtAmount"), "900.00");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
+    press("Alt+B Alt+X");
+
+    // A year whose books are gone gives way to the open one.
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/04/24\t31/03/25\n");
+    last.exec("DROP DATABASE " + db::quoted_name(last.database()));
+    find<QWidget>("cmbYear").setFocus();
+    press("Up Down");
+    EXPECT_THAT(prompter.take_messages(), testing::Contains("Data for Financial Year 24-25 Does Not Exist"));
+    EXPECT_EQ(text_of("cmbYear"), "25-26");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/04/25\t31/03/26\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
+}
+
+TEST_F(PaymentWindow, ThePurchasesThatNameTheChequeAreShownAndAnotherPartysPointedOut) {
+    const int other = books.supplier("ALPHA");
+    books.purchase(other, "2025-05-04")
+        .line("Zinc 20", 1, 50)
+        .set("invno", "A-9")
+        .set("chq_dd_no", "ch501")
+        .save();
+    db.exec("UPDATE purchase SET chq_dd_no = 'CH501' WHERE invno = 'P-2'");
+    db.exec("UPDATE ask_field SET ask_pur_ddno = 'Y'");
+    session.create_master();
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    type("ch501\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("This Cheque Found for ALPHA Inv.NoA-9"));
+    EXPECT_THAT(lines_of("GrdPurDet"), ElementsAre("04/05/2025|A-9|50.00", "03/05/2025|P-2|300.00"));
+    find<QWidget>("txtChequeNo").setFocus();
+    press("Ctrl+A");
+    type("777\n");
+    EXPECT_FALSE(shows("GrdPurDet"));
+}
+
+TEST_F(PaymentWindow, ACarriedPaymentKeepsAllButItsSettlementAndItsDateBeforeTheYear) {
+    const int key = db.insert("draft", {{"dd_nature", 'O'}});
+    db.update(
+        "draft",
+        {{"date", "20250320"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 400}, {"cash_bank", 'C'}},
+        "d_rec_no = ?", {key});
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", key}});
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. " + QString::number(key));
+    find<QWidget>("txtAmount").setFocus();
+    type("9");
+    EXPECT_EQ(text_of("txtAmount"), "400.00");
+    find<QWidget>("txtPaidTo").setFocus();
+    type("CI");
+    EXPECT_EQ(text_of("txtPaidTo"), "VEDA LABS");
+    find<QWidget>("edtRemark").setFocus();
+    press("Enter", [&] {
+        type("400\n");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty()) << "its date before the year stands";
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', date, paid_to = ?, amount) FROM draft", {supplier}),
+              "20250320|1|400.00");
+    EXPECT_THAT(paid(), ElementsAre(400, 0));
+}
+
+TEST_F(PaymentWindow, TheLetterPrintsWithoutTheListsColumnsAndStoresNone) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    const int key = db.insert("draft", {{"dd_nature", 'O'}});
+    db.update(
+        "draft",
+        {{"date", "20250601"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 70}, {"cash_bank", 'C'}},
+        "d_rec_no = ?", {key});
+    drafts::payment_list_columns(db);
+    db.exec("UPDATE rpt_fld_order SET print_this = 'N' WHERE prog_name = 'PAYMENT TO SUPPLIER LIST'");
+    const auto stored = [&] {
+        return db.all<QString>("SELECT CONCAT(fldname, order_no, print_this) FROM rpt_fld_order "
+                               "WHERE prog_name = 'PAYMENT TO SUPPLIER LIST' ORDER BY fldid");
+    };
+    const std::vector<QString> before = stored();
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    press("Ctrl+P", [&] {
+        click("cmdOk");
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("No Column To Print"));
+        find<ui::OptionField>("Optiongroup1").set_index(0);
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    EXPECT_THAT(find<QPlainTextEdit>("txtLines").toPlainText().toStdString(), testing::HasSubstr("Rs.70.00"));
+    EXPECT_EQ(stored(), before);
+    press("Esc");
+    press("Ctrl+P", [&] {
+        EXPECT_TRUE(shows("lstPrnOrder")) << "the print key starts at the list";
+        press("Esc");
+    });
+}
+
+TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const int north = db.insert("branch", {{"br_name", "NORTH"}});
+    db.insert("branch", {{"br_name", "SOUTH"}});
+    session.create_master();
+    for (const auto& [amount, branch] : {std::pair{10, north}, std::pair{20, north + 1}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250601"},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", amount},
+                   {"cash_bank", 'C'},
+                   {"br_code", branch}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2));
+    auto& branches = *find<QWidget>("frmDraftList").findChild<ui::ChoiceField*>("cboBranch");
+    branches.setFocus();
+    press("Down");
+    EXPECT_EQ(branches.currentText(), "NORTH");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
+    press("Up");
+    EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "All lists every branch";
+}
+
+TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    std::vector<int> keys;
+    for (const int amount : {10, 20}) {
+        keys.push_back(db.insert("draft", {{"dd_nature", 'O'}}));
+        db.update("draft",
+                  {{"date", "20250601"},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", amount},
+                   {"cash_bank", 'C'}},
+                  "d_rec_no = ?", {keys.back()});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    ASSERT_THAT(lines_of("grdList"), testing::SizeIs(2));
+    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {keys.back()});
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("This Entry No Longer Exists"));
+    EXPECT_EQ(focused(), "grdList");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "messaging/whatsapp_queue.h"
 #include "samples/books.h"
 #include "shell/company_accounts.h"
+#include "shell/entry_settings.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
 
@@ -217,6 +218,15 @@ TEST_F(FailedSave, MailAndOrderAccounts) {
     attack(session.db(),
            [&] { shell::save_company_accounts(session, {.username = "asha", .orderuid = "shop"}); });
     EXPECT_EQ(session.context().inf.username + session.context().oth.orderuid, "ashashop");
+}
+
+TEST_F(FailedSave, MessageTemplatesAndFreezing) {
+    const shell::EntrySettings before = shell::entry_settings(db);
+    shell::EntrySettings changed = before;
+    changed.templates.front().text = "Paid <XXXAMOUNT,8>";
+    changed.payment_back_date = 7;
+    attack(db, [&] { shell::save_entry_settings(db, before, changed); });
+    EXPECT_EQ(shell::entry_settings(db), changed);
 }
 
 } // namespace

@@ -288,6 +288,34 @@ TEST_F(Shell, TheAdministratorEntersTheCompanysAccountsWhosePasswordsAreEncipher
     });
 }
 
+TEST_F(Shell, TheAdministratorEntersTheMessageTemplatesAndTheFreezing) {
+    db::Connection& db = company.db();
+    db.exec("INSERT INTO smslist (smstype, is_active, smstext) VALUES ('C', '', 'old'), ('C', 'Y', 'Paid'), "
+            "('C', 'Y', 'second')");
+    press("F4", [&] {
+        press("F2 Alt+C");
+        EXPECT_EQ(text_of("txtSmsC"), "Paid") << "the first active template of its kind";
+        EXPECT_EQ(text_of("lblSmsWordsD"), "LEDNAME AMOUNT BEFDT CNAME");
+        find<QLineEdit>("txtSmsC").setFocus();
+        press("End");
+        type(" <XXXAMOUNT,8>");
+        find<QLineEdit>("txtSmsP").setFocus();
+        type("Got <XXXAMOUNT,8>");
+        find<QLineEdit>("txtPaymentFreezDate").setFocus();
+        type("31/05/2025");
+        find<QLineEdit>("txtPaymentBackDate").setFocus();
+        type("7");
+        press("Alt+S");
+    });
+    EXPECT_THAT(
+        db.all<QString>("SELECT CONCAT(smstype, is_active, ':', smstext) FROM smslist ORDER BY smsid"),
+        testing::ElementsAre("C:old", "CY:Paid <XXXAMOUNT,8>", "CY:second", "PY:Got <XXXAMOUNT,8>"));
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT(all_freez_date, '|', payment_freez_date, '|', payment_back_date) "
+                          "FROM oth_setting"),
+        "|20250531|7");
+}
+
 TEST_F(Shell, TheMenuOpensTheSettingsBesideAnOpenWindow) {
     open("SALE_ENTRY");
     on_dialog([&] { press("Alt+E"); });

@@ -36,20 +36,38 @@ TEST_F(Tour, PaymentList) {
     });
     shot("drafts-list-page");
     press("Esc");
-    press("Enter");
-    shot("drafts-payment-saved");
     for (const int type : {0, 1}) {
         press("Ctrl+P", [&] {
+            find<ui::OptionField>("Optiongroup1").set_index(0);
             find<ui::OptionField>("OptPrintType").set_index(type);
             find<ui::CheckField>("ChkPreview").setChecked(true);
+            if (type == 0)
+                shot("drafts-letter-print");
             click("cmdOk");
         });
         shot(type == 0 ? "drafts-letter-text" : "drafts-letter-drawn");
         press("Esc");
     }
+    press("Enter");
+    shot("drafts-payment-saved");
+}
+
+TEST_F(Tour, PaymentListNarrowed) {
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("TXTCHQNO").setFocus();
+    type("4001");
+    find<QWidget>("grdList").setFocus();
+    press("End");
+    shot("drafts-list-narrowed");
+    find<QWidget>("txtAccount").setFocus();
+    type("E");
+    shot("drafts-list-party");
 }
 
 TEST_F(Tour, BlankCheques) {
     open("BLANK_CHQ_ENTRY");
     shot("drafts-blank-cheques");
+    press("Alt+L");
+    shot("drafts-blank-cheque-list");
 }

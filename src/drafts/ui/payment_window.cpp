@@ -7,6 +7,7 @@
 #include "drafts/advice_letter.h"
 #include "drafts/draft.h"
 #include "drafts/list_print.h"
+#include "drafts/payment_list.h"
 #include "drafts/sms.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
@@ -17,6 +18,8 @@
 #include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
+#include "framework/theme.h"
+#include "framework/year_field.h"
 #include "lookups/account_lists.h"
 #include "lookups/parties.h"
 #include "lookups/refresh.h"
@@ -30,7 +33,9 @@
 #include "session/year.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace drafts {
 
@@ -48,27 +53,34 @@ constexpr ui::ButtonKind party_next{"cmdPnext", "P", "next", "Next Payment of th
 constexpr ui::ButtonKind date_back{"cmdDback", "D", "back", "Previous Payment by Date"};
 constexpr ui::ButtonKind date_next{"cmdDnext", "D", "next", "Next Payment by Date", true};
 
-/// A payment as the list shows it.
-struct ListedDraft {
-    int d_rec_no = 0;
-    QDate date;
-    int paid_to = 0;
-    int paid_by = 0;
-    QString ledname;
-    char cash_bank = ' ';
-    QString cheque;
-    QString dd_no;
-    Decimal amount;
-    char dd_status = ' ';
-};
-DB_ROW(ListedDraft, d_rec_no, date, paid_to, paid_by, ledname, cash_bank, cheque, dd_no, amount, dd_status)
+constexpr ui::ButtonKind cmd_mail{"CMDSEND", "&Mail", "mail", "Send Report Via Mail"};
+constexpr ui::ButtonKind cmd_cheque_print{"cmdChqPrint", "Che&que Print", "print", "Print the Cheque"};
 
-/// An earlier payment's amount and commission.
-struct Charged {
-    Decimal amount;
-    Decimal commission;
-};
-DB_ROW(Charged, amount, commission)
+/// What the list keeps of a payment beside the framework's own fields, by place in `details`.
+enum Detail { mode_detail, cheque_detail, count_detail, total_detail, dd_no_detail };
+
+ui::Columns<ui::ListedDocument> payment_columns(bool blank) {
+    using ui::ListedDocument;
+    const auto detail = [](Detail at) {
+        return [at](const ListedDocument& row) { return row.details.value(at); };
+    };
+    // Blank cheques are neither counted nor summed, and have no mode of their own.
+    const auto in_payments = blank ? ui::Hidden : ui::ColumnFlag{};
+    return {
+        {" Party Name", &ListedDocument::account, ui::Chars{32}, ui::Sortable},
+        {" Mode", detail(mode_detail), ui::Chars{8}, in_payments},
+        {" Date ", &ListedDocument::date, ui::Chars{8}, ui::Sortable},
+        {" Cheque No.", detail(cheque_detail), ui::Chars{10}, ui::Sortable},
+        {"Amount ", &ListedDocument::amount, ui::Chars{13}, Picture("999,99,999.99"), ui::BlankWhenZero,
+         ui::Sortable, ui::Summed},
+        {"#Pymt", detail(count_detail), ui::Chars{4}, ui::AlignCentre, in_payments},
+        {"Total Paid ", detail(total_detail), ui::Chars{15}, ui::AlignRight, in_payments},
+    };
+}
+
+QString list_totals(const std::vector<ui::ListedDocument>& shown) {
+    return "Total :" + Picture("9,999").format(static_cast<int>(shown.size())) + " Entries";
+}
 
 /// What the fields hold, to tell whether the user changed the payment: the seven that a move asks about.
 struct Compared {
@@ -83,6 +95,13 @@ struct Compared {
     bool operator==(const Compared&) const = default;
 };
 
+/// The year's days, which the window itself keeps the date to.
+ui::DateRules entry_date_rules(const Session& session) {
+    ui::DateRules rules = ui::year_rules(session);
+    rules.outside = ui::Outside::Accepted;
+    return rules;
+}
+
 class PaymentWindow : public ui::DocumentWindow {
 public:
     PaymentWindow(const dispatch::Opening& opening, bool blank)
@@ -90,6 +109,14 @@ public:
         lay_out();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        // A window that opens a payment of an earlier year passes that year's books, which this window then
+        // keeps to.
+        if (db::Connection* books = opening.argument(2).connection(); books && books != &session().db()) {
+            shown_db_ = books;
+            year_->setVisible(false);
+            bound_dates_to_shown_year();
+            list_dates().set_dates(shown().settings.period().from, shown().settings.period().to);
+        }
         clear_document();
         const int number = opening.argument(0).number();
         start(number > 0 ? number : 0);
@@ -97,23 +124,34 @@ public:
 
 private:
     static ui::DocumentSpec spec(Session& session, bool blank) {
-        std::vector<Choice> accounts;
+        std::vector<ui::PickRow> accounts;
         for (const lookups::DraftAccount& account :
              lookups::create_party_draft(session.year(), lookups::DraftList::PaidTo))
-            accounts.push_back({account.ledname, account.ledcode});
+            accounts.push_back({account.ledcode, account.ledname, {account.city_name}});
         const QString kind = blank ? "BLANK CHEQUE" : "PAYMENT";
         return {.entry = {.name = "frmDraft",
                           .title = kind + " ENTRY/EDITING (To Supplier)",
-                          .look = ui::Look::PaymentVoucher,
+                          .look = ui::Look::Other,
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
-                .list_title = blank ? "List of Blank Cheques" : "List of Payments",
-                .accounts = std::move(accounts),
+                .list_title = blank ? "List of Blank Cheque (To Supplier)" : "List of Payments (To Supplier)",
+                .dates_caption = "Date From :",
+                .dates_between = "To :",
+                .account_caption = "Party Name :",
+                .account_rows = std::move(accounts),
+                .account_layout = {.name_chars = 35, .detail_chars = {20}},
                 .number_caption = "No.",
-                .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"}};
+                .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
+                .list_summary = list_totals,
+                .list_columns = payment_columns(blank),
+                // Newest first.
+                .list_order = ui::SortOrder{2, true}};
     }
 
     Year year() const { return session().year(); }
+    /// The year whose payments the list shows: the open one, or one chosen before it.
+    Year shown() const { return session().year(shown_db_); }
+    bool shows_earlier_year() const { return shown_db_ && shown_db_ != &session().db(); }
 
     // The form.
 
@@ -132,7 +170,11 @@ private:
         header->beside("To : ", cheque_to_);
         header->beside({}, repeat_note_);
         header->add("Draft No :", dd_no_);
+        header->beside({}, purchases_);
+        purchases_->setFocusPolicy(Qt::NoFocus);
+        purchases_->hide();
         header->add("Clearing Date :", clear_date_);
+        header->beside({}, cleared_);
         header->add("Amount :", amount_);
         header->beside({}, cheque_total_);
         header->add("Commission :", commission_);
@@ -143,6 +185,8 @@ private:
         entry()->add(grid_, 1);
         entry()->add(summary_);
         grid_->setFocusPolicy(Qt::NoFocus);
+        // The bills wear the colours of the sale entry's lines, as the adjustment does.
+        grid_->wear(std::make_shared<const ui::Scheme>(ui::scheme(session(), ui::Look::Sale)));
 
         mode_->set_choices(blank_ ? std::vector<Choice>{mode_choices(DraftNature::Payment)[1]}
                                   : mode_choices(DraftNature::Payment));
@@ -167,17 +211,131 @@ private:
               std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
             steps_.push_back(
                 entry()->add_button(*kind, [this, by_party, forward] { step(by_party, forward); }));
-        letter_ = std::make_unique<ui::OutputDialog>(
-            session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDPRN", "DDPRN", "DDPRN"}}, this);
-        letter_->set_text_width(79);
-        print_key_ = entry()->add_print_key([this] { print_letter(); });
         list_output_ = std::make_unique<ui::OutputDialog>(
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
+        auto* print_rows = list_output_->add_criteria(new ui::FieldRows);
+        print_rows->add("Print :", print_mode_);
+        print_mode_->on_change([this] { take_print_mode(); });
         list_output_->set_columns(payment_list_columns(session().db()));
-        list()->add_print_key([this] { print_list(); });
+        print_mode_->set_value(2);
+        list()->add_print_key([this] {
+            // The print key starts at the list each time.
+            print_mode_->set_value(2);
+            take_print_mode();
+            print_list();
+        });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
+        list()->add_button(cmd_mail, [this] { print_list(ui::Purpose::Mail); });
         if (!blank_)
             list()->add_button(ui::cmdsms, [this] { send_sms(); });
+        cheque_print_ = list()->add_button(cmd_cheque_print, [this] { print_listed_cheque(); });
+        lay_out_criteria();
+    }
+
+    /// The list's own criteria beside the dates and the party: the year, the draft and cheque numbers and
+    /// the branch.
+    void lay_out_criteria() {
+        ui::FieldRows& criteria = list_criteria();
+        // The year stands with the dates that it bounds.
+        if (auto* dates = qobject_cast<QBoxLayout*>(list_dates().layout()))
+            dates->insertWidget(dates->count() - 1, year_);
+        else
+            criteria.beside({}, year_);
+        criteria.add("Draft No. :", list_dd_no_);
+        criteria.beside("Cheque No. :", list_cheque_);
+        criteria.beside("Branch :", list_branch_);
+        list_branch_->setVisible(asks_branch_);
+        criteria.caption_of(list_branch_)->setVisible(asks_branch_);
+        for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
+            box->rules().outside = ui::Outside::Notice;
+            box->rules().outside_text = "OutSide Financial Year ! ";
+        }
+        for (ui::TextField* field : {list_dd_no_, list_cheque_}) {
+            connect(field, &QLineEdit::textChanged, this, [this] { refilter(); });
+            list()->chain().on_leave(field, [this, field](ui::Leave leave) {
+                if (leave.confirmed() && !field->value().isEmpty())
+                    focus_list();
+            });
+        }
+        list_branch_->on_change([this] { refilter(); });
+        year_->on_change([this] { take_year(); });
+        // Dates given, or a party chosen, the list is what the user looks at next.
+        list()->chain().on_leave(list_dates().to_box(), [this](ui::Leave leave) {
+            if (leave.confirmed() && list_dates().to().isValid())
+                focus_list();
+        });
+        if (auto* party = list()->findChild<QWidget*>("txtAccount"))
+            list()->chain().on_leave(party, [this](ui::Leave leave) {
+                if (leave.confirmed() && listed_account() != 0)
+                    focus_list();
+            });
+        if (auto* grid = list()->findChild<QWidget*>("grdList"))
+            list()->chain().on_key(grid, QKeySequence(Qt::Key_Escape), [this] { back_to_criteria(); });
+    }
+
+    /// Esc in the list goes back to the criterion given, or to the first date.
+    void back_to_criteria() {
+        auto* party = list()->findChild<QLineEdit*>("txtAccount");
+        for (QLineEdit* given : std::initializer_list<QLineEdit*>{party, list_dd_no_, list_cheque_})
+            if (given && !given->text().trimmed().isEmpty())
+                return given->setFocus();
+        list_dates().from_box()->setFocus();
+    }
+
+    void list_opened() override {
+        list_dd_no_->clear();
+        list_cheque_->clear();
+    }
+
+    bool lists(const ui::ListedDocument& row) const override {
+        const auto begins = [&](ui::TextField* field, Detail detail) {
+            return field->value().isEmpty() || row.details.value(detail).startsWith(field->value());
+        };
+        return begins(list_dd_no_, dd_no_detail) && begins(list_cheque_, cheque_detail) &&
+               (!asks_branch_ || list_branch_->code() <= 0 || row.branch == list_branch_->code());
+    }
+
+    /// Lists the payments of the year chosen. An earlier year's open read-only, and its dates bound the
+    /// date criteria.
+    void take_year() {
+        if (year_->code() == shown_ccode_)
+            return;
+        // A year whose data cannot be reached gives way to the open one, which the choice then shows.
+        if (!year_->reach()) {
+            if (!shows_earlier_year())
+                return;
+            shown_db_ = nullptr;
+            shown_ccode_ = session().ccode();
+            bound_dates_to_shown_year();
+            return relist();
+        }
+        shown_db_ = session().make_public_conn(year_->code());
+        shown_ccode_ = year_->code();
+        bound_dates_to_shown_year();
+        relist();
+    }
+
+    void bound_dates_to_shown_year() {
+        const Period period = shown().settings.period();
+        for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
+            box->rules().first = period.from;
+            box->rules().last = period.to;
+        }
+        cheque_print_->setVisible(!shows_earlier_year());
+    }
+
+    /// Prints the cheque of the highlighted payment on its bank's format.
+    void print_listed_cheque() {
+        const ui::ListedDocument* listed = current_listed();
+        // The cheque printing reads the open year's payments.
+        if (!listed || shows_earlier_year())
+            return;
+        const int bank = listed->accounts.size() > 1 ? listed->accounts[1] : 0;
+        if (cheque_format(year().db, bank).isEmpty()) {
+            session().prompter().message("No Cheque Format Found", Icon::stop, "Attention");
+            return;
+        }
+        session().open_window("FRMCHQPRINTCRT", listed->number);
     }
 
     /// Tells the party of the highlighted payment of it, with its dues, on its mobile numbers.
@@ -191,15 +349,18 @@ private:
             prompter.message("Invalid ID or Password");
             return;
         }
-        const QString stored = sms_template(year().db, 'C');
+        const QString stored = sms_template(session().db(), 'C');
         if (stored.isEmpty()) {
             prompter.message("SMS not set");
             return;
         }
         const int party = listed->accounts.empty() ? 0 : listed->accounts.front();
-        const Decimal dues = lookups::current_balance(year().db, party).backdues;
-        const PaymentSms sms =
-            payment_sms(year().db, stored, listed->number, dues, session().context().inf.prn_cname.trimmed());
+        PaymentSms sms;
+        if (!guarded(session(), [&] {
+                sms = payment_sms(shown().db, stored, listed->number, dues_at_year_end(shown(), party),
+                                  session().context().inf.prn_cname.trimmed());
+            }))
+            return;
         if (sms.mobiles.isEmpty()) {
             prompter.show({.text = "Mobile Number not present",
                            .icon = Icon::stop,
@@ -213,25 +374,27 @@ private:
                 prompter.message("The SMS to " + mobile + " was not sent.", Icon::warning);
     }
 
-    /// Moves from the payment on screen to the next or previous one of the list as it is filtered: by date,
-    /// or of the same party. A changed payment is saved first when the user wants it.
+    /// Moves from the payment on screen to the next or previous one of the list as it is filtered, whatever
+    /// its order: by date, or of the same party. A changed payment is saved first when the user wants it.
     void step(bool by_party, bool forward) {
-        const std::vector<ui::ListedDocument> listed = listed_documents();
-        const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
+        std::vector<ui::ListedDocument> listed = listed_documents();
         const auto party_of_row = [](const ui::ListedDocument& row) {
             return row.accounts.empty() ? 0 : row.accounts.front();
         };
+        // By date, and for the party's steps the rows of one party together, each by date.
+        std::ranges::stable_sort(listed, [&](const ui::ListedDocument& a, const ui::ListedDocument& b) {
+            if (by_party && party_of_row(a) != party_of_row(b))
+                return party_of_row(a) < party_of_row(b);
+            return std::pair(a.date, a.number) < std::pair(b.date, b.number);
+        });
+        const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
         int next = 0;
         if (here != listed.end()) {
-            const int party = party_of_row(*here);
-            for (auto at = here; next == 0;) {
-                if (forward ? ++at == listed.end() : at == listed.begin())
-                    break;
-                if (!forward)
-                    --at;
-                // In the order of parties the rows of one party stand together, by date.
-                if (!by_party || party_of_row(*at) == party)
-                    next = at->number;
+            const auto at = forward ? std::next(here) : here;
+            if (forward ? at != listed.end() : at != listed.begin()) {
+                const ui::ListedDocument& row = forward ? *at : *std::prev(at);
+                if (!by_party || party_of_row(row) == party_of_row(*here))
+                    next = row.number;
             }
         }
         if (next == 0) {
@@ -258,31 +421,49 @@ private:
         return numbers;
     }
 
+    /// The workbook holds the payments of the party and dates asked for, in the order read, whatever the
+    /// list's other criteria and order.
+    std::vector<int> workbook_numbers() const {
+        const int party = listed_account();
+        std::vector<int> numbers;
+        for (const ui::ListedDocument& listed : read_documents())
+            if (party == 0 || (!listed.accounts.empty() && listed.accounts.front() == party))
+                numbers.push_back(listed.number);
+        return numbers;
+    }
+
     void export_list() {
         const ui::ExportFormat format = ui::frmexport(session(), this);
         if (format == ui::ExportFormat::Excel)
-            ui::export_workbook(session(), list_to_excel(year(), listed_numbers(), session().context()),
+            ui::export_workbook(session(), list_to_excel(shown(), workbook_numbers(), session().context()),
                                 "DDLIST");
         else if (const auto purpose = ui::purpose_of(format))
             print_list(*purpose);
     }
 
-    /// The payments that the list shows, with the columns that the user ticks.
-    void print_list(ui::Purpose purpose = ui::Purpose::Print) {
-        const std::vector<int> numbers = listed_numbers();
-        list_output_->run(purpose, [&](platform::Printout& out) {
-            list_prn(out, year(), numbers, list_output_->columns());
-            return true;
-        });
+    bool prints_letter() const { return print_mode_->value().toInt() == 1; }
+
+    /// The letter of one payment has a layout of its own, without the list's columns.
+    void take_print_mode() {
+        constexpr int letter_width = 79;
+        list_output_->offer_columns(!prints_letter(), letter_width);
+        const QString file = prints_letter() ? "DDPRN" : "DDLIST";
+        list_output_->set_files({file, file, file});
     }
 
-    /// The advice letter of the saved payment on screen.
-    void print_letter() {
-        if (number() == 0 || blank_)
-            return;
-        const int d_rec_no = number();
-        letter_->run(ui::Purpose::Print, [this, d_rec_no](platform::Printout& out) {
-            dd_print(out, year(), d_rec_no, session().context());
+    /// The payments that the list shows, with the columns that the user ticks; or the advice letter of the
+    /// highlighted one.
+    void print_list(ui::Purpose purpose = ui::Purpose::Print) {
+        const std::vector<int> numbers = listed_numbers();
+        const ui::ListedDocument* listed = current_listed();
+        const int current = listed ? listed->number : 0;
+        list_output_->run(purpose, [&](platform::Printout& out) {
+            if (!prints_letter())
+                list_prn(out, shown(), numbers, list_output_->columns());
+            else if (current == 0)
+                return false;
+            else
+                dd_print(out, shown(), current, session().context());
             return true;
         });
     }
@@ -293,6 +474,7 @@ private:
 
     void show_realised() {
         const bool shown = realised();
+        cleared_->setVisible(shown);
         for (QWidget* field : std::initializer_list<QWidget*>{dd_no_, clear_date_, amount_, commission_}) {
             field->setVisible(shown);
             header_->caption_of(field)->setVisible(shown);
@@ -316,6 +498,19 @@ private:
                 suggest_cheque();
         });
         mode_->on_change([this] { take_mode(); });
+        // The tick says whether the payment has cleared; in the modes whose clearing date the keys pass by,
+        // it is how the date is given.
+        cleared_->on_change([this] {
+            if (cleared_->isChecked() && !clear_date_->date().isValid())
+                clear_date_->set_date(date_->date());
+            else if (!cleared_->isChecked())
+                clear_date_->set_date({});
+            take_mode();
+        });
+        connect(clear_date_, &QLineEdit::textChanged, this, [this] {
+            const QSignalBlocker quiet(cleared_);
+            cleared_->setChecked(clear_date_->date().isValid());
+        });
         chain.on_enter(clear_date_, [this] {
             if (!clear_date_->date().isValid())
                 clear_date_->set_date(date_->date());
@@ -326,6 +521,7 @@ private:
         });
         chain.on_leave(cheque_, [this](ui::Leave leave) {
             count_cheque();
+            show_purchases();
             if (leave.confirmed() && !blank_)
                 ask_about_blank_cheques();
         });
@@ -375,7 +571,11 @@ private:
                 rows.push_back({account.ledcode, account.ledname, {account.city_name}});
             return rows;
         };
-        paid_to_->set_rows(rows_of(lookups::DraftList::PaidTo));
+        std::vector<ui::PickRow> parties = rows_of(lookups::DraftList::PaidTo);
+        // The list's party choice offers the same parties.
+        if (auto* listed_party = list()->findChild<ui::Picker*>("txtAccount"))
+            listed_party->set_rows(parties);
+        paid_to_->set_rows(std::move(parties));
         paid_thru_->set_rows(rows_of(lookups::DraftList::PaidThru));
     }
 
@@ -387,6 +587,13 @@ private:
     }
 
     bool date_allowed() {
+        const Period period = year().settings.period();
+        const QDate date = date_->date();
+        if (!carried_ && date.isValid() && !period.contains(date)) {
+            session().prompter().message("Date is Out of Financial Year", Icon::none, "Attention");
+            date_->set_date(date < period.from ? session().context().inf.currdate : period.to);
+            return false;
+        }
         const std::optional<QDate> freeze = freeze_date(year().db);
         if (!is_frozen(freeze, date_->date()))
             return true;
@@ -408,7 +615,7 @@ private:
         const int party = paid_to_->code();
         std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
         if (party != 0 && is_bill_wise()) {
-            db::Connection& db = year().db;
+            db::Connection& db = shown().db;
             if (number() != 0)
                 posting::chk_adj(db, tadj_, party, key());
             posting::pymt_adj(db, tadj_, party, key());
@@ -428,8 +635,7 @@ private:
 
     bool is_bill_wise() const {
         const int party = paid_to_->code();
-        return party != 0 && realised() &&
-               year().db.value<QString>("SELECT balmthd FROM led_dbf WHERE ledcode = ?", {party}) == "B";
+        return party != 0 && realised() && drafts::is_bill_wise(shown().db, party);
     }
 
     void spread() {
@@ -442,16 +648,13 @@ private:
 
     /// The latest cheque number written on this account.
     void suggest_cheque() {
-        const QString last = year().db.value<QString>(
-            "SELECT cheque FROM draft WHERE paid_by = ? AND TRIM(cheque) <> '' ORDER BY date DESC, d_rec_no DESC "
-            "LIMIT 1",
-            {paid_thru_->code()});
-        if (last.trimmed().isEmpty())
+        const QString last = last_cheque(year().db, paid_thru_->code());
+        if (last.isEmpty())
             return;
         if (session().context().ask.cheq_incr_by == 'Y')
             cheque_->set_value(QString::number(leading_number(last).to_int64() + 1).leftJustified(12));
         else
-            cheque_->set_value(last.trimmed());
+            cheque_->set_value(last);
     }
 
     /// Warns of a cheque number that this account has issued before, and keeps what the others paid.
@@ -461,20 +664,34 @@ private:
         const QString number_typed = cheque_->value();
         if (blank_ || number_typed.isEmpty())
             return;
-        const auto rows = year().db.all<Charged>(
-            "SELECT amount, commission FROM draft WHERE TRIM(cheque) = ? AND paid_by = ? AND d_rec_no <> ?",
-            {number_typed, paid_thru_->code(), number()});
-        for (const Charged& row : rows)
-            others_on_cheque_ += row.amount;
+        const ChequeUses uses = cheque_uses(year().db, number_typed, paid_thru_->code(), number());
+        others_on_cheque_ = uses.amount;
         // The payment on screen is one of the times, saved or not.
-        const int times = static_cast<int>(rows.size()) + 1;
-        if (rows.empty())
+        const int times = uses.count + 1;
+        if (uses.count == 0)
             return;
         session().prompter().show({.text = "Cheque No." + number_typed + " has already been issued earlier",
                                    .icon = Icon::information,
                                    .timeout = std::chrono::seconds(3)});
         const char* suffix = times == 2 ? "nd" : times == 3 ? "rd" : "th";
         repeat_note_->setText("(" + QString::number(times).rightJustified(2) + suffix + " times)");
+    }
+
+    /// Where the company asks for it, the purchases that name the cheque number as their payment; those of
+    /// another party are pointed out.
+    void show_purchases() {
+        std::vector<PurchaseOnCheque> found;
+        if (session().context().ask.ask_pur_ddno == 'Y' && mode_letter() == 'Q' &&
+            !cheque_->value().isEmpty())
+            found = purchases_on_cheque(year().db, cheque_->value());
+        purchases_->set_rows(found);
+        purchases_->set_lines_wanted(static_cast<int>(found.size()));
+        purchases_->setVisible(!found.empty());
+        for (const PurchaseOnCheque& purchase : found)
+            if (purchase.ledcode != paid_to_->code())
+                session().prompter().message("This Cheque Found for " + purchase.ledname + " Inv.No" +
+                                                 purchase.invno,
+                                             Icon::information, "Attention");
     }
 
     void show_cheque_total() {
@@ -497,15 +714,23 @@ private:
         const char letter = mode_letter();
         const Mode* mode = mode_of(letter);
         const bool cash = letter == 'C', cheque = letter == 'Q';
-        cheque_->setEnabled(!cash);
-        clear_date_->setEnabled(!cash);
-        dd_no_->setEnabled(!cheque);
-        commission_->setEnabled(!cheque);
+        const bool open = DocumentWindow::mode() != ui::DocumentMode::ViewOnly;
+        cheque_->setEnabled(open && !cash);
+        cleared_->setEnabled(open && !cash);
+        // The keys reach the clearing date of a cheque alone; in the other modes the tick gives it.
+        const bool typed_date = cheque && !blank_;
+        clear_date_->setEnabled(open && !cash && (typed_date || cleared_->isChecked()));
+        clear_date_->setFocusPolicy(typed_date ? Qt::StrongFocus : Qt::ClickFocus);
+        cleared_->setFocusPolicy(typed_date ? Qt::ClickFocus : Qt::StrongFocus);
+        dd_no_->setEnabled(open && !cheque);
+        commission_->setEnabled(open && !cheque);
         if (number() == 0) {
             if (letter != 'D')
                 dd_no_->clear();
-            if (cash)
+            if (letter != 'Q' && letter != 'D')
                 cheque_->clear();
+            if (cash)
+                clear_date_->set_date({});
         }
         if (mode && !mode->number_caption.isEmpty())
             header_->caption_of(dd_no_)->setText(mode->number_caption);
@@ -526,19 +751,8 @@ private:
     void suggest_commission() {
         if (number() != 0 || !commission_->value().is_zero() || dd_no_->value().isEmpty())
             return;
-        const Decimal amount = amount_->value();
-        if (amount.is_zero())
-            return;
-        const std::string earlier =
-            "SELECT amount, commission FROM draft WHERE paid_by = ? AND dd_nature = 'O' "
-            "AND TRIM(dd_no) <> '' AND amount <> 0 ";
-        const std::string newest = " ORDER BY date DESC, d_rec_no DESC LIMIT 1";
-        db::Connection& db = year().db;
-        if (const auto same =
-                db.first<Charged>(earlier + "AND amount = ?" + newest, {paid_thru_->code(), amount}))
-            commission_->set_value(same->commission);
-        else if (const auto other = db.first<Charged>(earlier + newest, {paid_thru_->code()}))
-            commission_->set_value((other->commission * amount / other->amount).round(0));
+        if (const auto suggested = suggested_commission(year().db, paid_thru_->code(), amount_->value()))
+            commission_->set_value(*suggested);
     }
 
     // The document.
@@ -549,6 +763,7 @@ private:
     }
 
     void clear_document() override {
+        carried_ = false;
         tadj_.clear();
         replaces_blank_cheques_ = false;
         others_on_cheque_ = {};
@@ -565,28 +780,21 @@ private:
         show_day();
         for (QLabel* label : {to_balance_, thru_balance_, repeat_note_, cheque_total_, total_})
             label->clear();
-        serial_->setText(QString::number(listed_count() + 1));
+        purchases_->hide();
+        serial_->setText(QString::number(serial_preview(year().db, blank_)));
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " ENTRY (To Supplier)");
         show_realised();
         show_items();
         shown_ = compared();
     }
 
-    /// The payments of the year, or in blank-cheque mode the blank cheques.
-    int listed_count() const {
-        const Period period = year().settings.period();
-        return year().db.value<int>(
-            std::string("SELECT COUNT(*) FROM draft WHERE dd_nature = 'O' AND amount ") +
-                (blank_ ? "= 0" : "<> 0") + " AND date BETWEEN ? AND ?",
-            {period.from, period.to});
-    }
-
     std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
-        const std::optional<StoredDraft> stored = read_draft(year().db, d_rec_no);
+        const std::optional<StoredDraft> stored = read_draft(shown().db, d_rec_no);
         if (!stored || stored->dd_nature != 'O')
             throw Failure("This Entry No Longer Exists");
         tadj_.clear();
         replaces_blank_cheques_ = false;
+        carried_ = stored->carried;
         serial_->setText(stored->sno);
         date_->set_date(stored->date);
         show_day();
@@ -612,6 +820,8 @@ private:
         }
         list_items();
         shown_ = compared();
+        if (shows_earlier_year())
+            return {ui::DocumentMode::ViewOnly, "Earlier Year"};
         if (is_frozen(freeze_date(year().db), stored->date))
             return {ui::DocumentMode::ViewOnly, "Data is Freezed"};
         const User& user = session().user();
@@ -705,9 +915,7 @@ private:
             return;
         if (!session().prompter().confirm("Print Cheque", "Attention", Answer::no))
             return;
-        const QString format = year().db.value<QString>(
-            "SELECT COALESCE(f_name, '') FROM chq_bank WHERE bank_code = ? LIMIT 1", {draft.paid_by});
-        if (format.trimmed().isEmpty()) {
+        if (cheque_format(year().db, draft.paid_by).isEmpty()) {
             session().prompter().message("No Cheque Format Found", Icon::stop, "Attention");
             return;
         }
@@ -750,17 +958,20 @@ private:
         const bool open = mode() != ui::DocumentMode::ViewOnly;
         for (QWidget* field :
              std::initializer_list<QWidget*>{date_, paid_to_, paid_thru_, mode_, branch_, cheque_, cheque_to_,
-                                             dd_no_, clear_date_, amount_, commission_, remark_})
+                                             dd_no_, clear_date_, cleared_, amount_, commission_, remark_})
             field->setEnabled(open);
         if (open)
             take_mode();
+        // A payment carried from the previous year changes only its settlement, which leaving the remark
+        // opens.
+        for (QLineEdit* field :
+             std::initializer_list<QLineEdit*>{date_, paid_to_, paid_thru_, amount_, cheque_, remark_})
+            field->setReadOnly(carried_);
         cheque_to_->setEnabled(open && number() == 0);
         delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
         quick_save_->setVisible(mode() == ui::DocumentMode::Saved);
         for (ui::Button* step_button : steps_)
             step_button->setVisible(number() != 0);
-        if (print_key_)
-            print_key_->setVisible(number() != 0 && !blank_);
         cancel_key_->setVisible(number() != 0 &&
                                 (mode() == ui::DocumentMode::Saved || reason() == "Cancelled"));
         cancel_key_->set_description(reason() == "Cancelled" ? "Resume" : "Cancel");
@@ -768,27 +979,23 @@ private:
 
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
-        year().db.each<ListedDraft>(
-            std::string(
-                "SELECT d.d_rec_no, d.date, d.paid_to, d.paid_by, COALESCE(l.ledname, '') AS ledname, "
-                "d.cash_bank, d.cheque, d.dd_no, d.amount, d.dd_status FROM draft d "
-                "LEFT JOIN led_dbf l ON l.ledcode = d.paid_to WHERE d.dd_nature = 'O' AND d.amount ") +
-                (blank_ ? "= 0" : "<> 0") + " AND d.date BETWEEN ? AND ? ORDER BY d.date, d.d_rec_no",
-            {from, to}, [&](const ListedDraft& draft) {
-                const Mode* mode = mode_of(draft.cash_bank);
-                const QString instrument =
-                    draft.dd_no.trimmed().isEmpty() ? draft.cheque.trimmed() : draft.dd_no.trimmed();
-                QStringList reference{mode ? mode->list_word : QString(), instrument};
-                if (draft.dd_status == 'X')
-                    reference.prepend("CANCELLED");
-                reference.removeAll(QString());
-                listed.push_back({.number = draft.d_rec_no,
-                                  .date = draft.date,
-                                  .reference = reference.join(' '),
-                                  .account = draft.ledname,
-                                  .accounts = {draft.paid_to, draft.paid_by},
-                                  .amount = draft.amount});
-            });
+        // The counts and totals run over the whole year; the dates only narrow what is shown.
+        for (const ListedPayment& payment : create_dd_list(shown(), blank_, year().settings.period())) {
+            if (payment.date < from || payment.date > to)
+                continue;
+            listed.push_back({.number = payment.d_rec_no,
+                              .date = payment.date,
+                              .reference = payment.is_cancelled() ? "CANCELLED" : QString(),
+                              .account = payment.ledname,
+                              .accounts = {payment.paid_to, payment.paid_by},
+                              .amount = payment.amount,
+                              .branch = payment.br_code,
+                              .details = {payment.mode, payment.cheque, QString::number(payment.tot_entry),
+                                          payment.total_paid.is_zero()
+                                              ? QString()
+                                              : Picture(amount_picture).trimmed(payment.total_paid),
+                                          payment.dd_no}});
+        }
         return listed;
     }
 
@@ -797,7 +1004,7 @@ private:
 
     const bool blank_;
     QLabel* serial_ = ui::value_label("lblSno");
-    ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
+    ui::DateBox* date_ = new ui::DateBox("txtDate", entry_date_rules(session()));
     QLabel* day_ = ui::value_label("lblDay", {}, false);
     ui::Picker* paid_to_ =
         new ui::Picker("txtPaidTo", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
@@ -812,6 +1019,7 @@ private:
     QLabel* repeat_note_ = ui::value_label("Label18", {}, false);
     ui::TextField* dd_no_ = new ui::TextField("txtDraftNo", 22, ui::Typing::Upper);
     ui::DateBox* clear_date_ = new ui::DateBox("TxtClearingDate");
+    ui::CheckField* cleared_ = new ui::CheckField("ChkCleared", "");
     ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 8, .blank_when_zero = true});
     QLabel* cheque_total_ = ui::value_label("TxtChqAmt");
     ui::NumberField* commission_ =
@@ -841,21 +1049,35 @@ private:
          {"Rest Amount", &AdjustmentRow::rest_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
          {"Amount", &AdjustmentRow::amount, Picture(amount_picture), ui::BlankWhenZero, ui::Summed}});
     QLabel* summary_ = ui::value_label("lblAdjSummary", {}, false);
+    ui::Grid<PurchaseOnCheque>* purchases_ = new ui::Grid<PurchaseOnCheque>(
+        "GrdPurDet", {{"", &PurchaseOnCheque::invsedt, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"}},
+                      {"", &PurchaseOnCheque::invno, ui::Chars{12}},
+                      {"", &PurchaseOnCheque::invval, ui::Chars{10}, Picture("9999999.99")}});
     ui::FieldRows* header_ = nullptr;
     ui::ChoiceField* status_ = new ui::ChoiceField("cboChkStatus", {{"Pending ", 1}, {"Realised", 2}});
     ui::HotKey* delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] { remove(); });
     ui::HotKey* cancel_key_ =
         entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume_shown(); });
 
-    std::unique_ptr<ui::OutputDialog> letter_;
     std::unique_ptr<ui::OutputDialog> list_output_;
-    ui::HotKey* print_key_ = nullptr;
+    ui::OptionField* print_mode_ = new ui::OptionField("Optiongroup1", {{"Draft", 1}, {"List", 2}});
     std::vector<ui::Button*> steps_;
     ui::Button* quick_save_ = nullptr;
     posting::AdjustmentTable tadj_;
     Compared shown_;
     bool replaces_blank_cheques_ = false;
+    bool carried_ = false; ///< the payment on screen was carried from the previous year
     Decimal others_on_cheque_;
+
+    // The list's own criteria, and the year that it shows.
+    const bool asks_branch_ = session().context().ac.ask_branch == 'Y';
+    ui::YearField* year_ = new ui::YearField(session());
+    ui::TextField* list_dd_no_ = new ui::TextField("txtDDNo", 12, ui::Typing::Upper);
+    ui::TextField* list_cheque_ = new ui::TextField("TXTCHQNO", 12, ui::Typing::Upper);
+    ui::BranchField* list_branch_ = new ui::BranchField(session(), "All");
+    ui::Button* cheque_print_ = nullptr;
+    int shown_ccode_ = session().ccode();
+    db::Connection* shown_db_ = nullptr;
 };
 
 } // namespace

@@ -102,6 +102,13 @@ void OutputDialog::set_columns(ReportColumns columns, std::function<int(const Re
 
 const ReportColumns& OutputDialog::columns() const { return columns_->rows(); }
 
+void OutputDialog::offer_columns(bool offered, int width) {
+    columns_aside_ = !offered;
+    const bool any = !columns().empty();
+    columns_->setVisible(offered && any);
+    set_text_width(offered && any ? width_of_(columns()) : width);
+}
+
 platform::HeadingOptions OutputDialog::heading() const { return heading_->options(); }
 
 void OutputDialog::propose_mail(const QString& to, const QString& cc, const QString& subject) {
@@ -136,7 +143,7 @@ void OutputDialog::resizeEvent(QResizeEvent* event) {
 
 void OutputDialog::confirm() {
     save_choices();
-    if (!columns().empty() && printed_columns(columns()).empty())
+    if (!columns_aside_ && !columns().empty() && printed_columns(columns()).empty())
         return session().prompter().message("No Column To Print", Icon::question);
 
     platform::Printout out(settle_setup());
@@ -162,7 +169,8 @@ void OutputDialog::save_choices() {
     db::Connection& db = session().db();
     db::Transaction transaction(db);
     save_heading_options(db, heading());
-    save_report_columns(db, columns());
+    if (!columns_aside_)
+        save_report_columns(db, columns());
     if (save_)
         save_(db);
     transaction.commit();

@@ -79,6 +79,9 @@ public:
                      std::function<int(const ReportColumns&)> width_of = printed_width);
     /// The columns as the user left them.
     const ReportColumns& columns() const;
+    /// Offers the columns or puts them aside, for a report of another layout of `width` characters: then
+    /// they neither show, nor are checked, nor stored.
+    void offer_columns(bool offered, int width);
     /// Keeps further choices on Ok, in the transaction that keeps the heading ticks.
     void on_save(std::function<void(db::Connection&)> save) { save_ = std::move(save); }
     /// Changes the file names; `compose` may still do so.
@@ -126,6 +129,7 @@ private:
 
     Purpose purpose_ = Purpose::Print;
     bool choices_saved_ = false; ///< since the dialog was shown
+    bool columns_aside_ = false;
     Compose compose_;
     std::optional<QString> file_;
     Action after_closing_;

@@ -1,5 +1,6 @@
 #include "shell/ui/settings_window.h"
 
+#include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "framework/picker.h"
@@ -7,6 +8,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company_accounts.h"
+#include "shell/entry_settings.h"
 #include "shell/settings_rules.h"
 
 #include <QBoxLayout>
@@ -46,8 +48,10 @@ public:
         pages_->setFocusPolicy(Qt::NoFocus);
         add_page("&General", {paths(), screen_fonts()});
         add_page("&Accounts", {accounts(), web_services()});
-        if (session.is_company_open() && session.user().is_admin)
-            add_page("&Company", {company_mail(), order_service()});
+        if (session.is_company_open() && session.user().is_admin) {
+            entries_before_ = entries_ = entry_settings(session.db());
+            add_page("&Company", {one_above_other({company_mail(), order_service()}), company_entries()});
+        }
         add(ui::value_label("lblNote", "Changes Will Take Effect From Next Time"));
 
         add_hot_key(Qt::Key_F2, "Start Editing", [this] { start_editing(); });
@@ -233,6 +237,33 @@ private:
         return rows;
     }
 
+    /// The message templates, each with the words that it may hold, and the freezing of entries.
+    QWidget* company_entries() {
+        constexpr int template_width = 36;
+        constexpr int template_length = 1000;
+        auto* rows = new ui::FieldRows("Messages and Freezing");
+        rows->add({},
+                  ui::value_label("lblSmsHint", "A word is written <XXXword,width>: <XXXLEDNAME,20>", false));
+        for (MessageTemplate& stored : entries_.templates) {
+            rows->add(stored.caption,
+                      text(QString("txtSms") + stored.kind, stored.text, template_width, template_length));
+            rows->add({},
+                      ui::value_label(QString("lblSmsWords") + stored.kind, stored.words.join(' '), false));
+        }
+        rows->add("Entries Frozen upto :", date("txtAllFreezDate", entries_.all_freez_date));
+        rows->add("Payments Frozen upto :", date("txtPaymentFreezDate", entries_.payment_freez_date));
+        rows->add("Days Before Last Payment :", number("txtPaymentBackDate", entries_.payment_back_date, 3));
+        return rows;
+    }
+
+    ui::DateBox* date(const QString& name, QDate& value) {
+        auto* field =
+            new ui::DateBox(name, {.complete_year = false, .calendar = true, .four_digit_year = true});
+        field->set_date(value);
+        connect(field, &QLineEdit::textChanged, this, [field, &value] { value = field->date(); });
+        return field;
+    }
+
     QWidget* order_service() {
         auto* rows = new ui::FieldRows("Online Orders");
         add_login(rows, "Order Service ID :", "Order", company_.orderuid, company_.orderupass);
@@ -245,6 +276,16 @@ private:
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);
         return field;
+    }
+
+    static QWidget* one_above_other(std::initializer_list<QWidget*> parts) {
+        auto* column = new QWidget;
+        auto* stack = new QVBoxLayout(column);
+        stack->setContentsMargins({});
+        for (QWidget* part : parts)
+            stack->addWidget(part);
+        stack->addStretch();
+        return column;
     }
 
     void add_page(const QString& caption, std::initializer_list<QWidget*> columns) {
@@ -291,11 +332,15 @@ private:
                 settings_.installation().set_value(key, value);
         }
         save_company_accounts(session(), company_);
+        if (!entries_.templates.empty())
+            save_entry_settings(session().db(), entries_before_, entries_);
     }
 
     Settings& settings_;
     Setting entered_;
     CompanyAccounts company_;
+    EntrySettings entries_before_;
+    EntrySettings entries_;
     std::map<QString, QString> entered_keys_;
     QTabWidget* pages_ = nullptr;
     std::vector<QWidget*> columns_;
