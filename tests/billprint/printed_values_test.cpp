@@ -8,19 +8,9 @@
 namespace billprint {
 namespace {
 
-/// The printed values, with the bodies that other documents print left empty.
-struct Values : PrintedValues {
-    using PrintedValues::PrintedValues;
-    void othrcpt_middle(PrintContext&, const Document&) override {}
-    void quotation_middle(PrintContext&, const Document&) override {}
-    void dues_slip_middle(PrintContext&, const Document&) override {}
-    void ack_middle(PrintContext&, const Document&) override {}
-    void form22_prn(PrintContext&, const Document&) override {}
-};
-
 struct PrintedValuesTest : fixtures::EngineTest {
     int asha = books.customer("Asha Medicals");
-    Values printed{year};
+    PrintedValues printed{year, prompter};
     PrintContext context;
 };
 
