@@ -219,7 +219,7 @@ void Reader::number_and_dates() {
     } else if (const auto* b = party_bills(); b && kind() == Kind::DuesSlip) {
         // An acknowledgement has no date of its own; a dues slip has its date and number.
         date = b->date;
-        values.mbill_no = QString::number(b->dsno);
+        values.mdsno = QString::number(b->dsno);
     }
     if (!sale() && !purchase() && !note())
         values.mout_state = "N";

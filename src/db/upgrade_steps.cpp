@@ -25,7 +25,9 @@ UpgradeStep seed_again(int number, const QString& name, const QString& seed_file
 
 std::vector<UpgradeStep> code_steps(Structure structure) {
     switch (structure) {
-    case Structure::company: return {seed_again(3, "0003_bill_formats", "company_seed/70_bill_formats.sql")};
+    case Structure::company:
+        return {seed_again(3, "0003_bill_formats", "company_seed/70_bill_formats.sql"),
+                seed_again(6, "0006_document_formats", "company_seed/71_document_formats.sql")};
     case Structure::master: return {};
     }
     return {};
