@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "billprint/ui/document_prints.h"
+#include "billprint/ui/windows.h"
 #include "books/ui/screens.h"
 #include "dispatch/dispatcher.h"
 #include "drafts/ui/screens.h"
@@ -21,6 +23,7 @@
 #include "stockreports/exceptions/ui/screens.h"
 #include "stockreports/goods_ledger/ui/screens.h"
 #include "vouchers/ui/screens.h"
+#include "vouchers/ui/voucher_window.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +32,14 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    billprint::add_document_screens(screens);
+    // A receipt of other charges: a party debited for the charges that other accounts are credited with.
+    screens.add("FrmOthChRcpt", [](const dispatch::Opening& opening) {
+        vouchers::open_voucher_window(opening, {.nature = 5,
+                                                .debit = vouchers::SideAccounts::Parties,
+                                                .credit = vouchers::SideAccounts::Charges,
+                                                .print = billprint::print_other_receipt});
+    });
     books::add_screens(screens);
     drafts::add_screens(screens);
     dues::add_screens(screens);
