@@ -211,7 +211,7 @@ private:
     }
 
     ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35});
-    ui::DateRange* dates_ = new ui::DateRange(ui::year_rules(session()));
+    ui::DateRange* dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::Nothing);
     ui::Grid<ListedBill>* grid_ = new ui::Grid<ListedBill>("grdBills", bill_columns);
     QLabel* total_ = ui::value_label("lblTicked");
     int listed_party_ = 0;

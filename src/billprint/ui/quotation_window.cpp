@@ -59,33 +59,36 @@ private:
     }
 
     void lay_out() {
-        auto* header = new ui::FieldRows;
-        header->add("Ref. No. :", ref_no_);
-        header->beside("Date :", date_);
-        header->add("Customer :", party_);
-        header->beside("Father's Name :", fname_);
-        header->add("Flat :", flat_);
-        header->beside("Street :", street_);
-        header->add("Tola :", tola_);
-        header->beside("Village :", village_);
-        header->add("Panchayat :", panchayat_);
-        header->beside("Thana :", thana_);
-        header->add("Post Office :", post_);
-        header->beside("PIN :", pin_);
-        header->add("Landmark :", landmark_);
-        header->beside("District :", city_);
-        header->add("Mobile :", mobile_);
-        header->beside("E-mail :", email_);
-        header->add("Financier :", financier_);
-        entry()->add(header);
+        auto* left = new ui::FieldRows;
+        auto* right = new ui::FieldRows;
+        // Down the left column, the customer; down the right, the address.
+        left->add("Ref. No. :", ref_no_);
+        left->add("Customer :", party_);
+        left->add("Father's Name :", fname_);
+        left->add("Mobile :", mobile_);
+        left->add("E-mail :", email_);
+        left->add("Financier :", financier_);
+        left->add("Landmark :", landmark_);
+        left->add("District :", city_);
+        right->add("Date :", date_);
+        right->add("Flat :", flat_);
+        right->add("Street :", street_);
+        right->add("Tola :", tola_);
+        right->add("Village :", village_);
+        right->add("Panchayat :", panchayat_);
+        right->add("Thana :", thana_);
+        right->add("Post Office :", post_);
+        right->add("PIN :", pin_);
+        financier_->setMinimumContentsLength(30);
+        entry()->add(ui::side_by_side({left, right, nullptr}));
 
         auto* lines = new ui::FieldRows("Particulars, Quantity, Rate and Amount");
         for (std::size_t index = 0; index < lines_.size(); ++index) {
             const QString n = QString::number(index + 1);
             auto& line = lines_[index];
             line = {new ui::TextField("txtCmnt" + n, 150),
-                    new ui::NumberField("txtQnt" + n, {.digits = 9, .places = 3}),
-                    new ui::NumberField("txtPrice" + n, {.digits = 9, .places = 2}),
+                    new ui::NumberField("txtQnt" + n, {.digits = 9, .places = 3, .blank_when_zero = true}),
+                    new ui::NumberField("txtPrice" + n, {.digits = 9, .places = 2, .blank_when_zero = true}),
                     ui::value_label("lblAmt" + n, {}, false)};
             line.description->set_width(40);
             line.amount->setMinimumWidth(line.amount->fontMetrics().horizontalAdvance("99,99,99,999.99 "));

@@ -3,7 +3,7 @@
 -- a user changed stays as it is.
 
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'Sale Acknowledgement', 'M', 'MPAGE_WIDTH', '80', '', 0, 0, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'M', 'MPAGE_WIDTH', '72', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'M' AND fld_name = 'MPAGE_WIDTH' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'Sale Acknowledgement', 'M', 'MPAGE_LENGTH', '72', '', 0, 0, '' FROM DUAL
@@ -96,8 +96,8 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Sale Acknowledgement', 'L', '', 'RECEIVED THE ABOVE BILLS. ', 4, 0, '1', 'L', '', '', 'Y', '', 'Received the above bills.', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = '' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'Sale Acknowledgement', 'L', '', 'PARTY''S SIGNATURE ', 6, 0, '1', 'L', '', '', 'Y', '', 'Party''s Signature', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = '' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
+SELECT 'Sale Acknowledgement', 'L', '', 'PARTY''S SIGNATURE ', 9, 0, '1', 'L', '', '', 'Y', '', 'Party''s Signature', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = '' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'Sale Acknowledgement', 'L', 'PRN_CNAME', 'PRN_CNAME', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
@@ -105,7 +105,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Sale Acknowledgement', 'L', '', 'AUTHORISED SIGNATORY ', 9, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = '' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'Dues Slip', 'M', 'MPAGE_WIDTH', '80', '', 0, 0, '' FROM DUAL
+SELECT 'Dues Slip', 'M', 'MPAGE_WIDTH', '72', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'MPAGE_WIDTH' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'Dues Slip', 'M', 'MPAGE_LENGTH', '72', '', 0, 0, '' FROM DUAL
@@ -219,7 +219,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Dues Slip', 'L', '', 'AUTHORISED SIGNATORY ', 7, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'L' AND fld_name = '' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'Quotation', 'M', 'MPAGE_WIDTH', '80', '', 0, 0, '' FROM DUAL
+SELECT 'Quotation', 'M', 'MPAGE_WIDTH', '72', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'M' AND fld_name = 'MPAGE_WIDTH' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'Quotation', 'M', 'MPAGE_LENGTH', '72', '', 0, 0, '' FROM DUAL
@@ -357,7 +357,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Quotation', 'L', '', 'AUTHORISED SIGNATORY ', 15, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = '' AND prn_order = 15 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'Other Charge Receipt', 'M', 'MPAGE_WIDTH', '80', '', 0, 0, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'M', 'MPAGE_WIDTH', '72', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'M' AND fld_name = 'MPAGE_WIDTH' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'Other Charge Receipt', 'M', 'MPAGE_LENGTH', '72', '', 0, 0, '' FROM DUAL
@@ -459,7 +459,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Other Charge Receipt', 'L', '', 'AUTHORISED SIGNATORY ', 9, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'L' AND fld_name = '' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'Form 22', 'M', 'MPAGE_WIDTH', '80', '', 0, 0, '' FROM DUAL
+SELECT 'Form 22', 'M', 'MPAGE_WIDTH', '72', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'M' AND fld_name = 'MPAGE_WIDTH' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'Form 22', 'M', 'MPAGE_LENGTH', '72', '', 0, 0, '' FROM DUAL
