@@ -94,6 +94,15 @@ const Write writes[] = {
      "FROM c_order3 WHERE rec_type = 'S' AND quantity = 3 AND p_rec_no > 0"},
     {"ExpiredWrittenOff", "EXP_RPT", "9 9 9 Enter Enter Down Space", "Alt+S",
      "FROM return1 WHERE salepur = 'G'"},
+    {"NewQuotation", "QUOTATION", "Q Enter R", "Alt+S", "FROM quotation WHERE party = 'R'"},
+    {"DeletedQuotation", "QUOTATION", "Alt+L Enter", "Alt+D",
+     "FROM DUAL WHERE 'OLD' NOT IN (SELECT party FROM quotation)"},
+    {"ChequeFormat", "CHQ_PRN_SETUP", "S Enter 5 Enter", "Alt+S",
+     "FROM chqformat WHERE f_name = 'S' AND f_left = 5"},
+    {"DeletedChequeFormat", "CHQ_PRN_SETUP", "O L D Enter", "Alt+D",
+     "FROM DUAL WHERE 'OLD' NOT IN (SELECT f_name FROM chqformat)"},
+    {"BankChequeFormat", "BNK_CHQF_ASS", "Down", "Alt+S",
+     "FROM chq_bank JOIN led_dbf ON ledcode = bank_code"},
 };
 
 struct FailedSave : WindowTest {
@@ -127,6 +136,9 @@ struct FailedSave : WindowTest {
             "draft",
             {{"date", "20250601"}, {"paid_to", payee}, {"paid_by", 1}, {"amount", 7}, {"cash_bank", 'C'}},
             "d_rec_no = ?", {paid});
+        books.bank("SBI");
+        books.insert("quotation", {{"party", "OLD"}, {"date", "20250601"}});
+        books.insert("chqformat", {{"f_name", "OLD"}, {"fld_name", "CHQ_DATE"}});
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);

@@ -1,10 +1,9 @@
 #include "billprint/loaders.h"
-#include "billprint/outstanding.h"
+#include "billprint/party_bills.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/windows.h"
 #include "core/text.h"
 #include "db/groups.h"
-#include "db/row.h"
 #include "framework/buttons.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
@@ -13,8 +12,6 @@
 #include "framework/window.h"
 #include "lookups/master_lists.h"
 #include "session/session.h"
-
-#include <map>
 
 namespace billprint {
 
@@ -26,39 +23,21 @@ constexpr ui::ButtonKind cmddues{"cmdDues", "&Dues Slip", "print", "Print the du
 constexpr ui::ButtonKind cmdform22{"cmdForm22", "&Form 22", "print",
                                    "Print Form 22 of the current vehicle bill"};
 
-/// A sale bill of the party as the list shows it.
+/// A bill of the party with its tick.
 struct ListedBill {
     bool ticked = false;
-    QString bill_no;
-    QDate date;
-    QDate due_date;
-    QString cases;
-    Decimal total;
-    Decimal open; ///< what the party's credits leave of it
-    int order_no = 0;
-    QDate due_on;
-    QString sale_type;
+    PartyBillLine bill;
 };
-
-struct StoredBill {
-    int order_no = 0;
-    QString bill_no;
-    QDate date;
-    QDate due_on;
-    Decimal total;
-    QString sale_type;
-    QString no_of_case;
-};
-DB_ROW(StoredBill, order_no, bill_no, date, due_on, total, sale_type, no_of_case)
 
 const ui::Columns<ListedBill> bill_columns{
     {"", &ListedBill::ticked, ui::Chars{3}},
-    {"Bill No.", &ListedBill::bill_no, ui::Chars{16}},
-    {"Date", &ListedBill::date, ui::Chars{10}},
-    {"Due Date", &ListedBill::due_date, ui::Chars{10}},
-    {"Cases", &ListedBill::cases, ui::Chars{8}},
-    {"Total", &ListedBill::total, ui::Chars{14}, Picture{"99,99,99,999.99"}},
-    {"Open", &ListedBill::open, ui::Chars{14}, Picture{"99,99,99,999.99"}},
+    {"Bill No.", [](const ListedBill& row) { return row.bill.bill_no; }, ui::Chars{16}},
+    {"Date", [](const ListedBill& row) { return row.bill.date; }, ui::Chars{10}},
+    {"Due Date", [](const ListedBill& row) { return row.bill.due_date; }, ui::Chars{10}},
+    {"Cases", [](const ListedBill& row) { return row.bill.cases; }, ui::Chars{8}},
+    {"Total", [](const ListedBill& row) { return row.bill.total; }, ui::Chars{14},
+     Picture{"99,99,99,999.99"}},
+    {"Open", [](const ListedBill& row) { return row.bill.open; }, ui::Chars{14}, Picture{"99,99,99,999.99"}},
 };
 
 /// A party's sale bills of a period, from which its acknowledgement, its dues slip and the Form 22 of a
@@ -103,36 +82,9 @@ private:
         listed_party_ = party;
         listed_from_ = dates_->from();
         listed_to_ = dates_->to();
-        const Year year = session().year();
-        const int credit_days = year.db.value<int>("SELECT cr_days FROM led_dbf WHERE ledcode = ?", {party});
-        std::map<int, Decimal> open;
-        for (const auto& due : check_outstanding(year.db, party, credit_days).dues)
-            if (due.order_no != 0)
-                open[due.order_no] += due.amount;
-        const std::string table = year.side == Side::B ? "bsales" : "c_order";
         std::vector<ListedBill> bills;
-        year.db.each<StoredBill>(
-            "SELECT s.order_no, s.bill_no, s.date, s.due_on, s.total, s.sale_type, "
-            "COALESCE((SELECT MIN(d.no_of_case) FROM c_order2 d WHERE d.order_no = s.order_no), '') AS no_of_case "
-            "FROM " +
-                table +
-                " s WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.date BETWEEN ? AND ? "
-                "ORDER BY s.date, s.order_no",
-            {party, listed_from_, listed_to_}, [&](const StoredBill& stored) {
-                ListedBill bill;
-                bill.order_no = stored.order_no;
-                bill.bill_no = stored.bill_no;
-                bill.date = stored.date;
-                bill.due_on = stored.due_on;
-                bill.due_date = stored.due_on.isValid() ? stored.due_on : stored.date.addDays(credit_days);
-                bill.cases = stored.no_of_case.trimmed();
-                bill.total = stored.total;
-                bill.sale_type = stored.sale_type;
-                const auto left = open.find(stored.order_no);
-                bill.open = left == open.end() ? Decimal() : left->second;
-                bill.ticked = bill.open > 0;
-                bills.push_back(std::move(bill));
-            });
+        for (auto& bill : party_bills(session().year(), party, listed_from_, listed_to_))
+            bills.push_back({bill.open > 0, std::move(bill)});
         grid_->set_rows(std::move(bills));
         refresh();
     }
@@ -141,9 +93,9 @@ private:
         grid_->refresh();
         Decimal ticked;
         int count = 0;
-        for (const auto& bill : grid_->rows())
-            if (bill.ticked) {
-                ticked += bill.total;
+        for (const auto& row : grid_->rows())
+            if (row.ticked) {
+                ticked += row.bill.total;
                 ++count;
             }
         total_->setText(
@@ -161,10 +113,10 @@ private:
 
     PartyBillsDocument bills(bool ticked_only) const {
         PartyBillsDocument document{listed_party_, QDate::currentDate(), 0, {}};
-        for (const auto& bill : grid_->rows())
-            if (bill.ticked || !ticked_only)
-                document.bills.push_back({bill.order_no, bill.bill_no, bill.date, bill.due_on, listed_party_,
-                                          bill.total, bill.ticked});
+        for (const auto& [ticked, bill] : grid_->rows())
+            if (ticked || !ticked_only)
+                document.bills.push_back(
+                    {bill.order_no, bill.bill_no, bill.date, bill.due_on, listed_party_, bill.total, ticked});
         return document;
     }
 
@@ -195,10 +147,11 @@ private:
     }
 
     void form22() {
-        const ListedBill* bill = grid_->current();
-        if (!bill)
+        const ListedBill* row = grid_->current();
+        if (!row)
             return;
-        if (bill->sale_type.trimmed() != "V") {
+        const PartyBillLine* bill = &row->bill;
+        if (bill->sale_type != "V") {
             session().prompter().message("Form 22 is printed for vehicle bills only");
             return;
         }
