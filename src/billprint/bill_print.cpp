@@ -147,6 +147,7 @@ void BillPrint::bill_print(const Document& document, const DocumentPrint& print)
                   .mfrom_oth = print.from_other,
                   .next_document = print.next_document,
                   .mwith_total = print.with_total,
+                  .mgst_bill = is_gst_document(document),
                   .mwith_adj = print.with_adjustment};
     context_.document = &document;
     context_.run.mfor_name = print.format;

@@ -33,10 +33,11 @@ bool has_charges(Kind kind) {
 
 std::vector<RateRow> rate_rows(const RateTables& tables) {
     std::vector<RateRow> rows;
-    for (std::size_t n = 0; n < tables.dtax.size(); ++n)
-        rows.push_back({tables.dtax[n], n < tables.damt.size() ? tables.damt[n].first : Decimal(),
-                        n < tables.damt.size() ? tables.damt[n].second : Decimal(), Decimal(),
+    for (std::size_t n = 0; n < tables.dtax.size(); ++n) {
+        const RateTables::Taxes taxes = n < tables.damt.size() ? tables.damt[n] : RateTables::Taxes{};
+        rows.push_back({tables.dtax[n], taxes.taxable, taxes.first, taxes.second,
                         n < tables.dfamt.size() ? tables.dfamt[n] : Decimal()});
+    }
     return rows;
 }
 
@@ -46,7 +47,7 @@ void put_rate_rows(RateTables& tables, const std::vector<RateRow>& rows) {
     tables.dfamt.clear();
     for (const RateRow& row : rows) {
         tables.dtax.push_back(row.rate);
-        tables.damt.emplace_back(row.taxable, row.first + row.second);
+        tables.damt.push_back({row.taxable, row.first, row.second});
         tables.dfamt.push_back(row.final_amount);
     }
     // A rate that a charge brought has no MRP value of its own.

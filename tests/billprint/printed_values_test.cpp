@@ -51,6 +51,23 @@ TEST_F(PrintedValuesTest, TotalsOfEachPassWithTheDocumentsCharges) {
     EXPECT_EQ(context.together.two_doc_amt, 230);
 }
 
+TEST_F(PrintedValuesTest, EachRateKeepsItsTaxableValueAndBothTaxes) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 1, "100.00").save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.frame.mgst_bill = true;
+    context.rates.dtax = {Decimal(5), Decimal(12)};
+    context.rates.damt = {{100, Decimal("2.50"), Decimal("2.50")}, {200, 12, 12}};
+    context.rates.dfamt = {105, 224};
+    printed.final_values(context, document, 2);
+    ASSERT_EQ(context.rates.damt.size(), 2u);
+    EXPECT_EQ(context.rates.damt[0].taxable, 100);
+    EXPECT_EQ(context.rates.damt[0].first, Decimal("2.50"));
+    EXPECT_EQ(context.rates.damt[0].second, Decimal("2.50"));
+    EXPECT_EQ(context.rates.damt[1].taxable, 200);
+    EXPECT_EQ(context.rates.damt[1].second, 12);
+    EXPECT_EQ(context.rates.dfamt[1], 224);
+}
+
 TEST_F(PrintedValuesTest, MrpTotalsCountEachLineOnceACopy) {
     const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 10, "50.00", samples::Vat{5}).save();
     company.db().exec("UPDATE c_order1 SET vat_on = 'M', mrp = 60, incl_tax = 'Y' WHERE order_no = ?",
