@@ -38,7 +38,7 @@ TEST_F(Tour, Quotation) {
     const db::Transaction undone(session.db());
     open("QUOTATION");
     type(
-        "Q/101\nRavi Kumar\nShyam Kumar\n9876543210\n\n\nNear Temple\nMotihari\n\n12\nStation Road\n\nRampur\n\n\n"
+        "Q/101\nRavi Kumar\nShyam Kumar\n9876543210\n\n\nthe Temple\nMotihari\n\n12\nStation Road\n\nRampur\n\n\n"
         "Rampur\n845401\n");
     type("Splendor Plus, Black\n1\n72500\nHelmet\n2\n750\nRegistration and Insurance\n\n6850\n");
     shot("billprint-quotation");
@@ -85,4 +85,18 @@ TEST_F(Tour, ChequeBanks) {
 TEST_F(Tour, OtherChargeReceipt) {
     open("OTH_RCPT");
     shot("billprint-other-charge-receipt");
+    press("Esc");
+    const db::Transaction undone(session.db());
+    const int party = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '32' AND hidden <> 'Y' ORDER BY ledcode LIMIT 1");
+    const int charge =
+        session.db().value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'LABOUR CHARGES'");
+    const int vno = session.db().value<int>("SELECT COALESCE(MAX(vno), 0) + 1 FROM vouchar");
+    session.db().exec("INSERT INTO vouchar (vno, date, nature, cr_dr, ledcode, amount, ref) VALUES "
+                      "(?, '20260410', 5, 'D', ?, 850, 'OC/7'), (?, '20260410', 5, 'C', ?, 850, 'OC/7')",
+                      {vno, party, vno, charge});
+    session.open_window("FrmOthChRcpt", vno);
+    press("Ctrl+P", [&] { preview_as(*this, 2); });
+    shot("billprint-other-charge-receipt-page");
+    press("Esc");
 }

@@ -174,7 +174,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Dues Slip', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 4, '', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'H' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'Dues Slip', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 4, '999', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
+SELECT 'Dues Slip', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'Dues Slip', 'H', 'BILL_NO', 'Bill No.', 2, 0, '1', 'L', '', '', 'Y', '', 'Bill No.', 14, '', '', '', '', 1, 0, 112, 'COURIER NEW', 10 FROM DUAL
@@ -270,14 +270,44 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Quotation', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'Quotation', 'U', 'MADDRESS1', 'MADDRESS1', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MADDRESS1' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
+SELECT 'Quotation', 'U', 'MFATHER_NAME', 'MFATHER_NAME', 6, 0, '1', 'L', '', '', 'Y', 'Y', 'S/o', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MFATHER_NAME' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'Quotation', 'U', 'MADDRESS2', 'MADDRESS2', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MADDRESS2' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
+SELECT 'Quotation', 'U', 'MFLAT', 'MFLAT', 7, 1, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MFLAT' AND prn_order = 7 AND sub_order = 1 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'Quotation', 'U', 'MADDRESS3', 'MADDRESS3', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MADDRESS3' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
+SELECT 'Quotation', 'U', 'MSTREET', 'MSTREET', 7, 2, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 1, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MSTREET' AND prn_order = 7 AND sub_order = 2 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MTOLA', 'MTOLA', 7, 3, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 1, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MTOLA' AND prn_order = 7 AND sub_order = 3 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MVILLAGE', 'MVILLAGE', 8, 1, '1', 'L', '', '', 'Y', 'Y', 'Vill.', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MVILLAGE' AND prn_order = 8 AND sub_order = 1 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MPANCHAYAT', 'MPANCHAYAT', 8, 2, '1', 'L', '', '', 'Y', 'Y', 'Panchayat', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MPANCHAYAT' AND prn_order = 8 AND sub_order = 2 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MTHANA', 'MTHANA', 8, 3, '1', 'L', '', '', 'Y', 'Y', 'Thana', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MTHANA' AND prn_order = 8 AND sub_order = 3 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MPOST', 'MPOST', 9, 1, '1', 'L', '', '', 'Y', 'Y', 'P.O.', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MPOST' AND prn_order = 9 AND sub_order = 1 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MDISTRICT', 'MDISTRICT', 9, 2, '1', 'L', '', '', 'Y', 'Y', 'Dist.', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MDISTRICT' AND prn_order = 9 AND sub_order = 2 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MPIN', 'MPIN', 9, 3, '1', 'L', '', '', 'Y', 'Y', 'PIN', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MPIN' AND prn_order = 9 AND sub_order = 3 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MLANDMARK', 'MLANDMARK', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'Near', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MLANDMARK' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MMOBILE', 'MMOBILE', 11, 1, '1', 'L', '', '', 'Y', 'Y', 'Mobile :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MMOBILE' AND prn_order = 11 AND sub_order = 1 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
+SELECT 'Quotation', 'U', 'MEMAIL', 'MEMAIL', 11, 2, '1', 'L', '', '', 'Y', 'Y', 'E-mail :', 0, '', '', '', '', 1, 2, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MEMAIL' AND prn_order = 11 AND sub_order = 2 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'Quotation', 'U', 'MREF_NO', 'MREF_NO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Ref. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MREF_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
@@ -285,13 +315,13 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Quotation', 'U', 'MDATE', 'MDATE', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'Quotation', 'U', 'HYPOTHECATED', 'HYPOTHECATED', 9, 0, '1', 'L', '', '', 'Y', 'Y', 'Financier :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
-WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'HYPOTHECATED' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '1');
+SELECT 'Quotation', 'U', 'HYPOTHECATED', 'HYPOTHECATED', 12, 0, '1', 'L', '', '', 'Y', 'Y', 'Financier :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10 FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'HYPOTHECATED' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'Quotation', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 4, '', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'H' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'Quotation', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 4, '999', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
+SELECT 'Quotation', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'M' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'Quotation', 'H', 'PARTICULAR', 'Particulars', 2, 0, '1', 'L', '', '', 'Y', '', 'Particulars', 30, '', '', '', '', 1, 0, 240, 'COURIER NEW', 10 FROM DUAL
@@ -426,7 +456,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Other Charge Receipt', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 4, '', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'H' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'Other Charge Receipt', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 4, '999', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
+SELECT 'Other Charge Receipt', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 32, 'COURIER NEW', 10 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'M' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'Other Charge Receipt', 'H', 'PARTICULAR', 'Towards', 2, 0, '1', 'L', '', '', 'Y', '', 'Towards', 50, '', '', '', '', 1, 0, 400, 'COURIER NEW', 10 FROM DUAL
