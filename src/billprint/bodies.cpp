@@ -600,6 +600,9 @@ void DocumentBodies::form22(PrintContext& context, const SaleDocument& sale) {
         }
         first = false;
     }
+    // What follows starts below the last line, not on it.
+    if (context.draws() && context.ors)
+        context.ors->cur_top += 20;
 }
 
 } // namespace billprint
