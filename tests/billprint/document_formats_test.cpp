@@ -36,10 +36,6 @@ struct DocumentFormats : ::testing::Test {
         std::vector<std::string> lines;
         if (!outputs.saved.empty())
             for (const auto& line : outputs.saved.back().lines)
-                if (qEnvironmentVariableIsSet("DUMP_LINES"))
-                    qInfo().noquote() << "|" + line.text();
-        if (!outputs.saved.empty())
-            for (const auto& line : outputs.saved.back().lines)
                 if (!line.text().trimmed().isEmpty())
                     lines.push_back(line.text().trimmed().toStdString());
         return lines;
@@ -124,6 +120,37 @@ TEST_F(DocumentFormats, Form22OfAVehicleSale) {
     EXPECT_THAT(lines, Contains(HasSubstr("Bill No. : V/9")));
     EXPECT_THAT(lines, Contains(QString("Brand name of the vehicle").leftJustified(45).toStdString() +
                                 ":-Hero Splendor"));
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DocumentFormats, EachDocumentIsDrawnOnPagesAndWrittenToWord) {
+    const int freight = books.expense("Freight Inward");
+    const auto receipt = books.voucher("2025-04-15", samples::Nature::Receipt)
+                             .debit(asha, "250.00")
+                             .credit(freight, "250.00")
+                             .save();
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    const int quotation =
+        books.insert("quotation", {{"party", "Ravi Kumar"}, {"cmnt1", "Helmet"}, {"price1", 750}});
+    PartyBillsDocument bills{asha, QDate(2025, 5, 10), 3, {}};
+    bills.bills.push_back({bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    const std::vector<Document> documents{load_document(year, Kind::OtherReceipt, receipt.key),
+                                          load_document(year, Kind::Quotation, quotation),
+                                          {Kind::DuesSlip, asha, "3", Source::Saved, bills},
+                                          {Kind::Acknowledgement, asha, {}, Source::Saved, bills},
+                                          load_document(year, Kind::Form22, bill.key, "A/1")};
+    for (const auto& document : documents) {
+        outputs.pages_saved.clear();
+        print_documents(engine, prompter, {document}, {.type = PrintType::Pdf});
+        EXPECT_EQ(outputs.pages_saved.size(), 1u) << static_cast<char>(document.kind);
+        print_documents(engine, prompter, {document}, {.type = PrintType::Word});
+        EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+    }
 }
 
 } // namespace
