@@ -280,13 +280,6 @@ private:
     void focus_header() override { ref_no_->setFocus(); }
     void focus_body() override { lines_.front().description->setFocus(); }
 
-    void mode_changed() override {
-        const bool open = mode() != ui::DocumentMode::ViewOnly;
-        for (QWidget* field : entry()->findChildren<QLineEdit*>())
-            field->setEnabled(open);
-        financier_->setEnabled(open);
-    }
-
     /// Saves what was changed, then prints the quotation in the format of its document code.
     void print() {
         if (number() == 0 || is_changed()) {
