@@ -119,6 +119,36 @@ TEST_F(BodiesTest, AQuotationPricesItsFilledLines) {
     EXPECT_EQ(context.amounts.gfinal_amt, Decimal("500"));
 }
 
+TEST_F(BodiesTest, AQuotationLineResetsThePitchAfterEachColumnOnlyForATextPrinter) {
+    QuotationDocument quotation;
+    quotation.header.cmnt1 = "Service";
+    quotation.header.price1 = Decimal("250");
+    for (const auto output : {OutputKind::TextPrinter, OutputKind::TextFile}) {
+        context = {};
+        columns(Kind::Quotation, {RowBuilder('M', "PARTICULAR", 1).column(10).pitch("80(N)"),
+                                  RowBuilder('M', "AMOUNT", 2).column(8).picture("99999.99")});
+        context.run.mdos_wind = output;
+        bodies.quotation(context, quotation);
+        ASSERT_EQ(context.tprn1.lines().size(), 1u);
+        const auto& line = context.tprn1.lines()[0].line;
+        EXPECT_EQ(line.text(), "Service     250.00");
+        std::vector<platform::PrintLine::PlacedCode> resets;
+        for (const auto& code : line.codes())
+            resets.push_back(code);
+        using enum platform::Code;
+        if (output == OutputKind::TextPrinter)
+            // The pitch of the particular before it, and the reset after each column.
+            EXPECT_THAT(resets, ElementsAre(platform::PrintLine::PlacedCode{0, Pica},
+                                            platform::PrintLine::PlacedCode{0, CondenseEnd},
+                                            platform::PrintLine::PlacedCode{10, Pica},
+                                            platform::PrintLine::PlacedCode{10, CondenseEnd},
+                                            platform::PrintLine::PlacedCode{18, Pica},
+                                            platform::PrintLine::PlacedCode{18, CondenseEnd}));
+        else
+            EXPECT_TRUE(resets.empty());
+    }
+}
+
 TEST_F(BodiesTest, AnAcknowledgementListsItsTickedBills) {
     const int party = books.customer("Asha Medicals");
     const auto first = books.sale(party, "2024-04-01").line("Zinc", 1, "100.00").save();
