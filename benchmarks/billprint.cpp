@@ -1,6 +1,8 @@
 #include "benchmarks/harness/bench.h"
 #include "billprint/bodies.h"
 #include "billprint/columns.h"
+#include "billprint/designer/assignments.h"
+#include "billprint/designer/design.h"
 #include "billprint/final_values.h"
 #include "billprint/hsn_summary.h"
 #include "billprint/line_valuers.h"
@@ -115,6 +117,39 @@ const bench::Case dues_slip{
             build_item_columns(context);
             bodies.dues_slip(context, slip);
         });
+    }};
+
+/// The ready-made invoice as the designer opens it, some 450 rows with its catalog rows.
+designer::Design opened_invoice(bench::Run& run) {
+    return designer::load_design(run.db(), "GST Invoice", designer::Source::Saved, designer::FormatType::Bill,
+                                 {});
+}
+
+const bench::Case format_load{"the designer's opening of a format", {.times_r = 0.01}, [](bench::Run& run) {
+                                  run.measure([&] { opened_invoice(run); });
+                              }};
+
+const bench::Case format_save{
+    "the designer's save of a format of 450 rows", {.times_r = 0.05}, [](bench::Run& run) {
+        designer::Design design = opened_invoice(run);
+        designer::save_design(run.db(), design, "Bench Invoice");
+        run.measure([&] { designer::save_design(run.db(), design, "Bench Invoice"); });
+    }};
+
+const bench::Case gst_copy{"the GST copy of a format", {.times_r = 0.1}, [](bench::Run& run) {
+                               const designer::Design opened = opened_invoice(run);
+                               int go = 0;
+                               run.measure([&] {
+                                   designer::Design design = opened;
+                                   design.name = QString("Bench Source %1").arg(++go);
+                                   designer::gst_copy(run.db(), design);
+                               });
+                           }};
+
+const bench::Case assignment_save{
+    "the save of every format assignment", {.times_r = 0.02}, [](bench::Run& run) {
+        const auto choices = designer::read_assignments(run.db());
+        run.measure([&] { designer::save_assignments(run.db(), choices.assigned); });
     }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "billprint/ui/designer_screens.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/windows.h"
 #include "books/ui/screens.h"
@@ -32,6 +33,7 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    billprint::ui::add_designer_screens(screens);
     billprint::add_document_screens(screens);
     // A receipt of other charges: a party debited for the charges that other accounts are credited with.
     screens.add("FrmOthChRcpt", [](const dispatch::Opening& opening) {

@@ -113,6 +113,8 @@ constexpr Branch branches[] = {
     entry("ORD_CM_ENTRY", "Req. of A Company", "frmordertocompany", {argument, called_by, param1}),
     report("PROFIT_REP", "Profit Report", "frmprofit_report", {argument, called_by, ""}),
     report("EXT_DL_RPT", "Extra Deal Report", "frmprofit_report", {argument, called_by, "D"}),
+    entry("BILL_FORMAT_Q", "Bill Format", "frmbillformat", {"Q"}).single({.activates = false}).unnumbered(),
+    entry("BILL_FORMAT_J", "Bill Format", "frmbillformat", {"J"}).single({.activates = false}).unnumbered(),
     entry("BILL_FORMAT", "Bill Format", "frmbillformat", {param1}).single({.activates = false}).unnumbered(),
     entry("VEH_FORMAT", "VEH PRINT", "frmVEHPRINT").unnumbered(),
     entry("CHQ_PRN_SETUP", "CHEQUE MAPPING", "frmchqsetup"),

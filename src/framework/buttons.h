@@ -29,6 +29,8 @@ inline constexpr ButtonKind cmdback{"cmdBack", "&Back", "back"};
 inline constexpr ButtonKind cmdexcel{"cmdExcel", "E&xport", "export",
                                      "Export to Excel /PDF/Image/Text Formats"};
 inline constexpr ButtonKind cmdmail{"cmdMail", "&Mail", "mail", "Send This Report Via Mail"};
+/// The Mail button of the reports whose tip reads otherwise.
+inline constexpr ButtonKind cmdsend{"CMDSEND", "&Mail", "mail", "Send Report Via Mail"};
 inline constexpr ButtonKind cmdsms{"cmdSms", "SMS", "message"};
 inline constexpr ButtonKind cmdsetting{"cmdSetting", "&Setting", "setting", "Display Setting"};
 inline constexpr ButtonKind cmdfindnext{"cmdFindNext", "Find &Next", "search"};

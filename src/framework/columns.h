@@ -24,6 +24,10 @@ struct Chars {
 struct DateFormat {
     const char* text;
 };
+/// The column by which rows of equal value are ordered when a heading sorts by this one.
+struct ThenBy {
+    int column;
+};
 /// Options of a column.
 enum ColumnFlag {
     BlankWhenZero = 1,
@@ -44,6 +48,7 @@ struct ColumnFormat {
     std::optional<Picture> picture = {}; ///< without one a number shows the places that it has
     QString date_format = "dd/MM/yy";
     int flags = 0;
+    int then_by = -1; ///< see `ThenBy`; none when below 0
 
     bool has(ColumnFlag flag) const { return (flags & flag) != 0; }
     /// A cell as the column shows it.
@@ -54,6 +59,7 @@ protected:
     void take(Picture numbers) { picture = numbers; }
     void take(DateFormat dates) { date_format = dates.text; }
     void take(ColumnFlag flag) { flags |= flag; }
+    void take(ThenBy next) { then_by = next.column; }
 };
 
 /// The cell for a text, a number, a date, a tick or an optional one.

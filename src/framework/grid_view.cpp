@@ -10,17 +10,15 @@
 namespace ui {
 namespace {
 
-/// Puts the rows in the order of their keys. Rows with equal keys keep their order, reversed when descending.
+/// Puts the rows in the order of their keys. Rows with equal keys keep their order.
 template <class KeyOf>
-void sort_rows(std::vector<int>& rows, bool descending, KeyOf key_of) {
+void sort_rows(std::vector<int>& rows, KeyOf key_of) {
     std::vector<std::pair<decltype(key_of(0)), int>> keyed;
     keyed.reserve(rows.size());
     for (const int row : rows)
         keyed.emplace_back(key_of(row), row);
     std::ranges::stable_sort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
     std::ranges::transform(keyed, rows.begin(), [](const auto& entry) { return entry.second; });
-    if (descending)
-        std::ranges::reverse(rows);
 }
 
 Decimal number_in(const Cell& cell) {
@@ -75,15 +73,22 @@ void GridView::list_lines() {
     lay_out();
 }
 
+void GridView::order_lines_by(int by) {
+    const auto has_text = [&](int row) { return std::holds_alternative<QString>(value(row, by)); };
+    if (std::ranges::any_of(lines_, has_text))
+        sort_rows(lines_, [&](int row) { return column(by).text(value(row, by)).toUpper().toStdString(); });
+    else
+        sort_rows(lines_, [&](int row) { return number_in(value(row, by)); });
+}
+
 void GridView::sort_lines() {
     if (order_) {
-        const int by = order_->column;
-        const auto has_text = [&](int row) { return std::holds_alternative<QString>(value(row, by)); };
-        if (std::ranges::any_of(lines_, has_text))
-            sort_rows(lines_, order_->descending,
-                      [&](int row) { return column(by).text(value(row, by)).toUpper().toStdString(); });
-        else
-            sort_rows(lines_, order_->descending, [&](int row) { return number_in(value(row, by)); });
+        // Equal values stand in the order of the column that follows them; descending reverses both.
+        if (const int then = column(order_->column).then_by; then >= 0)
+            order_lines_by(then);
+        order_lines_by(order_->column);
+        if (order_->descending)
+            std::ranges::reverse(lines_);
     }
     const auto others = std::ranges::stable_partition(lines_, [this](int row) { return pinned(row); });
     std::sort(lines_.begin(), others.begin());

@@ -108,6 +108,10 @@ public:
 
     /// Whether a column that is shown can be typed into.
     bool is_editable() const;
+    /// The column that typing goes into; -1 for a grid that is not typed into.
+    int typing_column() const { return edit_column_; }
+    /// Whether a cell is being typed into.
+    bool is_editing() const { return open_editor_ != nullptr; }
     /// Opens the editor of a cell, for a window that leads the user from cell to cell.
     void edit_cell(int line, int column);
     /// Stores the cell that is being typed into; false when that is refused.
@@ -175,6 +179,7 @@ private:
 
     void list_lines();
     void sort_lines();
+    void order_lines_by(int column);
     void sum_columns();
     bool move_by_key(const QKeyEvent& event);
     void activate();

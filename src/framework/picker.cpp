@@ -15,7 +15,8 @@ namespace ui {
 Picker::Picker(const QString& name, SearchRules rules, const PickerLayout& layout)
     : Picker(name, rules, layout,
              new Grid<PickRow>(name + "List",
-                               with_name_and_details<PickRow>({}, layout.name_chars, layout.detail_chars))) {}
+                               with_name_and_details<PickRow>({}, layout.name_chars, layout.detail_chars,
+                                                              layout.headings))) {}
 
 Picker::Picker(const QString& name, SearchRules rules, const PickerLayout& layout, Grid<PickRow>* list)
     : SearchBox(name, list, 0, rules), list_(list), popup_(new Floating(name + "Popup", this)),

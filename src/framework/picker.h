@@ -30,6 +30,7 @@ struct PickerLayout {
     std::vector<int> detail_chars = {}; ///< the widths of the details that are shown
     int lines = 9;
     bool shown_when_empty = true; ///< false keeps the list away until the box holds text
+    QStringList headings = {};    ///< of the name and the details; none gives the list no heading row
 };
 
 /// A field that holds one entry of a list, or nothing. The list drops down while the field has the focus;

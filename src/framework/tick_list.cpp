@@ -117,9 +117,10 @@ void TickList::add_hot_keys(Form& form) {
     form.add_hot_key(Qt::Key_F5, "Clear All", [this] { tick_all(false); });
 }
 
-bool TickList::leaving(Leave) {
+bool TickList::leaving(Leave leave) {
     // A click into the list is the user's own way of ticking.
-    if (!rules_.tick_on_leave || !box_ || grid_->hasFocus())
+    if (!rules_.tick_on_leave || !box_ || grid_->hasFocus() ||
+        (rules_.tick_on_tab_only && leave.by != Leave::Tab))
         return true;
     if (ticked().empty() && !box_->text().isEmpty())
         tick_current(true);

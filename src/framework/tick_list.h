@@ -36,7 +36,8 @@ struct TickRules {
     SearchRules search = {};
     NothingTicked nothing_ticked = NothingTicked::Nothing;
     bool tick_on_leave = false; ///< leaving the box with text in it and nothing ticked ticks the entry found
-    bool with_children = false; ///< what lies under a chosen entry, at any depth, is chosen too
+    bool tick_on_tab_only = false; ///< only leaving it by Tab does so
+    bool with_children = false;    ///< what lies under a chosen entry, at any depth, is chosen too
 };
 
 /// A list with a tick box on each line, under a search box named "txt" + name; the list is "grd" + name.

@@ -61,6 +61,10 @@ public:
     int lines_left() const;
     /// The lines counted on this page.
     int lines_used() const { return lines_used_; }
+    /// Pages: where the next line goes, down from the sheet's top edge, and the sheet's height; both in page
+    /// units.
+    double position() const { return top_; }
+    double page_height() const { return sheet_height_; }
     /// Corrects the count, for a text layout that counts otherwise than it prints.
     void set_lines_used(int count) { lines_used_ = count; }
     /// For a form whose body has a font of its own.

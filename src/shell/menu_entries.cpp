@@ -58,7 +58,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {transactions, "&Import from Tagged Company", "INV_IMPORT"},
         {transactions, "&Mailed Bills", "OTH_PARTY_WEBINV_IMPORT"},
         {transactions, "&Quotation", "QUOTATION"},
-        {transactions, "Other &Charge from Party", "OTH_RCPT"},
+        {transactions, "&Other Charge from Party", "OTH_RCPT"},
 
         {accounts, "Account &Ledger", "ACLEDGER"},
         {accounts, "&GST Ledger", "GST_LEDGER"},
@@ -129,6 +129,9 @@ const std::vector<MenuEntry>& menu_entries() {
         settings,
         {tools, "&Colours", "MAIN_COLOR"},
         {tools, "&Bill Formats", "BILL_FORMAT"},
+        {tools, "&Quotation Formats", "BILL_FORMAT_Q"},
+        {tools, "&Job Card Formats", "BILL_FORMAT_J"},
+        {tools, "Bill &Printing Style", "frmbillprntype"},
         {tools, "Correct S&tock", "COR_STK", {}, for_administrator},
         {tools, "Correct Ba&lances", "COR_BAL", {}, for_administrator},
         {tools, "&Database Upkeep", "FRMUPKEEP", {}, for_administrator},

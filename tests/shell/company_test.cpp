@@ -110,9 +110,11 @@ TEST_F(EarlierCompanyOpen, OpensWithTheStructureOfANewCompanyAndEveryRowItHad) {
         columns["led_dbf"].removeAll(figure);
     columns["draft"].removeAll("adj_amt");
     columns["return1"].removeAll("adj_amt");
-    // The steps add the ready-made bill formats beside whatever formats the company had.
+    // The steps add the ready-made bill formats beside whatever formats the company had, and the formats
+    // from which the designer starts.
     const auto without_formats = [](auto digests) {
         digests.erase("bil_form");
+        digests.erase("definedformat");
         return digests;
     };
     const std::string formats = "SELECT fld_id FROM bil_form ORDER BY fld_id";

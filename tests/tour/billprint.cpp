@@ -12,9 +12,27 @@ void preview_as(Tour& tour, int output) {
     tour.click("cmdPrint");
 }
 
-} // namespace
+struct BillprintTour : Tour {};
 
-TEST_F(Tour, PartyBills) {
+TEST_F(BillprintTour, Designer) {
+    open("BILL_FORMAT");
+    shot("billprint-designer-start");
+    press("Alt+E");
+    shot("billprint-designer-list");
+    press("Down Down Down Return");
+    shot("billprint-designer-upper");
+    for (const char* page : {"middle", "lower", "others", "header", "other2", "page-header", "lines"}) {
+        press("Ctrl+PgDown");
+        shot(QString("billprint-designer-") + page);
+    }
+}
+
+TEST_F(BillprintTour, Assignments) {
+    session.open_window("frmbillprntype");
+    shot("billprint-assignments");
+}
+
+TEST_F(BillprintTour, PartyBills) {
     const QString customer =
         session.db()
             .value<QString>("SELECT l.ledname FROM c_order JOIN led_dbf l USING (ledcode) "
@@ -34,7 +52,7 @@ TEST_F(Tour, PartyBills) {
     press("Esc");
 }
 
-TEST_F(Tour, Quotation) {
+TEST_F(BillprintTour, Quotation) {
     const db::Transaction undone(session.db());
     open("QUOTATION");
     type(
@@ -47,7 +65,7 @@ TEST_F(Tour, Quotation) {
     press("Esc");
 }
 
-TEST_F(Tour, ChequeMapping) {
+TEST_F(BillprintTour, ChequeMapping) {
     const db::Transaction undone(session.db());
     // A bank's leaf as a user maps it, in millimetres.
     session.db().exec(
@@ -72,7 +90,7 @@ TEST_F(Tour, ChequeMapping) {
     press("Esc");
 }
 
-TEST_F(Tour, ChequeBanks) {
+TEST_F(BillprintTour, ChequeBanks) {
     const db::Transaction undone(session.db());
     session.db().exec("INSERT INTO chqformat (f_name, fld_name) VALUES ('SBI LEAF', 'CHQ_PAYEE')");
     const int bank =
@@ -82,7 +100,7 @@ TEST_F(Tour, ChequeBanks) {
     shot("billprint-cheque-banks");
 }
 
-TEST_F(Tour, OtherChargeReceipt) {
+TEST_F(BillprintTour, OtherChargeReceipt) {
     open("OTH_RCPT");
     shot("billprint-other-charge-receipt");
     press("Esc");
@@ -100,3 +118,5 @@ TEST_F(Tour, OtherChargeReceipt) {
     shot("billprint-other-charge-receipt-page");
     press("Esc");
 }
+
+} // namespace

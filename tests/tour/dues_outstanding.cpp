@@ -19,7 +19,11 @@ TEST_F(Tour, CustomerOutstanding) {
     shot("dues-outstanding-customers-list");
     press("F4");
     shot("dues-outstanding-customers-print-order");
-    press("F4 F5 Alt+O");
+    // The first customer owes nothing, and a party without open bills has nothing to be reminded of.
+    press("F4 F5");
+    find("txtParty").setFocus();
+    type("AMRUT H");
+    press("Alt+O");
     shot("dues-outstanding-one-customer");
     on_dialog([&] {
         shot("dues-outstanding-sms");
@@ -40,6 +44,7 @@ namespace {
 void print_both_ways(Tour& tour, const QString& name, const std::function<void()>& choose) {
     tour.press("Ctrl+P", [&] {
         choose();
+        tour.find<ui::OptionField>("OptPrintType").set_index(0);
         tour.find<ui::CheckField>("ChkPreview").setChecked(true);
         tour.shot(name + "-criteria");
         tour.press("Alt+O");

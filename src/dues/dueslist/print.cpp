@@ -89,10 +89,11 @@ private:
             heading_line("For City :" + dues_.cities.value(0).trimmed(), arial);
         for (const QString& line : column_headings_)
             out_.line(pitch_ + PrintLine(line), out_.setup().font);
+        // Drawn pages rule the heading off as far as the text of the rule would reach.
         if (out_.is_text())
             out_.text_only(PrintLine(QString(rule_width_, '_')));
         else
-            out_.rule(rule_width_);
+            out_.rule(rule_width_, {}, false);
     }
 
     /// Text: a rule, the page filled to its length, three blank lines and the heading. Pages: a new page.
@@ -111,6 +112,13 @@ private:
     bool page_is_full(int lines) const { return out_.lines_left() <= lines; }
 
     void write(const QString& line) { out_.line(PrintLine(out_.is_text() ? line : trim_right(line))); }
+
+    /// A line of Style2's body, which drawn pages set in the report font without the Bold tick.
+    void write_regular(const QString& line) {
+        platform::Font regular = out_.setup().font;
+        regular.bold = false;
+        out_.line(PrintLine(out_.is_text() ? line : trim_right(line)), regular);
+    }
 
     void style1() {
         pitch_ = PrintLine(Code::CondensedOn);
@@ -147,7 +155,7 @@ private:
             text += row.bill_no.trimmed() + (continues ? " " : "-");
         text += date_text(row.date, "dd/MM/yyyy") + ")";
         if (options_.with_over_days)
-            text += "(" + QString::number(row.xdays) + " D)";
+            text += "(" + Picture("9999").trimmed(row.xdays) + " D)";
         return text;
     }
 
@@ -177,7 +185,8 @@ private:
             first = false;
             if (page_is_full(4)) {
                 page_break();
-                broke_page = true;
+                // Only a text page carries the name over to its first continuation line.
+                broke_page = out_.is_text();
             }
         }
         const QString total =
@@ -239,15 +248,16 @@ private:
                 ++parties;
                 party_total = 0;
                 party_rows = 0;
-                write(row.show_name);
+                write_regular(row.show_name);
                 if (heading_options_.row_line)
                     dash_line(dashes);
             }
             party_total += row.amount;
             grand_total += row.amount;
             ++party_rows;
-            write(style2_line(row));
-            if (out_.is_text() ? page_is_full(4) : out_.lines_left() <= 7) {
+            write_regular(style2_line(row));
+            // Drawn pages turn when the position comes within 150 units of the page's foot.
+            if (out_.is_text() ? page_is_full(4) : out_.position() + 150 >= out_.page_height()) {
                 if (out_.is_text()) {
                     out_.blank(4);
                     out_.set_lines_used(0);
@@ -260,12 +270,12 @@ private:
             }
             const bool last_of_party = at + 1 == rows.size() || rows[at + 1]->ledcode != row.ledcode;
             if (last_of_party && party_rows > 1)
-                write(QString(options_.with_due_date ? 64 : 56, ' ') + "Total :" + QString(3, ' ') +
-                      Picture("99,99,99,999.99").format(party_total));
+                write_regular(QString(options_.with_due_date ? 64 : 56, ' ') + "Total :" + QString(3, ' ') +
+                              Picture("99,99,99,999.99").format(party_total));
         }
         if (parties > 1)
-            write("Total " + pad_left(QString::number(parties), 3) + " Parties and dues " +
-                  Picture("9999,99,99,999.99").format(grand_total));
+            write_regular("Total " + Picture("999").format(parties) + " Parties and dues " +
+                          Picture("9999,99,99,999.99").format(grand_total));
     }
 
     void dash_line(const QString& dashes) {

@@ -16,7 +16,7 @@ QString title_of(const ExportTitles& titles, bool summary) {
 Workbook headed(const ExportTitles& titles, bool summary) {
     const QString title = title_of(titles, summary);
     return {.title = title,
-            .headings = {{.text = titles.period, .points = 10}, {.text = titles.city, .points = 10}},
+            .headings = {{.text = titles.period}, {.text = titles.city}},
             .merge_width = 4,
             .page_header = title + "(" + titles.period + ")",
             .title_row_height = 25.5};

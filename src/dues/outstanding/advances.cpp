@@ -60,7 +60,10 @@ platform::Workbook advances_workbook(const std::vector<AdvanceRow>& rows, const 
     platform::Workbook book{
         .title = "ADVANCE REPORT",
         .headings = {{"For " + QString::number(year.from.year()) + " - " + QString::number(year.to.year())}},
-        .title_row_height = 25.5};
+        .title_row_height = 25.5,
+        // The company's export font, when it has one, takes the place of this one.
+        .font = "Courier New",
+        .points = 10};
     using platform::amount_format;
     book.fill<AdvanceRow>(rows, {{"Name of The Party", [](const AdvanceRow& row) { return row.ledname; }},
                                  {"Date",

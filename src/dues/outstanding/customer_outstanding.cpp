@@ -24,41 +24,6 @@ struct Sale {
 };
 DB_ROW(Sale, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, total, cash, cards)
 
-struct VoucherLine {
-    int v_rec_no = 0;
-    int ledcode = 0;
-    QDate date;
-    Decimal amount;
-};
-DB_ROW(VoucherLine, v_rec_no, ledcode, date, amount)
-
-struct OpeningBill {
-    int o_rec_no = 0;
-    int ledcode = 0;
-    QString bill_no;
-    QDate inv_date, due_date;
-    Decimal amount;
-    char nature = ' ';
-    int rep_code = 0;
-    int ser_code = 0;
-};
-DB_ROW(OpeningBill, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code)
-
-struct Note {
-    int return_no = 0;
-    int ledcode = 0;
-    QDate date, cn_date;
-    QString ref_no;
-    int cn_no = 0;
-    Decimal amount;
-};
-DB_ROW(Note, return_no, ledcode, date, cn_date, ref_no, cn_no, amount)
-
-constexpr const char* note_amount =
-    "COALESCE((SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2)) + CAST(l.vat_amt AS DECIMAL(14, 2))"
-    " + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt) FROM return2 l WHERE l.return_no = n.return_no), n.amount)"
-    " + n.add_less + n.rnd_amt";
-
 /// The text of an item in the several-party grid: the number and the date under "Bill Number" and "Bill Dt.".
 QString item_text(const QString& number, QDate date) {
     return QString(11, ' ') + pad_right(cut(number, 12), 12) + dd_mm(date);
@@ -108,10 +73,7 @@ public:
 private:
     bool all_series() const { return request_.series == 0; }
 
-    Decimal settled(ItemKind kind, int number) const {
-        const auto found = settled_.find({kind, number});
-        return found == settled_.end() ? Decimal() : found->second;
-    }
+    Decimal settled(ItemKind kind, int number) const { return settled_of(settled_, kind, number); }
 
     OutstandingRow item(int ledcode, const QString& number, QDate date, const QString& sorc_id) const {
         const PartyLedger& party = parties_.at(ledcode);
@@ -129,13 +91,7 @@ private:
                 .sorc_id = sorc_id};
     }
 
-    enum class Open { Above0, Not0 };
-
-    void add_if(OutstandingRow row, Open open) {
-        row.dues_amt = row.bill_amt - row.paid_amt;
-        if (open == Open::Above0 ? row.dues_amt > 0 : !row.dues_amt.is_zero())
-            rows_.push_back(std::move(row));
-    }
+    void add_if(OutstandingRow row, Open open) { add_if_open(rows_, std::move(row), open); }
 
     /// The last bill date that a run lists: as on the day, less the days after which a bill falls due.
     QDate last_bill_date() const {
@@ -244,9 +200,8 @@ private:
             {as_on_, db::list(all_codes_)});
         if (!all_series())
             where.add("n.ser_code = ?", {request_.series});
-        db_.each<Note>(std::string("SELECT n.return_no, n.ledcode, n.date, n.cn_date, n.ref_no, n.cn_no, ") +
-                           note_amount + " AS amount FROM return1 n WHERE " + where.sql +
-                           " ORDER BY n.date, n.return_no",
+        db_.each<Note>(std::string("SELECT ") + note_columns + ", " + note_amount +
+                           " AS amount FROM return1 n WHERE " + where.sql + " ORDER BY n.date, n.return_no",
                        where.values, [&](const Note& note) {
                            OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no),
                                                      note.date, return_key(note.return_no));
@@ -283,9 +238,8 @@ private:
             "NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)");
         const QDate year_end = year_.settings.inf.finyr1;
         db_.each<Note>(
-            "SELECT n.return_no, n.ledcode, n.date, n.cn_date, n.ref_no, n.cn_no, n.amount"
-            " FROM return1 n WHERE " +
-                where.sql + " ORDER BY n.date, n.return_no",
+            std::string("SELECT ") + note_columns + ", n.amount FROM return1 n WHERE " + where.sql +
+                " ORDER BY n.date, n.return_no",
             where.values, [&](const Note& note) {
                 OutstandingRow row = item(note.ledcode, {}, note.cn_date, return_key(note.return_no));
                 row.ledname =

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "db/transaction.h"
 #include "db/where.h"
+#include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
 
 #include <cmath>
@@ -43,17 +44,15 @@ QString heading_text() {
         .text();
 }
 
-QString day_month(QDate day) { return day.isValid() ? day.toString("dd/MM") : QString(5, ' '); }
-
 QString value_text(Decimal value) { return value.is_zero() ? QString(11, ' ') : value_picture.format(value); }
 
 QString row_text(const DueBill& bill) {
     return PrintLine{pad_right(cut(bill.ledname, 30), 30)}
         .at(33, PrintLine{pad_right(cut(bill.invno, 15), 15)})
-        .at(50, PrintLine{day_month(bill.invsedt)})
-        .at(57, PrintLine{day_month(bill.invrcvdt)})
+        .at(50, PrintLine{dd_mm(bill.invsedt)})
+        .at(57, PrintLine{dd_mm(bill.invrcvdt)})
         .at(64, PrintLine{value_text(bill.amount)})
-        .at(77, PrintLine{day_month(bill.due_date)})
+        .at(77, PrintLine{dd_mm(bill.due_date)})
         .at(84, PrintLine{value_text(bill.paid_amt)})
         .text();
 }

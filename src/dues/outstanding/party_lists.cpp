@@ -10,6 +10,8 @@
 
 namespace outstanding {
 
+DB_ROW(ListedPlace, city_code, city_name, city_type)
+
 namespace {
 
 struct StoredEntry {
@@ -48,10 +50,15 @@ std::vector<ListedParty> entries_of(const std::vector<StoredEntry>& stored) {
 
 } // namespace
 
-std::vector<Choice> outstanding_cities(db::Connection& db) {
-    return lookups::choices(
-        db, "SELECT city_name AS name, city_code AS code FROM city"
-            " WHERE UPPER(TRIM(city_type)) NOT IN ('SERVICE', 'PRODUCT', 'RACK') ORDER BY city_name");
+std::vector<ListedPlace> outstanding_cities(db::Connection& db) {
+    auto places = db.all<ListedPlace>(
+        "SELECT city_code, city_name, city_type FROM city"
+        " WHERE UPPER(TRIM(city_type)) NOT IN ('SERVICE', 'PRODUCT', 'RACK') ORDER BY city_name");
+    for (ListedPlace& place : places) {
+        place.city_name = place.city_name.trimmed();
+        place.city_type = place.city_type.trimmed();
+    }
+    return places;
 }
 
 std::vector<Choice> outstanding_salesmen(db::Connection& db) {

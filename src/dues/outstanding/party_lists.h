@@ -15,8 +15,15 @@ struct ListedParty {
     int prn_order = 0;
 };
 
+/// A place that the customers' list offers, with its kind.
+struct ListedPlace {
+    int city_code = 0;
+    QString city_name;
+    QString city_type;
+};
+
 /// The places that a customers' list offers: not the service, product or rack kinds; in name order.
-std::vector<Choice> outstanding_cities(db::Connection& db);
+std::vector<ListedPlace> outstanding_cities(db::Connection& db);
 
 /// The salesmen, in name order.
 std::vector<Choice> outstanding_salesmen(db::Connection& db);

@@ -124,7 +124,15 @@ private:
         out_.line(pitch + PrintLine{mh_}, report_font(out_));
         if (!mh1_.isEmpty())
             out_.line(pitch + PrintLine{mh1_}, report_font(out_));
-        out_.rule(static_cast<int>(mh_.size()));
+        underscores(static_cast<int>(mh_.size()));
+    }
+
+    /// Text: a line of underscores; pages: a rule across.
+    void underscores(int width) {
+        if (out_.is_text())
+            out_.text_only(PrintLine{QString(width, '_')});
+        else
+            out_.rule(width);
     }
 
     void start_page() {
@@ -251,7 +259,7 @@ private:
     void style2_write(const QString& text, bool ruled) {
         out_.line(PrintLine{text});
         if (ruled && out_.setup().heading.row_line)
-            out_.rule(style2_width);
+            underscores(style2_width);
     }
 
     QString item_of(const OutstandingRow& row, bool first) const {
@@ -268,13 +276,11 @@ private:
     void style2_page_check() {
         if (out_.lines_left() > 5)
             return;
-        if (out_.is_text())
-            out_.line(PrintLine{QString(style2_width, '_')});
-        else
-            out_.rule(style2_width);
+        underscores(style2_width);
         out_.line(PrintLine{QString(name_width, ' ') + "Total : " + carried_picture.format(grand_total_)});
         out_.new_page();
-        out_.blank(3);
+        if (out_.is_text())
+            out_.blank(3);
         if (out_.setup().heading.on_each_page)
             company_heading();
         page_heading();
@@ -295,7 +301,7 @@ private:
             if (trim_right(line).size() + item.size() <= style2_width) {
                 line += item;
             } else {
-                if (std::exchange(broke_within_party_, false))
+                if (std::exchange(broke_within_party_, false) && out_.is_text())
                     line = pad_right(cut(name, name_width), name_width) + line.mid(name_width);
                 style2_write(line, true);
                 line = QString(indent(), ' ') + item;
@@ -310,9 +316,10 @@ private:
         style2_write(line, false);
         if (total.isEmpty())
             return;
-        out_.line(PrintLine{QString(name_width, ' ') + total.mid(2)});
+        // The total keeps the blank that followed its comma.
+        out_.line(PrintLine{QString(name_width, ' ') + total.mid(1)});
         if (!out_.is_text() || out_.setup().heading.row_line)
-            out_.rule(style2_width);
+            underscores(style2_width);
     }
 
     void style2_body(const std::vector<OutstandingRow>& rows) {

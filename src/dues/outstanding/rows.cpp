@@ -87,6 +87,17 @@ std::vector<int> narrowing(const std::vector<int>& codes) {
     return codes.size() <= few ? codes : std::vector<int>{};
 }
 
+void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row, Open open) {
+    row.dues_amt = row.bill_amt - row.paid_amt;
+    if (open == Open::Above0 ? row.dues_amt > 0 : !row.dues_amt.is_zero())
+        rows.push_back(std::move(row));
+}
+
+Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::ItemKind kind, int number) {
+    const auto found = settled.find({kind, number});
+    return found == settled.end() ? Decimal() : found->second;
+}
+
 QString dd_mm(QDate day) { return day.isValid() ? day.toString("dd/MM") : QString(5, ' '); }
 
 Ageing Ageing::of(const Year& year, QDate as_on) {

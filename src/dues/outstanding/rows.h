@@ -1,6 +1,8 @@
 #pragma once
 
+#include "db/row.h"
 #include "dues/outstanding/outstanding.h"
+#include "posting/adjustment/adjustment.h"
 
 #include <map>
 
@@ -27,6 +29,59 @@ std::vector<int> codes_of(const std::map<int, PartyLedger>& parties);
 
 /// The parties by which the settlements are narrowed: a few are read by their items, many by reading all.
 std::vector<int> narrowing(const std::vector<int>& codes);
+
+/// A voucher line that a party's items may come from.
+struct VoucherLine {
+    int v_rec_no = 0;
+    int ledcode = 0;
+    QDate date;
+    Decimal amount;
+};
+DB_ROW(VoucherLine, v_rec_no, ledcode, date, amount)
+
+/// An opening bill carried into the year.
+struct OpeningBill {
+    int o_rec_no = 0;
+    int ledcode = 0;
+    QString bill_no;
+    QDate inv_date, due_date;
+    Decimal amount;
+    char nature = ' ';
+    int rep_code = 0;
+    int ser_code = 0;
+};
+DB_ROW(OpeningBill, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code)
+
+/// A note or return, with its amount as `note_amount` gives it.
+struct Note {
+    int return_no = 0;
+    int ledcode = 0;
+    QDate date, doc_date, cn_date;
+    QString ref_no;
+    int cn_no = 0;
+    Decimal amount;
+};
+DB_ROW(Note, return_no, ledcode, date, doc_date, cn_date, ref_no, cn_no, amount)
+
+/// The columns of a `Note` read from `return1 n`, but its amount.
+inline constexpr const char* note_columns =
+    "n.return_no, n.ledcode, n.date, n.doc_date, n.cn_date, n.ref_no, n.cn_no";
+
+/// A note's amount: its lines with their taxes, or its header's amount when it has none, and its
+/// adjustments. Two of the line amounts are texts, which the server would add inexactly.
+inline constexpr const char* note_amount =
+    "COALESCE((SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2)) + CAST(l.vat_amt AS DECIMAL(14, 2))"
+    " + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt) FROM return2 l WHERE l.return_no = n.return_no), n.amount)"
+    " + n.add_less + n.rnd_amt";
+
+/// What an item must leave open to be listed.
+enum class Open { Above0, Not0 };
+
+/// Sets the item's rest, and lists it when it leaves open what it must.
+void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row, Open open);
+
+/// What the splits counted by a day set against an item; 0 for none.
+Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::ItemKind kind, int number);
 
 /// The day and month of a date, as "dd/mm"; blanks for none.
 QString dd_mm(QDate day);

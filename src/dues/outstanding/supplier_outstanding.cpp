@@ -22,40 +22,6 @@ struct Purchase {
 };
 DB_ROW(Purchase, pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no)
 
-struct VoucherLine {
-    int v_rec_no = 0;
-    int ledcode = 0;
-    QDate date;
-    Decimal amount;
-};
-DB_ROW(VoucherLine, v_rec_no, ledcode, date, amount)
-
-struct Note {
-    int return_no = 0;
-    int ledcode = 0;
-    QDate date, doc_date, cn_date;
-    QString ref_no;
-    Decimal amount;
-};
-DB_ROW(Note, return_no, ledcode, date, doc_date, cn_date, ref_no, amount)
-
-struct OpeningBill {
-    int o_rec_no = 0;
-    int ledcode = 0;
-    QString bill_no;
-    QDate inv_date, due_date;
-    Decimal amount;
-    char nature = ' ';
-};
-DB_ROW(OpeningBill, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature)
-
-/// A note's amount: its lines with their taxes, or its header's amount when it has none, and its
-/// adjustments. Two of the line amounts are texts, which the server would add inexactly.
-constexpr const char* note_amount =
-    "COALESCE((SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2)) + CAST(l.vat_amt AS DECIMAL(14, 2))"
-    " + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt) FROM return2 l WHERE l.return_no = n.return_no), n.amount)"
-    " + n.add_less + n.rnd_amt";
-
 class SupplierBuild {
 public:
     SupplierBuild(const Year& year, const OutstandingRequest& request)
@@ -89,10 +55,7 @@ public:
     }
 
 private:
-    Decimal settled(ItemKind kind, int number) const {
-        const auto found = settled_.find({kind, number});
-        return found == settled_.end() ? Decimal() : found->second;
-    }
+    Decimal settled(ItemKind kind, int number) const { return settled_of(settled_, kind, number); }
 
     OutstandingRow item(int ledcode, const QString& sorc_id) const {
         const PartyLedger& party = parties_.at(ledcode);
@@ -100,14 +63,7 @@ private:
             .ledcode = ledcode, .ledname1 = party.ledname, .city_code = party.city_code, .sorc_id = sorc_id};
     }
 
-    /// What an item must leave open to be listed.
-    enum class Open { Above0, Not0 };
-
-    void add_if(OutstandingRow row, Open open) {
-        row.dues_amt = row.bill_amt - row.paid_amt;
-        if (open == Open::Above0 ? row.dues_amt > 0 : !row.dues_amt.is_zero())
-            rows_.push_back(std::move(row));
-    }
+    void add_if(OutstandingRow row, Open open) { add_if_open(rows_, std::move(row), open); }
 
     void add_purchases() {
         db_.each<Purchase>(
@@ -158,8 +114,7 @@ private:
 
     void add_debit_notes() {
         db_.each<Note>(
-            std::string("SELECT n.return_no, n.ledcode, n.date, n.doc_date, n.cn_date, n.ref_no, ") +
-                note_amount +
+            std::string("SELECT ") + note_columns + ", " + note_amount +
                 " AS amount FROM return1 n WHERE n.salepur = 'L' AND n.credit_nt = 0"
                 " AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?) ORDER BY n.date, n.return_no",
             {as_on_, db::list(codes_)}, [&](const Note& note) {
@@ -180,10 +135,11 @@ private:
     void add_unadjusted_credits() {
         const QDate year_end = year_.settings.inf.finyr1;
         db_.each<Note>(
-            "SELECT n.return_no, n.ledcode, n.date, n.doc_date, n.cn_date, n.ref_no, n.amount FROM return1 n"
-            " WHERE n.salepur = 'L' AND n.credit_nt = 1 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)"
-            " AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)"
-            " ORDER BY n.ledcode, n.date, n.return_no",
+            std::string("SELECT ") + note_columns +
+                ", n.amount FROM return1 n"
+                " WHERE n.salepur = 'L' AND n.credit_nt = 1 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)"
+                " AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)"
+                " ORDER BY n.ledcode, n.date, n.return_no",
             {as_on_, db::list(codes_)}, [&](const Note& note) {
                 OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
                 row.ledname =
@@ -199,7 +155,7 @@ private:
     void add_openings() {
         std::map<int, std::vector<OpeningBill>> bills;
         db_.each<OpeningBill>(
-            "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature FROM op_date"
+            "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code FROM op_date"
             " WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(codes_)}, [&](const OpeningBill& bill) { bills[bill.ledcode].push_back(bill); });
         for (const auto& [code, party] : parties_) {

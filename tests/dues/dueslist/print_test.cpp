@@ -100,5 +100,50 @@ TEST(DuesPrint, AFullTextPageEndsWithARuleAndTheNextBeginsWithTheHeading) {
     EXPECT_EQ(lines[75], QString(32, ' ') + "Dues List Detail");
 }
 
+/// The lowest text on a drawn page, and the first rule drawn on it.
+struct DrawnPage {
+    double lowest = 0;
+    std::optional<QLineF> first_rule{};
+};
+
+DrawnPage drawn(const platform::Page& page) {
+    DrawnPage found;
+    for (const platform::Mark& mark : page) {
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            found.lowest = std::max(found.lowest, text->at.y());
+        else if (const auto* rule = std::get_if<platform::LineMark>(&mark); rule && !found.first_rule)
+            found.first_rule = rule->line;
+    }
+    return found;
+}
+
+TEST(DuesPrint, DrawnStyle2PagesTurnOnceTheNextLineComesWithin150UnitsOfTheFoot) {
+    Dues dues = two_parties();
+    dues.rows.clear();
+    for (int party = 1; party <= 60; ++party)
+        dues.rows.push_back(item("Nagpur", party, "Party", "S", "2025-04-01", 10, 10, 1));
+    const platform::Font font{"Courier New", 14};
+    platform::Printout out({.type = platform::PrintType::Pages, .font = font});
+    print_dues(out, dues, {.style = PrintStyle::Style2}, {.as_on = day("2025-04-30")});
+    ASSERT_GT(out.canvas().pages().size(), 1);
+    // Each party takes its name and its bill line; the page turns after the bill line that ends within 150
+    // units of the foot, so the bill line before it ended higher.
+    const double line = font.line_height();
+    const double foot = out.page_height() - 150;
+    const double last = drawn(out.canvas().pages()[0]).lowest;
+    EXPECT_GE(last + line, foot);
+    EXPECT_LT(last - line, foot);
+}
+
+TEST(DuesPrint, ADrawnHeadingIsRuledAsFarAsTheRuleOfTheTextPrintReaches) {
+    const platform::Font font{"Courier New", 10};
+    platform::Printout out({.type = platform::PrintType::Pages, .font = font});
+    print_dues(out, two_parties(), {.summary = true}, {.as_on = day("2025-04-30")});
+    // One city: a rule of 48 characters.
+    const std::optional<QLineF> rule = drawn(out.canvas().pages()[0]).first_rule;
+    ASSERT_TRUE(rule);
+    EXPECT_NEAR(rule->length(), font.width_of(QString(48, 'M')), 0.01);
+}
+
 } // namespace
 } // namespace dues

@@ -7,6 +7,7 @@
 
 #include "support/windows/window_test.h"
 #include <QDir>
+#include <QPushButton>
 
 using testing::ElementsAre;
 
@@ -52,6 +53,8 @@ TEST_F(DuesWindow, OkListsEachPartysOpenBillsAndTheSummarySumsThem) {
     EXPECT_TRUE(lines[3].contains("Total :") && lines[3].contains("380.00")) << lines[3].toStdString();
     EXPECT_EQ(text_of("lblCount"), "Party :2");
     EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
+    EXPECT_EQ(find<QPushButton>("CMDSEND").toolTip(), "Send Report Via Mail");
+    EXPECT_EQ(find<QWidget>("grdDuesList").font().family(), "Courier New");
 
     press("F4");
     EXPECT_EQ(lines_of("grdSummary").size(), 2);
@@ -133,6 +136,51 @@ TEST_F(DuesWindow, TwoTickedPartiesAreChosenAndTheirTicksGoWhenTheBoxIsLeft) {
     EXPECT_EQ(text_of("label5") + text_of("label6"), "Party : All Party");
 }
 
+TEST_F(DuesWindow, ClearAllUnticksTheListLastEnteredAndPutsTheFocusInItsBox) {
+    open("ABILL_RCVBLE");
+    click("txtParty");
+    const QStringList unticked = lines_of("grdParty");
+    press("Ctrl+A");
+    EXPECT_NE(lines_of("grdParty"), unticked);
+    click("txtSDate");
+    click("txtArea");
+    click("txtParty");
+    click("chkWithAdvance");
+    press("F5");
+    EXPECT_EQ(lines_of("grdParty"), unticked);
+    EXPECT_EQ(focused(), "txtParty");
+}
+
+TEST_F(DuesWindow, CtrlEnterInAListsBoxAsksForTheListAtOnceAndElsewhereDoesNothing) {
+    open("ABILL_RCVBLE");
+    set_date("txtSDate", "2025-04-30");
+    click("txtParty");
+    press("Ctrl+A");
+    click("txtSDate");
+    press("Ctrl+Return");
+    EXPECT_TRUE(shows("txtParty"));
+    click("txtArea");
+    press("Ctrl+Return");
+    // The two parties chosen when their box was left count.
+    EXPECT_TRUE(shows("grdDuesList"));
+    EXPECT_EQ(text_of("lblCount"), "Party :2");
+}
+
+TEST_F(DuesWindow, TheSummaryKeepsItsTicksWhenItIsLeftAndShownAgainUntilTheNextRun) {
+    open("ABILL_RCVBLE");
+    show_all_parties();
+    press("F4");
+    const QStringList unticked = lines_of("grdSummary");
+    press("Space");
+    const QStringList ticked = lines_of("grdSummary");
+    EXPECT_NE(ticked, unticked);
+    press("Escape F4");
+    EXPECT_EQ(lines_of("grdSummary"), ticked);
+    press("Escape Escape");
+    press("Alt+O F4");
+    EXPECT_EQ(lines_of("grdSummary"), unticked);
+}
+
 TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     open("ABILL_RCVBLE");
     press("F6");
@@ -144,7 +192,10 @@ TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
     press("Alt+O");
 
     EXPECT_EQ(text_of("lblTotal"), "Amount :380.00");
-    EXPECT_EQ(text_of("label1") + text_of("label2"), "From : 01/04/2025 to 30/04/2025");
+    // " to " is a label between the two dates.
+    EXPECT_EQ(text_of("label3"), " to ");
+    EXPECT_EQ(text_of("label1") + text_of("label2") + text_of("label3") + text_of("label4"),
+              "From : 01/04/2025 to 30/04/2025");
 }
 
 TEST_F(DuesWindow, ASalesmansBillsAreOfTheSalesmanUnderThePointerAndTheHeadingsNameHim) {

@@ -32,6 +32,14 @@ TEST(DuesWorkbooks, TheDetailSheetHasNoPaidAmountAndShowsOpeningBillsAsSuch) {
     const platform::Workbook book = dues_workbook(titles, dues, day("2025-04-01"));
     EXPECT_EQ(book.title, "Dues List Detail");
     EXPECT_EQ(book.page_header, "Dues List Detail(As on :30/04/2025)");
+    // The period and the city stand under the title in Arial 12, not bold.
+    ASSERT_EQ(book.headings.size(), 2);
+    for (const platform::SheetLine& line : book.headings) {
+        EXPECT_EQ(line.font, "Arial");
+        EXPECT_EQ(line.points, 12);
+        EXPECT_FALSE(line.bold);
+    }
+    EXPECT_EQ(book.headings[1].text, "For City :Nagpur");
     EXPECT_THAT(titles_of(book),
                 ElementsAre("Name of The Party", "Bill No.", "Date", "Due Date", "Bill Amount", "Amount",
                             "Total", "Over Days", "Mobile #1", "Mobile #2"));

@@ -1,5 +1,6 @@
 #include "dues/interest/ui/screens.h"
 
+#include "framework/grid_view.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
 
@@ -21,6 +22,9 @@ TEST_F(InterestWindow, CopyLedgerListsThePartysEntriesWithTheirInterest) {
     press("Ctrl+A");
     type("12\t");
     click("txtParty");
+    const auto& list = find<ui::GridView>("txtPartyList");
+    EXPECT_EQ(list.column(0).heading + "|" + list.column(1).heading + "|" + list.column(2).heading,
+              "Party name|City|TIN VAT");
     type("ASHA\t");
     EXPECT_EQ(focused(), "grdEntries");
     press("Ctrl+C");
@@ -55,6 +59,26 @@ TEST_F(InterestWindow, AnEditedAmountCountsFromTheNextCalculation) {
     click("cmdCalculate");
     // -1,000 for 15 days and -500 for 16, at 12 % of a year of 365 days: -4.93 and -2.63.
     EXPECT_EQ(text_of("lblTotal"), "-7.56");
+}
+
+TEST_F(InterestWindow, ThePartyListStepsSidewaysAndWrapsRoundItsEnds) {
+    books.customer("Asha Medicals");
+    books.customer("Asha Stores");
+    open("INTR_CALC");
+    click("txtParty");
+    type("ASHA M");
+    press("Right");
+    EXPECT_EQ(text_of("txtParty"), "Asha Stores");
+    press("Left");
+    EXPECT_EQ(text_of("txtParty"), "Asha Medicals");
+    press("End");
+    const QString last = text_of("txtParty");
+    press("Home");
+    EXPECT_NE(text_of("txtParty"), last);
+    press("Up");
+    EXPECT_EQ(text_of("txtParty"), last);
+    press("Down");
+    EXPECT_NE(text_of("txtParty"), last);
 }
 
 } // namespace

@@ -56,6 +56,21 @@ TEST_F(Advances, ListEachPartysUnadjustedAmountsWithTheirDocuments) {
                     "|01/05/25|Cheque Issued|4411|300.00|300.00|D" + QString::number(payment.key)));
 }
 
+TEST_F(Advances, TheWorkbookNamesTheYearAndKeepsCourierWithoutAFontOfTheCompanys) {
+    const platform::Workbook book = advances_workbook({}, session.context());
+    EXPECT_EQ(book.title, "ADVANCE REPORT");
+    ASSERT_EQ(book.headings.size(), 1U);
+    const Period year = session.context().period();
+    EXPECT_EQ(book.headings[0].text, QString("For %1 - %2").arg(year.from.year()).arg(year.to.year()));
+    EXPECT_EQ(book.font, "Courier New");
+    EXPECT_EQ(book.points, 10);
+    QStringList titles;
+    for (const platform::SheetColumn& column : book.columns)
+        titles << column.title;
+    EXPECT_EQ(titles,
+              QStringList({"Name of The Party", "Date", "Doc.Type", "Doc.No.", "Doc.Amount", "Amount"}));
+}
+
 TEST_F(Advances, TheWindowCountsTheRowsAndOpensADocument) {
     const auto receipt = books.receipt(asha, "2025-04-05", 50).save();
     open("ADV_RPT");

@@ -139,5 +139,36 @@ TEST_F(DueDates, TheWindowFiltersSumsAndOpensABill) {
     EXPECT_EQ(unbuilt[0].argument(0).number(), bill.key);
 }
 
+TEST_F(DueDates, AHeadingSortsEqualNamesByTheirInvoiceDates) {
+    const int arun = books.supplier("Arun Pharma");
+    const auto bill = [&](int supplier, const char* invoice, const char* invoiced, const char* due) {
+        books.purchase(supplier, "2025-04-08")
+            .line("Zinc 20", 1, 100)
+            .set("invno", invoice)
+            .set("invsedt", invoiced)
+            .set("due_date", due)
+            .save();
+    };
+    bill(veda, "V-LATE", "20250406", "20250505");
+    bill(arun, "A-1", "20250401", "20250506");
+    bill(veda, "V-EARLY", "20250402", "20250507");
+
+    open("DUES_DATE_RPT");
+    type("010525\n");
+    type("310525\n");
+    const auto invoices = [&] {
+        QStringList numbers;
+        for (const QString& line : lines_of("grdExpn_Rpt"))
+            numbers << line.section('|', 1, 1);
+        return numbers;
+    };
+    EXPECT_THAT(invoices(), testing::ElementsAre("V-LATE", "A-1", "V-EARLY"));
+    auto& grid = find<ui::GridView>("grdExpn_Rpt");
+    grid.click_heading(0);
+    EXPECT_THAT(invoices(), testing::ElementsAre("A-1", "V-EARLY", "V-LATE"));
+    grid.click_heading(0);
+    EXPECT_THAT(invoices(), testing::ElementsAre("V-LATE", "V-EARLY", "A-1"));
+}
+
 } // namespace
 } // namespace outstanding

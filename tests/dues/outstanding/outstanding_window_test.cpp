@@ -41,6 +41,13 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
                                               "V-1 05/04 05/04|05/04|300.00||300.00|25|300.00||||",
                                               "Total :- 1 Inv.||||300.00||300.00||||"));
     EXPECT_EQ(text_of("Label5"), "Total Dues :         400.00");
+    // A letter finds the parties' names, never the indented bill and total texts.
+    auto& report = find<ui::GridView>("grdOutStand");
+    press("V");
+    EXPECT_EQ(report.current_line(), 3);
+    press("V T");
+    EXPECT_EQ(report.current_line(), 3);
+    press("Home");
 
     prompter.inputs.push_back("26");
     press("F4");
@@ -57,14 +64,45 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
 
     press("Esc");
     EXPECT_TRUE(shows("grdParty"));
+    EXPECT_EQ(focused(), "txtParty");
+    // Esc steps back from the list to the search box, and from there to the criteria, which it leaves.
+    find("grdParty").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtParty");
+    press("Esc");
+    EXPECT_EQ(focused(), "chkunadjusted");
     press("Esc");
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(OutstandingWindow, ReportsTheEntryFoundAloneUnderItsNameUnlessTabTickedIt) {
+    const int arun = books.supplier("Arun Pharma");
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(arun, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "A-1").save();
+    books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 300).set("invno", "V-1").save();
+
+    open("MINV_PAYABLE");
+    find("txtSDate").setFocus();
+    type("300425\n");
+    find("txtParty").setFocus();
+    type("VE");
+    press("Alt+O");
+    // One supplier: its bill alone, and the heading names it.
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_EQ(text_of("label4"), "Veda Labs");
+
+    press("Esc");
+    type("VE");
+    press("Tab Alt+O");
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_EQ(text_of("label4"), "All Company");
+}
+
 TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCustomer) {
     const int salem = books.city("Salem");
-    const int attur = books.city("Attur", {{"under", salem}});
+    const int attur = books.city("Attur", {{"under", salem}, {"city_type", "Station"}});
     books.city("Erode");
+    books.city("Shelf 4", {{"city_type", "RACK"}});
     const int asha = books.customer("Asha Medicals", {{"city_code", attur}, {"ledalias", "AM"}});
     const int zeta = books.customer("Zeta Chemists", {{"city_code", salem}});
     books.customer("Erode Drugs");
@@ -72,6 +110,8 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
     books.sale(zeta, "2025-04-12").line("Zinc 20", 1, 250).set("bill_no", "Z/1").save();
 
     open("MBILL_RCVBLE");
+    // Racks are no places to list; each place shows its kind.
+    EXPECT_THAT(lines_of("grdCity"), testing::ElementsAre("|Attur|Station", "|Erode|City", "|Salem|City"));
     type("SA");
     press("Return");
     EXPECT_THAT(lines_of("grdParty"),
@@ -103,6 +143,25 @@ TEST_F(OutstandingWindow, TakesTheCurrentCityWithThePlacesUnderItAndSumsEachCust
     const QDir reports(settings.rep_path());
     EXPECT_THAT(prompter.opened, testing::ElementsAre(reports.filePath("COMPANY OUTSTANDING SUMM.xlsx"),
                                                       reports.filePath("PARTY OUTSTANDING DTL.xlsx")));
+}
+
+TEST_F(OutstandingWindow, EveryPrintStartsWithTheChequeColumnAsTheCompanyKeepsIt) {
+    company.db().exec("UPDATE ask_field SET ask_pur_ddno = 'Y'");
+    session.create_master();
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(veda, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
+
+    open("MINV_PAYABLE");
+    press("Alt+O");
+    press("Ctrl+P", [&] {
+        EXPECT_TRUE(find<ui::CheckField>("chqno").isChecked());
+        find<ui::CheckField>("chqno").setChecked(false);
+        press("Esc");
+    });
+    press("Ctrl+P", [&] {
+        EXPECT_TRUE(find<ui::CheckField>("chqno").isChecked());
+        press("Esc");
+    });
 }
 
 TEST_F(OutstandingWindow, PrintsToTheTextPrinterAndKeepsTheHeadingTicksForTheSessionOnly) {

@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace outstanding {
@@ -78,6 +80,28 @@ TEST(OutstandingPrint, ThePageNumberEndsTheLastTitleLine) {
                      QString(26, ' ') + "For Bill Date After 30 Days",
                      QString(33, ' ') + "For, All City" + QString(19, ' ') + "Page No.    1",
                      QString(32, ' ') + "As on :30/06/25", QString(31, ' ') + "For, ASHA MEDICALS"}));
+}
+
+TEST(OutstandingPrint, TheTopMarginCountsTowardsTheTextPage) {
+    std::vector<OutstandingRow> rows;
+    for (int number = 1; number <= 40; ++number)
+        rows.push_back(bill("A/" + QString::number(number), QDate(2025, 6, 1), 100));
+    const auto rows_on_first_page = [&](int margin) {
+        platform::Printout out(platform::PrintSetup{
+            .page_length = 30, .heading = {.firm_name = true}, .firm = {.name = "SAHYADRI TRADERS"}});
+        print_outstanding(out, {.suppliers = true, .as_on = "30/06/25", .top_margin = margin}, rows);
+        int count = 0;
+        for (const QString& line : texts(out)) {
+            if (line.contains("Page No.    2"))
+                break;
+            count += line.startsWith("A/") ? 1 : 0;
+        }
+        return count;
+    };
+    // The margin, the firm, the title, the as-on date, the two column headings and their rule take m + 6
+    // lines; the page turns once 4 lines are left of 30.
+    EXPECT_EQ(rows_on_first_page(1), 19);
+    EXPECT_EQ(rows_on_first_page(5), 15);
 }
 
 const platform::TextMark* mark_of(const platform::Printout& out, const QString& start) {
@@ -158,6 +182,37 @@ TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
                                    QString(35, ' ') + ", A/12-1000, A/13-(-)50, Total : 11950.00"));
     for (const QString& line : body)
         EXPECT_LE(line.size(), 95);
+}
+
+TEST(OutstandingPrint, Style2PutsATotalThatDoesNotFitOnItsOwnRuledLine) {
+    platform::Printout out(platform::PrintSetup{.heading = {.row_line = true}, .firm = {.name = "SAHYADRI"}});
+    std::vector<OutstandingRow> rows;
+    for (int number = 1; number <= 6; ++number)
+        rows.push_back(bill("A/" + QString::number(number), QDate(2025, 6, number), 1000));
+    const PrintRequest request{.style = PrintStyle::Style2,
+                               .with_bill_no = true,
+                               .with_total = true,
+                               .as_on = "30/06/25",
+                               .party_name = "ASHA MEDICALS"};
+    print_outstanding(out, request, rows);
+
+    QStringList lines;
+    for (const QString& line : texts(out))
+        lines << trim_right(line);
+    const QString underscores(95, '_');
+    // The heading's rule is as long as the 95 characters of the column heading.
+    const auto heading = lines.indexOf(QRegularExpression(" Name of the Party.*"));
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(lines.value(heading + 1), underscores);
+    // 35 + 8 + 5 x 10 = 93 leaves no room for ", Total : 6000.00": the total stands alone, its blank kept,
+    // and only that line is ruled.
+    const auto items = lines.indexOf(QRegularExpression("ASHA MEDICALS.*"));
+    ASSERT_GE(items, 0);
+    EXPECT_EQ(lines.mid(items, 4),
+              QStringList({"ASHA MEDICALS" + QString(22, ' ') +
+                               "A/1-1000, A/2-1000, A/3-1000, A/4-1000, A/5-1000, A/6-1000",
+                           QString(35, ' ') + " Total : 6000.00", underscores,
+                           QString(35, ' ') + "Total : " + "      6,000.00"}));
 }
 
 TEST(OutstandingPrint, TheSummaryHandsItsLinesOf67CharactersToTheLayout) {

@@ -11,6 +11,7 @@
 #include "framework/fields.h"
 #include "framework/grid.h"
 #include "framework/output/export_chooser.h"
+#include "framework/theme.h"
 #include "framework/tick_list.h"
 #include "framework/tick_tree.h"
 #include "framework/title_band.h"
@@ -151,9 +152,14 @@ private:
         });
         criteria_->add_hot_key(Qt::CTRL | Qt::Key_A, "Select All",
                                [this] { current_list()->tick_all(true); });
-        criteria_->add_hot_key(Qt::Key_F5, "Clear All", [this] { current_list()->tick_all(false); });
+        criteria_->add_hot_key(Qt::Key_F5, "Clear All", [this] {
+            current_list()->tick_all(false);
+            current_list()->box()->setFocus();
+        });
         criteria_->add_hot_key(Qt::Key_F6, "Period", [this] { switch_period(); });
-        criteria_->bind(QKeySequence("Ctrl+Return"), [this] { show_dues(); });
+        // Ctrl+Enter in the box of either list asks for the list at once, before the box is left.
+        for (TickList* list : {areas_, parties_})
+            criteria_->chain().on_key(list, QKeySequence("Ctrl+Return"), [this] { show_dues(); });
         criteria_->add_button(cmdok, [this] { show_dues(); });
         criteria_->add_button(cmdexit, [this] { exit(); });
     }
@@ -251,6 +257,11 @@ private:
             new Grid<DuesRow>("grdDuesList", detail_columns(session().context().inf.finyr, mode_.suppliers)),
             1);
         grid_->style_rows(style_of);
+        // The list is set in an even pitch at the screen's text size.
+        QFont even = theme().text_font();
+        even.setFamily("Courier New");
+        even.setStyleHint(QFont::Monospace);
+        grid_->setFont(even);
         detail_->add_hot_key(Qt::Key_F4, "Summary", [this] { show_summary(); });
         detail_->add_print_key([this] { print(Purpose::Print); });
         count_ = value_label("lblCount");
@@ -258,7 +269,7 @@ private:
         detail_->hot_keys().add(count_);
         detail_->hot_keys().add(total_);
         detail_->add_button(cmdsendsms, [this] { send_detail_sms(session(), dues_); });
-        detail_->add_button(cmdmail, [this] { print(Purpose::Mail); });
+        detail_->add_button(cmdsend, [this] { print(Purpose::Mail); });
         detail_->add_button(cmdexcel, [this] { export_list(false); });
         detail_->add_button(cmdback, [this] { detail_->dismiss(); });
     }
@@ -290,6 +301,7 @@ private:
         asked_ = criteria();
         grid_->set_rows({});
         dues_ = {};
+        summary_shown_ = false;
         try {
             dues_ = get_data(session().year(), asked_,
                              [this](int done, int count) { session().progress()("Dues List", done, count); });
@@ -315,7 +327,7 @@ private:
     std::vector<std::vector<Caption>> headings() const {
         std::vector<Caption> dates{{"As On : ", dmy(dues_.from)}};
         if (asked_.period)
-            dates = {{"From : ", dmy(dues_.from) + " to " + dmy(period_end())}};
+            dates = {{"From : ", dmy(dues_.from)}, {" to ", dmy(period_end())}};
         const QString place = mode_.salesmanwise ? "SalesMan : " : "City : ";
         const QString all = mode_.salesmanwise ? "All SalesMan" : "All City";
         const QString area = mode_.billwise ? bills_salesman().name : area_.name;
@@ -325,7 +337,10 @@ private:
     }
 
     void show_summary() {
-        summary_grid_->set_rows(dues_.summary);
+        // The ticks last until the next run or WhatsApp send, also when the summary is left and shown again.
+        if (!summary_shown_)
+            summary_grid_->set_rows(dues_.summary);
+        summary_shown_ = true;
         summary_grid_->show_column(summary_city_column, dues_.cities.size() > 1);
         summary_->band().set_title(dues_.cities.size() > 1 ? "Summary"
                                                            : "Summary of City :" + dues_.cities.value(0));
@@ -400,6 +415,7 @@ private:
     QLabel* total_;
     Form* summary_;
     Grid<PartyDues>* summary_grid_;
+    bool summary_shown_ = false; ///< the summary grid holds this run's parties and their ticks
     QLabel* summary_total_;
     std::unique_ptr<DuesPrintDialog> print_dialog_;
     DuesCriteria asked_; ///< of the list shown

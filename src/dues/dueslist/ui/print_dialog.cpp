@@ -16,13 +16,14 @@ DuesPrintDialog::DuesPrintDialog(Session& session, QWidget* report)
                     .heading_in_session = true},
                    report) {
     auto* rows = add_criteria(new FieldRows);
+    // The ticks of the chosen style stand beside the style choice, the detail or summary under it.
     style_ = rows->add("", new OptionField("optStyle", {{"Style1", 0}, {"Style2", 1}}));
-    part_ = rows->add("", new OptionField("Optiongroup1", {{"Detail", 0}, {"Summary", 1}}));
-    with_bill_no_ = rows->add("", new CheckField("ChkWithBillNo", "With Bill No.", true));
+    with_bill_no_ = rows->beside("", new CheckField("ChkWithBillNo", "With Bill No.", true));
     with_total_ = rows->beside("", new CheckField("ChkWithTotal", "With Total", true));
     with_due_date_ = rows->beside("", new CheckField("ChkWithDueDate", "With Due Date", true));
     with_balance_ = rows->beside("", new CheckField("ChkWithBalance", "With Balance", true));
     with_over_days_ = rows->beside("", new CheckField("ChkWithOverDay", "With Over Days", true));
+    part_ = rows->add("", new OptionField("Optiongroup1", {{"Detail", 0}, {"Summary", 1}}));
     for (OptionField* choice : {style_, part_})
         choice->on_change([this] { follow_choices(); });
     follow_choices();

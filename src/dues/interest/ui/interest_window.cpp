@@ -48,9 +48,12 @@ public:
         date_->set_date(session().context().inf.finyr1);
         rate_ = terms->add("Interest Rate :", new NumberField("txtIntRate", {.digits = 3, .places = 2}));
         grace_ = terms->beside("Grace Period", new NumberField("TxtGracePeriod", {.digits = 3, .places = 0}));
-        party_ = terms->add(
-            "Party :",
-            new Picker("txtParty", {}, {.detail_chars = {20, 11}, .lines = 15, .shown_when_empty = false}));
+        // Left and Right step through the list as Up and Down do, and both wrap round at its ends.
+        party_ = terms->add("Party :", new Picker("txtParty", {.wrap = true, .sideways = true},
+                                                  {.detail_chars = {20, 11},
+                                                   .lines = 15,
+                                                   .shown_when_empty = false,
+                                                   .headings = {"Party name", "City", "TIN VAT"}}));
         std::vector<PickRow> parties;
         for (const InterestParty& party : interest_parties(session().year()))
             parties.push_back({party.code, party.name, {party.city_name, party.tin_vat}, party.alias});

@@ -31,6 +31,7 @@ public:
     explicit AdvancesWindow(const dispatch::Opening& opening) : Window(opening) {
         form_ = add_form({"frmAdv_rpt", "Advance Report", ui::Look::SaleRegister, ui::Extent::Full});
         grid_ = form_->add(new ui::Grid<AdvanceRow>("grdAdvance", advance_columns), 1);
+        use_even_pitch(*grid_);
         grid_->on_activate([this](const AdvanceRow& row) { open_document(row); });
         grid_->set_rows(unadjusted_advances(session().db()));
         auto* count =

@@ -22,17 +22,18 @@ namespace {
 
 using ui::Chars;
 using ui::Sortable;
+using ui::ThenBy;
 
 constexpr Picture amount_picture{"99,99,999.99"};
 constexpr Picture total_picture{"9,99,99,999.99"};
 
 const ui::Columns<DueBill> bill_columns{
-    {" Party Name", &DueBill::ledname, Chars{30}, Sortable},
+    {" Party Name", &DueBill::ledname, Chars{30}, Sortable, ThenBy{2}},
     {" Inv.No.", &DueBill::invno, Chars{15}},
-    {" Inv.Date", &DueBill::invsedt, Chars{9}, Sortable},
-    {" Rcv.Date", &DueBill::invrcvdt, Chars{9}, Sortable},
+    {" Inv.Date", &DueBill::invsedt, Chars{9}, Sortable, ThenBy{0}},
+    {" Rcv.Date", &DueBill::invrcvdt, Chars{9}, Sortable, ThenBy{0}},
     {" Amount", &DueBill::amount, Chars{12}, amount_picture, Sortable},
-    {" Due Date", &DueBill::due_date, Chars{10}, ui::DateFormat{"dd/MM/yyyy"}, Sortable},
+    {" Due Date", &DueBill::due_date, Chars{10}, ui::DateFormat{"dd/MM/yyyy"}, Sortable, ThenBy{0}},
     {" Chq/DD No.", &DueBill::chq_dd_no, Chars{12}},
     {" Paid Amount", &DueBill::paid_amt, Chars{12}, Picture{"9999999.99"}},
     {" Rest Amount", &DueBill::rest_amt, Chars{12}, Picture{"9999999.99"}, Sortable},

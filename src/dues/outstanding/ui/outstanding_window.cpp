@@ -80,8 +80,8 @@ private:
             cities_->set_rows(outstanding_salesmen(session().db()));
         } else {
             std::vector<ui::TickRow> rows;
-            for (const Choice& city : outstanding_cities(session().db()))
-                rows.push_back(ui::TickRow::of(city));
+            for (const ListedPlace& city : outstanding_cities(session().db()))
+                rows.push_back({city.city_code, city.city_name, {city.city_type}});
             cities_->set_rows(std::move(rows));
         }
         cities_->add_hot_keys(*city_form_);
@@ -126,7 +126,8 @@ private:
                                                                .name_chars = 35,
                                                                .detail_chars = {15, 5},
                                                                .search = list_search(ui::Unmatched::Warned),
-                                                               .tick_on_leave = true}),
+                                                               .tick_on_leave = true,
+                                                               .tick_on_tab_only = true}),
                                     1);
         auto& grid = parties_->grid();
         grid.show_column(order_column, false);
@@ -154,6 +155,10 @@ private:
         connect(&grid, &ui::GridView::double_clicked, party_form_,
                 party_form_->guard([this] { party_continue(); }));
         party_form_->chain().on_key(parties_->box(), Qt::Key_Return, [this] { party_continue(); });
+        // Esc steps back: from the list to its search box, from the box to the criteria above it.
+        party_form_->chain().on_key(parties_->box(), Qt::Key_Escape,
+                                    [this] { party_form_->chain().move({ui::Leave::Esc}); });
+        party_form_->chain().on_key(&grid, Qt::Key_Escape, [this] { parties_->box()->setFocus(); });
         // While print orders are typed, Enter keeps the one typed and goes to the next party.
         party_form_->chain().on_key(&grid, Qt::Key_Return, [this] {
             auto& list = parties_->grid();
@@ -179,11 +184,7 @@ private:
             }
         });
         // The bill texts line up their numbers and dates with blanks, which only an even pitch keeps.
-        QFont even = grid_->font();
-        even.setFamily("Courier New");
-        even.setStyleHint(QFont::Monospace);
-        grid_->setFont(even);
-        grid_->jump_by_letter(0);
+        use_even_pitch(*grid_);
         grid_->on_activate([this](const OutstandingRow& row) { open_document(row); });
         report_->add_hot_key(Qt::Key_F5, "Summary", [this] { show_summary(); });
         filter_tile_ = report_->add_hot_key(Qt::Key_F4, "Filter", [this] { toggle_filter(); });
@@ -356,7 +357,7 @@ private:
     void show_detail() {
         filtered_ = false;
         grid_->set_filter({});
-        grid_->set_columns(detail_columns(layout()));
+        set_columns(detail_columns(layout()));
         grid_->refresh();
         filter_tile_->set_description("Filter");
         Decimal total;
@@ -369,9 +370,15 @@ private:
         total_->setText("Total Dues :" + total_picture.format(total));
     }
 
+    void set_columns(ui::Columns<OutstandingRow> columns) {
+        const int search = static_cast<int>(columns.size()) - 1;
+        grid_->set_columns(std::move(columns));
+        grid_->jump_by_letter(search);
+    }
+
     void show_filter(int days) {
         filtered_ = true;
-        grid_->set_columns(filter_columns());
+        set_columns(filter_columns());
         grid_->set_filter(
             [days](const OutstandingRow& row) { return row.due_per > days || row.kind == RowKind::Heading; });
         Decimal total;
@@ -503,6 +510,13 @@ private:
 };
 
 } // namespace
+
+void use_even_pitch(QWidget& grid) {
+    QFont even = grid.font();
+    even.setFamily("Courier New");
+    even.setStyleHint(QFont::Monospace);
+    grid.setFont(even);
+}
 
 void add_screens(dispatch::Screens& screens) {
     screens.add("frmCOM_OUST", ui::open<OutstandingWindow>);

@@ -16,7 +16,7 @@ PrintCriteria::PrintCriteria(Session& session, QWidget* report, bool suppliers, 
                     .files = {"OUTSTANDING", "OUTSTANDING", "OUTSTANDING"},
                     .heading_in_session = true},
                    report),
-      suppliers_(suppliers) {
+      suppliers_(suppliers), cheques_(cheques) {
     auto* rows = add_criteria(new ui::FieldRows);
     style_ = rows->add("", new ui::OptionField("optStyle", {{"Style1", 0}, {"Style2", 1}}));
     period_detail_ = rows->add("", new ui::CheckField("chkPeriodDetail", "With Period wise Detail"));
@@ -65,6 +65,8 @@ void PrintCriteria::deliver(ui::Purpose purpose, const PrintRequest& request,
                             const std::vector<OutstandingRow>& shown,
                             const std::vector<OutstandingRow>& all) {
     last_ = request;
+    // Every way in starts with the cheque column as the company's setting has it.
+    cheque_->setChecked(cheques_);
     set_text_width(print_width(chosen(last_)));
     run(purpose, [&](platform::Printout& out) {
         const PrintRequest print = chosen(last_);

@@ -24,6 +24,7 @@ private:
     void follow_style();
 
     bool suppliers_;
+    bool cheques_; ///< the company records purchases' cheque numbers
     ui::OptionField* style_;
     ui::CheckField* period_detail_;
     ui::CheckField* cheque_;

@@ -21,6 +21,13 @@ ui::Column<Row> period_column(const QString& heading, std::size_t period) {
             BlankWhenZero};
 }
 
+/// What a letter typed into the grid looks for: the row's text, but for the indented bill and total texts,
+/// which no letter finds.
+ui::Column<Row> search_column() {
+    return {"", [](const Row& row) { return row.ledname.startsWith(' ') ? QString() : row.ledname; },
+            ui::Hidden};
+}
+
 } // namespace
 
 std::array<QString, 5> period_headings(const std::array<int, 4>& limits) {
@@ -58,6 +65,7 @@ ui::Columns<OutstandingRow> detail_columns(const GridLayout& layout) {
     const auto headings = period_headings(layout.limits);
     for (std::size_t period = 0; period < 5; ++period)
         columns.push_back(period_column(headings[period], period));
+    columns.push_back(search_column());
     return columns;
 }
 
@@ -75,7 +83,8 @@ ui::Columns<OutstandingRow> filter_columns() {
              [](const Row& row) {
                  return row.kind == RowKind::Heading ? ui::Cell() : ui::Cell(Decimal(row.due_per));
              },
-             Chars{7}}};
+             Chars{7}, ui::AlignRight},
+            search_column()};
 }
 
 ui::Columns<SummaryRow> summary_columns() {

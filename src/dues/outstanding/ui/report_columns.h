@@ -15,7 +15,8 @@ struct GridLayout {
     std::array<int, 4> limits{};
 };
 
-/// The detail view: the bills with their ageing periods.
+/// The detail view: the bills with their ageing periods. Both views end with a hidden column that the
+/// first-letter search reads.
 ui::Columns<OutstandingRow> detail_columns(const GridLayout& layout);
 
 /// The days-filter view.

@@ -1,0 +1,132 @@
+#include "billprint/format/format.h"
+#include "billprint/ui/designer_screens.h"
+#include "framework/fields.h"
+#include "framework/window.h"
+#include "support/windows/window_test.h"
+
+#include <QApplication>
+
+namespace billprint {
+namespace {
+
+struct DesignerWindow : WindowTest {
+    DesignerWindow() {
+        ui::add_designer_screens(screens);
+        // The lists start with the two ready-made invoices alone.
+        company.db().exec(
+            "DELETE FROM bil_form WHERE for_name IN ('Dues Slip', 'Form 22', 'Other Charge Receipt', "
+            "'Quotation', 'Sale Acknowledgement')");
+    }
+
+    int rows_of(const QString& name) {
+        return company.db().value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = ?", {name});
+    }
+};
+
+TEST_F(DesignerWindow, AFormatIsPickedChangedAndSavedUnderANewName) {
+    open("BILL_FORMAT");
+    EXPECT_TRUE(shows("CmdNew"));
+    EXPECT_FALSE(shows("CMDSAVE"));
+    press("Alt+E");
+    EXPECT_THAT(lines_of("List1"), ::testing::ElementsAre("GST Credit Note", "GST Invoice"));
+    press("Down Return");
+    EXPECT_EQ(text_of("LblFormatName"), "GST Invoice");
+    EXPECT_TRUE(shows("CMDSAVE"));
+    EXPECT_EQ(focused(), "grdUpperformat");
+    // The first printed row is the firm's name on line 1; it moves to line 7.
+    type("7\n");
+    prompter.inputs = {QString("Keyed Copy")};
+    press("Alt+A");
+    EXPECT_GT(rows_of("Keyed Copy"), 400);
+    EXPECT_EQ(company.db().value<int>(
+                  "SELECT prn_order FROM bil_form WHERE for_name = 'Keyed Copy' AND fld_name = 'PRN_CNAME' "
+                  "AND `portion` = 'U'"),
+              7);
+    EXPECT_THAT(lines_of("List1"), ::testing::Contains("Keyed Copy"));
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+}
+
+TEST_F(DesignerWindow, SaveAsUnderAnotherFormatsNameIsRefusedAndDeleteAsksFirst) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    prompter.inputs = {QString("GST Invoice")};
+    const int before = rows_of("GST Invoice");
+    press("Alt+A");
+    EXPECT_TRUE(prompter.take_messages().join("|").contains("A Format of This Name Already Exists"));
+    EXPECT_EQ(rows_of("GST Invoice"), before);
+    prompter.answers = {Answer::yes};
+    press("Alt+D");
+    EXPECT_TRUE(
+        prompter.take_messages().join("|").contains("This Format Is Assigned, Remove It From Assign Format"));
+    EXPECT_GT(rows_of("GST Credit Note"), 0);
+}
+
+TEST_F(DesignerWindow, CtrlGMakesTheGstCopyAndEscClosesFromTheStart) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    press("Ctrl+G");
+    EXPECT_THAT(prompter.notices, ::testing::Contains("Created!"));
+    EXPECT_GT(rows_of("G_GST Credit Note"), 0);
+    EXPECT_THAT(lines_of("List1"), ::testing::Contains("G_GST Credit Note"));
+    press("Alt+B");
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(DesignerWindow, TheAssignmentWindowSavesEveryKindsChoice) {
+    session.open_window("frmbillprntype");
+    session.open_window("frmbillprntype");
+    qsizetype open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        open += top->findChildren<::ui::Window*>("frmbillprntype").size();
+    EXPECT_EQ(open, 1) << "a second request brings the window forward";
+    auto& acknowledgement = find<::ui::ChoiceField>("CboSlAck");
+    acknowledgement.setCurrentIndex(acknowledgement.findText("GST Invoice"));
+    EXPECT_EQ(find<::ui::ChoiceField>("CboTaxInv").currentText(), "GST Invoice");
+    press("Alt+S");
+    EXPECT_THAT(format::assigned_formats(company.db(), "SALE_ACKNOW"), ::testing::ElementsAre("GST Invoice"));
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = ''"), 17 + 49);
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, TheSpaceBarStepsAListCell) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    // From "Order" to "Bold", the sixth column; the firm's name is bold, and the space bar makes it not.
+    press("Right Right Right Right Right");
+    press("Space");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<QString>("SELECT bold FROM bil_form WHERE for_name = 'GST Credit Note' AND "
+                                          "fld_name = 'PRN_CNAME' AND `portion` = 'U'"),
+              "N");
+    EXPECT_THAT(prompter.notices, ::testing::Contains("Saved"));
+}
+
+TEST_F(DesignerWindow, ACancelledColourDialogKeepsTheColour) {
+    company.db().exec(
+        "UPDATE bil_form SET fcolor = 255 WHERE for_name = 'GST Credit Note' AND fld_name = 'PRN_CNAME'");
+    company.db().exec(
+        "INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('GST Credit Note', 'DOS_WINDOW', 'W')");
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    // Twenty shown columns on from "Order" stands "Text Color" of page printing.
+    for (int column = 0; column < 20; ++column)
+        press("Right");
+    press("Shift+C");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<int>("SELECT fcolor FROM bil_form WHERE for_name = 'GST Credit Note' AND "
+                                      "fld_name = 'PRN_CNAME' AND `portion` = 'U'"),
+              255);
+}
+
+} // namespace
+} // namespace billprint
