@@ -1,4 +1,6 @@
 #include "benchmarks/harness/bench.h"
+#include "billprint/bodies.h"
+#include "billprint/columns.h"
 #include "billprint/composer.h"
 #include "billprint/designer/assignments.h"
 #include "billprint/designer/design.h"
@@ -7,6 +9,7 @@
 #include "billprint/line_valuers.h"
 #include "billprint/loaders.h"
 #include "billprint/outstanding.h"
+#include "billprint/party_bills.h"
 #include "billprint/party_dues.h"
 #include "billprint/print_run.h"
 #include "billprint/printed_values.h"
@@ -56,6 +59,68 @@ const bench::Case open_bills{
     "the open bills of the busiest customer", {.times_r = 0.05}, [](bench::Run& run) {
         const int customer = run.busiest_customer();
         run.measure([&] { check_outstanding(run.db(), customer, 30); });
+    }};
+
+const bench::Case bills_window{"the party's bills of the busiest customer, with what is open of each",
+                               {.times_r = 0.05},
+                               [](bench::Run& run) {
+                                   const Year year = run.year();
+                                   const int customer = run.busiest_customer();
+                                   const auto period = year.settings.period();
+                                   run.measure([&] { party_bills(year, customer, period.from, period.to); });
+                               }};
+
+/// Answers no box; the bodies of text output ask none.
+class NoUser : public Prompter {
+public:
+    Answer show(const Message&) override { return Answer::ok; }
+    std::optional<QString> input(const Input&) override { return std::nullopt; }
+    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
+    std::optional<int> pick(const QStringList&, int) override { return std::nullopt; }
+    void notice(const QString&) override {}
+    QString wait_for_key(const QString&) override { return {}; }
+    void progress(const QString&, qint64, qint64) override {}
+    void clear_notice() override {}
+    void shellexec(const QString&) override {}
+};
+
+format::Row slip_column(const char* name, int order, int width, const char* picture = "") {
+    format::Row row;
+    row.portion = 'M';
+    row.fld_name = name;
+    row.prn_order = order;
+    row.fld_type = '1';
+    row.print_it = 'Y';
+    row.spc_to_use = width;
+    row.format_fld = picture;
+    row.trail_spc = 1;
+    return row;
+}
+
+const bench::Case dues_slip{
+    "a dues slip of 50 bills", {.times_r = 0.02}, [](bench::Run& run) {
+        const Year year = run.year();
+        const int customer = run.busiest_customer();
+        const auto period = year.settings.period();
+        PartyBillsDocument slip{customer, period.to, 1, {}};
+        for (const auto& bill : party_bills(year, customer, period.from, period.to))
+            if (slip.bills.size() < 50)
+                slip.bills.push_back(
+                    {bill.order_no, bill.bill_no, bill.date, bill.due_on, customer, bill.total, true});
+        NoUser user;
+        DocumentBodies bodies(year, user);
+        run.measure([&] {
+            PrintContext context;
+            context.run.mdos_wind = OutputKind::TextFile;
+            context.frame.mpage_len = 999;
+            context.form =
+                format::Format("Dues Slip", {slip_column("SNO", 1, 4, "999"), slip_column("BILL_NO", 2, 14),
+                                             slip_column("BILL_DATE", 3, 8), slip_column("DUE_DATE", 4, 10),
+                                             slip_column("NO_OF_CASE", 5, 10),
+                                             slip_column("FIN_AMT", 6, 14, "9,99,99,999.99")});
+            build_item_columns(context);
+            bodies.dues_slip(context, slip);
+        });
     }};
 
 /// The ready-made invoice as the designer opens it, some 450 rows with its catalog rows.

@@ -1,7 +1,9 @@
 #include "app/screens.h"
 
 #include "billprint/ui/designer_screens.h"
+#include "billprint/ui/document_prints.h"
 #include "billprint/ui/screens.h"
+#include "billprint/ui/windows.h"
 #include "books/ui/screens.h"
 #include "dispatch/dispatcher.h"
 #include "drafts/ui/screens.h"
@@ -23,6 +25,7 @@
 #include "stockreports/exceptions/ui/screens.h"
 #include "stockreports/goods_ledger/ui/screens.h"
 #include "vouchers/ui/screens.h"
+#include "vouchers/ui/voucher_window.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +34,7 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    billprint::add_document_screens(screens);
     billprint::add_screens(screens, billprint::books_engine_parts());
     billprint::ui::add_designer_screens(screens);
     books::add_screens(screens);
@@ -50,6 +54,13 @@ void add_all_screens(dispatch::Screens& screens) {
     stock::add_screens(screens);
     stockreports::add_exception_screens(screens);
     vouchers::add_screens(screens);
+    // A receipt of other charges: a party debited for the charges that other accounts are credited with.
+    screens.add("FrmOthChRcpt", [](const dispatch::Opening& opening) {
+        vouchers::open_voucher_window(opening, {.nature = 5,
+                                                .debit = vouchers::SideAccounts::Parties,
+                                                .credit = vouchers::SideAccounts::Charges,
+                                                .print = billprint::print_other_receipt});
+    });
 }
 
 } // namespace

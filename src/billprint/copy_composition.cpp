@@ -176,6 +176,7 @@ void CopyComposition::find_body(PrintContext& context, const Document& document)
         bool operator()(const JobDocument&) const { return false; }
         bool operator()(const QuotationDocument&) const { return true; }
         bool operator()(const ReceiptDocument&) const { return true; }
+        bool operator()(const PartyBillsDocument& p) const { return !p.bills.empty(); }
     } const has_lines;
     switch (document.kind) {
     case Kind::Acknowledgement:

@@ -100,9 +100,28 @@ struct ReceiptDocument {
     std::vector<rows::Vouchar> lines;
 };
 
+/// A party's sale bill as its dues slip or acknowledgement lists it.
+struct PartyBill {
+    int order_no = 0;
+    QString bill_no;
+    QDate date;
+    QDate due_on; ///< not valid when the bill names no due date
+    int ledcode = 0;
+    Decimal total;
+    bool ticked = false; ///< an acknowledgement lists only the ticked bills
+};
+
+/// The bills of a party that a dues slip or an acknowledgement prints, with the slip's date and number.
+struct PartyBillsDocument {
+    int ledcode = 0;
+    QDate date;
+    int dsno = 0; ///< the dues slip's number; 0 on an acknowledgement
+    std::vector<PartyBill> bills;
+};
+
 /// The rows of one document to print, as its loader read them.
 using Rows = std::variant<SaleDocument, PurchaseDocument, ReturnDocument, OrderDocument, JobDocument,
-                          QuotationDocument, ReceiptDocument>;
+                          QuotationDocument, ReceiptDocument, PartyBillsDocument>;
 
 /// One document: its kind, its key and number, and its rows.
 struct Document {

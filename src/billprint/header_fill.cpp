@@ -80,6 +80,7 @@ private:
     const JobDocument* job() const { return std::get_if<JobDocument>(&document_.rows); }
     const QuotationDocument* quotation() const { return std::get_if<QuotationDocument>(&document_.rows); }
     const ReceiptDocument* receipt() const { return std::get_if<ReceiptDocument>(&document_.rows); }
+    const PartyBillsDocument* party_bills() const { return std::get_if<PartyBillsDocument>(&document_.rows); }
 
     QString narration(const char* type, int key) {
         return db_.value<QString>("SELECT narration FROM narration WHERE ent_type = ? AND s_no = ? LIMIT 1",
@@ -150,6 +151,8 @@ int Reader::party_code() const {
         return n->header.ledcode;
     if (const auto* o = order())
         return o->header.ledcode;
+    if (const auto* b = party_bills())
+        return b->ledcode;
     return 0;
 }
 
@@ -213,6 +216,10 @@ void Reader::number_and_dates() {
         date = q->header.date;
     } else if (const auto* r = receipt()) {
         date = r->lines.front().date;
+    } else if (const auto* b = party_bills(); b && kind() == Kind::DuesSlip) {
+        // An acknowledgement has no date of its own; a dues slip has its date and number.
+        date = b->date;
+        values.mdsno = QString::number(b->dsno);
     }
     if (!sale() && !purchase() && !note())
         values.mout_state = "N";
@@ -740,6 +747,7 @@ bool is_gst_document(const Document& document) {
         bool operator()(const OrderDocument&) const { return false; }
         bool operator()(const QuotationDocument&) const { return false; }
         bool operator()(const ReceiptDocument&) const { return false; }
+        bool operator()(const PartyBillsDocument&) const { return false; }
     } const gst;
     return std::visit(gst, document.rows);
 }

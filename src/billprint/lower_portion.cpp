@@ -532,6 +532,12 @@ QString lower_text(const PrintContext& context, const Row& row, Pass pass) {
         } else if (same_name(name, u"MHSN_SUMMARY")) {
             if (printing)
                 text = "HSN SUMMARY";
+        } else if (same_name(row.tbl_name.trimmed(), u"INF")) {
+            // A field of the company row, such as the firm's name above the signature.
+            const QString value = context.firm ? firm_value(*context.firm, name) : QString();
+            if (value.isEmpty() && (!printing || !is_yes(row.prn_w_blnk)))
+                return {};
+            text += value;
         } else if (!same_name(name, u"GR_PRN_LINE")) {
             const Field field = print_names().find(context, name);
             QString value;

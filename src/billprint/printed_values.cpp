@@ -5,6 +5,7 @@
 #include "billprint/other_units.h"
 #include "billprint/party_dues.h"
 #include "billprint/titles.h"
+#include "core/failure.h"
 #include "db/row.h"
 
 namespace billprint {
@@ -32,11 +33,11 @@ bool has_charges(Kind kind) {
 
 std::vector<RateRow> rate_rows(const RateTables& tables) {
     std::vector<RateRow> rows;
-    for (std::size_t n = 0; n < tables.dtax.size(); ++n)
-        rows.push_back({tables.dtax[n], n < tables.damt.size() ? tables.damt[n].taxable : Decimal(),
-                        n < tables.damt.size() ? tables.damt[n].first : Decimal(),
-                        n < tables.damt.size() ? tables.damt[n].second : Decimal(),
+    for (std::size_t n = 0; n < tables.dtax.size(); ++n) {
+        const RateTables::Taxes taxes = n < tables.damt.size() ? tables.damt[n] : RateTables::Taxes{};
+        rows.push_back({tables.dtax[n], taxes.taxable, taxes.first, taxes.second,
                         n < tables.dfamt.size() ? tables.dfamt[n] : Decimal()});
+    }
     return rows;
 }
 
@@ -198,6 +199,38 @@ void PrintedValues::final_values(PrintContext& context, const Document& document
 
 std::vector<HsnRow> PrintedValues::hsn_summary(PrintContext&, int order_no) {
     return read_hsn_summary(year_.db, order_no);
+}
+
+namespace {
+
+/// The rows of a body's document; a document loaded for another kind is a fault of its caller.
+template <class Rows>
+const Rows& rows_of(const Document& document) {
+    if (const auto* rows = std::get_if<Rows>(&document.rows))
+        return *rows;
+    throw Failure("The document does not hold the rows that its kind prints");
+}
+
+} // namespace
+
+void PrintedValues::othrcpt_middle(PrintContext& context, const Document& document) {
+    bodies_.other_receipt(context, rows_of<ReceiptDocument>(document));
+}
+
+void PrintedValues::quotation_middle(PrintContext& context, const Document& document) {
+    bodies_.quotation(context, rows_of<QuotationDocument>(document));
+}
+
+void PrintedValues::dues_slip_middle(PrintContext& context, const Document& document) {
+    bodies_.dues_slip(context, rows_of<PartyBillsDocument>(document));
+}
+
+void PrintedValues::ack_middle(PrintContext& context, const Document& document) {
+    bodies_.acknowledgement(context, rows_of<PartyBillsDocument>(document));
+}
+
+void PrintedValues::form22_prn(PrintContext& context, const Document& document) {
+    bodies_.form22(context, rows_of<SaleDocument>(document));
 }
 
 } // namespace billprint

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billprint/bill_values.h"
+#include "billprint/bodies.h"
 #include "billprint/final_values.h"
 #include "billprint/line_valuers.h"
 
@@ -11,12 +12,13 @@
 namespace billprint {
 
 /// The values of printed documents, read from the year's books: the line values, the titles, the totals,
-/// the quantities in other units, the HSN summary and the party's dues. What a document's lines need is
-/// read once for the document, the charge heads once for the print. The bodies of the documents without an
-/// item table are left to the class that prints those.
+/// the quantities in other units, the HSN summary, the party's dues and the bodies of the documents without
+/// an item table. What a document's lines need is read once for the document, the charge heads once for the
+/// print.
 class PrintedValues : public BillValues {
 public:
-    explicit PrintedValues(const Year& year) : year_(year), valuers_(year) {}
+    PrintedValues(const Year& year, Prompter& prompter)
+        : year_(year), valuers_(year), bodies_(year, prompter) {}
 
     void cal_sale_prn_value(PrintContext& context, const SaleDocument& sale, const rows::COrder1& line,
                             bool with_adjustment) override;
@@ -38,6 +40,11 @@ public:
     void back_dues_calc(PrintContext& context, int ledcode, std::optional<QDate> until) override;
     void final_values(PrintContext& context, const Document& document, int pass) override;
     std::vector<HsnRow> hsn_summary(PrintContext& context, int order_no) override;
+    void othrcpt_middle(PrintContext& context, const Document& document) override;
+    void quotation_middle(PrintContext& context, const Document& document) override;
+    void dues_slip_middle(PrintContext& context, const Document& document) override;
+    void ack_middle(PrintContext& context, const Document& document) override;
+    void form22_prn(PrintContext& context, const Document& document) override;
 
     /// The terms by which a document's totals are completed.
     FinalTerms final_terms(const PrintContext& context, const Document& document, int pass) const;
@@ -48,6 +55,7 @@ private:
 
     const Year& year_;
     LineValuers valuers_;
+    DocumentBodies bodies_;
     std::optional<QHash<int, QString>> head_names_; ///< the printed names of the charge heads, by account
     std::pair<char, int> charges_of_{' ', 0};
     std::vector<OtherCharge> charges_;

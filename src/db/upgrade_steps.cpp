@@ -27,7 +27,8 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
     switch (structure) {
     case Structure::company:
         return {seed_again(3, "0003_bill_formats", "company_seed/70_bill_formats.sql"),
-                seed_again(7, "0007_predefined_formats", "company_seed/75_predefined_formats.sql")};
+                seed_again(7, "0007_document_formats", "company_seed/71_document_formats.sql"),
+                seed_again(8, "0008_predefined_formats", "company_seed/75_predefined_formats.sql")};
     case Structure::master: return {};
     }
     return {};

@@ -44,6 +44,8 @@ const std::vector<MenuEntry>& menu_entries() {
         {masters, "&Rate Setting", "RATE_SETTING"},
         {masters, "G&odowns", "GODOWN_ENT"},
         {masters, "&Bill Series", "BILL_SER_ENT"},
+        {masters, "C&heque Mapping", "CHQ_PRN_SETUP"},
+        {masters, "Cheque &Format of Banks", "BNK_CHQF_ASS"},
 
         {transactions, "&Voucher", "VOUCHAR"},
         {transactions, "&Dated Vouchers", "SINGLE_VOUCHAR"},
@@ -56,6 +58,8 @@ const std::vector<MenuEntry>& menu_entries() {
         {transactions, "&Import from Tagged Company", "INV_IMPORT"},
         {transactions, "&Mailed Bills", "OTH_PARTY_WEBINV_IMPORT"},
         {transactions, "Prin&t Documents", "DOC_PRINT"},
+        {transactions, "&Quotation", "QUOTATION"},
+        {transactions, "&Other Charge from Party", "OTH_RCPT"},
 
         {accounts, "Account &Ledger", "ACLEDGER"},
         {accounts, "&GST Ledger", "GST_LEDGER"},
@@ -81,6 +85,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {outstanding, "Purchase Bills by D&ue Date", "DUES_DATE_RPT"},
         {outstanding, "&Advances", "ADV_RPT"},
         {outstanding, "&Interest Calculation", "INTR_CALC"},
+        {outstanding, "Party's Bi&lls", "frmpartybills"},
 
         {stock, "&Stock Statement", "STOCK_REPORT"},
         {stock, "Stock Tria&l", "STOCK_TRIAL"},

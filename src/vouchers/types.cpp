@@ -53,6 +53,11 @@ db::Where side_condition(SideAccounts accounts) {
         return in({group::direct_expenses, group::indirect_expenses, group::manufacturing_expenses,
                    group::suppliers, group::customers});
     case Incomes: return in({group::income, group::suppliers, group::customers});
+    case Parties: return in({group::suppliers, group::customers});
+    case Charges:
+        return db::Where{}.add("TRIM(org_group) NOT IN (?)",
+                               {db::list(QStringList{group::cash, group::bank, group::bank_overdraft,
+                                                     group::suppliers, group::customers})});
     case Every: break;
     }
     return {};

@@ -14,6 +14,8 @@ enum class SideAccounts {
     AllButCashAndBank,
     Expenses, ///< the expense accounts, suppliers and customers
     Incomes,  ///< the income accounts, suppliers and customers
+    Parties,  ///< the customers and suppliers
+    Charges,  ///< every account that is neither cash, bank nor a party
 };
 
 /// A type of voucher: how its lines are stored, and which accounts each side offers.

@@ -382,7 +382,9 @@ TEST_F(DesignerStore, AssignmentsReadAndSaveByTheRulesOfTheirSteps) {
     db.exec("INSERT INTO bil_form (fld_name, prn_order, descr) VALUES ('GST_SALE_ST', 0, 'GST Invoice'), "
             "('PURCHASE', 2, 'Gone Format'), ('STK_RCPT', 2, 'GST Invoice')");
     AssignmentChoices choices = read_assignments(db);
-    EXPECT_THAT(choices.formats, ::testing::ElementsAre("GST Credit Note", "GST Invoice"));
+    EXPECT_THAT(choices.formats,
+                ::testing::ElementsAre("Dues Slip", "Form 22", "GST Credit Note", "GST Invoice",
+                                       "Other Charge Receipt", "Quotation", "Sale Acknowledgement"));
     EXPECT_EQ((choices.assigned[{"TAXINV", 1}]), "GST Invoice");
     EXPECT_EQ((choices.assigned[{"PURCHASE", 1}]), "Gone Format");
     EXPECT_EQ((choices.assigned[{"SRETCN", 2}]), "");

@@ -10,7 +10,13 @@ namespace billprint {
 namespace {
 
 struct DesignerWindow : WindowTest {
-    DesignerWindow() { ui::add_designer_screens(screens); }
+    DesignerWindow() {
+        ui::add_designer_screens(screens);
+        // The lists start with the two ready-made invoices alone.
+        company.db().exec(
+            "DELETE FROM bil_form WHERE for_name IN ('Dues Slip', 'Form 22', 'Other Charge Receipt', "
+            "'Quotation', 'Sale Acknowledgement')");
+    }
 
     int rows_of(const QString& name) {
         return company.db().value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = ?", {name});

@@ -52,6 +52,15 @@ TEST_F(Lower, RowTextsOfValuesNumbersAndCaptions) {
     EXPECT_EQ(lower_text(context, lower_row(1, "", ""), Pass::Print), "");
     EXPECT_EQ(lower_text(context, lower_row(1, "SIGN_ROW", "x"), Pass::Print), "SIGNATURE");
     EXPECT_EQ(lower_text(context, lower_row(1, "SIGN_ROW", "x"), Pass::Measure), "x");
+
+    // A field of the company row prints the firm's own column.
+    rows::Compinfo firm;
+    firm.prn_cname = "Dunmarrow Pharma";
+    context.firm = &firm;
+    auto of_firm = lower_row(1, "PRN_CNAME", "For,");
+    of_firm.tbl_name = "INF";
+    of_firm.trail_spc = 1;
+    EXPECT_EQ(lower_text(context, of_firm, Pass::Print), "For, Dunmarrow Pharma");
 }
 
 TEST_F(Lower, LinesAlignAndLineZeroNeverPrints) {

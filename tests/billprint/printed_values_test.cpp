@@ -8,19 +8,9 @@
 namespace billprint {
 namespace {
 
-/// The printed values, with the bodies that other documents print left empty.
-struct Values : PrintedValues {
-    using PrintedValues::PrintedValues;
-    void othrcpt_middle(PrintContext&, const Document&) override {}
-    void quotation_middle(PrintContext&, const Document&) override {}
-    void dues_slip_middle(PrintContext&, const Document&) override {}
-    void ack_middle(PrintContext&, const Document&) override {}
-    void form22_prn(PrintContext&, const Document&) override {}
-};
-
 struct PrintedValuesTest : fixtures::EngineTest {
     int asha = books.customer("Asha Medicals");
-    Values printed{year};
+    PrintedValues printed{year, prompter};
     PrintContext context;
 };
 
@@ -59,6 +49,23 @@ TEST_F(PrintedValuesTest, TotalsOfEachPassWithTheDocumentsCharges) {
     context.frame.mno_of_loop = 2;
     printed.final_values(context, document, 2);
     EXPECT_EQ(context.together.two_doc_amt, 230);
+}
+
+TEST_F(PrintedValuesTest, EachRateKeepsItsTaxableValueAndBothTaxes) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 1, "100.00").save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.frame.mgst_bill = true;
+    context.rates.dtax = {Decimal(5), Decimal(12)};
+    context.rates.damt = {{100, Decimal("2.50"), Decimal("2.50")}, {200, 12, 12}};
+    context.rates.dfamt = {105, 224};
+    printed.final_values(context, document, 2);
+    ASSERT_EQ(context.rates.damt.size(), 2u);
+    EXPECT_EQ(context.rates.damt[0].taxable, 100);
+    EXPECT_EQ(context.rates.damt[0].first, Decimal("2.50"));
+    EXPECT_EQ(context.rates.damt[0].second, Decimal("2.50"));
+    EXPECT_EQ(context.rates.damt[1].taxable, 200);
+    EXPECT_EQ(context.rates.damt[1].second, 12);
+    EXPECT_EQ(context.rates.dfamt[1], 224);
 }
 
 TEST_F(PrintedValuesTest, MrpTotalsCountEachLineOnceACopy) {

@@ -56,9 +56,9 @@ const Write writes[] = {
     {"EditedCompany", "COMP_ENT", "Alt+E Y Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
     {"DeletedCompany", "COMP_ENT", "Alt+E Y Enter", "Ctrl+T",
      "FROM DUAL WHERE 'YOGI' NOT IN (SELECT item_name FROM product1)"},
-    {"SavedFormat", "BILL_FORMAT", "Alt+E Enter", "Alt+S",
+    {"SavedFormat", "BILL_FORMAT", "Alt+E Down Down Enter", "Alt+S",
      "FROM bil_form WHERE for_name = 'GST Credit Note' AND fld_name = 'MDOCTOR'"},
-    {"GstCopyOfFormat", "BILL_FORMAT", "Alt+E Enter", "Ctrl+G",
+    {"GstCopyOfFormat", "BILL_FORMAT", "Alt+E Down Down Enter", "Ctrl+G",
      "FROM bil_form WHERE for_name = 'G_GST Credit Note'"},
     {"NewItem", "PRODUCT_ENTRY", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
     {"EditedItem", "PRODUCT_ENTRY", "Alt+E Z Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
@@ -99,6 +99,15 @@ const Write writes[] = {
      "FROM c_order3 WHERE rec_type = 'S' AND quantity = 3 AND p_rec_no > 0"},
     {"ExpiredWrittenOff", "EXP_RPT", "9 9 9 Enter Enter Down Space", "Alt+S",
      "FROM return1 WHERE salepur = 'G'"},
+    {"NewQuotation", "QUOTATION", "Q Enter R", "Alt+S", "FROM quotation WHERE party = 'R'"},
+    {"DeletedQuotation", "QUOTATION", "Alt+L Enter", "Alt+D",
+     "FROM DUAL WHERE 'OLD' NOT IN (SELECT party FROM quotation)"},
+    {"ChequeFormat", "CHQ_PRN_SETUP", "S Enter 5 Enter", "Alt+S",
+     "FROM chqformat WHERE f_name = 'S' AND f_left = 5"},
+    {"DeletedChequeFormat", "CHQ_PRN_SETUP", "O L D Enter", "Alt+D",
+     "FROM DUAL WHERE 'OLD' NOT IN (SELECT f_name FROM chqformat)"},
+    {"BankChequeFormat", "BNK_CHQF_ASS", "Down", "Alt+S",
+     "FROM chq_bank JOIN led_dbf ON ledcode = bank_code"},
 };
 
 struct FailedSave : WindowTest {
@@ -132,6 +141,9 @@ struct FailedSave : WindowTest {
             "draft",
             {{"date", "20250601"}, {"paid_to", payee}, {"paid_by", 1}, {"amount", 7}, {"cash_bank", 'C'}},
             "d_rec_no = ?", {paid});
+        books.bank("SBI");
+        books.insert("quotation", {{"party", "OLD"}, {"date", "20250601"}});
+        books.insert("chqformat", {{"f_name", "OLD"}, {"fld_name", "CHQ_DATE"}});
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);

@@ -1,7 +1,16 @@
+#include "db/connection.h"
+#include "db/transaction.h"
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 namespace {
+
+/// Answers the print question: drawn pages or text, in preview.
+void preview_as(Tour& tour, int output) {
+    tour.find<ui::ChoiceField>("cmbOutput").set_value(output);
+    tour.find<ui::CheckField>("chkPreview").setChecked(true);
+    tour.click("cmdPrint");
+}
 
 struct BillprintTour : Tour {};
 
@@ -10,7 +19,7 @@ TEST_F(BillprintTour, Designer) {
     shot("billprint-designer-start");
     press("Alt+E");
     shot("billprint-designer-list");
-    press("Down Return");
+    press("Down Down Down Return");
     shot("billprint-designer-upper");
     for (const char* page : {"middle", "lower", "others", "header", "other2", "page-header", "lines"}) {
         press("Ctrl+PgDown");
@@ -51,6 +60,93 @@ TEST_F(PrintTour, SaleBill) {
 TEST_F(PrintTour, CreditNote) {
     open("DOC_PRINT");
     preview(4, 1, "billprint-credit-note-pages");
+}
+
+TEST_F(BillprintTour, PartyBills) {
+    const QString customer =
+        session.db()
+            .value<QString>("SELECT l.ledname FROM c_order JOIN led_dbf l USING (ledcode) "
+                            "WHERE TRIM(l.org_group) = '32' GROUP BY l.ledcode, l.ledname "
+                            "ORDER BY COUNT(*) DESC LIMIT 1")
+            .toUpper();
+    session.open_window("frmpartybills");
+    shot("billprint-party-bills-new");
+    type(customer);
+    press("Enter Enter Enter");
+    shot("billprint-party-bills");
+    press("Alt+D", [&] { preview_as(*this, 2); });
+    shot("billprint-dues-slip-page");
+    press("Esc");
+    press("Alt+A", [&] { preview_as(*this, 1); });
+    shot("billprint-acknowledgement-text");
+    press("Esc");
+}
+
+TEST_F(BillprintTour, Quotation) {
+    const db::Transaction undone(session.db());
+    open("QUOTATION");
+    type(
+        "Q/101\nRavi Kumar\nShyam Kumar\n9876543210\n\n\nthe Temple\nMotihari\n\n12\nStation Road\n\nRampur\n\n\n"
+        "Rampur\n845401\n");
+    type("Splendor Plus, Black\n1\n72500\nHelmet\n2\n750\nRegistration and Insurance\n\n6850\n");
+    shot("billprint-quotation");
+    press("Ctrl+P", [&] { preview_as(*this, 2); });
+    shot("billprint-quotation-page");
+    press("Esc");
+}
+
+TEST_F(BillprintTour, ChequeMapping) {
+    const db::Transaction undone(session.db());
+    // A bank's leaf as a user maps it, in millimetres.
+    session.db().exec(
+        "INSERT INTO chqformat (f_name, fld_name, f_left, f_top, f_width, f_style, font_name, prefix, suffix, "
+        "fld_desc) VALUES "
+        "('SBI LEAF', 'CHQ_DATE', 152, 8, 40, 1, 'Courier New,12,B', '', '', ''), "
+        "('SBI LEAF', 'CHQ_CROSS', 10, 12, 0, 0, '', '', '', ''), "
+        "('SBI LEAF', 'CHQ_PAYEE', 22, 21, 130, 0, 'Arial,11,B', '', '', ''), "
+        "('SBI LEAF', 'CHQ_AMOUNT', 158, 35, 0, 0, 'Arial,12,B', '**', '/-', ''), "
+        "('SBI LEAF', 'CHQ_LINE1', 32, 29, 118, 0, 'Arial,10', '', '', ''), "
+        "('SBI LEAF', 'CHQ_LINE2', 10, 37, 0, 0, '', '', '', ''), "
+        "('SBI LEAF', 'CHQ_COMPANY', 138, 55, 0, 0, 'Arial,9,B', '', '', 'For SAHYADRI MEDICO DISTRIBUTORS'), "
+        "('SBI LEAF', 'CHQ_SIGN1', 140, 72, 0, 0, '', '', '', 'Partner'), "
+        "('SBI LEAF', 'CHQ_SIGN2', 0, 0, 0, 0, '', '', '', 'Partner'), "
+        "('SBI LEAF', 'CHQ_SIZE', 0, 92.9, 203, 0, '', '', '', '')");
+    open("CHQ_PRN_SETUP");
+    shot("billprint-cheque-mapping-new");
+    type("SBI LEAF\n");
+    shot("billprint-cheque-mapping");
+    press("Alt+M");
+    shot("billprint-cheque-sample");
+    press("Esc");
+}
+
+TEST_F(BillprintTour, ChequeBanks) {
+    const db::Transaction undone(session.db());
+    session.db().exec("INSERT INTO chqformat (f_name, fld_name) VALUES ('SBI LEAF', 'CHQ_PAYEE')");
+    const int bank =
+        session.db().value<int>("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '11' ORDER BY ledcode");
+    session.db().exec("INSERT INTO chq_bank (bank_code, f_name) VALUES (?, 'SBI LEAF')", {bank});
+    open("BNK_CHQF_ASS");
+    shot("billprint-cheque-banks");
+}
+
+TEST_F(BillprintTour, OtherChargeReceipt) {
+    open("OTH_RCPT");
+    shot("billprint-other-charge-receipt");
+    press("Esc");
+    const db::Transaction undone(session.db());
+    const int party = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '32' AND hidden <> 'Y' ORDER BY ledcode LIMIT 1");
+    const int charge =
+        session.db().value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'LABOUR CHARGES'");
+    const int vno = session.db().value<int>("SELECT COALESCE(MAX(vno), 0) + 1 FROM vouchar");
+    session.db().exec("INSERT INTO vouchar (vno, date, nature, cr_dr, ledcode, amount, ref) VALUES "
+                      "(?, '20260410', 5, 'D', ?, 850, 'OC/7'), (?, '20260410', 5, 'C', ?, 850, 'OC/7')",
+                      {vno, party, vno, charge});
+    session.open_window("FrmOthChRcpt", vno);
+    press("Ctrl+P", [&] { preview_as(*this, 2); });
+    shot("billprint-other-charge-receipt-page");
+    press("Esc");
 }
 
 } // namespace

@@ -16,6 +16,13 @@ bool chq_print(Session& session, const QString& format_name, const Cheque& chequ
         session.prompter().message("Cheque Format Not Found!", Icon::stop, "Attention");
         return false;
     }
+    chq_print(session, format, cheque, over);
+    return true;
+}
+
+void chq_print(Session& session, const std::vector<rows::Chqformat>& format, const Cheque& cheque,
+               QWidget* over) {
+    const Year year = session.year();
     const Settings& settings = session.settings();
     platform::Font report;
     if (!settings.rpt_fnt_nm().trimmed().isEmpty())
@@ -27,7 +34,6 @@ bool chq_print(Session& session, const QString& format_name, const Cheque& chequ
     trimmed.payee = cheque.payee.trimmed();
     compose_cheque(canvas, format, trimmed, report);
     ui::preview_pages(session, std::move(canvas), over);
-    return true;
 }
 
 } // namespace billprint

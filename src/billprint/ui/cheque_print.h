@@ -11,4 +11,8 @@ namespace billprint {
 /// so, when the format has no rows.
 bool chq_print(Session& session, const QString& format_name, const Cheque& cheque, QWidget* over);
 
+/// The same in a format's rows as given, such as those of a format being mapped.
+void chq_print(Session& session, const std::vector<rows::Chqformat>& format, const Cheque& cheque,
+               QWidget* over);
+
 } // namespace billprint

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/decimal.h"
+#include "session/year.h"
+
+#include <QDate>
+
+#include <vector>
+
+namespace billprint {
+
+/// A party's sale bill as the list of its bills shows it.
+struct PartyBillLine {
+    int order_no = 0;
+    QString bill_no;
+    QDate date;
+    QDate due_on;   ///< the bill's own due date; not valid when it names none
+    QDate due_date; ///< the same, or its date plus the party's credit days
+    QString cases;  ///< the number of cases of its dispatch
+    Decimal total;
+    Decimal open; ///< what the party's credits leave of it, first in, first out
+    QString sale_type;
+};
+
+/// The party's sale bills of the year's side between two dates, cancelled ones left out, in the order of
+/// their dates, each with what of it is still open.
+std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, QDate to);
+
+} // namespace billprint

@@ -1,0 +1,157 @@
+#include "billprint/document_printer.h"
+#include "billprint/engine_fixture.h"
+#include "billprint/loaders.h"
+#include "billprint/print_run.h"
+
+#include <gmock/gmock.h>
+
+namespace billprint {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+/// A company with its ready-made formats, printing through the whole engine into a text file.
+struct DocumentFormats : ::testing::Test {
+    TestCompany company;
+    samples::Books books{company.db()};
+    ScriptedPrompter prompter;
+    fixtures::RecordingOutputs outputs;
+    bool named = name_firm(company);
+    Year year = company.year();
+    DocumentPrinter printer{year, prompter};
+    BillPrint engine{{year, company.master(), prompter, outputs, printer.values(), printer.composer(),
+                      "/dev/usb/lp0", 10, "DESK1", 7}};
+    int asha = books.customer("Asha Medicals", {{"address1", "MG Road"}, {"cr_days", 15}});
+
+    static bool name_firm(TestCompany& company) {
+        company.db().exec("UPDATE compinfo SET prn_cname = 'Dunmarrow Pharma', cadd1 = 'Station Road'");
+        return true;
+    }
+
+    /// The text lines of the document, trimmed, the empty ones left out.
+    std::vector<std::string> print(const Document& document) {
+        print_documents(engine, prompter, {document}, {.type = PrintType::TextFile});
+        EXPECT_EQ(outputs.saved.size(), 1u);
+        std::vector<std::string> lines;
+        if (!outputs.saved.empty())
+            for (const auto& line : outputs.saved.back().lines)
+                if (!line.text().trimmed().isEmpty())
+                    lines.push_back(line.text().trimmed().toStdString());
+        return lines;
+    }
+};
+
+TEST_F(DocumentFormats, AQuotationPrintsItsLinesTotalAndComments) {
+    const int id = books.insert("quotation", {{"party", "Ravi Kumar"},
+                                              {"ref_no", "Q/7"},
+                                              {"date", "20250410"},
+                                              {"cmnt1", "Splendor Plus"},
+                                              {"qnt1", 1},
+                                              {"price1", Decimal("72500")},
+                                              {"cmnt2", "Helmet"},
+                                              {"qnt2", 2},
+                                              {"price2", Decimal("750")},
+                                              {"qcmnt1", "Prices hold for 15 days."}});
+    const auto lines = print(load_document(year, Kind::Quotation, id));
+    EXPECT_THAT(lines, Contains("QUOTATION"));
+    EXPECT_THAT(lines, Contains(HasSubstr("Ravi Kumar")));
+    EXPECT_THAT(lines, Contains(HasSubstr("Q/7")));
+    EXPECT_THAT(lines, Contains(HasSubstr("1 Splendor Plus")));
+    EXPECT_THAT(lines, Contains(HasSubstr("2 Helmet")));
+    // 72,500 and two helmets at 750.
+    EXPECT_THAT(lines, Contains(HasSubstr("74,000.00")));
+    EXPECT_THAT(lines, Contains(HasSubstr("Rs.SEVENTY FOUR THOUSAND")));
+    EXPECT_THAT(lines, Contains("Prices hold for 15 days."));
+}
+
+TEST_F(DocumentFormats, ADuesSlipEndsAtWhatIsStillOwed) {
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    books.insert(
+        "rct_det",
+        {{"vrec_type", "R"}, {"sorc_type", "S"}, {"sorc_rec", bill.key}, {"amount", Decimal("120.00")}});
+    PartyBillsDocument slip{asha, QDate(2025, 5, 10), 3, {}};
+    slip.bills.push_back({bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    const auto lines = print({Kind::DuesSlip, asha, "3", Source::Saved, slip});
+    EXPECT_THAT(lines, Contains("DUES SLIP"));
+    EXPECT_THAT(lines, Contains(HasSubstr("Slip No. : 3")));
+    EXPECT_THAT(lines, Contains(HasSubstr("Asha Medicals")));
+    // Fifteen credit days from 1 April; the sale of 500.00 less the return's 120.00.
+    EXPECT_THAT(lines, Contains(HasSubstr("A/1            01/04/25 16/04/2025")));
+    EXPECT_THAT(lines, Contains(HasSubstr("380.00")));
+    EXPECT_THAT(lines, Contains(HasSubstr("Rs.THREE HUNDRED EIGHTY")));
+}
+
+TEST_F(DocumentFormats, AnAcknowledgementTotalsItsTickedBills) {
+    const auto first = books.sale(asha, "2025-04-01").line("Zinc", 1, "100.00").set("bill_no", "A/1").save();
+    const auto second = books.sale(asha, "2025-04-02").line("Zinc", 2, "100.00").set("bill_no", "A/2").save();
+    PartyBillsDocument bills{asha, {}, 0, {}};
+    bills.bills.push_back({first.key, "A/1", QDate(2025, 4, 1), {}, asha, first.total, true});
+    bills.bills.push_back({second.key, "A/2", QDate(2025, 4, 2), {}, asha, second.total, false});
+    const auto lines = print({Kind::Acknowledgement, asha, {}, Source::Saved, bills});
+    EXPECT_THAT(lines, Contains("ACKNOWLEDGEMENT"));
+    EXPECT_THAT(lines,
+                Contains("A/1" + std::string(13, ' ') + "01/04/2025" + std::string(19, ' ') + "100.00"));
+    EXPECT_THAT(lines, ::testing::Not(Contains(HasSubstr("A/2"))));
+    EXPECT_THAT(lines, Contains(HasSubstr("Rs.ONE HUNDRED")));
+}
+
+TEST_F(DocumentFormats, AReceiptOfOtherChargesNamesWhatItIsFor) {
+    const int freight = books.expense("Freight Inward");
+    const auto saved = books.voucher("2025-04-15", samples::Nature::Receipt)
+                           .debit(asha, "250.00")
+                           .credit(freight, "250.00")
+                           .save();
+    const auto lines = print(load_document(year, Kind::OtherReceipt, saved.key));
+    EXPECT_THAT(lines, Contains("RECEIPT"));
+    EXPECT_THAT(lines, Contains(HasSubstr("Received from Asha Medicals")));
+    EXPECT_THAT(lines, Contains(HasSubstr("1 Freight Inward")));
+    EXPECT_THAT(lines, Contains(HasSubstr("Rs.TWO HUNDRED FIFTY")));
+}
+
+TEST_F(DocumentFormats, Form22OfAVehicleSale) {
+    const auto sale = books.sale(asha, "2025-04-01")
+                          .line("Hero Splendor", 1, "70000.00")
+                          .set("bill_no", "V/9")
+                          .set("sale_type", "V")
+                          .save();
+    const auto lines = print(load_document(year, Kind::Form22, sale.key, "V/9"));
+    EXPECT_THAT(lines, Contains("FORM 22"));
+    EXPECT_THAT(lines, Contains(HasSubstr("Bill No. : V/9")));
+    EXPECT_THAT(lines, Contains(QString("Brand name of the vehicle").leftJustified(45).toStdString() +
+                                ":-Hero Splendor"));
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DocumentFormats, EachDocumentIsDrawnOnPagesAndWrittenToWord) {
+    const int freight = books.expense("Freight Inward");
+    const auto receipt = books.voucher("2025-04-15", samples::Nature::Receipt)
+                             .debit(asha, "250.00")
+                             .credit(freight, "250.00")
+                             .save();
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    const int quotation =
+        books.insert("quotation", {{"party", "Ravi Kumar"}, {"cmnt1", "Helmet"}, {"price1", 750}});
+    PartyBillsDocument bills{asha, QDate(2025, 5, 10), 3, {}};
+    bills.bills.push_back({bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    const std::vector<Document> documents{load_document(year, Kind::OtherReceipt, receipt.key),
+                                          load_document(year, Kind::Quotation, quotation),
+                                          {Kind::DuesSlip, asha, "3", Source::Saved, bills},
+                                          {Kind::Acknowledgement, asha, {}, Source::Saved, bills},
+                                          load_document(year, Kind::Form22, bill.key, "A/1")};
+    for (const auto& document : documents) {
+        outputs.pages_saved.clear();
+        print_documents(engine, prompter, {document}, {.type = PrintType::Pdf});
+        EXPECT_EQ(outputs.pages_saved.size(), 1u) << static_cast<char>(document.kind);
+        print_documents(engine, prompter, {document}, {.type = PrintType::Word});
+        EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+    }
+}
+
+} // namespace
+} // namespace billprint
