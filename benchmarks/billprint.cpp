@@ -61,6 +61,22 @@ const bench::Case open_bills{
         run.measure([&] { check_outstanding(run.db(), customer, 30); });
     }};
 
+/// Answers nothing: a print that asks has gone wrong.
+class SilentUser : public Prompter {
+public:
+    Answer show(const Message& message) override {
+        throw std::logic_error("the print said: " + message.text.toStdString());
+    }
+    std::optional<QString> input(const Input&) override { return std::nullopt; }
+    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
+    std::optional<int> pick(const QStringList&, int) override { return 0; }
+    void notice(const QString&) override {}
+    QString wait_for_key(const QString&) override { return {}; }
+    void progress(const QString&, qint64, qint64) override {}
+    void clear_notice() override {}
+    void shellexec(const QString&) override {}
+};
+
 const bench::Case bills_window{"the party's bills of the busiest customer, with what is open of each",
                                {.times_r = 0.05},
                                [](bench::Run& run) {
@@ -69,20 +85,6 @@ const bench::Case bills_window{"the party's bills of the busiest customer, with 
                                    const auto period = year.settings.period();
                                    run.measure([&] { party_bills(year, customer, period.from, period.to); });
                                }};
-
-/// Answers no box; the bodies of text output ask none.
-class NoUser : public Prompter {
-public:
-    Answer show(const Message&) override { return Answer::ok; }
-    std::optional<QString> input(const Input&) override { return std::nullopt; }
-    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
-    std::optional<int> pick(const QStringList&, int) override { return std::nullopt; }
-    void notice(const QString&) override {}
-    QString wait_for_key(const QString&) override { return {}; }
-    void progress(const QString&, qint64, qint64) override {}
-    void clear_notice() override {}
-    void shellexec(const QString&) override {}
-};
 
 format::Row slip_column(const char* name, int order, int width, const char* picture = "") {
     format::Row row;
@@ -107,7 +109,7 @@ const bench::Case dues_slip{
             if (slip.bills.size() < 50)
                 slip.bills.push_back(
                     {bill.order_no, bill.bill_no, bill.date, bill.due_on, customer, bill.total, true});
-        NoUser user;
+        SilentUser user;
         DocumentBodies bodies(year, user);
         run.measure([&] {
             PrintContext context;
@@ -156,22 +158,6 @@ const bench::Case assignment_save{
         run.measure([&] { designer::save_assignments(run.db(), choices.assigned); });
     }};
 
-/// The values of the books; the sale bills printed here have no bodies of their own.
-class SaleValues : public PrintedValues {
-public:
-    using PrintedValues::PrintedValues;
-    void othrcpt_middle(PrintContext&, const Document&) override { no_body(); }
-    void quotation_middle(PrintContext&, const Document&) override { no_body(); }
-    void dues_slip_middle(PrintContext&, const Document&) override { no_body(); }
-    void ack_middle(PrintContext&, const Document&) override { no_body(); }
-    void form22_prn(PrintContext&, const Document&) override { no_body(); }
-
-private:
-    [[noreturn]] static void no_body() {
-        throw std::logic_error("a sale bill asked for another document's body");
-    }
-};
-
 /// Takes every output without keeping it, and counts the text lines and pages that reached it.
 struct CountingOutputs : Outputs {
     std::size_t lines = 0, pages = 0;
@@ -196,22 +182,6 @@ struct CountingOutputs : Outputs {
     QString save_word(const platform::WordDocument&, const QString& stem) override { return stem; }
 };
 
-/// Answers nothing: a print that asks has gone wrong.
-class SilentUser : public Prompter {
-public:
-    Answer show(const Message& message) override {
-        throw std::logic_error("the print said: " + message.text.toStdString());
-    }
-    std::optional<QString> input(const Input&) override { return std::nullopt; }
-    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
-    std::optional<int> pick(const QStringList&, int) override { return 0; }
-    void notice(const QString&) override {}
-    QString wait_for_key(const QString&) override { return {}; }
-    void progress(const QString&, qint64, qint64) override {}
-    void clear_notice() override {}
-    void shellexec(const QString&) override {}
-};
-
 /// Prints sale bills of the busy year in the ready-made format, through the engine as the print window does.
 struct SalePrint {
     explicit SalePrint(bench::Run& run) : year(run.year()), master(run.server(), bench::base_name) {}
@@ -220,7 +190,7 @@ struct SalePrint {
     void print(const std::vector<Document>& documents, PrintType type) {
         CountingOutputs outputs;
         SilentUser user;
-        SaleValues values(year);
+        PrintedValues values(year, user);
         DocumentComposer composer(year, values, user);
         BillPrint engine({year, master, user, outputs, values, composer, "/dev/null", 10, "BENCH", 1});
         print_documents(

@@ -13,16 +13,6 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-/// The values of the books, for documents that all have an item table.
-struct BooksValues : PrintedValues {
-    using PrintedValues::PrintedValues;
-    void othrcpt_middle(PrintContext&, const Document&) override {}
-    void quotation_middle(PrintContext&, const Document&) override {}
-    void dues_slip_middle(PrintContext&, const Document&) override {}
-    void ack_middle(PrintContext&, const Document&) override {}
-    void form22_prn(PrintContext&, const Document&) override {}
-};
-
 /// Keeps the drawn pages that the engine saves.
 struct KeepingOutputs : fixtures::RecordingOutputs {
     std::vector<platform::Canvas> canvases;
@@ -45,7 +35,7 @@ struct WholeBill : ::testing::Test {
     ScriptedPrompter prompter;
     KeepingOutputs outputs;
     Year year = company.year();
-    BooksValues values{year};
+    PrintedValues values{year, prompter};
     DocumentComposer composer{year, values, prompter};
     BillPrint engine{
         {year, company.master(), prompter, outputs, values, composer, "/dev/null", 10, "DESK1", 7}};
