@@ -191,8 +191,12 @@ TEST_F(DesignerStore, AFailedSaveWritesNothingAndKeepsTheWorkRowsAndTheirKeys) {
 }
 
 TEST_F(DesignerStore, AReadyMadeFormatStartsWithoutKeysAndWithItsSavedTwinsSettings) {
+    // Every format that comes with a company is also a ready-made one; the quotation's is of its own type.
     EXPECT_THAT(format_names(db, Source::Predefined, FormatType::Bill),
-                ::testing::ElementsAre("GST Credit Note", "GST Invoice"));
+                ::testing::ElementsAre("Dues Slip", "Form 22", "GST Credit Note", "GST Invoice",
+                                       "Other Charge Receipt", "Sale Acknowledgement"));
+    EXPECT_THAT(format_names(db, Source::Predefined, FormatType::Quotation),
+                ::testing::ElementsAre("Quotation"));
     EXPECT_THAT(format_names(db, Source::Predefined, FormatType::JobCard),
                 ::testing::ElementsAre("JOB CARD"));
     Design design = load("GST Invoice", Source::Predefined);

@@ -3,7 +3,8 @@
 
 INSERT INTO definedformat (bcolor, below_fld, blank_line, bold, calc_eff, char_aft, char_bef, chk_fld, descr, dos_font, fcolor, fld_name, fld_type, fld_type1, font_name, font_size, for_name, format_fld, gwid, last_spc, lead_spc, line_after, line_bef, n_pr_w_oth, notprnself, `portion`, print_it, print_zero, prn_alws, prn_order, prn_w_blnk, prog_type, pwfoth, rec_type, rotate, sideprint, spc_to_use, sub_align, sub_order, sub_tl_bld, sub_total, tbl_name, text_2_prn, text_align, text_wid, trail_spc, txt_al_cd, underline, xcord, ycord)
 SELECT bcolor, below_fld, blank_line, bold, calc_eff, char_aft, char_bef, chk_fld, descr, dos_font, fcolor, fld_name, fld_type, fld_type1, font_name, font_size, for_name, format_fld, gwid, last_spc, lead_spc, line_after, line_bef, n_pr_w_oth, notprnself, `portion`, print_it, print_zero, prn_alws, prn_order, prn_w_blnk, prog_type, pwfoth, rec_type, rotate, sideprint, spc_to_use, sub_align, sub_order, sub_tl_bld, sub_total, tbl_name, text_2_prn, text_align, text_wid, trail_spc, txt_al_cd, underline, xcord, ycord FROM bil_form
-WHERE for_name IN ('GST Invoice', 'GST Credit Note')
+WHERE for_name IN ('GST Invoice', 'GST Credit Note', 'Sale Acknowledgement', 'Dues Slip', 'Quotation',
+                   'Other Charge Receipt', 'Form 22')
   AND (`portion` IN ('U', 'H', 'V', 'L') OR (`portion` = 'M' AND fld_type = '1'))
   AND NOT EXISTS (SELECT 1 FROM definedformat WHERE definedformat.for_name = bil_form.for_name)
 ORDER BY fld_id;
