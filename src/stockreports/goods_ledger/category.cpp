@@ -5,6 +5,7 @@
 #include "stockreports/goods_ledger/sources.h"
 
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 
 namespace goods_ledger {
@@ -12,20 +13,20 @@ namespace {
 
 /// A billed purchase or sale line of a category's item, with its party, maker and doctor.
 struct CategoryLine {
-    int number = 0, key = 0, item_code = 0, boxsize = 0, s_no = 0;
+    int number = 0, key = 0, item_code = 0, boxsize = 0;
     std::optional<int> ledcode;
     int header_ledcode = 0;
     QString ledname, address1, city_name, dlno, narration, doc_name, item_name, company, mfg_name;
     QString doc_no, free, deal, batch, exp_dt, casesize, casesize3;
     QDate date;
     char status = ' ', kind = ' ', not_ef_stk = ' ';
-    Decimal quantity, flat_rate, price, discount, mrp, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt,
-        cst_amt, igst_amt;
+    Decimal quantity, flat_rate, price, discount, mrp, prd_amt, disc_per_amt, scm_amt, cst_amt,
+        taxes_less_discount;
 };
-DB_ROW(CategoryLine, number, key, item_code, boxsize, s_no, ledcode, header_ledcode, ledname, address1,
-       city_name, dlno, narration, doc_name, item_name, company, mfg_name, doc_no, free, deal, batch, exp_dt,
-       casesize, casesize3, date, status, kind, not_ef_stk, quantity, flat_rate, price, discount, mrp,
-       prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt)
+DB_ROW(CategoryLine, number, key, item_code, boxsize, ledcode, header_ledcode, ledname, address1, city_name,
+       dlno, narration, doc_name, item_name, company, mfg_name, doc_no, free, deal, batch, exp_dt, casesize,
+       casesize3, date, status, kind, not_ef_stk, quantity, flat_rate, price, discount, mrp, prd_amt,
+       disc_per_amt, scm_amt, cst_amt, taxes_less_discount)
 
 /// A sale line's draws summed, with the batch of the first that has one.
 struct SaleDraws {
@@ -56,26 +57,30 @@ Movement category_row(const CategoryLine& line) {
     return row;
 }
 
-/// Rows read in whatever order the server finds cheapest, handed on in the order of their line keys. A server
-/// that sorted the wide rows of a large category itself would spend most of the report's time on it.
-class InKeyOrder {
+/// Rows read in whatever order the server finds cheapest, handed on at once in the order of the running
+/// balance; rows of one place there stand by their part (purchases, then sales) and their line key. Sorting
+/// the places once, rather than each part by key and then the whole by date, moves each of the many wide rows
+/// of a large category only once, and leaves the build's own sort nothing to do.
+class InBalanceOrder {
 public:
-    void add(int key, Movement row) {
-        keys_.push_back(key);
+    void add(int part, int key, Movement row) {
+        row.bill_val = bill_value_of(row);
+        places_.emplace_back(row.tdate.isValid(), row.tdate.toJulianDay(), row.nature, row.bill_val, part,
+                             key);
         rows_.push_back(std::move(row));
     }
     void move_into(std::vector<Movement>& rows) {
-        std::vector<std::size_t> order(keys_.size());
+        std::vector<std::size_t> order(rows_.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return keys_[a] < keys_[b]; });
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return places_[a] < places_[b]; });
         rows.reserve(rows.size() + order.size());
         for (const std::size_t at : order)
             rows.push_back(std::move(rows_[at]));
     }
 
 private:
-    std::vector<int> keys_;
+    std::vector<std::tuple<bool, qint64, char, int, int, int>> places_;
     std::vector<Movement> rows_;
 };
 
@@ -95,8 +100,7 @@ std::string with_line(std::string text, const std::string& alias) {
     return text;
 }
 
-void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
-    InKeyOrder read;
+void chk_category_purchases(const Build& build, InBalanceOrder& read) {
     db::Where where{"p1.rec_type NOT IN ('G', 'C', 'T') AND p1.pno <> 0 AND h.inv_type NOT IN ('R', 'I')"};
     only_category(build, where, "pr");
     build.only_branch(where, "p1.br_code");
@@ -126,9 +130,8 @@ void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
             row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
             row.eff_stock = line.not_ef_stk != 'Y';
             if (row.pur_qty != 0)
-                read.add(line.key, std::move(row));
+                read.add(0, line.key, std::move(row));
         });
-    read.move_into(rows);
 }
 
 /// One draw of a sale line, by the order in which it was made.
@@ -237,7 +240,7 @@ std::unordered_map<int, Row> keyed(db::Connection& db, const std::string& sql, c
     return rows;
 }
 
-void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
+void chk_category_sales(const Build& build, InBalanceOrder& read) {
     db::Connection& db = build.year.db;
     const bool most_items = holds_most_items(build);
     const auto draws = category_draws(build, most_items);
@@ -254,22 +257,23 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
         keyed<Remark>(db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
                       &Remark::s_no);
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
-    InKeyOrder read;
     db::Where where{"h.sale_type <> 'C'"};
     if (!most_items)
         only_category(build, where, "pr");
     build.only_branch(where, "h.br_code");
+    // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
     db.each<CategoryLine>(
-        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, "
+        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, "
         "h.ledcode AS header_ledcode, " +
             std::string(with_doctor
                             ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
                               "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
                             : "''") +
-            " AS doc_name, h.bill_no AS doc_no, s1.free, s1.deal, s1.batch, "
-            "s1.exp_dt, s1.casesize, s1.casesize3, h.date, h.bil_status AS status, h.sale_type AS kind, "
-            "s1.not_ef_stk, s1.quantity, s1.sale_price AS price, s1.discount, s1.mrp, s1.prd_amt, s1.disc_per_amt, "
-            "s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM bsales1 s1 JOIN bsales h ON "
+            " AS doc_name, h.bill_no AS doc_no, s1.batch, s1.exp_dt, s1.casesize, s1.casesize3, h.date, "
+            "h.bil_status AS status, h.sale_type AS kind, s1.not_ef_stk, s1.quantity, s1.mrp, s1.prd_amt, "
+            "s1.disc_per_amt, s1.scm_amt, s1.cst_amt, " +
+            taxes_less_discount("s1") +
+            " AS taxes_less_discount FROM bsales1 s1 JOIN bsales h ON "
             "h.order_no = s1.order_no" +
             (most_items ? "" : " JOIN product1 pr ON pr.item_code = s1.item_code") + " WHERE " + where.sql,
         where.values, [&](CategoryLine& line) {
@@ -315,19 +319,17 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
             row.iss_qty = row.quantity = (build.units.convert(drawn.drawn, line.casesize, line.casesize3) /
                                           (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
                                              .round(3);
-            row.pur_price = divided_or_zero(line.price, line.quantity);
             const bool no_batch = drawn.first_batch == 0;
             row.doc_no = !is_blank(line.doc_no)
                              ? line.doc_no
                              : "S.No." + line.doc_no + (no_batch || line.not_ef_stk == 'Y' ? "(E)" : "");
             row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
-            const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt,
-                                          line.scm_amt, line.cst_amt, line.igst_amt);
+            const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt,
+                                          line.taxes_less_discount);
             row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
             if (row.iss_qty != 0)
-                read.add(line.key, std::move(row));
+                read.add(1, line.key, std::move(row));
         });
-    read.move_into(rows);
 }
 
 } // namespace
@@ -335,10 +337,12 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
 void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const SalePurchase choice = build.request.sale_purchase;
     const std::size_t first = rows.size();
+    InBalanceOrder read;
     if (choice != SalePurchase::SaleOnly)
-        chk_category_purchases(build, rows);
+        chk_category_purchases(build, read);
     if (choice != SalePurchase::PurchaseOnly)
-        chk_category_sales(build, rows);
+        chk_category_sales(build, read);
+    read.move_into(rows);
     for (auto row = rows.begin() + static_cast<std::ptrdiff_t>(first); row != rows.end(); ++row) {
         const QString address = row->address.trimmed();
         row->name_addr = cut(row->ledname.trimmed() + (address.isEmpty() ? "" : "," + address), 40);
