@@ -1,5 +1,6 @@
 #include "platform/printout.h"
 #include "stockreports/goods_ledger/output.h"
+#include "stockreports/goods_ledger/run.h"
 
 #include <gmock/gmock.h>
 
@@ -84,8 +85,11 @@ TEST(Printing, WithTheFirstListedColumnUntickedABarStandsBeforeThePrintedOnes) {
 
 TEST(Printing, APageOfTwentyLinesBreaksWhereItsCountedLinesLeaveNoRoomForTheFoot) {
     const std::vector<Movement> rows = sample_rows();
-    ShownReport shown{
-        .period = {may(1), may(31)}, .particular = "Zinc, 10 TAB", .stock_decimals = 0, .rows = &rows};
+    ShownReport shown{.period = {may(1), may(31)},
+                      .particular = "Zinc, 10 TAB",
+                      .later_particular = "Zinc",
+                      .stock_decimals = 0,
+                      .rows = &rows};
     shown.totals = {.balance = 40, .receipt = 50, .sold = 10};
     platform::Printout out(platform::PrintSetup{.page_length = 20,
                                                 .heading = {.firm_name = true, .with_address = true},
@@ -117,11 +121,20 @@ TEST(Printing, APageOfTwentyLinesBreaksWhereItsCountedLinesLeaveNoRoomForTheFoot
         EXPECT_EQ(lines[at], empty) << "four to fill the page, three of margin and three of the heading: "
                                     << at;
     EXPECT_EQ(lines[28], "Goods Ledger");
-    EXPECT_EQ(lines[29], "Zinc, 10 TAB  01/05/25 - 31/05/25");
+    EXPECT_EQ(lines[29], "Zinc  01/05/25 - 31/05/25") << "later pages name no pack size";
     EXPECT_EQ(lines[30], rule);
     EXPECT_EQ(lines[32], rule);
     EXPECT_THAT(lines[33], testing::StartsWith("Sold Qnty."));
     EXPECT_THAT(lines[35], testing::StartsWith("Balance Qnty."));
+}
+
+TEST(Printing, TheFirstPageNamesTheItemWithItsPackSizeAndLaterPagesWithoutIt) {
+    YearSettings settings;
+    settings.ask.ask_prod_pack = 'Y';
+    const goods_ledger::Run run{.chosen = {.item_name = "Zinc", .packsize = "10 TAB"}};
+    const ShownReport shown = shown_report(run, settings, {}, nullptr);
+    EXPECT_EQ(shown.particular, "Zinc, 10 TAB");
+    EXPECT_EQ(shown.later_particular, "Zinc");
 }
 
 TEST(Printing, AOneLineReportHasNoContdAndNoFilling) {
