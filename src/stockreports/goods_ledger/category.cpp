@@ -210,6 +210,15 @@ std::unordered_map<int, SaleDraws> category_draws(const Build& build, bool most_
     return draws;
 }
 
+/// What a sale line takes from its bill.
+struct SaleBill {
+    int number = 0, header_ledcode = 0;
+    QString doc_name, doc_no;
+    QDate date;
+    char status = ' ', kind = ' ';
+};
+DB_ROW(SaleBill, number, header_ledcode, doc_name, doc_no, date, status, kind)
+
 /// A party as a sale row shows it.
 struct PartyName {
     int ledcode = 0;
@@ -257,79 +266,101 @@ void chk_category_sales(const Build& build, InBalanceOrder& read) {
         keyed<Remark>(db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
                       &Remark::s_no);
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
-    db::Where where{"h.sale_type <> 'C'"};
-    if (!most_items)
-        only_category(build, where, "pr");
-    build.only_branch(where, "h.br_code");
+    const std::string bill_columns =
+        "h.order_no AS number, h.ledcode AS header_ledcode, " +
+        std::string(with_doctor
+                        ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
+                          "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
+                        : "''") +
+        " AS doc_name, h.bill_no AS doc_no, h.date, h.bil_status AS status, h.sale_type AS kind";
     // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
-    db.each<CategoryLine>(
-        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, "
-        "h.ledcode AS header_ledcode, " +
-            std::string(with_doctor
-                            ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
-                              "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
-                            : "''") +
-            " AS doc_name, h.bill_no AS doc_no, s1.batch, s1.exp_dt, s1.casesize, s1.casesize3, h.date, "
-            "h.bil_status AS status, h.sale_type AS kind, s1.not_ef_stk, s1.quantity, s1.mrp, s1.prd_amt, "
-            "s1.disc_per_amt, s1.scm_amt, s1.cst_amt, " +
-            taxes_less_discount("s1") +
-            " AS taxes_less_discount FROM bsales1 s1 JOIN bsales h ON "
-            "h.order_no = s1.order_no" +
-            (most_items ? "" : " JOIN product1 pr ON pr.item_code = s1.item_code") + " WHERE " + where.sql,
-        where.values, [&](CategoryLine& line) {
-            const auto item = items.find(line.item_code);
-            if (item == items.end())
-                return; // an item of another category
-            line.item_name = item->second.item_name;
-            line.company = item->second.company;
-            const auto party = parties.find(line.header_ledcode);
-            if (party != parties.end()) {
-                line.ledcode = party->second.ledcode;
-                line.ledname = party->second.ledname;
-                line.address1 = party->second.address1;
-                line.city_name = party->second.city_name;
-                line.dlno = party->second.dlno;
-            } else if (const auto remark = remarks.find(line.number); remark != remarks.end()) {
+    const std::string line_columns =
+        "s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, s1.batch, s1.exp_dt, s1.casesize, s1.casesize3, "
+        "s1.not_ef_stk, s1.quantity, s1.mrp, s1.prd_amt, s1.disc_per_amt, s1.scm_amt, s1.cst_amt, " +
+        taxes_less_discount("s1") + " AS taxes_less_discount";
+    db::Where where{"h.sale_type <> 'C'"};
+    build.only_branch(where, "h.br_code");
+    const auto add = [&](CategoryLine& line) {
+        const auto item = items.find(line.item_code);
+        if (item == items.end())
+            return; // an item of another category
+        line.item_name = item->second.item_name;
+        line.company = item->second.company;
+        const auto party = parties.find(line.header_ledcode);
+        if (party != parties.end()) {
+            line.ledcode = party->second.ledcode;
+            line.ledname = party->second.ledname;
+            line.address1 = party->second.address1;
+            line.city_name = party->second.city_name;
+            line.dlno = party->second.dlno;
+        } else if (const auto remark = remarks.find(line.number); remark != remarks.end()) {
+            line.narration = remark->second.narration;
+        }
+        if (line.ledcode && *line.ledcode < 0)
+            if (const auto remark = remarks.find(line.number); remark != remarks.end())
                 line.narration = remark->second.narration;
-            }
-            if (line.ledcode && *line.ledcode < 0)
-                if (const auto remark = remarks.find(line.number); remark != remarks.end())
-                    line.narration = remark->second.narration;
-            const auto found = draws.find(line.key);
-            static const SaleDraws undrawn;
-            const SaleDraws& drawn = found == draws.end() ? undrawn : found->second;
-            Movement row = category_row(line);
-            if (!line.ledcode || *line.ledcode < 0) {
-                row.ledname = line.narration.left(50).trimmed();
-                row.address = line.narration.mid(50, 50).trimmed();
-            }
-            if (row.batch.isEmpty()) {
-                row.batch = drawn.batch.trimmed();
-                row.exp_dt = expiry_of(drawn.exp_dt);
-            }
-            if (!is_blank(drawn.mfg_name))
-                row.mfg_name = drawn.mfg_name;
-            row.doc_name = line.doc_name;
-            row.src_rec = sale_key(line.number);
-            row.tran_nat = "Sale";
-            row.nature = nature::issue;
-            row.tran_type = 2;
-            row.p_rec_no = drawn.first_batch;
-            const bool loose = counts_loose(static_cast<SaleType>(line.kind));
-            row.iss_qty = row.quantity = (build.units.convert(drawn.drawn, line.casesize, line.casesize3) /
-                                          (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
-                                             .round(3);
-            const bool no_batch = drawn.first_batch == 0;
-            row.doc_no = !is_blank(line.doc_no)
-                             ? line.doc_no
-                             : "S.No." + line.doc_no + (no_batch || line.not_ef_stk == 'Y' ? "(E)" : "");
-            row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
-            const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt,
-                                          line.taxes_less_discount);
-            row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
-            if (row.iss_qty != 0)
-                read.add(1, line.key, std::move(row));
-        });
+        const auto found = draws.find(line.key);
+        static const SaleDraws undrawn;
+        const SaleDraws& drawn = found == draws.end() ? undrawn : found->second;
+        Movement row = category_row(line);
+        if (!line.ledcode || *line.ledcode < 0) {
+            row.ledname = line.narration.left(50).trimmed();
+            row.address = line.narration.mid(50, 50).trimmed();
+        }
+        if (row.batch.isEmpty()) {
+            row.batch = drawn.batch.trimmed();
+            row.exp_dt = expiry_of(drawn.exp_dt);
+        }
+        if (!is_blank(drawn.mfg_name))
+            row.mfg_name = drawn.mfg_name;
+        row.doc_name = line.doc_name;
+        row.src_rec = sale_key(line.number);
+        row.tran_nat = "Sale";
+        row.nature = nature::issue;
+        row.tran_type = 2;
+        row.p_rec_no = drawn.first_batch;
+        const bool loose = counts_loose(static_cast<SaleType>(line.kind));
+        row.iss_qty = row.quantity = (build.units.convert(drawn.drawn, line.casesize, line.casesize3) /
+                                      (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
+                                         .round(3);
+        const bool no_batch = drawn.first_batch == 0;
+        row.doc_no = !is_blank(line.doc_no)
+                         ? line.doc_no
+                         : "S.No." + line.doc_no + (no_batch || line.not_ef_stk == 'Y' ? "(E)" : "");
+        row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
+        const Decimal net =
+            net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt, line.taxes_less_discount);
+        row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
+        if (row.iss_qty != 0)
+            read.add(1, line.key, std::move(row));
+    };
+    if (!most_items) {
+        only_category(build, where, "pr");
+        db.each<CategoryLine>(
+            "SELECT " + bill_columns + ", " + line_columns +
+                " FROM bsales1 s1 JOIN bsales h ON h.order_no = s1.order_no JOIN product1 pr "
+                "ON pr.item_code = s1.item_code WHERE " +
+                where.sql,
+            where.values, add);
+        return;
+    }
+    // Nearly every line is the category's: the lines are read whole as they are stored and their bills apart,
+    // each once, which costs the server far less than finding each line's bill.
+    const auto bills = keyed<SaleBill>(db, "SELECT " + bill_columns + " FROM bsales h WHERE " + where.sql,
+                                       where.values, &SaleBill::number);
+    db.each<CategoryLine>("SELECT s1.order_no AS number, " + line_columns + " FROM bsales1 s1", {},
+                          [&](CategoryLine& line) {
+                              const auto bill = bills.find(line.number);
+                              if (bill == bills.end())
+                                  return; // a counter bill, or a bill of another branch
+                              line.header_ledcode = bill->second.header_ledcode;
+                              line.doc_name = bill->second.doc_name;
+                              line.doc_no = bill->second.doc_no;
+                              line.date = bill->second.date;
+                              line.status = bill->second.status;
+                              line.kind = bill->second.kind;
+                              add(line);
+                          });
 }
 
 } // namespace
