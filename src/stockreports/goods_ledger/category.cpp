@@ -134,12 +134,12 @@ void chk_category_purchases(const Build& build, InBalanceOrder& read) {
         });
 }
 
-/// One draw of a sale line, by the order in which it was made.
+/// One draw of a sale line.
 struct DrawKey {
-    int s_rec_no = 0, auto_id = 0, p_rec_no = 0;
+    int s_rec_no = 0, p_rec_no = 0;
     Decimal quantity;
 };
-DB_ROW(DrawKey, s_rec_no, auto_id, p_rec_no, quantity)
+DB_ROW(DrawKey, s_rec_no, p_rec_no, quantity)
 
 /// What a batch tells a sale line that drew on it first.
 struct DrawnBatch {
@@ -157,9 +157,10 @@ bool holds_most_items(const Build& build) {
                {build.request.code}) != 0;
 }
 
-/// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in any
-/// order and the batches are read once each, so that a large category is read quickly. Draws of lines
-/// outside the category may be among them; only the category's lines look theirs up.
+/// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in the
+/// order in which they were made, which is the order in which they are stored, and the batches are read once
+/// each, so that a large category is read quickly. Draws of lines outside the category may be among them;
+/// only the category's lines look theirs up.
 std::unordered_map<int, SaleDraws> category_draws(const Build& build, bool most_items) {
     db::Where where{"c3.rec_type = 'S'"};
     std::string lines = " FROM c_order3 c3";
@@ -169,21 +170,15 @@ std::unordered_map<int, SaleDraws> category_draws(const Build& build, bool most_
         only_category(build, where, "pr");
     }
     std::unordered_map<int, SaleDraws> draws;
-    std::unordered_map<int, int> first_draw;
-    build.year.db.each<DrawKey>(
-        "SELECT c3.s_rec_no, c3.auto_id, c3.p_rec_no, c3.quantity" + lines + " WHERE " + where.sql,
-        where.values, [&](const DrawKey& draw) {
-            SaleDraws& line = draws[draw.s_rec_no];
-            line.s_rec_no = draw.s_rec_no;
-            line.drawn += draw.quantity;
-            if (draw.p_rec_no == 0)
-                return;
-            auto [earliest, is_first] = first_draw.try_emplace(draw.s_rec_no, draw.auto_id);
-            if (is_first || draw.auto_id < earliest->second) {
-                earliest->second = draw.auto_id;
-                line.first_batch = draw.p_rec_no;
-            }
-        });
+    build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " +
+                                    where.sql + " ORDER BY c3.auto_id",
+                                where.values, [&](const DrawKey& draw) {
+                                    SaleDraws& line = draws[draw.s_rec_no];
+                                    line.s_rec_no = draw.s_rec_no;
+                                    line.drawn += draw.quantity;
+                                    if (line.first_batch == 0)
+                                        line.first_batch = draw.p_rec_no;
+                                });
     std::unordered_map<int, DrawnBatch> batches;
     for (const auto& [s_rec_no, line] : draws)
         if (line.first_batch != 0)
