@@ -274,6 +274,27 @@ TEST_F(Views, TheCategoryReportListsTheBilledSalesWithTheDoctorAndTheMaker) {
     EXPECT_EQ(both[1].doc_name, "") << "the category report names no doctor";
 }
 
+/// A sale line that drew first without a batch, then on two batches, is one row of all it drew, under the
+/// first batch that it drew on.
+TEST_F(Views, ACategorySaleRowTakesTheFirstBatchItsLineDrewOn) {
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE item_code = ?", {category, zinc});
+    const int first = buy(zinc, "2025-05-01", 10, 20, "B1");
+    const int second = buy(zinc, "2025-05-01", 10, 20, "B2");
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 4, 30).from(first).save();
+    const int line = bill.lines[0];
+    company.db().exec("UPDATE bsales1 SET batch = '', exp_dt = '' WHERE s_rec_no = ?", {line});
+    company.db().exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {line});
+    company.db().exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, 0, 1), "
+                      "('S', ?, ?, 1), ('S', ?, ?, 2)",
+                      {line, line, second, line, first});
+    const auto rows = ledger({.type = ReportType::CategoryReport, .code = category});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].quantity, 4);
+    EXPECT_EQ(rows[0].p_rec_no, second);
+    EXPECT_EQ(rows[0].batch, "B2");
+}
+
 /// The net value's texts are rounded to two places and its number columns added as they stand: 100.01 less
 /// 10.00 and 1.2345, with 5.5555, less 0.01, with 2.25 and 3.33, is 99.901; half the line drawn carries half.
 TEST_F(Views, ASaleRowCarriesItsLinesNetValueInTheCategoryReportAsInTheLedger) {
