@@ -71,6 +71,17 @@ QString particular_of(const Run& run, const YearSettings& settings, bool with_pa
     return row.item_name.trimmed() + (with_pack ? ", " + row.packsize.trimmed() : "");
 }
 
+QString sheet_name_of(const Run& run, const YearSettings& settings) {
+    const ListRow& row = run.chosen;
+    const QString name = row.item_name.trimmed(), code = row.prod_code.trimmed(),
+                  pack = row.packsize.trimmed();
+    if (run.request.type == ReportType::PartySalePurchase)
+        return name;
+    if (searches_by_code(settings) && !code.isEmpty())
+        return code + " (" + name + ")";
+    return pack.isEmpty() ? name : name + " (" + pack + ")";
+}
+
 ShownReport shown_report(const Run& run, const YearSettings& settings,
                          const std::vector<Movement>& rows_in_view,
                          const std::vector<DaySummaryRow>* day_summary) {

@@ -137,6 +137,25 @@ TEST(Printing, TheFirstPageNamesTheItemWithItsPackSizeAndLaterPagesWithoutIt) {
     EXPECT_EQ(shown.later_particular, "Zinc");
 }
 
+TEST(Workbooks, TheSheetNamesTheItemByItsCodeOrWithItsPackSizeAndThePartyByItsName) {
+    YearSettings by_code;
+    by_code.ask.prod_srch_on = 'C';
+    by_code.ask.ask_prd_cd = 'Y';
+    const ListRow zinc{.prod_code = "ZN10", .item_name = "Zinc", .packsize = "10 TAB"};
+    const struct {
+        ReportType type;
+        const YearSettings& settings;
+        ListRow row;
+        const char* name;
+    } cases[] = {{ReportType::GoodsLedger, {}, zinc, "Zinc (10 TAB)"},
+                 {ReportType::GoodsLedger, {}, {.item_name = "Zinc"}, "Zinc"},
+                 {ReportType::GoodsLedger, by_code, zinc, "ZN10 (Zinc)"},
+                 {ReportType::PartySalePurchase, by_code, {.prod_code = "A1", .item_name = "Asha"}, "Asha"}};
+    for (const auto& given : cases)
+        EXPECT_EQ(sheet_name_of({.request = {.type = given.type}, .chosen = given.row}, given.settings),
+                  given.name);
+}
+
 TEST(Printing, AOneLineReportHasNoContdAndNoFilling) {
     const std::vector<Movement> rows{sample_rows().front()};
     const ShownReport shown{.period = {may(1), may(31)}, .particular = "Zinc", .rows = &rows};
