@@ -156,6 +156,25 @@ TEST(Workbooks, TheSheetNamesTheItemByItsCodeOrWithItsPackSizeAndThePartyByItsNa
                   given.name);
 }
 
+TEST(Workbooks, AListIsExportedByNameCodeAndPackOrByCompanyFirstInCompanyOrder) {
+    const auto names = [](const std::vector<ListRow>& rows) {
+        std::vector<std::string> texts;
+        for (const ListRow& row : rows)
+            texts.push_back((row.item_name + " " + row.prod_code + " " + row.packsize).toStdString());
+        return texts;
+    };
+    const std::vector<ListRow> shown{
+        {.prod_code = "B", .item_name = "Zinc", .packsize = "10", .comp_name = "Asha"},
+        {.prod_code = "A", .item_name = "Zinc", .packsize = "20", .comp_name = "Asha"},
+        {.prod_code = "C", .item_name = "Amox", .packsize = "10", .comp_name = "Veda"}};
+    EXPECT_THAT(names(in_sheet_order(shown, true, false)),
+                testing::ElementsAre("Amox C 10", "Zinc A 20", "Zinc B 10"));
+    EXPECT_THAT(names(in_sheet_order(shown, true, true)),
+                testing::ElementsAre("Zinc A 20", "Zinc B 10", "Amox C 10"));
+    EXPECT_THAT(names(in_sheet_order(shown, false, true)),
+                testing::ElementsAre("Amox C 10", "Zinc B 10", "Zinc A 20"));
+}
+
 TEST(Printing, AOneLineReportHasNoContdAndNoFilling) {
     const std::vector<Movement> rows{sample_rows().front()};
     const ShownReport shown{.period = {may(1), may(31)}, .particular = "Zinc", .rows = &rows};
