@@ -54,7 +54,8 @@ void link_batch(Books& books, const LeftBatch& old, int carried) {
 /// Gives the value of the stock.
 Decimal carry_stock(db::Connection& old_year, Books& books) {
     const auto batches = old_year.all<LeftBatch>(
-        "SELECT p_rec_no, item_code, godown_no, ledcode, batch, exp_dt, invno, invsedt, invrcvdt, free, deal, stock, "
+        "SELECT p_rec_no, item_code, godown_no, IF(rec_type = 'G', 0, ledcode) AS ledcode, batch, exp_dt, invno, "
+        "invsedt, invrcvdt, free, deal, stock, "
         "flat_rate, mrp, wh_sl_rate, gst, quantity, pur_price, discount, vat_amt, cst_amt, igst_amt "
         "FROM purch1 LEFT JOIN purchase USING (pno) WHERE stock > 0 ORDER BY p_rec_no");
     Entry entry = books.opening_stock();

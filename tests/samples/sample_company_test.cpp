@@ -37,6 +37,13 @@ TEST(SampleCompany, BothYearsBalanceAndOneOpensAsTheOtherClosed) {
               last_year.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"));
     EXPECT_EQ(this_year.value<QDate>("SELECT MAX(date) FROM c_order"), day("2026-06-15"));
     EXPECT_EQ(YearSettings::read(this_year).inf.backcode, sample_last_year);
+
+    // Goods that a customer returned were bought from no one: carried on, they name no supplier.
+    const std::string carried_returns = "SELECT COUNT(*) FROM l_y_stk ly JOIN `" +
+                                        last_year.database().toStdString() +
+                                        "`.purch1 p1 ON p1.p_rec_no = ly.f_p_rec_no WHERE p1.rec_type = 'G'";
+    EXPECT_GT(this_year.value<int>(carried_returns), 0);
+    EXPECT_EQ(this_year.value<int>(carried_returns + " AND ly.ledcode <> 0"), 0);
 }
 
 } // namespace

@@ -39,6 +39,18 @@ TEST_F(GoodsLedgerTour, ItemLedger) {
     shot("stockreports-goods-preview");
 }
 
+TEST_F(GoodsLedgerTour, TextPrint) {
+    open("GOODS_LEDGER");
+    type_busiest_item();
+    press("Enter");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("stockreports-goods-text-preview");
+}
+
 TEST_F(GoodsLedgerTour, Registers) {
     open("STOCK_REG");
     type_busiest_item();

@@ -5,6 +5,7 @@
 #include "stockreports/goods_ledger/sources.h"
 
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 
 namespace goods_ledger {
@@ -12,20 +13,20 @@ namespace {
 
 /// A billed purchase or sale line of a category's item, with its party, maker and doctor.
 struct CategoryLine {
-    int number = 0, key = 0, item_code = 0, boxsize = 0, s_no = 0;
+    int number = 0, key = 0, item_code = 0, boxsize = 0;
     std::optional<int> ledcode;
     int header_ledcode = 0;
     QString ledname, address1, city_name, dlno, narration, doc_name, item_name, company, mfg_name;
     QString doc_no, free, deal, batch, exp_dt, casesize, casesize3;
     QDate date;
     char status = ' ', kind = ' ', not_ef_stk = ' ';
-    Decimal quantity, flat_rate, price, discount, mrp, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt,
-        cst_amt, igst_amt;
+    Decimal quantity, flat_rate, price, discount, mrp, prd_amt, disc_per_amt, scm_amt, cst_amt,
+        taxes_less_discount;
 };
-DB_ROW(CategoryLine, number, key, item_code, boxsize, s_no, ledcode, header_ledcode, ledname, address1,
-       city_name, dlno, narration, doc_name, item_name, company, mfg_name, doc_no, free, deal, batch, exp_dt,
-       casesize, casesize3, date, status, kind, not_ef_stk, quantity, flat_rate, price, discount, mrp,
-       prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt)
+DB_ROW(CategoryLine, number, key, item_code, boxsize, ledcode, header_ledcode, ledname, address1, city_name,
+       dlno, narration, doc_name, item_name, company, mfg_name, doc_no, free, deal, batch, exp_dt, casesize,
+       casesize3, date, status, kind, not_ef_stk, quantity, flat_rate, price, discount, mrp, prd_amt,
+       disc_per_amt, scm_amt, cst_amt, taxes_less_discount)
 
 /// A sale line's draws summed, with the batch of the first that has one.
 struct SaleDraws {
@@ -56,26 +57,30 @@ Movement category_row(const CategoryLine& line) {
     return row;
 }
 
-/// Rows read in whatever order the server finds cheapest, handed on in the order of their line keys. A server
-/// that sorted the wide rows of a large category itself would spend most of the report's time on it.
-class InKeyOrder {
+/// Rows read in whatever order the server finds cheapest, handed on at once in the order of the running
+/// balance; rows of one place there stand by their part (purchases, then sales) and their line key. Sorting
+/// the places once, rather than each part by key and then the whole by date, moves each of the many wide rows
+/// of a large category only once, and leaves the build's own sort nothing to do.
+class InBalanceOrder {
 public:
-    void add(int key, Movement row) {
-        keys_.push_back(key);
+    void add(int part, int key, Movement row) {
+        row.bill_val = bill_value_of(row);
+        places_.emplace_back(row.tdate.isValid(), row.tdate.toJulianDay(), row.nature, row.bill_val, part,
+                             key);
         rows_.push_back(std::move(row));
     }
     void move_into(std::vector<Movement>& rows) {
-        std::vector<std::size_t> order(keys_.size());
+        std::vector<std::size_t> order(rows_.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return keys_[a] < keys_[b]; });
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return places_[a] < places_[b]; });
         rows.reserve(rows.size() + order.size());
         for (const std::size_t at : order)
             rows.push_back(std::move(rows_[at]));
     }
 
 private:
-    std::vector<int> keys_;
+    std::vector<std::tuple<bool, qint64, char, int, int, int>> places_;
     std::vector<Movement> rows_;
 };
 
@@ -95,8 +100,7 @@ std::string with_line(std::string text, const std::string& alias) {
     return text;
 }
 
-void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
-    InKeyOrder read;
+void chk_category_purchases(const Build& build, InBalanceOrder& read) {
     db::Where where{"p1.rec_type NOT IN ('G', 'C', 'T') AND p1.pno <> 0 AND h.inv_type NOT IN ('R', 'I')"};
     only_category(build, where, "pr");
     build.only_branch(where, "p1.br_code");
@@ -126,17 +130,16 @@ void chk_category_purchases(const Build& build, std::vector<Movement>& rows) {
             row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
             row.eff_stock = line.not_ef_stk != 'Y';
             if (row.pur_qty != 0)
-                read.add(line.key, std::move(row));
+                read.add(0, line.key, std::move(row));
         });
-    read.move_into(rows);
 }
 
-/// One draw of a sale line, by the order in which it was made.
+/// One draw of a sale line.
 struct DrawKey {
-    int s_rec_no = 0, auto_id = 0, p_rec_no = 0;
+    int s_rec_no = 0, p_rec_no = 0;
     Decimal quantity;
 };
-DB_ROW(DrawKey, s_rec_no, auto_id, p_rec_no, quantity)
+DB_ROW(DrawKey, s_rec_no, p_rec_no, quantity)
 
 /// What a batch tells a sale line that drew on it first.
 struct DrawnBatch {
@@ -154,9 +157,10 @@ bool holds_most_items(const Build& build) {
                {build.request.code}) != 0;
 }
 
-/// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in any
-/// order and the batches are read once each, so that a large category is read quickly. Draws of lines
-/// outside the category may be among them; only the category's lines look theirs up.
+/// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in the
+/// order in which they were made, which is the order in which they are stored, and the batches are read once
+/// each, so that a large category is read quickly. Draws of lines outside the category may be among them;
+/// only the category's lines look theirs up.
 std::unordered_map<int, SaleDraws> category_draws(const Build& build, bool most_items) {
     db::Where where{"c3.rec_type = 'S'"};
     std::string lines = " FROM c_order3 c3";
@@ -166,21 +170,15 @@ std::unordered_map<int, SaleDraws> category_draws(const Build& build, bool most_
         only_category(build, where, "pr");
     }
     std::unordered_map<int, SaleDraws> draws;
-    std::unordered_map<int, int> first_draw;
-    build.year.db.each<DrawKey>(
-        "SELECT c3.s_rec_no, c3.auto_id, c3.p_rec_no, c3.quantity" + lines + " WHERE " + where.sql,
-        where.values, [&](const DrawKey& draw) {
-            SaleDraws& line = draws[draw.s_rec_no];
-            line.s_rec_no = draw.s_rec_no;
-            line.drawn += draw.quantity;
-            if (draw.p_rec_no == 0)
-                return;
-            auto [earliest, is_first] = first_draw.try_emplace(draw.s_rec_no, draw.auto_id);
-            if (is_first || draw.auto_id < earliest->second) {
-                earliest->second = draw.auto_id;
-                line.first_batch = draw.p_rec_no;
-            }
-        });
+    build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " +
+                                    where.sql + " ORDER BY c3.auto_id",
+                                where.values, [&](const DrawKey& draw) {
+                                    SaleDraws& line = draws[draw.s_rec_no];
+                                    line.s_rec_no = draw.s_rec_no;
+                                    line.drawn += draw.quantity;
+                                    if (line.first_batch == 0)
+                                        line.first_batch = draw.p_rec_no;
+                                });
     std::unordered_map<int, DrawnBatch> batches;
     for (const auto& [s_rec_no, line] : draws)
         if (line.first_batch != 0)
@@ -206,6 +204,15 @@ std::unordered_map<int, SaleDraws> category_draws(const Build& build, bool most_
         }
     return draws;
 }
+
+/// What a sale line takes from its bill.
+struct SaleBill {
+    int number = 0, header_ledcode = 0;
+    QString doc_name, doc_no;
+    QDate date;
+    char status = ' ', kind = ' ';
+};
+DB_ROW(SaleBill, number, header_ledcode, doc_name, doc_no, date, status, kind)
 
 /// A party as a sale row shows it.
 struct PartyName {
@@ -237,7 +244,7 @@ std::unordered_map<int, Row> keyed(db::Connection& db, const std::string& sql, c
     return rows;
 }
 
-void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
+void chk_category_sales(const Build& build, InBalanceOrder& read) {
     db::Connection& db = build.year.db;
     const bool most_items = holds_most_items(build);
     const auto draws = category_draws(build, most_items);
@@ -254,80 +261,101 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
         keyed<Remark>(db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
                       &Remark::s_no);
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
-    InKeyOrder read;
+    const std::string bill_columns =
+        "h.order_no AS number, h.ledcode AS header_ledcode, " +
+        std::string(with_doctor
+                        ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
+                          "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
+                        : "''") +
+        " AS doc_name, h.bill_no AS doc_no, h.date, h.bil_status AS status, h.sale_type AS kind";
+    // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
+    const std::string line_columns =
+        "s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, s1.batch, s1.exp_dt, s1.casesize, s1.casesize3, "
+        "s1.not_ef_stk, s1.quantity, s1.mrp, s1.prd_amt, s1.disc_per_amt, s1.scm_amt, s1.cst_amt, " +
+        taxes_less_discount("s1") + " AS taxes_less_discount";
     db::Where where{"h.sale_type <> 'C'"};
-    if (!most_items)
-        only_category(build, where, "pr");
     build.only_branch(where, "h.br_code");
-    db.each<CategoryLine>(
-        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, h.s_no, "
-        "h.ledcode AS header_ledcode, " +
-            std::string(with_doctor
-                            ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
-                              "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
-                            : "''") +
-            " AS doc_name, h.bill_no AS doc_no, s1.free, s1.deal, s1.batch, "
-            "s1.exp_dt, s1.casesize, s1.casesize3, h.date, h.bil_status AS status, h.sale_type AS kind, "
-            "s1.not_ef_stk, s1.quantity, s1.sale_price AS price, s1.discount, s1.mrp, s1.prd_amt, s1.disc_per_amt, "
-            "s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM bsales1 s1 JOIN bsales h ON "
-            "h.order_no = s1.order_no" +
-            (most_items ? "" : " JOIN product1 pr ON pr.item_code = s1.item_code") + " WHERE " + where.sql,
-        where.values, [&](CategoryLine& line) {
-            const auto item = items.find(line.item_code);
-            if (item == items.end())
-                return; // an item of another category
-            line.item_name = item->second.item_name;
-            line.company = item->second.company;
-            const auto party = parties.find(line.header_ledcode);
-            if (party != parties.end()) {
-                line.ledcode = party->second.ledcode;
-                line.ledname = party->second.ledname;
-                line.address1 = party->second.address1;
-                line.city_name = party->second.city_name;
-                line.dlno = party->second.dlno;
-            } else if (const auto remark = remarks.find(line.number); remark != remarks.end()) {
+    const auto add = [&](CategoryLine& line) {
+        const auto item = items.find(line.item_code);
+        if (item == items.end())
+            return; // an item of another category
+        line.item_name = item->second.item_name;
+        line.company = item->second.company;
+        const auto party = parties.find(line.header_ledcode);
+        if (party != parties.end()) {
+            line.ledcode = party->second.ledcode;
+            line.ledname = party->second.ledname;
+            line.address1 = party->second.address1;
+            line.city_name = party->second.city_name;
+            line.dlno = party->second.dlno;
+        } else if (const auto remark = remarks.find(line.number); remark != remarks.end()) {
+            line.narration = remark->second.narration;
+        }
+        if (line.ledcode && *line.ledcode < 0)
+            if (const auto remark = remarks.find(line.number); remark != remarks.end())
                 line.narration = remark->second.narration;
-            }
-            if (line.ledcode && *line.ledcode < 0)
-                if (const auto remark = remarks.find(line.number); remark != remarks.end())
-                    line.narration = remark->second.narration;
-            const auto found = draws.find(line.key);
-            static const SaleDraws undrawn;
-            const SaleDraws& drawn = found == draws.end() ? undrawn : found->second;
-            Movement row = category_row(line);
-            if (!line.ledcode || *line.ledcode < 0) {
-                row.ledname = line.narration.left(50).trimmed();
-                row.address = line.narration.mid(50, 50).trimmed();
-            }
-            if (row.batch.isEmpty()) {
-                row.batch = drawn.batch.trimmed();
-                row.exp_dt = expiry_of(drawn.exp_dt);
-            }
-            if (!is_blank(drawn.mfg_name))
-                row.mfg_name = drawn.mfg_name;
-            row.doc_name = line.doc_name;
-            row.src_rec = sale_key(line.number);
-            row.tran_nat = "Sale";
-            row.nature = nature::issue;
-            row.tran_type = 2;
-            row.p_rec_no = drawn.first_batch;
-            const bool loose = counts_loose(static_cast<SaleType>(line.kind));
-            row.iss_qty = row.quantity = (build.units.convert(drawn.drawn, line.casesize, line.casesize3) /
-                                          (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
-                                             .round(3);
-            row.pur_price = divided_or_zero(line.price, line.quantity);
-            const bool no_batch = drawn.first_batch == 0;
-            row.doc_no = !is_blank(line.doc_no)
-                             ? line.doc_no
-                             : "S.No." + line.doc_no + (no_batch || line.not_ef_stk == 'Y' ? "(E)" : "");
-            row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
-            const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.disc_amt, line.vat_amt,
-                                          line.scm_amt, line.cst_amt, line.igst_amt);
-            row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
-            if (row.iss_qty != 0)
-                read.add(line.key, std::move(row));
-        });
-    read.move_into(rows);
+        const auto found = draws.find(line.key);
+        static const SaleDraws undrawn;
+        const SaleDraws& drawn = found == draws.end() ? undrawn : found->second;
+        Movement row = category_row(line);
+        if (!line.ledcode || *line.ledcode < 0) {
+            row.ledname = line.narration.left(50).trimmed();
+            row.address = line.narration.mid(50, 50).trimmed();
+        }
+        if (row.batch.isEmpty()) {
+            row.batch = drawn.batch.trimmed();
+            row.exp_dt = expiry_of(drawn.exp_dt);
+        }
+        if (!is_blank(drawn.mfg_name))
+            row.mfg_name = drawn.mfg_name;
+        row.doc_name = line.doc_name;
+        row.src_rec = sale_key(line.number);
+        row.tran_nat = "Sale";
+        row.nature = nature::issue;
+        row.tran_type = 2;
+        row.p_rec_no = drawn.first_batch;
+        const bool loose = counts_loose(static_cast<SaleType>(line.kind));
+        row.iss_qty = row.quantity = (build.units.convert(drawn.drawn, line.casesize, line.casesize3) /
+                                      (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
+                                         .round(3);
+        const bool no_batch = drawn.first_batch == 0;
+        row.doc_no = !is_blank(line.doc_no)
+                         ? line.doc_no
+                         : "S.No." + line.doc_no + (no_batch || line.not_ef_stk == 'Y' ? "(E)" : "");
+        row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
+        const Decimal net =
+            net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt, line.taxes_less_discount);
+        row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
+        if (row.iss_qty != 0)
+            read.add(1, line.key, std::move(row));
+    };
+    if (!most_items) {
+        only_category(build, where, "pr");
+        db.each<CategoryLine>(
+            "SELECT " + bill_columns + ", " + line_columns +
+                " FROM bsales1 s1 JOIN bsales h ON h.order_no = s1.order_no JOIN product1 pr "
+                "ON pr.item_code = s1.item_code WHERE " +
+                where.sql,
+            where.values, add);
+        return;
+    }
+    // Nearly every line is the category's: the lines are read whole as they are stored and their bills apart,
+    // each once, which costs the server far less than finding each line's bill.
+    const auto bills = keyed<SaleBill>(db, "SELECT " + bill_columns + " FROM bsales h WHERE " + where.sql,
+                                       where.values, &SaleBill::number);
+    db.each<CategoryLine>("SELECT s1.order_no AS number, " + line_columns + " FROM bsales1 s1", {},
+                          [&](CategoryLine& line) {
+                              const auto bill = bills.find(line.number);
+                              if (bill == bills.end())
+                                  return; // a counter bill, or a bill of another branch
+                              line.header_ledcode = bill->second.header_ledcode;
+                              line.doc_name = bill->second.doc_name;
+                              line.doc_no = bill->second.doc_no;
+                              line.date = bill->second.date;
+                              line.status = bill->second.status;
+                              line.kind = bill->second.kind;
+                              add(line);
+                          });
 }
 
 } // namespace
@@ -335,10 +363,12 @@ void chk_category_sales(const Build& build, std::vector<Movement>& rows) {
 void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const SalePurchase choice = build.request.sale_purchase;
     const std::size_t first = rows.size();
+    InBalanceOrder read;
     if (choice != SalePurchase::SaleOnly)
-        chk_category_purchases(build, rows);
+        chk_category_purchases(build, read);
     if (choice != SalePurchase::PurchaseOnly)
-        chk_category_sales(build, rows);
+        chk_category_sales(build, read);
+    read.move_into(rows);
     for (auto row = rows.begin() + static_cast<std::ptrdiff_t>(first); row != rows.end(); ++row) {
         const QString address = row->address.trimmed();
         row->name_addr = cut(row->ledname.trimmed() + (address.isEmpty() ? "" : "," + address), 40);

@@ -4,6 +4,7 @@
 #include "session/session.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 namespace goods_ledger {
@@ -34,6 +35,18 @@ void by_name(std::vector<ListRow>& rows) {
 }
 
 } // namespace
+
+std::vector<ListRow> in_sheet_order(std::vector<ListRow> rows, bool all_products, bool by_company) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const ListRow& a, const ListRow& b) {
+        if (!all_products)
+            return std::tie(a.item_name, a.packsize) < std::tie(b.item_name, b.packsize);
+        if (by_company && a.comp_name != b.comp_name)
+            return a.comp_name < b.comp_name;
+        return std::tie(a.item_name, a.prod_code, a.packsize) <
+               std::tie(b.item_name, b.prod_code, b.packsize);
+    });
+    return rows;
+}
 
 bool searches_by_code(const YearSettings& settings) {
     return settings.ask.prod_srch_on == 'C' && settings.ask.ask_prd_cd == 'Y';

@@ -36,4 +36,9 @@ std::vector<ListRow> party_list(db::Connection& db);
 /// Whether products are found and ordered by their code.
 bool searches_by_code(const YearSettings& settings);
 
+/// A list in the order of its workbook: all products by name, code and pack, by their company first while
+/// the list stands in company order; the companies, or one company's products, by name and short code or
+/// pack.
+std::vector<ListRow> in_sheet_order(std::vector<ListRow> rows, bool all_products, bool by_company);
+
 } // namespace goods_ledger

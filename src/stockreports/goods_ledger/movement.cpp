@@ -10,29 +10,43 @@
 
 namespace goods_ledger {
 
+namespace {
+
+bool goes_before(const Movement& a, const Movement& b) {
+    const bool a_dated = a.tdate.isValid(), b_dated = b.tdate.isValid();
+    if (a_dated != b_dated)
+        return !a_dated;
+    if (a.tdate != b.tdate)
+        return a.tdate < b.tdate;
+    if (a.nature != b.nature)
+        return a.nature < b.nature;
+    return a.bill_val < b.bill_val;
+}
+
+} // namespace
+
 void sort_by_date_nature(std::vector<Movement>& rows) {
-    const auto before = [](const Movement& a, const Movement& b) {
-        const bool a_dated = a.tdate.isValid(), b_dated = b.tdate.isValid();
-        if (a_dated != b_dated)
-            return !a_dated;
-        if (a.tdate != b.tdate)
-            return a.tdate < b.tdate;
-        if (a.nature != b.nature)
-            return a.nature < b.nature;
-        return a.bill_val < b.bill_val;
-    };
-    if (std::is_sorted(rows.begin(), rows.end(), before))
+    if (std::is_sorted(rows.begin(), rows.end(), goes_before))
         return;
     // The rows are wide, so their places are sorted and each row is moved once.
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return before(rows[a], rows[b]); });
+                     [&](std::size_t a, std::size_t b) { return goes_before(rows[a], rows[b]); });
     std::vector<Movement> sorted;
     sorted.reserve(rows.size());
     for (const std::size_t at : order)
         sorted.push_back(std::move(rows[at]));
     rows = std::move(sorted);
+}
+
+int bill_value_of(const Movement& row) {
+    if (!row.tran_nat.startsWith(QLatin1String("SALE"), Qt::CaseInsensitive))
+        return 0;
+    const QString& doc_no = row.doc_no;
+    const Decimal value = leading_number(doc_no.mid(doc_no.lastIndexOf('/') + 1));
+    constexpr int base = 10000;
+    return value > 0 && value < Decimal(1'000'000'000) ? base + value.round(0).to_int() : base;
 }
 
 Units Units::of(const Request& request) {
@@ -94,17 +108,6 @@ namespace {
 QString disc_scm_of(const Movement& row) {
     const QString discount = percent_text(row.discount), scheme = percent_text(row.scm_per);
     return discount + (!discount.isEmpty() && !scheme.isEmpty() ? "/" : "") + scheme;
-}
-
-/// A sale's bill number, by which sales stand within a day; 0 for every other row.
-int bill_value_of(const Movement& row) {
-    if (!row.tran_nat.toUpper().startsWith("SALE"))
-        return 0;
-    const QString doc_no = row.doc_no;
-    const QString number = doc_no.mid(doc_no.lastIndexOf('/') + 1);
-    const Decimal value = leading_number(number);
-    constexpr int base = 10000;
-    return value > 0 && value < Decimal(1'000'000'000) ? base + value.round(0).to_int() : base;
 }
 
 } // namespace

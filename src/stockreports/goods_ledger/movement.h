@@ -100,6 +100,8 @@ struct Movement {
 
 /// The order of the running balance: undated rows first, then by date, side and bill number. Stable.
 void sort_by_date_nature(std::vector<Movement>& rows);
+/// A sale's bill number, by which sales stand within a day; 0 for every other row.
+int bill_value_of(const Movement& row);
 
 /// The ways in which the quantities of a line are brought into the run's unit.
 struct Units {

@@ -334,8 +334,8 @@ void later_heading(Printout& out, const ShownReport& shown) {
     const QString title = report_title(shown.type);
     if (!title.isEmpty())
         out.line(PrintLine{Code::Normal}.at(1, title));
-    out.line(PrintLine{Code::Normal}.at(1, shown.particular + "  " + dmy_short(shown.period.from) + " - " +
-                                               dmy_short(shown.period.to)));
+    out.line(PrintLine{Code::Normal}.at(1, shown.later_particular + "  " + dmy_short(shown.period.from) +
+                                               " - " + dmy_short(shown.period.to)));
     if (out.is_text())
         out.set_lines_used(3);
 }

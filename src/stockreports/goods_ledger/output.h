@@ -26,8 +26,9 @@ ReportColumns default_columns(ReportType type);
 /// The report as it stands on the screen.
 struct ShownReport {
     ReportType type = ReportType::GoodsLedger;
-    Period period;      ///< of the filter, or the year
-    QString particular; ///< what the report is about: the item, party, company or category
+    Period period;            ///< of the filter, or the year
+    QString particular;       ///< what the report is about: the item, party, company or category
+    QString later_particular; ///< the same as the heading of later text pages names it, without a pack size
     int stock_decimals = 1;
     bool nature_filter = false;
     /// The list's first column is not printed, so a bar stands before the first printed one too.

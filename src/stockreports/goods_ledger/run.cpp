@@ -55,7 +55,7 @@ void apply_filter(const Year& year, Run& run, const Filter& filter) {
     run.totals = get_bal(run.rows, [&](const Movement& row) { return run.in_view(row, whole); });
 }
 
-QString particular_of(const Run& run, const YearSettings& settings) {
+QString particular_of(const Run& run, const YearSettings& settings, bool with_pack_size) {
     const ListRow& row = run.chosen;
     switch (run.request.type) {
     case ReportType::PrescriptionRegister:
@@ -66,9 +66,20 @@ QString particular_of(const Run& run, const YearSettings& settings) {
     if (searches_by_code(settings) && !row.prod_code.trimmed().isEmpty())
         return row.prod_code.trimmed() +
                (row.item_name.trimmed().isEmpty() ? "" : ", " + row.item_name.trimmed());
-    const bool with_pack =
-        settings.ask.ask_prod_pack == 'Y' && !row.packsize.trimmed().isEmpty() && !row.is_company();
+    const bool with_pack = with_pack_size && settings.ask.ask_prod_pack == 'Y' &&
+                           !row.packsize.trimmed().isEmpty() && !row.is_company();
     return row.item_name.trimmed() + (with_pack ? ", " + row.packsize.trimmed() : "");
+}
+
+QString sheet_name_of(const Run& run, const YearSettings& settings) {
+    const ListRow& row = run.chosen;
+    const QString name = row.item_name.trimmed(), code = row.prod_code.trimmed(),
+                  pack = row.packsize.trimmed();
+    if (run.request.type == ReportType::PartySalePurchase)
+        return name;
+    if (searches_by_code(settings) && !code.isEmpty())
+        return code + " (" + name + ")";
+    return pack.isEmpty() ? name : name + " (" + pack + ")";
 }
 
 ShownReport shown_report(const Run& run, const YearSettings& settings,
@@ -77,6 +88,7 @@ ShownReport shown_report(const Run& run, const YearSettings& settings,
     return {.type = run.request.type,
             .period = run.filter.period(settings.period()),
             .particular = particular_of(run, settings),
+            .later_particular = particular_of(run, settings, false),
             .stock_decimals = run.stock_decimals,
             .nature_filter = run.filter.has_nature(),
             .rows = &rows_in_view,

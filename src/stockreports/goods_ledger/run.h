@@ -38,8 +38,12 @@ Run run_report(const Year& year, const Request& request, const ListRow& chosen, 
 /// Applies new conditions: openings afresh, then the running balance over the rows in view.
 void apply_filter(const Year& year, Run& run, const Filter& filter);
 
-/// What the headings say that the report is about.
-QString particular_of(const Run& run, const YearSettings& settings);
+/// What the headings say that the report is about; the first page of a print names an item's pack size too.
+QString particular_of(const Run& run, const YearSettings& settings, bool with_pack_size = true);
+
+/// How the workbook of a ledger names what it is about: "CODE (Name)" or "Name (pack size)"; a party by its
+/// name alone.
+QString sheet_name_of(const Run& run, const YearSettings& settings);
 
 /// The report in view, for printing and exports.
 ShownReport shown_report(const Run& run, const YearSettings& settings,

@@ -51,11 +51,22 @@ inline QString expiry_of(const QString& stored) {
     return trimmed.left(2) + "/" + trimmed.mid(2);
 }
 
-/// The net value of a sale or return line: its goods less discounts and scheme, with its taxes.
+/// The part of a sale line's net value that its number columns make, its taxes less its discount amount, as
+/// the server adds it: exactly, as the sums below are exact too.
+inline std::string taxes_less_discount(const std::string& line) {
+    return line + ".vat_amt + " + line + ".igst_amt - " + line + ".disc_amt";
+}
+
+/// The net value of a sale or return line from its goods, percent discount, scheme and central tax, which are
+/// texts, and the rest: its goods less discounts and scheme, with its taxes.
+inline Decimal net_value(Decimal prd_amt, Decimal disc_per_amt, Decimal scm_amt, Decimal cst_amt,
+                         Decimal taxes_less_discount) {
+    return prd_amt.round(2) - disc_per_amt.round(2) - scm_amt.round(2) + cst_amt + taxes_less_discount;
+}
+
 inline Decimal net_value(Decimal prd_amt, Decimal disc_per_amt, Decimal disc_amt, Decimal vat_amt,
                          Decimal scm_amt, Decimal cst_amt, Decimal igst_amt) {
-    return prd_amt.round(2) - disc_per_amt.round(2) - disc_amt + vat_amt - scm_amt.round(2) + cst_amt +
-           igst_amt;
+    return net_value(prd_amt, disc_per_amt, scm_amt, cst_amt, vat_amt + igst_amt - disc_amt);
 }
 
 /// The value of a row in the free goods ledger: the part of `amount` that its free goods carry.

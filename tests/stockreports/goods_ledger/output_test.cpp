@@ -1,5 +1,6 @@
 #include "platform/printout.h"
 #include "stockreports/goods_ledger/output.h"
+#include "stockreports/goods_ledger/run.h"
 
 #include <gmock/gmock.h>
 
@@ -84,8 +85,11 @@ TEST(Printing, WithTheFirstListedColumnUntickedABarStandsBeforeThePrintedOnes) {
 
 TEST(Printing, APageOfTwentyLinesBreaksWhereItsCountedLinesLeaveNoRoomForTheFoot) {
     const std::vector<Movement> rows = sample_rows();
-    ShownReport shown{
-        .period = {may(1), may(31)}, .particular = "Zinc, 10 TAB", .stock_decimals = 0, .rows = &rows};
+    ShownReport shown{.period = {may(1), may(31)},
+                      .particular = "Zinc, 10 TAB",
+                      .later_particular = "Zinc",
+                      .stock_decimals = 0,
+                      .rows = &rows};
     shown.totals = {.balance = 40, .receipt = 50, .sold = 10};
     platform::Printout out(platform::PrintSetup{.page_length = 20,
                                                 .heading = {.firm_name = true, .with_address = true},
@@ -117,11 +121,58 @@ TEST(Printing, APageOfTwentyLinesBreaksWhereItsCountedLinesLeaveNoRoomForTheFoot
         EXPECT_EQ(lines[at], empty) << "four to fill the page, three of margin and three of the heading: "
                                     << at;
     EXPECT_EQ(lines[28], "Goods Ledger");
-    EXPECT_EQ(lines[29], "Zinc, 10 TAB  01/05/25 - 31/05/25");
+    EXPECT_EQ(lines[29], "Zinc  01/05/25 - 31/05/25") << "later pages name no pack size";
     EXPECT_EQ(lines[30], rule);
     EXPECT_EQ(lines[32], rule);
     EXPECT_THAT(lines[33], testing::StartsWith("Sold Qnty."));
     EXPECT_THAT(lines[35], testing::StartsWith("Balance Qnty."));
+}
+
+TEST(Printing, TheFirstPageNamesTheItemWithItsPackSizeAndLaterPagesWithoutIt) {
+    YearSettings settings;
+    settings.ask.ask_prod_pack = 'Y';
+    const goods_ledger::Run run{.chosen = {.item_name = "Zinc", .packsize = "10 TAB"}};
+    const ShownReport shown = shown_report(run, settings, {}, nullptr);
+    EXPECT_EQ(shown.particular, "Zinc, 10 TAB");
+    EXPECT_EQ(shown.later_particular, "Zinc");
+}
+
+TEST(Workbooks, TheSheetNamesTheItemByItsCodeOrWithItsPackSizeAndThePartyByItsName) {
+    YearSettings by_code;
+    by_code.ask.prod_srch_on = 'C';
+    by_code.ask.ask_prd_cd = 'Y';
+    const ListRow zinc{.prod_code = "ZN10", .item_name = "Zinc", .packsize = "10 TAB"};
+    const struct {
+        ReportType type;
+        const YearSettings& settings;
+        ListRow row;
+        const char* name;
+    } cases[] = {{ReportType::GoodsLedger, {}, zinc, "Zinc (10 TAB)"},
+                 {ReportType::GoodsLedger, {}, {.item_name = "Zinc"}, "Zinc"},
+                 {ReportType::GoodsLedger, by_code, zinc, "ZN10 (Zinc)"},
+                 {ReportType::PartySalePurchase, by_code, {.prod_code = "A1", .item_name = "Asha"}, "Asha"}};
+    for (const auto& given : cases)
+        EXPECT_EQ(sheet_name_of({.request = {.type = given.type}, .chosen = given.row}, given.settings),
+                  given.name);
+}
+
+TEST(Workbooks, AListIsExportedByNameCodeAndPackOrByCompanyFirstInCompanyOrder) {
+    const auto names = [](const std::vector<ListRow>& rows) {
+        std::vector<std::string> texts;
+        for (const ListRow& row : rows)
+            texts.push_back((row.item_name + " " + row.prod_code + " " + row.packsize).toStdString());
+        return texts;
+    };
+    const std::vector<ListRow> shown{
+        {.prod_code = "B", .item_name = "Zinc", .packsize = "10", .comp_name = "Asha"},
+        {.prod_code = "A", .item_name = "Zinc", .packsize = "20", .comp_name = "Asha"},
+        {.prod_code = "C", .item_name = "Amox", .packsize = "10", .comp_name = "Veda"}};
+    EXPECT_THAT(names(in_sheet_order(shown, true, false)),
+                testing::ElementsAre("Amox C 10", "Zinc A 20", "Zinc B 10"));
+    EXPECT_THAT(names(in_sheet_order(shown, true, true)),
+                testing::ElementsAre("Zinc A 20", "Zinc B 10", "Amox C 10"));
+    EXPECT_THAT(names(in_sheet_order(shown, false, true)),
+                testing::ElementsAre("Amox C 10", "Zinc B 10", "Zinc A 20"));
 }
 
 TEST(Printing, AOneLineReportHasNoContdAndNoFilling) {

@@ -274,6 +274,52 @@ TEST_F(Views, TheCategoryReportListsTheBilledSalesWithTheDoctorAndTheMaker) {
     EXPECT_EQ(both[1].doc_name, "") << "the category report names no doctor";
 }
 
+/// A sale line that drew first without a batch, then on two batches, is one row of all it drew, under the
+/// first batch that it drew on.
+TEST_F(Views, ACategorySaleRowTakesTheFirstBatchItsLineDrewOn) {
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE item_code = ?", {category, zinc});
+    const int first = buy(zinc, "2025-05-01", 10, 20, "B1");
+    const int second = buy(zinc, "2025-05-01", 10, 20, "B2");
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 4, 30).from(first).save();
+    const int line = bill.lines[0];
+    company.db().exec("UPDATE bsales1 SET batch = '', exp_dt = '' WHERE s_rec_no = ?", {line});
+    company.db().exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {line});
+    company.db().exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, 0, 1), "
+                      "('S', ?, ?, 1), ('S', ?, ?, 2)",
+                      {line, line, second, line, first});
+    const auto rows = ledger({.type = ReportType::CategoryReport, .code = category});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].quantity, 4);
+    EXPECT_EQ(rows[0].p_rec_no, second);
+    EXPECT_EQ(rows[0].batch, "B2");
+}
+
+/// The net value's texts are rounded to two places and its number columns added as they stand: 100.01 less
+/// 10.00 and 1.2345, with 5.5555, less 0.01, with 2.25 and 3.33, is 99.901; half the line drawn carries half.
+TEST_F(Views, ASaleRowCarriesItsLinesNetValueInTheCategoryReportAsInTheLedger) {
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE item_code = ?", {category, zinc});
+    const int batch = buy(zinc, "2025-05-01", 10, 20);
+    const auto bill = books.sale(party, "2025-05-02").line(zinc, 4, 30).from(batch).save();
+    company.db().exec(
+        "UPDATE bsales1 SET prd_amt = '100.005', disc_per_amt = '10.004', disc_amt = 1.2345, "
+        "vat_amt = 5.5555, scm_amt = '0.005', cst_amt = '2.25', igst_amt = 3.33 WHERE s_rec_no = ?",
+        {bill.lines[0]});
+    const auto rows = ledger({.type = ReportType::CategoryReport, .code = category});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].amount, Decimal("99.901"));
+
+    request_side = Side::B;
+    const auto sales = ledger_of(zinc);
+    const auto sale = std::ranges::find(sales, QString("Sale"), &Movement::tran_nat);
+    ASSERT_NE(sale, sales.end());
+    EXPECT_EQ(sale->amount, Decimal("99.901"));
+
+    company.db().exec("UPDATE c_order3 SET quantity = 2 WHERE s_rec_no = ?", {bill.lines[0]});
+    EXPECT_EQ(ledger({.type = ReportType::CategoryReport, .code = category})[0].amount, Decimal("49.9505"));
+}
+
 TEST_F(Views, ThePartyReportNamesTheItemWhereTheLedgerNamesTheParty) {
     const int batch = buy(zinc, "2025-05-01", 20, 20);
     const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();

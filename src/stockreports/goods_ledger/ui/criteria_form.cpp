@@ -272,7 +272,8 @@ void CriteriaForm::go_on() {
 void CriteriaForm::export_list() {
     platform::Workbook book;
     const bool products = kind_ != ListKind::Companies;
-    const std::vector<ListRow> rows = grid_->shown_rows();
+    const std::vector<ListRow> rows =
+        in_sheet_order(grid_->shown_rows(), kind_ == ListKind::Products, by_company_);
     if (kind_ == ListKind::Products) {
         const YearSettings& settings = session().context();
         const QString code_head =

@@ -585,10 +585,9 @@ void LedgerForm::export_report() {
     const bool batches = ask_batch != 1 && settings.ac.batch_nat.trimmed().isEmpty() &&
                          (ask_batch != 2 || run_.chosen.batch == 'Y');
     const bool expiry = ask_expiry != 1 && (ask_expiry != 2 || run_.chosen.expiry == 'Y');
-    const QString name = type == ReportType::PartySalePurchase ? run_.chosen.item_name.trimmed()
-                                                               : particular_of(run_, settings);
     export_workbook(session(),
-                    goods_ledger_workbook(settings, shown, run_.summary, name, batches, expiry, run_.vehicle),
+                    goods_ledger_workbook(settings, shown, run_.summary, sheet_name_of(run_, settings),
+                                          batches, expiry, run_.vehicle),
                     "GOODS LEDGER");
 }
 
