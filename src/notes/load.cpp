@@ -89,8 +89,7 @@ LoadedNote load_note(const Year& year, int return_no) {
     note.listed = note.key();
     // The rows of the rates that the company keeps, then those of the lines' other rates.
     std::map<Decimal, RateRow> rows;
-    for (const Decimal rate : db.all<Decimal>(
-             "SELECT DISTINCT tax_per FROM tax_slab WHERE (is_gst = 'Y') = ?", {note.is_gst ? 1 : 0}))
+    for (const Decimal rate : tax_rates(db, note.is_gst))
         rows[rate].tax_per = rate;
     for (const StoredLine& line :
          db.all<StoredLine>("SELECT rt_rec_no, gst, ic, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 "

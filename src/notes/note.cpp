@@ -76,6 +76,9 @@ Decimal taxes(const Note& note) {
 
 Decimal total(const Note& note) { return value(note) + taxes(note) + note.add_less + note.tcs_amt; }
 
+DB_ROW(PartyPlace, org_group, balmthd, out_state, balance)
+DB_ROW(Narration, user_code, narration)
+
 namespace {
 
 bool numbers_by_series(db::Connection& db) {
@@ -83,6 +86,23 @@ bool numbers_by_series(db::Connection& db) {
 }
 
 } // namespace
+
+PartyPlace party_place(db::Connection& db, int ledcode) {
+    return db.value<PartyPlace>(
+        "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state, "
+        "p.cldr - p.clcr + IF(p.opbalnat = 'C', -p.opbal, p.opbal) AS balance FROM led_dbf p "
+        "LEFT JOIN city c ON c.city_code = p.city_code WHERE p.ledcode = ?",
+        {ledcode});
+}
+
+std::vector<Decimal> tax_rates(db::Connection& db, bool is_gst) {
+    return db.all<Decimal>("SELECT DISTINCT tax_per FROM tax_slab WHERE (is_gst = 'Y') = ? ORDER BY tax_per",
+                           {is_gst ? 1 : 0});
+}
+
+std::vector<Narration> narrations(db::Connection& db) {
+    return db.all<Narration>("SELECT user_code, narration FROM narr_set ORDER BY user_code");
+}
 
 QString proposed_reference(db::Connection& db, bool credit, int ser_code) {
     const bool by_series = numbers_by_series(db);

@@ -91,6 +91,26 @@ Decimal taxes(const Note& note);
 /// What the screen shows and the bill-wise pop-up spreads: value, taxes, add/less and TCS.
 Decimal total(const Note& note);
 
+/// What the window needs to know of a party: its root group, how it is balanced, whether it lies outside the
+/// state, and its balance as it stands.
+struct PartyPlace {
+    QString org_group;
+    char balmthd = ' ';
+    bool out_state = false;
+    Decimal balance; ///< debit less credit
+};
+PartyPlace party_place(db::Connection& db, int ledcode);
+
+/// The tax rates that the company keeps, of GST or of VAT, lowest first.
+std::vector<Decimal> tax_rates(db::Connection& db, bool is_gst);
+
+/// A ready-made remark, by its code.
+struct Narration {
+    QString user_code;
+    QString narration;
+};
+std::vector<Narration> narrations(db::Connection& db);
+
 /// The number that a new note to a party is proposed, as text.
 QString proposed_reference(db::Connection& db, bool credit, int ser_code);
 /// "Duplicate C.N." or "Duplicate D.N." when another note already has the reference; otherwise empty.

@@ -6,10 +6,12 @@
 #include "framework/date_box.h"
 #include "framework/document_window.h"
 #include "framework/fields.h"
+#include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
 #include "lookups/refresh.h"
 #include "notes/note.h"
+#include "notes/print.h"
 #include "posting/ui/adjustment_window.h"
 #include "session/document_save.h"
 #include "session/session.h"
@@ -23,14 +25,6 @@ namespace notes {
 namespace {
 
 constexpr int credit_nature = 1, debit_nature = 2;
-
-struct PartyPlace {
-    QString org_group;
-    char balmthd = ' ';
-    bool out_state = false;
-    Decimal balance; ///< debit less credit
-};
-DB_ROW(PartyPlace, org_group, balmthd, out_state, balance)
 
 std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& accounts) {
     std::vector<ui::PickRow> rows;
@@ -57,15 +51,26 @@ struct RateBoxes {
 class NoteWindow : public ui::DocumentWindow {
 public:
     NoteWindow(const dispatch::Opening& opening, Mode mode)
-        : DocumentWindow(opening, spec(mode)), mode_(mode) {
+        : DocumentWindow(opening, spec(mode)), mode_(mode),
+          year_connection_(opening.argument(3).connection()) {
         lay_out();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
-            if (this->mode() == ui::DocumentMode::Saved || cancelled_)
+            if (may_change_ && (this->mode() == ui::DocumentMode::Saved || cancelled_))
                 remove();
         });
         cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
+        print_key_ = entry()->add_print_key([this] {
+            if (number() != 0)
+                print_note(number());
+        });
+        printing_ = std::make_unique<ui::OutputDialog>(session(),
+                                                       ui::OutputSpec{.name = "frmPrintCriteria",
+                                                                      .title = "Print Criteria",
+                                                                      .files = {"CN_DN", "CN_DN", "CN_DN"}},
+                                                       this);
+        printing_->set_text_width(79);
         show_keys(false);
         start(opening.argument(0).number());
     }
@@ -94,7 +99,12 @@ private:
                "\nDebit Note :" + count.format(debits) + "  Amount " + sum.in_full(debit_sum);
     }
 
-    Year year() const { return session().year(); }
+    /// The year of the notes on screen: the open one, or the one whose connection the window was opened
+    /// through.
+    Year year() const { return session().year(year_connection_); }
+    bool of_another_year() const {
+        return year_connection_ != nullptr && year_connection_ != &session().db();
+    }
     bool from_company() const { return mode_ == Mode::FromCompany; }
     bool credit() const { return nature_->currentData().toInt() == credit_nature; }
 
@@ -167,8 +177,7 @@ private:
             heading->setVisible(gst || column < 3);
             layout->addWidget(heading, 0, column);
         }
-        const std::vector<Decimal> rates = year().db.all<Decimal>(
-            "SELECT DISTINCT tax_per FROM tax_slab WHERE (is_gst = 'Y') = ? ORDER BY tax_per", {gst ? 1 : 0});
+        const std::vector<Decimal> rates = tax_rates(year().db, gst);
         for (size_t index = 0; index < rates.size(); ++index) {
             const QString n = QString::number(index);
             const auto box = [&](const char* name) {
@@ -210,13 +219,7 @@ private:
 
     // What leaving the fields does.
 
-    PartyPlace place_of(int ledcode) const {
-        return year().db.value<PartyPlace>(
-            "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state, "
-            "p.cldr - p.clcr + IF(p.opbalnat = 'C', -p.opbal, p.opbal) AS balance FROM led_dbf p "
-            "LEFT JOIN city c ON c.city_code = p.city_code WHERE p.ledcode = ?",
-            {ledcode});
-    }
+    PartyPlace place_of(int ledcode) const { return party_place(year().db, ledcode); }
 
     void show_balance(ui::Picker* picker, QLabel* label) {
         label->setText(picker->code() != 0 ? balance_caption(place_of(picker->code()).balance) : QString());
@@ -345,19 +348,23 @@ private:
     }
 
     void clear_document() override {
-        party_->clear();
-        against_->clear();
-        party_balance_->clear();
-        against_balance_->clear();
-        nature_->setCurrentIndex(0);
-        const QDate today = session().context().inf.finyr1 < QDate::currentDate()
-                                ? session().context().inf.finyr1
-                                : QDate::currentDate();
-        date_->set_date(std::max(today, session().context().inf.finyr));
-        doc_date_->set_date(date_->date());
-        bill_date_->set_date({});
+        // After a new note the next one keeps its party, against account, nature and dates.
+        const bool carry = std::exchange(carry_over_, false);
+        if (!carry) {
+            party_->clear();
+            against_->clear();
+            party_balance_->clear();
+            against_balance_->clear();
+            nature_->setCurrentIndex(0);
+            const QDate today = session().context().inf.finyr1 < QDate::currentDate()
+                                    ? session().context().inf.finyr1
+                                    : QDate::currentDate();
+            date_->set_date(std::max(today, session().context().inf.finyr));
+            doc_date_->set_date(date_->date());
+            bill_date_->set_date({});
+        }
         bill_no_->clear();
-        reference_->setText(from_company() ? QString() : proposed_reference(year().db, true, 0));
+        reference_->setText(from_company() ? QString() : proposed_reference(year().db, credit(), 0));
         for (ui::NumberField* box : {amount_, add_less_, tcs_})
             box->set_value(0);
         for (RateBoxes& boxes : rows_)
@@ -370,6 +377,13 @@ private:
         cancelled_ = false;
         is_gst_ = year().settings.oth.gst_mode == 'Y';
         show_keys(false);
+        print_key_->setVisible(false);
+        if (carry && party_->code() != 0) {
+            show_balance(party_, party_balance_);
+            show_balance(against_, against_balance_);
+            out_state_ = place_of(party_->code()).out_state;
+            list_items();
+        }
         enable_rates();
         show_total();
         shown_ = typed();
@@ -411,7 +425,10 @@ private:
         shown_ = typed();
         cancel_key_->set_description(cancelled_ ? "Resume" : "Cancel");
         const bool locked = is_locked(year().settings, note.date);
-        show_keys(!locked);
+        show_keys(!locked && !of_another_year());
+        print_key_->setVisible(true);
+        if (of_another_year())
+            return {ui::DocumentMode::ViewOnly, "Of Another Year"};
         if (locked)
             return {ui::DocumentMode::ViewOnly, not_allowed};
         if (cancelled_)
@@ -451,7 +468,20 @@ private:
             return false;
         }
         session().document_changed(saved.change);
+        carry_over_ = note.return_no == 0;
+        // A new note to a party goes on to its print.
+        if (note.return_no == 0 && !from_company())
+            print_note(saved.return_no);
         return true;
+    }
+
+    /// The print criteria of the stored note, and its print.
+    void print_note(int return_no) {
+        const Year own = year();
+        printing_->run(ui::Purpose::Print, [own, return_no](platform::Printout& out) {
+            note_print(out, own, return_no);
+            return true;
+        });
     }
 
     bool delete_document() override {
@@ -464,12 +494,13 @@ private:
 
     /// Delete and Cancel or Resume are offered on a stored note that may still change.
     void show_keys(bool shown) {
+        may_change_ = shown;
         delete_key_->setVisible(shown);
         cancel_key_->setVisible(shown);
     }
 
     void cancel_or_resume() {
-        if (number() == 0)
+        if (number() == 0 || !may_change_)
             return;
         DocumentChange change;
         const bool cancelling = !cancelled_;
@@ -519,6 +550,11 @@ private:
     std::vector<RateRow> extra_rows_; ///< stored lines of rates that the company no longer keeps
     ui::HotKey* delete_key_ = nullptr;
     ui::HotKey* cancel_key_ = nullptr;
+    ui::HotKey* print_key_ = nullptr;
+    std::unique_ptr<ui::OutputDialog> printing_;
+    db::Connection* year_connection_;
+    bool carry_over_ = false;
+    bool may_change_ = false; ///< the stored note on screen may be deleted, cancelled or resumed
     posting::AdjustmentTable tadj_;
     Note shown_;
     bool is_gst_ = true;
