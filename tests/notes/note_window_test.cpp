@@ -1,8 +1,11 @@
 #include "notes/ui/screens.h"
+#include "platform/files.h"
+
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
+#include <QDir>
 
 namespace {
 
@@ -13,6 +16,7 @@ struct NoteWindow : WindowTest {
     NoteWindow() {
         notes::add_screens(screens);
         db.exec("UPDATE oth_setting SET gst_mode = 'Y'");
+        db.exec("UPDATE compinfo SET is_dmp = 'Y', prn_cname = 'SHREE TRADERS'");
         session.create_master();
         books.sale(customer, "2025-05-03").line("Zinc 20", 1, 400).set("bill_no", "A/1").save();
     }
@@ -20,6 +24,13 @@ struct NoteWindow : WindowTest {
     /// Asha's balance in the running totals, as a credit.
     Decimal credited() {
         return db.value<Decimal>("SELECT clcr - cldr FROM led_dbf WHERE ledcode = ?", {customer});
+    }
+
+    /// The text of the last note printed, as the preview showed it.
+    QString printed() {
+        EXPECT_TRUE(shows("FrmPreview"));
+        press("Esc");
+        return QString::fromUtf8(platform::read_file(QDir(settings.rep_path()).filePath("CN_DN.TXT")));
     }
 
     db::Connection& db = company.db();
@@ -58,7 +69,13 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
         type("300\n");
         press("Esc");
     });
-    press("Alt+S");
+    // Saved, the new note goes on to its print: its lines and taxes, without add/less and TCS.
+    press("Alt+S", [&] { press("Alt+O"); });
+    const QString letter = printed();
+    EXPECT_TRUE(letter.contains("Credit Note")) << letter.toStdString();
+    EXPECT_TRUE(letter.contains("  M/S ASHA MEDICALS"));
+    EXPECT_TRUE(letter.contains("     SGST  2.5% :         8.33"));
+    EXPECT_TRUE(letter.contains("          Total :     1,469.66"));
     EXPECT_THAT(prompter.messages(), IsEmpty());
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 2);
     EXPECT_EQ(credited() - before, 1459.66_d);
@@ -74,6 +91,7 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
               "Total :\nCredit Note :   1  Amount 1,464.66\nDebit Note :   0  Amount 0.00");
     press("Enter");
     EXPECT_EQ(text_of("txtCgst2"), "60.00");
+    EXPECT_TRUE(shows("hotCtrl+P"));
     find<QWidget>("txtAmount").setFocus();
     type("800\n");
     EXPECT_EQ(text_of("txtCgst2"), "");
@@ -81,6 +99,12 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     press("Alt+S");
     EXPECT_THAT(prompter.messages(), IsEmpty());
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 0);
+    // Ctrl+P prints the note as stored: now a lump amount.
+    ASSERT_TRUE(shows("grdList"));
+    press("Enter");
+    press("Ctrl+P", [&] { press("Alt+O"); });
+    EXPECT_TRUE(printed().contains("Credit Note Amount  :       800.00"));
+    press("Alt+L");
     EXPECT_EQ(credited() - before, 790);
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
 
@@ -98,6 +122,39 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM return1 UNION ALL SELECT COUNT(*) FROM rct_det"),
                 ElementsAre(0, 0));
     EXPECT_EQ(credited(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ANoteOfAnEarlierYearOpensViewOnlyAndPrintsFromItsOwnYear) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    samples::Books old(last);
+    const samples::Saved earlier =
+        old.credit_note_to(old.customer("OLD MEDICALS"), "2024-06-01", old.expense("DISCOUNT"))
+            .amount(700)
+            .save();
+    // The open year has a note of the same number, which the window must not touch.
+    const samples::Saved own = books.credit_note_to(customer, "2025-06-01", against).amount(900).save();
+    ASSERT_EQ(own.key, earlier.key);
+
+    open(Command{"CN_DN_TO_PARTY", {earlier.key}, "", "", session.make_public_conn(2)});
+    EXPECT_EQ(text_of("lblMode"), "View Only: Of Another Year");
+    EXPECT_EQ(text_of("txtParty"), "OLD MEDICALS");
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    EXPECT_FALSE(shows("hotCtrl+X"));
+    press("Ctrl+X");
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_THAT(prompter.notices, IsEmpty());
+    EXPECT_EQ(last.value<QString>("SELECT CONCAT(status, amount) FROM return1"), "700.00");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(status, amount) FROM return1"), "900.00");
+
+    press("Ctrl+P", [&] { press("Alt+O"); });
+    const QString letter = printed();
+    EXPECT_TRUE(letter.contains("  M/S OLD MEDICALS")) << letter.toStdString();
+    EXPECT_TRUE(letter.contains("Credit Note Amount  :       700.00"));
 }
 
 } // namespace

@@ -212,7 +212,7 @@ private:
     }
 
     void read_lists() {
-        db::Connection& db = session().db();
+        db::Connection& db = year().db;
         party_->set_rows(pick_rows(lookups::create_party_vch(db)));
         against_->set_rows(pick_rows(lookups::create_party_vch(db, {"group_code NOT IN ('', '14')"})));
     }
