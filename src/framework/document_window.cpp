@@ -76,6 +76,10 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
         account_ = criteria->add("Account", new Picker("txtAccount"));
         account_->set_rows(spec.accounts);
     }
+    if (spec.reference_filter) {
+        reference_ = criteria->add("Ref. No.", new TextField("txtRefNo", 10));
+        connect(reference_, &QLineEdit::textChanged, this, [this] { apply_filters(); });
+    }
     list_->add(criteria);
     grid_ = list_->add(new Grid<ListedDocument>("grdList", list_columns(spec)), 1);
     grid_->on_activate([this](const ListedDocument& row) { open_listed(row.number); });
@@ -161,11 +165,17 @@ void DocumentWindow::show_listed() {
     if (!dates_->from().isValid() || !dates_->to().isValid())
         return;
     grid_->set_rows(list_documents(dates_->from(), dates_->to()));
+    apply_filters();
+}
+
+void DocumentWindow::apply_filters() {
     const int type = type_ ? type_->code() : 0;
     const int account = account_ ? account_->code() : 0;
-    grid_->set_filter([type, account](const ListedDocument& row) {
+    const QString reference = reference_ ? reference_->text().trimmed() : QString();
+    grid_->set_filter([type, account, reference](const ListedDocument& row) {
         return (type == 0 || row.type == type) &&
-               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end());
+               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end()) &&
+               row.reference.trimmed().startsWith(reference, Qt::CaseInsensitive);
     });
     if (list_summary_)
         list_summary_->setText(summarise_(grid_->shown_rows()));

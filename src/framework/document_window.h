@@ -14,6 +14,7 @@ namespace ui {
 class ChoiceField;
 class DateRange;
 class Picker;
+class TextField;
 template <class Row>
 class Grid;
 
@@ -44,6 +45,8 @@ struct DocumentSpec {
     std::vector<Choice> types = {};
     /// The accounts that the list can be narrowed to; empty for none.
     std::vector<Choice> accounts = {};
+    /// A box that narrows the list to the references that begin with its text, in either case.
+    bool reference_filter = false;
     /// The caption of the number column of the list.
     QString number_caption = "No.";
     /// False for a window that only enters new documents: it has no list and no delete.
@@ -126,6 +129,7 @@ protected:
 private:
     void set_mode(DocumentMode mode, const QString& reason = {});
     void show_listed();
+    void apply_filters();
     void open_listed(int number);
     void add_buttons();
     void build_list(const DocumentSpec& spec);
@@ -138,6 +142,7 @@ private:
     DateRange* dates_;
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
+    TextField* reference_ = nullptr;
     Grid<ListedDocument>* grid_;
     QLabel* list_summary_ = nullptr;
     std::function<QString(const std::vector<ListedDocument>&)> summarise_;

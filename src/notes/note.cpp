@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/connection.h"
+#include "session/year.h"
 
 namespace notes {
 
@@ -93,6 +94,13 @@ PartyPlace party_place(db::Connection& db, int ledcode) {
         "p.cldr - p.clcr + IF(p.opbalnat = 'C', -p.opbal, p.opbal) AS balance FROM led_dbf p "
         "LEFT JOIN city c ON c.city_code = p.city_code WHERE p.ledcode = ?",
         {ledcode});
+}
+
+std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
+                                                  const YearSettings& settings) {
+    const bool all_kinds = mode == Mode::ToParty || settings.ask.pur_party_list == 1;
+    return lookups::create_party_vch(
+        db, {all_kinds ? "TRIM(org_group) IN ('31', '32', '14')" : "TRIM(org_group) = '31'"});
 }
 
 std::vector<Decimal> tax_rates(db::Connection& db, bool is_gst) {

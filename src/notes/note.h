@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "lookups/account_lists.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/changes.h"
 #include "session/document_key.h"
@@ -13,7 +14,11 @@
 namespace db {
 class Connection;
 }
+namespace platform {
+struct Workbook;
+}
 struct Year;
+struct YearSettings;
 
 /// Credit and debit notes: a company's notes to us, and ours to a party.
 namespace notes {
@@ -101,6 +106,11 @@ struct PartyPlace {
 };
 PartyPlace party_place(db::Connection& db, int ledcode);
 
+/// The parties that notes of a mode are written for, by name and alias: suppliers from a company (customers
+/// and cash too when the company buys from customers); suppliers, customers and cash to a party.
+std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
+                                                  const YearSettings& settings);
+
 /// The tax rates that the company keeps, of GST or of VAT, lowest first.
 std::vector<Decimal> tax_rates(db::Connection& db, bool is_gst);
 
@@ -149,13 +159,20 @@ LoadedNote load_note(const Year& year, int return_no);
 struct ListedNote {
     int return_no = 0;
     QDate date;
+    QDate doc_date;
     QString ref_no;
+    int ledcode = 0;
     QString party;
     bool credit = true;
     bool cancelled = false;
     Decimal value; ///< the screen total, and the round-off
+    Decimal basic; ///< of its lines; 0 for a lump amount
+    Decimal tax;   ///< of its lines
 };
 /// The notes of a mode between two dates, newest first.
 std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QDate to);
+
+/// The listed notes as a workbook, in their order: nature, dates, reference, party, value, basic and tax.
+platform::Workbook list_workbook(const std::vector<ListedNote>& notes, const YearSettings& firm);
 
 } // namespace notes

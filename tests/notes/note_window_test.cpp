@@ -1,5 +1,8 @@
+#include "notes/note.h"
 #include "notes/ui/screens.h"
 #include "platform/files.h"
+#include "platform/workbook.h"
+#include "session/year.h"
 
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -155,6 +158,66 @@ TEST_F(NoteWindow, ANoteOfAnEarlierYearOpensViewOnlyAndPrintsFromItsOwnYear) {
     const QString letter = printed();
     EXPECT_TRUE(letter.contains("  M/S OLD MEDICALS")) << letter.toStdString();
     EXPECT_TRUE(letter.contains("Credit Note Amount  :       700.00"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
+    const int veda = books.supplier("VEDA LABS"), om = books.supplier("OM PHARMA");
+    books.credit_note_from(veda, "2025-06-02", against).amount(100).set("ref_no", "ab12").save();
+    books.debit_note_from(om, "2025-06-03", against).amount(250).set("ref_no", "XY1").save();
+    books.credit_note_from(om, "2025-06-04", against).amount(40).set("ref_no", "AB7").save();
+    open("CN_DN_ENTRY");
+    press("Alt+L");
+    EXPECT_EQ(lines_of("grdList").size(), 3U);
+    click("txtRefNo");
+    type("Ab");
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("04/06/2025|3|AB7|OM PHARMA|40.00", "02/06/2025|1|ab12|VEDA LABS|100.00"));
+    EXPECT_EQ(text_of("lblListSummary"),
+              "Total :\nCredit Note :   2  Amount 140.00\nDebit Note :   0  Amount 0.00");
+    find<QWidget>("txtAccount").setFocus();
+    type("OM\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025|3|AB7|OM PHARMA|40.00"));
+
+    on_dialog([&] { press("1 Alt+O"); });
+    click("cmdExcel");
+    ASSERT_EQ(prompter.opened.size(), 1U);
+    EXPECT_TRUE(prompter.opened[0].endsWith("CNDNLIST.xlsx"));
+}
+
+TEST(NoteListWorkbook, HoldsTheNaturesDatesValuesAndTheirParts) {
+    YearSettings firm;
+    firm.inf.prn_cname = "SHREE TRADERS ";
+    firm.inf.finyr = QDate(2025, 4, 1);
+    firm.inf.finyr1 = QDate(2026, 3, 31);
+    firm.inf.tin_vat = "27123";
+    const platform::Workbook book = notes::list_workbook({{.return_no = 4,
+                                                           .date = QDate(2025, 6, 10),
+                                                           .ref_no = "12 ",
+                                                           .party = "ASHA ",
+                                                           .credit = false,
+                                                           .value = 1120,
+                                                           .basic = 1000,
+                                                           .tax = 120},
+                                                          {.return_no = 2,
+                                                           .date = QDate(2025, 6, 2),
+                                                           .doc_date = QDate(2025, 6, 1),
+                                                           .ref_no = "=A1",
+                                                           .party = "OM",
+                                                           .value = 300}},
+                                                         firm);
+    EXPECT_EQ(book.title, "01/04/2025 - 31/03/2026");
+    EXPECT_EQ(book.headings.front().text, "TIN(VAT) : 27123") << "a company without a GSTIN shows its TIN";
+    ASSERT_EQ(book.rows.size(), 2U);
+    using Cells = std::vector<platform::CellValue>;
+    EXPECT_EQ(book.rows[0].cells, (Cells{QString("D.N."), QString("10/06/2025"), QString(), QString("12"),
+                                         QString("ASHA"), 1120_d, 1000_d, 120_d}));
+    // A reference that looks like a formula stays a text.
+    EXPECT_EQ(book.rows[1].cells, (Cells{QString("C.N."), QString("02/06/2025"), QString("01/06/2025"),
+                                         QString("=A1"), QString("OM"), 300_d, 0_d, 0_d}));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "framework/date_box.h"
 #include "framework/document_window.h"
 #include "framework/fields.h"
+#include "framework/output/delivery.h"
+#include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
@@ -51,7 +53,7 @@ struct RateBoxes {
 class NoteWindow : public ui::DocumentWindow {
 public:
     NoteWindow(const dispatch::Opening& opening, Mode mode)
-        : DocumentWindow(opening, spec(mode)), mode_(mode),
+        : DocumentWindow(opening, spec(opening, mode)), mode_(mode),
           year_connection_(opening.argument(3).connection()) {
         lay_out();
         read_lists();
@@ -71,17 +73,24 @@ public:
                                                                       .files = {"CN_DN", "CN_DN", "CN_DN"}},
                                                        this);
         printing_->set_text_width(79);
+        list()->add_button(ui::cmdexcel, [this] { export_list(); });
         show_keys(false);
         start(opening.argument(0).number());
     }
 
 private:
-    static ui::DocumentSpec spec(Mode mode) {
+    static ui::DocumentSpec spec(const dispatch::Opening& opening, Mode mode) {
         const bool from_company = mode == Mode::FromCompany;
+        const Year year = opening.session.year(opening.argument(3).connection());
+        std::vector<Choice> parties;
+        for (const lookups::VoucherAccount& party : note_parties(year.db, mode, year.settings))
+            parties.push_back({party.ledname, party.ledcode});
         return {.entry = {.name = "frmCnDnFromComp_Ent",
                           .title = from_company ? "CN.DN. Entry From Company" : "CN.DN.To Party",
                           .escape = ui::Escape::PreviousField},
                 .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
+                .accounts = std::move(parties),
+                .reference_filter = true,
                 .list_summary = list_summary};
     }
 
@@ -213,7 +222,7 @@ private:
 
     void read_lists() {
         db::Connection& db = year().db;
-        party_->set_rows(pick_rows(lookups::create_party_vch(db)));
+        party_->set_rows(pick_rows(note_parties(db, mode_, year().settings)));
         against_->set_rows(pick_rows(lookups::create_party_vch(db, {"group_code NOT IN ('', '14')"})));
     }
 
@@ -514,15 +523,30 @@ private:
 
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
-        for (const ListedNote& note : list_notes(year().db, mode_, from, to))
+        listed_notes_.clear();
+        for (const ListedNote& note : list_notes(year().db, mode_, from, to)) {
+            listed_notes_[note.return_no] = note;
             listed.push_back({.number = note.return_no,
                               .date = note.date,
                               .type = note.credit ? credit_nature : debit_nature,
                               .type_name = note.credit ? "Credit Note" : "Debit  Note",
                               .reference = note.ref_no.trimmed(),
                               .account = note.party,
+                              .accounts = {note.ledcode},
                               .amount = note.value});
+        }
         return listed;
+    }
+
+    /// The notes that the list shows, in its order and under its filters, as a workbook.
+    void export_list() {
+        if (ui::frmexport(session(), this) != ui::ExportFormat::Excel)
+            return;
+        std::vector<ListedNote> shown;
+        for (const ui::ListedDocument& listed : listed_documents())
+            if (const auto found = listed_notes_.find(listed.number); found != listed_notes_.end())
+                shown.push_back(found->second);
+        ui::export_workbook(session(), list_workbook(shown, year().settings), "CNDNLIST");
     }
 
     void focus_header() override { party_->setFocus(); }
@@ -554,6 +578,7 @@ private:
     std::unique_ptr<ui::OutputDialog> printing_;
     db::Connection* year_connection_;
     bool carry_over_ = false;
+    std::map<int, ListedNote> listed_notes_;
     bool may_change_ = false; ///< the stored note on screen may be deleted, cancelled or resumed
     posting::AdjustmentTable tadj_;
     Note shown_;
