@@ -70,7 +70,8 @@ public:
         printing_ = std::make_unique<ui::OutputDialog>(session(),
                                                        ui::OutputSpec{.name = "frmPrintCriteria",
                                                                       .title = "Print Criteria",
-                                                                      .files = {"CN_DN", "CN_DN", "CN_DN"}},
+                                                                      .files = {"CN_DN", "CN_DN", "CN_DN"},
+                                                                      .with_heading = false},
                                                        this);
         printing_->set_text_width(79);
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
