@@ -125,6 +125,8 @@ TEST_F(ReturnsRegister, PrintsEveryPartysReturnsCondensedUnderHeadingsOnEachPage
                                 blanks(25) + "Pur.Ret.",
                             "", ""))
         << "two rows fill the page of 14 lines, whose heading block counts four";
+    EXPECT_EQ(notes::returns_register::printed_width({.criteria = {.type = Type::All}}), 110)
+        << "the widest line once its trailing blanks are dropped";
     // Every party's lines are condensed on a printer.
     EXPECT_EQ(out.lines()[9].codes().front().code, platform::Code::CondensedOn);
     EXPECT_THAT(

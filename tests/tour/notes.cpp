@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, NoteToParty) {
@@ -33,9 +34,38 @@ TEST_F(Tour, NoteList) {
     shot("notes-note-list");
 }
 
+TEST_F(Tour, NotePrint) {
+    open("CN_DN_TO_PARTY");
+    press("Alt+L");
+    press("Enter");
+    shot("notes-note-saved");
+    for (const int type : {0, 1}) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(type);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            if (type == 0)
+                shot("notes-print-criteria");
+            click("cmdOk");
+        });
+        shot(type == 0 ? "notes-print-text" : "notes-print-drawn");
+        press("Esc");
+    }
+}
+
 TEST_F(Tour, ReturnsToCompanies) {
     open("DAMAGE_TO_COMP");
     shot("notes-register-criteria");
     press("Alt+P");
     shot("notes-register");
+    for (const int type : {0, 1}) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(type);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            if (type == 0)
+                shot("notes-register-print-criteria");
+            click("cmdOk");
+        });
+        shot(type == 0 ? "notes-register-text" : "notes-register-drawn");
+        press("Esc");
+    }
 }

@@ -185,6 +185,19 @@ private:
 
 } // namespace
 
+int printed_width(const PrintChoices& choices) {
+    const Shown shown = shown_of(choices);
+    // Date, reference, amount and the nature's eight letters.
+    int width = 8 + 2 + 7 + 2 + 12 + 2 + 8;
+    if (shown.party)
+        width += 35 + 2;
+    if (shown.status)
+        width += 8 + 2;
+    if (shown.documents)
+        width += 8 + 2 + 10 + 2;
+    return width;
+}
+
 void register_print(Printout& out, const std::vector<Listed>& rows, const PrintChoices& choices,
                     const YearSettings& firm) {
     RegisterLayout(out, choices, firm).print(rows);

@@ -18,6 +18,10 @@ struct PrintChoices {
     bool company_printed = false; ///< the paper already carries the firm's name and address
 };
 
+/// The width of the printed lines, by which the print panel fits its type and paper: every column of the
+/// type and party chosen, two blanks apart, to the end of the nature.
+int printed_width(const PrintChoices& choices);
+
 /// The register's rows in their order, under the firm, the title, the period and the column headings of each
 /// page, with the count and the total at the end.
 void register_print(platform::Printout& out, const std::vector<Listed>& rows, const PrintChoices& choices,

@@ -157,23 +157,10 @@ private:
                 .company_printed = company_printed_->isChecked()};
     }
 
-    /// The width of the printed lines, which the print panel fits its type and paper to.
-    int text_width() const {
-        const Type type = criteria_of().type;
-        int width = 7 + 14;
-        if (party_->code() == 0)
-            width += 37;
-        if (type == Type::All)
-            width += 9;
-        if (type != Type::Pending)
-            width += 22;
-        return width;
-    }
-
     /// Print, mail and every export take the register's rows in their order, also from the item summary.
     void output(ui::Purpose purpose) {
         title_->setText("GOODS RETURN STATUS");
-        dialog_->set_text_width(text_width());
+        dialog_->set_text_width(printed_width(choices()));
         dialog_->run(purpose, [this](platform::Printout& out) {
             register_print(out, shown_.rows, choices(), session().context());
             return true;
