@@ -79,6 +79,7 @@ Decimal total(const Note& note) { return value(note) + taxes(note) + note.add_le
 
 DB_ROW(PartyPlace, org_group, balmthd, out_state, balance)
 DB_ROW(Narration, user_code, narration)
+DB_ROW(BillSeries, ser_code, ser_name)
 
 namespace {
 
@@ -101,6 +102,18 @@ std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
     const bool all_kinds = mode == Mode::ToParty || settings.ask.pur_party_list == 1;
     return lookups::create_party_vch(
         db, {all_kinds ? "TRIM(org_group) IN ('31', '32', '14')" : "TRIM(org_group) = '31'"});
+}
+
+std::vector<BillSeries> bill_series(db::Connection& db, const YearSettings& settings) {
+    if (settings.ask.maintain_bill_series != 'Y')
+        return {};
+    return db.all<BillSeries>("SELECT ser_code, ser_name FROM sl_type ORDER BY ser_code");
+}
+
+int newest_against(db::Connection& db) {
+    return db.value<int>(
+        "SELECT COALESCE((SELECT against FROM return1 WHERE salepur = 'L' ORDER BY date DESC, "
+        "return_no DESC LIMIT 1), 0)");
 }
 
 std::vector<Decimal> tax_rates(db::Connection& db, bool is_gst) {

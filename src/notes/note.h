@@ -111,6 +111,17 @@ PartyPlace party_place(db::Connection& db, int ledcode);
 std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
                                                   const YearSettings& settings);
 
+/// A bill series, by which notes to a party may be numbered.
+struct BillSeries {
+    int ser_code = 0;
+    QString ser_name;
+};
+/// The company's bill series, when it keeps them; none otherwise.
+std::vector<BillSeries> bill_series(db::Connection& db, const YearSettings& settings);
+
+/// The account that the newest note from a company was raised against; 0 when there is none.
+int newest_against(db::Connection& db);
+
 /// The tax rates that the company keeps, of GST or of VAT, lowest first.
 std::vector<Decimal> tax_rates(db::Connection& db, bool is_gst);
 

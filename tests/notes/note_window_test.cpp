@@ -1,3 +1,4 @@
+#include "framework/fields.h"
 #include "notes/note.h"
 #include "notes/ui/screens.h"
 #include "platform/files.h"
@@ -9,6 +10,7 @@
 #include "support/faults.h"
 #include "support/windows/window_test.h"
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -218,6 +220,48 @@ TEST(NoteListWorkbook, HoldsTheNaturesDatesValuesAndTheirParts) {
     // A reference that looks like a formula stays a text.
     EXPECT_EQ(book.rows[1].cells, (Cells{QString("C.N."), QString("02/06/2025"), QString("01/06/2025"),
                                          QString("=A1"), QString("OM"), 300_d, 0_d, 0_d}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheHeaderProposesBySeriesRefusesTheRestrictedDayTakesTheLastAccountAndReadyRemarks) {
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    db.exec("UPDATE ac_dbf SET refno_in_series = 'Y'");
+    db.exec("UPDATE compinfo SET sale_restr = '1'");
+    db.exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (1, 'CITY'), (2, 'TOWN')");
+    db.exec("INSERT INTO narr_set (user_code, narration) VALUES ('RD', 'Rate difference allowed ')");
+    session.create_master();
+    books.credit_note_to(customer, "2025-05-01", against)
+        .amount(10)
+        .set("ser_code", 2)
+        .set("cn_no", 5)
+        .save();
+    books.credit_note_from(books.supplier("VEDA LABS"), "2025-05-02", against).amount(20).save();
+
+    open("CN_DN_TO_PARTY");
+    EXPECT_EQ(text_of("txtRefno").trimmed(), "1");
+    auto& series = find<ui::ChoiceField>("cboBill_ser");
+    series.setCurrentIndex(1);
+    emit series.activated(1);
+    EXPECT_EQ(text_of("txtRefno").trimmed(), "6") << "the series TOWN has numbers of its own";
+
+    type("AS\n\n");
+    EXPECT_EQ(focused(), "txtDate");
+    type("15/06/25\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Sorry, Can't Return On Sunday ! "));
+    EXPECT_EQ(focused(), "txtDate");
+    find<QLineEdit>("txtDate").selectAll();
+    type("16/06/25\n\n");
+    EXPECT_EQ(focused(), "txtParty1");
+    EXPECT_EQ(text_of("txtParty1"), "RATE DIFFERENCE") << "the account of the newest note from a company";
+
+    find<QWidget>("txtRemark").setFocus();
+    type("old");
+    press("F3", [&] { type("RD\n"); });
+    EXPECT_EQ(text_of("txtRemark"), "Rate difference allowed");
+    EXPECT_EQ(focused(), "txtRemark");
 }
 
 } // namespace

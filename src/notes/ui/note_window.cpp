@@ -6,6 +6,7 @@
 #include "framework/date_box.h"
 #include "framework/document_window.h"
 #include "framework/fields.h"
+#include "framework/narration_box.h"
 #include "framework/output/delivery.h"
 #include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
@@ -21,6 +22,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 
 namespace notes {
 
@@ -34,6 +36,21 @@ std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& a
     for (const lookups::VoucherAccount& account : accounts)
         rows.push_back({account.ledcode, account.ledname, {account.city_name}});
     return rows;
+}
+
+/// The note's date lies in the financial year, which bounds its keys, its wheel and its calendar.
+ui::DateRules note_date_rules(const Session& session) {
+    ui::DateRules rules = ui::year_rules(session);
+    rules.outside_text = "Date is Out of Financial Year";
+    return rules;
+}
+
+/// A document's date is stepped within the year, but may lie outside it.
+ui::DateRules document_date_rules(const Session& session) {
+    ui::DateRules rules = ui::year_rules(session);
+    rules.outside = ui::Outside::Accepted;
+    rules.calendar = false;
+    return rules;
 }
 
 /// "Db. Rs.1,250.00" or "Cr. Rs.80.00".
@@ -75,7 +92,13 @@ public:
                                                        this);
         printing_->set_text_width(79);
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
+        for (const Narration& narration : narrations(year().db))
+            remarks_.push_back({narration.user_code, narration.narration});
+        entry()->bind(
+            Qt::Key_F3, [this] { ui::choose_remark(session(), remark_, remarks_); },
+            [this] { return remark_->hasFocus() && this->mode() != ui::DocumentMode::ViewOnly; });
         show_keys(false);
+        shown_ = typed();
         start(opening.argument(0).number());
     }
 
@@ -126,6 +149,18 @@ private:
         header->add("Party :", party_);
         header->beside("Curr Bal.:", party_balance_);
         header->add("Nature :", nature_);
+        // Notes to a party may be numbered by bill series; the list is reached with the mouse.
+        std::vector<Choice> series;
+        if (!from_company())
+            for (const BillSeries& one : bill_series(year().db, year().settings))
+                series.push_back({one.ser_name.trimmed(), one.ser_code});
+        header->beside("", series_)->set_choices(series);
+        series_->setVisible(!series.empty());
+        series_->setFocusPolicy(Qt::ClickFocus);
+        series_->on_change([this] {
+            if (number() == 0)
+                reference_->setText(proposed_reference(year().db, credit(), series_->code()));
+        });
         if (from_company())
             header->add("Doc.Date :", doc_date_);
         header->add("Date :", date_);
@@ -150,10 +185,15 @@ private:
 
         auto& chain = entry()->chain();
         chain.on_leave(party_, [this](ui::Leave) { take_party(); });
+        chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || day_allowed(); });
+        chain.on_enter(against_, [this] {
+            if (against_->code() == 0 && mode() == ui::DocumentMode::New)
+                against_->set_code(newest_against(year().db));
+        });
         chain.on_leave(against_, [this](ui::Leave) { show_balance(against_, against_balance_); });
         nature_->on_change([this] {
             if (number() == 0 && !from_company())
-                reference_->setText(proposed_reference(year().db, credit(), 0));
+                reference_->setText(proposed_reference(year().db, credit(), series_->code()));
         });
         chain.on_leave(amount_, [this](ui::Leave) { take_amount(); });
         chain.on_leave(add_less_, [this](ui::Leave) { show_total(); });
@@ -228,6 +268,20 @@ private:
     }
 
     // What leaving the fields does.
+
+    /// The company may keep one weekday free of returns.
+    bool day_allowed() {
+        const QDate date = date_->date();
+        const char restricted = session().context().inf.sale_restr;
+        if (!date.isValid() || restricted < '1' || restricted > '7')
+            return true;
+        // Sunday counts as the first day.
+        if (date.dayOfWeek() % 7 + 1 != restricted - '0')
+            return true;
+        session().prompter().stop("Sorry, Can't Return On " +
+                                  QLocale(QLocale::English).dayName(date.dayOfWeek()) + " ! ");
+        return false;
+    }
 
     PartyPlace place_of(int ledcode) const { return party_place(year().db, ledcode); }
 
@@ -342,6 +396,7 @@ private:
                   .doc_date = from_company() ? doc_date_->date() : bill_date_->date(),
                   .doc_no = bill_no_->value(),
                   .ref_no = reference_->text(),
+                  .ser_code = series_->code(),
                   .is_gst = is_gst_,
                   .out_state = out_state_,
                   .amount = amount_->value(),
@@ -374,7 +429,8 @@ private:
             bill_date_->set_date({});
         }
         bill_no_->clear();
-        reference_->setText(from_company() ? QString() : proposed_reference(year().db, credit(), 0));
+        reference_->setText(from_company() ? QString()
+                                           : proposed_reference(year().db, credit(), series_->code()));
         for (ui::NumberField* box : {amount_, add_less_, tcs_})
             box->set_value(0);
         for (RateBoxes& boxes : rows_)
@@ -411,6 +467,7 @@ private:
         (from_company() ? doc_date_ : bill_date_)->set_date(note.doc_date);
         bill_no_->setText(note.doc_no);
         reference_->setText(note.ref_no);
+        series_->set_value(note.ser_code);
         amount_->set_value(note.amount);
         add_less_->set_value(note.add_less);
         tcs_->set_value(note.tcs_amt);
@@ -451,7 +508,7 @@ private:
         if (now.ledcode != before.ledcode || now.against != before.against || now.credit != before.credit ||
             now.date != before.date || now.ref_no != before.ref_no || now.amount != before.amount ||
             now.add_less != before.add_less || now.tcs_amt != before.tcs_amt || now.remark != before.remark ||
-            now.doc_no != before.doc_no || now.doc_date != before.doc_date)
+            now.doc_no != before.doc_no || now.doc_date != before.doc_date || now.ser_code != before.ser_code)
             return true;
         for (size_t index = 0; index < now.rates.size() && index < before.rates.size(); ++index)
             if (now.rates[index].amount != before.rates[index].amount ||
@@ -558,8 +615,10 @@ private:
     ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {20}});
     QLabel* party_balance_ = ui::value_label("lblCurBal");
     ui::ChoiceField* nature_ = new ui::ChoiceField("CBONATURE");
-    ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate");
-    ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
+    ui::ChoiceField* series_ =
+        new ui::ChoiceField("cboBill_ser"); ///< notes to a party, where series are kept
+    ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate", document_date_rules(session()));
+    ui::DateBox* date_ = new ui::DateBox("txtDate", note_date_rules(session()));
     ui::TextField* reference_ = new ui::TextField("txtRefno", 16);
     ui::Picker* against_ = new ui::Picker("txtParty1", {.length = 35}, {.detail_chars = {20}});
     QLabel* against_balance_ = ui::value_label("lblCurBal1");
@@ -579,6 +638,7 @@ private:
     std::unique_ptr<ui::OutputDialog> printing_;
     db::Connection* year_connection_;
     bool carry_over_ = false;
+    std::vector<ui::ReadyRemark> remarks_; ///< offered by F3 in the remark
     std::map<int, ListedNote> listed_notes_;
     bool may_change_ = false; ///< the stored note on screen may be deleted, cancelled or resumed
     posting::AdjustmentTable tadj_;
