@@ -3,6 +3,7 @@
 #include "notes/ui/screens.h"
 #include "platform/files.h"
 #include "platform/workbook.h"
+#include "posting/ui/screens.h"
 #include "session/year.h"
 
 #include "samples/audit.h"
@@ -262,6 +263,36 @@ TEST_F(NoteWindow, TheHeaderProposesBySeriesRefusesTheRestrictedDayTakesTheLastA
     press("F3", [&] { type("RD\n"); });
     EXPECT_EQ(text_of("txtRemark"), "Rate difference allowed");
     EXPECT_EQ(focused(), "txtRemark");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, AnOpenTrialBalanceShowsASavedNoteOnItsReturn) {
+    posting::add_screens(screens);
+    open("TRIAL_BALANCE");
+    press("Enter Enter Enter");
+    ui::Window* trial = window();
+    const auto party_line = [&] {
+        for (const QString& line : lines_of("grdTrailBal"))
+            if (line.startsWith("ASHA MEDICALS"))
+                return line.simplified().replace("| ", "|");
+        return QString();
+    };
+    EXPECT_EQ(party_line(), "ASHA MEDICALS||400.00||400.00|");
+
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\n\n\n");
+    EXPECT_EQ(focused(), "txtAmount");
+    find<QWidget>("txtRateAmount2").setFocus();
+    type("500\n");
+    find<QWidget>("txtRemark").setFocus();
+    press("Alt+S", [&] { press("Esc"); });
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+
+    trial->activate();
+    EXPECT_EQ(party_line(), "ASHA MEDICALS||400.00|560.00||160.00") << "500.00 and 12% of GST";
 }
 
 } // namespace
