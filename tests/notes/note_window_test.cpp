@@ -255,6 +255,7 @@ TEST_F(NoteWindow, TheHeaderProposesBySeriesRefusesTheRestrictedDayTakesTheLastA
     EXPECT_EQ(focused(), "txtDate");
     find<QLineEdit>("txtDate").selectAll();
     type("16/06/25\n\n");
+    EXPECT_EQ(text_of("lblDay"), "Monday");
     EXPECT_EQ(focused(), "txtParty1");
     EXPECT_EQ(text_of("txtParty1"), "RATE DIFFERENCE") << "the account of the newest note from a company";
 

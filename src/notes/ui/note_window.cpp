@@ -164,6 +164,12 @@ private:
         if (from_company())
             header->add("Doc.Date :", doc_date_);
         header->add("Date :", date_);
+        header->beside("", weekday_);
+        connect(date_, &QLineEdit::textChanged, this, [this] {
+            const QDate date = date_->date();
+            weekday_->setText(date.isValid() ? QLocale(QLocale::English).dayName(date.dayOfWeek())
+                                             : QString());
+        });
         header->add("Ref.No.:", reference_);
         header->add("Against :", against_);
         header->beside("Curr Bal.:", against_balance_);
@@ -198,7 +204,8 @@ private:
         chain.on_leave(amount_, [this](ui::Leave) { take_amount(); });
         chain.on_leave(add_less_, [this](ui::Leave) { show_total(); });
         chain.on_leave(tcs_, [this](ui::Leave) { show_total(); });
-        chain.check(reference_, [this](ui::Leave leave) {
+        // The reference is tested when it is left, and once more when the sale bill number is.
+        const auto unique_reference = [this](ui::Leave leave) {
             if (!leave.forward())
                 return true;
             const QString duplicate = duplicate_reference(year().db, typed());
@@ -206,7 +213,9 @@ private:
                 return true;
             session().prompter().stop(duplicate);
             return false;
-        });
+        };
+        chain.check(reference_, unique_reference);
+        chain.check(bill_no_, unique_reference);
         chain.on_leave(remark_, [this](ui::Leave leave) {
             if (leave.forward())
                 spread();
@@ -614,6 +623,7 @@ private:
     Mode mode_;
     ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {20}});
     QLabel* party_balance_ = ui::value_label("lblCurBal");
+    QLabel* weekday_ = ui::value_label("lblDay", {}, false);
     ui::ChoiceField* nature_ = new ui::ChoiceField("CBONATURE");
     ui::ChoiceField* series_ =
         new ui::ChoiceField("cboBill_ser"); ///< notes to a party, where series are kept
