@@ -30,7 +30,7 @@ Columns<ListedDocument> list_columns(const DocumentSpec& spec) {
         {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft},
         {spec.number_caption, &ListedDocument::number, Chars{8}},
         {"Ref.No.", &ListedDocument::reference, Chars{14}},
-        {"Account", &ListedDocument::account, Chars{35}},
+        {spec.account_caption, &ListedDocument::account, Chars{35}},
         {"Amount", &ListedDocument::amount, Chars{16}, money, Summed},
     };
 }
@@ -70,10 +70,10 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     dates_->set_dates(rules.first, rules.last);
     auto* criteria = new FieldRows;
     criteria->add("Dates", dates_);
-    if (!spec.types.empty())
+    if (!spec.types.empty() && spec.type_filter)
         type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
     if (!spec.accounts.empty()) {
-        account_ = criteria->add("Account", new Picker("txtAccount"));
+        account_ = criteria->add(spec.account_caption, new Picker("txtAccount"));
         account_->set_rows(spec.accounts);
     }
     if (spec.reference_filter) {

@@ -41,14 +41,18 @@ struct ListedDocument {
 struct DocumentSpec {
     FormSpec entry; ///< the entry form
     QString list_title;
-    /// The types that the list can be narrowed to; empty for none.
+    /// The types that the list shows and can be narrowed to; empty for none.
     std::vector<Choice> types = {};
+    /// False where the list shows the types but offers no box to narrow it to one.
+    bool type_filter = true;
     /// The accounts that the list can be narrowed to; empty for none.
     std::vector<Choice> accounts = {};
     /// A box that narrows the list to the references that begin with its text, in either case.
     bool reference_filter = false;
     /// The caption of the number column of the list.
     QString number_caption = "No.";
+    /// The caption of the account column and of its filter.
+    QString account_caption = "Account";
     /// False for a window that only enters new documents: it has no list and no delete.
     bool opens_saved = true;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.

@@ -92,7 +92,7 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
 
     // The list shows it with its total; opened, it is made a lump of 800.00 and its lines go.
     press("Alt+L");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/2025|1|1|ASHA MEDICALS|1,464.66"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/2025|Credit Note|1|1|ASHA MEDICALS|1,464.66"));
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   1  Amount 1,464.66\nDebit Note :   0  Amount 0.00");
     press("Enter");
@@ -177,13 +177,13 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     EXPECT_EQ(lines_of("grdList").size(), 3U);
     click("txtRefNo");
     type("Ab");
-    EXPECT_THAT(lines_of("grdList"),
-                ElementsAre("04/06/2025|3|AB7|OM PHARMA|40.00", "02/06/2025|1|ab12|VEDA LABS|100.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025|Credit Note|3|AB7|OM PHARMA|40.00",
+                                                 "02/06/2025|Credit Note|1|ab12|VEDA LABS|100.00"));
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   2  Amount 140.00\nDebit Note :   0  Amount 0.00");
     find<QWidget>("txtAccount").setFocus();
     type("OM\n");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025|3|AB7|OM PHARMA|40.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025|Credit Note|3|AB7|OM PHARMA|40.00"));
 
     on_dialog([&] { press("1 Alt+O"); });
     click("cmdExcel");
