@@ -42,7 +42,8 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .title = spec.list_title,
                                                                      .look = spec.entry.look,
                                                                      .extent = Extent::Full})),
-      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_lines_(spec.delete_lines) {
+      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
+      delete_lines_(spec.delete_lines) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -122,7 +123,7 @@ void DocumentWindow::set_mode(DocumentMode mode, const QString& reason) {
                          : mode == DocumentMode::Saved ? QString("Saved Entry No. %1").arg(number_)
                                                        : "View Only: " + reason);
     save_->setVisible(mode != DocumentMode::ViewOnly);
-    delete_->setVisible(saved);
+    delete_->setVisible(saved && delete_button_);
     list_button_->setVisible(opens_saved_);
     back_->setVisible(mode != DocumentMode::ViewOnly);
     mode_changed();

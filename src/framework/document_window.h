@@ -55,6 +55,8 @@ struct DocumentSpec {
     QString account_caption = "Account";
     /// False for a window that only enters new documents: it has no list and no delete.
     bool opens_saved = true;
+    /// False where a hot key of the kind's own deletes a saved document, in place of the Delete button.
+    bool delete_button = true;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};
     /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
@@ -157,6 +159,7 @@ private:
     bool opened_from_list_ = false;
     bool focus_pending_ = false;
     bool opens_saved_ = true;
+    bool delete_button_ = true;
     QStringList delete_lines_;
 };
 

@@ -118,6 +118,7 @@ private:
                 .accounts = std::move(parties),
                 .reference_filter = true,
                 .account_caption = "Party Name",
+                .delete_button = false,
                 .list_summary = list_summary};
     }
 
@@ -191,6 +192,8 @@ private:
         remark_->set_width(60);
         entry()->add(foot);
         ui::align_captions({header, foot});
+        // The rates stand in the column of the captions, the amounts under the fields.
+        rates_layout_->setColumnMinimumWidth(0, std::max(header->caption_width(), foot->caption_width()));
 
         auto& chain = entry()->chain();
         chain.on_leave(party_, [this](ui::Leave) { take_party(); });
@@ -228,8 +231,12 @@ private:
     QWidget* rates_grid() {
         auto* grid = new QWidget;
         grid->setObjectName("grdAmount");
-        auto* layout = new QGridLayout(grid);
+        auto* layout = rates_layout_ = new QGridLayout(grid);
         layout->setContentsMargins(0, 0, 0, 0);
+        // As between the captions and the fields above and below.
+        layout->setHorizontalSpacing(12);
+        // The columns keep their widths when the window is wider than the grid.
+        layout->setColumnStretch(5, 1);
         const bool gst = year().settings.oth.gst_mode == 'Y';
         is_gst_ = gst;
         const QStringList headings = {"Tax%  ", "Amount  ", gst ? "SGST  " : "VAT Amt  ", "CGST  ", "IGST  "};
@@ -644,6 +651,7 @@ private:
     QLabel* total_ = ui::value_label("txtTotal");
     ui::TextField* remark_ = new ui::TextField("txtRemark", 60);
     std::vector<RateBoxes> rows_;
+    QGridLayout* rates_layout_ = nullptr;
     std::vector<RateRow> extra_rows_; ///< stored lines of rates that the company no longer keeps
     ui::HotKey* delete_key_ = nullptr;
     ui::HotKey* cancel_key_ = nullptr;
