@@ -4,6 +4,8 @@
 #include "db/connection.h"
 #include "session/year.h"
 
+#include <set>
+
 namespace notes {
 
 Taxes taxes_at(Decimal rate, Decimal amount, bool is_gst, bool out_state) {
@@ -99,9 +101,21 @@ PartyPlace party_place(db::Connection& db, int ledcode) {
 
 std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
                                                   const YearSettings& settings) {
-    const bool all_kinds = mode == Mode::ToParty || settings.ask.pur_party_list == 1;
-    return lookups::create_party_vch(
-        db, {all_kinds ? "TRIM(org_group) IN ('31', '32', '14')" : "TRIM(org_group) = '31'"});
+    if (mode == Mode::ToParty)
+        return lookups::create_party_vch(db, {"TRIM(org_group) IN ('31', '32', '14')"});
+    // A company's notes may come from a supplier that is hidden from new documents.
+    const char* groups = settings.ask.pur_party_list == 1 ? "('31', '32', '14')" : "('31')";
+    const std::vector<int> codes =
+        db.all<int>(std::string("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) IN ") + groups);
+    const std::set<int> kept(codes.begin(), codes.end());
+    std::vector<lookups::VoucherAccount> parties = lookups::create_party_vch(db);
+    std::erase_if(parties,
+                  [&](const lookups::VoucherAccount& party) { return !kept.contains(party.ledcode); });
+    return parties;
+}
+
+std::vector<lookups::VoucherAccount> against_accounts(db::Connection& db) {
+    return lookups::create_party_vch(db, {"group_code NOT IN ('', '14')"});
 }
 
 std::vector<BillSeries> bill_series(db::Connection& db, const YearSettings& settings) {

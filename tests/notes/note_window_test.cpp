@@ -191,6 +191,21 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     EXPECT_TRUE(prompter.opened[0].endsWith("CNDNLIST.xlsx"));
 }
 
+TEST_F(NoteWindow, AStoredNoteShowsItsAccountsThoughTheListsOfNewNotesLeaveThemOut) {
+    // A hidden supplier is offered for notes from a company, but not for notes to a party.
+    const int hidden = books.supplier("GONE LABS", {{"hidden", "Y"}});
+    const int gone = books.expense("OLD EXPENSE", {{"hidden", "Y"}});
+    const samples::Saved from = books.credit_note_from(hidden, "2025-06-02", gone).amount(100).save();
+    const samples::Saved to = books.credit_note_to(hidden, "2025-06-03", against).amount(50).save();
+    open(Command{"CN_DN_ENTRY", {from.key}});
+    EXPECT_EQ(text_of("txtParty"), "GONE LABS");
+    EXPECT_EQ(text_of("txtParty1"), "OLD EXPENSE");
+    EXPECT_EQ(text_of("txtTotal"), "100.00");
+    press("Esc");
+    open(Command{"CN_DN_TO_PARTY", {to.key}});
+    EXPECT_EQ(text_of("txtParty"), "GONE LABS");
+}
+
 TEST(NoteListWorkbook, HoldsTheNaturesDatesValuesAndTheirParts) {
     YearSettings firm;
     firm.inf.prn_cname = "SHREE TRADERS ";

@@ -283,7 +283,17 @@ private:
     void read_lists() {
         db::Connection& db = year().db;
         party_->set_rows(pick_rows(note_parties(db, mode_, year().settings)));
-        against_->set_rows(pick_rows(lookups::create_party_vch(db, {"group_code NOT IN ('', '14')"})));
+        against_->set_rows(pick_rows(against_accounts(db)));
+    }
+
+    /// Shows a stored note's account even where the lists for new notes leave it out, as a hidden one.
+    void show_stored(ui::Picker* picker, int code) {
+        picker->set_code(code);
+        if (code == 0 || picker->code() == code)
+            return;
+        picker->set_rows(pick_rows(lookups::create_party_vch(year().db)));
+        picker->set_code(code);
+        full_lists_ = true;
     }
 
     // What leaving the fields does.
@@ -434,6 +444,8 @@ private:
     void clear_document() override {
         // After a new note the next one keeps its party, against account, nature and dates.
         const bool carry = std::exchange(carry_over_, false);
+        if (std::exchange(full_lists_, false))
+            read_lists();
         if (!carry) {
             party_->clear();
             against_->clear();
@@ -477,8 +489,8 @@ private:
     std::pair<ui::DocumentMode, QString> load_document(int number) override {
         LoadedNote loaded = load_note(year(), number);
         const Note& note = loaded.note;
-        party_->set_code(note.ledcode);
-        against_->set_code(note.against);
+        show_stored(party_, note.ledcode);
+        show_stored(against_, note.against);
         show_balance(party_, party_balance_);
         show_balance(against_, against_balance_);
         nature_->setCurrentIndex(note.credit ? 0 : 1);
@@ -659,6 +671,7 @@ private:
     std::unique_ptr<ui::OutputDialog> printing_;
     db::Connection* year_connection_;
     bool carry_over_ = false;
+    bool full_lists_ = false;              ///< the pickers list every account, for a stored note
     std::vector<ui::ReadyRemark> remarks_; ///< offered by F3 in the remark
     std::map<int, ListedNote> listed_notes_;
     bool may_change_ = false; ///< the stored note on screen may be deleted, cancelled or resumed
