@@ -93,6 +93,9 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
             open_listed(row->number);
     });
     list_->add_button(cmd_list_back, [this] { list_->dismiss(); });
+    if (spec.grid_escape_to_dates)
+        list_->chain().on_key(grid_, QKeySequence(Qt::Key_Escape),
+                              [this] { dates_->from_box()->setFocus(); });
     list_->chain().on_leave(dates_->to_box(), [this](Leave) { show_listed(); });
     list_->chain().on_leave(dates_->from_box(), [this](Leave) { show_listed(); });
     if (type_)

@@ -55,6 +55,8 @@ struct DocumentSpec {
     QString account_caption = "Account";
     /// False for a window that only enters new documents: it has no list and no delete.
     bool opens_saved = true;
+    /// Esc in the list's grid goes back to its first date rather than out of the list.
+    bool grid_escape_to_dates = false;
     /// False where a hot key of the kind's own deletes a saved document, in place of the Delete button.
     bool delete_button = true;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.

@@ -189,6 +189,13 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     click("cmdExcel");
     ASSERT_EQ(prompter.opened.size(), 1U);
     EXPECT_TRUE(prompter.opened[0].endsWith("CNDNLIST.xlsx"));
+
+    // Esc in the grid goes to the first date; Esc there leaves the list.
+    find<QWidget>("grdList").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtSDate");
+    press("Esc");
+    EXPECT_FALSE(shows("grdList"));
 }
 
 TEST_F(NoteWindow, AStoredNoteShowsItsAccountsThoughTheListsOfNewNotesLeaveThemOut) {

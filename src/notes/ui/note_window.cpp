@@ -118,6 +118,7 @@ private:
                 .accounts = std::move(parties),
                 .reference_filter = true,
                 .account_caption = "Party Name",
+                .grid_escape_to_dates = true,
                 .delete_button = false,
                 .list_summary = list_summary};
     }
