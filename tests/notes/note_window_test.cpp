@@ -213,6 +213,23 @@ TEST_F(NoteWindow, AStoredNoteShowsItsAccountsThoughTheListsOfNewNotesLeaveThemO
     EXPECT_EQ(text_of("txtParty"), "GONE LABS");
 }
 
+TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
+    const int veda = books.supplier("VEDA LABS");
+    books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
+    open("CN_DN_ENTRY");
+    type("VE\n");
+    auto& nature = find<ui::ChoiceField>("CBONATURE");
+    nature.setCurrentIndex(1);
+    emit nature.activated(1);
+    find<QWidget>("txtAmount").setFocus();
+    type("100\n");
+    find<QWidget>("txtRemark").setFocus();
+    type("Short supply\n");
+    EXPECT_NE(focused(), "txtRemark") << "no pop-up opened by itself";
+    find<QWidget>("txtRemark").setFocus();
+    press("F4", [&] { press("Esc"); });
+}
+
 TEST(NoteListWorkbook, HoldsTheNaturesDatesValuesAndTheirParts) {
     YearSettings firm;
     firm.inf.prn_cname = "SHREE TRADERS ";

@@ -80,6 +80,10 @@ public:
                 remove();
         });
         cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
+        entry()->add_hot_key(Qt::Key_F4, "Bills", [this] {
+            if (this->mode() != ui::DocumentMode::ViewOnly)
+                spread();
+        });
         print_key_ = entry()->add_print_key([this] {
             if (number() != 0)
                 print_note(number());
@@ -223,8 +227,9 @@ private:
         };
         chain.check(reference_, unique_reference);
         chain.check(bill_no_, unique_reference);
+        // Leaving the remark spreads a credit note, or a debit note to a supplier; F4 spreads any note.
         chain.on_leave(remark_, [this](ui::Leave leave) {
-            if (leave.forward())
+            if (leave.forward() && spreads_by_itself())
                 spread();
         });
     }
@@ -353,6 +358,11 @@ private:
 
     DocumentKey listed_key() const {
         return number() != 0 ? DocumentKey{DocumentKind::Return, number()} : DocumentKey{};
+    }
+
+    bool spreads_by_itself() const {
+        return credit() ||
+               (!from_company() && party_->code() != 0 && place_of(party_->code()).org_group == "31");
     }
 
     /// The bill-wise pop-up, for a party kept bill by bill.
