@@ -4,11 +4,12 @@
 
 TEST_F(Tour, NoteToParty) {
     const auto first_letters = [&](const char* sql) {
-        return session.db().value<QString>(sql).left(3).toUpper();
+        return session.db().value<QString>(sql).left(8).toUpper();
     };
     const QString customer = first_letters(
         "SELECT l.ledname FROM c_order JOIN led_dbf l USING (ledcode) WHERE l.balmthd = 'B' "
-        "AND TRIM(l.org_group) = '32' GROUP BY l.ledcode, l.ledname ORDER BY COUNT(*) DESC LIMIT 1");
+        "AND TRIM(l.org_group) = '32' AND l.hidden <> 'Y' AND c_order.total > c_order.paid_amt + c_order.cash "
+        "GROUP BY l.ledcode, l.ledname ORDER BY COUNT(*) DESC LIMIT 1");
     const QString against =
         first_letters("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
     open("CN_DN_TO_PARTY");
