@@ -27,6 +27,8 @@ constexpr Picture money{"99,99,99,999.99"};
 Columns<ListedDocument> list_columns(const DocumentSpec& spec) {
     return {
         {"Date", [](const ListedDocument& row) { return row.date.toString("dd/MM/yyyy"); }, Chars{11}},
+        {"Doc.Date", [](const ListedDocument& row) { return row.doc_date.toString("dd/MM/yy"); }, Chars{9},
+         spec.doc_date_column ? AlignLeft : Hidden},
         {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft},
         {spec.number_caption, &ListedDocument::number, Chars{8}},
         {"Ref.No.", &ListedDocument::reference, Chars{14}},

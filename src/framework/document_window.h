@@ -29,7 +29,8 @@ enum class DocumentMode {
 struct ListedDocument {
     int number = 0;
     QDate date;
-    int type = 0; ///< the key of its entry in `DocumentSpec::types`
+    QDate doc_date; ///< the date of the document that it answers, where the list shows one
+    int type = 0;   ///< the key of its entry in `DocumentSpec::types`
     QString type_name;
     QString reference;
     QString account;           ///< the account that names it best, such as its first debit
@@ -49,6 +50,8 @@ struct DocumentSpec {
     std::vector<Choice> accounts = {};
     /// A box that narrows the list to the references that begin with its text, in either case.
     bool reference_filter = false;
+    /// The list shows the date of the document that each answers.
+    bool doc_date_column = false;
     /// The caption of the number column of the list.
     QString number_caption = "No.";
     /// The caption of the account column and of its filter.

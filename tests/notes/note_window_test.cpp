@@ -169,7 +169,11 @@ namespace {
 
 TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     const int veda = books.supplier("VEDA LABS"), om = books.supplier("OM PHARMA");
-    books.credit_note_from(veda, "2025-06-02", against).amount(100).set("ref_no", "ab12").save();
+    books.credit_note_from(veda, "2025-06-02", against)
+        .amount(100)
+        .set("ref_no", "ab12")
+        .set("doc_date", "20250601")
+        .save();
     books.debit_note_from(om, "2025-06-03", against).amount(250).set("ref_no", "XY1").save();
     books.credit_note_from(om, "2025-06-04", against).amount(40).set("ref_no", "AB7").save();
     open("CN_DN_ENTRY");
@@ -177,13 +181,13 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     EXPECT_EQ(lines_of("grdList").size(), 3U);
     click("txtRefNo");
     type("Ab");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025|Credit Note|3|AB7|OM PHARMA|40.00",
-                                                 "02/06/2025|Credit Note|1|ab12|VEDA LABS|100.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00",
+                                                 "02/06/2025|01/06/25|Credit Note|1|ab12|VEDA LABS|100.00"));
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   2  Amount 140.00\nDebit Note :   0  Amount 0.00");
     find<QWidget>("txtAccount").setFocus();
     type("OM\n");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025|Credit Note|3|AB7|OM PHARMA|40.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00"));
 
     on_dialog([&] { press("1 Alt+O"); });
     click("cmdExcel");

@@ -121,6 +121,7 @@ private:
                 .type_filter = false,
                 .accounts = std::move(parties),
                 .reference_filter = true,
+                .doc_date_column = from_company,
                 .account_caption = "Party Name",
                 .grid_escape_to_dates = true,
                 .delete_button = false,
@@ -628,6 +629,7 @@ private:
             listed_notes_[note.return_no] = note;
             listed.push_back({.number = note.return_no,
                               .date = note.date,
+                              .doc_date = note.doc_date,
                               .type = note.credit ? credit_nature : debit_nature,
                               .type_name = note.credit ? "Credit Note" : "Debit  Note",
                               .reference = note.ref_no.trimmed(),
