@@ -3,17 +3,21 @@
 #include "core/amount_in_words.h"
 #include "core/failure.h"
 #include "notes/note.h"
+#include "platform/canvas.h"
 #include "platform/printout.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace {
 
 using notes::Mode;
 using notes::Note;
 using notes::RateRow;
+using platform::Align;
 using platform::Code;
 using testing::Contains;
 using testing::ElementsAre;
@@ -203,6 +207,27 @@ TEST_F(NotePrint, ATdsNoteNamesWhatItCoversAndListsItsPurchases) {
     db.exec("DELETE FROM return1 WHERE return_no = ?", {number});
     EXPECT_THAT([&] { printed(number); },
                 testing::ThrowsMessage<Failure>(testing::StrEq(notes::deleted_meanwhile)));
+}
+
+TEST_F(NotePrint, DrawnPagesCarryTheSameLinesInTheirFaces) {
+    const int number = save({.credit = true, .rates = {row(12, 1000)}});
+    platform::Printout out({.type = platform::PrintType::Pages});
+    notes::note_print(out, company.year(), number);
+    ASSERT_EQ(out.canvas().pages().size(), 1U);
+    std::map<QString, platform::TextMark> texts;
+    for (const platform::Mark& mark : out.canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            texts[text->text.trimmed()] = *text;
+    ASSERT_TRUE(texts.contains("SHREE TRADERS"));
+    EXPECT_EQ(texts["SHREE TRADERS"].font.points, 18);
+    EXPECT_EQ(texts["SHREE TRADERS"].align, Align::Centre);
+    ASSERT_TRUE(texts.contains("Date : 10/06/2025"));
+    EXPECT_EQ(texts["Date : 10/06/2025"].align, Align::Right);
+    EXPECT_EQ(texts["Date : 10/06/2025"].font.family, "Courier New");
+    ASSERT_TRUE(texts.contains("1,120.00"));
+    EXPECT_TRUE(texts["1,120.00"].font.bold) << "the total in bold";
+    ASSERT_TRUE(texts.contains("Rs." + digtochr(1120).trimmed())) << "the words without parentheses";
+    EXPECT_EQ(texts["AUTHORISED SIGNATORY"].align, Align::Right);
 }
 
 TEST(NotePrintParts, MonthsAndRates) {
