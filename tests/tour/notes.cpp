@@ -1,8 +1,12 @@
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, NoteToParty) {
+    const db::Transaction undone(session.db());
+    session.db().exec("INSERT INTO narr_set (user_code, narration) VALUES ('RD', 'RATE DIFFERENCE'), "
+                      "('RT', 'RETURN OF EXPIRED GOODS'), ('SS', 'SHORT SUPPLY')");
     const auto first_letters = [&](const char* sql) {
         return session.db().value<QString>(sql).left(8).toUpper();
     };
@@ -23,6 +27,11 @@ TEST_F(Tour, NoteToParty) {
     find<QWidget>("txtAddLess").setFocus();
     type("-10\n\nRATE DIFFERENCE");
     shot("notes-note-new");
+    press("F3", [&] {
+        type("R");
+        shot("notes-note-narration");
+        press("Esc");
+    });
     press("Enter", [&] {
         shot("notes-note-adjustment");
         press("Esc");
