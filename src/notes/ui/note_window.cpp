@@ -510,7 +510,7 @@ private:
         (from_company() ? doc_date_ : bill_date_)->set_date(note.doc_date);
         bill_no_->setText(note.doc_no);
         reference_->setText(note.ref_no);
-        series_->set_value(note.ser_code);
+        series_->set_value(note.ser_code, -1);
         amount_->set_value(note.amount);
         add_less_->set_value(note.add_less);
         tcs_->set_value(note.tcs_amt);
