@@ -456,6 +456,9 @@ private:
     void clear_document() override {
         // After a new note the next one keeps its party, against account, nature and dates.
         const bool carry = std::exchange(carry_over_, false);
+        // The series stays from one note to the next; after a stored note of none, the first is proposed.
+        if (series_->currentIndex() < 0 && series_->count() > 0)
+            series_->setCurrentIndex(0);
         if (std::exchange(full_lists_, false))
             read_lists();
         if (!carry) {
