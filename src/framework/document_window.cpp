@@ -25,15 +25,15 @@ constexpr ButtonKind cmd_list_back{"cmdListBack", "&Back", "back"};
 constexpr Picture money{"99,99,99,999.99"};
 
 Columns<ListedDocument> list_columns(const DocumentSpec& spec) {
+    const ColumnFlag sorts = spec.heading_sorts ? Sortable : ColumnFlag{};
     return {
-        {"Date", [](const ListedDocument& row) { return row.date.toString("dd/MM/yyyy"); }, Chars{11}},
-        {"Doc.Date", [](const ListedDocument& row) { return row.doc_date.toString("dd/MM/yy"); }, Chars{9},
-         spec.doc_date_column ? AlignLeft : Hidden},
-        {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft},
-        {spec.number_caption, &ListedDocument::number, Chars{8}},
-        {"Ref.No.", &ListedDocument::reference, Chars{14}},
-        {spec.account_caption, &ListedDocument::account, Chars{35}},
-        {"Amount", &ListedDocument::amount, Chars{16}, money, Summed},
+        {"Date", &ListedDocument::date, DateFormat{"dd/MM/yyyy"}, Chars{11}, AlignLeft, sorts},
+        {"Doc.Date", &ListedDocument::doc_date, Chars{9}, spec.doc_date_column ? AlignLeft : Hidden, sorts},
+        {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft, sorts},
+        {spec.number_caption, &ListedDocument::number, Chars{8}, sorts},
+        {"Ref.No.", &ListedDocument::reference, Chars{14}, sorts},
+        {spec.account_caption, &ListedDocument::account, Chars{35}, sorts},
+        {"Amount", &ListedDocument::amount, Chars{16}, money, Summed, sorts},
     };
 }
 
@@ -45,7 +45,7 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .look = spec.entry.look,
                                                                      .extent = Extent::Full})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
-      delete_lines_(spec.delete_lines) {
+      fresh_order_(spec.fresh_order), delete_lines_(spec.delete_lines) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -161,6 +161,8 @@ void DocumentWindow::show_list() {
     if (!opens_saved_)
         return;
     leave_document([this] {
+        if (fresh_order_)
+            grid_->sort_by(std::nullopt);
         show_listed();
         open_over(list_);
         grid_->setFocus();

@@ -58,6 +58,11 @@ struct DocumentSpec {
     QString account_caption = "Account";
     /// False for a window that only enters new documents: it has no list and no delete.
     bool opens_saved = true;
+    /// A click on a heading of the list orders it by that column.
+    bool heading_sorts = false;
+    /// Each showing of the list starts in the order in which its documents came, whatever heading was
+    /// clicked.
+    bool fresh_order = false;
     /// Esc in the list's grid goes back to its first date rather than out of the list.
     bool grid_escape_to_dates = false;
     /// False where a hot key of the kind's own deletes a saved document, in place of the Delete button.
@@ -165,6 +170,7 @@ private:
     bool focus_pending_ = false;
     bool opens_saved_ = true;
     bool delete_button_ = true;
+    bool fresh_order_ = false;
     QStringList delete_lines_;
 };
 

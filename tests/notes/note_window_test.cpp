@@ -194,6 +194,20 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     ASSERT_EQ(prompter.opened.size(), 1U);
     EXPECT_TRUE(prompter.opened[0].endsWith("CNDNLIST.xlsx"));
 
+    // A heading orders the list; shown again, it is newest first once more.
+    find<QLineEdit>("txtRefNo").clear();
+    find<QLineEdit>("txtAccount").clear();
+    find<QWidget>("txtAccount").setFocus();
+    type("\n");
+    EXPECT_EQ(lines_of("grdList").size(), 3U);
+    click_cell("grdList", -1, 3);
+    EXPECT_EQ(lines_of("grdList").front(), "02/06/2025|01/06/25|Credit Note|1|ab12|VEDA LABS|100.00");
+    find<QWidget>("grdList").setFocus();
+    press("Esc Esc");
+    EXPECT_FALSE(shows("grdList"));
+    press("Alt+L");
+    EXPECT_EQ(lines_of("grdList").front(), "04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00");
+
     // Esc in the grid goes to the first date; Esc there leaves the list.
     find<QWidget>("grdList").setFocus();
     press("Esc");

@@ -123,6 +123,8 @@ private:
                 .reference_filter = true,
                 .doc_date_column = from_company,
                 .account_caption = "Party Name",
+                .heading_sorts = true,
+                .fresh_order = true,
                 .grid_escape_to_dates = true,
                 .delete_button = false,
                 .list_summary = list_summary};
