@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "core/failure.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
@@ -108,7 +109,14 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
 
 void DocumentWindow::open_listed(int number) {
     list_->dismiss();
-    open_document(number);
+    try {
+        open_document(number);
+    } catch (const Failure& failure) {
+        // A document that another user changed or removed since the list was read: the list is read again.
+        session().prompter().stop(failure.message());
+        show_list();
+        return;
+    }
     opened_from_list_ = true;
 }
 
@@ -150,7 +158,17 @@ void DocumentWindow::open_document(int number) {
     leave_document([this, number] {
         clear_document();
         number_ = number;
-        const auto [mode, reason] = load_document(number);
+        std::pair<DocumentMode, QString> shown;
+        try {
+            shown = load_document(number);
+        } catch (const Failure&) {
+            // Nothing of it stays on screen: the form is empty for a new document.
+            number_ = 0;
+            clear_document();
+            set_mode(DocumentMode::New);
+            throw;
+        }
+        const auto& [mode, reason] = shown;
         set_mode(mode, reason);
         focus_pending_ = !isVisible();
         mode == DocumentMode::ViewOnly ? exit_->setFocus() : focus_body();

@@ -248,6 +248,19 @@ TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
     press("F4", [&] { press("Esc"); });
 }
 
+TEST_F(NoteWindow, ANoteDeletedSinceTheListWasReadOpensNothing) {
+    const samples::Saved gone = books.credit_note_to(customer, "2025-06-02", against).amount(100).save();
+    books.credit_note_to(customer, "2025-06-03", against).amount(200).save();
+    open("CN_DN_TO_PARTY");
+    press("Alt+L");
+    click_cell("grdList", 1, 0);
+    db.exec("DELETE FROM return1 WHERE return_no = ?", {gone.key});
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre(notes::deleted_meanwhile));
+    EXPECT_TRUE(shows("grdList"));
+    EXPECT_EQ(lines_of("grdList").size(), 1U) << "the list is read again";
+}
+
 TEST(NoteListWorkbook, HoldsTheNaturesDatesValuesAndTheirParts) {
     YearSettings firm;
     firm.inf.prn_cname = "SHREE TRADERS ";
