@@ -46,6 +46,7 @@ struct NoteWindow : WindowTest {
 };
 
 TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromTheList) {
+    books.sale(customer, "2025-06-01").line("Zinc 20", 1, 250).set("bill_no", "A/3").save();
     const Decimal before = credited();
     open("CN_DN_TO_PARTY");
     EXPECT_THAT(prompter.messages(), IsEmpty());
@@ -98,6 +99,13 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     press("Enter");
     EXPECT_EQ(text_of("txtCgst2"), "60.00");
     EXPECT_TRUE(shows("hotCtrl+P"));
+    // Opened again, the bills that it is not set against are offered beside the one that it is.
+    press("F4", [&] {
+        EXPECT_THAT(lines_of("grdAdjustment"), testing::Contains(testing::Truly([](const QString& line) {
+                        return line.startsWith("A/3|");
+                    })));
+        press("Esc");
+    });
     find<QWidget>("txtAmount").setFocus();
     type("800\n");
     EXPECT_EQ(text_of("txtCgst2"), "");

@@ -351,12 +351,16 @@ private:
         });
         if (place_of(party_->code()).balmthd != 'B')
             return;
-        db::Connection& db = year().db;
-        posting::chk_adj(db, tadj_, party_->code(), key);
+        posting::chk_adj(year().db, tadj_, party_->code(), key);
+        add_open_items();
+    }
+
+    /// The party's items that the note may yet be set against, after those that it is set against.
+    void add_open_items() {
         if (is_receivable())
-            posting::rcpt_adj(db, tadj_, party_->code(), key);
+            posting::rcpt_adj(year().db, tadj_, party_->code(), listed_key());
         else
-            posting::pymt_adj(db, tadj_, party_->code(), key);
+            posting::pymt_adj(year().db, tadj_, party_->code(), listed_key());
     }
 
     DocumentKey listed_key() const {
@@ -535,6 +539,8 @@ private:
         }
         tadj_.clear();
         posting::chk_adj(year().db, tadj_, note.ledcode, note.key());
+        if (note.ledcode != 0 && place_of(note.ledcode).balmthd == 'B')
+            add_open_items();
         enable_rates();
         show_total();
         shown_ = typed();
