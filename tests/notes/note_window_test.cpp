@@ -269,6 +269,26 @@ TEST_F(NoteWindow, ANoteDeletedSinceTheListWasReadOpensNothing) {
     EXPECT_EQ(lines_of("grdList").size(), 1U) << "the list is read again";
 }
 
+TEST_F(NoteWindow, ANoteFromThePreviousYearChangesOnlyInItsAllocations) {
+    const int veda = books.supplier("VEDA LABS");
+    books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
+    const samples::Saved note = books.credit_note_from(veda, "2025-03-20", against).amount(100).save();
+    open(Command{"CN_DN_ENTRY", {note.key}});
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. " + QString::number(note.key));
+    EXPECT_FALSE(find<QWidget>("txtParty").isEnabled());
+    EXPECT_FALSE(find<QWidget>("txtAmount").isEnabled());
+    EXPECT_TRUE(find<QLineEdit>("txtRemark").isReadOnly());
+    EXPECT_EQ(focused(), "txtRemark");
+    press("F4", [&] {
+        type("40\n");
+        press("Esc");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det"), "P 40.00");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, ' ', amount) FROM return1"), "20250320 100.00");
+}
+
 TEST(NoteListWorkbook, HoldsTheNaturesDatesValuesAndTheirParts) {
     YearSettings firm;
     firm.inf.prn_cname = "SHREE TRADERS ";

@@ -396,7 +396,8 @@ private:
     }
 
     void enable_rates() {
-        const bool open = amount_->value().is_zero() && mode() != ui::DocumentMode::ViewOnly;
+        const bool open =
+            amount_->value().is_zero() && mode() != ui::DocumentMode::ViewOnly && !previous_year_;
         for (RateBoxes& row : rows_) {
             row.amount->setEnabled(open);
             row.sgst->setEnabled(open && !out_state_);
@@ -663,8 +664,16 @@ private:
     }
 
     void focus_header() override { party_->setFocus(); }
-    void focus_body() override { amount_->setFocus(); }
-    void mode_changed() override { enable_rates(); }
+    void focus_body() override { (previous_year_ ? static_cast<QWidget*>(remark_) : amount_)->setFocus(); }
+    void mode_changed() override {
+        // A note brought from the previous year changes only in its allocations.
+        for (QWidget* field :
+             std::initializer_list<QWidget*>{party_, nature_, series_, doc_date_, date_, reference_, against_,
+                                             bill_no_, bill_date_, amount_, add_less_, tcs_})
+            field->setEnabled(!previous_year_);
+        remark_->setReadOnly(previous_year_);
+        enable_rates();
+    }
 
     Mode mode_;
     ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {20}});
