@@ -1,9 +1,12 @@
 #include "notes/register/ui/register_window.h"
 #include "platform/files.h"
 #include "samples/books.h"
+#include "support/peer.h"
 #include "support/windows/window_test.h"
 
 #include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
 
 namespace {
 
@@ -83,6 +86,27 @@ TEST_F(RegisterWindow, SortsByItsFirstTwoHeadingsDrillsDownAndPrints) {
     press("Enter");
     ASSERT_EQ(unbuilt.size(), 1U);
     EXPECT_EQ(unbuilt[0].argument(0).number(), 2);
+}
+
+TEST_F(RegisterWindow, MailsTheRegisterAsText) {
+    const Peer smtp("smtp");
+    company.db().exec("UPDATE compinfo SET mailserver = '127.0.0.1', mailport = ?, username = 'asha', "
+                      "userpass = ?, mailon = 'firm.test', issslmail = 'N'",
+                      {smtp.port(), settings.conceal(Peer::password)});
+    reload();
+    open("DAMAGE_TO_COMP");
+    press("Alt+P");
+    press("Alt+M", [&] {
+        find<QLineEdit>("TXTTO").setText("veda@labs.test");
+        find<QLineEdit>("txtSubject").setText("Returns");
+        press("Alt+O");
+    });
+    ASSERT_EQ(smtp.received().size(), 1U);
+    const QJsonObject mail = smtp.received()[0];
+    EXPECT_EQ(mail["To"].toString(), "veda@labs.test");
+    EXPECT_TRUE(mail["files"].toString().contains("RETURNSTATUS.TXT="))
+        << mail["files"].toString().toStdString();
+    EXPECT_TRUE(mail["files"].toString().contains("GOODS RETURN STATUS"));
 }
 
 } // namespace
