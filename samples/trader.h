@@ -66,6 +66,9 @@ private:
     void send_back(const Party& supplier);
     void write_off();
     void send_back_broken();
+    /// What the company has answered to a return so far, in turn: settled by its note, goods received back,
+    /// partly settled, or nothing yet.
+    void mark_answer(Entry& entry);
     void move_stock(int serial);
 
     // Money: trader_money.cpp
@@ -96,6 +99,7 @@ private:
     /// The smallest quantity of a pack line of this day, by item and batch number.
     std::map<std::pair<int, QString>, Decimal> smallest_line_today_;
     int notes_written_ = 0;
+    int returns_sent_ = 0;
     std::size_t customer_turn_ = 0;
     std::size_t supplier_turn_ = 0;
     int serial_number_ = 1000;

@@ -291,7 +291,21 @@ void Trader::send_back(const Party& supplier) {
     entry.line(product->code, packs, product->cost, Gst{product->gst});
     taken_by_this_bill_.clear();
     draw_from(entry, room_under_label(*product, batch, false), packs, 1);
+    mark_answer(entry);
     save_against_bills(entry, supplier);
+}
+
+void Trader::mark_answer(Entry& entry) {
+    switch (returns_sent_++ % 5) {
+    case 0:
+        entry.set("status", "1")
+            .set("doc_no", "CN/" + QString::number(returns_sent_))
+            .set("doc_date", today_);
+        break;
+    case 2: entry.set("status", "3").set("doc_no", "GR/" + QString::number(returns_sent_)); break;
+    case 3: entry.set("status", "2"); break;
+    default: break;
+    }
 }
 
 void Trader::write_off() {
@@ -312,6 +326,7 @@ void Trader::send_back_broken() {
     Entry entry = books_.damage_return(supplier.code, today_).rounded();
     entry.line(product->code, packs, product->cost, Gst{product->gst})
         .batch("OLD", today_.toString("MMyyyy"), product->mrp);
+    mark_answer(entry);
     save_against_bills(entry, supplier);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "core/failure.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
@@ -25,13 +26,15 @@ constexpr ButtonKind cmd_list_back{"cmdListBack", "&Back", "back"};
 constexpr Picture money{"99,99,99,999.99"};
 
 Columns<ListedDocument> list_columns(const DocumentSpec& spec) {
+    const ColumnFlag sorts = spec.heading_sorts ? Sortable : ColumnFlag{};
     return {
-        {"Date", [](const ListedDocument& row) { return row.date.toString("dd/MM/yyyy"); }, Chars{11}},
-        {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft},
-        {spec.number_caption, &ListedDocument::number, Chars{8}},
-        {"Ref.No.", &ListedDocument::reference, Chars{14}},
-        {"Account", &ListedDocument::account, Chars{35}},
-        {"Amount", &ListedDocument::amount, Chars{16}, money, Summed},
+        {"Date", &ListedDocument::date, DateFormat{"dd/MM/yyyy"}, Chars{11}, AlignLeft, sorts},
+        {"Doc.Date", &ListedDocument::doc_date, Chars{9}, spec.doc_date_column ? AlignLeft : Hidden, sorts},
+        {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft, sorts},
+        {spec.number_caption, &ListedDocument::number, Chars{8}, sorts},
+        {"Ref.No.", &ListedDocument::reference, Chars{14}, sorts},
+        {spec.account_caption, &ListedDocument::account, Chars{35}, sorts},
+        {"Amount", &ListedDocument::amount, Chars{16}, money, Summed, sorts},
     };
 }
 
@@ -42,7 +45,8 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .title = spec.list_title,
                                                                      .look = spec.entry.look,
                                                                      .extent = Extent::Full})),
-      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_lines_(spec.delete_lines) {
+      mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
+      fresh_order_(spec.fresh_order), delete_lines_(spec.delete_lines) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -70,7 +74,7 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     dates_->set_dates(rules.first, rules.last);
     auto* criteria = criteria_ = new FieldRows;
     criteria->add(spec.dates_caption, dates_);
-    if (!spec.types.empty())
+    if (!spec.types.empty() && spec.type_filter)
         type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
     if (!spec.account_rows.empty()) {
         account_ = criteria->add(spec.account_caption, new Picker("txtAccount", {}, spec.account_layout));
@@ -79,11 +83,16 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
         account_ = criteria->add(spec.account_caption, new Picker("txtAccount"));
         account_->set_rows(spec.accounts);
     }
+    if (spec.reference_filter) {
+        reference_ = criteria->add("Ref. No.", new TextField("txtRefNo", 10));
+        connect(reference_, &QLineEdit::textChanged, this, [this] { refilter(); });
+    }
     list_->add(criteria);
     grid_ = list_->add(
         new Grid<ListedDocument>("grdList", spec.list_columns ? *spec.list_columns : list_columns(spec)), 1);
-    if (spec.list_order)
-        grid_->sort_by(spec.list_order);
+    first_order_ = spec.list_order;
+    if (first_order_)
+        grid_->sort_by(first_order_);
     grid_->on_activate([this](const ListedDocument& row) { open_listed(row.number); });
     if (spec.list_summary) {
         summarise_ = spec.list_summary;
@@ -94,6 +103,9 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
             open_listed(row->number);
     });
     list_->add_button(cmd_list_back, [this] { list_->dismiss(); });
+    if (spec.grid_escape_to_dates)
+        list_->chain().on_key(grid_, QKeySequence(Qt::Key_Escape),
+                              [this] { dates_->from_box()->setFocus(); });
     list_->chain().on_leave(dates_->to_box(), [this](Leave) { show_listed(); });
     list_->chain().on_leave(dates_->from_box(), [this](Leave) { show_listed(); });
     if (type_)
@@ -133,7 +145,7 @@ void DocumentWindow::set_mode(DocumentMode mode, const QString& reason) {
                          : mode == DocumentMode::Saved ? QString("Saved Entry No. %1").arg(number_)
                                                        : "View Only: " + reason);
     save_->setVisible(mode != DocumentMode::ViewOnly);
-    delete_->setVisible(saved);
+    delete_->setVisible(saved && delete_button_);
     list_button_->setVisible(opens_saved_);
     back_->setVisible(mode != DocumentMode::ViewOnly);
     mode_changed();
@@ -155,7 +167,17 @@ void DocumentWindow::open_document(int number) {
     leave_document([this, number] {
         clear_document();
         number_ = number;
-        const auto [mode, reason] = load_document(number);
+        std::pair<DocumentMode, QString> shown;
+        try {
+            shown = load_document(number);
+        } catch (const Failure&) {
+            // Nothing of it stays on screen: the form is empty for a new document.
+            number_ = 0;
+            clear_document();
+            set_mode(DocumentMode::New);
+            throw;
+        }
+        const auto& [mode, reason] = shown;
         set_mode(mode, reason);
         focus_pending_ = !isVisible();
         mode == DocumentMode::ViewOnly ? exit_->setFocus() : focus_body();
@@ -166,6 +188,8 @@ void DocumentWindow::show_list() {
     if (!opens_saved_)
         return;
     leave_document([this] {
+        if (fresh_order_)
+            grid_->sort_by(first_order_);
         list_opened();
         show_listed();
         select_listed(number_);
@@ -184,9 +208,11 @@ void DocumentWindow::show_listed() {
 void DocumentWindow::refilter() {
     const int type = type_ ? type_->code() : 0;
     const int account = account_ ? account_->code() : 0;
-    grid_->set_filter([this, type, account](const ListedDocument& row) {
+    const QString reference = reference_ ? reference_->text().trimmed() : QString();
+    grid_->set_filter([this, type, account, reference](const ListedDocument& row) {
         return (type == 0 || row.type == type) &&
-               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end()) && lists(row);
+               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end()) &&
+               row.reference.trimmed().startsWith(reference, Qt::CaseInsensitive) && lists(row);
     });
     if (list_summary_)
         list_summary_->setText(summarise_(grid_->shown_rows()));

@@ -17,6 +17,7 @@ namespace ui {
 class ChoiceField;
 class DateRange;
 class FieldRows;
+class TextField;
 template <class Row>
 class Grid;
 
@@ -31,7 +32,8 @@ enum class DocumentMode {
 struct ListedDocument {
     int number = 0;
     QDate date;
-    int type = 0; ///< the key of its entry in `DocumentSpec::types`
+    QDate doc_date; ///< the date of the document that it answers, where the list shows one
+    int type = 0;   ///< the key of its entry in `DocumentSpec::types`
     QString type_name;
     QString reference;
     QString account;           ///< the account that names it best, such as its first debit
@@ -49,8 +51,10 @@ struct DocumentSpec {
     /// The caption of the list's dates, and the word between them.
     QString dates_caption = "Dates";
     QString dates_between = "To";
-    /// The types that the list can be narrowed to; empty for none.
+    /// The types that the list shows and can be narrowed to; empty for none.
     std::vector<Choice> types = {};
+    /// False where the list shows the types but offers no box to narrow it to one.
+    bool type_filter = true;
     /// The accounts that the list can be narrowed to; empty for none.
     std::vector<Choice> accounts = {};
     QString account_caption = "Account";
@@ -58,10 +62,23 @@ struct DocumentSpec {
     /// list shows them.
     std::vector<PickRow> account_rows = {};
     PickerLayout account_layout = {};
+    /// A box that narrows the list to the references that begin with its text, in either case.
+    bool reference_filter = false;
+    /// The list shows the date of the document that each answers.
+    bool doc_date_column = false;
     /// The caption of the number column of the list.
     QString number_caption = "No.";
     /// False for a window that only enters new documents: it has no list and no delete.
     bool opens_saved = true;
+    /// A click on a heading of the list orders it by that column.
+    bool heading_sorts = false;
+    /// Each showing of the list starts in its first order (`list_order`, else the order in which its
+    /// documents came), whatever heading was clicked.
+    bool fresh_order = false;
+    /// Esc in the list's grid goes back to its first date rather than out of the list.
+    bool grid_escape_to_dates = false;
+    /// False where a hot key of the kind's own deletes a saved document, in place of the Delete button.
+    bool delete_button = true;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};
     /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
@@ -179,6 +196,7 @@ private:
     FieldRows* criteria_ = nullptr;
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
+    TextField* reference_ = nullptr;
     Grid<ListedDocument>* grid_;
     QLabel* list_summary_ = nullptr;
     std::function<QString(const std::vector<ListedDocument>&)> summarise_;
@@ -189,6 +207,9 @@ private:
     bool opened_from_list_ = false;
     bool focus_pending_ = false;
     bool opens_saved_ = true;
+    bool delete_button_ = true;
+    bool fresh_order_ = false;
+    std::optional<SortOrder> first_order_;
     QStringList delete_lines_;
 };
 

@@ -1,7 +1,9 @@
+#include "core/dates.h"
 #include "core/failure.h"
 #include "core/text.h"
 #include "db/connection.h"
 #include "notes/note.h"
+#include "platform/workbook.h"
 #include "session/year.h"
 
 #include <map>
@@ -45,13 +47,17 @@ DB_ROW(StoredLine, rt_rec_no, gst, ic, prd_amt, vat_amt, cst_amt, igst_amt)
 struct ListRow {
     int return_no = 0;
     QDate date;
+    QDate doc_date;
     QString ref_no;
+    int ledcode = 0;
     QString party;
     int credit_nt = 0;
     QString status;
     Decimal value;
+    Decimal basic;
+    Decimal tax;
 };
-DB_ROW(ListRow, return_no, date, ref_no, party, credit_nt, status, value)
+DB_ROW(ListRow, return_no, date, doc_date, ref_no, ledcode, party, credit_nt, status, value, basic, tax)
 
 } // namespace
 
@@ -89,8 +95,7 @@ LoadedNote load_note(const Year& year, int return_no) {
     note.listed = note.key();
     // The rows of the rates that the company keeps, then those of the lines' other rates.
     std::map<Decimal, RateRow> rows;
-    for (const Decimal rate : db.all<Decimal>(
-             "SELECT DISTINCT tax_per FROM tax_slab WHERE (is_gst = 'Y') = ?", {note.is_gst ? 1 : 0}))
+    for (const Decimal rate : tax_rates(db, note.is_gst))
         rows[rate].tax_per = rate;
     for (const StoredLine& line :
          db.all<StoredLine>("SELECT rt_rec_no, gst, ic, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 "
@@ -114,17 +119,47 @@ LoadedNote load_note(const Year& year, int return_no) {
 
 std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QDate to) {
     std::vector<ListedNote> listed;
-    for (const ListRow& row : db.all<ListRow>(
-             "SELECT r.return_no, r.date, r.ref_no, COALESCE(p.ledname, '') AS party, r.credit_nt, r.status, "
-             "r.amount + r.add_less + r.tcs_amt + r.rnd_amt + COALESCE(l.lines, 0) AS value FROM return1 r "
-             "LEFT JOIN led_dbf p ON p.ledcode = r.ledcode LEFT JOIN (SELECT return_no, "
-             "SUM(leading_number(prd_amt) + vat_amt + leading_number(cst_amt) + igst_amt) AS `lines` "
-             "FROM return2 GROUP BY return_no) l ON l.return_no = r.return_no "
-             "WHERE r.salepur = ? AND r.date BETWEEN ? AND ? ORDER BY r.date DESC, r.return_no DESC",
-             {static_cast<char>(mode), from, to}))
-        listed.push_back({row.return_no, row.date, row.ref_no, row.party, row.credit_nt == 1,
-                          row.status.trimmed() == "X", row.value});
+    for (
+        const ListRow& row : db.all<ListRow>(
+            "SELECT r.return_no, r.date, r.doc_date, r.ref_no, r.ledcode, COALESCE(p.ledname, '') AS party, "
+            "r.credit_nt, r.status, r.amount + r.add_less + r.tcs_amt + r.rnd_amt + COALESCE(l.basic, 0) + "
+            "COALESCE(l.tax, 0) AS value, COALESCE(l.basic, 0) AS basic, COALESCE(l.tax, 0) AS tax "
+            "FROM return1 r LEFT JOIN led_dbf p ON p.ledcode = r.ledcode LEFT JOIN (SELECT return_no, "
+            "SUM(leading_number(prd_amt)) AS basic, SUM(vat_amt + leading_number(cst_amt) + igst_amt) AS tax "
+            "FROM return2 GROUP BY return_no) l ON l.return_no = r.return_no "
+            "WHERE r.salepur = ? AND r.date BETWEEN ? AND ? ORDER BY r.date DESC, r.return_no DESC",
+            {static_cast<char>(mode), from, to}))
+        listed.push_back({row.return_no, row.date, row.doc_date, row.ref_no, row.ledcode, row.party,
+                          row.credit_nt == 1, row.status.trimmed() == "X", row.value, row.basic, row.tax});
     return listed;
+}
+
+platform::Workbook list_workbook(const std::vector<ListedNote>& notes, const YearSettings& firm) {
+    using platform::amount_format;
+    using platform::Total;
+    const QString gstn = firm.inf.gstn.trimmed();
+    platform::Workbook book{
+        .sheet_name = "CN DN List",
+        .firm_name = firm.inf.prn_cname.trimmed(),
+        .title = dmy(firm.inf.finyr) + " - " + dmy(firm.inf.finyr1),
+        .headings = {{gstn.isEmpty() ? "TIN(VAT) : " + firm.inf.tin_vat.trimmed() : "GSTIN : " + gstn, true},
+                     {"CN/DN LIST", true}},
+        .merge_width = 4,
+        .title_row_height = 25.5,
+        .font = "COURIER NEW",
+        .points = 11,
+        .bold_totals = true};
+    book.fill<ListedNote>(
+        notes, {{"Nature", [](const ListedNote& note) { return QString(note.credit ? "C.N." : "D.N."); }},
+                {"Date", [](const ListedNote& note) { return dmy(note.date); }},
+                {"Doc.Date", [](const ListedNote& note) { return dmy(note.doc_date); }},
+                {"Ref.No.", [](const ListedNote& note) { return note.ref_no.trimmed(); }},
+                {"Name of The Party", [](const ListedNote& note) { return note.party.trimmed(); },
+                 platform::text_format, Total::None, 50},
+                {"Amount", &ListedNote::value, amount_format, Total::Sum},
+                {"Basic", &ListedNote::basic, amount_format, Total::Sum},
+                {"Tax", &ListedNote::tax, amount_format, Total::Sum}});
+    return book;
 }
 
 } // namespace notes

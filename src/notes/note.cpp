@@ -2,6 +2,9 @@
 
 #include "core/text.h"
 #include "db/connection.h"
+#include "session/year.h"
+
+#include <set>
 
 namespace notes {
 
@@ -76,6 +79,10 @@ Decimal taxes(const Note& note) {
 
 Decimal total(const Note& note) { return value(note) + taxes(note) + note.add_less + note.tcs_amt; }
 
+DB_ROW(PartyPlace, org_group, balmthd, out_state, balance)
+DB_ROW(Narration, user_code, narration)
+DB_ROW(BillSeries, ser_code, ser_name)
+
 namespace {
 
 bool numbers_by_series(db::Connection& db) {
@@ -83,6 +90,54 @@ bool numbers_by_series(db::Connection& db) {
 }
 
 } // namespace
+
+PartyPlace party_place(db::Connection& db, int ledcode) {
+    return db.value<PartyPlace>(
+        "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state, "
+        "p.cldr - p.clcr + IF(p.opbalnat = 'C', -p.opbal, p.opbal) AS balance FROM led_dbf p "
+        "LEFT JOIN city c ON c.city_code = p.city_code WHERE p.ledcode = ?",
+        {ledcode});
+}
+
+std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
+                                                  const YearSettings& settings) {
+    if (mode == Mode::ToParty)
+        return lookups::create_party_vch(db, {"TRIM(org_group) IN ('31', '32', '14')"});
+    // A company's notes may come from a supplier that is hidden from new documents.
+    const char* groups = settings.ask.pur_party_list == 1 ? "('31', '32', '14')" : "('31')";
+    const std::vector<int> codes =
+        db.all<int>(std::string("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) IN ") + groups);
+    const std::set<int> kept(codes.begin(), codes.end());
+    std::vector<lookups::VoucherAccount> parties = lookups::create_party_vch(db);
+    std::erase_if(parties,
+                  [&](const lookups::VoucherAccount& party) { return !kept.contains(party.ledcode); });
+    return parties;
+}
+
+std::vector<lookups::VoucherAccount> against_accounts(db::Connection& db) {
+    return lookups::create_party_vch(db, {"group_code NOT IN ('', '14')"});
+}
+
+std::vector<BillSeries> bill_series(db::Connection& db, const YearSettings& settings) {
+    if (settings.ask.maintain_bill_series != 'Y')
+        return {};
+    return db.all<BillSeries>("SELECT ser_code, ser_name FROM sl_type ORDER BY ser_code");
+}
+
+int newest_against(db::Connection& db) {
+    return db.value<int>(
+        "SELECT COALESCE((SELECT against FROM return1 WHERE salepur = 'L' ORDER BY date DESC, "
+        "return_no DESC LIMIT 1), 0)");
+}
+
+std::vector<Decimal> tax_rates(db::Connection& db, bool is_gst) {
+    return db.all<Decimal>("SELECT DISTINCT tax_per FROM tax_slab WHERE (is_gst = 'Y') = ? ORDER BY tax_per",
+                           {is_gst ? 1 : 0});
+}
+
+std::vector<Narration> narrations(db::Connection& db) {
+    return db.all<Narration>("SELECT user_code, narration FROM narr_set ORDER BY user_code");
+}
 
 QString proposed_reference(db::Connection& db, bool credit, int ser_code) {
     const bool by_series = numbers_by_series(db);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "lookups/account_lists.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/changes.h"
 #include "session/document_key.h"
@@ -13,7 +14,11 @@
 namespace db {
 class Connection;
 }
+namespace platform {
+struct Workbook;
+}
 struct Year;
+struct YearSettings;
 
 /// Credit and debit notes: a company's notes to us, and ours to a party.
 namespace notes {
@@ -91,6 +96,46 @@ Decimal taxes(const Note& note);
 /// What the screen shows and the bill-wise pop-up spreads: value, taxes, add/less and TCS.
 Decimal total(const Note& note);
 
+/// What the window needs to know of a party: its root group, how it is balanced, whether it lies outside the
+/// state, and its balance as it stands.
+struct PartyPlace {
+    QString org_group;
+    char balmthd = ' ';
+    bool out_state = false;
+    Decimal balance; ///< debit less credit
+};
+PartyPlace party_place(db::Connection& db, int ledcode);
+
+/// The parties that notes of a mode are written for, by name and alias: suppliers from a company (customers
+/// and cash too when the company buys from customers); suppliers, customers and cash to a party.
+std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
+                                                  const YearSettings& settings);
+
+/// The accounts that a note may be raised against: every visible account of a group but cash, by name and
+/// alias.
+std::vector<lookups::VoucherAccount> against_accounts(db::Connection& db);
+
+/// A bill series, by which notes to a party may be numbered.
+struct BillSeries {
+    int ser_code = 0;
+    QString ser_name;
+};
+/// The company's bill series, when it keeps them; none otherwise.
+std::vector<BillSeries> bill_series(db::Connection& db, const YearSettings& settings);
+
+/// The account that the newest note from a company was raised against; 0 when there is none.
+int newest_against(db::Connection& db);
+
+/// The tax rates that the company keeps, of GST or of VAT, lowest first.
+std::vector<Decimal> tax_rates(db::Connection& db, bool is_gst);
+
+/// A ready-made remark, by its code.
+struct Narration {
+    QString user_code;
+    QString narration;
+};
+std::vector<Narration> narrations(db::Connection& db);
+
 /// The number that a new note to a party is proposed, as text.
 QString proposed_reference(db::Connection& db, bool credit, int ser_code);
 /// "Duplicate C.N." or "Duplicate D.N." when another note already has the reference; otherwise empty.
@@ -129,13 +174,20 @@ LoadedNote load_note(const Year& year, int return_no);
 struct ListedNote {
     int return_no = 0;
     QDate date;
+    QDate doc_date;
     QString ref_no;
+    int ledcode = 0;
     QString party;
     bool credit = true;
     bool cancelled = false;
     Decimal value; ///< the screen total, and the round-off
+    Decimal basic; ///< of its lines; 0 for a lump amount
+    Decimal tax;   ///< of its lines
 };
 /// The notes of a mode between two dates, newest first.
 std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QDate to);
+
+/// The listed notes as a workbook, in their order: nature, dates, reference, party, value, basic and tax.
+platform::Workbook list_workbook(const std::vector<ListedNote>& notes, const YearSettings& firm);
 
 } // namespace notes

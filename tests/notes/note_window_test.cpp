@@ -1,8 +1,17 @@
+#include "framework/fields.h"
+#include "notes/note.h"
 #include "notes/ui/screens.h"
+#include "platform/files.h"
+#include "platform/workbook.h"
+#include "posting/ui/screens.h"
+#include "session/year.h"
+
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
 #include "support/windows/window_test.h"
+#include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -13,6 +22,7 @@ struct NoteWindow : WindowTest {
     NoteWindow() {
         notes::add_screens(screens);
         db.exec("UPDATE oth_setting SET gst_mode = 'Y'");
+        db.exec("UPDATE compinfo SET is_dmp = 'Y', prn_cname = 'SHREE TRADERS'");
         session.create_master();
         books.sale(customer, "2025-05-03").line("Zinc 20", 1, 400).set("bill_no", "A/1").save();
     }
@@ -22,6 +32,13 @@ struct NoteWindow : WindowTest {
         return db.value<Decimal>("SELECT clcr - cldr FROM led_dbf WHERE ledcode = ?", {customer});
     }
 
+    /// The text of the last note printed, as the preview showed it.
+    QString printed() {
+        EXPECT_TRUE(shows("FrmPreview"));
+        press("Esc");
+        return QString::fromUtf8(platform::read_file(QDir(settings.rep_path()).filePath("CN_DN.TXT")));
+    }
+
     db::Connection& db = company.db();
     samples::Books books{db};
     const int customer = books.customer("ASHA MEDICALS");
@@ -29,6 +46,7 @@ struct NoteWindow : WindowTest {
 };
 
 TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromTheList) {
+    books.sale(customer, "2025-06-01").line("Zinc 20", 1, 250).set("bill_no", "A/3").save();
     const Decimal before = credited();
     open("CN_DN_TO_PARTY");
     EXPECT_THAT(prompter.messages(), IsEmpty());
@@ -58,7 +76,13 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
         type("300\n");
         press("Esc");
     });
-    press("Alt+S");
+    // Saved, the new note goes on to its print: its lines and taxes, without add/less and TCS.
+    press("Alt+S", [&] { press("Alt+O"); });
+    const QString letter = printed();
+    EXPECT_TRUE(letter.contains("Credit Note")) << letter.toStdString();
+    EXPECT_TRUE(letter.contains("  M/S ASHA MEDICALS"));
+    EXPECT_TRUE(letter.contains("     SGST  2.5% :         8.33"));
+    EXPECT_TRUE(letter.contains("          Total :     1,469.66"));
     EXPECT_THAT(prompter.messages(), IsEmpty());
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 2);
     EXPECT_EQ(credited() - before, 1459.66_d);
@@ -69,11 +93,19 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
 
     // The list shows it with its total; opened, it is made a lump of 800.00 and its lines go.
     press("Alt+L");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/2025|1|1|ASHA MEDICALS|1,464.66"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/2025|Credit Note|1|1|ASHA MEDICALS|1,464.66"));
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   1  Amount 1,464.66\nDebit Note :   0  Amount 0.00");
     press("Enter");
     EXPECT_EQ(text_of("txtCgst2"), "60.00");
+    EXPECT_TRUE(shows("hotCtrl+P"));
+    // Opened again, the bills that it is not set against are offered beside the one that it is.
+    press("F4", [&] {
+        EXPECT_THAT(lines_of("grdAdjustment"), testing::Contains(testing::Truly([](const QString& line) {
+                        return line.startsWith("A/3|");
+                    })));
+        press("Esc");
+    });
     find<QWidget>("txtAmount").setFocus();
     type("800\n");
     EXPECT_EQ(text_of("txtCgst2"), "");
@@ -81,6 +113,12 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     press("Alt+S");
     EXPECT_THAT(prompter.messages(), IsEmpty());
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 0);
+    // Ctrl+P prints the note as stored: now a lump amount.
+    ASSERT_TRUE(shows("grdList"));
+    press("Enter");
+    press("Ctrl+P", [&] { press("Alt+O"); });
+    EXPECT_TRUE(printed().contains("Credit Note Amount  :       800.00"));
+    press("Alt+L");
     EXPECT_EQ(credited() - before, 790);
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
 
@@ -98,6 +136,262 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM return1 UNION ALL SELECT COUNT(*) FROM rct_det"),
                 ElementsAre(0, 0));
     EXPECT_EQ(credited(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ANoteOfAnEarlierYearOpensViewOnlyAndPrintsFromItsOwnYear) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    samples::Books old(last);
+    const samples::Saved earlier =
+        old.credit_note_to(old.customer("OLD MEDICALS"), "2024-06-01", old.expense("DISCOUNT"))
+            .amount(700)
+            .save();
+    // The open year has a note of the same number, which the window must not touch.
+    const samples::Saved own = books.credit_note_to(customer, "2025-06-01", against).amount(900).save();
+    ASSERT_EQ(own.key, earlier.key);
+
+    open(Command{"CN_DN_TO_PARTY", {earlier.key}, "", "", session.make_public_conn(2)});
+    EXPECT_EQ(text_of("lblMode"), "View Only: Of Another Year");
+    EXPECT_EQ(text_of("txtParty"), "OLD MEDICALS");
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    EXPECT_FALSE(shows("hotCtrl+X"));
+    press("Ctrl+X");
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_THAT(prompter.notices, IsEmpty());
+    EXPECT_EQ(last.value<QString>("SELECT CONCAT(status, amount) FROM return1"), "700.00");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(status, amount) FROM return1"), "900.00");
+
+    press("Ctrl+P", [&] { press("Alt+O"); });
+    const QString letter = printed();
+    EXPECT_TRUE(letter.contains("  M/S OLD MEDICALS")) << letter.toStdString();
+    EXPECT_TRUE(letter.contains("Credit Note Amount  :       700.00"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
+    const int veda = books.supplier("VEDA LABS"), om = books.supplier("OM PHARMA");
+    books.credit_note_from(veda, "2025-06-02", against)
+        .amount(100)
+        .set("ref_no", "ab12")
+        .set("doc_date", "20250601")
+        .save();
+    books.debit_note_from(om, "2025-06-03", against).amount(250).set("ref_no", "XY1").save();
+    books.credit_note_from(om, "2025-06-04", against).amount(40).set("ref_no", "AB7").save();
+    open("CN_DN_ENTRY");
+    press("Alt+L");
+    EXPECT_EQ(lines_of("grdList").size(), 3U);
+    click("txtRefNo");
+    type("Ab");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00",
+                                                 "02/06/2025|01/06/25|Credit Note|1|ab12|VEDA LABS|100.00"));
+    EXPECT_EQ(text_of("lblListSummary"),
+              "Total :\nCredit Note :   2  Amount 140.00\nDebit Note :   0  Amount 0.00");
+    find<QWidget>("txtAccount").setFocus();
+    type("OM\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00"));
+
+    on_dialog([&] { press("1 Alt+O"); });
+    click("cmdExcel");
+    ASSERT_EQ(prompter.opened.size(), 1U);
+    EXPECT_TRUE(prompter.opened[0].endsWith("CNDNLIST.xlsx"));
+
+    // A heading orders the list; shown again, it is newest first once more.
+    find<QLineEdit>("txtRefNo").clear();
+    find<QLineEdit>("txtAccount").clear();
+    find<QWidget>("txtAccount").setFocus();
+    type("\n");
+    EXPECT_EQ(lines_of("grdList").size(), 3U);
+    click_cell("grdList", -1, 3);
+    EXPECT_EQ(lines_of("grdList").front(), "02/06/2025|01/06/25|Credit Note|1|ab12|VEDA LABS|100.00");
+    find<QWidget>("grdList").setFocus();
+    press("Esc Esc");
+    EXPECT_FALSE(shows("grdList"));
+    press("Alt+L");
+    EXPECT_EQ(lines_of("grdList").front(), "04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00");
+
+    // Esc in the grid goes to the first date; Esc there leaves the list.
+    find<QWidget>("grdList").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtSDate");
+    press("Esc");
+    EXPECT_FALSE(shows("grdList"));
+}
+
+TEST_F(NoteWindow, AStoredNoteShowsItsAccountsThoughTheListsOfNewNotesLeaveThemOut) {
+    // A hidden supplier is offered for notes from a company, but not for notes to a party.
+    const int hidden = books.supplier("GONE LABS", {{"hidden", "Y"}});
+    const int gone = books.expense("OLD EXPENSE", {{"hidden", "Y"}});
+    const samples::Saved from = books.credit_note_from(hidden, "2025-06-02", gone).amount(100).save();
+    const samples::Saved to = books.credit_note_to(hidden, "2025-06-03", against).amount(50).save();
+    open(Command{"CN_DN_ENTRY", {from.key}});
+    EXPECT_EQ(text_of("txtParty"), "GONE LABS");
+    EXPECT_EQ(text_of("txtParty1"), "OLD EXPENSE");
+    EXPECT_EQ(text_of("txtTotal"), "100.00");
+    press("Esc");
+    open(Command{"CN_DN_TO_PARTY", {to.key}});
+    EXPECT_EQ(text_of("txtParty"), "GONE LABS");
+}
+
+TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
+    const int veda = books.supplier("VEDA LABS");
+    books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
+    open("CN_DN_ENTRY");
+    type("VE\n");
+    auto& nature = find<ui::ChoiceField>("CBONATURE");
+    nature.setCurrentIndex(1);
+    emit nature.activated(1);
+    find<QWidget>("txtAmount").setFocus();
+    type("100\n");
+    find<QWidget>("txtRemark").setFocus();
+    type("Short supply\n");
+    EXPECT_NE(focused(), "txtRemark") << "no pop-up opened by itself";
+    find<QWidget>("txtRemark").setFocus();
+    press("F4", [&] { press("Esc"); });
+}
+
+TEST_F(NoteWindow, ANoteDeletedSinceTheListWasReadOpensNothing) {
+    const samples::Saved gone = books.credit_note_to(customer, "2025-06-02", against).amount(100).save();
+    books.credit_note_to(customer, "2025-06-03", against).amount(200).save();
+    open("CN_DN_TO_PARTY");
+    press("Alt+L");
+    click_cell("grdList", 1, 0);
+    db.exec("DELETE FROM return1 WHERE return_no = ?", {gone.key});
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre(notes::deleted_meanwhile));
+    EXPECT_TRUE(shows("grdList"));
+    EXPECT_EQ(lines_of("grdList").size(), 1U) << "the list is read again";
+}
+
+TEST_F(NoteWindow, ANoteFromThePreviousYearChangesOnlyInItsAllocations) {
+    const int veda = books.supplier("VEDA LABS");
+    books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
+    const samples::Saved note = books.credit_note_from(veda, "2025-03-20", against).amount(100).save();
+    open(Command{"CN_DN_ENTRY", {note.key}});
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. " + QString::number(note.key));
+    EXPECT_FALSE(find<QWidget>("txtParty").isEnabled());
+    EXPECT_FALSE(find<QWidget>("txtAmount").isEnabled());
+    EXPECT_TRUE(find<QLineEdit>("txtRemark").isReadOnly());
+    EXPECT_EQ(focused(), "txtRemark");
+    press("F4", [&] {
+        type("40\n");
+        press("Esc");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det"), "P 40.00");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, ' ', amount) FROM return1"), "20250320 100.00");
+}
+
+TEST(NoteListWorkbook, HoldsTheNaturesDatesValuesAndTheirParts) {
+    YearSettings firm;
+    firm.inf.prn_cname = "SHREE TRADERS ";
+    firm.inf.finyr = QDate(2025, 4, 1);
+    firm.inf.finyr1 = QDate(2026, 3, 31);
+    firm.inf.tin_vat = "27123";
+    const platform::Workbook book = notes::list_workbook({{.return_no = 4,
+                                                           .date = QDate(2025, 6, 10),
+                                                           .ref_no = "12 ",
+                                                           .party = "ASHA ",
+                                                           .credit = false,
+                                                           .value = 1120,
+                                                           .basic = 1000,
+                                                           .tax = 120},
+                                                          {.return_no = 2,
+                                                           .date = QDate(2025, 6, 2),
+                                                           .doc_date = QDate(2025, 6, 1),
+                                                           .ref_no = "=A1",
+                                                           .party = "OM",
+                                                           .value = 300}},
+                                                         firm);
+    EXPECT_EQ(book.title, "01/04/2025 - 31/03/2026");
+    EXPECT_EQ(book.headings.front().text, "TIN(VAT) : 27123") << "a company without a GSTIN shows its TIN";
+    ASSERT_EQ(book.rows.size(), 2U);
+    using Cells = std::vector<platform::CellValue>;
+    EXPECT_EQ(book.rows[0].cells, (Cells{QString("D.N."), QString("10/06/2025"), QString(), QString("12"),
+                                         QString("ASHA"), 1120_d, 1000_d, 120_d}));
+    // A reference that looks like a formula stays a text.
+    EXPECT_EQ(book.rows[1].cells, (Cells{QString("C.N."), QString("02/06/2025"), QString("01/06/2025"),
+                                         QString("=A1"), QString("OM"), 300_d, 0_d, 0_d}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheHeaderProposesBySeriesRefusesTheRestrictedDayTakesTheLastAccountAndReadyRemarks) {
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    db.exec("UPDATE ac_dbf SET refno_in_series = 'Y'");
+    db.exec("UPDATE compinfo SET sale_restr = '1'");
+    db.exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (1, 'CITY'), (2, 'TOWN')");
+    db.exec("INSERT INTO narr_set (user_code, narration) VALUES ('RD', 'Rate difference allowed ')");
+    session.create_master();
+    books.credit_note_to(customer, "2025-05-01", against)
+        .amount(10)
+        .set("ser_code", 2)
+        .set("cn_no", 5)
+        .save();
+    books.credit_note_from(books.supplier("VEDA LABS"), "2025-05-02", against).amount(20).save();
+
+    open("CN_DN_TO_PARTY");
+    EXPECT_EQ(text_of("txtRefno").trimmed(), "1");
+    auto& series = find<ui::ChoiceField>("cboBill_ser");
+    series.setCurrentIndex(1);
+    emit series.activated(1);
+    EXPECT_EQ(text_of("txtRefno").trimmed(), "6") << "the series TOWN has numbers of its own";
+
+    type("AS\n\n");
+    EXPECT_EQ(focused(), "txtDate");
+    type("15/06/25\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Sorry, Can't Return On Sunday ! "));
+    EXPECT_EQ(focused(), "txtDate");
+    find<QLineEdit>("txtDate").selectAll();
+    type("16/06/25\n\n");
+    EXPECT_EQ(text_of("lblDay"), "Monday");
+    EXPECT_EQ(focused(), "txtParty1");
+    EXPECT_EQ(text_of("txtParty1"), "RATE DIFFERENCE") << "the account of the newest note from a company";
+
+    find<QWidget>("txtRemark").setFocus();
+    type("old");
+    press("F3", [&] { type("RD\n"); });
+    EXPECT_EQ(text_of("txtRemark"), "Rate difference allowed");
+    EXPECT_EQ(focused(), "txtRemark");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, AnOpenTrialBalanceShowsASavedNoteOnItsReturn) {
+    posting::add_screens(screens);
+    open("TRIAL_BALANCE");
+    press("Enter Enter Enter");
+    ui::Window* trial = window();
+    const auto party_line = [&] {
+        for (const QString& line : lines_of("grdTrailBal"))
+            if (line.startsWith("ASHA MEDICALS"))
+                return line.simplified().replace("| ", "|");
+        return QString();
+    };
+    EXPECT_EQ(party_line(), "ASHA MEDICALS||400.00||400.00|");
+
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\n\n\n");
+    EXPECT_EQ(focused(), "txtAmount");
+    find<QWidget>("txtRateAmount2").setFocus();
+    type("500\n");
+    find<QWidget>("txtRemark").setFocus();
+    press("Alt+S", [&] { press("Esc"); });
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+
+    trial->activate();
+    EXPECT_EQ(party_line(), "ASHA MEDICALS||400.00|560.00||160.00") << "500.00 and 12% of GST";
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #include "notes/register/ui/register_window.h"
+#include "platform/files.h"
 #include "samples/books.h"
+#include "support/peer.h"
 #include "support/windows/window_test.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
 
 namespace {
 
@@ -38,6 +44,69 @@ TEST_F(RegisterWindow, ProceedsToTheReturnsAndTheirItems) {
     EXPECT_THAT(lines_of("GrdItemSumm"), ElementsAre("VEDA LABS|ZINC||3.00"));
     press("Esc");
     EXPECT_TRUE(shows("grdReport"));
+}
+
+TEST_F(RegisterWindow, SortsByItsFirstTwoHeadingsDrillsDownAndPrints) {
+    const int zeta = books.supplier("ZETA PHARMA");
+    books.purchase_return(zeta, "2025-05-20").line("ZINC", 2, 50).set("amount", 100).save();
+    company.db().exec("UPDATE compinfo SET is_dmp = 'Y'");
+    reload();
+    open("DAMAGE_TO_COMP");
+    press("Alt+P");
+    EXPECT_THAT(lines_of("grdReport"), ElementsAre("Pur.Ret.|10/05/25|1|VEDA LABS||500.00|Settled||",
+                                                   "Pur.Ret.|20/05/25|2|ZETA PHARMA||100.00|Pending||",
+                                                   "Breakage|01/06/25|1|VEDA LABS||90.00|Pending||"));
+    // " Date" orders by party, " From" by date again; "Amount" changes nothing.
+    click_cell("grdReport", -1, 1);
+    EXPECT_THAT(lines_of("grdReport"), ElementsAre("Pur.Ret.|10/05/25|1|VEDA LABS||500.00|Settled||",
+                                                   "Breakage|01/06/25|1|VEDA LABS||90.00|Pending||",
+                                                   "Pur.Ret.|20/05/25|2|ZETA PHARMA||100.00|Pending||"));
+    click_cell("grdReport", -1, 5);
+    EXPECT_EQ(lines_of("grdReport").at(2), "Pur.Ret.|20/05/25|2|ZETA PHARMA||100.00|Pending||");
+
+    // The print follows the order on screen.
+    press("Ctrl+P", [&] {
+        EXPECT_EQ(text_of("TxtTitle"), "GOODS RETURN STATUS");
+        press("Alt+O");
+    });
+    EXPECT_TRUE(shows("FrmPreview"));
+    press("Esc");
+    const QString text =
+        QString::fromUtf8(platform::read_file(QDir(settings.rep_path()).filePath("RETURNSTATUS.TXT")));
+    EXPECT_LT(text.indexOf("01/06/25"), text.indexOf("20/05/25")) << text.toStdString();
+    EXPECT_TRUE(text.contains("3 Records"));
+
+    on_dialog([&] { press("1 Alt+O"); });
+    click("Cmdexcel");
+    ASSERT_EQ(prompter.opened.size(), 1U);
+    EXPECT_TRUE(prompter.opened[0].endsWith("RETSTAT.xlsx"));
+
+    // Enter on a row opens its return through the dispatcher.
+    click_cell("grdReport", 1, 0);
+    press("Enter");
+    ASSERT_EQ(unbuilt.size(), 1U);
+    EXPECT_EQ(unbuilt[0].argument(0).number(), 2);
+}
+
+TEST_F(RegisterWindow, MailsTheRegisterAsText) {
+    const Peer smtp("smtp");
+    company.db().exec("UPDATE compinfo SET mailserver = '127.0.0.1', mailport = ?, username = 'asha', "
+                      "userpass = ?, mailon = 'firm.test', issslmail = 'N'",
+                      {smtp.port(), settings.conceal(Peer::password)});
+    reload();
+    open("DAMAGE_TO_COMP");
+    press("Alt+P");
+    press("Alt+M", [&] {
+        find<QLineEdit>("TXTTO").setText("veda@labs.test");
+        find<QLineEdit>("txtSubject").setText("Returns");
+        press("Alt+O");
+    });
+    ASSERT_EQ(smtp.received().size(), 1U);
+    const QJsonObject mail = smtp.received()[0];
+    EXPECT_EQ(mail["To"].toString(), "veda@labs.test");
+    EXPECT_TRUE(mail["files"].toString().contains("RETURNSTATUS.TXT="))
+        << mail["files"].toString().toStdString();
+    EXPECT_TRUE(mail["files"].toString().contains("GOODS RETURN STATUS"));
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 #include "db/connection.h"
+#include "db/transaction.h"
+#include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, NoteToParty) {
+    const db::Transaction undone(session.db());
+    session.db().exec("INSERT INTO narr_set (user_code, narration) VALUES ('RD', 'RATE DIFFERENCE'), "
+                      "('RT', 'RETURN OF EXPIRED GOODS'), ('SS', 'SHORT SUPPLY')");
     const auto first_letters = [&](const char* sql) {
-        return session.db().value<QString>(sql).left(3).toUpper();
+        return session.db().value<QString>(sql).left(8).toUpper();
     };
     const QString customer = first_letters(
         "SELECT l.ledname FROM c_order JOIN led_dbf l USING (ledcode) WHERE l.balmthd = 'B' "
-        "AND TRIM(l.org_group) = '32' GROUP BY l.ledcode, l.ledname ORDER BY COUNT(*) DESC LIMIT 1");
+        "AND TRIM(l.org_group) = '32' AND l.hidden <> 'Y' AND c_order.total > c_order.paid_amt + c_order.cash "
+        "GROUP BY l.ledcode, l.ledname ORDER BY COUNT(*) DESC LIMIT 1");
     const QString against =
         first_letters("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
     open("CN_DN_TO_PARTY");
@@ -21,6 +27,11 @@ TEST_F(Tour, NoteToParty) {
     find<QWidget>("txtAddLess").setFocus();
     type("-10\n\nRATE DIFFERENCE");
     shot("notes-note-new");
+    press("F3", [&] {
+        type("R");
+        shot("notes-note-narration");
+        press("Esc");
+    });
     press("Enter", [&] {
         shot("notes-note-adjustment");
         press("Esc");
@@ -33,9 +44,38 @@ TEST_F(Tour, NoteList) {
     shot("notes-note-list");
 }
 
+TEST_F(Tour, NotePrint) {
+    open("CN_DN_TO_PARTY");
+    press("Alt+L");
+    press("Enter");
+    shot("notes-note-saved");
+    for (const int type : {0, 1}) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(type);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            if (type == 0)
+                shot("notes-print-criteria");
+            click("cmdOk");
+        });
+        shot(type == 0 ? "notes-print-text" : "notes-print-drawn");
+        press("Esc");
+    }
+}
+
 TEST_F(Tour, ReturnsToCompanies) {
     open("DAMAGE_TO_COMP");
     shot("notes-register-criteria");
     press("Alt+P");
     shot("notes-register");
+    for (const int type : {0, 1}) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(type);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            if (type == 0)
+                shot("notes-register-print-criteria");
+            click("cmdOk");
+        });
+        shot(type == 0 ? "notes-register-text" : "notes-register-drawn");
+        press("Esc");
+    }
 }

@@ -48,6 +48,7 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
     columns_->hide();
     if (spec.heading_in_session)
         heading_->leave_out_tax_numbers();
+    heading_->setVisible(spec.with_heading);
     chain().on_key(columns_, QKeySequence("Ctrl+Up"),
                    [this] { columns_->move_to(columns_->current_line() - 1); });
     chain().on_key(columns_, QKeySequence("Ctrl+Down"),

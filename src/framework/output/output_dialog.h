@@ -47,6 +47,8 @@ struct OutputSpec {
     /// The heading ticks become this session's defaults without being stored, and the tax and licence
     /// numbers are not offered.
     bool heading_in_session = false;
+    /// False for a report whose layout reads no heading ticks: the heading panel is not offered.
+    bool with_heading = true;
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it

@@ -6,10 +6,15 @@
 #include "framework/date_box.h"
 #include "framework/document_window.h"
 #include "framework/fields.h"
+#include "framework/narration_box.h"
+#include "framework/output/delivery.h"
+#include "framework/output/export_chooser.h"
+#include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
 #include "lookups/refresh.h"
 #include "notes/note.h"
+#include "notes/print.h"
 #include "posting/ui/adjustment_window.h"
 #include "session/document_save.h"
 #include "session/session.h"
@@ -17,6 +22,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 
 namespace notes {
 
@@ -24,20 +30,27 @@ namespace {
 
 constexpr int credit_nature = 1, debit_nature = 2;
 
-struct PartyPlace {
-    QString org_group;
-    char balmthd = ' ';
-    bool out_state = false;
-    Decimal balance; ///< debit less credit
-};
-DB_ROW(PartyPlace, org_group, balmthd, out_state, balance)
-
 std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& accounts) {
     std::vector<ui::PickRow> rows;
     rows.reserve(accounts.size());
     for (const lookups::VoucherAccount& account : accounts)
         rows.push_back({account.ledcode, account.ledname, {account.city_name}});
     return rows;
+}
+
+/// The note's date lies in the financial year, which bounds its keys, its wheel and its calendar.
+ui::DateRules note_date_rules(const Session& session) {
+    ui::DateRules rules = ui::year_rules(session);
+    rules.outside_text = "Date is Out of Financial Year";
+    return rules;
+}
+
+/// A document's date is stepped within the year, but may lie outside it.
+ui::DateRules document_date_rules(const Session& session) {
+    ui::DateRules rules = ui::year_rules(session);
+    rules.outside = ui::Outside::Accepted;
+    rules.calendar = false;
+    return rules;
 }
 
 /// "Db. Rs.1,250.00" or "Cr. Rs.80.00".
@@ -57,26 +70,63 @@ struct RateBoxes {
 class NoteWindow : public ui::DocumentWindow {
 public:
     NoteWindow(const dispatch::Opening& opening, Mode mode)
-        : DocumentWindow(opening, spec(mode)), mode_(mode) {
+        : DocumentWindow(opening, spec(opening, mode)), mode_(mode),
+          year_connection_(opening.argument(3).connection()) {
         lay_out();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
-            if (this->mode() == ui::DocumentMode::Saved || cancelled_)
+            if (may_change_ && (this->mode() == ui::DocumentMode::Saved || cancelled_))
                 remove();
         });
         cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
+        entry()->add_hot_key(Qt::Key_F4, "Bills", [this] {
+            if (this->mode() != ui::DocumentMode::ViewOnly)
+                spread();
+        });
+        print_key_ = entry()->add_print_key([this] {
+            if (number() != 0)
+                print_note(number());
+        });
+        printing_ = std::make_unique<ui::OutputDialog>(session(),
+                                                       ui::OutputSpec{.name = "frmPrintCriteria",
+                                                                      .title = "Print Criteria",
+                                                                      .files = {"CN_DN", "CN_DN", "CN_DN"},
+                                                                      .with_heading = false},
+                                                       this);
+        printing_->set_text_width(79);
+        list()->add_button(ui::cmdexcel, [this] { export_list(); });
+        for (const Narration& narration : narrations(year().db))
+            remarks_.push_back({narration.user_code, narration.narration});
+        entry()->bind(
+            Qt::Key_F3, [this] { ui::choose_remark(session(), remark_, remarks_); },
+            [this] { return remark_->hasFocus() && this->mode() != ui::DocumentMode::ViewOnly; });
         show_keys(false);
+        shown_ = typed();
         start(opening.argument(0).number());
     }
 
 private:
-    static ui::DocumentSpec spec(Mode mode) {
+    static ui::DocumentSpec spec(const dispatch::Opening& opening, Mode mode) {
         const bool from_company = mode == Mode::FromCompany;
+        const Year year = opening.session.year(opening.argument(3).connection());
+        std::vector<Choice> parties;
+        for (const lookups::VoucherAccount& party : note_parties(year.db, mode, year.settings))
+            parties.push_back({party.ledname, party.ledcode});
         return {.entry = {.name = "frmCnDnFromComp_Ent",
                           .title = from_company ? "CN.DN. Entry From Company" : "CN.DN.To Party",
                           .escape = ui::Escape::PreviousField},
                 .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
+                .types = {{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}},
+                .type_filter = false,
+                .accounts = std::move(parties),
+                .reference_filter = true,
+                .doc_date_column = from_company,
+                .account_caption = "Party Name",
+                .heading_sorts = true,
+                .fresh_order = true,
+                .grid_escape_to_dates = true,
+                .delete_button = false,
                 .list_summary = list_summary};
     }
 
@@ -94,7 +144,12 @@ private:
                "\nDebit Note :" + count.format(debits) + "  Amount " + sum.in_full(debit_sum);
     }
 
-    Year year() const { return session().year(); }
+    /// The year of the notes on screen: the open one, or the one whose connection the window was opened
+    /// through.
+    Year year() const { return session().year(year_connection_); }
+    bool of_another_year() const {
+        return year_connection_ != nullptr && year_connection_ != &session().db();
+    }
     bool from_company() const { return mode_ == Mode::FromCompany; }
     bool credit() const { return nature_->currentData().toInt() == credit_nature; }
 
@@ -106,9 +161,27 @@ private:
         header->add("Party :", party_);
         header->beside("Curr Bal.:", party_balance_);
         header->add("Nature :", nature_);
+        // Notes to a party may be numbered by bill series; the list is reached with the mouse.
+        std::vector<Choice> series;
+        if (!from_company())
+            for (const BillSeries& one : bill_series(year().db, year().settings))
+                series.push_back({one.ser_name.trimmed(), one.ser_code});
+        header->beside("", series_)->set_choices(series);
+        series_->setVisible(!series.empty());
+        series_->setFocusPolicy(Qt::ClickFocus);
+        series_->on_change([this] {
+            if (number() == 0)
+                reference_->setText(proposed_reference(year().db, credit(), series_->code()));
+        });
         if (from_company())
             header->add("Doc.Date :", doc_date_);
         header->add("Date :", date_);
+        header->beside("", weekday_);
+        connect(date_, &QLineEdit::textChanged, this, [this] {
+            const QDate date = date_->date();
+            weekday_->setText(date.isValid() ? QLocale(QLocale::English).dayName(date.dayOfWeek())
+                                             : QString());
+        });
         header->add("Ref.No.:", reference_);
         header->add("Against :", against_);
         header->beside("Curr Bal.:", against_balance_);
@@ -127,18 +200,26 @@ private:
         remark_->set_width(60);
         entry()->add(foot);
         ui::align_captions({header, foot});
+        // The rates stand in the column of the captions, the amounts under the fields.
+        rates_layout_->setColumnMinimumWidth(0, std::max(header->caption_width(), foot->caption_width()));
 
         auto& chain = entry()->chain();
         chain.on_leave(party_, [this](ui::Leave) { take_party(); });
+        chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || day_allowed(); });
+        chain.on_enter(against_, [this] {
+            if (against_->code() == 0 && mode() == ui::DocumentMode::New)
+                against_->set_code(newest_against(year().db));
+        });
         chain.on_leave(against_, [this](ui::Leave) { show_balance(against_, against_balance_); });
         nature_->on_change([this] {
             if (number() == 0 && !from_company())
-                reference_->setText(proposed_reference(year().db, credit(), 0));
+                reference_->setText(proposed_reference(year().db, credit(), series_->code()));
         });
         chain.on_leave(amount_, [this](ui::Leave) { take_amount(); });
         chain.on_leave(add_less_, [this](ui::Leave) { show_total(); });
         chain.on_leave(tcs_, [this](ui::Leave) { show_total(); });
-        chain.check(reference_, [this](ui::Leave leave) {
+        // The reference is tested when it is left, and once more when the sale bill number is.
+        const auto unique_reference = [this](ui::Leave leave) {
             if (!leave.forward())
                 return true;
             const QString duplicate = duplicate_reference(year().db, typed());
@@ -146,9 +227,12 @@ private:
                 return true;
             session().prompter().stop(duplicate);
             return false;
-        });
+        };
+        chain.check(reference_, unique_reference);
+        chain.check(bill_no_, unique_reference);
+        // Leaving the remark spreads a credit note, or a debit note to a supplier; F4 spreads any note.
         chain.on_leave(remark_, [this](ui::Leave leave) {
-            if (leave.forward())
+            if (leave.forward() && spreads_by_itself())
                 spread();
         });
     }
@@ -156,8 +240,12 @@ private:
     QWidget* rates_grid() {
         auto* grid = new QWidget;
         grid->setObjectName("grdAmount");
-        auto* layout = new QGridLayout(grid);
+        auto* layout = rates_layout_ = new QGridLayout(grid);
         layout->setContentsMargins(0, 0, 0, 0);
+        // As between the captions and the fields above and below.
+        layout->setHorizontalSpacing(12);
+        // The columns keep their widths when the window is wider than the grid.
+        layout->setColumnStretch(5, 1);
         const bool gst = year().settings.oth.gst_mode == 'Y';
         is_gst_ = gst;
         const QStringList headings = {"Tax%  ", "Amount  ", gst ? "SGST  " : "VAT Amt  ", "CGST  ", "IGST  "};
@@ -167,8 +255,7 @@ private:
             heading->setVisible(gst || column < 3);
             layout->addWidget(heading, 0, column);
         }
-        const std::vector<Decimal> rates = year().db.all<Decimal>(
-            "SELECT DISTINCT tax_per FROM tax_slab WHERE (is_gst = 'Y') = ? ORDER BY tax_per", {gst ? 1 : 0});
+        const std::vector<Decimal> rates = tax_rates(year().db, gst);
         for (size_t index = 0; index < rates.size(); ++index) {
             const QString n = QString::number(index);
             const auto box = [&](const char* name) {
@@ -203,20 +290,38 @@ private:
     }
 
     void read_lists() {
-        db::Connection& db = session().db();
-        party_->set_rows(pick_rows(lookups::create_party_vch(db)));
-        against_->set_rows(pick_rows(lookups::create_party_vch(db, {"group_code NOT IN ('', '14')"})));
+        db::Connection& db = year().db;
+        party_->set_rows(pick_rows(note_parties(db, mode_, year().settings)));
+        against_->set_rows(pick_rows(against_accounts(db)));
+    }
+
+    /// Shows a stored note's account even where the lists for new notes leave it out, as a hidden one.
+    void show_stored(ui::Picker* picker, int code) {
+        picker->set_code(code);
+        if (code == 0 || picker->code() == code)
+            return;
+        picker->set_rows(pick_rows(lookups::create_party_vch(year().db)));
+        picker->set_code(code);
+        full_lists_ = true;
     }
 
     // What leaving the fields does.
 
-    PartyPlace place_of(int ledcode) const {
-        return year().db.value<PartyPlace>(
-            "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state, "
-            "p.cldr - p.clcr + IF(p.opbalnat = 'C', -p.opbal, p.opbal) AS balance FROM led_dbf p "
-            "LEFT JOIN city c ON c.city_code = p.city_code WHERE p.ledcode = ?",
-            {ledcode});
+    /// The company may keep one weekday free of returns.
+    bool day_allowed() {
+        const QDate date = date_->date();
+        const char restricted = session().context().inf.sale_restr;
+        if (!date.isValid() || restricted < '1' || restricted > '7')
+            return true;
+        // Sunday counts as the first day.
+        if (date.dayOfWeek() % 7 + 1 != restricted - '0')
+            return true;
+        session().prompter().stop("Sorry, Can't Return On " +
+                                  QLocale(QLocale::English).dayName(date.dayOfWeek()) + " ! ");
+        return false;
     }
+
+    PartyPlace place_of(int ledcode) const { return party_place(year().db, ledcode); }
 
     void show_balance(ui::Picker* picker, QLabel* label) {
         label->setText(picker->code() != 0 ? balance_caption(place_of(picker->code()).balance) : QString());
@@ -246,16 +351,25 @@ private:
         });
         if (place_of(party_->code()).balmthd != 'B')
             return;
-        db::Connection& db = year().db;
-        posting::chk_adj(db, tadj_, party_->code(), key);
+        posting::chk_adj(year().db, tadj_, party_->code(), key);
+        add_open_items();
+    }
+
+    /// The party's items that the note may yet be set against, after those that it is set against.
+    void add_open_items() {
         if (is_receivable())
-            posting::rcpt_adj(db, tadj_, party_->code(), key);
+            posting::rcpt_adj(year().db, tadj_, party_->code(), listed_key());
         else
-            posting::pymt_adj(db, tadj_, party_->code(), key);
+            posting::pymt_adj(year().db, tadj_, party_->code(), listed_key());
     }
 
     DocumentKey listed_key() const {
         return number() != 0 ? DocumentKey{DocumentKind::Return, number()} : DocumentKey{};
+    }
+
+    bool spreads_by_itself() const {
+        return credit() ||
+               (!from_company() && party_->code() != 0 && place_of(party_->code()).org_group == "31");
     }
 
     /// The bill-wise pop-up, for a party kept bill by bill.
@@ -282,7 +396,8 @@ private:
     }
 
     void enable_rates() {
-        const bool open = amount_->value().is_zero() && mode() != ui::DocumentMode::ViewOnly;
+        const bool open =
+            amount_->value().is_zero() && mode() != ui::DocumentMode::ViewOnly && !previous_year_;
         for (RateBoxes& row : rows_) {
             row.amount->setEnabled(open);
             row.sgst->setEnabled(open && !out_state_);
@@ -329,6 +444,7 @@ private:
                   .doc_date = from_company() ? doc_date_->date() : bill_date_->date(),
                   .doc_no = bill_no_->value(),
                   .ref_no = reference_->text(),
+                  .ser_code = series_->code(),
                   .is_gst = is_gst_,
                   .out_state = out_state_,
                   .amount = amount_->value(),
@@ -345,19 +461,29 @@ private:
     }
 
     void clear_document() override {
-        party_->clear();
-        against_->clear();
-        party_balance_->clear();
-        against_balance_->clear();
-        nature_->setCurrentIndex(0);
-        const QDate today = session().context().inf.finyr1 < QDate::currentDate()
-                                ? session().context().inf.finyr1
-                                : QDate::currentDate();
-        date_->set_date(std::max(today, session().context().inf.finyr));
-        doc_date_->set_date(date_->date());
-        bill_date_->set_date({});
+        // After a new note the next one keeps its party, against account, nature and dates.
+        const bool carry = std::exchange(carry_over_, false);
+        // The series stays from one note to the next; after a stored note of none, the first is proposed.
+        if (series_->currentIndex() < 0 && series_->count() > 0)
+            series_->setCurrentIndex(0);
+        if (std::exchange(full_lists_, false))
+            read_lists();
+        if (!carry) {
+            party_->clear();
+            against_->clear();
+            party_balance_->clear();
+            against_balance_->clear();
+            nature_->setCurrentIndex(0);
+            const QDate today = session().context().inf.finyr1 < QDate::currentDate()
+                                    ? session().context().inf.finyr1
+                                    : QDate::currentDate();
+            date_->set_date(std::max(today, session().context().inf.finyr));
+            doc_date_->set_date(date_->date());
+            bill_date_->set_date({});
+        }
         bill_no_->clear();
-        reference_->setText(from_company() ? QString() : proposed_reference(year().db, true, 0));
+        reference_->setText(from_company() ? QString()
+                                           : proposed_reference(year().db, credit(), series_->code()));
         for (ui::NumberField* box : {amount_, add_less_, tcs_})
             box->set_value(0);
         for (RateBoxes& boxes : rows_)
@@ -370,6 +496,13 @@ private:
         cancelled_ = false;
         is_gst_ = year().settings.oth.gst_mode == 'Y';
         show_keys(false);
+        print_key_->setVisible(false);
+        if (carry && party_->code() != 0) {
+            show_balance(party_, party_balance_);
+            show_balance(against_, against_balance_);
+            out_state_ = place_of(party_->code()).out_state;
+            list_items();
+        }
         enable_rates();
         show_total();
         shown_ = typed();
@@ -378,8 +511,8 @@ private:
     std::pair<ui::DocumentMode, QString> load_document(int number) override {
         LoadedNote loaded = load_note(year(), number);
         const Note& note = loaded.note;
-        party_->set_code(note.ledcode);
-        against_->set_code(note.against);
+        show_stored(party_, note.ledcode);
+        show_stored(against_, note.against);
         show_balance(party_, party_balance_);
         show_balance(against_, against_balance_);
         nature_->setCurrentIndex(note.credit ? 0 : 1);
@@ -387,6 +520,7 @@ private:
         (from_company() ? doc_date_ : bill_date_)->set_date(note.doc_date);
         bill_no_->setText(note.doc_no);
         reference_->setText(note.ref_no);
+        series_->set_value(note.ser_code, -1);
         amount_->set_value(note.amount);
         add_less_->set_value(note.add_less);
         tcs_->set_value(note.tcs_amt);
@@ -406,12 +540,17 @@ private:
         }
         tadj_.clear();
         posting::chk_adj(year().db, tadj_, note.ledcode, note.key());
+        if (note.ledcode != 0 && place_of(note.ledcode).balmthd == 'B')
+            add_open_items();
         enable_rates();
         show_total();
         shown_ = typed();
         cancel_key_->set_description(cancelled_ ? "Resume" : "Cancel");
         const bool locked = is_locked(year().settings, note.date);
-        show_keys(!locked);
+        show_keys(!locked && !of_another_year());
+        print_key_->setVisible(true);
+        if (of_another_year())
+            return {ui::DocumentMode::ViewOnly, "Of Another Year"};
         if (locked)
             return {ui::DocumentMode::ViewOnly, not_allowed};
         if (cancelled_)
@@ -424,7 +563,7 @@ private:
         if (now.ledcode != before.ledcode || now.against != before.against || now.credit != before.credit ||
             now.date != before.date || now.ref_no != before.ref_no || now.amount != before.amount ||
             now.add_less != before.add_less || now.tcs_amt != before.tcs_amt || now.remark != before.remark ||
-            now.doc_no != before.doc_no || now.doc_date != before.doc_date)
+            now.doc_no != before.doc_no || now.doc_date != before.doc_date || now.ser_code != before.ser_code)
             return true;
         for (size_t index = 0; index < now.rates.size() && index < before.rates.size(); ++index)
             if (now.rates[index].amount != before.rates[index].amount ||
@@ -451,7 +590,20 @@ private:
             return false;
         }
         session().document_changed(saved.change);
+        carry_over_ = note.return_no == 0;
+        // A new note to a party goes on to its print.
+        if (note.return_no == 0 && !from_company())
+            print_note(saved.return_no);
         return true;
+    }
+
+    /// The print criteria of the stored note, and its print.
+    void print_note(int return_no) {
+        const Year own = year();
+        printing_->run(ui::Purpose::Print, [own, return_no](platform::Printout& out) {
+            note_print(out, own, return_no);
+            return true;
+        });
     }
 
     bool delete_document() override {
@@ -464,12 +616,13 @@ private:
 
     /// Delete and Cancel or Resume are offered on a stored note that may still change.
     void show_keys(bool shown) {
+        may_change_ = shown;
         delete_key_->setVisible(shown);
         cancel_key_->setVisible(shown);
     }
 
     void cancel_or_resume() {
-        if (number() == 0)
+        if (number() == 0 || !may_change_)
             return;
         DocumentChange change;
         const bool cancelling = !cancelled_;
@@ -483,27 +636,54 @@ private:
 
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
-        for (const ListedNote& note : list_notes(year().db, mode_, from, to))
+        listed_notes_.clear();
+        for (const ListedNote& note : list_notes(year().db, mode_, from, to)) {
+            listed_notes_[note.return_no] = note;
             listed.push_back({.number = note.return_no,
                               .date = note.date,
+                              .doc_date = note.doc_date,
                               .type = note.credit ? credit_nature : debit_nature,
                               .type_name = note.credit ? "Credit Note" : "Debit  Note",
                               .reference = note.ref_no.trimmed(),
                               .account = note.party,
+                              .accounts = {note.ledcode},
                               .amount = note.value});
+        }
         return listed;
     }
 
+    /// The notes that the list shows, in its order and under its filters, as a workbook.
+    void export_list() {
+        if (ui::frmexport(session(), this) != ui::ExportFormat::Excel)
+            return;
+        std::vector<ListedNote> shown;
+        for (const ui::ListedDocument& listed : listed_documents())
+            if (const auto found = listed_notes_.find(listed.number); found != listed_notes_.end())
+                shown.push_back(found->second);
+        ui::export_workbook(session(), list_workbook(shown, year().settings), "CNDNLIST");
+    }
+
     void focus_header() override { party_->setFocus(); }
-    void focus_body() override { amount_->setFocus(); }
-    void mode_changed() override { enable_rates(); }
+    void focus_body() override { (previous_year_ ? static_cast<QWidget*>(remark_) : amount_)->setFocus(); }
+    void mode_changed() override {
+        // A note brought from the previous year changes only in its allocations.
+        for (QWidget* field :
+             std::initializer_list<QWidget*>{party_, nature_, series_, doc_date_, date_, reference_, against_,
+                                             bill_no_, bill_date_, amount_, add_less_, tcs_})
+            field->setEnabled(!previous_year_);
+        remark_->setReadOnly(previous_year_);
+        enable_rates();
+    }
 
     Mode mode_;
     ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {20}});
     QLabel* party_balance_ = ui::value_label("lblCurBal");
+    QLabel* weekday_ = ui::value_label("lblDay", {}, false);
     ui::ChoiceField* nature_ = new ui::ChoiceField("CBONATURE");
-    ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate");
-    ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
+    ui::ChoiceField* series_ =
+        new ui::ChoiceField("cboBill_ser"); ///< notes to a party, where series are kept
+    ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate", document_date_rules(session()));
+    ui::DateBox* date_ = new ui::DateBox("txtDate", note_date_rules(session()));
     ui::TextField* reference_ = new ui::TextField("txtRefno", 16);
     ui::Picker* against_ = new ui::Picker("txtParty1", {.length = 35}, {.detail_chars = {20}});
     QLabel* against_balance_ = ui::value_label("lblCurBal1");
@@ -516,9 +696,18 @@ private:
     QLabel* total_ = ui::value_label("txtTotal");
     ui::TextField* remark_ = new ui::TextField("txtRemark", 60);
     std::vector<RateBoxes> rows_;
+    QGridLayout* rates_layout_ = nullptr;
     std::vector<RateRow> extra_rows_; ///< stored lines of rates that the company no longer keeps
     ui::HotKey* delete_key_ = nullptr;
     ui::HotKey* cancel_key_ = nullptr;
+    ui::HotKey* print_key_ = nullptr;
+    std::unique_ptr<ui::OutputDialog> printing_;
+    db::Connection* year_connection_;
+    bool carry_over_ = false;
+    bool full_lists_ = false;              ///< the pickers list every account, for a stored note
+    std::vector<ui::ReadyRemark> remarks_; ///< offered by F3 in the remark
+    std::map<int, ListedNote> listed_notes_;
+    bool may_change_ = false; ///< the stored note on screen may be deleted, cancelled or resumed
     posting::AdjustmentTable tadj_;
     Note shown_;
     bool is_gst_ = true;

@@ -6,6 +6,7 @@
 #include "framework/document_window.h"
 #include "framework/fields.h"
 #include "framework/line_rows.h"
+#include "framework/narration_box.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
 #include "lookups/refresh.h"
@@ -120,26 +121,6 @@ struct Row {
     int v_rec_no = 0;
 
     DrCr dr_cr() const { return side->value().startsWith('C') ? DrCr::Cr : DrCr::Dr; }
-};
-
-/// A ready-made comment, chosen by its short code.
-
-/// The narration box, which opens over the comment box that F3 was pressed in.
-class NarrationBox : public ui::Dialog {
-public:
-    NarrationBox(Session& session, QWidget* comment)
-        : Dialog(session, {.name = "frmNarration", .title = "Narration"}, comment), comment_(comment) {
-        band().hide();
-    }
-
-private:
-    void showEvent(QShowEvent* event) override {
-        Dialog::showEvent(event);
-        const QPoint corner = comment_->mapToGlobal(QPoint());
-        setGeometry(corner.x(), corner.y(), std::max(width(), comment_->width()), height());
-    }
-
-    QWidget* comment_;
 };
 
 class VoucherWindow : public ui::DocumentWindow {
@@ -738,26 +719,10 @@ private:
 
     /// F3: a predefined narration, chosen by its code, for the comment of the row.
     void narration_set(int index) {
-        NarrationBox dialog(session(), rows_of_[static_cast<size_t>(index)].comment);
-        auto* box = dialog.add(
-            new ui::Picker("txtnarration", {.length = 20}, {.name_chars = 12, .detail_chars = {50}}));
-        std::vector<ui::PickRow> rows;
-        for (size_t line = 0; line < narrations_.size(); ++line)
-            rows.push_back(
-                {static_cast<int>(line) + 1, narrations_[line].user_code, {narrations_[line].narration}});
-        box->set_rows(std::move(rows));
-        box->take_only_going_on();
-        dialog.chain().check(box, [&](ui::Leave leave) {
-            if (leave.confirmed() && box->row())
-                dialog.accept();
-            return true;
-        });
-        if (dialog.exec() && box->row()) {
-            ui::TextField* comment = rows_of_[static_cast<size_t>(index)].comment;
-            comment->setText(box->row()->details.value(0).trimmed().left(comment_length));
-        }
-        rows_of_[static_cast<size_t>(index)].comment->setFocus();
-        rows_of_[static_cast<size_t>(index)].comment->end(false);
+        std::vector<ui::ReadyRemark> remarks;
+        for (const Narration& narration : narrations_)
+            remarks.push_back({narration.user_code, narration.narration});
+        ui::choose_remark(session(), rows_of_[static_cast<size_t>(index)].comment, remarks);
     }
 
     // The voucher as a whole.

@@ -1,14 +1,18 @@
 #include "notes/register/ui/register_window.h"
 
 #include "core/picture.h"
+#include "dispatch/drill_down.h"
 #include "dispatch/screens.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
+#include "framework/output/delivery.h"
+#include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "framework/window.h"
 #include "lookups/account_lists.h"
 #include "notes/register/register.h"
+#include "notes/register/register_print.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -99,24 +103,91 @@ private:
             add_form({"frmReport", "Return to company Status", ui::Look::SaleRegister, ui::Extent::Tall});
         report_->add(grid_, 1);
         report_->add(items_, 1);
-        grid_->on_activate([](const Listed&) {});
+        grid_->on_activate([this](const Listed& row) {
+            if (row.return_no != 0)
+                dispatch::switch_prog(session(), DocumentKey{DocumentKind::Return, row.return_no},
+                                      name() + ".frmReport");
+        });
+        // " From" orders by date and then party, " Date" by party and then date; the other headings do
+        // nothing.
+        grid_->on_heading([this](int column) {
+            if (column == from_column || column == date_column)
+                order_rows(column == date_column);
+            return true;
+        });
+        items_->on_heading([](int) { return true; });
         items_->on_activate([](const ItemTotal&) {});
         report_->add(total_);
+        report_->add_print_key([this] { output(ui::Purpose::Print); });
         summary_key_ =
             report_->add_hot_key(Qt::Key_F8, "Product Detail", [this] { show_items(!items_->isVisible()); });
+        report_->add_button({"CMDSEND", "&Mail", "mail", "Send Report Via Mail"},
+                            [this] { output(ui::Purpose::Mail); });
+        report_->add_button({"Cmdexcel", "E&xport", "export", "Export to Excel /PDF/Image/Text Formats"},
+                            [this] { export_register(); });
         report_->add_button(ui::cmdback, [this] { back(); });
         report_->on_back([this] { back(); });
+        dialog_ = std::make_unique<ui::OutputDialog>(
+            session(),
+            ui::OutputSpec{.name = "FRMPRnCriteria",
+                           .title = "Print Criteria",
+                           .files = {"RETURNSTATUS", "RETURNSTATUS", "RETURNSTATUS"},
+                           .with_heading = false},
+            this);
+        auto* rows = dialog_->add_criteria(new ui::FieldRows);
+        rows->add("Title", title_);
+        rows->add("", company_printed_);
+    }
+
+    /// The rows by date and then party, or by party and then date.
+    void order_rows(bool by_party) {
+        std::ranges::stable_sort(shown_.rows, [by_party](const Listed& one, const Listed& other) {
+            const auto date_key = [](const Listed& row) { return std::pair(row.date, row.ledname); };
+            const auto party_key = [](const Listed& row) { return std::pair(row.ledname, row.date); };
+            return by_party ? party_key(one) < party_key(other) : date_key(one) < date_key(other);
+        });
+        grid_->set_rows(shown_.rows);
+        grid_->set_current_line(0);
+    }
+
+    PrintChoices choices() const {
+        return {.criteria = criteria_of(),
+                .party = party_->code() != 0 ? party_->text() : QString(),
+                .title = title_->text(),
+                .company_printed = company_printed_->isChecked()};
+    }
+
+    /// Print, mail and every export take the register's rows in their order, also from the item summary.
+    void output(ui::Purpose purpose) {
+        title_->setText("GOODS RETURN STATUS");
+        dialog_->set_text_width(printed_width(choices()));
+        dialog_->run(purpose, [this](platform::Printout& out) {
+            register_print(out, shown_.rows, choices(), session().context());
+            return true;
+        });
+    }
+
+    void export_register() {
+        const ui::ExportFormat format = ui::frmexport(session(), this);
+        if (format == ui::ExportFormat::Excel)
+            ui::export_workbook(session(), register_workbook(shown_.rows, choices(), session().context()),
+                                "RETSTAT");
+        else if (const std::optional<ui::Purpose> purpose = ui::purpose_of(format))
+            output(*purpose);
+    }
+
+    Criteria criteria_of() const {
+        return {.type = static_cast<Type>(type_->code()),
+                .from = dates_->from_box()->date(),
+                .to = dates_->to_box()->date(),
+                .ledcode = party_->code()};
     }
 
     void proceed() {
         const Type type = static_cast<Type>(type_->code());
-        if (!guarded(session(), [&] {
-                shown_ = read_register(session().year(), {.type = type,
-                                                          .from = dates_->from_box()->date(),
-                                                          .to = dates_->to_box()->date(),
-                                                          .ledcode = party_->code()});
-            }))
+        if (!guarded(session(), [&] { shown_ = read_register(session().year(), criteria_of()); }))
             return;
+        order_rows(false);
         grid_->set_rows(shown_.rows);
         items_->set_rows(shown_.items);
         total_->setText(shown_.total_label());
@@ -141,6 +212,7 @@ private:
 
     void back() {
         if (items_->isVisible()) {
+            order_rows(false);
             show_items(false);
             return;
         }
@@ -157,6 +229,9 @@ private:
     ui::Grid<ItemTotal>* items_ = new ui::Grid<ItemTotal>("GrdItemSumm", item_columns());
     QLabel* total_ = ui::value_label("LBLTOTAL");
     ui::HotKey* summary_key_ = nullptr;
+    std::unique_ptr<ui::OutputDialog> dialog_;
+    ui::TextField* title_ = new ui::TextField("TxtTitle", 40);
+    ui::CheckField* company_printed_ = new ui::CheckField("ChkCompPrinted", "Company Name Printed on paper");
     Register shown_;
 };
 
