@@ -212,7 +212,8 @@ void DocumentWindow::refilter() {
     grid_->set_filter([this, type, account, reference](const ListedDocument& row) {
         return (type == 0 || row.type == type) &&
                (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end()) &&
-               row.reference.trimmed().startsWith(reference, Qt::CaseInsensitive) && lists(row);
+               (reference.isEmpty() || row.reference.trimmed().startsWith(reference, Qt::CaseInsensitive)) &&
+               lists(row);
     });
     if (list_summary_)
         list_summary_->setText(summarise_(grid_->shown_rows()));

@@ -395,3 +395,19 @@ TEST_F(NoteWindow, AnOpenTrialBalanceShowsASavedNoteOnItsReturn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {
+    books.supplier("VEDA");
+    books.expense("FREIGHT");
+    open("CN_DN_ENTRY");
+    press("V E Enter Enter Enter Enter Enter F R Enter 5 0 Enter");
+    press("Alt+S");
+    ASSERT_EQ(db.value<QString>("SELECT ref_no FROM return1"), "");
+    press("Alt+L");
+    ASSERT_EQ(lines_of("grdList").size(), 1);
+    EXPECT_TRUE(lines_of("grdList")[0].contains("VEDA"));
+}
+
+} // namespace
