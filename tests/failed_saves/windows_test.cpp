@@ -84,6 +84,11 @@ const Write writes[] = {
      "Alt+S", "FROM draft WHERE amount = 5"},
     {"DeletedPayment", "DD_TO_COMPANY", "Alt+L Enter", "Alt+D",
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 7)"},
+    {"NewReceipt", "DD_FROM_PARTY", "0 1 / 0 6 / 2 5 Enter Enter P A Y E R Enter 5 Enter", "Alt+S",
+     "FROM draft WHERE dd_nature = 'I' AND amount = 5"},
+    {"DeletedReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Alt+D",
+     "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 9)"},
+    {"CancelledReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Ctrl+X", "FROM draft WHERE dd_status = 'X'"},
     {"NewNote", "CN_DN_ENTRY", "A S Enter Enter Enter Enter Enter V E Enter 5 0 Enter", "Alt+S",
      "FROM return1 WHERE amount = 50"},
     {"DeletedNote", "CN_DN_ENTRY", "A S Enter Enter Enter Enter Enter V E Enter 5 0 Enter Alt+S Alt+L Enter",
@@ -127,6 +132,12 @@ struct FailedSave : WindowTest {
             "draft",
             {{"date", "20250601"}, {"paid_to", payee}, {"paid_by", 1}, {"amount", 7}, {"cash_bank", 'C'}},
             "d_rec_no = ?", {paid});
+        const int payer = books.customer("PAYER", {{"balmthd", 'S'}});
+        const int received = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+        db.update(
+            "draft",
+            {{"date", "20250602"}, {"paid_to", 1}, {"paid_by", payer}, {"amount", 9}, {"cash_bank", 'C'}},
+            "d_rec_no = ?", {received});
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);

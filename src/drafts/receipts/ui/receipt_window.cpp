@@ -132,6 +132,7 @@ private:
         header->add("Bank Name :", bank_);
         header->add("Remark :", remark_);
         header_ = header;
+        header->caption_of(dd_no_)->setObjectName("Label8");
         entry()->add(header);
         entry()->add(grid_, 1);
         entry()->add(summary_);
@@ -205,6 +206,8 @@ private:
             year().db, "SELECT city_name AS name, city_code AS code FROM city ORDER BY city_name"));
         const std::vector<QString> known = year().db.all<QString>(
             "SELECT DISTINCT TRIM(bank) FROM draft WHERE dd_nature = 'I' AND TRIM(bank) <> '' ORDER BY 1");
+        if (QCompleter* old = bank_->completer())
+            old->deleteLater();
         auto* banks = new QCompleter(QStringList(known.begin(), known.end()), bank_);
         banks->setCaseSensitivity(Qt::CaseInsensitive);
         bank_->setCompleter(banks);

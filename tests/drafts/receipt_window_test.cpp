@@ -1,0 +1,140 @@
+#include "drafts/ui/screens.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ReceiptWindow : WindowTest {
+    ReceiptWindow() {
+        drafts::add_screens(screens);
+        books.sale(asha, "2025-05-02").line("Zinc 20", 1, 400).set("bill_no", "S-1").save();
+        books.sale(asha, "2025-05-03").line("Zinc 20", 1, 300).set("bill_no", "S-2").save();
+    }
+
+    std::vector<int> paid() { return db.all<int>("SELECT paid_amt FROM c_order ORDER BY order_no"); }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int asha = books.customer("ASHA MEDICALS");
+    const int bharat = books.customer("BHARAT STORES", {{"balmthd", 'S'}});
+    const int bank = books.bank("CITY BANK");
+};
+
+TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAndDeleted) {
+    open("DD_FROM_PARTY");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(focused(), "txtDate");
+    EXPECT_EQ(text_of("lblSno"), "1");
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "cboPaidThru");
+    EXPECT_EQ(text_of("txtPaidThru"), db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = 1"))
+        << "cash goes into the cash account";
+    press("Enter");
+    EXPECT_EQ(focused(), "txtPaidBy") << "cash has no clearing date";
+    type("AS\n");
+    EXPECT_EQ(focused(), "txtAmount");
+    EXPECT_EQ(text_of("LblCurBal"), "Db. Rs. 700.00");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Amount is Empty"));
+    type("500\n");
+    EXPECT_EQ(focused(), "edtRemark");
+    press("J U N E Enter", [&] {
+        type("400\n100\n");
+        EXPECT_EQ(focused(), "cmdContinue");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', sno, dd_nature, date, paid_by = ?, paid_to, amount, "
+                                "cash_bank, cash_bank1, dd_no, mr_no) FROM draft",
+                                {asha}),
+              "1|I|20250601|1|1|500.00|C|2||1");
+    EXPECT_THAT(paid(), ElementsAre(400, 100));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_EQ(focused(), "txtDate") << "a new receipt follows";
+    EXPECT_EQ(text_of("txtDate"), "01/06/25") << "the date stays for the next receipt";
+    EXPECT_EQ(text_of("lblSno"), "2");
+
+    // A cheque from a party kept on balance only.
+    press("Enter Down Enter");
+    EXPECT_EQ(focused(), "TxtClearingDate");
+    EXPECT_EQ(text_of("Label8"), "Cheque No.:");
+    press("Enter");
+    type("BH\n");
+    EXPECT_EQ(focused(), "txtPaidThru");
+    type("CI\n300\n123456\n30/05/25\nsbi\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', sno, paid_by = ?, paid_to = ?, amount, cash_bank, "
+                          "cash_bank1, dd_no, dd_date, bank, clear_date, mr_no) FROM draft WHERE sno = '2'",
+                          {bharat, bank}),
+        "2|1|1|300.00|Q|1|123456|20250530|SBI|20250601|2");
+
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|2|Cheque 123456 Rcpt 2|BHARAT STORES|300.00",
+                                                 "01/06/2025|1|Cash Rcpt 1|ASHA MEDICALS|500.00"));
+    EXPECT_EQ(text_of("lblListSummary"), "2 Records    Total : 800.00");
+    press("Down Enter");
+    EXPECT_EQ(text_of("txtAmount"), "500.00");
+    EXPECT_EQ(text_of("lblSno"), "1");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));
+    EXPECT_THAT(paid(), ElementsAre(0, 0)) << "a cancelled receipt settles nothing";
+    press("Down Enter");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Cancelled");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("RESUME\nTHIS\nENTRY", "RESUMED"));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    press("Down Enter");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+T");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
+TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
+    db.exec("UPDATE oth_setting SET rec_freez_date = '20250605'");
+    reload();
+    open("DD_FROM_PARTY");
+    type("03/06/25\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data is Freezed upto 05/06/2025"));
+    EXPECT_EQ(text_of("txtDate"), "06/06/25");
+    EXPECT_EQ(focused(), "txtDate");
+    type("\n\nBH\n25\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, ':', amount) FROM draft"), "20250606:25.00");
+}
+
+TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOutsideIt) {
+    db.exec("UPDATE ask_field SET ask_salesman_in_vch = 'Y'");
+    db.exec("UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y'");
+    const int ravi = books.salesman("RAVI");
+    db.insert("mr_rcpt_book",
+              {{"mr_code", ravi}, {"series", "A"}, {"vol1", 11}, {"vol2", 12}, {"iss_date", "20250401"}});
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\nRA\n");
+    EXPECT_EQ(text_of("TxtRcpt_no"), "11");
+    EXPECT_EQ(text_of("TxtBookSeries"), "A Series");
+    press("End Backspace Backspace");
+    type("13\n");
+    EXPECT_THAT(prompter.notices, ElementsAre("Incorrect Number !"));
+    EXPECT_EQ(focused(), "TxtRcpt_no");
+    press("End Backspace Backspace");
+    type("12\n\nBH\n40\n\n");
+    press("Alt+S");
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', mr_code = ?, mr_no, mr_book_id > 0) FROM draft", {ravi}),
+        "1|12|1");
+}
+
+} // namespace
