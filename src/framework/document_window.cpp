@@ -71,13 +71,20 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     auto* criteria = new FieldRows;
     criteria->add("Dates", dates_);
     if (!spec.types.empty())
-        type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
+        type_ =
+            criteria->add(spec.type_caption, new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
     if (!spec.accounts.empty()) {
-        account_ = criteria->add("Account", new Picker("txtAccount"));
+        account_ = criteria->add(spec.account_caption, new Picker("txtAccount"));
         account_->set_rows(spec.accounts);
     }
+    for (const ListTextFilter& filter : spec.text_filters) {
+        auto* box = criteria->add(filter.caption, new TextField(filter.name, filter.length, Typing::Upper));
+        connect(box, &QLineEdit::textChanged, this, [this] { apply_filters(); });
+        text_filters_.emplace_back(box, filter);
+    }
     list_->add(criteria);
-    grid_ = list_->add(new Grid<ListedDocument>("grdList", list_columns(spec)), 1);
+    grid_ = list_->add(
+        new Grid<ListedDocument>("grdList", spec.list_columns ? *spec.list_columns : list_columns(spec)), 1);
     grid_->on_activate([this](const ListedDocument& row) { open_listed(row.number); });
     if (spec.list_summary) {
         summarise_ = spec.list_summary;
@@ -161,11 +168,21 @@ void DocumentWindow::show_listed() {
     if (!dates_->from().isValid() || !dates_->to().isValid())
         return;
     grid_->set_rows(list_documents(dates_->from(), dates_->to()));
+    apply_filters();
+}
+
+void DocumentWindow::apply_filters() {
     const int type = type_ ? type_->code() : 0;
     const int account = account_ ? account_->code() : 0;
-    grid_->set_filter([type, account](const ListedDocument& row) {
+    std::vector<std::pair<ListTextFilter, QString>> typed;
+    for (const auto& [box, filter] : text_filters_)
+        if (!box->value().isEmpty())
+            typed.emplace_back(filter, box->value());
+    grid_->set_filter([type, account, typed](const ListedDocument& row) {
         return (type == 0 || row.type == type) &&
-               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end());
+               (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end()) &&
+               std::ranges::all_of(typed,
+                                   [&](const auto& entry) { return entry.first.passes(row, entry.second); });
     });
     if (list_summary_)
         list_summary_->setText(summarise_(grid_->shown_rows()));

@@ -7,6 +7,7 @@
 
 #include "core/choice.h"
 #include "core/decimal.h"
+#include "framework/columns.h"
 #include "framework/window.h"
 
 namespace ui {
@@ -14,6 +15,7 @@ namespace ui {
 class ChoiceField;
 class DateRange;
 class Picker;
+class TextField;
 template <class Row>
 class Grid;
 
@@ -34,6 +36,15 @@ struct ListedDocument {
     QString account;           ///< the account that names it best, such as its first debit
     std::vector<int> accounts; ///< every account that it names, for the filter
     Decimal amount;
+    QStringList texts = {}; ///< further values, for a kind's own columns and text filters
+};
+
+/// A box above the list that narrows it, on every key, to the documents that pass with what is typed.
+struct ListTextFilter {
+    QString caption;
+    QString name;
+    int length = 10;
+    std::function<bool(const ListedDocument&, const QString& typed)> passes;
 };
 
 /// What differs between the kinds of document.
@@ -52,6 +63,13 @@ struct DocumentSpec {
     QStringList delete_lines = {};
     /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
     std::function<QString(const std::vector<ListedDocument>&)> list_summary = {};
+    /// The list's own columns, in place of date, number, reference, account and amount.
+    std::optional<Columns<ListedDocument>> list_columns = std::nullopt;
+    /// Further boxes that narrow the list by what is typed in them.
+    std::vector<ListTextFilter> text_filters = {};
+    /// The captions of the list's choice of types and of its account.
+    QString type_caption = "Type";
+    QString account_caption = "Account";
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -126,6 +144,7 @@ protected:
 private:
     void set_mode(DocumentMode mode, const QString& reason = {});
     void show_listed();
+    void apply_filters();
     void open_listed(int number);
     void add_buttons();
     void build_list(const DocumentSpec& spec);
@@ -138,6 +157,7 @@ private:
     DateRange* dates_;
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
+    std::vector<std::pair<TextField*, ListTextFilter>> text_filters_;
     Grid<ListedDocument>* grid_;
     QLabel* list_summary_ = nullptr;
     std::function<QString(const std::vector<ListedDocument>&)> summarise_;

@@ -76,9 +76,16 @@ TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAnd
         "2|1|1|300.00|Q|1|123456|20250530|SBI|20250601|2");
 
     press("Alt+L");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("01/06/2025|2|Cheque 123456 Rcpt 2|BHARAT STORES|300.00",
-                                                 "01/06/2025|1|Cash Rcpt 1|ASHA MEDICALS|500.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2",
+                                                 "ASHA MEDICALS||Cash|01/06/25||500.00|1"));
     EXPECT_EQ(text_of("lblListSummary"), "2 Records    Total : 800.00");
+    find<QWidget>("txtDDNo").setFocus();
+    type("124");
+    EXPECT_EQ(text_of("lblListSummary"), "0 Records") << "no total while there is none";
+    press("Backspace");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2"));
+    press("Backspace Backspace");
+    find<QWidget>("grdList").setFocus();
     press("Down Enter");
     EXPECT_EQ(text_of("txtAmount"), "500.00");
     EXPECT_EQ(text_of("lblSno"), "1");

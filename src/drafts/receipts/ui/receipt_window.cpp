@@ -20,6 +20,7 @@
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
+#include "lookups/branches.h"
 #include "lookups/master_lists.h"
 #include "lookups/parties.h"
 #include "lookups/refresh.h"
@@ -76,26 +77,64 @@ public:
     }
 
 private:
+    /// The texts of a listed receipt, by place.
+    enum Text { address, mode_word, instrument, rcpt_no, bare_rcpt_no };
+
     static ui::DocumentSpec spec(Session& session) {
-        std::vector<Choice> parties;
-        for (const lookups::DraftAccount& account :
-             lookups::create_party_draft(session.year(), lookups::DraftList::ReceivedFrom))
-            parties.push_back({account.ledname, account.ledcode});
+        // The list narrows to a party or to the cash or bank account received into.
+        std::vector<Choice> accounts;
+        for (const auto list : {lookups::DraftList::ReceivedFrom, lookups::DraftList::ReceivedIn})
+            for (const lookups::DraftAccount& account : lookups::create_party_draft(session.year(), list))
+                accounts.push_back({account.ledname, account.ledcode});
+        std::vector<Choice> branches;
+        if (session.context().ac.ask_branch == 'Y')
+            for (const lookups::Branch& branch : lookups::branches(session.db()))
+                branches.push_back({branch.br_name, branch.br_code});
+        const auto text = [](Text place) {
+            return [place](const ui::ListedDocument& row) { return row.texts.value(place); };
+        };
+        const auto begins = [](Text place) {
+            return [place](const ui::ListedDocument& row, const QString& typed) {
+                return row.texts.value(place).startsWith(typed, Qt::CaseInsensitive);
+            };
+        };
+        std::vector<ui::ListTextFilter> filters{{"Doc No. :", "txtDDNo", 10, begins(instrument)}};
+        if (session.context().oth.ask_rcptno_rcpt_ent == 'Y')
+            filters.push_back(
+                {"Receipt No.", "TxtRcptNo", 6, [](const ui::ListedDocument& row, const QString& typed) {
+                     return row.texts.value(rcpt_no).startsWith(typed, Qt::CaseInsensitive) ||
+                            row.texts.value(bare_rcpt_no).startsWith(typed, Qt::CaseInsensitive);
+                 }});
         return {.entry = {.name = "FrmDraft",
                           .title = "PAYMENT RECEIVED ENTRY/EDITING",
                           .look = ui::Look::ReceiptVoucher,
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
                 .list_title = "LIST OF PAYMENTS RECEIVED",
-                .accounts = std::move(parties),
+                .types = std::move(branches),
+                .accounts = std::move(accounts),
                 .number_caption = "No.",
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
-                .list_summary = [](const std::vector<ui::ListedDocument>& rows) {
-                    Decimal total;
-                    for (const ui::ListedDocument& row : rows)
-                        total += row.amount;
-                    return receipt_list_total(static_cast<int>(rows.size()), total);
-                }};
+                .list_summary =
+                    [](const std::vector<ui::ListedDocument>& rows) {
+                        Decimal total;
+                        for (const ui::ListedDocument& row : rows)
+                            total += row.amount;
+                        return receipt_list_total(static_cast<int>(rows.size()), total);
+                    },
+                .list_columns =
+                    ui::Columns<ui::ListedDocument>{
+                        {" Party Name", &ui::ListedDocument::account, ui::Chars{35}, ui::Sortable},
+                        {" Address", text(address), ui::Chars{40}, ui::Sortable},
+                        {" Mode", text(mode_word), ui::Chars{9}, ui::Sortable},
+                        {" Date ", &ui::ListedDocument::date, ui::Chars{8}, ui::Sortable},
+                        {"Inst.No.", text(instrument), ui::Chars{10}, ui::Sortable},
+                        {" Amount", &ui::ListedDocument::amount, ui::Chars{12}, Picture("9999999.99"),
+                         ui::BlankWhenZero, ui::Sortable},
+                        {"Rcpt No.", text(rcpt_no), ui::Chars{10}, ui::Sortable}},
+                .text_filters = std::move(filters),
+                .type_caption = "Branch :",
+                .account_caption = "Party or Cash/Bank :"};
     }
 
     Year year() const { return session().year(); }
@@ -672,8 +711,10 @@ private:
         const auto party_of_row = [](const ui::ListedDocument& row) {
             return row.accounts.empty() ? 0 : row.accounts.front();
         };
-        if (by_party)
-            std::ranges::stable_sort(listed, {}, party_of_row);
+        // By date, or by party and then date, whatever order the list is shown in.
+        std::ranges::sort(listed, {}, [&](const ui::ListedDocument& row) {
+            return std::tuple(by_party ? party_of_row(row) : 0, row.date, row.number);
+        });
         const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
         int next = 0;
         if (here != listed.end()) {
@@ -742,12 +783,18 @@ private:
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
         for (const ListedReceipt& receipt : read_receipts(year(), from, to))
-            listed.push_back({.number = receipt.d_rec_no,
-                              .date = receipt.date,
-                              .reference = receipt.reference(),
-                              .account = receipt.ledname,
-                              .accounts = {receipt.paid_by, receipt.paid_to},
-                              .amount = receipt.amount});
+            listed.push_back(
+                {.number = receipt.d_rec_no,
+                 .date = receipt.date,
+                 .type = receipt.br_code,
+                 .reference = receipt.reference(),
+                 .account = receipt.ledname,
+                 .accounts = {receipt.paid_by, receipt.paid_to},
+                 .amount = receipt.amount,
+                 .texts = {receipt.fuladd(), receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
+                           receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed()
+                                                             : receipt.dd_no.trimmed(),
+                           receipt.rcpt_no(), receipt.mr_no.trimmed()}});
         return listed;
     }
 
