@@ -6,6 +6,7 @@
 #include "framework/fields.h"
 #include "framework/grid.h"
 #include "framework/picker.h"
+#include "framework/year_field.h"
 #include "session/document_save.h"
 #include "session/session.h"
 #include "session/year.h"
@@ -70,6 +71,10 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     dates_->set_dates(rules.first, rules.last);
     auto* criteria = new FieldRows;
     criteria->add("Dates", dates_);
+    if (spec.chooses_year) {
+        year_ = criteria->beside("Year :", new YearField(session()));
+        year_->on_change([this] { choose_year(); });
+    }
     if (!spec.types.empty())
         type_ =
             criteria->add(spec.type_caption, new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
@@ -187,6 +192,26 @@ void DocumentWindow::apply_filters() {
     if (list_summary_)
         list_summary_->setText(summarise_(grid_->shown_rows()));
 }
+
+void DocumentWindow::choose_year() {
+    if (!year_->reach()) {
+        year_connection_ = nullptr;
+        return;
+    }
+    db::Connection* chosen = session().make_public_conn(year_->code());
+    year_connection_ = chosen == &session().db() ? nullptr : chosen;
+    const Period period = shown_year().settings.period();
+    for (DateBox* box : {dates_->from_box(), dates_->to_box()}) {
+        box->rules().first = period.from;
+        box->rules().last = period.to;
+    }
+    dates_->set_dates(period.from, period.to);
+    show_listed();
+}
+
+Year DocumentWindow::shown_year() const { return session().year(year_connection_); }
+
+bool DocumentWindow::shows_earlier_year() const { return year_connection_ != nullptr; }
 
 std::vector<ListedDocument> DocumentWindow::listed_documents() const { return grid_->shown_rows(); }
 

@@ -10,12 +10,18 @@
 #include "framework/columns.h"
 #include "framework/window.h"
 
+struct Year;
+namespace db {
+class Connection;
+}
+
 namespace ui {
 
 class ChoiceField;
 class DateRange;
 class Picker;
 class TextField;
+class YearField;
 template <class Row>
 class Grid;
 
@@ -70,6 +76,8 @@ struct DocumentSpec {
     /// The captions of the list's choice of types and of its account.
     QString type_caption = "Type";
     QString account_caption = "Account";
+    /// The list offers the open year and up to four before it; the documents of another year are read there.
+    bool chooses_year = false;
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -98,6 +106,10 @@ public:
     std::vector<ListedDocument> listed_documents() const;
     /// The list's current document; null when none is.
     const ListedDocument* current_listed() const;
+    /// The books of the year that the list shows: the open year unless another was chosen.
+    Year shown_year() const;
+    /// Whether the list shows a year other than the open one.
+    bool shows_earlier_year() const;
 
     /// Asks about a changed document, then starts a new one.
     void new_document();
@@ -145,6 +157,7 @@ private:
     void set_mode(DocumentMode mode, const QString& reason = {});
     void show_listed();
     void apply_filters();
+    void choose_year();
     void open_listed(int number);
     void add_buttons();
     void build_list(const DocumentSpec& spec);
@@ -158,6 +171,8 @@ private:
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
     std::vector<std::pair<TextField*, ListTextFilter>> text_filters_;
+    YearField* year_ = nullptr;
+    db::Connection* year_connection_ = nullptr; ///< of the year chosen; null for the open one
     Grid<ListedDocument>* grid_;
     QLabel* list_summary_ = nullptr;
     std::function<QString(const std::vector<ListedDocument>&)> summarise_;

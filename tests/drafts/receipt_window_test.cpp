@@ -1,4 +1,6 @@
 #include "drafts/ui/screens.h"
+#include "framework/fields.h"
+#include "platform/files.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
@@ -142,6 +144,44 @@ TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOut
     EXPECT_EQ(
         db.value<QString>("SELECT CONCAT_WS('|', mr_code = ?, mr_no, mr_book_id > 0) FROM draft", {ravi}),
         "1|12|1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    samples::Books old_books(last);
+    const int old_party = old_books.customer("OLD PARTY", {{"ledcode", asha}, {"balmthd", 'S'}});
+    const int key = last.insert("draft", {{"sno", "5"}, {"dd_nature", 'I'}});
+    last.update(
+        "draft",
+        {{"date", "20240620"}, {"paid_to", 1}, {"paid_by", old_party}, {"amount", 77}, {"cash_bank", 'C'}},
+        "d_rec_no = ?", {key});
+    last.insert("narration", {{"ent_type", "DR"}, {"s_no", key}, {"narration", "LAST YEAR"}});
+
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty());
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PARTY||Cash|20/06/24||77.00|"));
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("edtRemark"), "LAST YEAR") << "the remark of that year's receipt";
+    EXPECT_EQ(text_of("lblSno"), "5");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        press("Alt+O");
+    });
+    press("Esc");
+    const QString receipt = platform::read_file(QDir(settings.rep_path()).filePath("DDPRN.TXT"));
+    EXPECT_TRUE(receipt.contains("Received With Thanks from :OLD PARTY")) << receipt.toStdString();
+    EXPECT_TRUE(receipt.contains("Date :20/06/24"));
 }
 
 } // namespace

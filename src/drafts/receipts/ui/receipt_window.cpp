@@ -134,10 +134,13 @@ private:
                         {"Rcpt No.", text(rcpt_no), ui::Chars{10}, ui::Sortable}},
                 .text_filters = std::move(filters),
                 .type_caption = "Branch :",
-                .account_caption = "Party or Cash/Bank :"};
+                .account_caption = "Party or Cash/Bank :",
+                .chooses_year = true};
     }
 
     Year year() const { return session().year(); }
+    /// The year of the receipt on screen: that which the list shows for a stored one, else the open year.
+    Year document_year() const { return number() != 0 ? shown_year() : year(); }
     const YearSettings& settings() const { return session().context(); }
 
     bool asks_salesman() const { return settings().ask.ask_salesman_in_vch == 'Y'; }
@@ -213,7 +216,7 @@ private:
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
         list()->add_button(ui::cmdsms, [this] {
             if (const ui::ListedDocument* listed = current_listed())
-                send_sms(listed->number);
+                send_sms(shown_year(), listed->number);
         });
         list()->add_button(ui::cmdmail, [this] { print_list(ui::Purpose::Mail); });
     }
@@ -389,7 +392,7 @@ private:
         // As it stands now, so that a receipt saved meanwhile counts.
         label->setText(field->code() == 0
                            ? QString()
-                           : lookups::current_balance(year().db, field->code(), " Rs. ").caption);
+                           : lookups::current_balance(document_year().db, field->code(), " Rs. ").caption);
     }
 
     void show_address() {
@@ -398,7 +401,7 @@ private:
             address_->clear();
             return;
         }
-        const auto lines = year().db.all<QString>(
+        const auto lines = document_year().db.all<QString>(
             "SELECT CONCAT_WS(', ', NULLIF(TRIM(l.address1), ''), NULLIF(TRIM(c.city_name), '')) FROM led_dbf l "
             "LEFT JOIN city c ON c.city_code = l.city_code AND l.city_code <> 0 WHERE l.ledcode = ?",
             {party});
@@ -452,7 +455,7 @@ private:
         const int party = party_->code();
         std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
         if (party != 0 && is_bill_wise()) {
-            db::Connection& db = year().db;
+            db::Connection& db = document_year().db;
             if (number() != 0)
                 posting::chk_adj(db, tadj_, party, key());
             posting::rcpt_adj(db, tadj_, party, key(), series_name());
@@ -472,8 +475,8 @@ private:
 
     bool is_bill_wise() const {
         const int party = party_->code();
-        return party != 0 &&
-               year().db.value<QString>("SELECT balmthd FROM led_dbf WHERE ledcode = ?", {party}) == "B";
+        return party != 0 && document_year().db.value<QString>(
+                                 "SELECT balmthd FROM led_dbf WHERE ledcode = ?", {party}) == "B";
     }
 
     void spread() {
@@ -517,7 +520,7 @@ private:
     }
 
     std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
-        const std::optional<StoredDraft> stored = read_draft(year().db, d_rec_no);
+        const std::optional<StoredDraft> stored = read_draft(document_year().db, d_rec_no);
         if (!stored || stored->dd_nature != static_cast<char>(DraftNature::Receipt))
             throw Failure(entry_gone_text(DraftNature::Receipt));
         tadj_.clear();
@@ -540,7 +543,8 @@ private:
         salesman_->set_code(stored->mr_code);
         rcpt_no_->set_value(stored->mr_no);
         book_id_ = stored->mr_book_id;
-        const std::optional<ReceiptBook> book = book_id_ != 0 ? read_book(year().db, book_id_) : std::nullopt;
+        const std::optional<ReceiptBook> book =
+            book_id_ != 0 ? read_book(document_year().db, book_id_) : std::nullopt;
         book_series_->setText(book ? book->series.trimmed() + " Series" : QString());
         book_series_->setVisible(book.has_value() && asks_number());
         show_balance(party_, party_balance_);
@@ -549,11 +553,13 @@ private:
         entry()->band().set_title("PAYMENT RECEIVED EDITING");
         list_items();
         shown_ = compared();
-        if (is_frozen(freeze_date(year().db, DraftNature::Receipt), stored->date))
+        if (shows_earlier_year())
+            return {ui::DocumentMode::ViewOnly, "Earlier Year"};
+        if (is_frozen(freeze_date(document_year().db, DraftNature::Receipt), stored->date))
             return {ui::DocumentMode::ViewOnly, "Data is Freezed"};
         const User& user = session().user();
-        if (user.uid != 0 && !within_edit_limit(year().db, user.tran_edt_num, user.tran_edt_type, *stored,
-                                                QDate::currentDate()))
+        if (user.uid != 0 && !within_edit_limit(document_year().db, user.tran_edt_num, user.tran_edt_type,
+                                                *stored, QDate::currentDate()))
             return {ui::DocumentMode::ViewOnly, "Transaction Locked"};
         if (stored->is_cancelled())
             return {ui::DocumentMode::ViewOnly, "Cancelled"};
@@ -629,7 +635,7 @@ private:
             session().document_changed({.kind = 'D', .number = d_rec_no, .accounts = change.accounts});
         const int saved = change.d_rec_nos.front();
         if (is_new && settings().ac.auto_sms == 'Y')
-            send_sms(saved);
+            send_sms(year(), saved);
         if (!staying_ && !serves_caller())
             offer_print(saved);
         return true;
@@ -654,13 +660,13 @@ private:
             return;
         const bool narrow = narrow_receipts(settings());
         receipt_output_->run(purpose, [this, d_rec_no, narrow](platform::Printout& out) {
-            money_receipt(out, year(), d_rec_no, settings(), narrow);
+            money_receipt(out, document_year(), d_rec_no, settings(), narrow);
             return true;
         });
     }
 
     /// Tells the party of a receipt of it, with its dues. Nothing that fails here undoes a save.
-    void send_sms(int d_rec_no) {
+    void send_sms(const Year& books, int d_rec_no) {
         const Setting& setting = session().settings().row();
         Prompter& prompter = session().prompter();
         if (setting.smsid.trimmed().isEmpty() || setting.senderid.trimmed().isEmpty()) {
@@ -673,9 +679,8 @@ private:
             return;
         }
         ReceiptSms sms;
-        if (!guarded(prompter, [&] {
-                sms = receipt_sms(year(), stored, d_rec_no, settings().inf.prn_cname.trimmed());
-            }))
+        if (!guarded(prompter,
+                     [&] { sms = receipt_sms(books, stored, d_rec_no, settings().inf.prn_cname.trimmed()); }))
             return;
         if (sms.mobile.isEmpty()) {
             prompter.show({.text = "Mobile Number not present",
@@ -782,7 +787,7 @@ private:
 
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
-        for (const ListedReceipt& receipt : read_receipts(year(), from, to))
+        for (const ListedReceipt& receipt : read_receipts(shown_year(), from, to))
             listed.push_back(
                 {.number = receipt.d_rec_no,
                  .date = receipt.date,
@@ -816,11 +821,11 @@ private:
                 if (highlighted == 0)
                     return false;
                 list_output_->set_files({"DDPRN", "DDPRN", "DDPRN"});
-                money_receipt(out, year(), highlighted, settings(), narrow_receipts(settings()));
+                money_receipt(out, shown_year(), highlighted, settings(), narrow_receipts(settings()));
                 return true;
             }
             list_output_->set_files({"DDLIST", "DDLIST", "DDLIST"});
-            print_collection_list(out, year(), numbers, list_output_->columns(),
+            print_collection_list(out, shown_year(), numbers, list_output_->columns(),
                                   static_cast<CollectionOrder>(order_->index()),
                                   settings().oth.dd_rcvd_edt_prn_hd);
             return true;
@@ -830,7 +835,7 @@ private:
     void export_list() {
         const ui::ExportFormat format = ui::frmexport(session(), this);
         if (format == ui::ExportFormat::Excel)
-            ui::export_workbook(session(), collection_workbook(year(), listed_numbers(), settings()),
+            ui::export_workbook(session(), collection_workbook(shown_year(), listed_numbers(), settings()),
                                 "DDLIST");
         else if (const auto purpose = ui::purpose_of(format))
             print_list(*purpose);
