@@ -102,3 +102,22 @@ TEST_F(Tour, ReceiptList) {
         press("Esc");
     }
 }
+
+TEST_F(Tour, DraftRegisters) {
+    open("DD_IN_STMT");
+    shot("drafts-incoming-register");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("drafts-register-print");
+        click("cmdOk");
+    });
+    shot("drafts-register-page");
+    press("Esc");
+    click("cmdSummary");
+    click("cmdContinue");
+    shot("drafts-register-summary");
+    press("Esc Esc");
+    click("cmdExit");
+    open("DD_OUT_STMT");
+    shot("drafts-outgoing-register");
+}
