@@ -89,6 +89,10 @@ const Write writes[] = {
     {"DeletedReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Alt+D",
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 9)"},
     {"CancelledReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Ctrl+X", "FROM draft WHERE dd_status = 'X'"},
+    {"NewReceiptBook", "SMAN_RCPT_BOOK_ENT", "Enter S A L Enter Q Enter 1 Enter 9 Enter", "Alt+S",
+     "FROM mr_rcpt_book WHERE series = 'Q'"},
+    {"DeletedReceiptBook", "SMAN_RCPT_BOOK_ENT", "Alt+E Z Enter", "Ctrl+T",
+     "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM mr_rcpt_book WHERE series = 'Z')"},
     {"NewNote", "CN_DN_ENTRY", "A S Enter Enter Enter Enter Enter V E Enter 5 0 Enter", "Alt+S",
      "FROM return1 WHERE amount = 50"},
     {"DeletedNote", "CN_DN_ENTRY", "A S Enter Enter Enter Enter Enter V E Enter 5 0 Enter Alt+S Alt+L Enter",
@@ -132,6 +136,8 @@ struct FailedSave : WindowTest {
             "draft",
             {{"date", "20250601"}, {"paid_to", payee}, {"paid_by", 1}, {"amount", 7}, {"cash_bank", 'C'}},
             "d_rec_no = ?", {paid});
+        db.insert("mr_rcpt_book",
+                  {{"mr_code", books.salesman("SALES")}, {"series", "Z"}, {"vol1", 1}, {"vol2", 9}});
         const int payer = books.customer("PAYER", {{"balmthd", 'S'}});
         const int received = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
         db.update(
