@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "core/failure.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
@@ -110,7 +111,15 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
 
 void DocumentWindow::open_listed(int number) {
     list_->dismiss();
-    open_document(number);
+    try {
+        open_document(number);
+    } catch (const Failure&) {
+        // The list is read again, without the document that could not be opened.
+        show_listed();
+        open_over(list_);
+        grid_->setFocus();
+        throw;
+    }
     opened_from_list_ = true;
 }
 
@@ -152,7 +161,17 @@ void DocumentWindow::open_document(int number) {
     leave_document([this, number] {
         clear_document();
         number_ = number;
-        const auto [mode, reason] = load_document(number);
+        std::pair<DocumentMode, QString> opened;
+        try {
+            opened = load_document(number);
+        } catch (const Failure&) {
+            // A document that another user removed leaves a new one on screen, not the remains of the old.
+            number_ = 0;
+            clear_document();
+            set_mode(DocumentMode::New);
+            throw;
+        }
+        const auto& [mode, reason] = opened;
         set_mode(mode, reason);
         focus_pending_ = !isVisible();
         mode == DocumentMode::ViewOnly ? exit_->setFocus() : focus_body();

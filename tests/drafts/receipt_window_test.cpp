@@ -185,3 +185,24 @@ TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, AReceiptDeletedSinceTheListWasReadOpensNothing) {
+    const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+    db.update("draft",
+              {{"date", "20250601"}, {"paid_to", 1}, {"paid_by", bharat}, {"amount", 5}, {"cash_bank", 'C'}},
+              "d_rec_no = ?", {key});
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    db.exec("DELETE FROM draft");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("This entry has been deleted by another user."));
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "the list is read again";
+    press("Esc");
+    EXPECT_EQ(text_of("lblMode"), "New Entry");
+    EXPECT_EQ(text_of("txtAmount"), "");
+    EXPECT_EQ(text_of("lblSno"), "1");
+}
+
+} // namespace

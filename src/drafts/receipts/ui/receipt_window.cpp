@@ -616,6 +616,10 @@ private:
         Draft draft = typed();
         if (!check_typed(draft))
             return false;
+        // A number that the user neither sees nor typed is the next one as the save finds it, so that another
+        // clerk's receipt saved meanwhile does not stop this one as a duplicate.
+        if (number() == 0 && !asks_number() && book_id_ == 0)
+            draft.mr_no = incr_rcpt_no(year().db);
         if (is_bill_wise()) {
             draft.split_party = draft.paid_by;
             // The table may still hold another party's items when the party was left by Esc or the mouse.
