@@ -67,23 +67,28 @@ const bench::Case registers{"either draft register", {.times_r = 0.1}, [](bench:
                                 });
                             }};
 
-const bench::Case printed{
-    "the incoming register and the receipt list printed as text", {.times_r = 0.3}, [](bench::Run& run) {
-        const Period year = run.year().settings.period();
-        const ReportColumns register_columns =
-            drafts::registers::register_columns(run.db(), DraftNature::Receipt);
-        const ReportColumns list_columns = drafts::collection_list_columns(run.db());
+const bench::Case register_printed{
+    "the incoming register printed as text", {.times_r = 0.3}, [](bench::Run& run) {
+        const ReportColumns columns = drafts::registers::register_columns(run.db(), DraftNature::Receipt);
         run.measure([&] {
             platform::Printout out({.type = platform::PrintType::Text});
             drafts::registers::print_register(
-                out, drafts::registers::read_register(run.year(), DraftNature::Receipt), register_columns,
+                out, drafts::registers::read_register(run.year(), DraftNature::Receipt), columns,
                 {.nature = DraftNature::Receipt});
+        });
+    }};
+
+const bench::Case list_printed{
+    "the receipt list printed as text", {.times_r = 0.3}, [](bench::Run& run) {
+        const Period year = run.year().settings.period();
+        const ReportColumns columns = drafts::collection_list_columns(run.db());
+        run.measure([&] {
             std::vector<int> numbers;
             for (const drafts::ListedReceipt& row : drafts::read_receipts(run.year(), year.from, year.to))
                 numbers.push_back(row.d_rec_no);
-            platform::Printout listed({.type = platform::PrintType::Text});
-            drafts::print_collection_list(listed, run.year(), numbers, list_columns,
-                                          drafts::CollectionOrder::Date, "RECEIPTS");
+            platform::Printout out({.type = platform::PrintType::Text});
+            drafts::print_collection_list(out, run.year(), numbers, columns, drafts::CollectionOrder::Date,
+                                          "RECEIPTS");
         });
     }};
 

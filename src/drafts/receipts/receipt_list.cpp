@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace drafts {
 
@@ -27,48 +28,81 @@ constexpr Picture count_picture("9999");
 constexpr Picture total_picture("99,99,99,999.99");
 constexpr int page_width = 79;
 
-constexpr char listed_columns[] =
+/// The receipts of the year, newest first.
+constexpr char listed_receipts[] =
     "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, l.ledname, l.address1, "
     "CASE WHEN l.city_code = 0 THEN '' ELSE COALESCE(c.city_name, '') END AS city_name, d.cash_bank, d.dd_no, "
     "d.cheque, d.amount, d.dd_status, d.br_code, d.mr_no, COALESCE(b.series, '') AS series FROM draft d "
     "JOIN led_dbf l ON l.ledcode = d.paid_by LEFT JOIN city c ON c.city_code = l.city_code "
-    "LEFT JOIN mr_rcpt_book b ON b.book_id = d.mr_book_id AND d.mr_book_id <> 0 ";
+    "LEFT JOIN mr_rcpt_book b ON b.book_id = d.mr_book_id AND d.mr_book_id <> 0 "
+    "WHERE d.dd_nature <> 'O' AND d.date BETWEEN ? AND ? ORDER BY d.date DESC, d.d_rec_no DESC";
 
 /// What a printed line shows of a receipt beside its listed row.
 struct Printed {
-    int d_rec_no = 0;
     QString in_ac;
     QString ser_name;
     QString bank;
     QDate clear_date;
     QDate dd_date;
 };
-DB_ROW(Printed, d_rec_no, in_ac, ser_name, bank, clear_date, dd_date)
 
 struct Line {
     ListedReceipt listed;
     Printed printed;
 };
 
+/// A receipt with all that a printed line may show, in one row.
+struct PrintedRow {
+    int d_rec_no = 0;
+    QDate date;
+    int paid_by = 0;
+    int paid_to = 0;
+    QString ledname;
+    QString address1;
+    QString city_name;
+    char cash_bank = ' ';
+    QString dd_no;
+    QString cheque;
+    Decimal amount;
+    char dd_status = ' ';
+    int br_code = 0;
+    QString mr_no;
+    QString series;
+    QString in_ac;
+    QString ser_name;
+    QString bank;
+    QDate clear_date;
+    QDate dd_date;
+};
+DB_ROW(PrintedRow, d_rec_no, date, paid_by, paid_to, ledname, address1, city_name, cash_bank, dd_no, cheque,
+       amount, dd_status, br_code, mr_no, series, in_ac, ser_name, bank, clear_date, dd_date)
+
+/// The receipts given, in their order, read in one query.
 std::vector<Line> read_lines(const Year& year, const std::vector<int>& d_rec_nos) {
     if (d_rec_nos.empty())
         return {};
-    std::map<int, Line> found;
-    year.db.each<ListedReceipt>(std::string(listed_columns) + "WHERE d.d_rec_no IN (?)",
-                                {db::list(d_rec_nos)},
-                                [&](const ListedReceipt& row) { found[row.d_rec_no].listed = row; });
-    year.db.each<Printed>(
-        "SELECT d.d_rec_no, COALESCE(a.ledname, '') AS in_ac, COALESCE(s.ser_name, '') AS ser_name, d.bank, "
-        "d.clear_date, d.dd_date FROM draft d LEFT JOIN led_dbf a ON a.ledcode = d.paid_to "
+    std::unordered_map<int, Line> found;
+    found.reserve(d_rec_nos.size());
+    year.db.each<PrintedRow>(
+        "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, l.ledname, l.address1, "
+        "CASE WHEN l.city_code = 0 THEN '' ELSE COALESCE(c.city_name, '') END AS city_name, d.cash_bank, d.dd_no, "
+        "d.cheque, d.amount, d.dd_status, d.br_code, d.mr_no, COALESCE(b.series, '') AS series, "
+        "COALESCE(a.ledname, '') AS in_ac, COALESCE(s.ser_name, '') AS ser_name, d.bank, d.clear_date, d.dd_date "
+        "FROM draft d JOIN led_dbf l ON l.ledcode = d.paid_by LEFT JOIN city c ON c.city_code = l.city_code "
+        "LEFT JOIN mr_rcpt_book b ON b.book_id = d.mr_book_id AND d.mr_book_id <> 0 "
+        "LEFT JOIN led_dbf a ON a.ledcode = d.paid_to "
         "LEFT JOIN sl_type s ON s.ser_code = d.ser_code AND d.ser_code <> 0 WHERE d.d_rec_no IN (?)",
-        {db::list(d_rec_nos)}, [&](const Printed& row) {
-            if (const auto line = found.find(row.d_rec_no); line != found.end())
-                line->second.printed = row;
+        {db::list(d_rec_nos)}, [&](const PrintedRow& row) {
+            found[row.d_rec_no] = {{row.d_rec_no, row.date, row.paid_by, row.paid_to, row.ledname,
+                                    row.address1, row.city_name, row.cash_bank, row.dd_no, row.cheque,
+                                    row.amount, row.dd_status, row.br_code, row.mr_no, row.series},
+                                   {row.in_ac, row.ser_name, row.bank, row.clear_date, row.dd_date}};
         });
     std::vector<Line> lines;
+    lines.reserve(d_rec_nos.size());
     for (const int d_rec_no : d_rec_nos)
-        if (const auto line = found.find(d_rec_no); line != found.end() && line->second.listed.d_rec_no != 0)
-            lines.push_back(line->second);
+        if (const auto line = found.find(d_rec_no); line != found.end())
+            lines.push_back(std::move(line->second));
     return lines;
 }
 
@@ -106,19 +140,26 @@ bool is_known(const QString& key) {
 }
 
 void put_in_order(std::vector<Line>& lines, CollectionOrder order) {
-    const auto key = [order](const Line& line) {
-        const ListedReceipt& row = line.listed;
-        const QString bank = line.printed.bank.trimmed().toUpper();
+    // Each key is made once, not at every comparison.
+    std::vector<std::pair<QString, std::size_t>> keys;
+    keys.reserve(lines.size());
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const ListedReceipt& row = lines[at].listed;
+        const QString bank = lines[at].printed.bank.trimmed().toUpper();
         const QString party = QString::number(row.paid_by).rightJustified(6, u'0');
         const QString date = row.date.toString("yyyyMMdd");
         switch (order) {
-        case CollectionOrder::Party: return party + date;
-        case CollectionOrder::Bank: return bank + '\x01' + date + party;
-        case CollectionOrder::Date: break;
+        case CollectionOrder::Party: keys.emplace_back(party + date, at); break;
+        case CollectionOrder::Bank: keys.emplace_back(bank + '\x01' + date + party, at); break;
+        case CollectionOrder::Date: keys.emplace_back(date + party + bank, at); break;
         }
-        return date + party + bank;
-    };
-    std::ranges::stable_sort(lines, {}, key);
+    }
+    std::ranges::stable_sort(keys, {}, &std::pair<QString, std::size_t>::first);
+    std::vector<Line> ordered;
+    ordered.reserve(lines.size());
+    for (const auto& [key, at] : keys)
+        ordered.push_back(std::move(lines[at]));
+    lines = std::move(ordered);
 }
 
 } // namespace
@@ -151,10 +192,7 @@ QString ListedReceipt::reference() const {
 }
 
 std::vector<ListedReceipt> read_receipts(const Year& year, QDate from, QDate to) {
-    return year.db.all<ListedReceipt>(std::string(listed_columns) +
-                                          "WHERE d.dd_nature <> 'O' AND d.date BETWEEN ? AND ? "
-                                          "ORDER BY d.date DESC, d.d_rec_no DESC",
-                                      {from, to});
+    return year.db.all<ListedReceipt>(listed_receipts, {from, to});
 }
 
 QString receipt_list_total(int count, Decimal total) {
