@@ -206,3 +206,36 @@ TEST_F(ReceiptWindow, AReceiptDeletedSinceTheListWasReadOpensNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, StepsGoByDateOrWithinThePartyAndOnlyWhereAReceiptLies) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    for (const auto& [party, date, amount] :
+         {std::tuple{asha, "20250601", 10}, std::tuple{bharat, "20250602", 20},
+          std::tuple{asha, "20250603", 30}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'I'}});
+        db.update(
+            "draft",
+            {{"date", date}, {"paid_to", 1}, {"paid_by", party}, {"amount", amount}, {"cash_bank", 'C'}},
+            "d_rec_no = ?", {key});
+    }
+    open("DD_FROM_PARTY");
+    press("Alt+L End Enter");
+    EXPECT_EQ(text_of("txtAmount"), "10.00") << "the oldest stands last in the list";
+    const auto offered = [&] {
+        QString steps;
+        for (const char* name : {"cmdPback", "cmdPnext", "cmdDback", "cmdDnext"})
+            steps += find<QWidget>(name).isEnabled() ? '1' : '0';
+        return steps;
+    };
+    EXPECT_EQ(offered(), "0101");
+    click("cmdPnext");
+    EXPECT_EQ(text_of("txtAmount"), "30.00") << "the other party's receipt is passed by";
+    EXPECT_EQ(offered(), "1010");
+    click("cmdDback");
+    EXPECT_EQ(text_of("txtAmount"), "20.00");
+    EXPECT_EQ(offered(), "0011");
+}
+
+} // namespace

@@ -713,9 +713,9 @@ private:
             was->setFocus();
     }
 
-    /// Moves to the next or previous receipt of the list as it is filtered, by date or of the same party.
-    /// A changed receipt is saved first when the user wants it; a refused save stays.
-    void step(bool by_party, bool forward) {
+    /// The receipt after or before the one on screen in the list as it is filtered, by date or of the same
+    /// party; 0 for none.
+    int neighbour(bool by_party, bool forward) const {
         std::vector<ui::ListedDocument> listed = listed_documents();
         const auto party_of_row = [](const ui::ListedDocument& row) {
             return row.accounts.empty() ? 0 : row.accounts.front();
@@ -725,17 +725,20 @@ private:
             return std::tuple(by_party ? party_of_row(row) : 0, row.date, row.number);
         });
         const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
-        int next = 0;
-        if (here != listed.end()) {
-            const int party = party_of_row(*here);
-            auto at = here;
-            if (forward ? ++at != listed.end() : at != listed.begin()) {
-                if (!forward)
-                    --at;
-                if (!by_party || party_of_row(*at) == party)
-                    next = at->number;
-            }
-        }
+        if (here == listed.end())
+            return 0;
+        auto at = here;
+        if (forward ? ++at == listed.end() : at == listed.begin())
+            return 0;
+        if (!forward)
+            --at;
+        return !by_party || party_of_row(*at) == party_of_row(*here) ? at->number : 0;
+    }
+
+    /// Moves to the next or previous receipt. A changed receipt is saved first when the user wants it; a
+    /// refused save stays.
+    void step(bool by_party, bool forward) {
+        const int next = neighbour(by_party, forward);
         if (next == 0) {
             session().prompter().notice("Last Invoice...");
             return;
@@ -781,8 +784,11 @@ private:
             take_mode();
         delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
         quick_save_->setVisible(mode() == ui::DocumentMode::Saved);
-        for (ui::Button* step_button : steps_)
-            step_button->setVisible(number() != 0);
+        // Each step is offered only where a receipt lies in its direction.
+        for (std::size_t at = 0; at < steps_.size(); ++at) {
+            steps_[at]->setVisible(number() != 0);
+            steps_[at]->setEnabled(number() != 0 && neighbour(at < 2, at % 2 == 1) != 0);
+        }
         print_key_->setVisible(number() != 0);
         cancel_key_->setVisible(number() != 0 &&
                                 (mode() == ui::DocumentMode::Saved || reason() == "Cancelled"));

@@ -111,6 +111,8 @@ private:
         party_->set_rows(std::move(parties));
 
         main_->add(grid_, 1);
+        // A letter finds the next draft whose credited account, the payer of a receipt, begins with it.
+        grid_->jump_by_letter(incoming() ? party_column : account_column);
         main_->add(totals_);
         grid_->on_activate([this](const RegisterRow& row) {
             dispatch::switch_prog(session(), row.sorc_rec(), name() + ".frmDraft_iReg");
