@@ -121,6 +121,31 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, ':', amount) FROM draft"), "20250606:25.00");
+
+    // With the print question on, No prints nothing and says nothing more.
+    db.exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'NY'");
+    reload();
+    type("\n\nBH\n15\n\n");
+    prompter.answers.push_back(Answer::no);
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Receipt"));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 2);
+
+    // Yes prints at once as the print choices stand: here a text preview, chosen on an earlier print.
+    press("Alt+L Enter");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        press("Alt+O");
+    });
+    press("Esc Alt+N");
+    type("\n\nBH\n35\n\n");
+    prompter.answers.push_back(Answer::yes);
+    press("Alt+S");
+    press("Esc");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Receipt"));
+    EXPECT_TRUE(QString(platform::read_file(QDir(settings.rep_path()).filePath("DDPRN.TXT")))
+                    .contains("A sum of Rs.:35.00"));
 }
 
 TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOutsideIt) {

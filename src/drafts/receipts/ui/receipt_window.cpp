@@ -655,8 +655,14 @@ private:
                                        .timeout = std::chrono::seconds(2)});
             return;
         }
-        if (session().prompter().confirm("Print Receipt", "Attention", Answer::no))
-            print_receipt(d_rec_no, ui::Purpose::Print);
+        if (!session().prompter().confirm("Print Receipt", "Attention", Answer::no))
+            return;
+        // At once, with the print settings as they stand.
+        const bool narrow = narrow_receipts(settings());
+        receipt_output_->print_as_set([this, d_rec_no, narrow](platform::Printout& out) {
+            money_receipt(out, year(), d_rec_no, settings(), narrow);
+            return true;
+        });
     }
 
     void print_receipt(int d_rec_no, ui::Purpose purpose) {
