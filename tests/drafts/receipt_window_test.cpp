@@ -261,6 +261,16 @@ TEST_F(ReceiptWindow, StepsGoByDateOrWithinThePartyAndOnlyWhereAReceiptLies) {
     click("cmdDback");
     EXPECT_EQ(text_of("txtAmount"), "20.00");
     EXPECT_EQ(offered(), "0011");
+
+    // A changed amount is saved on the way when the user wants it, without a word after it.
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("25");
+    prompter.answers.push_back(Answer::yes);
+    click("cmdDnext");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(text_of("txtAmount"), "30.00");
+    EXPECT_EQ(db.value<int>("SELECT amount FROM draft WHERE paid_by = ?", {bharat}), 25);
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace drafts {
 
@@ -749,6 +750,9 @@ private:
             session().prompter().notice("Last Invoice...");
             return;
         }
+        // Changes saved on the way are saved as the quick save does: nothing is asked or printed.
+        staying_ = true;
+        const auto restore = qScopeGuard([this] { staying_ = false; });
         open_document(next);
     }
 
