@@ -274,3 +274,32 @@ TEST_F(ReceiptWindow, StepsGoByDateOrWithinThePartyAndOnlyWhereAReceiptLies) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheAreaNarrowsThePartiesAndAnOpenedReceiptShowsItsPartysArea) {
+    db.exec("UPDATE ac_dbf SET areaincmdrft = 'Y'");
+    const int pune = books.city("PUNE");
+    books.city("AGRA");
+    db.exec("UPDATE led_dbf SET city_code = ?, balmthd = 'S' WHERE ledcode = ?", {pune, bharat});
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "TxtArea");
+    type("\n\n");
+    EXPECT_EQ(focused(), "txtPaidBy");
+    EXPECT_THAT(lines_of("txtPaidByList"), IsEmpty()) << "no party before an area is chosen";
+    press("Shift+Tab Shift+Tab");
+    EXPECT_EQ(focused(), "TxtArea");
+    type("PU\n\n");
+    const QStringList offered = lines_of("txtPaidByList");
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered[0].startsWith("BHARAT STORES"));
+    type("BH\n12\n\n");
+    press("Alt+S");
+    press("Alt+L Enter");
+    EXPECT_EQ(text_of("TxtArea"), "PUNE");
+    EXPECT_EQ(text_of("TxtAddress"), "PUNE");
+}
+
+} // namespace

@@ -255,7 +255,7 @@ void print_summary(Printout& out, const std::vector<SummaryRow>& rows, const Reg
     }
     int page = 0;
     const QString title = heading.nature == DraftNature::Receipt ? "Incoming Draft Register Summary"
-                                                                 : "Outgoing Draft Register Summary";
+                                                                 : "Outging Draft Register Summary";
     lay_out(out, listing, title, heading, page);
     out.line(QString(72, u'_'));
     out.line(bold(PrintLine(QString(30, u' ') + QString::number(count) +

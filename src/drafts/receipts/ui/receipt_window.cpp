@@ -511,6 +511,7 @@ private:
         if (!date_->date().isValid())
             date_->set_date(settings().inf.currdate);
         show_day(date_, day_);
+        show_row(area_, asks_area());
         take_mode();
         serial_->setText(QString::number(next_serial(year(), DraftNature::Receipt)));
         if (!asks_salesman())
@@ -531,6 +532,14 @@ private:
         branch_->set_value(stored->br_code);
         series_->set_value(stored->ser_code);
         mode_->set_value(QString(stored->cash_bank));
+        if (asks_area()) {
+            // The area of the party, which a party without one does not show.
+            const int area = document_year().db.value<int>(
+                "SELECT COALESCE(MAX(city_code), 0) FROM led_dbf WHERE ledcode = ?", {stored->paid_by});
+            area_->set_code(area);
+            show_row(area_, area != 0);
+            show_parties();
+        }
         party_->set_code(stored->paid_by);
         take_mode();
         account_->set_code(stored->paid_to);

@@ -89,8 +89,10 @@ private:
             {"frmDraft_iReg", register_title(nature_), ui::Look::PurchaseRegister, ui::Extent::Full});
         auto* criteria = main_->add(new ui::FieldRows);
         criteria->add("Party :", party_);
-        dates_ = criteria->beside("Date :",
-                                  new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEnd, "-"));
+        ui::DateRules rules = ui::year_rules(session());
+        rules.outside = ui::Outside::Notice;
+        rules.outside_text = "OutSide Financial Year ! ";
+        dates_ = criteria->beside("Date :", new ui::DateRange(rules, ui::RangeFill::MonthEnd, "-"));
         dates_->from_box()->setObjectName("txtDtFrom");
         dates_->to_box()->setObjectName("txtDtTo");
         dates_->from_box()->set_date({});
