@@ -303,3 +303,18 @@ TEST_F(ReceiptWindow, TheAreaNarrowsThePartiesAndAnOpenedReceiptShowsItsPartysAr
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
+    db.exec("UPDATE ac_dbf SET auto_sms = 'Y'");
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nBH\n40\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid ID or Password", "  Saved  "))
+        << "the SMS is tried after the commit";
+    EXPECT_EQ(db.value<int>("SELECT amount FROM draft"), 40);
+}
+
+} // namespace

@@ -181,6 +181,13 @@ TEST_F(RegisterWindow, ListsTheYearNarrowsItToAPartyAndSummarisesIt) {
     click("cmdContinue");
     EXPECT_THAT(lines_of("grdSumm"), ElementsAre("ASHA MEDICALS|1|200.00|", "BHARAT STORES|1|300.00|"));
     EXPECT_EQ(text_of("LBLCOUNT"), "    2 Party");
+    press("Esc Esc");
+
+    // The entry opens over the register, which is there again once it closes.
+    find<QWidget>("grdDraft").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtAmount"), "300.00");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 1");
 }
 
 } // namespace
