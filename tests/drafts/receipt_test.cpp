@@ -5,6 +5,7 @@
 #include "drafts/receipts/receipt_sms.h"
 
 #include "core/failure.h"
+#include "lookups/parties.h"
 #include "platform/printout.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -266,6 +267,34 @@ TEST_F(Receipts, TheSmsNamesTheModeAndFitsTheFiguresToTheirWidths) {
     EXPECT_EQ(drafts::receipt_sms(year, "No fields here", key, "S").text, "No fields here");
     EXPECT_EQ(drafts::receipt_mode_text('T'), "By Transfer");
     EXPECT_EQ(drafts::receipt_mode_text('I'), "");
+}
+
+TEST_F(Receipts, TheBalanceNamesItsSideBeforeRupees) {
+    struct Case {
+        const char* opbal;
+        char nature;
+        const char* clcr;
+        const char* cldr;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"0", ' ', "150", "50", "Cr. Rs. 100.00"},
+        {"2000", 'D', "5000", "1000", "Cr. Rs. 2,000.00"},
+        {"0", ' ', "70", "70", "Net Balance"},
+        {"0", 'C', "70", "70", "Cr. Rs. 0.00"},
+        {"500", 'C', "0", "800", "Db. Rs. 300.00"},
+        {"500", 'C', "0", "300", "Cr. Rs. 200.00"},
+        {"500", 'C', "0", "500", "Net Balance"},
+        {"100", 'D', "0", "250", "Db. Rs. 350.00"},
+        {"0", ' ', "0", "1234567", "Db. Rs. 12,34,567.00"},
+    };
+    for (const Case& test : cases) {
+        db.exec("UPDATE led_dbf SET opbal = ?, opbalnat = ?, clcr = ?, cldr = ? WHERE ledcode = ?",
+                {Decimal(test.opbal), QString(QChar(test.nature)), Decimal(test.clcr), Decimal(test.cldr),
+                 other});
+        EXPECT_EQ(lookups::current_balance(db, other, " Rs. ").caption, test.shown)
+            << test.opbal << test.nature << " " << test.clcr << "/" << test.cldr;
+    }
 }
 
 QStringList text_of(const platform::Printout& out) {
