@@ -315,6 +315,16 @@ TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid ID or Password", "  Saved  "))
         << "the SMS is tried after the commit";
     EXPECT_EQ(db.value<int>("SELECT amount FROM draft"), 40);
+
+    // From the list, with an account and a template but a party without a mobile number.
+    Setting row = settings.row();
+    row.smsid = "USER";
+    row.senderid = "SENDER";
+    settings.save(row);
+    db.insert("smslist", {{"smstype", "P"}, {"smstext", "Received <XXXAMOUNT,6>"}});
+    press("Alt+L");
+    click("cmdSms");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Mobile Number not present"));
 }
 
 } // namespace

@@ -182,6 +182,9 @@ TEST_F(RegisterWindow, ListsTheYearNarrowsItToAPartyAndSummarisesIt) {
     EXPECT_THAT(lines_of("grdSumm"), ElementsAre("ASHA MEDICALS|1|200.00|", "BHARAT STORES|1|300.00|"));
     EXPECT_EQ(text_of("LBLCOUNT"), "    2 Party");
     press("Esc Esc");
+    find<QWidget>("grdDraft").setFocus();
+    press("Escape");
+    EXPECT_EQ(focused(), "txtParty");
 
     // The entry opens over the register, which is there again once it closes.
     find<QWidget>("grdDraft").setFocus();

@@ -216,8 +216,8 @@ private:
         list()->add_print_key([this] { print_list(ui::Purpose::Print); });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
         list()->add_button(ui::cmdsms, [this] {
-            if (const ui::ListedDocument* listed = current_listed())
-                send_sms(shown_year(), listed->number);
+            const ui::ListedDocument* listed = current_listed();
+            send_sms(shown_year(), listed ? listed->number : 0);
         });
         list()->add_button(ui::cmdmail, [this] { print_list(ui::Purpose::Mail); });
     }
@@ -699,8 +699,10 @@ private:
             return;
         }
         ReceiptSms sms;
-        if (!guarded(prompter,
-                     [&] { sms = receipt_sms(books, stored, d_rec_no, settings().inf.prn_cname.trimmed()); }))
+        // With no receipt there is nobody to tell.
+        if (d_rec_no != 0 && !guarded(prompter, [&] {
+                sms = receipt_sms(books, stored, d_rec_no, settings().inf.prn_cname.trimmed());
+            }))
             return;
         if (sms.mobile.isEmpty()) {
             prompter.show({.text = "Mobile Number not present",

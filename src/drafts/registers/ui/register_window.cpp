@@ -139,6 +139,8 @@ private:
             show_rows();
         });
         series_->on_change([this] { show_rows(); });
+        // Esc in the list goes back to the party; in the party it closes the window.
+        chain.on_key(grid_, QKeySequence(Qt::Key_Escape), [this] { party_->setFocus(); });
 
         output_ = std::make_unique<ui::OutputDialog>(session(),
                                                      ui::OutputSpec{.name = "frmReportCriteria",
