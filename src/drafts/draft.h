@@ -36,6 +36,10 @@ const Mode* mode_of(char letter);
 /// The choices of the mode field of a nature's window, in its order; their keys are the letters.
 std::vector<Choice> mode_choices(DraftNature nature);
 
+/// A number or name as a draft keeps it: trimmed and in capitals, unless the capitals would not fit its
+/// column (a letter such as "ß" grows in capitals).
+QString in_capitals(const QString& text, int width);
+
 /// The modes whose clearing date is kept.
 inline bool keeps_clear_date(char mode) { return mode == 'Q' || mode == 'D'; }
 

@@ -1,5 +1,7 @@
 #include "drafts/receipt_numbers.h"
 
+#include "drafts/draft.h"
+
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/row.h"
@@ -49,7 +51,7 @@ QString next_in_book(db::Connection& db, const ReceiptBook& book) {
 
 std::optional<QString> receipt_number_refusal(db::Connection& db, int book_id, const QString& mr_no,
                                               int d_rec_no) {
-    const QString number = mr_no.trimmed().toUpper();
+    const QString number = in_capitals(mr_no, 50);
     if (book_id != 0) {
         const std::optional<ReceiptBook> book = read_book(db, book_id);
         const qint64 value = leading_number(number).floor().to_int64();

@@ -99,21 +99,21 @@ db::Assignments owned_columns(const Draft& draft) {
     const bool keeps_clear =
         draft.nature == DraftNature::Receipt ? !cash_receipt : keeps_clear_date(draft.mode);
     const QDate clear = keeps_clear ? draft.clear_date : QDate();
-    const QString dd_no = cash_receipt ? QString() : draft.dd_no.trimmed().toUpper();
+    const QString dd_no = cash_receipt ? QString() : in_capitals(draft.dd_no, 23);
     db::Assignments columns{{"date", draft.date},       {"dd_no", dd_no},           {"amount", draft.amount},
                             {"paid_by", draft.paid_by}, {"paid_to", draft.paid_to}, {"cash_bank", draft.mode},
                             {"clear_date", clear},      {"br_code", draft.br_code}};
     if (draft.nature == DraftNature::Payment) {
         columns.push_back({"commission", draft.commission});
-        columns.push_back({"cheque", draft.cheque.trimmed().toUpper()});
+        columns.push_back({"cheque", in_capitals(draft.cheque, 12)});
     } else {
         columns.push_back({"cash_bank1", cash_receipt ? '2' : '1'});
         columns.push_back({"dd_date", cash_receipt ? QDate() : draft.dd_date});
-        columns.push_back({"bank", cash_receipt ? QString() : draft.bank.trimmed().toUpper()});
+        columns.push_back({"bank", cash_receipt ? QString() : in_capitals(draft.bank, 35)});
         columns.push_back({"ser_code", draft.ser_code});
         columns.push_back({"mr_code", draft.mr_code});
         columns.push_back({"mr_book_id", draft.mr_book_id});
-        columns.push_back({"mr_no", draft.mr_no.trimmed().toUpper()});
+        columns.push_back({"mr_no", in_capitals(draft.mr_no, 50)});
     }
     return columns;
 }
@@ -179,6 +179,11 @@ Draft as_received(const Year& year, const Draft& typed) {
 }
 
 } // namespace
+
+QString in_capitals(const QString& text, int width) {
+    const QString capitals = text.trimmed().toUpper();
+    return capitals.size() <= width ? capitals : text.trimmed();
+}
 
 const std::vector<Mode>& modes() {
     static const std::vector<Mode> all{

@@ -177,6 +177,17 @@ TEST_F(Receipts, CashGoesIntoTheCashAccountWithNoInstrument) {
     EXPECT_THAT(refusal(cash).toStdString(), testing::HasSubstr("Cash A/c"));
 }
 
+TEST_F(Receipts, ALetterThatGrowsInCapitalsIsKeptAsTypedWhereTheCapitalsWouldNotFit) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {customer});
+    drafts::Draft typed = cheque(10);
+    typed.split_party = 0;
+    typed.bank = QString(35, u'ß');
+    typed.dd_no = "straße";
+    drafts::save_draft(company.year(), typed, tadj);
+    EXPECT_EQ(db.value<QString>("SELECT bank FROM draft"), QString(35, u'ß'));
+    EXPECT_EQ(db.value<QString>("SELECT dd_no FROM draft"), "STRASSE");
+}
+
 TEST_F(Receipts, ReceiptNumbersComeFromTheNewestBookAndMayNotRepeat) {
     db::Connection& d = db;
     EXPECT_EQ(drafts::incr_rcpt_no(d), "1");

@@ -4,6 +4,8 @@
 
 namespace masters {
 
+constexpr int series_width = 20;
+
 DB_ROW(ReceiptBookRecord, book_id, mr_code, series, vol1, vol2, iss_date)
 
 const MasterTable receipt_book_master{
@@ -27,10 +29,13 @@ int save_receipt_book(db::Connection& db, const ReceiptBookRecord& book) {
         throw RefusedRecord("Salesman is Empty...");
     if (book.vol2 < book.vol1)
         throw RefusedRecord("Last No. can't be less than First No.");
+    // In capitals, unless they would not fit the column (a letter such as "ß" grows in capitals).
+    const QString capitals = book.series.trimmed().toUpper();
+    const QString series = capitals.size() <= series_width ? capitals : book.series.trimmed();
     db::Transaction transaction(db);
     const int code = write_record(db, receipt_book_master, book.book_id,
                                   {{"mr_code", book.mr_code},
-                                   {"series", book.series.trimmed().toUpper()},
+                                   {"series", series},
                                    {"vol1", book.vol1},
                                    {"vol2", book.vol2},
                                    {"iss_date", book.iss_date}});
