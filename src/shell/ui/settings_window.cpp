@@ -1,5 +1,6 @@
 #include "shell/ui/settings_window.h"
 
+#include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "framework/picker.h"
@@ -7,6 +8,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company_accounts.h"
+#include "shell/freeze_dates.h"
 #include "shell/settings_rules.h"
 
 #include <QBoxLayout>
@@ -40,14 +42,14 @@ class SettingsWindow : public ui::Dialog {
 public:
     explicit SettingsWindow(Session& session)
         : Dialog(session, {"frmdatasetting", "Setting"}), settings_(session.settings()),
-          entered_(settings_.row()), company_(company_accounts(session)) {
+          entered_(settings_.row()), company_(company_accounts(session)), freeze_(freeze_dates(session)) {
         pages_ = add(new QTabWidget);
         pages_->setObjectName("pages");
         pages_->setFocusPolicy(Qt::NoFocus);
         add_page("&General", {paths(), screen_fonts()});
         add_page("&Accounts", {accounts(), web_services()});
         if (session.is_company_open() && session.user().is_admin)
-            add_page("&Company", {company_mail(), order_service()});
+            add_page("&Company", {company_mail(), order_service(), freeze()});
         add(ui::value_label("lblNote", "Changes Will Take Effect From Next Time"));
 
         add_hot_key(Qt::Key_F2, "Start Editing", [this] { start_editing(); });
@@ -241,6 +243,22 @@ private:
         return rows;
     }
 
+    ui::DateBox* date(const QString& name, QDate& value) {
+        auto* field = new ui::DateBox(name);
+        field->set_date(value);
+        connect(field, &QLineEdit::textChanged, this, [field, &value] { value = field->date(); });
+        return field;
+    }
+
+    /// The dates through which entries are frozen.
+    QWidget* freeze() {
+        auto* rows = new ui::FieldRows("Freeze Entries");
+        rows->add("All Entries Upto :", date("txtAllFreezDate", freeze_.all));
+        rows->add("Receipts Upto :", date("txtRecFreezDate", freeze_.receipts));
+        rows->add("Receipts Back Days :", number("txtRecBackDate", freeze_.receipts_back_days, 3));
+        return rows;
+    }
+
     static ui::TextField* shown_only(ui::TextField* field) {
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);
@@ -291,11 +309,14 @@ private:
                 settings_.installation().set_value(key, value);
         }
         save_company_accounts(session(), company_);
+        if (session().is_company_open())
+            save_freeze_dates(session(), freeze_);
     }
 
     Settings& settings_;
     Setting entered_;
     CompanyAccounts company_;
+    FreezeDates freeze_;
     std::map<QString, QString> entered_keys_;
     QTabWidget* pages_ = nullptr;
     std::vector<QWidget*> columns_;
