@@ -36,6 +36,10 @@ const Mode* mode_of(char letter);
 /// The choices of the mode field of a nature's window, in its order; their keys are the letters.
 std::vector<Choice> mode_choices(DraftNature nature);
 
+/// A number or name as a draft keeps it: trimmed and in capitals, unless the capitals would not fit its
+/// column (a letter such as "ß" grows in capitals).
+QString in_capitals(const QString& text, int width);
+
 /// The modes whose clearing date is kept.
 inline bool keeps_clear_date(char mode) { return mode == 'Q' || mode == 'D'; }
 
@@ -60,6 +64,13 @@ struct Draft {
     int split_party = 0;
     /// The user agreed that blank cheques of this cheque number and bank give way to this payment.
     bool replaces_blank_cheques = false;
+    // A receipt's own columns.
+    QDate dd_date; ///< the date on the instrument received
+    QString bank;  ///< the bank that it is drawn on
+    int ser_code = 0;
+    int mr_code = 0;    ///< the salesman who collected it
+    int mr_book_id = 0; ///< the salesman's receipt book, 0 for none
+    QString mr_no;      ///< the number of the receipt given
 };
 
 /// The party of a draft: who is paid, or who pays.
@@ -83,6 +94,12 @@ struct StoredDraft {
     QDate clear_date;
     int br_code = 0;
     char dd_status = ' ';
+    QDate dd_date;
+    QString bank;
+    int ser_code = 0;
+    int mr_code = 0;
+    int mr_book_id = 0;
+    QString mr_no;
     QString remark;
     bool carried = false; ///< brought from the previous year
 
@@ -104,7 +121,8 @@ struct DraftChange {
 };
 
 /// Saves a payment or receipt in one transaction, with its remark and its splits over the party's bills.
-/// Throws a `Failure` when the stored draft being edited is gone or cancelled.
+/// A receipt in cash goes into the company's cash account; a receipt's number is tested against its book and
+/// the other receipts. Throws a `Failure` when the stored draft being edited is gone or cancelled.
 DraftChange save_draft(const Year& year, const Draft& draft, const posting::AdjustmentTable& tadj);
 
 /// The cheque numbers of a range of blank cheques: `last` empty or 0 for `first` alone.
@@ -116,18 +134,22 @@ DraftChange save_blank_cheques(const Year& year, const Draft& draft, const std::
 /// The blank cheques that a payment with this cheque number from this bank would use up.
 int blank_cheques_of(db::Connection& db, const QString& cheque, int bank, int except = 0);
 
-DraftChange delete_draft(const Year& year, int d_rec_no);
+/// The nature names the entry that a refusal speaks of when the stored draft is gone.
+DraftChange delete_draft(const Year& year, int d_rec_no, DraftNature nature = DraftNature::Payment);
 /// Cancels a live draft, releasing its splits, or resumes a cancelled one without them.
-DraftChange cancel_or_resume(const Year& year, int d_rec_no);
+DraftChange cancel_or_resume(const Year& year, int d_rec_no, DraftNature nature = DraftNature::Payment);
 
 /// Whether a user whose edit limit is `count` entries (type 'B') or days (any other type) may change a stored
 /// draft: one of the newest drafts of either nature, or one dated within the days before `today`. No limit
 /// for a count of 0.
 bool within_edit_limit(db::Connection& db, int count, char type, const StoredDraft& draft, QDate today);
 
-/// The latest date on or before which no payment may be entered, changed or removed; none when no setting
-/// gives one. Read anew at each call.
-std::optional<QDate> freeze_date(db::Connection& db);
+/// The latest date on or before which no draft of the nature may be entered, changed or removed; none when no
+/// setting gives one. Read anew at each call.
+std::optional<QDate> freeze_date(db::Connection& db, DraftNature nature = DraftNature::Payment);
+
+/// What a save, delete, cancel or resume says of a stored draft that is gone meanwhile.
+QString entry_gone_text(DraftNature nature);
 inline bool is_frozen(const std::optional<QDate>& freeze, QDate date) {
     return freeze && date.isValid() && date <= *freeze;
 }

@@ -3,9 +3,11 @@
 #include "db/row.h"
 #include "db/transaction.h"
 #include "drafts/draft.h"
+#include "drafts/receipt_numbers.h"
 #include "session/document_save.h"
 #include "session/year.h"
 
+#include <array>
 #include <set>
 
 namespace drafts {
@@ -15,7 +17,6 @@ namespace {
 using posting::AdjustmentTable;
 
 constexpr char freezed_on_date[] = "Data is Freezed in This Date";
-constexpr char entry_gone[] = "This Entry No Longer Exists";
 
 struct DraftRow {
     int d_rec_no = 0;
@@ -32,25 +33,38 @@ struct DraftRow {
     QDate clear_date;
     int br_code = 0;
     char dd_status = ' ';
+    QDate dd_date;
+    QString bank;
+    int ser_code = 0;
+    int mr_code = 0;
+    int mr_book_id = 0;
+    QString mr_no;
 };
 DB_ROW(DraftRow, d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, commission, cash_bank, cheque,
-       dd_no, clear_date, br_code, dd_status)
+       dd_no, clear_date, br_code, dd_status, dd_date, bank, ser_code, mr_code, mr_book_id, mr_no)
 
 struct FreezeLimits {
     QString all_freez_date;
-    QString payment_freez_date;
-    int payment_back_date = 0;
+    QString own_freez_date;
+    int own_back_date = 0;
 };
-DB_ROW(FreezeLimits, all_freez_date, payment_freez_date, payment_back_date)
+DB_ROW(FreezeLimits, all_freez_date, own_freez_date, own_back_date)
 
 constexpr char draft_columns[] =
     "SELECT d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, commission, "
-    "cash_bank, cheque, dd_no, clear_date, br_code, dd_status FROM draft ";
+    "cash_bank, cheque, dd_no, clear_date, br_code, dd_status, dd_date, bank, ser_code, mr_code, mr_book_id, "
+    "mr_no FROM draft ";
 
 StoredDraft stored_of(db::Connection& db, const DraftRow& row) {
     StoredDraft stored{row.d_rec_no, row.sno,        row.dd_nature,  row.date,      row.paid_to,
                        row.paid_by,  row.amount,     row.commission, row.cash_bank, row.cheque,
                        row.dd_no,    row.clear_date, row.br_code,    row.dd_status};
+    stored.dd_date = row.dd_date;
+    stored.bank = row.bank;
+    stored.ser_code = row.ser_code;
+    stored.mr_code = row.mr_code;
+    stored.mr_book_id = row.mr_book_id;
+    stored.mr_no = row.mr_no;
     stored.remark = db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'DR' AND s_no = ? "
                                       "ORDER BY auto_id LIMIT 1",
                                       {row.d_rec_no});
@@ -69,25 +83,37 @@ int commission_account(const Year& year, DraftNature nature) {
     return nature == DraftNature::Payment ? ac.bnk_com_ac : ac.bnk_chr_ac;
 }
 
-void check_dates(const Year& year, QDate date) {
+void check_dates(const Year& year, DraftNature nature, QDate date) {
     if (is_locked(year.settings, date))
         throw Failure(transaction_locked);
-    if (is_frozen(freeze_date(year.db), date))
+    if (is_frozen(freeze_date(year.db, nature), date))
         throw Failure(freezed_on_date);
 }
 
+DraftNature nature_of(const DraftRow& row) { return static_cast<DraftNature>(row.dd_nature); }
+
 /// The columns that a nature writes, and no others.
 db::Assignments owned_columns(const Draft& draft) {
-    const QDate clear = keeps_clear_date(draft.mode) ? draft.clear_date : QDate();
-    db::Assignments columns{{"date", draft.date},       {"dd_no", draft.dd_no.trimmed().toUpper()},
-                            {"amount", draft.amount},   {"paid_by", draft.paid_by},
-                            {"paid_to", draft.paid_to}, {"cash_bank", draft.mode},
+    // A receipt in cash comes with no instrument; one of any other mode keeps its clearing date.
+    const bool cash_receipt = draft.nature == DraftNature::Receipt && draft.mode == 'C';
+    const bool keeps_clear =
+        draft.nature == DraftNature::Receipt ? !cash_receipt : keeps_clear_date(draft.mode);
+    const QDate clear = keeps_clear ? draft.clear_date : QDate();
+    const QString dd_no = cash_receipt ? QString() : in_capitals(draft.dd_no, 23);
+    db::Assignments columns{{"date", draft.date},       {"dd_no", dd_no},           {"amount", draft.amount},
+                            {"paid_by", draft.paid_by}, {"paid_to", draft.paid_to}, {"cash_bank", draft.mode},
                             {"clear_date", clear},      {"br_code", draft.br_code}};
     if (draft.nature == DraftNature::Payment) {
         columns.push_back({"commission", draft.commission});
-        columns.push_back({"cheque", draft.cheque.trimmed().toUpper()});
+        columns.push_back({"cheque", in_capitals(draft.cheque, 12)});
     } else {
-        columns.push_back({"cash_bank1", draft.mode == 'C' ? '2' : '1'});
+        columns.push_back({"cash_bank1", cash_receipt ? '2' : '1'});
+        columns.push_back({"dd_date", cash_receipt ? QDate() : draft.dd_date});
+        columns.push_back({"bank", cash_receipt ? QString() : in_capitals(draft.bank, 35)});
+        columns.push_back({"ser_code", draft.ser_code});
+        columns.push_back({"mr_code", draft.mr_code});
+        columns.push_back({"mr_book_id", draft.mr_book_id});
+        columns.push_back({"mr_no", in_capitals(draft.mr_no, 50)});
     }
     return columns;
 }
@@ -137,7 +163,27 @@ void check_splits(const Draft& draft, const AdjustmentTable& tadj) {
         throw Failure("Amount Not Adjusted Properly");
 }
 
+/// A receipt as the save takes it: cash goes into the company's cash account.
+Draft as_received(const Year& year, const Draft& typed) {
+    Draft draft = typed;
+    if (draft.mode == 'C') {
+        draft.paid_to = year.settings.ac.cash_ac;
+        if (draft.paid_to == 0)
+            throw Failure("The Cash Account is not set in the Account Settings (Cash A/c)");
+    }
+    if (draft.amount.is_zero())
+        throw Failure("Amount is Empty");
+    if (draft.paid_to != 0 && draft.paid_to == draft.paid_by)
+        throw Failure("Paid To and Thru Both Can't be same");
+    return draft;
+}
+
 } // namespace
+
+QString in_capitals(const QString& text, int width) {
+    const QString capitals = text.trimmed().toUpper();
+    return capitals.size() <= width ? capitals : text.trimmed();
+}
 
 const std::vector<Mode>& modes() {
     static const std::vector<Mode> all{
@@ -184,8 +230,11 @@ int next_serial(const Year& year, DraftNature nature) {
                                   "WHERE dd_nature = 'O' AND date BETWEEN ? AND ?",
                                   {period.from, period.to});
     }
-    return year.db.value<int>(
-        "SELECT COALESCE(MAX(CAST(sno AS UNSIGNED)), 0) + 1 FROM draft WHERE dd_nature = 'I'");
+    // Receipts count over every row, whatever their year.
+    std::int64_t most = 0;
+    for (const QString& sno : year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I'"))
+        most = std::max(most, leading_number(sno).floor().to_int64());
+    return static_cast<int>(most + 1);
 }
 
 int blank_cheques_of(db::Connection& db, const QString& cheque, int bank, int except) {
@@ -198,10 +247,10 @@ int blank_cheques_of(db::Connection& db, const QString& cheque, int bank, int ex
         {number.toUpper(), bank, except});
 }
 
-DraftChange save_draft(const Year& year, const Draft& draft, const AdjustmentTable& tadj) {
+DraftChange save_draft(const Year& year, const Draft& typed, const AdjustmentTable& tadj) {
+    const Draft draft = typed.nature == DraftNature::Receipt ? as_received(year, typed) : typed;
     if (party_of(draft) == 0)
-        throw Failure(draft.nature == DraftNature::Payment ? "Paid to is Empty.."
-                                                           : "Received From is Empty..");
+        throw Failure(draft.nature == DraftNature::Payment ? "Paid to is Empty.." : "Blank...");
     if ((draft.nature == DraftNature::Payment ? draft.paid_by : draft.paid_to) == 0)
         throw Failure(draft.nature == DraftNature::Payment ? "Paid Thru is Empty.."
                                                            : "Received In is Empty..");
@@ -216,10 +265,10 @@ DraftChange save_draft(const Year& year, const Draft& draft, const AdjustmentTab
     if (draft.d_rec_no != 0) {
         old = locked_row(db, draft.d_rec_no);
         if (!old)
-            throw Failure(entry_gone);
+            throw Failure(entry_gone_text(draft.nature));
         if (old->dd_status == 'X')
             throw Failure("A Cancelled Entry Can't be Saved");
-        check_dates(year, old->date);
+        check_dates(year, draft.nature, old->date);
         add_accounts(accounts, old->paid_to, old->paid_by);
     }
     const bool carried =
@@ -227,12 +276,19 @@ DraftChange save_draft(const Year& year, const Draft& draft, const AdjustmentTab
     if (!carried) {
         if (!draft.date.isValid() || draft.date < period.from || draft.date > period.to)
             throw Failure("Date is out of financial Year.");
-        check_dates(year, draft.date);
+        check_dates(year, draft.nature, draft.date);
+    }
+    if (draft.nature == DraftNature::Receipt) {
+        // Two clerks giving the same receipt number wait for each other here.
+        lock_numbers(db);
+        if (const auto refusal = receipt_number_refusal(db, draft.mr_book_id, draft.mr_no, draft.d_rec_no))
+            throw Failure(*refusal);
     }
 
     int d_rec_no = draft.d_rec_no;
     if (d_rec_no == 0) {
-        lock_numbers(db);
+        if (draft.nature == DraftNature::Payment)
+            lock_numbers(db);
         // A blank cheque that is realised later was never counted; a new ordinary payment is.
         if (!draft.amount.is_zero())
             db.exec("UPDATE compinfo SET no_of_tran = no_of_tran + 1");
@@ -292,7 +348,7 @@ DraftChange save_blank_cheques(const Year& year, const Draft& draft, const std::
         throw Failure("Date is out of financial Year.");
     db::Connection& db = year.db;
     db::Transaction transaction(db);
-    check_dates(year, draft.date);
+    check_dates(year, DraftNature::Payment, draft.date);
     lock_numbers(db);
     Draft cheque = draft;
     cheque.amount = {};
@@ -314,13 +370,13 @@ DraftChange save_blank_cheques(const Year& year, const Draft& draft, const std::
     return change;
 }
 
-DraftChange delete_draft(const Year& year, int d_rec_no) {
+DraftChange delete_draft(const Year& year, int d_rec_no, DraftNature nature) {
     db::Connection& db = year.db;
     db::Transaction transaction(db);
     const std::optional<DraftRow> old = locked_row(db, d_rec_no);
     if (!old)
-        throw Failure(entry_gone);
-    check_dates(year, old->date);
+        throw Failure(entry_gone_text(nature));
+    check_dates(year, nature_of(*old), old->date);
     posting::reset_adj(db, {DocumentKind::Draft, d_rec_no});
     db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {d_rec_no});
     // The delete trigger takes the amounts out of the ledger and removes the remark.
@@ -331,13 +387,13 @@ DraftChange delete_draft(const Year& year, int d_rec_no) {
     return change_of(d_rec_no, accounts, commission_account(year, static_cast<DraftNature>(old->dd_nature)));
 }
 
-DraftChange cancel_or_resume(const Year& year, int d_rec_no) {
+DraftChange cancel_or_resume(const Year& year, int d_rec_no, DraftNature nature) {
     db::Connection& db = year.db;
     db::Transaction transaction(db);
     const std::optional<DraftRow> old = locked_row(db, d_rec_no);
     if (!old)
-        throw Failure(entry_gone);
-    check_dates(year, old->date);
+        throw Failure(entry_gone_text(nature));
+    check_dates(year, nature_of(*old), old->date);
     const bool cancelling = old->dd_status != 'X';
     if (cancelling) {
         posting::reset_adj(db, {DocumentKind::Draft, d_rec_no});
@@ -360,9 +416,19 @@ bool within_edit_limit(db::Connection& db, int count, char type, const StoredDra
     return !(today.addDays(-count) > draft.date);
 }
 
-std::optional<QDate> freeze_date(db::Connection& db) {
+QString entry_gone_text(DraftNature nature) {
+    return nature == DraftNature::Payment ? "This Entry No Longer Exists"
+                                          : "This entry has been deleted by another user.";
+}
+
+std::optional<QDate> freeze_date(db::Connection& db, DraftNature nature) {
+    const bool payment = nature == DraftNature::Payment;
     const auto limits = db.first<FreezeLimits>(
-        "SELECT all_freez_date, payment_freez_date, payment_back_date FROM oth_setting LIMIT 1");
+        payment
+            ? "SELECT all_freez_date, payment_freez_date AS own_freez_date, payment_back_date AS own_back_date "
+              "FROM oth_setting LIMIT 1"
+            : "SELECT all_freez_date, rec_freez_date AS own_freez_date, rec_back_date AS own_back_date "
+              "FROM oth_setting LIMIT 1");
     if (!limits)
         return std::nullopt;
     std::optional<QDate> latest;
@@ -370,12 +436,16 @@ std::optional<QDate> freeze_date(db::Connection& db) {
         if (date.isValid() && (!latest || date > *latest))
             latest = date;
     };
-    for (const QString& text : {limits->all_freez_date, limits->payment_freez_date})
+    for (const QString& text : {limits->all_freez_date, limits->own_freez_date})
         if (text.size() >= 8 && !text.left(2).trimmed().isEmpty())
             consider(QDate::fromString(text.left(8), "yyyyMMdd"));
-    if (const int days = limits->payment_back_date; days != 0) {
-        for (const char* sql : {"SELECT MAX(date) FROM draft WHERE dd_nature = 'O' AND date <> ''",
-                                "SELECT MAX(date) FROM vouchar WHERE transact = 'P' AND date <> ''"}) {
+    if (const int days = limits->own_back_date; days != 0) {
+        const auto latest_of =
+            payment ? std::array{"SELECT MAX(date) FROM draft WHERE dd_nature = 'O' AND date <> ''",
+                                 "SELECT MAX(date) FROM vouchar WHERE transact = 'P' AND date <> ''"}
+                    : std::array{"SELECT MAX(date) FROM draft WHERE dd_nature = 'I' AND date <> ''",
+                                 "SELECT MAX(date) FROM vouchar WHERE transact = 'R' AND date <> ''"};
+        for (const char* sql : latest_of) {
             const QString last = db.value<QString>(sql);
             if (!last.isEmpty())
                 consider(QDate::fromString(last, "yyyyMMdd").addDays(-days));

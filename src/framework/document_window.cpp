@@ -7,6 +7,7 @@
 #include "framework/fields.h"
 #include "framework/grid.h"
 #include "framework/picker.h"
+#include "framework/year_field.h"
 #include "session/document_save.h"
 #include "session/session.h"
 #include "session/year.h"
@@ -74,8 +75,13 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     dates_->set_dates(rules.first, rules.last);
     auto* criteria = criteria_ = new FieldRows;
     criteria->add(spec.dates_caption, dates_);
+    if (spec.chooses_year) {
+        year_ = criteria->beside("Year :", new YearField(session()));
+        year_->on_change([this] { choose_year(); });
+    }
     if (!spec.types.empty() && spec.type_filter)
-        type_ = criteria->add("Type", new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
+        type_ =
+            criteria->add(spec.type_caption, new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
     if (!spec.account_rows.empty()) {
         account_ = criteria->add(spec.account_caption, new Picker("txtAccount", {}, spec.account_layout));
         account_->set_rows(spec.account_rows);
@@ -86,6 +92,11 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     if (spec.reference_filter) {
         reference_ = criteria->add("Ref. No.", new TextField("txtRefNo", 10));
         connect(reference_, &QLineEdit::textChanged, this, [this] { refilter(); });
+    }
+    for (const ListTextFilter& filter : spec.text_filters) {
+        auto* box = criteria->add(filter.caption, new TextField(filter.name, filter.length, Typing::Upper));
+        connect(box, &QLineEdit::textChanged, this, [this] { refilter(); });
+        text_filters_.emplace_back(box, filter);
     }
     list_->add(criteria);
     grid_ = list_->add(
@@ -209,15 +220,41 @@ void DocumentWindow::refilter() {
     const int type = type_ ? type_->code() : 0;
     const int account = account_ ? account_->code() : 0;
     const QString reference = reference_ ? reference_->text().trimmed() : QString();
-    grid_->set_filter([this, type, account, reference](const ListedDocument& row) {
+    std::vector<std::pair<ListTextFilter, QString>> typed;
+    for (const auto& [box, filter] : text_filters_)
+        if (!box->value().isEmpty())
+            typed.emplace_back(filter, box->value());
+    grid_->set_filter([this, type, account, reference, typed](const ListedDocument& row) {
         return (type == 0 || row.type == type) &&
                (account == 0 || std::ranges::find(row.accounts, account) != row.accounts.end()) &&
                (reference.isEmpty() || row.reference.trimmed().startsWith(reference, Qt::CaseInsensitive)) &&
+               std::ranges::all_of(
+                   typed, [&](const auto& entry) { return entry.first.passes(row, entry.second); }) &&
                lists(row);
     });
     if (list_summary_)
         list_summary_->setText(summarise_(grid_->shown_rows()));
 }
+
+void DocumentWindow::choose_year() {
+    if (!year_->reach()) {
+        year_connection_ = nullptr;
+        return;
+    }
+    db::Connection* chosen = session().make_public_conn(year_->code());
+    year_connection_ = chosen == &session().db() ? nullptr : chosen;
+    const Period period = shown_year().settings.period();
+    for (DateBox* box : {dates_->from_box(), dates_->to_box()}) {
+        box->rules().first = period.from;
+        box->rules().last = period.to;
+    }
+    dates_->set_dates(period.from, period.to);
+    show_listed();
+}
+
+Year DocumentWindow::shown_year() const { return session().year(year_connection_); }
+
+bool DocumentWindow::shows_earlier_year() const { return year_connection_ != nullptr; }
 
 void DocumentWindow::focus_list() { grid_->setFocus(); }
 

@@ -12,12 +12,18 @@
 #include "framework/picker.h"
 #include "framework/window.h"
 
+struct Year;
+namespace db {
+class Connection;
+}
+
 namespace ui {
 
 class ChoiceField;
 class DateRange;
 class FieldRows;
 class TextField;
+class YearField;
 template <class Row>
 class Grid;
 
@@ -42,6 +48,14 @@ struct ListedDocument {
     int branch = 0;
     /// Texts of the kind's own, which its own columns show and its own criteria test.
     QStringList details = {};
+};
+
+/// A box above the list that narrows it, on every key, to the documents that pass with what is typed.
+struct ListTextFilter {
+    QString caption;
+    QString name;
+    int length = 10;
+    std::function<bool(const ListedDocument&, const QString& typed)> passes;
 };
 
 /// What differs between the kinds of document.
@@ -87,6 +101,12 @@ struct DocumentSpec {
     std::optional<Columns<ListedDocument>> list_columns = {};
     /// The list's order when it is first shown; it keeps the user's order after that.
     std::optional<SortOrder> list_order = {};
+    /// Further boxes that narrow the list by what is typed in them.
+    std::vector<ListTextFilter> text_filters = {};
+    /// The caption of the list's choice of types.
+    QString type_caption = "Type";
+    /// The list offers the open year and up to four before it; the documents of another year are read there.
+    bool chooses_year = false;
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -119,6 +139,10 @@ public:
     int listed_account() const;
     /// The list's current document; null when none is.
     const ListedDocument* current_listed() const;
+    /// The books of the year that the list shows: the open year unless another was chosen.
+    Year shown_year() const;
+    /// Whether the list shows a year other than the open one.
+    bool shows_earlier_year() const;
 
     /// Asks about a changed document, then starts a new one.
     void new_document();
@@ -181,6 +205,7 @@ protected:
 private:
     void set_mode(DocumentMode mode, const QString& reason = {});
     void show_listed();
+    void choose_year();
     /// Highlights the document of that number when the list shows it.
     void select_listed(int number);
     void open_listed(int number);
@@ -197,6 +222,9 @@ private:
     ChoiceField* type_ = nullptr;
     Picker* account_ = nullptr;
     TextField* reference_ = nullptr;
+    std::vector<std::pair<TextField*, ListTextFilter>> text_filters_;
+    YearField* year_ = nullptr;
+    db::Connection* year_connection_ = nullptr; ///< of the year chosen; null for the open one
     Grid<ListedDocument>* grid_;
     QLabel* list_summary_ = nullptr;
     std::function<QString(const std::vector<ListedDocument>&)> summarise_;

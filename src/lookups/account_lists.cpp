@@ -110,14 +110,23 @@ std::vector<VoucherAccount> create_party_vch(db::Connection& db) {
 std::vector<DraftAccount> create_party_draft(const Year& year, DraftList list) {
     const auto& ask = year.settings.ask;
     Groups groups;
-    if (list == DraftList::PaidTo) {
+    switch (list) {
+    case DraftList::PaidTo:
         groups = {db::group::suppliers};
         if (ask.pur_party_list == both_kinds_of_party)
             groups.push_back(db::group::customers);
-    } else {
+        break;
+    case DraftList::PaidThru:
+    case DraftList::ReceivedIn:
         groups = {db::group::bank, db::group::bank_overdraft, db::group::cash};
-        if (ask.odraft_prt_list == 1)
+        if ((list == DraftList::PaidThru ? ask.odraft_prt_list : ask.idraft_prt_list) == 1)
             groups.insert(groups.end(), {db::group::suppliers, db::group::customers, db::group::loans});
+        break;
+    case DraftList::ReceivedFrom:
+        groups = {db::group::customers, db::group::cash};
+        if (ask.sl_party_list == 1)
+            groups.push_back(db::group::suppliers);
+        break;
     }
     auto accounts = names_and_aliases<DraftAccount>(
         year.db,

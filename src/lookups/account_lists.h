@@ -90,10 +90,12 @@ struct DraftAccount {
 };
 
 /// The two account lists of payments: the parties paid and the accounts paid through.
-enum class DraftList { PaidTo, PaidThru };
+/// The lists of the draft windows: whom a payment goes to and what it is paid out of, who pays a receipt and
+/// what it is received into.
+enum class DraftList { PaidTo, PaidThru, ReceivedFrom, ReceivedIn };
 
-/// The visible accounts of a payment list by name and alias, in name order; the company's settings may
-/// widen either list.
+/// The visible accounts of a draft list by name and alias, in name order; the company's settings may
+/// widen each list.
 std::vector<DraftAccount> create_party_draft(const Year& year, DraftList list);
 
 } // namespace lookups

@@ -79,7 +79,7 @@ std::vector<SaleParty> party_list(const Year& year, SaleType sale_type, QDate bi
     return parties;
 }
 
-CurrentBalance current_balance(db::Connection& db, int ledcode) {
+CurrentBalance current_balance(db::Connection& db, int ledcode, const QString& after_side) {
     const auto [opbal, side, cldr, clcr] = db.value<RunningTotals>(
         "SELECT opbal, opbalnat, cldr, clcr FROM led_dbf WHERE ledcode = ?", {ledcode});
     if (side != debit_side && side != credit_side && side != ' ')
@@ -90,7 +90,7 @@ CurrentBalance current_balance(db::Connection& db, int ledcode) {
     if (balance.is_zero() && (side == ' ' || !opening.is_zero()))
         return {};
     const bool owes = balance.is_zero() ? side == debit_side : balance > 0;
-    return {balance, (owes ? "Db." : "Cr.") + balance_picture.trimmed(balance.abs())};
+    return {balance, (owes ? "Db." : "Cr.") + after_side + balance_picture.trimmed(balance.abs())};
 }
 
 } // namespace lookups

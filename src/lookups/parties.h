@@ -26,7 +26,8 @@ struct CurrentBalance {
     QString caption = "Net Balance";
 };
 
-/// The balance from the running totals of the account, with a caption such as "Db.1,250.00".
-CurrentBalance current_balance(db::Connection& db, int ledcode);
+/// The balance from the running totals of the account, with a caption such as "Db.1,250.00"; `after_side`
+/// stands between the side and the amount, as " Rs. " in "Db. Rs. 1,250.00".
+CurrentBalance current_balance(db::Connection& db, int ledcode, const QString& after_side = {});
 
 } // namespace lookups

@@ -10,8 +10,9 @@ namespace {
 QString fitted(const TemplateValue& value, int width) {
     const QString text = value.text.trimmed();
     switch (value.fit) {
-    case TemplateValue::Fit::Cut: return width > 0 ? text.left(width).trimmed() : text;
-    case TemplateValue::Fit::Digits: return width > 0 && text.size() > width ? QString(width, u'*') : text;
+    // A placeholder without a width holds nothing.
+    case TemplateValue::Fit::Cut: return text.left(std::max(width, 0)).trimmed();
+    case TemplateValue::Fit::Digits: return text.size() > width ? QString(std::max(width, 0), u'*') : text;
     case TemplateValue::Fit::Whole: break;
     }
     return text;

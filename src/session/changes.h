@@ -46,6 +46,7 @@ enum class MasterList {
     godown,
     bill_series,
     doctor,
+    receipt_book,
 };
 
 /// A document was saved or deleted.

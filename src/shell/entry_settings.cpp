@@ -12,8 +12,10 @@ struct FreezeRow {
     QString all_freez_date;
     QString payment_freez_date;
     int payment_back_date = 0;
+    QString rec_freez_date;
+    int rec_back_date = 0;
 };
-DB_ROW(FreezeRow, all_freez_date, payment_freez_date, payment_back_date)
+DB_ROW(FreezeRow, all_freez_date, payment_freez_date, payment_back_date, rec_freez_date, rec_back_date)
 
 struct TemplateRow {
     int smsid = 0;
@@ -38,11 +40,13 @@ EntrySettings entry_settings(db::Connection& db) {
     for (MessageTemplate& stored : settings.templates)
         stored.text = db.value<TemplateRow>(first_active, {QString(stored.kind)}).smstext.trimmed();
     const auto freeze =
-        db.value<FreezeRow>("SELECT all_freez_date, payment_freez_date, payment_back_date FROM oth_setting "
-                            "LIMIT 1");
+        db.value<FreezeRow>("SELECT all_freez_date, payment_freez_date, payment_back_date, rec_freez_date, "
+                            "rec_back_date FROM oth_setting LIMIT 1");
     settings.all_freez_date = date_from_ymd(freeze.all_freez_date.trimmed().toStdString());
     settings.payment_freez_date = date_from_ymd(freeze.payment_freez_date.trimmed().toStdString());
     settings.payment_back_date = freeze.payment_back_date;
+    settings.rec_freez_date = date_from_ymd(freeze.rec_freez_date.trimmed().toStdString());
+    settings.rec_back_date = freeze.rec_back_date;
     return settings;
 }
 
@@ -61,8 +65,11 @@ void save_entry_settings(db::Connection& db, const EntrySettings& before, const 
                                   {"is_active", "Y"},
                                   {"smstext", entered.text.trimmed()}});
     }
-    db.exec("UPDATE oth_setting SET all_freez_date = ?, payment_freez_date = ?, payment_back_date = ?",
-            {ymd(settings.all_freez_date), ymd(settings.payment_freez_date), settings.payment_back_date});
+    db.exec("UPDATE oth_setting SET all_freez_date = ?, payment_freez_date = ?, payment_back_date = ?, "
+            "rec_freez_date = ?, rec_back_date = ?",
+            {ymd(settings.all_freez_date), ymd(settings.payment_freez_date),
+             std::max(settings.payment_back_date, 0), ymd(settings.rec_freez_date),
+             std::max(settings.rec_back_date, 0)});
     transaction.commit();
 }
 

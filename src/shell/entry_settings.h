@@ -28,6 +28,8 @@ struct EntrySettings {
     QDate all_freez_date;      ///< every entry, through this day; null for none
     QDate payment_freez_date;  ///< payments, through this day
     int payment_back_date = 0; ///< payments in the days before the latest one; 0 for none
+    QDate rec_freez_date;      ///< receipts, through this day
+    int rec_back_date = 0;     ///< receipts in the days before the latest one; 0 for none
 
     bool operator==(const EntrySettings&) const = default;
 };

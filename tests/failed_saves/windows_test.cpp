@@ -89,6 +89,15 @@ const Write writes[] = {
      "Alt+S", "FROM draft WHERE amount = 5"},
     {"DeletedPayment", "DD_TO_COMPANY", "Alt+L Enter", "Alt+D",
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 7)"},
+    {"NewReceipt", "DD_FROM_PARTY", "0 1 / 0 6 / 2 5 Enter Enter P A Y E R Enter 5 Enter", "Alt+S",
+     "FROM draft WHERE dd_nature = 'I' AND amount = 5"},
+    {"DeletedReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Alt+D",
+     "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 9)"},
+    {"CancelledReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Ctrl+X", "FROM draft WHERE dd_status = 'X'"},
+    {"NewReceiptBook", "SMAN_RCPT_BOOK_ENT", "Enter S A L Enter Q Enter 1 Enter 9 Enter", "Alt+S",
+     "FROM mr_rcpt_book WHERE series = 'Q'"},
+    {"DeletedReceiptBook", "SMAN_RCPT_BOOK_ENT", "Alt+E Z Enter", "Ctrl+T",
+     "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM mr_rcpt_book WHERE series = 'Z')"},
     {"NewNote", "CN_DN_ENTRY", "V E Enter Enter Enter Enter Enter F R Enter 5 0 Enter", "Alt+S",
      "FROM return1 WHERE amount = 50"},
     {"DeletedNote", "CN_DN_ENTRY", "V E Enter Enter Enter Enter Enter F R Enter 5 0 Enter Alt+S Alt+L Enter",
@@ -144,6 +153,14 @@ struct FailedSave : WindowTest {
         books.bank("SBI");
         books.insert("quotation", {{"party", "OLD"}, {"date", "20250601"}});
         books.insert("chqformat", {{"f_name", "OLD"}, {"fld_name", "CHQ_DATE"}});
+        db.insert("mr_rcpt_book",
+                  {{"mr_code", books.salesman("SALES")}, {"series", "Z"}, {"vol1", 1}, {"vol2", 9}});
+        const int payer = books.customer("PAYER", {{"balmthd", 'S'}});
+        const int received = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+        db.update(
+            "draft",
+            {{"date", "20250602"}, {"paid_to", 1}, {"paid_by", payer}, {"amount", 9}, {"cash_bank", 'C'}},
+            "d_rec_no = ?", {received});
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);

@@ -19,6 +19,7 @@ TEST(SmsTemplate, FillsEachPlaceholderToItsOwnCloseInAnyOrder) {
         {"Dues <XXXDUES,5>", "Dues *****"},
         {"No placeholders", "No placeholders"},
         {"<XXXDATEX,3> <XXXCNAME,9>", "<XXXDATEX,3> <XXXCNAME,9>"},
+        {"[<XXXLEDNAME>][<XXXAMOUNT,0>][<XXXDATE>]", "[][][01/06/25]"},
     };
     for (const auto& [stored, message] : cases)
         EXPECT_EQ(messaging::fill_template(stored, values).toStdString(), message) << stored;

@@ -316,6 +316,20 @@ TEST_F(Shell, TheAdministratorEntersTheMessageTemplatesAndTheFreezing) {
         "|20250531|7");
 }
 
+TEST_F(Shell, TheAdministratorFreezesReceiptsByADateAndByDaysBack) {
+    press("F4", [&] {
+        press("F2 Alt+C");
+        find("txtRecFreezDate").setFocus();
+        type("05/06/2025\n3\n");
+        press("Alt+S");
+    });
+    const YearSettings stored = YearSettings::read(company.db());
+    EXPECT_EQ(stored.oth.rec_freez_date, QDate(2025, 6, 5));
+    EXPECT_EQ(stored.oth.rec_back_date, 3);
+    EXPECT_FALSE(stored.oth.all_freez_date.isValid());
+    EXPECT_EQ(session.context().oth.rec_back_date, 3) << "the context is read again";
+}
+
 TEST_F(Shell, TheMenuOpensTheSettingsBesideAnOpenWindow) {
     open("SALE_ENTRY");
     on_dialog([&] { press("Alt+E"); });

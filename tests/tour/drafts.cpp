@@ -71,3 +71,71 @@ TEST_F(Tour, BlankCheques) {
     press("Alt+L");
     shot("drafts-blank-cheque-list");
 }
+
+TEST_F(Tour, Receipt) {
+    const auto first_letters = [&](const char* sql) {
+        return session.db().value<QString>(sql).left(4).toUpper();
+    };
+    // The customer who owes most, by bills.
+    const QString customer = first_letters(
+        "SELECT ledname FROM led_dbf WHERE balmthd = 'B' AND TRIM(org_group) = '32' AND hidden <> 'Y' "
+        "ORDER BY cldr - clcr DESC LIMIT 1");
+    const QString bank = first_letters(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '11' AND hidden <> 'Y' ORDER BY ledcode");
+    open("DD_FROM_PARTY");
+    shot("drafts-receipt-new");
+    type("\n");
+    press("Down Enter");
+    type("\n" + customer + "\n" + bank + "\n");
+    type("2500\n555001\n\nstate bank\n");
+    press("J U N E Enter", [&] {
+        type("1000\n500\n");
+        shot("drafts-receipt-adjustment");
+        press("Esc");
+    });
+    shot("drafts-receipt-spread");
+}
+
+TEST_F(Tour, ReceiptList) {
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    shot("drafts-receipt-list");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(1);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("drafts-receipt-list-print");
+        click("cmdOk");
+    });
+    shot("drafts-receipt-list-page");
+    press("Esc");
+    press("Enter");
+    shot("drafts-receipt-saved");
+    for (const int type : {0, 1}) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(type);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        shot(type == 0 ? "drafts-money-receipt-text" : "drafts-money-receipt-drawn");
+        press("Esc");
+    }
+}
+
+TEST_F(Tour, DraftRegisters) {
+    open("DD_IN_STMT");
+    shot("drafts-incoming-register");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("drafts-register-print");
+        click("cmdOk");
+    });
+    shot("drafts-register-page");
+    press("Esc");
+    click("cmdSummary");
+    click("cmdContinue");
+    shot("drafts-register-summary");
+    press("Esc Esc");
+    click("cmdExit");
+    open("DD_OUT_STMT");
+    shot("drafts-outgoing-register");
+}

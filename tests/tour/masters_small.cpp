@@ -1,5 +1,6 @@
 #include "masters/accounts/small_masters/doctors.h"
 #include "masters/accounts/small_masters/groups.h"
+#include "masters/accounts/small_masters/receipt_books.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -11,8 +12,14 @@ TEST_F(Tour, SmallMasters) {
     masters::save_group(
         db, masters::GroupKind::account,
         {0, "HOSPITALS", db.value<int>("SELECT auto_id FROM t_group WHERE group_code = '32'")});
-    const std::pair<const char*, QString> stops[] = {
-        {"CITY_ENT", "city"}, {"DOC_ENT", "doctor"}, {"GRUP_ENT", "group"}, {"COMP_ENT", "company"}};
+    const int salesman = db.value<int>("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = 'SR' LIMIT 1");
+    if (salesman != 0)
+        masters::save_receipt_book(db, {0, salesman, "A", 101, 200, QDate(2026, 4, 1)});
+    const std::pair<const char*, QString> stops[] = {{"CITY_ENT", "city"},
+                                                     {"DOC_ENT", "doctor"},
+                                                     {"GRUP_ENT", "group"},
+                                                     {"COMP_ENT", "company"},
+                                                     {"SMAN_RCPT_BOOK_ENT", "receipt-book"}};
     for (const auto& [code, name] : stops) {
         open(code);
         shot("masters-" + name + "-idle");

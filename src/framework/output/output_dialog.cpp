@@ -134,6 +134,15 @@ std::optional<QString> OutputDialog::run(Purpose purpose, const Compose& compose
     return file_;
 }
 
+void OutputDialog::print_as_set(const Compose& compose) {
+    purpose_ = Purpose::Print;
+    platform::Printout out(settle_setup());
+    if (!compose(out) || !print(out))
+        return;
+    if (const Action last_step = std::exchange(after_closing_, {}))
+        last_step();
+}
+
 /// Grows on all sides, so that the buttons stay on the screen when a panel opens or widens.
 void OutputDialog::resizeEvent(QResizeEvent* event) {
     if (!isVisible() || !event->oldSize().isValid())

@@ -101,6 +101,8 @@ public:
 
     /// Shows the dialog until the report is delivered or the user goes back. Gives the file made, if any.
     std::optional<QString> run(Purpose purpose, const Compose& compose);
+    /// Prints at once with the choices as they stand, without showing the dialog.
+    void print_as_set(const Compose& compose);
     void dismiss() override;
 
 protected:

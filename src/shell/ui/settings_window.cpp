@@ -253,6 +253,8 @@ private:
         rows->add("Entries Frozen upto :", date("txtAllFreezDate", entries_.all_freez_date));
         rows->add("Payments Frozen upto :", date("txtPaymentFreezDate", entries_.payment_freez_date));
         rows->add("Days Before Last Payment :", number("txtPaymentBackDate", entries_.payment_back_date, 3));
+        rows->add("Receipts Upto :", date("txtRecFreezDate", entries_.rec_freez_date));
+        rows->add("Receipts Back Days :", number("txtRecBackDate", entries_.rec_back_date, 3));
         return rows;
     }
 
@@ -269,6 +271,22 @@ private:
         add_login(rows, "Order Service ID :", "Order", company_.orderuid, company_.orderupass);
         rows->add("Database Host :", text("txtOrderHost", company_.server_ip, text_width, login_part_length));
         add_login(rows, "Database User :", "OrderDatabase", company_.server_id, company_.server_pass);
+        return rows;
+    }
+
+    ui::DateBox* date(const QString& name, QDate& value) {
+        auto* field = new ui::DateBox(name);
+        field->set_date(value);
+        connect(field, &QLineEdit::textChanged, this, [field, &value] { value = field->date(); });
+        return field;
+    }
+
+    /// The dates through which entries are frozen.
+    QWidget* freeze() {
+        auto* rows = new ui::FieldRows("Freeze Entries");
+        rows->add("All Entries Upto :", date("txtAllFreezDate", freeze_.all));
+        rows->add("Receipts Upto :", date("txtRecFreezDate", freeze_.receipts));
+        rows->add("Receipts Back Days :", number("txtRecBackDate", freeze_.receipts_back_days, 3));
         return rows;
     }
 
@@ -332,8 +350,11 @@ private:
                 settings_.installation().set_value(key, value);
         }
         save_company_accounts(session(), company_);
-        if (!entries_.templates.empty())
+        if (!entries_.templates.empty() && entries_ != entries_before_) {
             save_entry_settings(session().db(), entries_before_, entries_);
+            // The freezing is kept in the company's settings, which every check reads.
+            session().create_master();
+        }
     }
 
     Settings& settings_;

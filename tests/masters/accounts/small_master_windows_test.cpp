@@ -171,3 +171,35 @@ TEST_F(SmallMasterWindows, OddNamesAreStoredAndFoundAgainAsTyped) {
 
 } // namespace
 } // namespace masters
+
+namespace masters {
+namespace {
+
+TEST_F(SmallMasterWindows, AReceiptBookNamesItsSalesmanAndNumbersAndStaysWhileAReceiptUsesIt) {
+    const int ravi = books.salesman("RAVI");
+    open("SMAN_RCPT_BOOK_ENT");
+    type("\n");
+    EXPECT_EQ(focused(), "TxtMr_name");
+    type("RA\na\n11\n5\n");
+    EXPECT_THAT(said(), ElementsAre("Last No. can't be less than First No."));
+    EXPECT_EQ(focused(), "txtVol2");
+    press("End Backspace");
+    type("50\n01/05/25\n");
+    press("Alt+S");
+    EXPECT_THAT(said(), ElementsAre("Saved"));
+    EXPECT_EQ(
+        db.value<QString>(
+            "SELECT CONCAT_WS('|', mr_code = ?, series, vol1, vol2, iss_date) FROM mr_rcpt_book", {ravi}),
+        "1|A|11|50|20250501");
+
+    const int book = db.value<int>("SELECT book_id FROM mr_rcpt_book");
+    const int used = db.insert("draft", {{"dd_nature", 'I'}});
+    db.update("draft", {{"mr_book_id", book}, {"mr_no", "11"}}, "d_rec_no = ?", {used});
+    press("Esc Alt+E Enter");
+    press("Ctrl+T");
+    EXPECT_THAT(said(), ElementsAre("Can't Be Deleted\nEntry Found !"));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM mr_rcpt_book"), 1);
+}
+
+} // namespace
+} // namespace masters

@@ -12,6 +12,7 @@ void add_account_screens(dispatch::Screens& screens) {
     screens.add("frmCity", open_city_master);
     screens.add("frmDoc_Ent", open_doctor_master);
     screens.add("frmGrp_Ent", open_group_master);
+    screens.add("FRMMR_RCPT_BOOK", open_receipt_book_master);
 }
 
 } // namespace masters

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <algorithm>
 
 namespace masters {
 namespace {
@@ -38,7 +39,9 @@ void TabbedBox::paintEvent(QPaintEvent*) {
     const ui::BandColours& colours = ui::scheme_of(this).band;
     const int right = width() - 1;
     const int bottom = height() - 1;
-    const int tab_left = width() / 4;
+    // The tab takes the middle half of the box, or as much more as a long title needs.
+    const int title_width = title_->fontMetrics().horizontalAdvance(title_->text()) + 2 * padding;
+    const int tab_left = std::max(0, std::min(width() / 4, (width() - title_width) / 2));
     const int tab_right = right - tab_left;
 
     QPainter painter(this);

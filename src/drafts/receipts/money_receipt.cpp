@@ -1,0 +1,192 @@
+#include "drafts/receipts/money_receipt.h"
+
+#include "core/amount_in_words.h"
+#include "core/dates.h"
+#include "core/failure.h"
+#include "core/picture.h"
+#include "db/row.h"
+#include "drafts/draft.h"
+#include "platform/canvas.h"
+#include "platform/printout.h"
+#include "posting/adjustment/adjustment.h"
+#include "session/year.h"
+
+namespace drafts {
+
+namespace {
+
+using namespace platform;
+
+constexpr int width = 79;
+constexpr int bills_width = 53;
+/// Where the narrow form breaks the amount in words.
+constexpr int narrow_words = 40;
+constexpr Picture sum_picture("99,99,999.99");
+
+/// What the receipt shows of a receipt and its party.
+struct Received {
+    QString sno;
+    QDate date;
+    Decimal amount;
+    char cash_bank = ' ';
+    QString dd_no;
+    QDate dd_date;
+    QString bank;
+    int paid_by = 0;
+    QString ledname;
+    QString remark;
+};
+DB_ROW(Received, sno, date, amount, cash_bank, dd_no, dd_date, bank, paid_by, ledname, remark)
+
+void prnhead(Printout& out, const YearSettings& firm, bool narrow) {
+    if (firm.inf.top_margin > 0)
+        for (int line = 0; line < firm.inf.top_margin; ++line)
+            out.text_only(Code::Normal);
+    else {
+        out.text_only(Code::Normal);
+        out.blank();
+    }
+    out.centred(double_width(PrintLine("MONEY RECEIPT")), times(14), 2);
+    out.rule(width);
+    out.centred(double_width(PrintLine(firm.inf.prn_cname.trimmed())), times(narrow ? 8 : 14), 2);
+    const int address_points = narrow ? 7 : 9;
+    int address = 0;
+    for (const QString& line : {firm.inf.cadd1, firm.inf.cadd2, firm.inf.cadd3, firm.inf.ccity}) {
+        ++address;
+        if (!line.trimmed().isEmpty())
+            out.centred(PrintLine(line.trimmed()),
+                        Font{.family = "Arial", .points = address <= 2 ? address_points : 9});
+    }
+}
+
+QString instrument(const Received& received) {
+    const auto part = [](const QString& caption, const QString& value) {
+        return value.trimmed().isEmpty() ? QString() : caption + value.trimmed();
+    };
+    const QString parts = part("No.", received.dd_no) + part(" Dated :", dmy_short(received.dd_date)) +
+                          part(" of :", received.bank);
+    switch (received.cash_bank) {
+    case 'C': return "By Cash";
+    case 'D': return "By Draft " + parts;
+    case 'Q': return "By Cheque " + parts;
+    default: return "By Transfer";
+    }
+}
+
+/// Cuts a text at the last blank that keeps each line within `limit`.
+QStringList wrapped(const QString& text, int limit) {
+    QStringList lines;
+    QString rest = text;
+    while (rest.size() > limit) {
+        qsizetype cut = rest.lastIndexOf(u' ', limit);
+        if (cut <= 0)
+            cut = limit;
+        lines << rest.left(cut).trimmed();
+        rest = rest.mid(cut).trimmed();
+    }
+    lines << rest;
+    return lines;
+}
+
+/// An amount of the bills' table, in its 12 places; a wider one in full.
+QString figure(Decimal amount) { return cell(sum_picture.in_full(amount), 12, Align::Right); }
+
+void bills(Printout& out, const Year& year, int d_rec_no, int party) {
+    posting::AdjustmentTable tadj;
+    const DocumentKey key{DocumentKind::Draft, d_rec_no};
+    posting::chk_adj(year.db, tadj, party, key);
+    std::erase_if(
+        tadj, [&](const posting::AdjustmentRow& row) { return row.document != key || row.amount.is_zero(); });
+    if (tadj.empty())
+        return;
+    std::vector<posting::AdjustmentRow*> rows = posting::rows_in_date_order(tadj, key);
+    out.line("Against Following Bills...");
+    out.blank();
+    out.line(bold(PrintLine(cell("Bill No.", 15) + "  " + cell("Date", 8) + "  " + " Bill Amount" + "  " +
+                            "  Adj.Amount")));
+    out.rule(bills_width);
+    for (const posting::AdjustmentRow* row : rows) {
+        const QString head = row->is_advance()
+                                 ? cell("Advance", 15) + QString(2 + 8 + 2 + 12 + 2, u' ')
+                                 : cell(row->dues_natur.trimmed(), 15) + "  " +
+                                       cell(dmy_short(row->date), 8) + "  " + figure(row->bill_amt) + "  ";
+        out.line(head + figure(row->amount));
+    }
+    out.rule(bills_width);
+}
+
+void right_or_left(Printout& out, const QString& text, bool narrow) {
+    if (narrow)
+        out.line(text);
+    else
+        out.aligned(cell(text, width, Align::Right), out.setup().font, Align::Right);
+}
+
+} // namespace
+
+bool narrow_receipts(const YearSettings& settings) {
+    return settings.oth.rcptpos_askmr_chq_prn.startsWith(u'Y');
+}
+
+QString proper_case(const QString& words) {
+    QString result = words.toLower();
+    bool starts = true;
+    for (QChar& letter : result) {
+        if (starts && letter.isLetter())
+            letter = letter.toUpper();
+        starts = letter == u' ' || letter == u'(';
+    }
+    return result;
+}
+
+void money_receipt(Printout& out, const Year& year, int d_rec_no, const YearSettings& firm, bool narrow) {
+    const auto received = year.db.first<Received>(
+        "SELECT d.sno, d.date, d.amount, d.cash_bank, d.dd_no, d.dd_date, d.bank, d.paid_by, "
+        "COALESCE(l.ledname, '') AS ledname, "
+        "COALESCE((SELECT narration FROM narration WHERE ent_type = 'DR' AND s_no = d.d_rec_no ORDER BY auto_id "
+        "LIMIT 1), '') AS remark "
+        "FROM draft d LEFT JOIN led_dbf l ON l.ledcode = d.paid_by WHERE d.d_rec_no = ?",
+        {d_rec_no});
+    if (!received)
+        throw Failure(entry_gone_text(DraftNature::Receipt));
+    prnhead(out, firm, narrow);
+    out.rule(width);
+
+    const QString serial = "S/No :" + received->sno.trimmed(), dated = "Date :" + dmy_short(received->date);
+    out.line(narrow ? serial + "   " + dated
+                    : serial + QString(std::max<qsizetype>(1, width - serial.size() - dated.size()), u' ') +
+                          dated);
+    out.blank();
+    out.line("Received With Thanks from :" + received->ledname.trimmed());
+    out.blank();
+    out.line("A sum of Rs.:" + sum_picture.in_full(received->amount).trimmed());
+    const QString words = digtochar(received->amount);
+    if (narrow)
+        for (const QString& part : wrapped("(" + proper_case(words) + ")", narrow_words))
+            out.line(part);
+    else
+        out.line(QString(13, u' ') + "(" + words + ")");
+    out.blank();
+    out.line(instrument(*received));
+    out.blank();
+    if (const QString remark = received->remark.trimmed(); !remark.isEmpty())
+        out.line(remark);
+    out.blank(2);
+    if (!narrow)
+        bills(out, year, d_rec_no, received->paid_by);
+    right_or_left(out, "Stamp" + QString(9, u' '), narrow);
+    out.blank(3);
+    right_or_left(out, "For, " + firm.inf.prn_cname.trimmed(), narrow);
+    out.blank(narrow ? 1 : 3);
+    right_or_left(out, "Authorised Signatory", narrow);
+    if (out.is_text())
+        out.line(QString(width, u'='));
+    else
+        out.rule(width);
+    if (out.is_text()) {
+        const int page = out.setup().page_length > 0 ? out.setup().page_length : default_page_length;
+        out.blank(out.lines_used() >= page ? 5 : page - out.lines_used());
+    }
+}
+
+} // namespace drafts

@@ -1,0 +1,939 @@
+#include "drafts/receipts/ui/receipt_window.h"
+
+#include "core/dates.h"
+#include "core/failure.h"
+#include "core/picture.h"
+#include "core/text.h"
+#include "db/groups.h"
+#include "drafts/draft.h"
+#include "drafts/receipt_numbers.h"
+#include "drafts/receipts/money_receipt.h"
+#include "drafts/receipts/receipt_list.h"
+#include "drafts/receipts/receipt_sms.h"
+#include "framework/branch_field.h"
+#include "framework/date_box.h"
+#include "framework/document_window.h"
+#include "framework/fields.h"
+#include "framework/grid.h"
+#include "framework/output/delivery.h"
+#include "framework/output/export_chooser.h"
+#include "framework/output/output_dialog.h"
+#include "framework/picker.h"
+#include "lookups/account_lists.h"
+#include "lookups/branches.h"
+#include "lookups/master_lists.h"
+#include "lookups/parties.h"
+#include "lookups/refresh.h"
+#include "messaging/sms.h"
+#include "platform/workbook.h"
+#include "posting/ui/adjustment_window.h"
+#include "session/session.h"
+#include "session/setting.h"
+#include "session/settings.h"
+#include "session/year.h"
+
+#include <QApplication>
+#include <QCompleter>
+#include <QLabel>
+#include <QScopeGuard>
+
+namespace drafts {
+
+namespace {
+
+using posting::AdjustmentRow;
+
+constexpr char amount_picture[] = "99,99,99,999.99";
+constexpr char cash_mode = 'C';
+
+constexpr ui::ButtonKind quick_save{"cmdS", "", "save", "Just Save the Entry No Continue"};
+constexpr ui::ButtonKind party_back{"cmdPback", "P", "back", "Previous Receipt of the Party"};
+constexpr ui::ButtonKind party_next{"cmdPnext", "P", "next", "Next Receipt of the Party", true};
+constexpr ui::ButtonKind date_back{"cmdDback", "D", "back", "Previous Receipt by Date"};
+constexpr ui::ButtonKind date_next{"cmdDnext", "D", "next", "Next Receipt by Date", true};
+
+/// What a step to another receipt compares with the stored row: the seven fields that it asks about.
+struct Compared {
+    QDate date;
+    QString dd_no;
+    Decimal amount;
+    int paid_by = 0;
+    int paid_to = 0;
+    QDate dd_date;
+    QString bank;
+
+    bool operator==(const Compared&) const = default;
+};
+
+class ReceiptWindow : public ui::DocumentWindow {
+public:
+    explicit ReceiptWindow(const dispatch::Opening& opening)
+        : DocumentWindow(opening, spec(opening.session)) {
+        lay_out();
+        read_lists();
+        lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        clear_document();
+        const int number = opening.argument(0).number();
+        start(number > 0 ? number : 0);
+    }
+
+private:
+    /// The texts of a listed receipt, by place.
+    enum Text { address, mode_word, instrument, rcpt_no, bare_rcpt_no };
+
+    static ui::DocumentSpec spec(Session& session) {
+        // The list narrows to a party or to the cash or bank account received into.
+        std::vector<Choice> accounts;
+        for (const auto list : {lookups::DraftList::ReceivedFrom, lookups::DraftList::ReceivedIn})
+            for (const lookups::DraftAccount& account : lookups::create_party_draft(session.year(), list))
+                accounts.push_back({account.ledname, account.ledcode});
+        std::vector<Choice> branches;
+        if (session.context().ac.ask_branch == 'Y')
+            for (const lookups::Branch& branch : lookups::branches(session.db()))
+                branches.push_back({branch.br_name, branch.br_code});
+        const auto text = [](Text place) {
+            return [place](const ui::ListedDocument& row) { return row.details.value(place); };
+        };
+        const auto begins = [](Text place) {
+            return [place](const ui::ListedDocument& row, const QString& typed) {
+                return row.details.value(place).startsWith(typed, Qt::CaseInsensitive);
+            };
+        };
+        std::vector<ui::ListTextFilter> filters{{"Doc No. :", "txtDDNo", 10, begins(instrument)}};
+        if (session.context().oth.ask_rcptno_rcpt_ent == 'Y')
+            filters.push_back(
+                {"Receipt No.", "TxtRcptNo", 6, [](const ui::ListedDocument& row, const QString& typed) {
+                     return row.details.value(rcpt_no).startsWith(typed, Qt::CaseInsensitive) ||
+                            row.details.value(bare_rcpt_no).startsWith(typed, Qt::CaseInsensitive);
+                 }});
+        return {.entry = {.name = "FrmDraft",
+                          .title = "PAYMENT RECEIVED ENTRY/EDITING",
+                          .look = ui::Look::ReceiptVoucher,
+                          .extent = ui::Extent::Full,
+                          .escape = ui::Escape::PreviousField},
+                .list_title = "LIST OF PAYMENTS RECEIVED",
+                .types = std::move(branches),
+                .accounts = std::move(accounts),
+                .number_caption = "No.",
+                .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
+                .list_summary =
+                    [](const std::vector<ui::ListedDocument>& rows) {
+                        Decimal total;
+                        for (const ui::ListedDocument& row : rows)
+                            total += row.amount;
+                        return receipt_list_total(static_cast<int>(rows.size()), total);
+                    },
+                .list_columns =
+                    ui::Columns<ui::ListedDocument>{
+                        {" Party Name", &ui::ListedDocument::account, ui::Chars{35}, ui::Sortable},
+                        {" Address", text(address), ui::Chars{40}, ui::Sortable},
+                        {" Mode", text(mode_word), ui::Chars{9}, ui::Sortable},
+                        {" Date ", &ui::ListedDocument::date, ui::Chars{8}, ui::Sortable},
+                        {"Inst.No.", text(instrument), ui::Chars{10}, ui::Sortable},
+                        {" Amount", &ui::ListedDocument::amount, ui::Chars{12}, Picture("9999999.99"),
+                         ui::BlankWhenZero, ui::Sortable},
+                        {"Rcpt No.", text(rcpt_no), ui::Chars{10}, ui::Sortable}},
+                .text_filters = std::move(filters),
+                .type_caption = "Branch :",
+                .account_caption = "Party or Cash/Bank :",
+                .chooses_year = true};
+    }
+
+    Year year() const { return session().year(); }
+    /// The year of the receipt on screen: that which the list shows for a stored one, else the open year.
+    Year document_year() const { return number() != 0 ? shown_year() : year(); }
+    const YearSettings& settings() const { return session().context(); }
+
+    bool asks_salesman() const { return settings().ask.ask_salesman_in_vch == 'Y'; }
+    bool asks_number() const { return settings().oth.ask_rcptno_rcpt_ent == 'Y'; }
+    bool asks_area() const { return settings().ac.areaincmdrft == 'Y'; }
+
+    // The form.
+
+    void lay_out() {
+        auto* header = new ui::FieldRows;
+        header->add("Serial No.:", serial_);
+        header->beside("Branch :", branch_);
+        header->add("Date :", date_);
+        header->beside({}, day_);
+        header->add("Salesman :", salesman_);
+        header->add("Rcpt No. :", rcpt_no_);
+        header->beside({}, book_series_);
+        header->add("Area :", area_);
+        header->add("Payment Mode :", mode_);
+        header->beside("Series :", series_);
+        header->add("Clearing Date :", clear_date_);
+        header->add("Party Name :", party_);
+        header->beside("Cur.Balance :", party_balance_);
+        header->add("Address :", address_);
+        header->add("A/C Affect :", account_);
+        header->beside("Cur.Balance :", account_balance_);
+        header->add("Amount :", amount_);
+        header->add("Draft No :", dd_no_);
+        header->add("Date :", dd_date_);
+        header->beside({}, dd_day_);
+        header->add("Bank Name :", bank_);
+        header->add("Remark :", remark_);
+        header_ = header;
+        header->caption_of(dd_no_)->setObjectName("Label8");
+        entry()->add(header);
+        entry()->add(grid_, 1);
+        entry()->add(summary_);
+        grid_->setFocusPolicy(Qt::NoFocus);
+
+        mode_->set_choices(mode_choices(DraftNature::Receipt));
+        show_row(branch_, settings().ac.ask_branch == 'Y');
+        show_row(salesman_, asks_salesman());
+        show_row(rcpt_no_, asks_number());
+        book_series_->setVisible(false);
+        show_row(area_, asks_area());
+        const std::vector<Choice> series = settings().ask.maintain_bill_series == 'Y'
+                                               ? lookups::bill_series(year().db)
+                                               : std::vector<Choice>{};
+        series_->set_choices(series);
+        show_row(series_, !series.empty());
+        date_->rules().outside = ui::Outside::Accepted;
+        dd_date_->rules().outside = ui::Outside::Accepted;
+        clear_date_->rules() = {};
+        hook_fields();
+
+        quick_save_ = entry()->add_button(quick_save, [this] { save_and_stay(); });
+        for (const auto& [kind, by_party, forward] :
+             {std::tuple{&party_back, true, false}, std::tuple{&party_next, true, true},
+              std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
+            steps_.push_back(
+                entry()->add_button(*kind, [this, by_party, forward] { step(by_party, forward); }));
+        receipt_output_ = std::make_unique<ui::OutputDialog>(
+            session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDPRN", "DDPRN", "DDPRN"}}, this);
+        receipt_output_->set_text_width(79);
+        print_key_ = entry()->add_print_key([this] { print_receipt(number(), ui::Purpose::Print); });
+        list_output_ = std::make_unique<ui::OutputDialog>(
+            session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
+        list_output_->set_columns(collection_list_columns(session().db()));
+        what_ = list_output_->add_criteria(new ui::OptionField("Optiongroup1", {{"Draft", 0}, {"List", 1}}));
+        order_ = list_output_->add_criteria(
+            new ui::OptionField("Optiongroup2", {{"Date", 0}, {"Party", 1}, {"Bank", 2}}));
+        list()->add_print_key([this] { print_list(ui::Purpose::Print); });
+        list()->add_button(ui::cmdexcel, [this] { export_list(); });
+        list()->add_button(ui::cmdsms, [this] {
+            const ui::ListedDocument* listed = current_listed();
+            send_sms(shown_year(), listed ? listed->number : 0);
+        });
+        list()->add_button(ui::cmdmail, [this] { print_list(ui::Purpose::Mail); });
+    }
+
+    void show_row(QWidget* field, bool shown) {
+        field->setVisible(shown);
+        if (QLabel* caption = header_->caption_of(field))
+            caption->setVisible(shown);
+    }
+
+    void read_lists() {
+        const auto rows_of = [this](lookups::DraftList list) {
+            std::vector<ui::PickRow> rows;
+            for (const lookups::DraftAccount& account : lookups::create_party_draft(year(), list))
+                rows.push_back({account.ledcode,
+                                account.ledname,
+                                {account.city_name, QString::number(account.city_code)}});
+            return rows;
+        };
+        parties_ = rows_of(lookups::DraftList::ReceivedFrom);
+        show_parties();
+        account_->set_rows(rows_of(lookups::DraftList::ReceivedIn));
+        salesman_->set_rows(
+            lookups::choices(year().db,
+                             "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE TRIM(org_group) = ? "
+                             "AND hidden <> 'Y' ORDER BY ledname",
+                             {QString(db::group::salesmen)}));
+        area_->set_rows(lookups::choices(
+            year().db, "SELECT city_name AS name, city_code AS code FROM city ORDER BY city_name"));
+        const std::vector<QString> known = year().db.all<QString>(
+            "SELECT DISTINCT TRIM(bank) FROM draft WHERE dd_nature = 'I' AND TRIM(bank) <> '' ORDER BY 1");
+        if (QCompleter* old = bank_->completer())
+            old->deleteLater();
+        auto* banks = new QCompleter(QStringList(known.begin(), known.end()), bank_);
+        banks->setCaseSensitivity(Qt::CaseInsensitive);
+        bank_->setCompleter(banks);
+    }
+
+    /// The parties offered: those of the area chosen when the area is asked.
+    void show_parties() {
+        if (!asks_area()) {
+            party_->set_rows(parties_);
+            return;
+        }
+        const int area = area_->code();
+        std::vector<ui::PickRow> rows;
+        for (const ui::PickRow& row : parties_)
+            if (area != 0 && row.details.value(1).toInt() == area)
+                rows.push_back(row);
+        const int kept = party_->code();
+        party_->set_rows(rows);
+        party_->set_code(kept);
+    }
+
+    // What the fields do.
+
+    void hook_fields() {
+        ui::FieldChain& chain = entry()->chain();
+        connect(date_, &QLineEdit::textChanged, this, [this] { show_day(date_, day_); });
+        connect(dd_date_, &QLineEdit::textChanged, this, [this] { show_day(dd_date_, dd_day_); });
+        chain.on_enter(date_, [this] {
+            if (!date_->date().isValid())
+                date_->set_date(settings().inf.currdate);
+        });
+        chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
+        chain.check(salesman_, [this](ui::Leave leave) {
+            if (leave.forward() && number() == 0)
+                propose_from_book();
+            return true;
+        });
+        chain.check(rcpt_no_, [this](ui::Leave leave) { return leave.backward() || number_allowed(); });
+        chain.on_leave(area_, [this](ui::Leave leave) {
+            if (leave.by != ui::Leave::Esc)
+                show_parties();
+        });
+        mode_->on_change([this] { take_mode(); });
+        chain.on_enter(clear_date_, [this] {
+            if (!clear_date_->date().isValid())
+                clear_date_->set_date(date_->date());
+        });
+        chain.check(clear_date_, [this](ui::Leave leave) {
+            return !leave.confirmed() || !clear_date_->date().isValid() ||
+                   clear_date_->date() >= date_->date();
+        });
+        chain.on_enter(party_, [this] { show_balance(party_, party_balance_); });
+        chain.on_leave(party_, [this](ui::Leave) {
+            show_balance(party_, party_balance_);
+            show_address();
+            list_items();
+        });
+        chain.check(account_, [this](ui::Leave) {
+            if (account_->code() != 0 && account_->code() == party_->code()) {
+                session().prompter().message("Paid To and Thru Both Can't be same", Icon::stop);
+                return false;
+            }
+            return true;
+        });
+        chain.on_leave(account_, [this](ui::Leave) { show_balance(account_, account_balance_); });
+        chain.check(amount_, [this](ui::Leave leave) {
+            if (leave.forward() && amount_->value().is_zero()) {
+                session().prompter().stop("Amount is Empty");
+                return false;
+            }
+            return true;
+        });
+        chain.allow_paste(dd_no_);
+        chain.on_key(dd_no_, QKeySequence(Qt::Key_PageUp), [this] { earliest_instrument(); });
+        chain.on_enter(dd_date_, [this] {
+            if (!dd_date_->date().isValid())
+                dd_date_->set_date(settings().inf.currdate);
+        });
+        chain.check(dd_date_, [this](ui::Leave leave) { return !leave.forward() || within_year(dd_date_); });
+        chain.on_leave(remark_, [this](ui::Leave leave) {
+            if (!leave.backward() && is_bill_wise())
+                spread();
+        });
+    }
+
+    void show_day(const ui::DateBox* box, QLabel* label) {
+        const QDate date = box->date();
+        label->setText(date.isValid() ? "(" + QLocale(QLocale::English).dayName(date.dayOfWeek()) + ")" : "");
+    }
+
+    /// A date outside the year is moved to its nearer end, and the box keeps the focus.
+    bool within_year(ui::DateBox* box) {
+        const Period period = year().settings.period();
+        const QDate date = box->date();
+        if (!date.isValid() || (date >= period.from && date <= period.to))
+            return true;
+        session().prompter().message("Date is Out of Financial Year");
+        box->set_date(date < period.from ? period.from : period.to);
+        return false;
+    }
+
+    bool date_allowed() {
+        if (!within_year(date_))
+            return false;
+        const std::optional<QDate> freeze = freeze_date(year().db, DraftNature::Receipt);
+        if (!is_frozen(freeze, date_->date()))
+            return true;
+        session().prompter().stop("Data is Freezed upto " + freeze->toString("dd/MM/yyyy"));
+        date_->set_date(freeze->addDays(1));
+        return false;
+    }
+
+    /// A new receipt of a salesman takes the next number of the book that he was issued last.
+    void propose_from_book() {
+        book_id_ = 0;
+        book_series_->clear();
+        book_series_->setVisible(false);
+        const std::optional<ReceiptBook> book = latest_book(year().db, salesman_->code());
+        if (!book)
+            return;
+        book_id_ = book->book_id;
+        book_series_->setText(book->series.trimmed() + " Series");
+        book_series_->setVisible(asks_number());
+        rcpt_no_->set_value(next_in_book(year().db, *book));
+    }
+
+    bool number_allowed() {
+        const std::optional<QString> refusal =
+            receipt_number_refusal(year().db, book_id_, rcpt_no_->value(), number());
+        if (!refusal)
+            return true;
+        if (*refusal == "Incorrect Number !")
+            session().prompter().notice(*refusal);
+        else
+            session().prompter().message(*refusal, Icon::stop);
+        return false;
+    }
+
+    void show_balance(const ui::Picker* field, QLabel* label) {
+        // As it stands now, so that a receipt saved meanwhile counts.
+        label->setText(field->code() == 0
+                           ? QString()
+                           : lookups::current_balance(document_year().db, field->code(), " Rs. ").caption);
+    }
+
+    void show_address() {
+        const int party = party_->code();
+        if (party == 0) {
+            address_->clear();
+            return;
+        }
+        const auto lines = document_year().db.all<QString>(
+            "SELECT CONCAT_WS(', ', NULLIF(TRIM(l.address1), ''), NULLIF(TRIM(c.city_name), '')) FROM led_dbf l "
+            "LEFT JOIN city c ON c.city_code = l.city_code AND l.city_code <> 0 WHERE l.ledcode = ?",
+            {party});
+        address_->setText(lines.empty() ? QString() : lines.front());
+    }
+
+    void earliest_instrument() {
+        const QString earliest = year().db.value<QString>(
+            "SELECT dd_no FROM draft WHERE paid_by = ? AND TRIM(dd_no) <> '' ORDER BY date, d_rec_no LIMIT 1",
+            {party_->code()});
+        if (!earliest.trimmed().isEmpty())
+            dd_no_->set_value(earliest.trimmed());
+    }
+
+    char mode_letter() const {
+        const QString letter = mode_->value();
+        return letter.isEmpty() ? cash_mode : letter.at(0).toLatin1();
+    }
+
+    /// Cash is received into the company's cash account, with no instrument.
+    void take_mode() {
+        const char letter = mode_letter();
+        const bool cash = letter == cash_mode;
+        if (cash) {
+            for (ui::TextField* text : {dd_no_, bank_})
+                text->clear();
+            dd_date_->set_date({});
+            clear_date_->set_date({});
+            account_->set_code(settings().ac.cash_ac);
+            show_balance(account_, account_balance_);
+        } else if (account_->code() == settings().ac.cash_ac && number() == 0) {
+            account_->set_code(0);
+            account_balance_->clear();
+        }
+        const bool open = mode() != ui::DocumentMode::ViewOnly;
+        for (QWidget* field : std::initializer_list<QWidget*>{account_, dd_no_, dd_date_, bank_, clear_date_})
+            field->setEnabled(open && !cash);
+        const Mode* shown = mode_of(letter);
+        header_->caption_of(dd_no_)->setText(cash || !shown ? QString("Ref.No.:")
+                                                            : shown->caption.trimmed() + " No.:");
+    }
+
+    DocumentKey key() const { return {DocumentKind::Draft, number()}; }
+
+    QString series_name() const {
+        return series_->isVisible() ? series_->currentText().trimmed() : QString();
+    }
+
+    /// Lists the party's open items and the receipt's own splits, dropping those of a party named before.
+    void list_items() {
+        const int party = party_->code();
+        std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
+        if (party != 0 && is_bill_wise()) {
+            db::Connection& db = document_year().db;
+            if (number() != 0)
+                posting::chk_adj(db, tadj_, party, key());
+            posting::rcpt_adj(db, tadj_, party, key(), series_name());
+        }
+        show_items();
+    }
+
+    void show_items() {
+        std::vector<AdjustmentRow> shown;
+        for (AdjustmentRow* row : posting::rows_in_date_order(tadj_, key()))
+            shown.push_back(*row);
+        grid_->set_rows(shown);
+        summary_->setText(shown.empty()
+                              ? QString()
+                              : QString("%1 %2").arg(shown.size()).arg(number() == 0 ? "Records" : "Bills"));
+    }
+
+    bool is_bill_wise() const {
+        const int party = party_->code();
+        return party != 0 && document_year().db.value<QString>(
+                                 "SELECT balmthd FROM led_dbf WHERE ledcode = ?", {party}) == "B";
+    }
+
+    void spread() {
+        if (!std::ranges::any_of(tadj_, [&](const AdjustmentRow& row) { return row.document == key(); }))
+            list_items();
+        posting::frmadjustment(
+            session(), tadj_,
+            {.document = key(), .amount = amount_->value(), .is_receivable = true, .over = grid_});
+        show_items();
+    }
+
+    // The document.
+
+    Compared compared() const {
+        return {date_->date(),    dd_no_->value(),  amount_->value(), party_->code(),
+                account_->code(), dd_date_->date(), bank_->value()};
+    }
+
+    /// Empties what a receipt holds of its own; the date, mode, series, branch, area, salesman and the
+    /// receipt book stay for the next receipt.
+    void clear_document() override {
+        tadj_.clear();
+        for (ui::TextField* text : {dd_no_, bank_, remark_})
+            text->clear();
+        amount_->set_value(0);
+        party_->set_code(0);
+        account_->set_code(0);
+        dd_date_->set_date({});
+        for (QLabel* label : {party_balance_, account_balance_, address_, dd_day_})
+            label->clear();
+        if (!date_->date().isValid())
+            date_->set_date(settings().inf.currdate);
+        show_day(date_, day_);
+        show_row(area_, asks_area());
+        take_mode();
+        serial_->setText(QString::number(next_serial(year(), DraftNature::Receipt)));
+        if (!asks_salesman())
+            rcpt_no_->set_value(incr_rcpt_no(year().db));
+        entry()->band().set_title("PAYMENT RECEIVED ENTRY");
+        show_items();
+        shown_ = compared();
+    }
+
+    std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
+        const std::optional<StoredDraft> stored = read_draft(document_year().db, d_rec_no);
+        if (!stored || stored->dd_nature != static_cast<char>(DraftNature::Receipt))
+            throw Failure(entry_gone_text(DraftNature::Receipt));
+        tadj_.clear();
+        serial_->setText(stored->sno);
+        date_->set_date(stored->date);
+        show_day(date_, day_);
+        branch_->set_value(stored->br_code);
+        series_->set_value(stored->ser_code);
+        mode_->set_value(QString(stored->cash_bank));
+        if (asks_area()) {
+            // The area of the party, which a party without one does not show.
+            const int area = document_year().db.value<int>(
+                "SELECT COALESCE(MAX(city_code), 0) FROM led_dbf WHERE ledcode = ?", {stored->paid_by});
+            area_->set_code(area);
+            show_row(area_, area != 0);
+            show_parties();
+        }
+        party_->set_code(stored->paid_by);
+        take_mode();
+        account_->set_code(stored->paid_to);
+        dd_no_->set_value(stored->dd_no.trimmed().isEmpty() ? stored->cheque : stored->dd_no);
+        dd_date_->set_date(stored->dd_date);
+        show_day(dd_date_, dd_day_);
+        bank_->set_value(stored->bank);
+        clear_date_->set_date(stored->clear_date);
+        amount_->set_value(stored->amount);
+        remark_->set_value(stored->remark);
+        salesman_->set_code(stored->mr_code);
+        rcpt_no_->set_value(stored->mr_no);
+        book_id_ = stored->mr_book_id;
+        const std::optional<ReceiptBook> book =
+            book_id_ != 0 ? read_book(document_year().db, book_id_) : std::nullopt;
+        book_series_->setText(book ? book->series.trimmed() + " Series" : QString());
+        book_series_->setVisible(book.has_value() && asks_number());
+        show_balance(party_, party_balance_);
+        show_balance(account_, account_balance_);
+        show_address();
+        entry()->band().set_title("PAYMENT RECEIVED EDITING");
+        list_items();
+        shown_ = compared();
+        if (shows_earlier_year())
+            return {ui::DocumentMode::ViewOnly, "Earlier Year"};
+        if (is_frozen(freeze_date(document_year().db, DraftNature::Receipt), stored->date))
+            return {ui::DocumentMode::ViewOnly, "Data is Freezed"};
+        const User& user = session().user();
+        if (user.uid != 0 && !within_edit_limit(document_year().db, user.tran_edt_num, user.tran_edt_type,
+                                                *stored, QDate::currentDate()))
+            return {ui::DocumentMode::ViewOnly, "Transaction Locked"};
+        if (stored->is_cancelled())
+            return {ui::DocumentMode::ViewOnly, "Cancelled"};
+        return {ui::DocumentMode::Saved, {}};
+    }
+
+    bool is_changed() const override { return compared() != shown_; }
+
+    Draft typed() const {
+        Draft draft{.nature = DraftNature::Receipt,
+                    .d_rec_no = number(),
+                    .date = date_->date(),
+                    .paid_to = account_->code(),
+                    .paid_by = party_->code(),
+                    .amount = amount_->value(),
+                    .mode = mode_letter(),
+                    .dd_no = dd_no_->value(),
+                    .clear_date = clear_date_->date(),
+                    .br_code = branch_->isVisible() ? branch_->code() : 0,
+                    .remark = remark_->value(),
+                    .listed = key()};
+        draft.dd_date = dd_date_->date();
+        draft.bank = bank_->value();
+        draft.ser_code = series_->isVisible() ? series_->code() : 0;
+        draft.mr_code = salesman_->isVisible() ? salesman_->code() : 0;
+        draft.mr_book_id = book_id_;
+        draft.mr_no = rcpt_no_->value();
+        return draft;
+    }
+
+    /// Refuses what the fields refuse, which Esc or the mouse may have passed by.
+    bool check_typed(const Draft& draft) {
+        const auto refuse = [this](QWidget* field, const QString& text) {
+            session().prompter().message(text, Icon::stop, "Attention !");
+            field->setFocus();
+            return false;
+        };
+        if (!draft.date.isValid() || draft.amount.is_zero())
+            return false;
+        if (draft.paid_by == 0)
+            return refuse(party_, "Blank...");
+        if (draft.mode == cash_mode && settings().ac.cash_ac == 0)
+            return refuse(mode_, "The Cash Account is not set in the Account Settings (Cash A/c)");
+        if (draft.mode != cash_mode && draft.paid_to == 0)
+            return refuse(account_, "Received In is Empty..");
+        if (is_frozen(freeze_date(year().db, DraftNature::Receipt), draft.date)) {
+            session().prompter().notice("Data is Freezed in This Date");
+            return false;
+        }
+        return may_save_on(draft.date);
+    }
+
+    bool save_document() override {
+        Draft draft = typed();
+        if (!check_typed(draft))
+            return false;
+        // A number that the user neither sees nor typed is the next one as the save finds it, so that another
+        // clerk's receipt saved meanwhile does not stop this one as a duplicate.
+        if (number() == 0 && !asks_number() && book_id_ == 0)
+            draft.mr_no = incr_rcpt_no(year().db);
+        if (is_bill_wise()) {
+            draft.split_party = draft.paid_by;
+            // The table may still hold another party's items when the party was left by Esc or the mouse.
+            if (std::ranges::any_of(tadj_,
+                                    [&](const AdjustmentRow& row) { return row.ledcode != draft.paid_by; }))
+                list_items();
+        }
+        DraftChange change;
+        if (!guarded(session(), [&] { change = save_draft(year(), draft, tadj_); })) {
+            date_->setFocus();
+            return false;
+        }
+        const bool is_new = number() == 0;
+        if (is_new)
+            session().create_master();
+        for (const int d_rec_no : change.d_rec_nos)
+            session().document_changed({.kind = 'D', .number = d_rec_no, .accounts = change.accounts});
+        const int saved = change.d_rec_nos.front();
+        if (is_new && settings().ac.auto_sms == 'Y')
+            send_sms(year(), saved);
+        if (!staying_ && !serves_caller())
+            offer_print(saved);
+        return true;
+    }
+
+    /// After a save the receipt is printed when the user wants it, or the save is announced.
+    void offer_print(int d_rec_no) {
+        const QString flags = settings().oth.rcptpos_askmr_chq_prn;
+        if (flags.size() < 2 || flags.at(1) != u'Y') {
+            session().prompter().show({.text = "  Saved  ",
+                                       .icon = Icon::information,
+                                       .title = "",
+                                       .timeout = std::chrono::seconds(2)});
+            return;
+        }
+        if (!session().prompter().confirm("Print Receipt", "Attention", Answer::no))
+            return;
+        // At once, with the print settings as they stand.
+        const bool narrow = narrow_receipts(settings());
+        receipt_output_->print_as_set([this, d_rec_no, narrow](platform::Printout& out) {
+            money_receipt(out, year(), d_rec_no, settings(), narrow);
+            return true;
+        });
+    }
+
+    void print_receipt(int d_rec_no, ui::Purpose purpose) {
+        if (d_rec_no == 0)
+            return;
+        const bool narrow = narrow_receipts(settings());
+        receipt_output_->run(purpose, [this, d_rec_no, narrow](platform::Printout& out) {
+            money_receipt(out, document_year(), d_rec_no, settings(), narrow);
+            return true;
+        });
+    }
+
+    /// Tells the party of a receipt of it, with its dues. Nothing that fails here undoes a save.
+    void send_sms(const Year& books, int d_rec_no) {
+        const Setting& setting = session().settings().row();
+        Prompter& prompter = session().prompter();
+        if (setting.smsid.trimmed().isEmpty() || setting.senderid.trimmed().isEmpty()) {
+            prompter.message("Invalid ID or Password", Icon::none, "");
+            return;
+        }
+        const QString stored = receipt_template(year().db);
+        if (stored.isEmpty()) {
+            prompter.message("SMS not set", Icon::none, "");
+            return;
+        }
+        ReceiptSms sms;
+        // With no receipt there is nobody to tell.
+        if (d_rec_no != 0 && !guarded(prompter, [&] {
+                sms = receipt_sms(books, stored, d_rec_no, settings().inf.prn_cname.trimmed());
+            }))
+            return;
+        if (sms.mobile.isEmpty()) {
+            prompter.show({.text = "Mobile Number not present",
+                           .icon = Icon::stop,
+                           .timeout = std::chrono::seconds(2)});
+            return;
+        }
+        if (messaging::send_user_sms(session(), {setting.brax_id, setting.brax_pw}, {sms.mobile, sms.text},
+                                     {setting.smsid.trimmed(), setting.smspass,
+                                      setting.senderid.trimmed()}) == messaging::SmsOutcome::Refused)
+            prompter.message("The SMS to " + sms.mobile + " was not sent.", Icon::warning);
+    }
+
+    /// Stores the open receipt and keeps it on screen, as it now stands.
+    void save_and_stay() {
+        if (mode() != ui::DocumentMode::Saved)
+            return;
+        staying_ = true;
+        const bool saved = save_document();
+        staying_ = false;
+        if (!saved)
+            return;
+        QWidget* was = QApplication::focusWidget();
+        load_document(number());
+        if (was && entry()->isAncestorOf(was))
+            was->setFocus();
+    }
+
+    /// The receipt after or before the one on screen in the list as it is filtered, by date or of the same
+    /// party; 0 for none.
+    int neighbour(bool by_party, bool forward) const {
+        std::vector<ui::ListedDocument> listed = listed_documents();
+        const auto party_of_row = [](const ui::ListedDocument& row) {
+            return row.accounts.empty() ? 0 : row.accounts.front();
+        };
+        // By date, or by party and then date, whatever order the list is shown in.
+        std::ranges::sort(listed, {}, [&](const ui::ListedDocument& row) {
+            return std::tuple(by_party ? party_of_row(row) : 0, row.date, row.number);
+        });
+        const auto here = std::ranges::find(listed, number(), &ui::ListedDocument::number);
+        if (here == listed.end())
+            return 0;
+        auto at = here;
+        if (forward ? ++at == listed.end() : at == listed.begin())
+            return 0;
+        if (!forward)
+            --at;
+        return !by_party || party_of_row(*at) == party_of_row(*here) ? at->number : 0;
+    }
+
+    /// Moves to the next or previous receipt. A changed receipt is saved first when the user wants it; a
+    /// refused save stays.
+    void step(bool by_party, bool forward) {
+        const int next = neighbour(by_party, forward);
+        if (next == 0) {
+            session().prompter().notice("Last Invoice...");
+            return;
+        }
+        // Changes saved on the way are saved as the quick save does: nothing is asked or printed.
+        staying_ = true;
+        const auto restore = qScopeGuard([this] { staying_ = false; });
+        open_document(next);
+    }
+
+    bool delete_document() override {
+        DraftChange change;
+        if (!guarded(session(), [&] { change = delete_draft(year(), number(), DraftNature::Receipt); }))
+            return false;
+        session().document_changed(
+            {.kind = 'D', .number = number(), .accounts = change.accounts, .deleted = true});
+        return true;
+    }
+
+    void cancel_or_resume_shown() {
+        if (number() == 0)
+            return;
+        const bool cancelled = reason() == "Cancelled";
+        if (mode() != ui::DocumentMode::Saved && !cancelled)
+            return;
+        if (!session().prompter().frmmsgbox3({cancelled ? "RESUME" : "CANCEL", "THIS", "ENTRY"}))
+            return;
+        DraftChange change;
+        if (!guarded(session(), [&] { change = cancel_or_resume(year(), number(), DraftNature::Receipt); }))
+            return;
+        session().document_changed({.kind = 'D', .number = number(), .accounts = change.accounts});
+        session().prompter().show({.text = cancelled ? "RESUMED" : "CANCELLED",
+                                   .icon = Icon::information,
+                                   .timeout = std::chrono::seconds(2)});
+        shown_ = compared();
+        show_list();
+    }
+
+    void mode_changed() override {
+        const bool open = mode() != ui::DocumentMode::ViewOnly;
+        for (QWidget* field : std::initializer_list<QWidget*>{date_, branch_, salesman_, rcpt_no_, area_,
+                                                              mode_, series_, clear_date_, party_, account_,
+                                                              amount_, dd_no_, dd_date_, bank_, remark_})
+            field->setEnabled(open);
+        if (open)
+            take_mode();
+        delete_key_->setVisible(mode() == ui::DocumentMode::Saved);
+        quick_save_->setVisible(mode() == ui::DocumentMode::Saved);
+        // Each step is offered only where a receipt lies in its direction.
+        for (std::size_t at = 0; at < steps_.size(); ++at) {
+            steps_[at]->setVisible(number() != 0);
+            steps_[at]->setEnabled(number() != 0 && neighbour(at < 2, at % 2 == 1) != 0);
+        }
+        print_key_->setVisible(number() != 0);
+        cancel_key_->setVisible(number() != 0 &&
+                                (mode() == ui::DocumentMode::Saved || reason() == "Cancelled"));
+        cancel_key_->set_description(reason() == "Cancelled" ? "Resume" : "Cancel");
+    }
+
+    std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
+        std::vector<ui::ListedDocument> listed;
+        for (const ListedReceipt& receipt : read_receipts(shown_year(), from, to))
+            listed.push_back(
+                {.number = receipt.d_rec_no,
+                 .date = receipt.date,
+                 .type = receipt.br_code,
+                 .reference = receipt.reference(),
+                 .account = receipt.ledname,
+                 .accounts = {receipt.paid_by, receipt.paid_to},
+                 .amount = receipt.amount,
+                 .details = {receipt.fuladd(), receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
+                           receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed()
+                                                             : receipt.dd_no.trimmed(),
+                           receipt.rcpt_no(), receipt.mr_no.trimmed()}});
+        return listed;
+    }
+
+    std::vector<int> listed_numbers() const {
+        std::vector<int> numbers;
+        for (const ui::ListedDocument& listed : listed_documents())
+            numbers.push_back(listed.number);
+        return numbers;
+    }
+
+    /// Prints the highlighted receipt ("Draft") or the list as it is filtered ("List").
+    void print_list(ui::Purpose purpose) {
+        const std::vector<int> numbers = listed_numbers();
+        const ui::ListedDocument* current = current_listed();
+        const int highlighted = current ? current->number : 0;
+        order_->set_index(static_cast<int>(proposed_order(list_output_->columns())));
+        list_output_->run(purpose, [&](platform::Printout& out) {
+            if (what_->index() == 0) {
+                if (highlighted == 0)
+                    return false;
+                list_output_->set_files({"DDPRN", "DDPRN", "DDPRN"});
+                money_receipt(out, shown_year(), highlighted, settings(), narrow_receipts(settings()));
+                return true;
+            }
+            list_output_->set_files({"DDLIST", "DDLIST", "DDLIST"});
+            print_collection_list(out, shown_year(), numbers, list_output_->columns(),
+                                  static_cast<CollectionOrder>(order_->index()),
+                                  settings().oth.dd_rcvd_edt_prn_hd);
+            return true;
+        });
+    }
+
+    void export_list() {
+        const ui::ExportFormat format = ui::frmexport(session(), this);
+        if (format == ui::ExportFormat::Excel)
+            ui::export_workbook(session(), collection_workbook(shown_year(), listed_numbers(), settings()),
+                                "DDLIST");
+        else if (const auto purpose = ui::purpose_of(format))
+            print_list(*purpose);
+    }
+
+    void focus_header() override { branch_->isVisible() ? branch_->setFocus() : date_->setFocus(); }
+    void focus_body() override { focus_header(); }
+
+    QLabel* serial_ = ui::value_label("lblSno");
+    ui::BranchField* branch_ = new ui::BranchField(session(), "");
+    ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
+    QLabel* day_ = ui::value_label("lblDay", {}, false);
+    ui::Picker* salesman_ = new ui::Picker("TxtMr_name", {.page = 22});
+    ui::TextField* rcpt_no_ = new ui::TextField("TxtRcpt_no", 35, ui::Typing::Upper);
+    QLabel* book_series_ = ui::value_label("TxtBookSeries");
+    ui::Picker* area_ = new ui::Picker("TxtArea", {.page = 22});
+    ui::ChoiceField* mode_ = new ui::ChoiceField("cboPaidThru");
+    ui::ChoiceField* series_ = new ui::ChoiceField("cboBill_ser");
+    ui::DateBox* clear_date_ = new ui::DateBox("TxtClearingDate");
+    ui::Picker* party_ = new ui::Picker("txtPaidBy", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    QLabel* party_balance_ = ui::value_label("LblCurBal");
+    QLabel* address_ = ui::value_label("TxtAddress", {}, false);
+    ui::Picker* account_ =
+        new ui::Picker("txtPaidThru", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    QLabel* account_balance_ = ui::value_label("LblCurBal1");
+    ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 8, .blank_when_zero = true});
+    ui::TextField* dd_no_ = new ui::TextField("txtDraftNo", 23, ui::Typing::Upper);
+    ui::DateBox* dd_date_ = new ui::DateBox("txtDDdate", ui::year_rules(session()));
+    QLabel* dd_day_ = ui::value_label("lblDay1", {}, false);
+    ui::TextField* bank_ = new ui::TextField("txtBankName", 35, ui::Typing::Upper);
+    ui::TextField* remark_ = new ui::TextField("edtRemark", 100);
+    ui::Grid<AdjustmentRow>* grid_ = new ui::Grid<AdjustmentRow>(
+        "GrdAdjustment",
+        {{"Ref.No.", &AdjustmentRow::dues_natur, ui::Chars{16}},
+         {"Date",
+          [](const AdjustmentRow& row) {
+              return row.is_advance() ? QString(" ADVANCE") : row.date.toString("dd/MM/yy");
+          },
+          ui::Chars{9}},
+         {"Bill Amount ", &AdjustmentRow::bill_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Paid Amount ", &AdjustmentRow::paid_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Rest Amount ", &AdjustmentRow::rest_amt, Picture(amount_picture), ui::BlankWhenZero, ui::Summed},
+         {"Amount ", &AdjustmentRow::amount, Picture(amount_picture), ui::BlankWhenZero, ui::Summed}});
+    QLabel* summary_ = ui::value_label("lblAdjSummary", {}, false);
+    ui::FieldRows* header_ = nullptr;
+    ui::HotKey* delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] { remove(); });
+    ui::HotKey* cancel_key_ =
+        entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume_shown(); });
+
+    std::unique_ptr<ui::OutputDialog> receipt_output_;
+    std::unique_ptr<ui::OutputDialog> list_output_;
+    ui::OptionField* what_ = nullptr;  ///< the highlighted receipt, or the list
+    ui::OptionField* order_ = nullptr; ///< of the list
+    ui::HotKey* print_key_ = nullptr;
+    std::vector<ui::Button*> steps_;
+    ui::Button* quick_save_ = nullptr;
+    std::vector<ui::PickRow> parties_;
+    posting::AdjustmentTable tadj_;
+    Compared shown_;
+    int book_id_ = 0;
+    bool staying_ = false;
+};
+
+} // namespace
+
+void frmdraftfromparty(const dispatch::Opening& opening) {
+    ui::show_window(std::make_unique<ReceiptWindow>(opening));
+}
+
+} // namespace drafts

@@ -1,0 +1,330 @@
+#include "drafts/ui/screens.h"
+#include "framework/fields.h"
+#include "platform/files.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ReceiptWindow : WindowTest {
+    ReceiptWindow() {
+        drafts::add_screens(screens);
+        books.sale(asha, "2025-05-02").line("Zinc 20", 1, 400).set("bill_no", "S-1").save();
+        books.sale(asha, "2025-05-03").line("Zinc 20", 1, 300).set("bill_no", "S-2").save();
+    }
+
+    std::vector<int> paid() { return db.all<int>("SELECT paid_amt FROM c_order ORDER BY order_no"); }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int asha = books.customer("ASHA MEDICALS");
+    const int bharat = books.customer("BHARAT STORES", {{"balmthd", 'S'}});
+    const int bank = books.bank("CITY BANK");
+};
+
+TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAndDeleted) {
+    open("DD_FROM_PARTY");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(focused(), "txtDate");
+    EXPECT_EQ(text_of("lblSno"), "1");
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "cboPaidThru");
+    EXPECT_EQ(text_of("txtPaidThru"), db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = 1"))
+        << "cash goes into the cash account";
+    press("Enter");
+    EXPECT_EQ(focused(), "txtPaidBy") << "cash has no clearing date";
+    type("AS\n");
+    EXPECT_EQ(focused(), "txtAmount");
+    EXPECT_EQ(text_of("LblCurBal"), "Db. Rs. 700.00");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Amount is Empty"));
+    type("500\n");
+    EXPECT_EQ(focused(), "edtRemark");
+    press("J U N E Enter", [&] {
+        type("400\n100\n");
+        EXPECT_EQ(focused(), "cmdContinue");
+        press("Enter");
+    });
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', sno, dd_nature, date, paid_by = ?, paid_to, amount, "
+                                "cash_bank, cash_bank1, dd_no, mr_no) FROM draft",
+                                {asha}),
+              "1|I|20250601|1|1|500.00|C|2||1");
+    EXPECT_THAT(paid(), ElementsAre(400, 100));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    EXPECT_EQ(focused(), "txtDate") << "a new receipt follows";
+    EXPECT_EQ(text_of("txtDate"), "01/06/25") << "the date stays for the next receipt";
+    EXPECT_EQ(text_of("lblSno"), "2");
+
+    // A cheque from a party kept on balance only.
+    press("Enter Down Enter");
+    EXPECT_EQ(focused(), "TxtClearingDate");
+    EXPECT_EQ(text_of("Label8"), "Cheque No.:");
+    press("Enter");
+    type("BH\n");
+    EXPECT_EQ(focused(), "txtPaidThru");
+    type("CI\n300\n123456\n30/05/25\nsbi\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', sno, paid_by = ?, paid_to = ?, amount, cash_bank, "
+                          "cash_bank1, dd_no, dd_date, bank, clear_date, mr_no) FROM draft WHERE sno = '2'",
+                          {bharat, bank}),
+        "2|1|1|300.00|Q|1|123456|20250530|SBI|20250601|2");
+
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2",
+                                                 "ASHA MEDICALS||Cash|01/06/25||500.00|1"));
+    EXPECT_EQ(text_of("lblListSummary"), "2 Records    Total : 800.00");
+    find<QWidget>("txtDDNo").setFocus();
+    type("124");
+    EXPECT_EQ(text_of("lblListSummary"), "0 Records") << "no total while there is none";
+    press("Backspace");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2"));
+    press("Backspace Backspace");
+    find<QWidget>("grdList").setFocus();
+    press("Down Enter");
+    EXPECT_EQ(text_of("txtAmount"), "500.00");
+    EXPECT_EQ(text_of("lblSno"), "1");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("CANCEL\nTHIS\nENTRY", "CANCELLED"));
+    EXPECT_THAT(paid(), ElementsAre(0, 0)) << "a cancelled receipt settles nothing";
+    press("Down Enter");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Cancelled");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("RESUME\nTHIS\nENTRY", "RESUMED"));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+    press("Down Enter");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+T");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
+TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
+    db.exec("UPDATE oth_setting SET rec_freez_date = '20250605'");
+    reload();
+    open("DD_FROM_PARTY");
+    type("03/06/25\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data is Freezed upto 05/06/2025"));
+    EXPECT_EQ(text_of("txtDate"), "06/06/25");
+    EXPECT_EQ(focused(), "txtDate");
+    type("\n\nBH\n25\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, ':', amount) FROM draft"), "20250606:25.00");
+
+    // With the print question on, No prints nothing and says nothing more.
+    db.exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'NY'");
+    reload();
+    type("\n\nBH\n15\n\n");
+    prompter.answers.push_back(Answer::no);
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Receipt"));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 2);
+
+    // Yes prints at once as the print choices stand: here a text preview, chosen on an earlier print.
+    press("Alt+L Enter");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        press("Alt+O");
+    });
+    press("Esc Alt+N");
+    type("\n\nBH\n35\n\n");
+    prompter.answers.push_back(Answer::yes);
+    press("Alt+S");
+    press("Esc");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Receipt"));
+    EXPECT_TRUE(QString(platform::read_file(QDir(settings.rep_path()).filePath("DDPRN.TXT")))
+                    .contains("A sum of Rs.:35.00"));
+}
+
+TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOutsideIt) {
+    db.exec("UPDATE ask_field SET ask_salesman_in_vch = 'Y'");
+    db.exec("UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y'");
+    const int ravi = books.salesman("RAVI");
+    db.insert("mr_rcpt_book",
+              {{"mr_code", ravi}, {"series", "A"}, {"vol1", 11}, {"vol2", 12}, {"iss_date", "20250401"}});
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\nRA\n");
+    EXPECT_EQ(text_of("TxtRcpt_no"), "11");
+    EXPECT_EQ(text_of("TxtBookSeries"), "A Series");
+    press("End Backspace Backspace");
+    type("13\n");
+    EXPECT_THAT(prompter.notices, ElementsAre("Incorrect Number !"));
+    EXPECT_EQ(focused(), "TxtRcpt_no");
+    press("End Backspace Backspace");
+    type("12\n\nBH\n40\n\n");
+    press("Alt+S");
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', mr_code = ?, mr_no, mr_book_id > 0) FROM draft", {ravi}),
+        "1|12|1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    samples::Books old_books(last);
+    const int old_party = old_books.customer("OLD PARTY", {{"ledcode", asha}, {"balmthd", 'S'}});
+    const int key = last.insert("draft", {{"sno", "5"}, {"dd_nature", 'I'}});
+    last.update(
+        "draft",
+        {{"date", "20240620"}, {"paid_to", 1}, {"paid_by", old_party}, {"amount", 77}, {"cash_bank", 'C'}},
+        "d_rec_no = ?", {key});
+    last.insert("narration", {{"ent_type", "DR"}, {"s_no", key}, {"narration", "LAST YEAR"}});
+
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty());
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PARTY||Cash|20/06/24||77.00|"));
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("edtRemark"), "LAST YEAR") << "the remark of that year's receipt";
+    EXPECT_EQ(text_of("lblSno"), "5");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        press("Alt+O");
+    });
+    press("Esc");
+    const QString receipt = platform::read_file(QDir(settings.rep_path()).filePath("DDPRN.TXT"));
+    EXPECT_TRUE(receipt.contains("Received With Thanks from :OLD PARTY")) << receipt.toStdString();
+    EXPECT_TRUE(receipt.contains("Date :20/06/24"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, AReceiptDeletedSinceTheListWasReadOpensNothing) {
+    const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+    db.update("draft",
+              {{"date", "20250601"}, {"paid_to", 1}, {"paid_by", bharat}, {"amount", 5}, {"cash_bank", 'C'}},
+              "d_rec_no = ?", {key});
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    db.exec("DELETE FROM draft");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("This entry has been deleted by another user."));
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "the list is read again";
+    press("Esc");
+    EXPECT_EQ(text_of("lblMode"), "New Entry");
+    EXPECT_EQ(text_of("txtAmount"), "");
+    EXPECT_EQ(text_of("lblSno"), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, StepsGoByDateOrWithinThePartyAndOnlyWhereAReceiptLies) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    for (const auto& [party, date, amount] :
+         {std::tuple{asha, "20250601", 10}, std::tuple{bharat, "20250602", 20},
+          std::tuple{asha, "20250603", 30}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'I'}});
+        db.update(
+            "draft",
+            {{"date", date}, {"paid_to", 1}, {"paid_by", party}, {"amount", amount}, {"cash_bank", 'C'}},
+            "d_rec_no = ?", {key});
+    }
+    open("DD_FROM_PARTY");
+    press("Alt+L End Enter");
+    EXPECT_EQ(text_of("txtAmount"), "10.00") << "the oldest stands last in the list";
+    const auto offered = [&] {
+        QString steps;
+        for (const char* name : {"cmdPback", "cmdPnext", "cmdDback", "cmdDnext"})
+            steps += find<QWidget>(name).isEnabled() ? '1' : '0';
+        return steps;
+    };
+    EXPECT_EQ(offered(), "0101");
+    click("cmdPnext");
+    EXPECT_EQ(text_of("txtAmount"), "30.00") << "the other party's receipt is passed by";
+    EXPECT_EQ(offered(), "1010");
+    click("cmdDback");
+    EXPECT_EQ(text_of("txtAmount"), "20.00");
+    EXPECT_EQ(offered(), "0011");
+
+    // A changed amount is saved on the way when the user wants it, without a word after it.
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("25");
+    prompter.answers.push_back(Answer::yes);
+    click("cmdDnext");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(text_of("txtAmount"), "30.00");
+    EXPECT_EQ(db.value<int>("SELECT amount FROM draft WHERE paid_by = ?", {bharat}), 25);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheAreaNarrowsThePartiesAndAnOpenedReceiptShowsItsPartysArea) {
+    db.exec("UPDATE ac_dbf SET areaincmdrft = 'Y'");
+    const int pune = books.city("PUNE");
+    books.city("AGRA");
+    db.exec("UPDATE led_dbf SET city_code = ?, balmthd = 'S' WHERE ledcode = ?", {pune, bharat});
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "TxtArea");
+    type("\n\n");
+    EXPECT_EQ(focused(), "txtPaidBy");
+    EXPECT_THAT(lines_of("txtPaidByList"), IsEmpty()) << "no party before an area is chosen";
+    press("Shift+Tab Shift+Tab");
+    EXPECT_EQ(focused(), "TxtArea");
+    type("PU\n\n");
+    const QStringList offered = lines_of("txtPaidByList");
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered[0].startsWith("BHARAT STORES"));
+    type("BH\n12\n\n");
+    press("Alt+S");
+    press("Alt+L Enter");
+    EXPECT_EQ(text_of("TxtArea"), "PUNE");
+    EXPECT_EQ(text_of("TxtAddress"), "PUNE");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
+    db.exec("UPDATE ac_dbf SET auto_sms = 'Y'");
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nBH\n40\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Invalid ID or Password", "  Saved  "))
+        << "the SMS is tried after the commit";
+    EXPECT_EQ(db.value<int>("SELECT amount FROM draft"), 40);
+
+    // From the list, with an account and a template but a party without a mobile number.
+    Setting row = settings.row();
+    row.smsid = "USER";
+    row.senderid = "SENDER";
+    settings.save(row);
+    db.insert("smslist", {{"smstype", "P"}, {"smstext", "Received <XXXAMOUNT,6>"}});
+    press("Alt+L");
+    click("cmdSms");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Mobile Number not present"));
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "drafts/registers/register.h"
+#include "drafts/ui/screens.h"
+
+#include "platform/printout.h"
+#include "platform/workbook.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+#include "support/windows/window_test.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace drafts::registers;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Receipts and payments of all kinds, written as the entry windows store them.
+struct Drafts {
+    explicit Drafts(db::Connection& db) : db(db) {
+        db.exec("UPDATE sl_type SET ser_name = 'A' WHERE ser_code = 1");
+    }
+
+    int draft(char nature, const char* date, int paid_by, int paid_to, const char* amount, char mode,
+              const char* dd_no, const char* cheque = "", const char* status = "", int ser_code = 0) {
+        const int key = db.insert("draft", {{"dd_nature", nature}});
+        db.update("draft",
+                  {{"date", date},
+                   {"paid_by", paid_by},
+                   {"paid_to", paid_to},
+                   {"amount", Decimal(amount)},
+                   {"commission", nature == 'O' ? Decimal(5) : Decimal()},
+                   {"cash_bank", mode},
+                   {"dd_no", dd_no},
+                   {"cheque", cheque},
+                   {"dd_status", status},
+                   {"ser_code", ser_code}},
+                  "d_rec_no = ?", {key});
+        return key;
+    }
+
+    db::Connection& db;
+    samples::Books books{db};
+    const int asha = books.customer("ASHA MEDICALS");
+    const int bharat = books.customer("BHARAT STORES");
+    const int veda = books.supplier("VEDA LABS");
+    const int bank = books.bank("CITY BANK");
+};
+
+class Registers : public testing::Test {
+protected:
+    Registers() {
+        made.draft('I', "20250601", made.bharat, made.bank, "300", 'Q', "501");
+        made.draft('I', "20250601", made.asha, made.bank, "200", 'D', "D-9", "", "", 1);
+        made.draft('I', "20250602", made.asha, made.bank, "50", 'N', "UTR7");
+        made.draft('I', "20250603", made.bharat, made.bank, "25", 'C', "", "", "X");
+        made.draft('I', "20240603", made.bharat, made.bank, "999", 'C', "");
+        made.draft('O', "20250604", made.bank, made.veda, "0", 'Q', "", "777");
+        made.draft('O', "20250605", made.bank, made.veda, "400", 'Q', "", "778");
+        db.insert("narration", {{"ent_type", "DR"}, {"s_no", 1}, {"narration", QString(120, 'r')}});
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    Drafts made{db};
+};
+
+TEST_F(Registers, TheIncomingRegisterListsTheYearsReceiptsWithTheirNumbersByMode) {
+    std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Receipt);
+    const auto shown = [](const RegisterRow& row) {
+        return QStringList{row.dd_date.toString("dd/MM"),
+                           row.dd_no,
+                           row.cheque,
+                           row.amount.text(2),
+                           row.paid_thru,
+                           row.paid_to}
+            .join('|');
+    };
+    std::vector<QString> lines;
+    for (const RegisterRow& row : rows)
+        lines.push_back(shown(row));
+    EXPECT_THAT(lines,
+                ElementsAre("01/06||501|300.00|BHARAT STORES|CITY BANK",
+                            "01/06|D-9||200.00|ASHA MEDICALS|CITY BANK",
+                            "02/06|||50.00|ASHA MEDICALS|CITY BANK", "03/06|||25.00|BHARAT STORES|CITY BANK"))
+        << "a cheque's number under Cheque No., a draft's under Draft No., a transfer's under neither; the "
+           "cancelled receipt too, the earlier year's not";
+    EXPECT_EQ(rows[0].remark.size(), 100) << "remarks are cut to 100";
+
+    // Hand sums: 300 + 200 + 50 + 25 over four drafts, the cancelled one counted.
+    EXPECT_EQ(totals_text(totals_of(rows)), " 4  Drafts    D.D.Amount : 575.00    Commission 0.00 ");
+    std::vector<RegisterRow> asha;
+    for (const RegisterRow& row : rows)
+        if ((RegisterFilter{.party = made.asha}.passes(row)))
+            asha.push_back(row);
+    EXPECT_EQ(totals_of(asha).amount, Decimal(250));
+    EXPECT_EQ(std::ranges::count_if(
+                  rows, [](const RegisterRow& row) { return RegisterFilter{.ser_code = 1}.passes(row); }),
+              1);
+    EXPECT_EQ(std::ranges::count_if(
+                  rows,
+                  [](const RegisterRow& row) {
+                      return RegisterFilter{.from = day("2025-06-02"), .to = day("2025-06-02")}.passes(row);
+                  }),
+              1);
+
+    put_in_order(rows, DraftNature::Receipt, true);
+    EXPECT_EQ(rows.front().paid_thru, "ASHA MEDICALS");
+    const std::vector<SummaryRow> summary = party_summary(rows, false);
+    ASSERT_EQ(summary.size(), 2u);
+    EXPECT_EQ(summary[0].name + ' ' + QString::number(summary[0].count) + ' ' + summary[0].amount.text(2),
+              "ASHA MEDICALS 2 250.00");
+    EXPECT_EQ(summary[1].name + ' ' + QString::number(summary[1].count) + ' ' + summary[1].amount.text(2),
+              "BHARAT STORES 2 325.00");
+    EXPECT_THAT(party_summary(rows, true), testing::SizeIs(1)) << "all were received into the one bank";
+}
+
+TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheAmounts) {
+    const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Payment);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].party, made.veda);
+    EXPECT_EQ(rows[0].cheque, "777");
+    ReportColumns columns = register_columns(db, DraftNature::Payment);
+    for (ReportColumn& column : columns)
+        column.print_this = column.fldname != "REMARK" && column.fldname != "DD_NO";
+    platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+    print_register(out, rows, columns, {.nature = DraftNature::Payment, .party = "VEDA LABS"});
+    QStringList lines;
+    for (const platform::PrintLine& line : out.lines())
+        if (!line.text().trimmed().isEmpty())
+            lines << line.text();
+    // Date 8, amount 13, commission 9, cheque 12, paid by 25; the supplier's own column is left out.
+    const int rule = 9 + 14 + 10 + 13 + 26;
+    EXPECT_EQ(lines.filter("For Party :VEDA LABS").size(), 1);
+    EXPECT_THAT(lines.filter("778").value(0).toStdString(),
+                testing::HasSubstr(" 05/06/25        400.00      5.00 778          CITY BANK"));
+    EXPECT_EQ(lines.filter("CITY BANK").size(), 2) << "the blank cheque is listed";
+    EXPECT_EQ(lines.at(lines.size() - 3), QString(rule, '_'));
+    EXPECT_EQ(lines.at(lines.size() - 2), QString(8, ' ') + "         400.00")
+        << "the total ends under the amount column";
+    EXPECT_EQ(lines.back(), "     2 Drafts ");
+
+    const platform::Workbook book = register_workbook(company.year(), DraftNature::Payment, rows, {}, {});
+    EXPECT_EQ(book.headings.at(0).text, "01/04/25 to 05/06/25") << "to the latest payment";
+    EXPECT_EQ(workbook_name(DraftNature::Payment, day("2025-04-01"), day("2025-06-05")),
+              "OUTGOING-DRAFT 01-04 to 05-06");
+    ASSERT_EQ(book.rows.size(), 2u);
+    EXPECT_EQ(std::get<QString>(book.total_row.at(1)), "   2 Records");
+}
+
+struct RegisterWindow : WindowTest {
+    RegisterWindow() {
+        drafts::add_screens(screens);
+        made.draft('I', "20250601", made.bharat, made.bank, "300", 'Q', "501");
+        made.draft('I', "20250602", made.asha, made.bank, "200", 'D', "D-9");
+        reload();
+    }
+
+    db::Connection& db = company.db();
+    Drafts made{db};
+};
+
+TEST_F(RegisterWindow, ListsTheYearNarrowsItToAPartyAndSummarisesIt) {
+    open("DD_IN_STMT");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_THAT(lines_of("grdDraft"), ElementsAre("01/06||300.00||501|BHARAT STORES|CITY BANK|",
+                                                  "02/06|D-9|200.00|||ASHA MEDICALS|CITY BANK|"));
+    EXPECT_EQ(text_of("lblTotals"), " 2  Drafts    D.D.Amount : 500.00    Commission 0.00 ");
+    press("F3");
+    EXPECT_THAT(lines_of("grdDraft").value(0).toStdString(), testing::HasSubstr("ASHA MEDICALS"))
+        << "by the party's name";
+    find<QWidget>("txtParty").setFocus();
+    type("BH\n");
+    EXPECT_THAT(lines_of("grdDraft"), ElementsAre("01/06||300.00||501|CITY BANK|"))
+        << "the party's own column goes";
+    EXPECT_EQ(text_of("lblTotals"), " 1  Drafts    D.D.Amount : 300.00    Commission 0.00 ");
+    find<QWidget>("txtParty").setFocus();
+    press("Ctrl+A");
+    EXPECT_THAT(lines_of("grdDraft"), testing::SizeIs(2));
+    click("cmdSummary");
+    click("cmdContinue");
+    EXPECT_THAT(lines_of("grdSumm"), ElementsAre("ASHA MEDICALS|1|200.00|", "BHARAT STORES|1|300.00|"));
+    EXPECT_EQ(text_of("LBLCOUNT"), "    2 Party");
+    press("Esc Esc");
+    find<QWidget>("grdDraft").setFocus();
+    press("Escape");
+    EXPECT_EQ(focused(), "txtParty");
+
+    // The entry opens over the register, which is there again once it closes.
+    find<QWidget>("grdDraft").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtAmount"), "300.00");
+    EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 1");
+}
+
+} // namespace
