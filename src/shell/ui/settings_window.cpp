@@ -274,22 +274,6 @@ private:
         return rows;
     }
 
-    ui::DateBox* date(const QString& name, QDate& value) {
-        auto* field = new ui::DateBox(name);
-        field->set_date(value);
-        connect(field, &QLineEdit::textChanged, this, [field, &value] { value = field->date(); });
-        return field;
-    }
-
-    /// The dates through which entries are frozen.
-    QWidget* freeze() {
-        auto* rows = new ui::FieldRows("Freeze Entries");
-        rows->add("All Entries Upto :", date("txtAllFreezDate", freeze_.all));
-        rows->add("Receipts Upto :", date("txtRecFreezDate", freeze_.receipts));
-        rows->add("Receipts Back Days :", number("txtRecBackDate", freeze_.receipts_back_days, 3));
-        return rows;
-    }
-
     static ui::TextField* shown_only(ui::TextField* field) {
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);

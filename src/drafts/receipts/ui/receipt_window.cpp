@@ -114,6 +114,7 @@ private:
                 .list_title = "LIST OF PAYMENTS RECEIVED",
                 .types = std::move(branches),
                 .accounts = std::move(accounts),
+                .account_caption = "Party or Cash/Bank :",
                 .number_caption = "No.",
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary =
@@ -135,7 +136,6 @@ private:
                         {"Rcpt No.", text(rcpt_no), ui::Chars{10}, ui::Sortable}},
                 .text_filters = std::move(filters),
                 .type_caption = "Branch :",
-                .account_caption = "Party or Cash/Bank :",
                 .chooses_year = true};
     }
 
