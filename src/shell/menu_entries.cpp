@@ -44,6 +44,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {masters, "&Rate Setting", "RATE_SETTING"},
         {masters, "G&odowns", "GODOWN_ENT"},
         {masters, "&Bill Series", "BILL_SER_ENT"},
+        {masters, "Bill Series by Second Gro&up", "BILL_SER_ENT_GRP"},
 
         {transactions, "&Voucher", "VOUCHAR"},
         {transactions, "&Dated Vouchers", "SINGLE_VOUCHAR"},
