@@ -9,6 +9,7 @@
 #include "ledger/ui/screens.h"
 #include "masters/accounts/ui/screens.h"
 #include "masters/bill_series/ui/screens.h"
+#include "masters/colours/ui/screens.h"
 #include "masters/godowns/ui/screens.h"
 #include "masters/items/ui/screens.h"
 #include "messaging/ui/screens.h"
@@ -39,6 +40,7 @@ void add_all_screens(dispatch::Screens& screens) {
     ledger::add_screens(screens);
     masters::add_account_screens(screens);
     masters::add_bill_series_screens(screens);
+    masters::add_colour_screens(screens);
     masters::add_godown_screens(screens);
     masters::add_item_screens(screens);
     messaging::add_screens(screens);

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
@@ -207,6 +209,25 @@ void BoxPrompter::shellexec(const QString& file_or_address) {
         throw Failure("Cannot open " + file_or_address);
     // A desktop without a viewer for it fails silently, and the user must still learn where it is.
     notice("Opening " + file_or_address);
+}
+
+std::optional<ChosenFont> BoxPrompter::choose_font(const ChosenFont& start) {
+    bool chosen = false;
+    QFont font(start.name);
+    if (start.size > 0)
+        font.setPointSize(start.size);
+    const QFont picked = QFontDialog::getFont(&chosen, font, QApplication::activeWindow());
+    if (!chosen)
+        return std::nullopt;
+    return ChosenFont{picked.family(), picked.pointSize()};
+}
+
+std::optional<int> BoxPrompter::choose_colour(int start) {
+    const QColor first(start & 0xFF, (start >> 8) & 0xFF, (start >> 16) & 0xFF);
+    const QColor picked = QColorDialog::getColor(first, QApplication::activeWindow());
+    if (!picked.isValid())
+        return std::nullopt;
+    return picked.red() + 256 * picked.green() + 65536 * picked.blue();
 }
 
 } // namespace ui

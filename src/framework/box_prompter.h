@@ -22,6 +22,8 @@ public:
     void progress(const QString& text, qint64 done, qint64 total) override;
     void clear_notice() override;
     void shellexec(const QString& file_or_address) override;
+    std::optional<ChosenFont> choose_font(const ChosenFont& start) override;
+    std::optional<int> choose_colour(int start) override;
 
 private:
     std::unique_ptr<class WaitWindow> wait_window_;

@@ -49,6 +49,12 @@ struct FileRequest {
     QString filter = {};
 };
 
+/// A font as a dialog gives it: its face and its size.
+struct ChosenFont {
+    QString name;
+    int size = 0;
+};
+
 /// Everything that the program says to the user or asks of them outside a window of its own.
 /// The framework shows real boxes; tests answer from a script.
 class Prompter {
@@ -75,6 +81,11 @@ public:
     virtual void clear_notice() = 0;
     /// Opens a file or a web address in the desktop's own program.
     virtual void shellexec(const QString& file_or_address) = 0;
+    /// Asks for a font, starting from one; nothing when cancelled, which is all that a prompter without the
+    /// dialog answers.
+    virtual std::optional<ChosenFont> choose_font(const ChosenFont& /*start*/) { return std::nullopt; }
+    /// Asks for a colour, red + 256 x green + 65536 x blue, starting from one; nothing when cancelled.
+    virtual std::optional<int> choose_colour(int /*start*/) { return std::nullopt; }
 
     /// A box with an OK button, titled "Attention" unless told otherwise.
     void message(const QString& text, Icon icon = Icon::none, const QString& title = "Attention");

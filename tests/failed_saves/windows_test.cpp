@@ -82,6 +82,7 @@ const Write writes[] = {
     {"EditedGodown", "GODOWN_ENT", "Alt+E Enter Q", "Alt+S", "FROM godown WHERE godown_nm = 'Q'"},
     {"DeletedGodown", "GODOWN_ENT", "Alt+E Enter", "Ctrl+T",
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM godown)"},
+    {"Colours", "MAIN_COLOR", "", "Alt+S", "FROM ac_dbf WHERE pur_ent_font_bold = 'N'"},
     {"NewVoucher", "VOUCHAR",
      "Enter 0 1 / 0 6 / 2 5 Enter Enter Enter I Enter 5 Enter Enter Enter V Enter Enter Enter", "Alt+S",
      "FROM vouchar WHERE amount = 5"},
