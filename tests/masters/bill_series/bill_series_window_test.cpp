@@ -110,5 +110,23 @@ TEST_F(BillSeriesWindow, MrpFormatIsHiddenUnderGstAndKept) {
     EXPECT_EQ(db.value<QString>("SELECT mrp_format FROM sl_type"), "PLAIN");
 }
 
+TEST_F(BillSeriesWindow, SeriesThatAnotherUserDeletedIsNotWrittenAndTheListComesBack) {
+    save_series(db, nullptr, {.ser_name = "A"}, SeriesList::companies);
+    save_series(db, nullptr, {.ser_name = "B"}, SeriesList::companies);
+    open("BILL_SER_ENT");
+    press("Alt+E Enter");
+    EXPECT_EQ(text_of("txtName"), "A");
+    db.exec("DELETE FROM sl_type WHERE ser_name = 'A'");
+    press("Alt+S");
+    EXPECT_THAT(said(), ElementsAre("This entry has been deleted by another user."));
+    EXPECT_THAT(lines_of("lstName"), ElementsAre("B"));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM sl_type"), 1);
+
+    db.exec("DELETE FROM sl_type");
+    press("Enter");
+    EXPECT_THAT(said(), ElementsAre("This entry has been deleted by another user."));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM sl_type"), 0);
+}
+
 } // namespace
 } // namespace masters
