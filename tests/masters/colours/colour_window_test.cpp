@@ -28,11 +28,16 @@ TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
     EXPECT_EQ(find<QSpinBox>("spnGradMode").value(), -1);
     EXPECT_EQ(find<QComboBox>("CboButtonStyle").currentIndex(), -1);
 
+    // The keyboard reaches the swatches: Space on the first one asks for its colour.
+    EXPECT_EQ(focused(), "shpBk_grd_main_spl_sale");
+    prompter.colours = {std::nullopt};
+    press("Tab Space");
+    EXPECT_EQ(focused(), "shpBk_lst_sale");
     // A cancelled dialog keeps the colour; the dialog starts from the stored one.
     prompter.colours = {std::nullopt, 16711680};
     click("shpBk_lst_sale");
     click("shpBk_lst_sale");
-    EXPECT_EQ(prompter.colours_asked, (std::vector<int>{255, 255}));
+    EXPECT_EQ(prompter.colours_asked, (std::vector<int>{255, 255, 255}));
     // Black is refused on a statement page.
     prompter.colours = {0};
     auto& pages = find<QTabWidget>("PgfColor");
