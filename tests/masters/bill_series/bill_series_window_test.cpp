@@ -39,8 +39,10 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     EXPECT_THAT(said(), ElementsAre("Input Bill Series Name"));
     type("a\n");
     // Y finds YOGI, and Enter chooses it and goes on; back in the box, F12 chooses ALPHA under its alias.
+    EXPECT_TRUE(shows("hotF12"));
     type("y\n");
     EXPECT_EQ(focused(), "TxtBill_no_T");
+    EXPECT_FALSE(shows("hotF12"));
     press("F12 Shift+Tab");
     type("z");
     press("F12 Enter");

@@ -42,11 +42,16 @@ public:
         read_choices();
         companies_->grid().set_lines_wanted(8);
         // The tile is for the list of companies, and the key acts nowhere else.
-        entry().add_hot_key(Qt::Key_F12, "(de)Select", [this] {
+        ui::HotKey* tick_key = entry().add_hot_key(Qt::Key_F12, "(de)Select", [this] {
             if (!companies_->isAncestorOf(QApplication::focusWidget()))
                 return;
             companies_->toggle_current();
             companies_->box()->restart();
+        });
+        tick_key->setFocusPolicy(Qt::NoFocus);
+        tick_key->hide();
+        connect(qApp, &QApplication::focusChanged, tick_key, [this, tick_key](QWidget*, QWidget* now) {
+            tick_key->setVisible(now && companies_->isAncestorOf(now));
         });
         // Enter chooses the company found, and never takes a choice back.
         companies_->box()->on_accept([this] {
