@@ -12,6 +12,9 @@
 #include "dues/outstanding/ui/screens.h"
 #include "ledger/ui/screens.h"
 #include "masters/accounts/ui/screens.h"
+#include "masters/bill_series/ui/screens.h"
+#include "masters/colours/ui/screens.h"
+#include "masters/godowns/ui/screens.h"
 #include "masters/items/ui/screens.h"
 #include "messaging/ui/screens.h"
 #include "notes/register/ui/register_window.h"
@@ -44,6 +47,9 @@ void add_all_screens(dispatch::Screens& screens) {
     interest::add_screens(screens);
     ledger::add_screens(screens);
     masters::add_account_screens(screens);
+    masters::add_bill_series_screens(screens);
+    masters::add_colour_screens(screens);
+    masters::add_godown_screens(screens);
     masters::add_item_screens(screens);
     messaging::add_screens(screens);
     notes::add_screens(screens);

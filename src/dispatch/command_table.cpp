@@ -227,6 +227,8 @@ constexpr Branch branches[] = {
     report("PRICE_LIST", "Price List", "FRMPriceList").single(),
     entry("GODOWN_ENT", "GODOWN ENTRY", "FRMGODOWN_ENT")
         .single({"An Instance of Godown is Already Running", "GODOWN"}),
+    entry("BILL_SER_ENT_GRP", "BILL SERIES", "FRMBILL_SER_ENT", {true})
+        .single({"An Instance of Bill Series is Already Running"}),
     entry("BILL_SER_ENT", "BILL SERIES", "FRMBILL_SER_ENT", {argument})
         .single({"An Instance of Bill Series is Already Running"}),
     entry("TAX_SLAB", "TAX SLAB ENTRY", "FRMTAX_SLAB").single(),

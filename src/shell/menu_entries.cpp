@@ -47,6 +47,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {masters, "&Bill Series", "BILL_SER_ENT"},
         {masters, "C&heque Mapping", "CHQ_PRN_SETUP"},
         {masters, "Cheque &Format of Banks", "BNK_CHQF_ASS"},
+        {masters, "Bill Series by Second Gro&up", "BILL_SER_ENT_GRP"},
 
         {transactions, "&Voucher", "VOUCHAR"},
         {transactions, "&Dated Vouchers", "SINGLE_VOUCHAR"},

@@ -39,7 +39,7 @@ TEST(CommandTable, NoCodeIsCaughtByAnEarlierOne) {
         EXPECT_STREQ(dispatch::find_branch({branch.code})->code, branch.code);
         codes.insert(branch.code);
     }
-    EXPECT_EQ(codes.size(), 280);
+    EXPECT_EQ(codes.size(), 281);
 }
 
 TEST_F(Dispatcher, ACodeOpensItsScreenWithItsArguments) {

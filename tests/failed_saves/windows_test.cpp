@@ -78,6 +78,16 @@ const Write writes[] = {
     {"DayBookCash", "TRANS_RPT", "1 0 / 0 4 Enter Alt+R Down Down Down", "Right 5 Enter",
      "FROM c_order JOIN bsales USING (order_no) WHERE c_order.cash = 5 AND bsales.cash = 5"},
     {"PrintOrder", "MBILL_RCVBLE", "Return F4 7 Return", "Alt+O", "FROM led_dbf WHERE prn_order = 7"},
+    {"NewBillSeries", "BILL_SER_ENT", "Enter Q Enter", "Alt+S", "FROM sl_type WHERE ser_name = 'Q'"},
+    {"EditedBillSeries", "BILL_SER_ENT", "Alt+E Enter Q", "Alt+S", "FROM sl_type WHERE ser_name = 'Q'"},
+    {"DeletedBillSeries", "BILL_SER_ENT", "Alt+E Enter", "Ctrl+T",
+     "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM sl_type)"},
+    {"NewGodown", "GODOWN_ENT", "Enter Q", "Alt+S",
+     "FROM godown WHERE godown_nm = 'Q' AND godown_no IN (SELECT godown_no FROM purch1)"},
+    {"EditedGodown", "GODOWN_ENT", "Alt+E Enter Q", "Alt+S", "FROM godown WHERE godown_nm = 'Q'"},
+    {"DeletedGodown", "GODOWN_ENT", "Alt+E Enter", "Ctrl+T",
+     "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM godown)"},
+    {"Colours", "MAIN_COLOR", "", "Alt+S", "FROM ac_dbf WHERE pur_ent_font_bold = 'N'"},
     {"NewVoucher", "VOUCHAR",
      "Enter 0 1 / 0 6 / 2 5 Enter Enter Enter I Enter 5 Enter Enter Enter V Enter Enter Enter", "Alt+S",
      "FROM vouchar WHERE amount = 5"},
@@ -161,6 +171,8 @@ struct FailedSave : WindowTest {
             "draft",
             {{"date", "20250602"}, {"paid_to", 1}, {"paid_by", payer}, {"amount", 9}, {"cash_bank", 'C'}},
             "d_rec_no = ?", {received});
+        books.insert("sl_type", {{"ser_name", "A"}});
+        books.godown("MAIN");
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);

@@ -52,6 +52,11 @@ std::optional<int> ScriptedPrompter::pick(const QStringList& entries, int) {
     return next(picks, entries.join(" / "), {});
 }
 
+std::optional<int> ScriptedPrompter::choose_colour(int start) {
+    colours_asked.push_back(start);
+    return next(colours, "a colour from " + QString::number(start), {});
+}
+
 QString ScriptedPrompter::wait_for_key(const QString& text) {
     notices << text;
     return keys.empty() ? " " : next(keys, text, {});

@@ -17,6 +17,8 @@ public:
     std::deque<std::optional<QString>> files;
     /// The entries picked from the coming menus; nothing closes the menu.
     std::deque<std::optional<int>> picks;
+    /// The colours picked in the coming colour dialogs; nothing is Cancel.
+    std::deque<std::optional<int>> colours;
     /// The keys pressed at the coming notices that wait for one; a blank when the script has none.
     std::deque<QString> keys;
 
@@ -24,6 +26,8 @@ public:
     std::vector<Input> inputs_asked;
     std::vector<FileRequest> files_asked;
     std::vector<QStringList> menus;
+    /// The colours that the colour dialogs started from.
+    std::vector<int> colours_asked;
     QStringList notices;
     /// The steps that long jobs reported, without repeats.
     QStringList steps;
@@ -39,6 +43,7 @@ public:
     std::optional<QString> input(const Input& input) override;
     std::optional<QString> choose_file(const FileRequest& request) override;
     std::optional<int> pick(const QStringList& entries, int points) override;
+    std::optional<int> choose_colour(int start) override;
     void notice(const QString& text) override { notices << text; }
     QString wait_for_key(const QString& text) override;
     void progress(const QString& text, qint64 done, qint64 total) override;

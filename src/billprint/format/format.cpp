@@ -83,6 +83,17 @@ std::vector<QString> assigned_formats(db::Connection& db, const QString& documen
     return names;
 }
 
+std::vector<QString> stored_format_names(db::Connection& db) {
+    std::vector<QString> names;
+    db.each<QString>("SELECT DISTINCT for_name FROM bil_form WHERE TRIM(for_name) <> '' ORDER BY for_name",
+                     {}, [&](const QString& stored) {
+                         const QString name = trim_right(stored.left(name_length));
+                         if (names.empty() || !same_name(names.back(), name))
+                             names.push_back(name);
+                     });
+    return names;
+}
+
 bool is_item_column(const Row& row, char kind) {
     if (row.fld_type != '1' || !is_yes(row.print_it))
         return false;

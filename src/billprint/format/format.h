@@ -92,6 +92,10 @@ Format read_format(db::Connection& db, const QString& name);
 /// once. Names are cut to the 25 characters that a format name holds.
 std::vector<QString> assigned_formats(db::Connection& db, const QString& document_code);
 
+/// Every name that a stored format bears, each once, in name order; names are cut to the 25 characters that a
+/// format name holds.
+std::vector<QString> stored_format_names(db::Connection& db);
+
 /// Whether an item row is a printed item column for the document kind: on job cards only the job-card rows
 /// and the serial number count.
 bool is_item_column(const Row& row, char kind);

@@ -38,7 +38,7 @@ int write_record(db::Connection& db, const MasterTable& master, int code, const 
     if (code == 0)
         return db.insert(master.table, columns);
     if (db.update(master.table, columns, master.key + " = ?", {code}) == 0)
-        throw Failure(record_is_gone);
+        throw RecordIsGone();
     return code;
 }
 

@@ -37,6 +37,12 @@ public:
 /// What the user is told of a record that was there when it was listed.
 inline constexpr char record_is_gone[] = "This entry has been deleted by another user.";
 
+/// Another user has deleted the record. Nothing was written.
+class RecordIsGone : public Failure {
+public:
+    RecordIsGone() : Failure(record_is_gone) {}
+};
+
 /// The number of records, from which the serial of the next one follows.
 int count_records(db::Connection& db, const MasterTable& master);
 /// The rows of a query for code, name and detail, by name.
@@ -51,7 +57,7 @@ Row read_record(db::Connection& db, const MasterTable& master, const std::string
     if (auto row = db.first<Row>(
             "SELECT " + columns + " FROM " + master.table + " WHERE " + master.key + " = ?", {code}))
         return *row;
-    throw Failure(record_is_gone);
+    throw RecordIsGone();
 }
 /// Inserts a record when the code is 0, or else updates it; gives its code. Throws when it is gone.
 int write_record(db::Connection& db, const MasterTable& master, int code, const db::Assignments& columns);

@@ -20,8 +20,10 @@ class [[nodiscard]] MirroredSave {
 public:
     MirroredSave(db::Connection& db, db::Connection* transfer);
 
-    /// Writes a record and its twin, each under its own company's copy of the parent; gives the code.
-    int write(const MasterTable& master, int code, db::Assignments columns, int parent, MissingTwin missing);
+    /// Writes a record and its twin, each under its own company's copy of the parent (for a master whose
+    /// records nest); gives the code. `twin_only` holds columns whose twin takes other values.
+    int write(const MasterTable& master, int code, db::Assignments columns, int parent, MissingTwin missing,
+              const db::Assignments& twin_only = {});
     /// Commits the company first.
     void commit();
 

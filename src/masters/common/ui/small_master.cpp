@@ -243,6 +243,11 @@ bool SmallMaster::write_entry() {
     } catch (const RefusedRecord& refusal) {
         refuse(refusal.message());
         return false;
+    } catch (const RecordIsGone& gone) {
+        // Nothing is left to save the entry to, so the user chooses again from the list as it is now.
+        prompter().stop(gone.message());
+        leave_entry();
+        return false;
     } catch (const TwinNotSaved& failure) {
         // The company has the record, so the entry must not stay to be saved a second time.
         prompter().stop(failure.message());

@@ -72,6 +72,8 @@ protected:
     void refuse(const QString& reason);
 
     ui::FieldChain& chain() const { return entry_->chain(); }
+    /// The entry form, for tiles of the master's own.
+    ui::Form& entry() const { return *entry_; }
     ui::FieldRows& rows() const { return *rows_; }
     ui::Button& new_button() const { return *browsing_buttons_.front(); }
     Prompter& prompter() const;

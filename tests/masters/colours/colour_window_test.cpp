@@ -1,0 +1,78 @@
+#include "masters/colours/ui/screens.h"
+#include "session/colours.h"
+#include "support/windows/window_test.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace masters {
+namespace {
+
+struct ColourWindow : WindowTest {
+    ColourWindow() {
+        add_colour_screens(screens);
+        db.exec("UPDATE back_color SET lst_sale = 255");
+        db.exec("UPDATE rpt_back_color SET frm_stk_stmt = 65280");
+        db.exec("UPDATE ask_field SET button_style = 5, cmd_grad_mode = -1");
+        reload();
+        QObject::connect(&session, &Session::colours_changed, this, [this] { ++repaints; });
+    }
+
+    db::Connection& db = company.db();
+    int repaints = 0;
+};
+
+TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
+    open("MAIN_COLOR");
+    EXPECT_EQ(find<QSpinBox>("spnGradMode").value(), -1);
+    EXPECT_EQ(find<QComboBox>("CboButtonStyle").currentIndex(), -1);
+
+    // The keyboard reaches the swatches: Space on the first one asks for its colour.
+    EXPECT_EQ(focused(), "shpBk_grd_main_spl_sale");
+    prompter.colours = {std::nullopt};
+    press("Tab Space");
+    EXPECT_EQ(focused(), "shpBk_lst_sale");
+    // A cancelled dialog keeps the colour; the dialog starts from the stored one.
+    prompter.colours = {std::nullopt, 16711680};
+    click("shpBk_lst_sale");
+    click("shpBk_lst_sale");
+    EXPECT_EQ(prompter.colours_asked, (std::vector<int>{255, 255, 255}));
+    // Black is refused on a statement page.
+    prompter.colours = {0};
+    auto& pages = find<QTabWidget>("PgfColor");
+    pages.setCurrentIndex(pages.count() - 5);
+    click("shpRptBk_frm_stk_stmt");
+    EXPECT_EQ(db.value<int>("SELECT lst_sale FROM back_color"), 255);
+
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', b.lst_sale, r.frm_stk_stmt, a.button_style) "
+                                "FROM back_color b, rpt_back_color r, ask_field a"),
+              "16711680|65280|5");
+    EXPECT_EQ(session.colours().back.lst_sale, 16711680);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_NE(window(), nullptr);
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(ColourWindow, FailedSaveKeepsThePicksAndTheSessionsColours) {
+    open("MAIN_COLOR");
+    prompter.colours = {16711680};
+    click("shpBk_lst_sale");
+    session.db().before_statement = [&](std::string_view sql) {
+        if (sql.find("rpt_fore_color") != std::string_view::npos)
+            throw Failure("Lost");
+    };
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), testing::ElementsAre("Lost"));
+    EXPECT_EQ(session.colours().back.lst_sale, 255);
+    EXPECT_EQ(repaints, 0);
+
+    session.db().before_statement = {};
+    press("Alt+S");
+    EXPECT_EQ(db.value<int>("SELECT lst_sale FROM back_color"), 16711680);
+}
+
+} // namespace
+} // namespace masters

@@ -1,0 +1,86 @@
+#include "masters/godowns/godowns.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace masters {
+namespace {
+
+using testing::ElementsAre;
+
+struct Godowns : testing::Test {
+    Godowns() {
+        const int veda = books.supplier("VEDA");
+        const int asha = books.customer("ASHA");
+        books.purchase(veda, "2025-04-02").line("ZINC", 10, "80.00").save();
+        books.sale(asha, "2025-04-10").line("ZINC", 2, "100.00").save();
+        books.sale_return(asha, "2025-04-11").line("ZINC", 1, "100.00").save();
+        db.exec("UPDATE purch1 SET godown_no = 9");
+        db.exec("UPDATE bpurch1 SET godown_no = 9");
+        // A batch that a transfer brought stays where it was received.
+        db.exec("UPDATE purch1 SET rec_type = 'T' ORDER BY p_rec_no DESC LIMIT 1");
+        db.exec("UPDATE bpurch1 SET rec_type = 'T' ORDER BY p_rec_no DESC LIMIT 1");
+    }
+
+    /// The godowns of the lines of each table, transfer receipts last.
+    std::vector<QString> lines() {
+        std::vector<QString> godowns;
+        for (const std::string table : {"purch1", "bpurch1", "c_order1", "bsales1", "return2"})
+            godowns.push_back(
+                db.value<QString>("SELECT IFNULL(GROUP_CONCAT(godown_no ORDER BY " +
+                                  std::string(table.ends_with("purch1") ? "rec_type = 'T', " : "") +
+                                  "godown_no), '') FROM " + table));
+        return godowns;
+    }
+
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+};
+
+TEST_F(Godowns, MoveTakesEveryLineButTransferReceipts) {
+    const auto before = lines();
+    const int main =
+        save_godown(db, nullptr, {.godown_nm = " MAIN ", .user_code = "m1 ", .alow_sale = false}, false);
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', godown_nm, user_code, alow_sale, is_godown) FROM godown"),
+        "MAIN|m1|N|Y");
+
+    fail_each_statement(db,
+                        [&] { save_godown(db, nullptr, {.godown_no = main, .godown_nm = "MAIN"}, true); });
+    const QString m = QString::number(main);
+    const std::vector<QString> moved{m + ",9", m + ",9", m, m, m};
+    EXPECT_EQ(lines(), moved);
+    EXPECT_EQ(db.value<QString>("SELECT alow_sale FROM godown"), "Y");
+}
+
+TEST_F(Godowns, DeleteClearsOnlyPurchaseAndSaleLines) {
+    const int main = save_godown(db, nullptr, {.godown_nm = "MAIN"}, true);
+    const QString m = QString::number(main);
+    fail_each_statement(db, [&] { delete_godown(db, main); });
+    EXPECT_EQ(count_godowns(db), 0);
+    EXPECT_EQ(lines(), (std::vector<QString>{"0,9", "0,9", "0", m, m}));
+}
+
+TEST_F(Godowns, TwinIsMadeWithANewGodownAndFollowsItsEdits) {
+    db::Connection& twin = company.add_company(2, company.year().settings.period());
+    twin.exec("ALTER TABLE godown AUTO_INCREMENT = 41");
+    const int main = save_godown(db, &twin, {.godown_nm = "MAIN", .user_code = "M"}, false);
+    save_godown(db, &twin, {.godown_no = main, .godown_nm = "SHOP", .is_godown = false}, false);
+    const auto rows = "SELECT CONCAT_WS('|', godown_no, godown_nm, user_code, is_godown, tag_id) FROM godown";
+    const QString m = QString::number(main);
+    EXPECT_THAT(db.all<QString>(rows), ElementsAre(m + "|SHOP||N|41"));
+    EXPECT_THAT(twin.all<QString>(rows), ElementsAre("41|SHOP||N|" + m));
+    // The twin's lines are the twin's own.
+    EXPECT_EQ(twin.value<int>("SELECT COUNT(*) FROM purch1"), 0);
+
+    const int older = save_godown(db, nullptr, {.godown_nm = "OLD"}, false);
+    save_godown(db, &twin, {.godown_no = older, .godown_nm = "OLDER"}, false);
+    EXPECT_EQ(twin.value<int>("SELECT COUNT(*) FROM godown"), 1);
+}
+
+} // namespace
+} // namespace masters
