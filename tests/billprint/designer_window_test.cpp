@@ -121,7 +121,9 @@ TEST_F(DesignerWindow, ACancelledColourDialogKeepsTheColour) {
     // Twenty shown columns on from "Order" stands "Text Color" of page printing.
     for (int column = 0; column < 20; ++column)
         press("Right");
+    prompter.colours = {std::nullopt};
     press("Shift+C");
+    EXPECT_THAT(prompter.colours_asked, ::testing::ElementsAre(255)) << "the dialog opens on the stored colour";
     press("Alt+S");
     EXPECT_EQ(company.db().value<int>("SELECT fcolor FROM bil_form WHERE for_name = 'GST Credit Note' AND "
                                       "fld_name = 'PRN_CNAME' AND `portion` = 'U'"),
