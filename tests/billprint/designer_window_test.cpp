@@ -123,7 +123,8 @@ TEST_F(DesignerWindow, ACancelledColourDialogKeepsTheColour) {
         press("Right");
     prompter.colours = {std::nullopt};
     press("Shift+C");
-    EXPECT_THAT(prompter.colours_asked, ::testing::ElementsAre(255)) << "the dialog opens on the stored colour";
+    EXPECT_THAT(prompter.colours_asked, ::testing::ElementsAre(255))
+        << "the dialog opens on the stored colour";
     press("Alt+S");
     EXPECT_EQ(company.db().value<int>("SELECT fcolor FROM bil_form WHERE for_name = 'GST Credit Note' AND "
                                       "fld_name = 'PRN_CNAME' AND `portion` = 'U'"),

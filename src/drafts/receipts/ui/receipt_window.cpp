@@ -819,18 +819,18 @@ private:
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
         for (const ListedReceipt& receipt : read_receipts(shown_year(), from, to))
-            listed.push_back(
-                {.number = receipt.d_rec_no,
-                 .date = receipt.date,
-                 .type = receipt.br_code,
-                 .reference = receipt.reference(),
-                 .account = receipt.ledname,
-                 .accounts = {receipt.paid_by, receipt.paid_to},
-                 .amount = receipt.amount,
-                 .details = {receipt.fuladd(), receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
-                           receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed()
-                                                             : receipt.dd_no.trimmed(),
-                           receipt.rcpt_no(), receipt.mr_no.trimmed()}});
+            listed.push_back({.number = receipt.d_rec_no,
+                              .date = receipt.date,
+                              .type = receipt.br_code,
+                              .reference = receipt.reference(),
+                              .account = receipt.ledname,
+                              .accounts = {receipt.paid_by, receipt.paid_to},
+                              .amount = receipt.amount,
+                              .details = {receipt.fuladd(),
+                                          receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
+                                          receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed()
+                                                                            : receipt.dd_no.trimmed(),
+                                          receipt.rcpt_no(), receipt.mr_no.trimmed()}});
         return listed;
     }
 
