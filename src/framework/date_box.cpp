@@ -228,8 +228,15 @@ DateRange::DateRange(const DateRules& rules, RangeFill fill, const QString& betw
         connect(box, &QLineEdit::textChanged, this, &DateRange::changed);
     if (fill == RangeFill::Nothing)
         return;
+    if (fill == RangeFill::MonthEndWhenEmpty)
+        connect(from_, &QLineEdit::textEdited, this, [this] { forget_end_of_other_month(); });
     connect(from_, &DateBox::left, this, [this, fill] {
-        if (from().isValid() && (fill == RangeFill::MonthEnd || from_->last_leave().confirmed()))
+        if (from().isValid())
+            month_ = from().month();
+        const bool fills = fill == RangeFill::MonthEndWhenEmpty ? !to().isValid()
+                           : fill == RangeFill::MonthEnd        ? true
+                                                                : from_->last_leave().confirmed();
+        if (from().isValid() && fills)
             to_->set_date(month_end(from()));
         if (caption_)
             follow_first();
@@ -275,7 +282,24 @@ void DateRange::follow_first() {
         to_->set_date(month_end(first));
 }
 
+void DateRange::forget_end_of_other_month() {
+    if (!to().isValid())
+        return;
+    // A part of the text is taken once all its digits are typed; two of the year name the second's century.
+    const QStringList parts = from_->text().split('/');
+    const QString month_typed = parts.value(1).trimmed(), year_typed = parts.value(2).trimmed();
+    const bool long_year = from_->rules_.four_digit_year;
+    bool is_month = false, is_year = false;
+    const int month = month_typed.size() == 2 ? month_typed.toInt(&is_month) : 0;
+    int year = year_typed.size() == (long_year ? 4 : 2) ? year_typed.toInt(&is_year) : 0;
+    if (!long_year)
+        year += to().year() / 100 * 100;
+    if ((is_month && month != month_) || (is_year && year > to().year()))
+        to_->set_date({});
+}
+
 void DateRange::set_dates(QDate from, QDate to) {
+    month_ = from.isValid() ? from.month() : 0;
     from_->set_date(from);
     to_->set_date(to);
 }

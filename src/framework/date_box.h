@@ -84,6 +84,9 @@ enum class RangeFill {
     Nothing,
     MonthEnd,          ///< however the first box is left
     MonthEndOnConfirm, ///< only when it is left by Enter or Tab
+    /// Into an empty second box only, however the first is left; a month typed into the first box other
+    /// than the one that it last held, or a year after the second's, empties the second.
+    MonthEndWhenEmpty,
 };
 
 /// Two date boxes, "txtSDate" and "txtLDate". The second takes the first one's date when it is entered empty,
@@ -116,12 +119,14 @@ protected:
 private:
     void show_mode();
     void follow_first();
+    void forget_end_of_other_month();
 
     DateBox* from_;
     DateBox* to_;
     QLabel* between_;
     QLabel* caption_ = nullptr;
     bool is_period_ = true;
+    int month_ = 0; ///< that of the first date as it was last left or set
 };
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #include "framework/document_window.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 
 #include "core/failure.h"
 #include "framework/date_box.h"
@@ -71,12 +71,18 @@ void DocumentWindow::add_buttons() {
 
 void DocumentWindow::build_list(const DocumentSpec& spec) {
     DateRules rules = year_rules(session());
-    dates_ = new DateRange(rules, RangeFill::MonthEnd, spec.dates_between);
+    dates_ = new DateRange(rules, spec.dates_fill, spec.dates_between);
     dates_->set_dates(rules.first, rules.last);
     auto* criteria = criteria_ = new FieldRows;
     criteria->add(spec.dates_caption, dates_);
     if (spec.chooses_year) {
-        year_ = criteria->beside("Year :", new YearField(session()));
+        year_ = new YearField(session());
+        year_keeps_dates_ = spec.year_keeps_dates;
+        // Without a caption the choice stands with the dates, before the room that follows them.
+        if (auto* row = qobject_cast<QBoxLayout*>(dates_->layout()); row && spec.year_caption.isEmpty())
+            row->insertWidget(row->count() - 1, year_);
+        else
+            criteria->beside(spec.year_caption, year_);
         year_->on_change([this] { choose_year(); });
     }
     if (!spec.types.empty() && spec.type_filter)
@@ -94,7 +100,8 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
         connect(reference_, &QLineEdit::textChanged, this, [this] { refilter(); });
     }
     for (const ListTextFilter& filter : spec.text_filters) {
-        auto* box = criteria->add(filter.caption, new TextField(filter.name, filter.length, Typing::Upper));
+        auto* box = new TextField(filter.name, filter.length, Typing::Upper);
+        filter.beside ? criteria->beside(filter.caption, box) : criteria->add(filter.caption, box);
         connect(box, &QLineEdit::textChanged, this, [this] { refilter(); });
         text_filters_.emplace_back(box, filter);
     }
@@ -237,19 +244,38 @@ void DocumentWindow::refilter() {
 }
 
 void DocumentWindow::choose_year() {
-    if (!year_->reach()) {
-        year_connection_ = nullptr;
+    // A year whose books cannot be reached gives way to the open one, which the choice then shows.
+    db::Connection* chosen = year_->reach() ? session().make_public_conn(year_->code()) : &session().db();
+    show_year(chosen == &session().db() ? nullptr : chosen);
+}
+
+void DocumentWindow::keep_to_year(db::Connection* books) {
+    if (year_)
+        year_->setVisible(false);
+    year_connection_ = books == &session().db() ? nullptr : books;
+    const Period period = bound_dates();
+    dates_->set_dates(period.from, period.to);
+    year_chosen();
+}
+
+void DocumentWindow::show_year(db::Connection* books) {
+    if (books == year_connection_)
         return;
-    }
-    db::Connection* chosen = session().make_public_conn(year_->code());
-    year_connection_ = chosen == &session().db() ? nullptr : chosen;
+    year_connection_ = books;
+    const Period period = bound_dates();
+    if (!year_keeps_dates_)
+        dates_->set_dates(period.from, period.to);
+    year_chosen();
+    show_listed();
+}
+
+Period DocumentWindow::bound_dates() {
     const Period period = shown_year().settings.period();
     for (DateBox* box : {dates_->from_box(), dates_->to_box()}) {
         box->rules().first = period.from;
         box->rules().last = period.to;
     }
-    dates_->set_dates(period.from, period.to);
-    show_listed();
+    return period;
 }
 
 Year DocumentWindow::shown_year() const { return session().year(year_connection_); }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/choice.h"
+#include "core/dates.h"
 #include "core/decimal.h"
 #include "framework/columns.h"
+#include "framework/date_box.h"
 #include "framework/grid_view.h"
 #include "framework/picker.h"
 #include "framework/window.h"
@@ -20,7 +22,6 @@ class Connection;
 namespace ui {
 
 class ChoiceField;
-class DateRange;
 class FieldRows;
 class TextField;
 class YearField;
@@ -56,6 +57,8 @@ struct ListTextFilter {
     QString name;
     int length = 10;
     std::function<bool(const ListedDocument&, const QString& typed)> passes;
+    /// The box stands on the row of the criterion before it rather than on a row of its own.
+    bool beside = false;
 };
 
 /// What differs between the kinds of document.
@@ -65,6 +68,8 @@ struct DocumentSpec {
     /// The caption of the list's dates, and the word between them.
     QString dates_caption = "Dates";
     QString dates_between = "To";
+    /// What leaving the first date does to the second.
+    RangeFill dates_fill = RangeFill::MonthEnd;
     /// The types that the list shows and can be narrowed to; empty for none.
     std::vector<Choice> types = {};
     /// False where the list shows the types but offers no box to narrow it to one.
@@ -107,6 +112,10 @@ struct DocumentSpec {
     QString type_caption = "Type";
     /// The list offers the open year and up to four before it; the documents of another year are read there.
     bool chooses_year = false;
+    /// The caption of that choice; empty to set it among the dates that it bounds, without one.
+    QString year_caption = "Year :";
+    /// Choosing a year bounds the dates by it but leaves them as given, rather than setting them to its days.
+    bool year_keeps_dates = false;
 };
 
 /// The pattern of every document entry: a header form, a body of lines and a foot of New, Save, List,
@@ -193,6 +202,10 @@ protected:
     DateRange& list_dates() const { return *dates_; }
     /// Runs each time the list is shown, before it is read.
     virtual void list_opened() {}
+    /// Runs after the list turned to another year.
+    virtual void year_chosen() {}
+    /// Keeps the list to the books of that year, which it offers no choice of.
+    void keep_to_year(db::Connection* books);
     /// Whether a document passes the kind's own criteria, beside the dates, type and account.
     virtual bool lists(const ListedDocument&) const { return true; }
     /// Reads the documents again and applies the criteria.
@@ -206,6 +219,9 @@ private:
     void set_mode(DocumentMode mode, const QString& reason = {});
     void show_listed();
     void choose_year();
+    void show_year(db::Connection* books);
+    /// Bounds the dates by the shown year, and answers its days.
+    Period bound_dates();
     /// Highlights the document of that number when the list shows it.
     void select_listed(int number);
     void open_listed(int number);
@@ -225,6 +241,7 @@ private:
     std::vector<std::pair<TextField*, ListTextFilter>> text_filters_;
     YearField* year_ = nullptr;
     db::Connection* year_connection_ = nullptr; ///< of the year chosen; null for the open one
+    bool year_keeps_dates_ = false;
     Grid<ListedDocument>* grid_;
     QLabel* list_summary_ = nullptr;
     std::function<QString(const std::vector<ListedDocument>&)> summarise_;

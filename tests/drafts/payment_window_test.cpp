@@ -3,6 +3,7 @@
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
+#include "framework/theme.h"
 
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -315,6 +316,63 @@ TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
     EXPECT_FALSE(find<QWidget>("txtChequeNo").isEnabled());
 }
 
+TEST_F(PaymentWindow, EscAndShiftTabGoBackToTheModeOrTheClearingDateAndFromTheDateToBack) {
+    open("DD_TO_COMPANY");
+    press("Esc");
+    EXPECT_EQ(focused(), "CMDBACK") << "Esc in the date stays in the window";
+    find<QWidget>("txtDate").setFocus();
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    press("Shift+Tab");
+    EXPECT_EQ(focused(), "TxtClearingDate") << "a cheque's number goes back to its clearing date";
+    press("Esc");
+    EXPECT_EQ(focused(), "cboPaidThru");
+    press("Down Enter");
+    EXPECT_EQ(text_of("cboPaidThru").trimmed(), "Draft");
+    EXPECT_EQ(focused(), "txtChequeNo");
+    for (const char* back : {"Esc", "Shift+Tab"}) {
+        find<QWidget>("txtChequeNo").setFocus();
+        press(back);
+        EXPECT_EQ(focused(), "cboPaidThru") << back << " from a draft's cheque number";
+    }
+}
+
+TEST_F(PaymentWindow, AnotherMonthTypedIntoTheFirstDateEmptiesTheSecondWhichThenTakesItsMonthEnd) {
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    EXPECT_EQ(text_of("txtLDate"), "31/03/26");
+    find<QWidget>("txtSDate").setFocus();
+    type("05/04/25");
+    EXPECT_EQ(text_of("txtLDate"), "31/03/26") << "the month of the first date as it was";
+    press("Home");
+    type("15/0");
+    EXPECT_EQ(text_of("txtLDate"), "31/03/26") << "the month is not typed yet";
+    type("2");
+    EXPECT_EQ(text_of("txtLDate"), "//") << "another month typed";
+    type("/26\t");
+    EXPECT_EQ(text_of("txtLDate"), "28/02/26");
+    find<QWidget>("txtLDate").setFocus();
+    type("20/02/26");
+    find<QWidget>("txtSDate").setFocus();
+    type("10/02/26\t");
+    EXPECT_EQ(text_of("txtLDate"), "20/02/26") << "a second date of the same month stays";
+    find<QWidget>("txtSDate").setFocus();
+    press("Home");
+    type("10/02/27");
+    EXPECT_EQ(text_of("txtLDate"), "//") << "a year after the second date's";
+}
+
+TEST_F(PaymentWindow, TheListWearsTheInnerFormsBackground) {
+    db.exec("UPDATE back_color SET frm_other = ?, frm_in_other = ?",
+            {ui::to_stored(QColor(10, 20, 30)), ui::to_stored(QColor(200, 210, 220))});
+    session.create_setting();
+    open("DD_TO_COMPANY");
+    EXPECT_EQ(find<QWidget>("frmDraft").palette().color(QPalette::Window), QColor(10, 20, 30));
+    press("Alt+L");
+    EXPECT_EQ(find<QWidget>("frmDraftList").palette().color(QPalette::Window), QColor(200, 210, 220));
+}
+
 TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnBooks) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
     company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
@@ -382,6 +440,7 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     press("Up Down");
     EXPECT_THAT(prompter.take_messages(), testing::Contains("Data for Financial Year 24-25 Does Not Exist"));
     EXPECT_EQ(text_of("cmbYear"), "25-26");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "the earlier year's payments are read no more";
     find<QWidget>("txtSDate").setFocus();
     type("01/04/25\t31/03/26\n");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));

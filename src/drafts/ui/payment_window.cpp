@@ -19,13 +19,13 @@
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "framework/theme.h"
-#include "framework/year_field.h"
 #include "lookups/account_lists.h"
 #include "lookups/parties.h"
 #include "lookups/refresh.h"
 #include "messaging/sms.h"
 #include "platform/workbook.h"
 #include "posting/ui/adjustment_window.h"
+#include "session/colours.h"
 #include "session/document_save.h"
 #include "session/session.h"
 #include "session/setting.h"
@@ -33,7 +33,6 @@
 #include "session/year.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -111,12 +110,8 @@ public:
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         // A window that opens a payment of an earlier year passes that year's books, which this window then
         // keeps to.
-        if (db::Connection* books = opening.argument(2).connection(); books && books != &session().db()) {
-            shown_db_ = books;
-            year_->setVisible(false);
-            bound_dates_to_shown_year();
-            list_dates().set_dates(shown().settings.period().from, shown().settings.period().to);
-        }
+        if (db::Connection* books = opening.argument(2).connection(); books && books != &session().db())
+            keep_to_year(books);
         clear_document();
         const int number = opening.argument(0).number();
         start(number > 0 ? number : 0);
@@ -129,6 +124,11 @@ private:
              lookups::create_party_draft(session.year(), lookups::DraftList::PaidTo))
             accounts.push_back({account.ledcode, account.ledname, {account.city_name}});
         const QString kind = blank ? "BLANK CHEQUE" : "PAYMENT";
+        const auto begins = [](Detail detail) {
+            return [detail](const ui::ListedDocument& row, const QString& typed) {
+                return row.details.value(detail).startsWith(typed);
+            };
+        };
         return {.entry = {.name = "frmDraft",
                           .title = kind + " ENTRY/EDITING (To Supplier)",
                           .look = ui::Look::Other,
@@ -137,6 +137,7 @@ private:
                 .list_title = blank ? "List of Blank Cheque (To Supplier)" : "List of Payments (To Supplier)",
                 .dates_caption = "Date From :",
                 .dates_between = "To :",
+                .dates_fill = ui::RangeFill::MonthEndWhenEmpty,
                 .account_caption = "Party Name :",
                 .account_rows = std::move(accounts),
                 .account_layout = {.name_chars = 35, .detail_chars = {20}},
@@ -145,13 +146,16 @@ private:
                 .list_summary = list_totals,
                 .list_columns = payment_columns(blank),
                 // Newest first.
-                .list_order = ui::SortOrder{2, true}};
+                .list_order = ui::SortOrder{2, true},
+                .text_filters = {{"Draft No. :", "txtDDNo", 12, begins(dd_no_detail)},
+                                 {"Cheque No. :", "TXTCHQNO", 12, begins(cheque_detail), true}},
+                .chooses_year = true,
+                .year_caption = {},
+                // Dates given for one year stay when another is chosen, and then match none of its payments.
+                .year_keeps_dates = true};
     }
 
     Year year() const { return session().year(); }
-    /// The year whose payments the list shows: the open one, or one chosen before it.
-    Year shown() const { return session().year(shown_db_); }
-    bool shows_earlier_year() const { return shown_db_ && shown_db_ != &session().db(); }
 
     // The form.
 
@@ -230,19 +234,15 @@ private:
             list()->add_button(ui::cmdsms, [this] { send_sms(); });
         cheque_print_ = list()->add_button(cmd_cheque_print, [this] { print_listed_cheque(); });
         lay_out_criteria();
+        // The list's form is the window's inner one, with a background of its own.
+        ui::Scheme inner = list()->scheme();
+        inner.form.back = ui::from_stored(session().colours().back.frm_in_other);
+        list()->set_scheme(inner);
     }
 
-    /// The list's own criteria beside the dates and the party: the year, the draft and cheque numbers and
-    /// the branch.
+    /// The branch beside the numbers, and where the keys go from the dates, the party and the numbers.
     void lay_out_criteria() {
         ui::FieldRows& criteria = list_criteria();
-        // The year stands with the dates that it bounds.
-        if (auto* dates = qobject_cast<QBoxLayout*>(list_dates().layout()))
-            dates->insertWidget(dates->count() - 1, year_);
-        else
-            criteria.beside({}, year_);
-        criteria.add("Draft No. :", list_dd_no_);
-        criteria.beside("Cheque No. :", list_cheque_);
         criteria.beside("Branch :", list_branch_);
         list_branch_->setVisible(asks_branch_);
         criteria.caption_of(list_branch_)->setVisible(asks_branch_);
@@ -251,14 +251,12 @@ private:
             box->rules().outside_text = "OutSide Financial Year ! ";
         }
         for (ui::TextField* field : {list_dd_no_, list_cheque_}) {
-            connect(field, &QLineEdit::textChanged, this, [this] { refilter(); });
             list()->chain().on_leave(field, [this, field](ui::Leave leave) {
                 if (leave.confirmed() && !field->value().isEmpty())
                     focus_list();
             });
         }
         list_branch_->on_change([this] { refilter(); });
-        year_->on_change([this] { take_year(); });
         // Dates given, or a party chosen, the list is what the user looks at next.
         list()->chain().on_leave(list_dates().to_box(), [this](ui::Leave leave) {
             if (leave.confirmed() && list_dates().to().isValid())
@@ -288,41 +286,11 @@ private:
     }
 
     bool lists(const ui::ListedDocument& row) const override {
-        const auto begins = [&](ui::TextField* field, Detail detail) {
-            return field->value().isEmpty() || row.details.value(detail).startsWith(field->value());
-        };
-        return begins(list_dd_no_, dd_no_detail) && begins(list_cheque_, cheque_detail) &&
-               (!asks_branch_ || list_branch_->code() <= 0 || row.branch == list_branch_->code());
+        return !asks_branch_ || list_branch_->code() <= 0 || row.branch == list_branch_->code();
     }
 
-    /// Lists the payments of the year chosen. An earlier year's open read-only, and its dates bound the
-    /// date criteria.
-    void take_year() {
-        if (year_->code() == shown_ccode_)
-            return;
-        // A year whose data cannot be reached gives way to the open one, which the choice then shows.
-        if (!year_->reach()) {
-            if (!shows_earlier_year())
-                return;
-            shown_db_ = nullptr;
-            shown_ccode_ = session().ccode();
-            bound_dates_to_shown_year();
-            return relist();
-        }
-        shown_db_ = session().make_public_conn(year_->code());
-        shown_ccode_ = year_->code();
-        bound_dates_to_shown_year();
-        relist();
-    }
-
-    void bound_dates_to_shown_year() {
-        const Period period = shown().settings.period();
-        for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
-            box->rules().first = period.from;
-            box->rules().last = period.to;
-        }
-        cheque_print_->setVisible(!shows_earlier_year());
-    }
+    /// The cheque printing reads the open year's payments alone.
+    void year_chosen() override { cheque_print_->setVisible(!shows_earlier_year()); }
 
     /// Prints the cheque of the highlighted payment on its bank's format.
     void print_listed_cheque() {
@@ -357,7 +325,8 @@ private:
         const int party = listed->accounts.empty() ? 0 : listed->accounts.front();
         PaymentSms sms;
         if (!guarded(session(), [&] {
-                sms = payment_sms(shown().db, stored, listed->number, dues_at_year_end(shown(), party),
+                sms = payment_sms(shown_year().db, stored, listed->number,
+                                  dues_at_year_end(shown_year(), party),
                                   session().context().inf.prn_cname.trimmed());
             }))
             return;
@@ -435,8 +404,8 @@ private:
     void export_list() {
         const ui::ExportFormat format = ui::frmexport(session(), this);
         if (format == ui::ExportFormat::Excel)
-            ui::export_workbook(session(), list_to_excel(shown(), workbook_numbers(), session().context()),
-                                "DDLIST");
+            ui::export_workbook(
+                session(), list_to_excel(shown_year(), workbook_numbers(), session().context()), "DDLIST");
         else if (const auto purpose = ui::purpose_of(format))
             print_list(*purpose);
     }
@@ -459,11 +428,11 @@ private:
         const int current = listed ? listed->number : 0;
         list_output_->run(purpose, [&](platform::Printout& out) {
             if (!prints_letter())
-                list_prn(out, shown(), numbers, list_output_->columns());
+                list_prn(out, shown_year(), numbers, list_output_->columns());
             else if (current == 0)
                 return false;
             else
-                dd_print(out, shown(), current, session().context());
+                dd_print(out, shown_year(), current, session().context());
             return true;
         });
     }
@@ -541,6 +510,27 @@ private:
             }
             return true;
         });
+        // Esc in the date, the first field, goes to Back rather than out of the window.
+        chain.on_key(date_, QKeySequence(Qt::Key_Escape), [this] {
+            if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
+                back->setFocus();
+        });
+        // Back from the cheque number goes to the mode, or for a cheque to its clearing date; back from the
+        // clearing date goes to the mode.
+        const auto sends_back = [this](QWidget* field, auto target) {
+            entry()->chain().check(field, [target](ui::Leave leave) {
+                QWidget* to = target();
+                if ((leave.by == ui::Leave::Esc || leave.by == ui::Leave::BackTab) && to->isVisible() &&
+                    to->isEnabled())
+                    to->setFocus(Qt::BacktabFocusReason);
+                return true;
+            });
+        };
+        sends_back(cheque_, [this]() -> QWidget* {
+            const bool to_date = mode_letter() == 'Q' && clear_date_->isVisible() && clear_date_->isEnabled();
+            return to_date ? static_cast<QWidget*>(clear_date_) : mode_;
+        });
+        sends_back(clear_date_, [this]() -> QWidget* { return mode_; });
         chain.allow_paste(cheque_);
         chain.allow_paste(dd_no_);
         chain.check(amount_, [this](ui::Leave leave) {
@@ -615,7 +605,7 @@ private:
         const int party = paid_to_->code();
         std::erase_if(tadj_, [&](const AdjustmentRow& row) { return row.ledcode != party; });
         if (party != 0 && is_bill_wise()) {
-            db::Connection& db = shown().db;
+            db::Connection& db = shown_year().db;
             if (number() != 0)
                 posting::chk_adj(db, tadj_, party, key());
             posting::pymt_adj(db, tadj_, party, key());
@@ -635,7 +625,7 @@ private:
 
     bool is_bill_wise() const {
         const int party = paid_to_->code();
-        return party != 0 && realised() && drafts::is_bill_wise(shown().db, party);
+        return party != 0 && realised() && drafts::is_bill_wise(shown_year().db, party);
     }
 
     void spread() {
@@ -789,7 +779,7 @@ private:
     }
 
     std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
-        const std::optional<StoredDraft> stored = read_draft(shown().db, d_rec_no);
+        const std::optional<StoredDraft> stored = read_draft(shown_year().db, d_rec_no);
         if (!stored || stored->dd_nature != 'O')
             throw Failure("This Entry No Longer Exists");
         tadj_.clear();
@@ -980,7 +970,7 @@ private:
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
         // The counts and totals run over the whole year; the dates only narrow what is shown.
-        for (const ListedPayment& payment : create_dd_list(shown(), blank_, year().settings.period())) {
+        for (const ListedPayment& payment : create_dd_list(shown_year(), blank_, year().settings.period())) {
             if (payment.date < from || payment.date > to)
                 continue;
             listed.push_back({.number = payment.d_rec_no,
@@ -1069,15 +1059,12 @@ private:
     bool carried_ = false; ///< the payment on screen was carried from the previous year
     Decimal others_on_cheque_;
 
-    // The list's own criteria, and the year that it shows.
+    // The list's own criteria.
     const bool asks_branch_ = session().context().ac.ask_branch == 'Y';
-    ui::YearField* year_ = new ui::YearField(session());
-    ui::TextField* list_dd_no_ = new ui::TextField("txtDDNo", 12, ui::Typing::Upper);
-    ui::TextField* list_cheque_ = new ui::TextField("TXTCHQNO", 12, ui::Typing::Upper);
+    ui::TextField* list_dd_no_ = list()->findChild<ui::TextField*>("txtDDNo");
+    ui::TextField* list_cheque_ = list()->findChild<ui::TextField*>("TXTCHQNO");
     ui::BranchField* list_branch_ = new ui::BranchField(session(), "All");
     ui::Button* cheque_print_ = nullptr;
-    int shown_ccode_ = session().ccode();
-    db::Connection* shown_db_ = nullptr;
 };
 
 } // namespace
