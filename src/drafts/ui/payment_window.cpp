@@ -514,7 +514,12 @@ private:
         chain.on_key(date_, QKeySequence(Qt::Key_Escape), [this] {
             if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
                 back->setFocus();
+            else
+                exit();
         });
+        // From Back, Esc goes on out of the window, so that the keyboard always leads out.
+        if (auto* back = entry()->findChild<QWidget*>("CMDBACK"))
+            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] { exit(); });
         // Back from the cheque number goes to the mode, or for a cheque to its clearing date; back from the
         // clearing date goes to the mode.
         const auto sends_back = [this](QWidget* field, auto target) {
