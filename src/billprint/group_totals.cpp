@@ -64,14 +64,7 @@ std::vector<Entry> entries_of(PrintContext& context, std::span<const format::Row
         copy.xfactor = 1;
         txt_wid_calc(context, row.text_wid);
         Entry entry{.before = copy.mprn1_cd, .after = copy.mprn2_cd, .ruled = is_yes(row.line_after)};
-        if (styled && is_yes(row.bold)) {
-            entry.before.push_back(Code::BoldOn);
-            entry.after.push_back(Code::BoldOff);
-        }
-        if (styled && is_yes(row.underline)) {
-            entry.before.push_back(Code::UnderlineOn);
-            entry.after.push_back(Code::UnderlineOff);
-        }
+        add_emphasis(entry.before, entry.after, styled && is_yes(row.bold), styled && is_yes(row.underline));
         const ItemColumn* below =
             row.below_fld.trimmed().isEmpty() ? nullptr : column_named(context, row.below_fld.trimmed());
         if (!below)

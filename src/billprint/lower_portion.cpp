@@ -188,16 +188,8 @@ private:
                 continue;
             }
             platform::Codes before = context_.copy.mprn1_cd, after = context_.copy.mprn2_cd;
-            if (context_.codes_wanted()) {
-                if (is_yes(row.bold)) {
-                    before.push_back(Code::BoldOn);
-                    after.push_back(Code::BoldOff);
-                }
-                if (is_yes(row.underline)) {
-                    before.push_back(Code::UnderlineOn);
-                    after.push_back(Code::UnderlineOff);
-                }
-            }
+            if (context_.codes_wanted())
+                add_emphasis(before, after, is_yes(row.bold), is_yes(row.underline));
             part.text += PrintLine(before) + PrintLine(text) + PrintLine(after);
         }
         return part;

@@ -229,14 +229,8 @@ private:
             entry.after = copy.mprn2_cd;
             const bool final_gives_way =
                 same_name(row.fld_name, context_.totals.mfinal_amt_var) && context_.totals.gadj_amt > 0;
-            if (is_yes(row.bold) && !final_gives_way) {
-                entry.before.push_back(Code::BoldOn);
-                entry.after.push_back(Code::BoldOff);
-            }
-            if (is_yes(row.underline)) {
-                entry.before.push_back(Code::UnderlineOn);
-                entry.after.push_back(Code::UnderlineOff);
-            }
+            add_emphasis(entry.before, entry.after, is_yes(row.bold) && !final_gives_way,
+                         is_yes(row.underline));
         }
         entry.width = columns_taken(static_cast<int>(text.size()), factor);
         return entry;

@@ -140,14 +140,7 @@ private:
         platform::Codes before = copy.mprn1_cd, after = copy.mprn2_cd;
         if (!context_.codes_wanted())
             return {};
-        if (is_yes(row.bold)) {
-            before.push_back(Code::BoldOn);
-            after.push_back(Code::BoldOff);
-        }
-        if (is_yes(row.underline)) {
-            before.push_back(Code::UnderlineOn);
-            after.push_back(Code::UnderlineOff);
-        }
+        add_emphasis(before, after, is_yes(row.bold), is_yes(row.underline));
         if (row.dos_font == 'R' || row.dos_font == 'S') {
             before.insert(before.end(),
                           {Code::LetterQuality, row.dos_font == 'R' ? Code::RomanFace : Code::SansSerifFace});

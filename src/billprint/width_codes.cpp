@@ -46,6 +46,17 @@ void txt_wid_calc(PrintContext& context, QStringView stored) {
     copy.xfactor = code->factor;
 }
 
+void add_emphasis(platform::Codes& before, platform::Codes& after, bool bold, bool underline) {
+    if (bold) {
+        before.push_back(platform::Code::BoldOn);
+        after.push_back(platform::Code::BoldOff);
+    }
+    if (underline) {
+        before.push_back(platform::Code::UnderlineOn);
+        after.push_back(platform::Code::UnderlineOff);
+    }
+}
+
 int columns_taken(int characters, Decimal factor) { return (Decimal(characters) * factor).ceil().to_int(); }
 
 platform::Font measuring_font(const QString& name, int size, bool bold) {
