@@ -137,10 +137,7 @@ private:
 
     Decimal factor_of(const Row& row) {
         auto& copy = context_.copy;
-        copy.mprn1_cd.clear();
-        copy.mprn2_cd.clear();
-        copy.xfactor = 1;
-        txt_wid_calc(context_, row.text_wid);
+        take_pitch(context_, row.text_wid);
         return context_.run.word ? Decimal(1) : copy.xfactor;
     }
 

@@ -105,10 +105,7 @@ private:
 
     Decimal factor_of(const Row& row) {
         auto& copy = context_.copy;
-        copy.mprn1_cd.clear();
-        copy.mprn2_cd.clear();
-        copy.xfactor = 1;
-        txt_wid_calc(context_, row.text_wid);
+        take_pitch(context_, row.text_wid);
         return text_output_ ? copy.xfactor : Decimal(1);
     }
 

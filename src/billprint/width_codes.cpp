@@ -46,6 +46,14 @@ void txt_wid_calc(PrintContext& context, QStringView stored) {
     copy.xfactor = code->factor;
 }
 
+void take_pitch(PrintContext& context, QStringView stored) {
+    auto& copy = context.copy;
+    copy.mprn1_cd.clear();
+    copy.mprn2_cd.clear();
+    copy.xfactor = 1;
+    txt_wid_calc(context, stored);
+}
+
 void add_emphasis(platform::Codes& before, platform::Codes& after, bool bold, bool underline) {
     if (bold) {
         before.push_back(platform::Code::BoldOn);
