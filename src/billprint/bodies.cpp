@@ -140,10 +140,7 @@ private:
         for (const auto& column : context_.columns.dfld_array) {
             const auto& row = column.row;
             if (text) {
-                copy.mprn1_cd.clear();
-                copy.mprn2_cd.clear();
-                copy.xfactor = 1;
-                txt_wid_calc(context_, row.text_wid);
+                take_pitch(context_, row.text_wid);
                 built.line += PrintLine(copy.mprn1_cd);
             }
             const int own_line = body_ != Body::Acknowledgement && column.on_second_line() ? 2 : 1;
@@ -505,12 +502,8 @@ void DocumentBodies::dues_slip(PrintContext& context, const PartyBillsDocument& 
             }
             const QString leading(std::max(0, row.lead_spc), ' ');
             const QString trailing(std::max(0, row.trail_spc), ' ');
-            if (text) {
-                copy.mprn1_cd.clear();
-                copy.mprn2_cd.clear();
-                copy.xfactor = 1;
-                txt_wid_calc(context, row.text_wid);
-            }
+            if (text)
+                take_pitch(context, row.text_wid);
             line += PrintLine(leading + row.text_2_prn.trimmed());
             if (text)
                 line += PrintLine(copy.mprn1_cd);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "billprint/copy_composition.h"
-#include "billprint/item_table.h"
+#include "billprint/composer.h"
 #include "billprint/printed_values.h"
 
 namespace billprint {
@@ -11,8 +10,7 @@ namespace billprint {
 class DocumentPrinter {
 public:
     DocumentPrinter(const Year& year, Prompter& prompter)
-        : values_(year, prompter), table_(year, values_, prompter),
-          composer_(year, values_, table_, prompter) {}
+        : values_(year, prompter), composer_(year, values_, prompter) {}
     DocumentPrinter(const DocumentPrinter&) = delete;
     DocumentPrinter& operator=(const DocumentPrinter&) = delete;
 
@@ -21,8 +19,7 @@ public:
 
 private:
     PrintedValues values_;
-    ItemTableDriver table_;
-    CopyComposition composer_;
+    DocumentComposer composer_;
 };
 
 } // namespace billprint

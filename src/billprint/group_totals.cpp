@@ -59,19 +59,9 @@ std::vector<Entry> entries_of(PrintContext& context, std::span<const format::Row
         const QString head = label + QString(std::max(0, row.trail_spc), ' ');
         const std::string picture = row.format_fld.trimmed().toStdString();
         auto& copy = context.copy;
-        copy.mprn1_cd.clear();
-        copy.mprn2_cd.clear();
-        copy.xfactor = 1;
-        txt_wid_calc(context, row.text_wid);
+        take_pitch(context, row.text_wid);
         Entry entry{.before = copy.mprn1_cd, .after = copy.mprn2_cd, .ruled = is_yes(row.line_after)};
-        if (styled && is_yes(row.bold)) {
-            entry.before.push_back(Code::BoldOn);
-            entry.after.push_back(Code::BoldOff);
-        }
-        if (styled && is_yes(row.underline)) {
-            entry.before.push_back(Code::UnderlineOn);
-            entry.after.push_back(Code::UnderlineOff);
-        }
+        add_emphasis(entry.before, entry.after, styled && is_yes(row.bold), styled && is_yes(row.underline));
         const ItemColumn* below =
             row.below_fld.trimmed().isEmpty() ? nullptr : column_named(context, row.below_fld.trimmed());
         if (!below)

@@ -137,10 +137,7 @@ private:
 
     Decimal factor_of(const Row& row) {
         auto& copy = context_.copy;
-        copy.mprn1_cd.clear();
-        copy.mprn2_cd.clear();
-        copy.xfactor = 1;
-        txt_wid_calc(context_, row.text_wid);
+        take_pitch(context_, row.text_wid);
         return context_.run.word ? Decimal(1) : copy.xfactor;
     }
 
@@ -188,16 +185,8 @@ private:
                 continue;
             }
             platform::Codes before = context_.copy.mprn1_cd, after = context_.copy.mprn2_cd;
-            if (context_.codes_wanted()) {
-                if (is_yes(row.bold)) {
-                    before.push_back(Code::BoldOn);
-                    after.push_back(Code::BoldOff);
-                }
-                if (is_yes(row.underline)) {
-                    before.push_back(Code::UnderlineOn);
-                    after.push_back(Code::UnderlineOff);
-                }
-            }
+            if (context_.codes_wanted())
+                add_emphasis(before, after, is_yes(row.bold), is_yes(row.underline));
             part.text += PrintLine(before) + PrintLine(text) + PrintLine(after);
         }
         return part;

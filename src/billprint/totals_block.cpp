@@ -229,14 +229,8 @@ private:
             entry.after = copy.mprn2_cd;
             const bool final_gives_way =
                 same_name(row.fld_name, context_.totals.mfinal_amt_var) && context_.totals.gadj_amt > 0;
-            if (is_yes(row.bold) && !final_gives_way) {
-                entry.before.push_back(Code::BoldOn);
-                entry.after.push_back(Code::BoldOff);
-            }
-            if (is_yes(row.underline)) {
-                entry.before.push_back(Code::UnderlineOn);
-                entry.after.push_back(Code::UnderlineOff);
-            }
+            add_emphasis(entry.before, entry.after, is_yes(row.bold) && !final_gives_way,
+                         is_yes(row.underline));
         }
         entry.width = columns_taken(static_cast<int>(text.size()), factor);
         return entry;
@@ -644,11 +638,13 @@ private:
 
     // Text lines.
 
-    /// The next left text: a line of the tax summary, then a side-wise text.
-    std::optional<std::pair<PrintLine, int>> next_left_text() {
+    /// The next left text: a line of the tax summary, then a side-wise text. A summary line that opens a rule
+    /// line follows the body's start codes; one that opens a totals line stands condensed.
+    std::optional<std::pair<PrintLine, int>> next_left_text(bool opens_rule = false) {
         if (summary_next_ < summary_.size()) {
             const QString& text = summary_[summary_next_++];
-            const PrintLine line = context_.codes_wanted()
+            const PrintLine line = opens_rule ? PrintLine(context_.copy.oprn1_cd) + text
+                                   : context_.codes_wanted()
                                        ? Code::Condense + PrintLine(text) + Code::CondenseEnd
                                        : PrintLine(text);
             return std::pair(line,
@@ -716,14 +712,29 @@ private:
         PrintLine line, after, before;
         int used = 0;
         bool any_after = false, any_before = false;
+        // The group's last line, from the entry after its last one of a line of its own, is the one that a
+        // rule before stands over; that rule takes its left text ahead of the line's own, so that the summary
+        // reads on from top to bottom.
+        std::size_t last_line_from = 0;
+        for (std::size_t index = 0; index < entries.size(); ++index)
+            if (entries[index].own_line)
+                last_line_from = index + 1;
+        const bool ruled_before =
+            std::any_of(entries.begin(), entries.end(), [](const Entry& entry) { return entry.rule_before; });
+        bool rule_left_taken = false;
+        std::optional<std::pair<PrintLine, int>> rule_left;
+        const auto take_rule_left = [&] {
+            if (!std::exchange(rule_left_taken, true) && !first_line_)
+                rule_left = next_left_text(true);
+        };
         const auto finish = [&](bool whole_group, bool rule_after) {
             if (whole_group && any_before) {
                 PrintLine rule = before;
-                if (!first_line_)
-                    if (const auto left = next_left_text()) {
-                        const int taken = std::min(left->first.width(), rule.width());
-                        rule = left->first + rule.text().mid(taken);
-                    }
+                take_rule_left();
+                if (rule_left) {
+                    const int taken = std::min(rule_left->first.width(), rule.width());
+                    rule = rule_left->first + rule.text().mid(taken);
+                }
                 write(rule);
             }
             write(line);
@@ -732,9 +743,12 @@ private:
             line = after = before = {};
             used = 0;
         };
-        for (const Entry& entry : entries) {
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const Entry& entry = entries[index];
             int gap = (entry.end - Decimal(used) - Decimal(entry.width)).trunc().to_int();
             if (gap > 0) {
+                if (line.text().isEmpty() && !first_line_ && ruled_before && index >= last_line_from)
+                    take_rule_left();
                 if (line.text().isEmpty() && !first_line_)
                     if (const auto left = next_left_text()) {
                         line += left->first;

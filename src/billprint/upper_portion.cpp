@@ -105,10 +105,7 @@ private:
 
     Decimal factor_of(const Row& row) {
         auto& copy = context_.copy;
-        copy.mprn1_cd.clear();
-        copy.mprn2_cd.clear();
-        copy.xfactor = 1;
-        txt_wid_calc(context_, row.text_wid);
+        take_pitch(context_, row.text_wid);
         return text_output_ ? copy.xfactor : Decimal(1);
     }
 
@@ -140,14 +137,7 @@ private:
         platform::Codes before = copy.mprn1_cd, after = copy.mprn2_cd;
         if (!context_.codes_wanted())
             return {};
-        if (is_yes(row.bold)) {
-            before.push_back(Code::BoldOn);
-            after.push_back(Code::BoldOff);
-        }
-        if (is_yes(row.underline)) {
-            before.push_back(Code::UnderlineOn);
-            after.push_back(Code::UnderlineOff);
-        }
+        add_emphasis(before, after, is_yes(row.bold), is_yes(row.underline));
         if (row.dos_font == 'R' || row.dos_font == 'S') {
             before.insert(before.end(),
                           {Code::LetterQuality, row.dos_font == 'R' ? Code::RomanFace : Code::SansSerifFace});

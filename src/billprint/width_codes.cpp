@@ -46,6 +46,25 @@ void txt_wid_calc(PrintContext& context, QStringView stored) {
     copy.xfactor = code->factor;
 }
 
+void take_pitch(PrintContext& context, QStringView stored) {
+    auto& copy = context.copy;
+    copy.mprn1_cd.clear();
+    copy.mprn2_cd.clear();
+    copy.xfactor = 1;
+    txt_wid_calc(context, stored);
+}
+
+void add_emphasis(platform::Codes& before, platform::Codes& after, bool bold, bool underline) {
+    if (bold) {
+        before.push_back(platform::Code::BoldOn);
+        after.push_back(platform::Code::BoldOff);
+    }
+    if (underline) {
+        before.push_back(platform::Code::UnderlineOn);
+        after.push_back(platform::Code::UnderlineOff);
+    }
+}
+
 int columns_taken(int characters, Decimal factor) { return (Decimal(characters) * factor).ceil().to_int(); }
 
 platform::Font measuring_font(const QString& name, int size, bool bold) {

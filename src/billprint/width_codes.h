@@ -24,6 +24,14 @@ const WidthCode* find_width_code(QStringView stored);
 /// clear the codes and set the factor to 1.
 void txt_wid_calc(PrintContext& context, QStringView stored);
 
+/// Sets the codes and factor of a row's width code afresh: no codes and the factor 1 when the code is blank
+/// or unknown, else as `txt_wid_calc` sets them.
+void take_pitch(PrintContext& context, QStringView stored);
+
+/// Adds the printer codes of bold and of underline, as asked, around a text: those that switch them on to
+/// `before`, those that switch them off to `after`.
+void add_emphasis(platform::Codes& before, platform::Codes& after, bool bold, bool underline);
+
 /// The columns that `characters` letters of a pitch take: the ceiling of their count times its factor.
 int columns_taken(int characters, Decimal factor);
 

@@ -24,7 +24,11 @@ struct DocumentWindows : WindowTest {
         const QString chosen = QDir(settings.rep_path()).filePath("printed.txt");
         QFile::remove(chosen);
         prompter.files = {chosen};
+        offered.clear();
         press(keys, [&] {
+            for (const char* box : {"chkWithAdj", "chkTotal", "chkTogether"})
+                if (shows(box))
+                    offered << box;
             press("End");
             press("Alt+P");
         });
@@ -34,6 +38,7 @@ struct DocumentWindows : WindowTest {
 
     samples::Books books{company.db()};
     int asha = books.customer("Asha Medicals", {{"cr_days", 10}});
+    QStringList offered; ///< the choices of sale runs that the last print question showed
 };
 
 TEST_F(DocumentWindows, ThePartysOpenBillsAreTickedAndItsDuesSlipTakesTheNextNumber) {
@@ -58,6 +63,7 @@ TEST_F(DocumentWindows, ThePartysOpenBillsAreTickedAndItsDuesSlipTakesTheNextNum
     press("Space Down Down Space");
     const QString slip = print_to_file("Alt+D");
     EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+    EXPECT_TRUE(offered.isEmpty()) << offered.join("|").toStdString();
     EXPECT_TRUE(slip.contains("Slip No. : 7"));
     EXPECT_TRUE(slip.contains("A/1")) << slip.toStdString();
     EXPECT_FALSE(slip.contains("A/2")) << "unticked";
@@ -99,6 +105,7 @@ TEST_F(DocumentWindows, AQuotationIsSavedAndPrintedWithItsTotal) {
     press("Enter");
     EXPECT_EQ(text_of("lblTotal"), "1,500.00");
     const QString printed = print_to_file("Ctrl+P");
+    EXPECT_TRUE(offered.isEmpty()) << offered.join("|").toStdString();
     EXPECT_TRUE(printed.contains("QUOTATION"));
     EXPECT_TRUE(printed.contains("Ravi Kumar"));
     EXPECT_TRUE(printed.contains("1,500.00"));

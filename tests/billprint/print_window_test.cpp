@@ -53,6 +53,8 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     const QString chosen = QDir(settings.rep_path()).filePath("bills.txt");
     prompter.files = {chosen};
     press("Alt+P", [&] {
+        for (const char* box : {"chkWithAdj", "chkTotal", "chkTogether"})
+            EXPECT_TRUE(shows(box)) << box;
         press("End");
         press("Alt+P");
     });
@@ -75,6 +77,8 @@ TEST_F(PrintWindowOfTheBooks, ASaleBillPrintsWithItsItemsInTheReadyMadeFormat) {
     const QString chosen = QDir(settings.rep_path()).filePath("bill.txt");
     prompter.files = {chosen};
     press("Alt+P", [&] {
+        EXPECT_TRUE(shows("chkWithAdj"));
+        EXPECT_FALSE(shows("chkTotal") || shows("chkTogether")) << "a single bill is no run of several";
         find<ui::ChoiceField>("cmbOutput").setCurrentIndex(5);
         press("Alt+P");
     });

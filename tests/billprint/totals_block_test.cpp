@@ -11,6 +11,7 @@ namespace {
 
 using fixtures::RowBuilder;
 using fixtures::setting;
+using platform::Code;
 using ::testing::ElementsAre;
 
 format::Row total(int line, const QString& name, const QString& caption, const QString& picture,
@@ -23,10 +24,11 @@ format::Row total(int line, const QString& name, const QString& caption, const Q
 
 struct Totals : fixtures::EngineTest {
     PrintContext& context = engine.context();
+    bool preview = true; ///< false prints to the text printer with its codes
 
     std::vector<QString> print(std::vector<format::Row> rows, Pass pass = Pass::Print,
                                TotalsMode mode = TotalsMode::Full) {
-        context.frame.is_preview = true;
+        context.frame.is_preview = preview;
         context.frame.mpage_len = 999;
         rows.push_back(RowBuilder('M', "ITEM_NAME", 1).column(20).blanks(0, 1));
         rows.push_back(RowBuilder('M', "GST", 2).column(6).blanks(0, 1));
@@ -100,6 +102,31 @@ TEST_F(Totals, TheTaxSummaryOpensTheLinesFromTheSecondOnAndTheRestFollows) {
     context.amounts.gdisc1_amt = 2;
     print(rows, Pass::Measure);
     EXPECT_EQ(context.copy.mto_prn, 3);
+}
+
+TEST_F(Totals, ARuleBeforeALineOpensWithTheNextSummaryLineInTheBodysCodes) {
+    context.rates.dtax = {5, 12};
+    context.rates.damt = {{100, 5, 0}, {200, 24, 0}};
+    context.amounts.gprd_amt = 300;
+    context.amounts.gdisc_amt = 3;
+    auto disc = total(2, "GDISC_AMT", "Disc", "99999.99", "FIN_AMT");
+    disc.line_bef = 'Y';
+    preview = false;
+    context.copy.oprn1_cd = {Code::Elite};
+    print({setting("TAX_SUMMARY", "4"), total(1, "GPRD_AMT", "Goods", "99999.99", "FIN_AMT"), disc});
+    const auto& lines = context.tprn1.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    using Placed = platform::PrintLine::PlacedCode;
+    // The rule over the discount takes the summary's first line, after the body's codes and not condensed.
+    const platform::PrintLine& rule = lines[1].line;
+    EXPECT_TRUE(rule.text().startsWith("GST  5.00% Taxable")) << rule.text().toStdString();
+    EXPECT_THAT(rule.codes(), ElementsAre(Placed{0, Code::Elite}));
+    // The discount's own line goes on with the second, condensed.
+    const platform::PrintLine& line = lines[2].line;
+    EXPECT_TRUE(line.text().startsWith("GST 12.00% Taxable")) << line.text().toStdString();
+    EXPECT_TRUE(line.text().endsWith("Disc    3.00")) << line.text().toStdString();
+    ASSERT_FALSE(line.codes().empty());
+    EXPECT_EQ(line.codes().front(), (Placed{0, Code::Condense}));
 }
 
 TEST_F(Totals, APageTotalTakesTheRowsOfTheFirstLineOnly) {

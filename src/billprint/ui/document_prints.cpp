@@ -19,7 +19,7 @@ constexpr ui::ButtonKind cmdprint{"cmdPrint", "&Print", "print", "Print the docu
 
 } // namespace
 
-std::optional<PrintChoices> ask_print_choices(Session& session, QWidget* over) {
+std::optional<RunRequest> ask_print_choices(Session& session, QWidget* over, PrintOffers offers) {
     ui::Dialog dialog(session, {.name = "frmprintoptions", .title = "Print", .look = ui::Look::Other}, over);
     auto* rows = dialog.add(new ui::FieldRows);
     auto* output = rows->add(
@@ -31,14 +31,27 @@ std::optional<PrintChoices> ask_print_choices(Session& session, QWidget* over) {
     auto* copies = rows->add("Copies", new ui::NumberField("txtCopies", {.digits = 2, .places = 0}));
     copies->set_value(1);
     auto* pages = rows->add("Pages", new ui::TextField("txtPages", 9));
+    const bool offers_total = offers.several && offers.adjustment;
+    ui::CheckField* adjustment = nullptr;
+    ui::CheckField* total = nullptr;
+    ui::CheckField* together = nullptr;
+    if (offers.adjustment)
+        adjustment = rows->add("", new ui::CheckField("chkWithAdj", "With Adjustment"));
+    if (offers_total)
+        total = rows->add("", new ui::CheckField("chkTotal", "Total of All Bills"));
+    if (offers.several)
+        together = rows->add("", new ui::CheckField("chkTogether", "Print Together"));
     dialog.add_button(cmdprint, [&] { dialog.accept(); });
     dialog.add_button(ui::cmdback, [&] { dialog.dismiss(); });
     if (!dialog.exec())
         return std::nullopt;
-    return PrintChoices{.type = static_cast<PrintType>(output->code()),
-                        .preview = preview->isChecked(),
-                        .copies = std::max(1, copies->whole()),
-                        .pages = pages->value()};
+    return RunRequest{.type = static_cast<PrintType>(output->code()),
+                      .copies = std::max(1, copies->whole()),
+                      .preview = preview->isChecked(),
+                      .pages = pages->value(),
+                      .with_total = total && total->isChecked(),
+                      .together = together && together->isChecked(),
+                      .with_adjustment = adjustment && adjustment->isChecked() ? 1 : 0};
 }
 
 bool print_with_choices(Session& session, QWidget* over, const std::vector<Document>& documents) {
@@ -48,23 +61,24 @@ bool print_with_choices(Session& session, QWidget* over, const std::vector<Docum
     return choices && print_chosen(session, over, documents, *choices);
 }
 
-bool print_chosen(Session& session, QWidget* over, const std::vector<Document>& documents,
-                  const PrintChoices& choices) {
+bool print_through(Session& session, QWidget* over, const Year& year, BillValues& values,
+                   CopyComposer& composer, const std::vector<Document>& documents,
+                   const RunRequest& choices) {
     return ui::guarded(over, [&] {
-        const Year year = session.year();
         ui::PrintOutputs outputs(session, over);
-        DocumentPrinter printer(year, session.prompter());
         const auto& settings = session.settings();
-        BillPrint engine({year, session.master(), session.prompter(), outputs, printer.values(),
-                          printer.composer(), settings.prn_path(),
-                          settings.chk_font(over ? over->width() : 800).fontsize, settings.row().system_id,
-                          session.user().uid});
-        print_documents(engine, session.prompter(), documents,
-                        {.type = choices.type,
-                         .copies = choices.copies,
-                         .preview = choices.preview,
-                         .pages = choices.pages});
+        BillPrint engine({year, session.master(), session.prompter(), outputs, values, composer,
+                          settings.prn_path(), settings.chk_font(over ? over->width() : 800).fontsize,
+                          settings.row().system_id, session.user().uid});
+        print_documents(engine, session.prompter(), documents, choices);
     });
+}
+
+bool print_chosen(Session& session, QWidget* over, const std::vector<Document>& documents,
+                  const RunRequest& choices) {
+    const Year year = session.year();
+    DocumentPrinter printer(year, session.prompter());
+    return print_through(session, over, year, printer.values(), printer.composer(), documents, choices);
 }
 
 void print_other_receipt(Session& session, int vno) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billprint/context.h"
+#include "billprint/print_run.h"
 
 #include <optional>
 #include <vector>
@@ -10,21 +10,28 @@ class Session;
 
 namespace billprint {
 
-/// How the user wants documents printed.
-struct PrintChoices {
-    PrintType type = PrintType::TextPrinter;
-    bool preview = false;
-    int copies = 1;
-    QString pages;
+class BillValues;
+class CopyComposer;
+
+/// What the print question offers besides the output, preview, copies and pages.
+struct PrintOffers {
+    bool adjustment = false; ///< sale bills: "With Adjustment"
+    bool several = false;    ///< several documents: "Print Together", and for sale bills "Total of All Bills"
 };
 
-/// Asks for the output, preview, copies and pages; nothing when dismissed.
-std::optional<PrintChoices> ask_print_choices(Session& session, QWidget* over);
+/// Asks for the output, preview, copies and pages, and what else `offers` holds; nothing when dismissed.
+/// What was not offered stays unasked in the answer.
+std::optional<RunRequest> ask_print_choices(Session& session, QWidget* over, PrintOffers offers = {});
+
+/// Prints the documents of `year` through the given values and composer as chosen, each in the format of its
+/// document code. False when a read failed, having said so.
+bool print_through(Session& session, QWidget* over, const Year& year, BillValues& values,
+                   CopyComposer& composer, const std::vector<Document>& documents, const RunRequest& choices);
 
 /// Prints the documents through the whole engine as chosen, each in the format of its document code. False
 /// when a read failed, having said so.
 bool print_chosen(Session& session, QWidget* over, const std::vector<Document>& documents,
-                  const PrintChoices& choices);
+                  const RunRequest& choices);
 
 /// Asks for the output, preview, copies and pages, then prints the documents through the whole engine, each
 /// in the format of its document code. False when the user dismissed the question or a read failed, having

@@ -2,6 +2,7 @@
 #include "billprint/document_list.h"
 #include "billprint/loaders.h"
 #include "billprint/print_run.h"
+#include "billprint/ui/document_prints.h"
 #include "billprint/ui/screens.h"
 #include "dispatch/screens.h"
 #include "framework/buttons.h"
@@ -9,10 +10,8 @@
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
-#include "framework/output/print_outputs.h"
 #include "framework/window.h"
 #include "session/session.h"
-#include "session/settings.h"
 
 namespace billprint {
 
@@ -29,49 +28,6 @@ const ui::Columns<Listed> listed_columns{
     {"Party", &Listed::party, ui::Chars{32}},
     {"Amount", &Listed::amount, ui::Chars{14}, Picture{"99,99,99,999.99"}},
 };
-
-/// How the user wants the chosen documents printed.
-struct Choices {
-    PrintType type = PrintType::TextPrinter;
-    bool preview = false;
-    int copies = 1;
-    QString pages;
-    bool with_adjustment = false;
-    bool with_total = false;
-    bool together = false;
-};
-
-/// Asks for the output, copies and pages; nothing when dismissed.
-std::optional<Choices> ask_choices(Session& session, bool is_sale, bool several) {
-    ui::Dialog dialog(session, {.name = "frmprintoptions", .title = "Print", .look = ui::Look::Other});
-    auto* rows = dialog.add(new ui::FieldRows);
-    auto* output = rows->add(
-        "Output :",
-        new ui::ChoiceField(
-            "cmbOutput",
-            {{"Text Printer", 1}, {"Printer", 2}, {"Word", 3}, {"PDF", 4}, {"TIF", 5}, {"Text File", 6}}));
-    auto* preview = rows->add("", new ui::CheckField("chkPreview", "Preview"));
-    auto* copies = rows->add("Copies", new ui::NumberField("txtCopies", {.digits = 2, .places = 0}));
-    copies->set_value(1);
-    auto* pages = rows->add("Pages", new ui::TextField("txtPages", 9));
-    auto* adjustment = rows->add("", new ui::CheckField("chkWithAdj", "With Adjustment"));
-    adjustment->setVisible(is_sale);
-    auto* total = rows->add("", new ui::CheckField("chkTotal", "Total of All Bills"));
-    auto* together = rows->add("", new ui::CheckField("chkTogether", "Print Together"));
-    total->setVisible(several && is_sale);
-    together->setVisible(several);
-    dialog.add_button(cmdprint, [&] { dialog.accept(); });
-    dialog.add_button(ui::cmdback, [&] { dialog.dismiss(); });
-    if (!dialog.exec())
-        return std::nullopt;
-    return Choices{.type = static_cast<PrintType>(output->code()),
-                   .preview = preview->isChecked(),
-                   .copies = std::max(1, copies->whole()),
-                   .pages = pages->value(),
-                   .with_adjustment = is_sale && adjustment->isChecked(),
-                   .with_total = several && is_sale && total->isChecked(),
-                   .together = several && together->isChecked()};
-}
 
 class PrintWindow : public ui::Window {
 public:
@@ -117,9 +73,11 @@ private:
         if (chosen.empty())
             return;
         const bool is_sale = printable().kind == Kind::Sale;
-        const auto choices = ask_choices(session(), is_sale, ticked > 1);
+        auto choices = ask_print_choices(session(), this, {.adjustment = is_sale, .several = ticked > 1});
         if (!choices)
             return;
+        choices->ticked = ticked;
+        choices->session_number = name();
         const Year year = session().year();
         std::vector<Document> documents;
         for (const Listed* row : chosen) {
@@ -130,23 +88,9 @@ private:
                 document.kind = return_kind(loaded->header);
             documents.push_back(std::move(document));
         }
-        ui::PrintOutputs outputs(session(), this);
         const auto values = parts_.values(session(), year);
         const auto composer = parts_.composer(session(), year, *values);
-        const auto& settings = session().settings();
-        BillPrint engine({year, session().master(), session().prompter(), outputs, *values, *composer,
-                          settings.prn_path(), settings.chk_font(width()).fontsize, settings.row().system_id,
-                          session().user().uid});
-        print_documents(engine, session().prompter(), documents,
-                        {.type = choices->type,
-                         .ticked = ticked,
-                         .copies = choices->copies,
-                         .preview = choices->preview,
-                         .pages = choices->pages,
-                         .with_total = choices->with_total,
-                         .together = choices->together,
-                         .with_adjustment = choices->with_adjustment ? 1 : 0,
-                         .session_number = name()});
+        print_through(session(), this, year, *values, *composer, documents, *choices);
     }
 
     EngineParts parts_;
