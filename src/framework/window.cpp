@@ -25,8 +25,16 @@ void paint_shadow(QPainter& painter, const QRect& card) {
 
 } // namespace
 
-Window::Window(const dispatch::Opening& opening)
-    : session_(opening.session), row_(opening.row), called_by_(opening.called_by), veil_(new Veil(this)) {
+Window::Window(const dispatch::Opening& opening, WindowOptions options)
+    : session_(opening.session), row_(opening.row), called_by_(opening.called_by), veil_(new Veil(this)),
+      modal_(options.modal) {
+    if (modal_) {
+        // A window of its own, so that the rest of the main window stays out of reach while it is open.
+        setParent(session_.property(workspace_property).value<Workspace*>(),
+                  Qt::Window | Qt::FramelessWindowHint);
+        setWindowModality(Qt::ApplicationModal);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     apply_theme(session_);
     setObjectName(row_ ? row_->form_name() : opening.screen);
     veil_->hide();
@@ -132,13 +140,24 @@ void Window::paintEvent(QPaintEvent*) {
 void Window::activate() {
     if (ended_)
         return;
-    if (auto* workspace = qobject_cast<Workspace*>(parentWidget()))
+    if (auto* workspace = qobject_cast<Workspace*>(parentWidget())) {
         workspace->bring_to_front(this);
-    else
+        // A modal window that is open keeps the keyboard.
+        if (workspace->active_window() != this)
+            return workspace->active_window()->activate();
+    } else {
         show();
+    }
+    place_forms(false);
+    if (modal_ && top_form()) {
+        // Its field takes the focus before the window takes the keyboard, which would otherwise give it to
+        // the first control that Qt finds.
+        top_form()->activate();
+        bring_forward(this);
+        return;
+    }
     if (window()->isVisible())
         bring_forward(window());
-    place_forms(false);
     if (top_form())
         top_form()->activate();
 }
@@ -168,9 +187,10 @@ void show_window(std::unique_ptr<Window> window) {
         return;
     if (window->open_.empty() && !window->forms_.empty())
         window->show_form(window->forms_.front());
-    if (auto* workspace = window->session().property(workspace_property).value<Workspace*>())
+    auto* workspace = window->session().property(workspace_property).value<Workspace*>();
+    if (workspace && !window->modal_)
         window->setParent(workspace);
-    else
+    if (!workspace)
         window->setGeometry(window->screen()->availableGeometry());
     window.release()->activate();
 }
@@ -195,7 +215,8 @@ void Workspace::set_home(QWidget* home) {
 
 void Workspace::bring_to_front(Window* window) {
     std::erase(windows_, window);
-    windows_.push_back(window);
+    const auto modal = std::ranges::find_if(windows_, &Window::is_modal);
+    windows_.insert(window->is_modal() ? windows_.end() : modal, window);
     show_active();
 }
 
@@ -211,17 +232,34 @@ void Workspace::show_active() {
             window->hide();
     home_->setVisible(windows_.empty());
     QWidget* page = windows_.empty() ? home_ : active_window();
-    page->setGeometry(rect());
+    fill(page);
     page->show();
     if (windows_.empty())
         home_->setFocus();
     emit active_window_changed();
 }
 
+void Workspace::fill(QWidget* page) {
+    if (!page->isWindow()) {
+        page->setGeometry(rect());
+        return;
+    }
+    // The main window may move or change its size under a window of its own.
+    window()->installEventFilter(this);
+    page->setGeometry({mapToGlobal(QPoint()), size()});
+}
+
 void Workspace::resizeEvent(QResizeEvent*) {
     home_->setGeometry(rect());
     if (active_window())
-        active_window()->setGeometry(rect());
+        fill(active_window());
+}
+
+bool Workspace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Move && active_window() &&
+        active_window()->isWindow())
+        fill(active_window());
+    return false;
 }
 
 } // namespace ui

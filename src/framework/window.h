@@ -9,12 +9,19 @@
 
 namespace ui {
 
+/// How a window is shown.
+struct WindowOptions {
+    /// It lies over the workspace as a window of its own, and nothing else of the main window takes the
+    /// keyboard or the mouse until it ends. Windows opened meanwhile go beneath it.
+    bool modal = false;
+};
+
 /// A screen that the dispatcher opens: a set of forms, of which the topmost has the keyboard. It holds its
 /// registry row while it is open, and brings its caller forward when it ends.
 class Window : public QWidget {
     Q_OBJECT
 public:
-    explicit Window(const dispatch::Opening& opening);
+    explicit Window(const dispatch::Opening& opening, WindowOptions options = {});
     ~Window() override;
 
     Session& session() const { return session_; }
@@ -38,6 +45,8 @@ public:
     void open_over(Form* form);
     /// The form that has the keyboard.
     Form* top_form() const { return open_.empty() ? nullptr : open_.back().form; }
+
+    bool is_modal() const { return modal_; }
 
     /// Brings the window forward.
     void activate();
@@ -74,6 +83,7 @@ private:
     std::vector<Layer> open_;
     QWidget* veil_;
     bool ended_ = false;
+    bool modal_ = false;
 };
 
 /// Puts a new window into the session's workspace, or on the desktop when there is none, and activates it.
@@ -104,6 +114,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Window;
@@ -111,6 +122,8 @@ private:
     void bring_to_front(Window* window);
     void remove(Window* window);
     void show_active();
+    /// Gives the page the workspace's area, on the screen for a modal window.
+    void fill(QWidget* page);
 
     Session& session_;
     QWidget* home_;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
@@ -236,6 +237,33 @@ TEST_F(Forms, AnEndingWindowBringsItsCallerForward) {
     EXPECT_EQ(window(), caller);
     EXPECT_EQ(focused(), "amount");
     EXPECT_EQ(activations, 1);
+    EXPECT_EQ(session.registry().rows().size(), 2);
+}
+
+TEST_F(Forms, AModalWindowHoldsTheKeysOverTheWorkspaceAndOthersOpenBeneathIt) {
+    show_fields();
+    Window* beneath = window();
+    screens.set_stand_in([](const dispatch::Opening& opening) {
+        auto made = std::make_unique<Window>(opening, WindowOptions{.modal = true});
+        made->add_form({.name = "frmModal", .title = "Modal", .escape = Escape::Back})
+            ->add(new TextField("code", 5, Typing::Upper));
+        show_window(std::move(made));
+    });
+    open("MAIN_COLOR");
+    Window* modal = window();
+    ASSERT_NE(modal, beneath);
+    EXPECT_EQ(QApplication::activeModalWidget(), modal);
+    EXPECT_EQ(modal->geometry(), QRect(beneath->mapToGlobal(QPoint()), beneath->size()));
+    type("ab");
+    EXPECT_EQ(text_of("code"), "AB");
+
+    // A window opened meanwhile waits under it and comes forward when it ends.
+    show([](Form& form) { form.add(new TextField("other", 5)); }, Escape::Back, {"DOC_ENT"});
+    EXPECT_EQ(window(), modal);
+    EXPECT_EQ(focused(), "code");
+    press("Esc");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(focused(), "other");
     EXPECT_EQ(session.registry().rows().size(), 2);
 }
 

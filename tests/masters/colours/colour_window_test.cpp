@@ -2,6 +2,7 @@
 #include "session/colours.h"
 #include "support/windows/window_test.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -25,6 +26,8 @@ struct ColourWindow : WindowTest {
 
 TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
     open("MAIN_COLOR");
+    // It holds the keyboard and the mouse until it ends.
+    EXPECT_EQ(QApplication::activeModalWidget(), window());
     EXPECT_EQ(find<QSpinBox>("spnGradMode").value(), -1);
     EXPECT_EQ(find<QComboBox>("CboButtonStyle").currentIndex(), -1);
 
@@ -54,6 +57,7 @@ TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
     EXPECT_NE(window(), nullptr);
     press("Esc");
     EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ColourWindow, FailedSaveKeepsThePicksAndTheSessionsColours) {

@@ -89,7 +89,8 @@ void WindowDriver::settle() {
     // One event may post another: a layout, a deferred list, a deletion.
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents();
-    if (!QApplication::activeModalWidget())
+    // A dialog runs a loop of its own, inside which nothing may be deleted; a modal window does not.
+    if (!QApplication::activeModalWidget() || qobject_cast<ui::Window*>(QApplication::activeModalWidget()))
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -216,7 +217,7 @@ bool WindowDriver::eventFilter(QObject* watched, QEvent* event) {
     if (!window || !window->isWindow())
         return false;
     window->setProperty(shown_at_property, ++windows_shown_);
-    if (window->isModal()) {
+    if (window->isModal() && !qobject_cast<ui::Window*>(window)) {
         QTimer::singleShot(0, this, [this, dialog = QPointer(window)] {
             if (dialog && dialog->isVisible())
                 work_dialog(dialog);

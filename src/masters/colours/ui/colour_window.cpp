@@ -69,7 +69,8 @@ QSpinBox* new_spinner(const QString& name, int least, int most, int value) {
 class ColourWindow : public ui::Window {
 public:
     explicit ColourWindow(const dispatch::Opening& opening)
-        : Window(opening), form_(add_form({.name = "frmColorSet", .title = "Color Setting"})),
+        : Window(opening, {.modal = true}),
+          form_(add_form({.name = "frmColorSet", .title = "Color Setting"})),
           settings_(read_colour_settings(session().colours(), session().context())) {
         auto* pages = form_->add(new QTabWidget, 1);
         pages->setObjectName("PgfColor");
