@@ -148,6 +148,35 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
                     .contains("A sum of Rs.:35.00"));
 }
 
+TEST_F(ReceiptWindow, ThePrintedListNamesTheDatesAndTheBankItWasNarrowedTo) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n123456\n30/05/25\nsbi\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+
+    press("Alt+L");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/06/25\t30/06/25\n");
+    find<QWidget>("txtAccount").setFocus();
+    type("CI\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|1"));
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(1);
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        press("Alt+O");
+    });
+    press("Esc");
+    const QStringList printed =
+        QString(platform::read_file(QDir(settings.rep_path()).filePath("DDLIST.TXT"))).split('\n');
+    const auto title =
+        std::ranges::find_if(printed, [](const QString& line) { return line.contains("Page No.:"); });
+    ASSERT_NE(title, printed.end());
+    EXPECT_EQ(std::next(title)->trimmed(), "Date : 01/06/25 - 30/06/25 Bank : CITY BANK");
+}
+
 TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOutsideIt) {
     db.exec("UPDATE ask_field SET ask_salesman_in_vch = 'Y'");
     db.exec("UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y'");

@@ -37,6 +37,8 @@
 #include <QLabel>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace drafts {
 
 namespace {
@@ -239,7 +241,8 @@ private:
         };
         parties_ = rows_of(lookups::DraftList::ReceivedFrom);
         show_parties();
-        account_->set_rows(rows_of(lookups::DraftList::ReceivedIn));
+        received_in_ = rows_of(lookups::DraftList::ReceivedIn);
+        account_->set_rows(received_in_);
         salesman_->set_rows(
             lookups::choices(year().db,
                              "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE TRIM(org_group) = ? "
@@ -819,18 +822,18 @@ private:
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
         for (const ListedReceipt& receipt : read_receipts(shown_year(), from, to))
-            listed.push_back(
-                {.number = receipt.d_rec_no,
-                 .date = receipt.date,
-                 .type = receipt.br_code,
-                 .reference = receipt.reference(),
-                 .account = receipt.ledname,
-                 .accounts = {receipt.paid_by, receipt.paid_to},
-                 .amount = receipt.amount,
-                 .details = {receipt.fuladd(), receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
-                           receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed()
-                                                             : receipt.dd_no.trimmed(),
-                           receipt.rcpt_no(), receipt.mr_no.trimmed()}});
+            listed.push_back({.number = receipt.d_rec_no,
+                              .date = receipt.date,
+                              .type = receipt.br_code,
+                              .reference = receipt.reference(),
+                              .account = receipt.ledname,
+                              .accounts = {receipt.paid_by, receipt.paid_to},
+                              .amount = receipt.amount,
+                              .details = {receipt.fuladd(),
+                                          receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
+                                          receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed()
+                                                                            : receipt.dd_no.trimmed(),
+                                          receipt.rcpt_no(), receipt.mr_no.trimmed()}});
         return listed;
     }
 
@@ -858,9 +861,18 @@ private:
             list_output_->set_files({"DDLIST", "DDLIST", "DDLIST"});
             print_collection_list(out, shown_year(), numbers, list_output_->columns(),
                                   static_cast<CollectionOrder>(order_->index()),
-                                  settings().oth.dd_rcvd_edt_prn_hd);
+                                  settings().oth.dd_rcvd_edt_prn_hd, list_criteria_text());
             return true;
         });
+    }
+
+    /// What the printed list names of the list's narrowing: its dates, and the cash or bank account when
+    /// the account chosen is one.
+    QString list_criteria_text() const {
+        const int chosen = listed_account();
+        const auto found = std::ranges::find(received_in_, chosen, &ui::PickRow::code);
+        const QString bank = chosen != 0 && found != received_in_.end() ? found->name : QString();
+        return collection_criteria(list_dates().from(), list_dates().to(), bank);
     }
 
     void export_list() {
@@ -924,6 +936,7 @@ private:
     std::vector<ui::Button*> steps_;
     ui::Button* quick_save_ = nullptr;
     std::vector<ui::PickRow> parties_;
+    std::vector<ui::PickRow> received_in_; ///< the cash and bank accounts, which the entry and the list offer
     posting::AdjustmentTable tadj_;
     Compared shown_;
     int book_id_ = 0;
