@@ -148,9 +148,13 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
                     .contains("A sum of Rs.:35.00"));
 }
 
-TEST_F(ReceiptWindow, ThePrintedListNamesTheDatesAndTheBankItWasNarrowedTo) {
+TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDatesAndTheBank) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
     open("DD_FROM_PARTY");
-    type("01/06/25\n");
+    type("01/06/25\n\nAS\n40\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    type("\n");
     press("Down Enter Enter");
     type("BH\nCI\n300\n123456\n30/05/25\nsbi\n\n");
     press("Alt+S");
@@ -159,9 +163,15 @@ TEST_F(ReceiptWindow, ThePrintedListNamesTheDatesAndTheBankItWasNarrowedTo) {
     press("Alt+L");
     find<QWidget>("txtSDate").setFocus();
     type("01/06/25\t30/06/25\n");
-    find<QWidget>("txtAccount").setFocus();
+    find<QWidget>("txtParty").setFocus();
+    type("AS\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("ASHA MEDICALS||Cash|01/06/25||40.00|1"));
+    find<QWidget>("txtParty").setFocus();
+    press("Ctrl+A Backspace Tab");
+    EXPECT_EQ(lines_of("grdList").size(), 2) << "an emptied party box narrows nothing";
+    find<QWidget>("TxtCashBank").setFocus();
     type("CI\n");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|1"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2"));
     press("Ctrl+P", [&] {
         find<ui::OptionField>("Optiongroup1").set_index(1);
         find<ui::OptionField>("OptPrintType").set_index(0);
@@ -175,6 +185,10 @@ TEST_F(ReceiptWindow, ThePrintedListNamesTheDatesAndTheBankItWasNarrowedTo) {
         std::ranges::find_if(printed, [](const QString& line) { return line.contains("Page No.:"); });
     ASSERT_NE(title, printed.end());
     EXPECT_EQ(std::next(title)->trimmed(), "Date : 01/06/25 - 30/06/25 Bank : CITY BANK");
+
+    find<QWidget>("txtParty").setFocus();
+    type("AS\n");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "that party paid in cash, not into the bank";
 }
 
 TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOutsideIt) {
