@@ -132,6 +132,13 @@ TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheA
     // Date 8, amount 13, commission 9, cheque 12, paid by 25; the supplier's own column is left out.
     const int rule = 9 + 14 + 10 + 13 + 26;
     EXPECT_EQ(lines.filter("For Party :VEDA LABS").size(), 1);
+    // Under the page number, the column heading stands between two rows of dots as long as it.
+    const qsizetype page_number = lines.indexOf(QString(80 - 9, ' ') + "Page-   1");
+    ASSERT_GE(page_number, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.at(page_number + 1), QString(rule, '.'));
+    EXPECT_TRUE(lines.at(page_number + 2).startsWith(" Date     "))
+        << lines.at(page_number + 2).toStdString();
+    EXPECT_EQ(lines.at(page_number + 3), QString(rule, '.'));
     EXPECT_THAT(lines.filter("778").value(0).toStdString(),
                 testing::HasSubstr(" 05/06/25        400.00      5.00 778          CITY BANK"));
     EXPECT_EQ(lines.filter("CITY BANK").size(), 2) << "the blank cheque is listed";
@@ -146,6 +153,7 @@ TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheA
               "OUTGOING-DRAFT 01-04 to 05-06");
     ASSERT_EQ(book.rows.size(), 2u);
     EXPECT_EQ(std::get<QString>(book.total_row.at(1)), "   2 Records");
+    EXPECT_EQ(book.columns.at(0).width, 8) << "column A is set to width 8";
 }
 
 struct RegisterWindow : WindowTest {
