@@ -1,11 +1,15 @@
 #include "drafts/registers/register.h"
 #include "drafts/ui/screens.h"
+#include "framework/fields.h"
+#include "platform/files.h"
 
 #include "platform/printout.h"
 #include "platform/workbook.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 #include "support/windows/window_test.h"
+
+#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -199,6 +203,30 @@ TEST_F(RegisterWindow, ListsTheYearNarrowsItToAPartyAndSummarisesIt) {
     press("Home Enter");
     EXPECT_EQ(text_of("txtAmount"), "300.00");
     EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 1");
+}
+
+TEST_F(RegisterWindow, TheWithBoxesTickTheirColumnsAndTheCountOfCharactersFollows) {
+    open("DD_IN_STMT");
+    press("Ctrl+P", [&] {
+        QStringList ticked;
+        for (const char* name :
+             {"chkDDNo", "chkCommission", "chkChqNo", "chkPaidBy", "chkPaidTo", "chkRemark"})
+            ticked << (find<ui::CheckField>(name).isChecked() ? "Y" : "N");
+        EXPECT_EQ(ticked.join(""), "YNYYYN") << "as the incoming register's columns are seeded";
+        // Date 8, draft 12, amount 13, cheque 12, paid by 25 and paid to 25, each behind a blank.
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :101");
+        click("chkChqNo");
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :88");
+        click("chkRemark");
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :119");
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        press("Alt+O");
+    });
+    press("Esc");
+    const QString printed = platform::read_file(QDir(settings.rep_path()).filePath("DD_REG.TXT"));
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr(" Remark"));
+    EXPECT_THAT(printed.toStdString(), testing::Not(testing::HasSubstr("Cheque No.")));
 }
 
 } // namespace

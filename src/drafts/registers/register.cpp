@@ -213,6 +213,10 @@ QString period_text(QDate from, QDate to) {
     return {};
 }
 
+int heading_width(const ReportColumns& columns, const RegisterHeading& heading) {
+    return static_cast<int>(heading_line(printed_columns(columns, heading)).size());
+}
+
 void print_register(Printout& out, const std::vector<RegisterRow>& rows, const ReportColumns& columns,
                     const RegisterHeading& heading) {
     const PrintColumns printed = printed_columns(columns, heading);
