@@ -1,5 +1,6 @@
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
+#include "framework/grid_view.h"
 #include "platform/files.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -189,6 +190,39 @@ TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDat
     find<QWidget>("txtParty").setFocus();
     type("AS\n");
     EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "that party paid in cash, not into the bank";
+}
+
+TEST_F(ReceiptWindow, TheListKeepsTheOrderThatAReceiptWasOpenedIn) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nAS\n40\n\n");
+    press("Alt+S");
+    type("\n\nBH\n60\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  ", "  Saved  "));
+    const auto parties = [&] {
+        QStringList names;
+        for (const QString& line : lines_of("grdList"))
+            names << line.section('|', 0, 0);
+        return names;
+    };
+    press("Alt+L");
+    EXPECT_THAT(parties(), ElementsAre("BHARAT STORES", "ASHA MEDICALS")) << "newest first";
+    find<ui::GridView>("grdList").sort_by(ui::SortOrder{0});
+    EXPECT_THAT(parties(), ElementsAre("ASHA MEDICALS", "BHARAT STORES"));
+    press("Esc Alt+L");
+    EXPECT_THAT(parties(), ElementsAre("BHARAT STORES", "ASHA MEDICALS"))
+        << "a sort lasts while the list is shown";
+
+    find<ui::GridView>("grdList").sort_by(ui::SortOrder{0});
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtAmount"), "40.00");
+    press("Alt+L");
+    EXPECT_THAT(parties(), ElementsAre("ASHA MEDICALS", "BHARAT STORES"))
+        << "the order that it was opened in";
+    press("Esc Alt+L");
+    EXPECT_THAT(parties(), ElementsAre("ASHA MEDICALS", "BHARAT STORES"));
 }
 
 TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOutsideIt) {

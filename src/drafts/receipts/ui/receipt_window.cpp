@@ -111,6 +111,7 @@ private:
                 .list_title = "LIST OF PAYMENTS RECEIVED",
                 .types = std::move(branches),
                 .number_caption = "No.",
+                .keeps_opened_order = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary =
                     [](const std::vector<ui::ListedDocument>& rows) {
