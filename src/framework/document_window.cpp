@@ -47,7 +47,8 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .look = spec.entry.look,
                                                                      .extent = Extent::Full})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
-      fresh_order_(spec.fresh_order), delete_lines_(spec.delete_lines) {
+      fresh_order_(spec.fresh_order), keeps_opened_order_(spec.keeps_opened_order),
+      delete_lines_(spec.delete_lines) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -133,6 +134,8 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
 }
 
 void DocumentWindow::open_listed(int number) {
+    if (keeps_opened_order_)
+        opened_order_ = grid_->sort_order();
     list_->dismiss();
     if (guarded(session(), [&] { open_document(number); })) {
         opened_from_list_ = true;
@@ -208,6 +211,8 @@ void DocumentWindow::show_list() {
     leave_document([this] {
         if (fresh_order_)
             grid_->sort_by(first_order_);
+        else if (keeps_opened_order_)
+            grid_->sort_by(opened_order_ ? opened_order_ : first_order_);
         list_opened();
         show_listed();
         select_listed(number_);

@@ -94,6 +94,9 @@ struct DocumentSpec {
     /// Each showing of the list starts in its first order (`list_order`, else the order in which its
     /// documents came), whatever heading was clicked.
     bool fresh_order = false;
+    /// Each showing of the list starts in the order that it had when a document was last opened from it, else
+    /// in its first order; an order chosen otherwise lasts only while the list is shown.
+    bool keeps_opened_order = false;
     /// Esc in the list's grid goes back to its first date rather than out of the list.
     bool grid_escape_to_dates = false;
     /// False where a hot key of the kind's own deletes a saved document, in place of the Delete button.
@@ -254,6 +257,8 @@ private:
     bool opens_saved_ = true;
     bool delete_button_ = true;
     bool fresh_order_ = false;
+    bool keeps_opened_order_ = false;
+    std::optional<SortOrder> opened_order_; ///< the list's order when a document was last opened from it
     std::optional<SortOrder> first_order_;
     QStringList delete_lines_;
 };

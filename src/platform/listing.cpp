@@ -16,7 +16,7 @@ void continue_on_next_page(Printout& out, const Listing& listing) {
     for (int line = 0; line < text_top_margin; ++line)
         out.text_only();
     listing.later_heading(out);
-    column_heading(out, listing.heading, listing.rule_width);
+    column_heading(out, listing.heading, listing.rule_width, listing.heading_rule);
 }
 
 QString fitted(const PrintColumn& column, const QString& text) {
@@ -71,13 +71,19 @@ void title_line(Printout& out, const QString& title) {
     out.centred(double_width(more_condensed(title)), times(10, true), title_pitch);
 }
 
-void column_heading(Printout& out, const QString& heading, int rule_width) {
+void column_heading(Printout& out, const QString& heading, int rule_width, QChar rule_letter) {
     PrintLine codes = Code::Normal;
     if (out.setup().style != PrintStyle::Normal)
         codes += code_of(out.setup().style);
     if (out.setup().font.bold)
         codes += Code::BoldOn;
     const int width = rule_width > 0 ? rule_width : static_cast<int>(heading.size());
+    if (rule_letter != u'-') {
+        out.line(codes + QString(width, rule_letter));
+        out.line(heading);
+        out.line(QString(width, rule_letter));
+        return;
+    }
     const bool across = rule_width == 0;
     out.rule(width, codes, across);
     out.line(heading);
@@ -86,7 +92,7 @@ void column_heading(Printout& out, const QString& heading, int rule_width) {
 
 void print_listing(Printout& out, const Listing& listing) {
     listing.first_heading(out);
-    column_heading(out, listing.heading, listing.rule_width);
+    column_heading(out, listing.heading, listing.rule_width, listing.heading_rule);
     const int foot_lines = out.is_text() ? text_foot_lines : drawn_foot_lines;
     for (const PrintLine& line : listing.lines) {
         out.line(line);

@@ -33,8 +33,9 @@ void firm_heading(Printout& out, const HeadingOptions& ticked);
 void title_line(Printout& out, const QString& title);
 
 /// `heading` between two rules, as wide as it or `rule_width` letters. It sets a text printer to the chosen
-/// style, and to bold when that is ticked.
-void column_heading(Printout& out, const QString& heading, int rule_width = 0);
+/// style, and to bold when that is ticked. A `rule_letter` other than "-" makes each rule a row of that
+/// letter, on drawn pages too.
+void column_heading(Printout& out, const QString& heading, int rule_width = 0, QChar rule_letter = u'-');
 
 /// A plain list: headings, then lines that run on from page to page.
 struct Listing {
@@ -44,6 +45,7 @@ struct Listing {
     std::vector<PrintLine> lines = {};
     int rule_width =
         0; ///< of the rules, in letters of the body; 0 for the heading's width, across drawn pages
+    QChar heading_rule = u'-'; ///< the letter of the rules around the column heading
 };
 
 /// Lays a list out. A page that is continued ends with a rule and "Contd.".

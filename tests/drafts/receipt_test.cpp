@@ -389,4 +389,42 @@ TEST_F(Receipts, TheCollectionListPrintsTheTickedColumnsInTheOrderChosen) {
                 ElementsAre("   0 Records" + QString(27, ' ') + "           0.00"));
 }
 
+TEST_F(Receipts, TheCriteriaLineNamesTheDatesAndTheBankOnEveryPage) {
+    const QDate june1 = day("2025-06-01"), june30 = day("2025-06-30");
+    for (const auto& [from, to, bank, expected] :
+         {std::tuple{june1, june30, "", "Date : 01/06/25 - 30/06/25"},
+          std::tuple{june1, june1, "", "Date : 01/06/25"},
+          std::tuple{june1, QDate(), "", "Date : 01/06/25 - End"},
+          std::tuple{QDate(), june30, " HDFC BANK ", "Date : Starting - 30/06/25 Bank : HDFC BANK"},
+          std::tuple{QDate(), QDate(), "HDFC BANK", " Bank : HDFC BANK"},
+          std::tuple{QDate(), QDate(), "", ""}})
+        EXPECT_EQ(drafts::collection_criteria(from, to, bank), expected) << expected;
+
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    std::vector<int> keys;
+    for (int at = 0; at < 40; ++at) {
+        drafts::Draft draft = cheque(10);
+        draft.split_party = 0;
+        draft.mr_no = "";
+        keys.push_back(drafts::save_draft(company.year(), draft, tadj).d_rec_nos.at(0));
+    }
+    const auto page_tops = [&](const QString& criteria) {
+        platform::Printout out({.type = platform::PrintType::Text, .page_length = 30});
+        drafts::print_collection_list(out, company.year(), keys, drafts::collection_list_columns(db),
+                                      drafts::CollectionOrder::Date, "RECEIPTS", criteria);
+        QStringList under_title;
+        const std::vector<platform::PrintLine>& lines = out.lines();
+        for (std::size_t at = 0; at + 1 < lines.size(); ++at)
+            if (lines[at].text().startsWith("RECEIPTS"))
+                under_title << lines[at + 1].text().trimmed().left(10);
+        return under_title;
+    };
+    const QStringList with = page_tops("Date : 01/06/25 - End");
+    ASSERT_GE(with.size(), 2) << "the list runs over pages";
+    for (const QString& line : with)
+        EXPECT_EQ(line, "Date : 01/");
+    for (const QString& line : page_tops({}))
+        EXPECT_TRUE(line.startsWith("-")) << "no criteria line: the rule follows the title";
+}
+
 } // namespace

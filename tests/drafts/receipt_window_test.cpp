@@ -1,5 +1,6 @@
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
+#include "framework/grid_view.h"
 #include "platform/files.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -146,6 +147,82 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Receipt"));
     EXPECT_TRUE(QString(platform::read_file(QDir(settings.rep_path()).filePath("DDPRN.TXT")))
                     .contains("A sum of Rs.:35.00"));
+}
+
+TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDatesAndTheBank) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nAS\n40\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    type("\n");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n123456\n30/05/25\nsbi\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+
+    press("Alt+L");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/06/25\t30/06/25\n");
+    find<QWidget>("txtParty").setFocus();
+    type("AS\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("ASHA MEDICALS||Cash|01/06/25||40.00|1"));
+    find<QWidget>("txtParty").setFocus();
+    press("Ctrl+A Backspace Tab");
+    EXPECT_EQ(lines_of("grdList").size(), 2) << "an emptied party box narrows nothing";
+    find<QWidget>("TxtCashBank").setFocus();
+    type("CI\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2"));
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(1);
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        press("Alt+O");
+    });
+    press("Esc");
+    const QStringList printed =
+        QString(platform::read_file(QDir(settings.rep_path()).filePath("DDLIST.TXT"))).split('\n');
+    const auto title =
+        std::ranges::find_if(printed, [](const QString& line) { return line.contains("Page No.:"); });
+    ASSERT_NE(title, printed.end());
+    EXPECT_EQ(std::next(title)->trimmed(), "Date : 01/06/25 - 30/06/25 Bank : CITY BANK");
+
+    find<QWidget>("txtParty").setFocus();
+    type("AS\n");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "that party paid in cash, not into the bank";
+}
+
+TEST_F(ReceiptWindow, TheListKeepsTheOrderThatAReceiptWasOpenedIn) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nAS\n40\n\n");
+    press("Alt+S");
+    type("\n\nBH\n60\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  ", "  Saved  "));
+    const auto parties = [&] {
+        QStringList names;
+        for (const QString& line : lines_of("grdList"))
+            names << line.section('|', 0, 0);
+        return names;
+    };
+    press("Alt+L");
+    EXPECT_THAT(parties(), ElementsAre("BHARAT STORES", "ASHA MEDICALS")) << "newest first";
+    find<ui::GridView>("grdList").sort_by(ui::SortOrder{0});
+    EXPECT_THAT(parties(), ElementsAre("ASHA MEDICALS", "BHARAT STORES"));
+    press("Esc Alt+L");
+    EXPECT_THAT(parties(), ElementsAre("BHARAT STORES", "ASHA MEDICALS"))
+        << "a sort lasts while the list is shown";
+
+    find<ui::GridView>("grdList").sort_by(ui::SortOrder{0});
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtAmount"), "40.00");
+    press("Alt+L");
+    EXPECT_THAT(parties(), ElementsAre("ASHA MEDICALS", "BHARAT STORES"))
+        << "the order that it was opened in";
+    press("Esc Alt+L");
+    EXPECT_THAT(parties(), ElementsAre("ASHA MEDICALS", "BHARAT STORES"));
 }
 
 TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOutsideIt) {

@@ -1,11 +1,15 @@
 #include "drafts/registers/register.h"
 #include "drafts/ui/screens.h"
+#include "framework/fields.h"
+#include "platform/files.h"
 
 #include "platform/printout.h"
 #include "platform/workbook.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 #include "support/windows/window_test.h"
+
+#include <QDir>
 
 #include <gmock/gmock.h>
 
@@ -132,6 +136,13 @@ TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheA
     // Date 8, amount 13, commission 9, cheque 12, paid by 25; the supplier's own column is left out.
     const int rule = 9 + 14 + 10 + 13 + 26;
     EXPECT_EQ(lines.filter("For Party :VEDA LABS").size(), 1);
+    // Under the page number, the column heading stands between two rows of dots as long as it.
+    const qsizetype page_number = lines.indexOf(QString(80 - 9, ' ') + "Page-   1");
+    ASSERT_GE(page_number, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.at(page_number + 1), QString(rule, '.'));
+    EXPECT_TRUE(lines.at(page_number + 2).startsWith(" Date     "))
+        << lines.at(page_number + 2).toStdString();
+    EXPECT_EQ(lines.at(page_number + 3), QString(rule, '.'));
     EXPECT_THAT(lines.filter("778").value(0).toStdString(),
                 testing::HasSubstr(" 05/06/25        400.00      5.00 778          CITY BANK"));
     EXPECT_EQ(lines.filter("CITY BANK").size(), 2) << "the blank cheque is listed";
@@ -146,6 +157,7 @@ TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheA
               "OUTGOING-DRAFT 01-04 to 05-06");
     ASSERT_EQ(book.rows.size(), 2u);
     EXPECT_EQ(std::get<QString>(book.total_row.at(1)), "   2 Records");
+    EXPECT_EQ(book.columns.at(0).width, 8) << "column A is set to width 8";
 }
 
 struct RegisterWindow : WindowTest {
@@ -191,6 +203,30 @@ TEST_F(RegisterWindow, ListsTheYearNarrowsItToAPartyAndSummarisesIt) {
     press("Home Enter");
     EXPECT_EQ(text_of("txtAmount"), "300.00");
     EXPECT_EQ(text_of("lblMode"), "Saved Entry No. 1");
+}
+
+TEST_F(RegisterWindow, TheWithBoxesTickTheirColumnsAndTheCountOfCharactersFollows) {
+    open("DD_IN_STMT");
+    press("Ctrl+P", [&] {
+        QStringList ticked;
+        for (const char* name :
+             {"chkDDNo", "chkCommission", "chkChqNo", "chkPaidBy", "chkPaidTo", "chkRemark"})
+            ticked << (find<ui::CheckField>(name).isChecked() ? "Y" : "N");
+        EXPECT_EQ(ticked.join(""), "YNYYYN") << "as the incoming register's columns are seeded";
+        // Date 8, draft 12, amount 13, cheque 12, paid by 25 and paid to 25, each behind a blank.
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :101");
+        click("chkChqNo");
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :88");
+        click("chkRemark");
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :119");
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        press("Alt+O");
+    });
+    press("Esc");
+    const QString printed = platform::read_file(QDir(settings.rep_path()).filePath("DD_REG.TXT"));
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr(" Remark"));
+    EXPECT_THAT(printed.toStdString(), testing::Not(testing::HasSubstr("Cheque No.")));
 }
 
 } // namespace

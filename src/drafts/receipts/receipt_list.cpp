@@ -228,8 +228,23 @@ CollectionOrder proposed_order(const ReportColumns& columns) {
     return bank ? CollectionOrder::Bank : CollectionOrder::Date;
 }
 
+QString collection_criteria(QDate from, QDate to, const QString& bank) {
+    QString criteria;
+    if (from.isValid() || to.isValid()) {
+        criteria = "Date : " + (from.isValid() ? dmy_short(from) : QString("Starting"));
+        if (!to.isValid())
+            criteria += " - End";
+        else if (to != from)
+            criteria += " - " + dmy_short(to);
+    }
+    if (!bank.trimmed().isEmpty())
+        criteria += " Bank : " + bank.trimmed();
+    return criteria;
+}
+
 void print_collection_list(Printout& out, const Year& year, const std::vector<int>& d_rec_nos,
-                           const ReportColumns& columns, CollectionOrder order, const QString& page_title) {
+                           const ReportColumns& columns, CollectionOrder order, const QString& page_title,
+                           const QString& criteria) {
     PrintColumns printed;
     for (const ReportColumn& column : columns) {
         const QString key = column.fldname.trimmed().toUpper();
@@ -250,6 +265,8 @@ void print_collection_list(Printout& out, const Year& year, const std::vector<in
         page_out.line(PrintLine(
             title + QString(std::max<qsizetype>(1, page_width - title.size() - number.size()), u' ') +
             number));
+        if (!criteria.isEmpty())
+            page_out.line(page_out.is_text() ? PrintLine(criteria) : bold(criteria));
     };
     listing.first_heading = [&](Printout& page_out) {
         firm_heading(page_out);

@@ -63,10 +63,18 @@ ReportColumns collection_list_columns(db::Connection& db);
 /// The order proposed for the printed list: by bank when the bank is printed, else by date.
 CollectionOrder proposed_order(const ReportColumns& columns);
 
+/// The line that names what the printed list was narrowed to: "Date : " with the first day as the date boxes
+/// show it, dd/mm/yy ("Starting" for none), then " - " with the last when it differs, or " - End" for none,
+/// while either day is set; then " Bank : " with the cash or bank account when one is chosen. Empty when
+/// neither narrows the list.
+QString collection_criteria(QDate from, QDate to, const QString& bank);
+
 /// Prints the receipts with the ticked columns, their count and their total, in the order chosen: by date,
 /// party and bank; by party and date; or by bank, date and party. Read through the connection of their year.
+/// Each page heading carries `criteria` under the title when it is not empty.
 void print_collection_list(platform::Printout& out, const Year& year, const std::vector<int>& d_rec_nos,
-                           const ReportColumns& columns, CollectionOrder order, const QString& page_title);
+                           const ReportColumns& columns, CollectionOrder order, const QString& page_title,
+                           const QString& criteria = {});
 
 /// The workbook of the receipts in the order given: party, area, mode, number, date and amount, with the sum.
 platform::Workbook collection_workbook(const Year& year, const std::vector<int>& d_rec_nos,

@@ -91,6 +91,7 @@ std::function<void(Printout&)> page_heading(const QString& title, const Register
 void lay_out(Printout& out, Listing& listing, const QString& title, const RegisterHeading& heading,
              int& page) {
     const bool each_page = out.setup().heading.on_each_page;
+    listing.heading_rule = u'.';
     listing.first_heading = page_heading(title, heading, page, true);
     listing.later_heading = page_heading(title, heading, page, each_page);
     print_listing(out, listing);
@@ -212,6 +213,10 @@ QString period_text(QDate from, QDate to) {
     return {};
 }
 
+int heading_width(const ReportColumns& columns, const RegisterHeading& heading) {
+    return static_cast<int>(heading_line(printed_columns(columns, heading)).size());
+}
+
 void print_register(Printout& out, const std::vector<RegisterRow>& rows, const ReportColumns& columns,
                     const RegisterHeading& heading) {
     const PrintColumns printed = printed_columns(columns, heading);
@@ -292,7 +297,8 @@ Workbook register_workbook(const Year& year, DraftNature nature, const std::vect
                   .title_row_height = 25.5,
                   .font = own_font ? firm.ac.excel_font.trimmed() : QString("Courier New"),
                   .points = own_font ? firm.ac.excel_size : 8,
-                  .columns = {{"Date"},
+                  // The dates' column is fitted to them and then set to 8 digits.
+                  .columns = {{"Date", text_format, Total::None, 8},
                               {"D.D.No."},
                               {"Amount", amount_format, Total::Sum},
                               {"Comm.", amount_format, Total::Sum},

@@ -94,6 +94,15 @@ struct RegisterHeading {
     QString party; ///< the one party shown; empty for all
 };
 
+/// The length of the register's column heading: each printed column's width and one blank.
+int heading_width(const ReportColumns& columns, const RegisterHeading& heading);
+
+/// The columns that the six "With ..." boxes of the register's print tick, in the order of the boxes.
+inline const QStringList& optional_columns() {
+    static const QStringList keys{"DD_NO", "COMMISSION", "CHEQUE", "PAID_THRU", "PAID_TO", "REMARK"};
+    return keys;
+}
+
 /// The register's print: the ticked columns in their order (the date and the amount always, the party's own
 /// column not for one party), the rule, the total under the amount column and the count of drafts.
 void print_register(platform::Printout& out, const std::vector<RegisterRow>& rows,

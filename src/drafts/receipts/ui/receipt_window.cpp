@@ -37,6 +37,8 @@
 #include <QLabel>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 namespace drafts {
 
 namespace {
@@ -82,11 +84,6 @@ private:
     enum Text { address, mode_word, instrument, rcpt_no, bare_rcpt_no };
 
     static ui::DocumentSpec spec(Session& session) {
-        // The list narrows to a party or to the cash or bank account received into.
-        std::vector<Choice> accounts;
-        for (const auto list : {lookups::DraftList::ReceivedFrom, lookups::DraftList::ReceivedIn})
-            for (const lookups::DraftAccount& account : lookups::create_party_draft(session.year(), list))
-                accounts.push_back({account.ledname, account.ledcode});
         std::vector<Choice> branches;
         if (session.context().ac.ask_branch == 'Y')
             for (const lookups::Branch& branch : lookups::branches(session.db()))
@@ -113,9 +110,8 @@ private:
                           .escape = ui::Escape::PreviousField},
                 .list_title = "LIST OF PAYMENTS RECEIVED",
                 .types = std::move(branches),
-                .accounts = std::move(accounts),
-                .account_caption = "Party or Cash/Bank :",
                 .number_caption = "No.",
+                .keeps_opened_order = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary =
                     [](const std::vector<ui::ListedDocument>& rows) {
@@ -220,6 +216,27 @@ private:
             send_sms(shown_year(), listed ? listed->number : 0);
         });
         list()->add_button(ui::cmdmail, [this] { print_list(ui::Purpose::Mail); });
+        lay_out_list_criteria();
+    }
+
+    /// The list narrows to a party and to the cash or bank account received into, each in a box of its own.
+    void lay_out_list_criteria() {
+        ui::FieldRows& criteria = list_criteria();
+        criteria.add("Party Name :", list_party_);
+        criteria.add("Cash/Bank :", list_cash_bank_);
+        for (ui::Picker* box : {list_party_, list_cash_bank_})
+            list()->chain().on_leave(box, [this, box](ui::Leave leave) {
+                refilter();
+                if (leave.confirmed() && box->code() != 0)
+                    focus_list();
+            });
+    }
+
+    bool lists(const ui::ListedDocument& row) const override {
+        const auto names = [&](const ui::Picker* box, std::size_t place) {
+            return box->code() == 0 || (row.accounts.size() > place && row.accounts[place] == box->code());
+        };
+        return names(list_party_, 0) && names(list_cash_bank_, 1);
     }
 
     void show_row(QWidget* field, bool shown) {
@@ -239,7 +256,21 @@ private:
         };
         parties_ = rows_of(lookups::DraftList::ReceivedFrom);
         show_parties();
-        account_->set_rows(rows_of(lookups::DraftList::ReceivedIn));
+        received_in_ = rows_of(lookups::DraftList::ReceivedIn);
+        account_->set_rows(received_in_);
+        // The list's party box shows each party's address beside its name.
+        std::vector<ui::PickRow> listed_parties;
+        for (const lookups::DraftAccount& account :
+             lookups::create_party_draft(year(), lookups::DraftList::ReceivedFrom)) {
+            const QString street = account.address1.trimmed().left(25).trimmed();
+            const QString place = account.city_name.trimmed();
+            listed_parties.push_back(
+                {account.ledcode,
+                 account.ledname,
+                 {street + (!street.isEmpty() && !place.isEmpty() ? ", " : "") + place}});
+        }
+        list_party_->set_rows(std::move(listed_parties));
+        list_cash_bank_->set_rows(received_in_);
         salesman_->set_rows(
             lookups::choices(year().db,
                              "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE TRIM(org_group) = ? "
@@ -858,9 +889,15 @@ private:
             list_output_->set_files({"DDLIST", "DDLIST", "DDLIST"});
             print_collection_list(out, shown_year(), numbers, list_output_->columns(),
                                   static_cast<CollectionOrder>(order_->index()),
-                                  settings().oth.dd_rcvd_edt_prn_hd);
+                                  settings().oth.dd_rcvd_edt_prn_hd, list_criteria_text());
             return true;
         });
+    }
+
+    /// What the printed list names of the list's narrowing: its dates and the cash or bank account.
+    QString list_criteria_text() const {
+        const ui::PickRow* chosen = list_cash_bank_->code() != 0 ? list_cash_bank_->row() : nullptr;
+        return collection_criteria(list_dates().from(), list_dates().to(), chosen ? chosen->name : QString());
     }
 
     void export_list() {
@@ -898,6 +935,9 @@ private:
     QLabel* dd_day_ = ui::value_label("lblDay1", {}, false);
     ui::TextField* bank_ = new ui::TextField("txtBankName", 35, ui::Typing::Upper);
     ui::TextField* remark_ = new ui::TextField("edtRemark", 100);
+    ui::Picker* list_party_ =
+        new ui::Picker("txtParty", {.page = 27}, {.name_chars = 35, .detail_chars = {40}});
+    ui::Picker* list_cash_bank_ = new ui::Picker("TxtCashBank", {.page = 27});
     ui::Grid<AdjustmentRow>* grid_ = new ui::Grid<AdjustmentRow>(
         "GrdAdjustment",
         {{"Ref.No.", &AdjustmentRow::dues_natur, ui::Chars{16}},
@@ -924,6 +964,7 @@ private:
     std::vector<ui::Button*> steps_;
     ui::Button* quick_save_ = nullptr;
     std::vector<ui::PickRow> parties_;
+    std::vector<ui::PickRow> received_in_; ///< the cash and bank accounts, which the entry and the list offer
     posting::AdjustmentTable tadj_;
     Compared shown_;
     int book_id_ = 0;

@@ -20,6 +20,7 @@
 #include "session/year.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace drafts::registers {
 
@@ -149,7 +150,44 @@ private:
                                                                     .files = {"DD_REG", "DD_REG", "DD_REG"},
                                                                     .heading_in_session = true},
                                                      this);
-        output_->set_columns(register_columns(session().db(), nature_));
+        for (const auto& [name, caption] :
+             {std::pair{"chkDDNo", "With Draft Number"}, std::pair{"chkCommission", "With Commission"},
+              std::pair{"chkChqNo", "With Cheque No."}, std::pair{"chkPaidBy", "With Paid By"},
+              std::pair{"chkPaidTo", "With Paid to"}, std::pair{"chkRemark", "With Remark"}}) {
+            auto* box = output_->add_criteria(new ui::CheckField(name, caption));
+            box->on_change([this] { take_boxes(); });
+            with_boxes_.push_back(box);
+        }
+        output_->set_columns(register_columns(session().db(), nature_), width_of());
+    }
+
+    /// The width of the heading that the columns make; the "With ..." boxes follow their ticks as they go.
+    std::function<int(const ReportColumns&)> width_of() {
+        return [this](const ReportColumns& columns) {
+            show_boxes(columns);
+            return heading_width(columns, heading());
+        };
+    }
+
+    /// Each "With ..." box shows the tick of its column; a column that is missing leaves it unticked.
+    void show_boxes(const ReportColumns& columns) {
+        std::vector<bool> ticked(with_boxes_.size(), false);
+        for (const ReportColumn& column : columns)
+            if (const qsizetype at = optional_columns().indexOf(column.fldname.trimmed().toUpper()); at >= 0)
+                ticked[static_cast<std::size_t>(at)] = column.print_this;
+        for (std::size_t at = 0; at < with_boxes_.size(); ++at) {
+            const QSignalBlocker quiet(with_boxes_[at]);
+            with_boxes_[at]->setChecked(ticked[at]);
+        }
+    }
+
+    /// A "With ..." box ticks or unticks its column, and the count of characters follows at once.
+    void take_boxes() {
+        ReportColumns columns = output_->columns();
+        for (ReportColumn& column : columns)
+            if (const qsizetype at = optional_columns().indexOf(column.fldname.trimmed().toUpper()); at >= 0)
+                column.print_this = with_boxes_[static_cast<std::size_t>(at)]->isChecked();
+        output_->set_columns(std::move(columns), width_of());
     }
 
     void lay_out_summary() {
@@ -267,6 +305,7 @@ private:
     ui::Grid<SummaryRow>* summary_grid_ = new ui::Grid<SummaryRow>("grdSumm", summary_columns());
     QLabel* summary_count_ = ui::value_label("LBLCOUNT");
     std::unique_ptr<ui::OutputDialog> output_;
+    std::vector<ui::CheckField*> with_boxes_; ///< "With Draft Number" to "With Remark", as `optional_columns`
     std::unique_ptr<ui::OutputDialog> summary_output_;
     std::vector<RegisterRow> rows_;
     std::vector<RegisterRow> shown_;
