@@ -117,16 +117,50 @@ void Picker::move_in_offer(QKeyEvent* event) {
 void Picker::describe(std::function<QString(const PickRow&)> lines) {
     lines_ = std::move(lines);
     description_->show();
+    follow_highlight();
+}
+
+void Picker::describe_in_labels(const QStringList& label_names,
+                                std::function<QStringList(const PickRow&)> lines) {
+    labelled_lines_ = std::move(lines);
+    for (const QString& name : label_names) {
+        QLabel* label = value_label(name, {}, false);
+        label->setContentsMargins(8, 2, 8, 2);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        label->hide();
+        popup_->layout()->addWidget(label);
+        line_labels_.push_back(label);
+    }
+    follow_highlight();
+}
+
+void Picker::follow_highlight() {
+    if (follows_highlight_)
+        return;
+    follows_highlight_ = true;
     connect(list_, &GridView::current_changed, this, [this] {
         if (popup_->isVisible())
             drop_down();
     });
 }
 
-void Picker::drop_down() {
+void Picker::show_description() {
+    const PickRow* entry = list_->current();
     if (lines_)
-        guarded(this,
-                [this] { description_->setText(list_->current() ? lines_(*list_->current()) : QString()); });
+        description_->setText(entry ? lines_(*entry) : QString());
+    if (!labelled_lines_)
+        return;
+    const QStringList lines = entry ? labelled_lines_(*entry) : QStringList();
+    for (std::size_t place = 0; place < line_labels_.size(); ++place) {
+        const QString line = lines.value(static_cast<int>(place)).trimmed();
+        line_labels_[place]->setText(line);
+        line_labels_[place]->setVisible(!line.isEmpty());
+    }
+}
+
+void Picker::drop_down() {
+    if (lines_ || labelled_lines_)
+        guarded(this, [this] { show_description(); });
     popup_->setPalette(scheme_of(this).palette());
     popup_->show_under(this);
 }

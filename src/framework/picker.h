@@ -73,6 +73,9 @@ public:
     int held_code() const { return held_code_; }
     /// Shows lines about the highlighted entry, such as its address and balance, under the list.
     void describe(std::function<QString(const PickRow&)> lines);
+    /// Shows lines about the highlighted entry, such as its address lines, each in a label of its own under
+    /// the list, named by `label_names`; a blank line, or one that `lines` leaves out, hides its label.
+    void describe_in_labels(const QStringList& label_names, std::function<QStringList(const PickRow&)> lines);
     /// The list, for row colours or to follow its highlight.
     Grid<PickRow>& list() const { return *list_; }
 
@@ -91,11 +94,16 @@ private:
     void take_clicked();
     void take_offered();
     void move_in_offer(QKeyEvent* event);
+    void follow_highlight();
+    void show_description();
 
     Grid<PickRow>* list_;
     Floating* popup_;
     QLabel* description_;
     std::function<QString(const PickRow&)> lines_;
+    std::vector<QLabel*> line_labels_;
+    std::function<QStringList(const PickRow&)> labelled_lines_;
+    bool follows_highlight_ = false;
     bool shown_when_empty_;
     bool takes_when_empty_ = false;
     bool takes_only_on_enter_ = false;

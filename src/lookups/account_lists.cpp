@@ -10,7 +10,7 @@ namespace lookups {
 DB_ROW(SaleParty, ledname, user_code, city_name, mobile1, dlno, tin_vat, ledcode, city_code, address1,
        address2, cr_days, balmthd, cr_limit, dl_type, dl_type1, fd_lic_no, group_code)
 DB_ROW(PurchaseParty, ledname, tax_no, ledcode, city_code, city_name, address1, address2, dlno)
-DB_ROW(VoucherAccount, ledname, address, city_name, ledcode, city_code)
+DB_ROW(VoucherAccount, ledname, address, city_name, ledcode, city_code, address1, address2)
 DB_ROW(DraftAccount, ledname, city_name, ledcode, city_code, address1, address2, dlno, tin_vat, clcr, cldr,
        opbal, opbalnat, org_group)
 
@@ -53,7 +53,8 @@ std::string tax_column(bool gst_mode) { return gst_mode ? "gstin" : "tin_vat"; }
 std::vector<VoucherAccount> voucher_accounts(db::Connection& db, const db::Where& condition,
                                              const std::string& joined_by) {
     auto accounts = names_and_aliases<VoucherAccount>(
-        db, "TRIM(address1) AS address, city_name, ledcode, city_code", condition, by_name, joined_by);
+        db, "TRIM(address1) AS address, city_name, ledcode, city_code, address1, address2", condition,
+        by_name, joined_by);
     for (VoucherAccount& account : accounts) {
         if (is_blank(account.city_name))
             account.address += QString(missing_city_width, u' ');

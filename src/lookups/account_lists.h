@@ -63,6 +63,8 @@ struct VoucherAccount {
     QString city_name;
     int ledcode = 0;
     int city_code = 0;
+    QString address1;
+    QString address2;
 };
 
 /// The visible accounts that one side of a new voucher may name, by name and alias. The condition is on the

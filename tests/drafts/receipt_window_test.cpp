@@ -383,6 +383,27 @@ TEST_F(ReceiptWindow, TheAreaNarrowsThePartiesAndAnOpenedReceiptShowsItsPartysAr
 
 namespace {
 
+TEST_F(ReceiptWindow, ThePartyListShowsTheAddressAndLicenceOfTheHighlightedParty) {
+    db.exec("UPDATE led_dbf SET address1 = '12 MG ROAD', dlno = ' DL-55 ' WHERE ledcode = ?", {asha});
+    db.exec("UPDATE led_dbf SET address2 = 'NEAR BUS STAND' WHERE ledcode = ?", {bharat});
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Enter");
+    EXPECT_EQ(focused(), "txtPaidBy");
+    type("AS");
+    EXPECT_EQ(text_of("LBLADD1"), "12 MG ROAD");
+    EXPECT_FALSE(shows("LBLADD2"));
+    EXPECT_EQ(text_of("LBLADD3"), "D.L.No.DL-55");
+    press("Down");
+    EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES");
+    EXPECT_FALSE(shows("LBLADD1"));
+    EXPECT_EQ(text_of("LBLADD2"), "NEAR BUS STAND");
+    EXPECT_FALSE(shows("LBLADD3"));
+    press("Enter");
+    EXPECT_FALSE(shows("LBLADD2")) << "the lines go with the list";
+}
+
 TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
     db.exec("UPDATE ac_dbf SET auto_sms = 'Y'");
     reload();

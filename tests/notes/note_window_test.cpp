@@ -142,6 +142,23 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
 
 namespace {
 
+TEST_F(NoteWindow, ThePartyListShowsTheAddressLinesOfTheHighlightedParty) {
+    db.exec("UPDATE led_dbf SET address1 = '12 MG ROAD', address2 = 'FORT' WHERE ledcode = ?", {customer});
+    books.customer("BHARAT STORES", {{"address2", "NEAR BUS STAND"}});
+    reload();
+    open("CN_DN_TO_PARTY");
+    type("AS");
+    EXPECT_EQ(text_of("lblAdd1"), "12 MG ROAD");
+    EXPECT_EQ(text_of("lblAdd2"), "FORT");
+    press("Down");
+    EXPECT_EQ(text_of("txtParty"), "BHARAT STORES");
+    EXPECT_FALSE(shows("lblAdd1")) << "a blank line is not shown";
+    EXPECT_TRUE(shows("lblAdd2"));
+    EXPECT_EQ(text_of("lblAdd2"), "NEAR BUS STAND");
+    press("Enter");
+    EXPECT_FALSE(shows("lblAdd2")) << "the lines go with the list";
+}
+
 TEST_F(NoteWindow, ANoteOfAnEarlierYearOpensViewOnlyAndPrintsFromItsOwnYear) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
     samples::Books old(last);

@@ -34,7 +34,8 @@ std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& a
     std::vector<ui::PickRow> rows;
     rows.reserve(accounts.size());
     for (const lookups::VoucherAccount& account : accounts)
-        rows.push_back({account.ledcode, account.ledname, {account.city_name}});
+        rows.push_back(
+            {account.ledcode, account.ledname, {account.city_name, account.address1, account.address2}});
     return rows;
 }
 
@@ -159,6 +160,9 @@ private:
         nature_->set_choices({{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}});
         auto* header = new ui::FieldRows;
         header->add("Party :", party_);
+        party_->describe_in_labels({"lblAdd1", "lblAdd2"}, [](const ui::PickRow& row) {
+            return QStringList{row.details.value(1), row.details.value(2)};
+        });
         header->beside("Curr Bal.:", party_balance_);
         header->add("Nature :", nature_);
         // Notes to a party may be numbered by bill series; the list is reached with the mouse.

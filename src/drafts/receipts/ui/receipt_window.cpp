@@ -48,6 +48,16 @@ using posting::AdjustmentRow;
 constexpr char amount_picture[] = "99,99,99,999.99";
 constexpr char cash_mode = 'C';
 
+/// The line under a party's address lines that gives its drug licence and its tax number, when it has them.
+QString licence_line(const lookups::DraftAccount& account) {
+    QString line;
+    if (!account.dlno.trimmed().isEmpty())
+        line = "D.L.No." + account.dlno.trimmed();
+    if (!account.tin_vat.trimmed().isEmpty())
+        line += " TIN(VAT) " + account.tin_vat.trimmed();
+    return line;
+}
+
 constexpr ui::ButtonKind quick_save{"cmdS", "", "save", "Just Save the Entry No Continue"};
 constexpr ui::ButtonKind party_back{"cmdPback", "P", "back", "Previous Receipt of the Party"};
 constexpr ui::ButtonKind party_next{"cmdPnext", "P", "next", "Next Receipt of the Party", true};
@@ -251,7 +261,8 @@ private:
             for (const lookups::DraftAccount& account : lookups::create_party_draft(year(), list))
                 rows.push_back({account.ledcode,
                                 account.ledname,
-                                {account.city_name, QString::number(account.city_code)}});
+                                {account.city_name, QString::number(account.city_code), account.address1,
+                                 account.address2, licence_line(account)}});
             return rows;
         };
         parties_ = rows_of(lookups::DraftList::ReceivedFrom);
@@ -306,6 +317,9 @@ private:
     // What the fields do.
 
     void hook_fields() {
+        party_->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
+            return QStringList{row.details.value(2), row.details.value(3), row.details.value(4)};
+        });
         ui::FieldChain& chain = entry()->chain();
         connect(date_, &QLineEdit::textChanged, this, [this] { show_day(date_, day_); });
         connect(dd_date_, &QLineEdit::textChanged, this, [this] { show_day(dd_date_, dd_day_); });
