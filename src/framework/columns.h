@@ -28,6 +28,10 @@ struct DateFormat {
 struct ThenBy {
     int column;
 };
+/// The tool tip of a column's heading.
+struct HeadingTip {
+    QString text;
+};
 /// Options of a column.
 enum ColumnFlag {
     BlankWhenZero = 1,
@@ -48,7 +52,8 @@ struct ColumnFormat {
     std::optional<Picture> picture = {}; ///< without one a number shows the places that it has
     QString date_format = "dd/MM/yy";
     int flags = 0;
-    int then_by = -1; ///< see `ThenBy`; none when below 0
+    int then_by = -1;         ///< see `ThenBy`; none when below 0
+    QString heading_tip = {}; ///< see `HeadingTip`; none when empty
 
     bool has(ColumnFlag flag) const { return (flags & flag) != 0; }
     /// A cell as the column shows it.
@@ -60,6 +65,7 @@ protected:
     void take(DateFormat dates) { date_format = dates.text; }
     void take(ColumnFlag flag) { flags |= flag; }
     void take(ThenBy next) { then_by = next.column; }
+    void take(HeadingTip tip) { heading_tip = std::move(tip.text); }
 };
 
 /// The cell for a text, a number, a date, a tick or an optional one.

@@ -28,14 +28,18 @@ constexpr Picture money{"99,99,99,999.99"};
 
 Columns<ListedDocument> list_columns(const DocumentSpec& spec) {
     const ColumnFlag sorts = spec.heading_sorts ? Sortable : ColumnFlag{};
+    const ListHeadingTips& tips = spec.heading_tips;
     return {
-        {"Date", &ListedDocument::date, DateFormat{"dd/MM/yyyy"}, Chars{11}, AlignLeft, sorts},
-        {"Doc.Date", &ListedDocument::doc_date, Chars{9}, spec.doc_date_column ? AlignLeft : Hidden, sorts},
-        {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft, sorts},
-        {spec.number_caption, &ListedDocument::number, Chars{8}, sorts},
-        {"Ref.No.", &ListedDocument::reference, Chars{14}, sorts},
-        {spec.account_caption, &ListedDocument::account, Chars{35}, sorts},
-        {"Amount", &ListedDocument::amount, Chars{16}, money, Summed, sorts},
+        {"Date", &ListedDocument::date, DateFormat{"dd/MM/yyyy"}, Chars{11}, AlignLeft, sorts,
+         HeadingTip{tips.date}},
+        {"Doc.Date", &ListedDocument::doc_date, Chars{9}, spec.doc_date_column ? AlignLeft : Hidden, sorts,
+         HeadingTip{tips.doc_date}},
+        {"Type", &ListedDocument::type_name, Chars{14}, spec.types.empty() ? Hidden : AlignLeft, sorts,
+         HeadingTip{tips.type}},
+        {spec.number_caption, &ListedDocument::number, Chars{8}, sorts, HeadingTip{tips.number}},
+        {"Ref.No.", &ListedDocument::reference, Chars{14}, sorts, HeadingTip{tips.reference}},
+        {spec.account_caption, &ListedDocument::account, Chars{35}, sorts, HeadingTip{tips.account}},
+        {"Amount", &ListedDocument::amount, Chars{16}, money, Summed, sorts, HeadingTip{tips.amount}},
     };
 }
 

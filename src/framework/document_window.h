@@ -61,6 +61,11 @@ struct ListTextFilter {
     bool beside = false;
 };
 
+/// The tool tips of the headings of the usual list's columns; a column whose tip is empty has none.
+struct ListHeadingTips {
+    QString date, doc_date, type, number, reference, account, amount;
+};
+
 /// What differs between the kinds of document.
 struct DocumentSpec {
     FormSpec entry; ///< the entry form
@@ -91,6 +96,7 @@ struct DocumentSpec {
     bool opens_saved = true;
     /// A click on a heading of the list orders it by that column.
     bool heading_sorts = false;
+    ListHeadingTips heading_tips = {};
     /// Each showing of the list starts in its first order (`list_order`, else the order in which its
     /// documents came), whatever heading was clicked.
     bool fresh_order = false;

@@ -1,7 +1,9 @@
 #include "framework/grid_view.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <numeric>
 
@@ -318,6 +320,19 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 void GridView::contextMenuEvent(QContextMenuEvent* event) {
     if (hooks_.menu && current_ >= 0)
         guarded(this, [&] { hooks_.menu(event->globalPos()); });
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int index = help->pos().y() < heading_height() ? column_at(help->pos().x()) : -1;
+        if (index >= 0 && !column(index).heading_tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), column(index).heading_tip, viewport(),
+                               cell_rect(-1, index));
+            return true;
+        }
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 bool GridView::event(QEvent* event) {

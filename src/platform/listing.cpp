@@ -7,6 +7,8 @@ namespace {
 constexpr int text_foot_lines = 6;
 constexpr int drawn_foot_lines = 3;
 constexpr int text_top_margin = 3;
+constexpr int underscored_foot_lines = 5;
+constexpr int underscored_gap_lines = 4;
 
 void continue_on_next_page(Printout& out, const Listing& listing) {
     const int width = listing.rule_width > 0 ? listing.rule_width : static_cast<int>(listing.heading.size());
@@ -15,6 +17,15 @@ void continue_on_next_page(Printout& out, const Listing& listing) {
     out.new_page();
     for (int line = 0; line < text_top_margin; ++line)
         out.text_only();
+    listing.later_heading(out);
+    column_heading(out, listing.heading, listing.rule_width, listing.heading_rule);
+}
+
+void underscore_and_go_on(Printout& out, const Listing& listing, const PrintLine& last) {
+    out.line(QString(last.width(), u'_'));
+    out.blank(underscored_gap_lines);
+    out.set_lines_used(0);
+    out.set_page_no(out.page_no() + 1);
     listing.later_heading(out);
     column_heading(out, listing.heading, listing.rule_width, listing.heading_rule);
 }
@@ -94,8 +105,14 @@ void print_listing(Printout& out, const Listing& listing) {
     listing.first_heading(out);
     column_heading(out, listing.heading, listing.rule_width, listing.heading_rule);
     const int foot_lines = out.is_text() ? text_foot_lines : drawn_foot_lines;
+    const bool underscored = out.is_text() && listing.text_break == TextBreak::Underscored;
     for (const PrintLine& line : listing.lines) {
         out.line(line);
+        if (underscored) {
+            if (out.lines_left() <= underscored_foot_lines)
+                underscore_and_go_on(out, listing, line);
+            continue;
+        }
         if (&line != &listing.lines.back() && out.lines_left() <= foot_lines)
             continue_on_next_page(out, listing);
     }

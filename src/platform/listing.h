@@ -37,6 +37,16 @@ void title_line(Printout& out, const QString& title);
 /// letter, on drawn pages too.
 void column_heading(Printout& out, const QString& heading, int rule_width = 0, QChar rule_letter = u'-');
 
+/// How a text page of a list that runs on to the next one ends. Drawn pages always end as `Contd` does.
+enum class TextBreak {
+    /// Six lines before the page's end and never after the last line: a rule and "Contd.", the rest of the
+    /// page empty, and three empty lines above the next heading.
+    Contd,
+    /// Five lines before the page's end, after any line, the last too: a rule of "_" as long as that line and
+    /// four empty lines, which the page does not count; the next heading follows at once.
+    Underscored,
+};
+
 /// A plain list: headings, then lines that run on from page to page.
 struct Listing {
     std::function<void(Printout&)> first_heading; ///< above the column heading of the first page
@@ -46,9 +56,10 @@ struct Listing {
     int rule_width =
         0; ///< of the rules, in letters of the body; 0 for the heading's width, across drawn pages
     QChar heading_rule = u'-'; ///< the letter of the rules around the column heading
+    TextBreak text_break = TextBreak::Contd;
 };
 
-/// Lays a list out. A page that is continued ends with a rule and "Contd.".
+/// Lays a list out. A page that is continued ends as `text_break` says.
 void print_listing(Printout& out, const Listing& listing);
 
 } // namespace platform

@@ -160,6 +160,41 @@ TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheA
     EXPECT_EQ(book.columns.at(0).width, 8) << "column A is set to width 8";
 }
 
+TEST_F(Registers, ATextPageEndsFiveLinesEarlyWithARuleAsLongAsItsLastRowAndFourEmptyLines) {
+    const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Payment);
+    ReportColumns columns = register_columns(db, DraftNature::Payment);
+    for (ReportColumn& column : columns)
+        column.print_this = column.fldname != "REMARK" && column.fldname != "DD_NO";
+    // The heading counts 9 lines: 3 empty ones, the title, the party, the page number and the column heading
+    // between its rules; so with 15 to a page each row leaves five and ends its page.
+    platform::Printout out({.type = platform::PrintType::Text, .page_length = 15});
+    print_register(out, rows, columns, {.nature = DraftNature::Payment, .party = "VEDA LABS"});
+    QStringList lines;
+    for (const platform::PrintLine& line : out.lines())
+        lines << line.text().trimmed();
+    const int rule = 9 + 14 + 10 + 13 + 26;
+    const QString dots(rule, '.'), underscores(rule, '_');
+    const QStringList empty7(7, QString());
+    const auto page = [&](int number) {
+        return QStringList{"Outgoing Draft Register", "For Party :VEDA LABS",
+                           "Page-   " + QString::number(number), dots};
+    };
+    ASSERT_EQ(lines.size(), 9 + (1 + 1 + 7 + 4 + 2) * 2 + 3) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(0, 3), QStringList(3, QString()));
+    EXPECT_EQ(lines.mid(3, 4), page(1));
+    EXPECT_EQ(lines.at(8), dots);
+    EXPECT_TRUE(lines.at(9).contains("777")) << lines.at(9).toStdString();
+    EXPECT_EQ(lines.at(10), underscores) << "as long as the row";
+    EXPECT_EQ(lines.mid(11, 7), empty7) << "four empty lines, then the heading's own three";
+    EXPECT_EQ(lines.mid(18, 4), page(2));
+    EXPECT_TRUE(lines.at(24).contains("778"));
+    EXPECT_EQ(lines.at(25), underscores);
+    EXPECT_EQ(lines.mid(26, 7), empty7) << "the last row breaks its page too";
+    EXPECT_EQ(lines.mid(33, 4), page(3));
+    EXPECT_EQ(lines.at(38), dots);
+    EXPECT_EQ(lines.mid(39), (QStringList{underscores, "400.00", "2 Drafts"}));
+}
+
 struct RegisterWindow : WindowTest {
     RegisterWindow() {
         drafts::add_screens(screens);

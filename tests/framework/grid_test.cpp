@@ -19,7 +19,7 @@ struct Grids : BlankWindow {
     Grids() {
         show([&](Form& form) {
             grid = form.add(new Grid<Due>(
-                "grid", {{"Party", &Due::party, Chars{20}, Sortable},
+                "grid", {{"Party", &Due::party, Chars{20}, Sortable, HeadingTip{"By party"}},
                          {"Amount", &Due::amount, Picture{"9,999.99"}, BlankWhenZero, Sortable, Summed}}));
             grid->set_rows({{"bhatia", 9000}, {"Asha", 1200.5_d}, {"Chawla", 0}, {"Bansal", 80}});
         });
@@ -59,6 +59,14 @@ TEST_F(Grids, EachHeadingClickReversesTheLastWithTheSummaryOnTop) {
     grid->sort_by(SortOrder{1});
     click_cell("grid", -1, 1);
     EXPECT_EQ(initials(), "ChBaAsbh");
+}
+
+TEST_F(Grids, AHeadingShowsItsOwnTipAndOnlyOverTheHeading) {
+    EXPECT_EQ(tip_of_cell("grid", -1, 0), "By party");
+    EXPECT_EQ(tip_of_cell("grid", -1, 1), "");
+    grid->setToolTip("Double Click To Open");
+    EXPECT_EQ(tip_of_cell("grid", 0, 0), "Double Click To Open") << "the rows keep the grid's own tip";
+    EXPECT_EQ(tip_of_cell("grid", -1, 0), "By party");
 }
 
 TEST_F(Grids, ALetterCyclesThroughItsRowsAndEnterDrillsDown) {

@@ -219,6 +219,17 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     ASSERT_EQ(prompter.opened.size(), 1U);
     EXPECT_TRUE(prompter.opened[0].endsWith("CNDNLIST.xlsx"));
 
+    // Each heading that orders the list says by what.
+    QStringList tips;
+    for (const int column : {0, 1, 2, 4, 5, 6})
+        tips << tip_of_cell("grdList", -1, column);
+    EXPECT_THAT(tips, ElementsAre("Click Here to See List in order of  Date",
+                                  "Click Here to See List in order of  Doc. Date",
+                                  "Click Here to See List in order of  Nature",
+                                  "Click Here to See List in order of  Ref. No.",
+                                  "Click Here to See List in order of  Party",
+                                  "Click Here to See List in order of  Amount"));
+
     // A heading orders the list; shown again, it is newest first once more.
     find<QLineEdit>("txtRefNo").clear();
     find<QLineEdit>("txtAccount").clear();

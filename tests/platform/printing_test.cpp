@@ -13,12 +13,13 @@ namespace {
 
 const PrintColumns columns{{"NAME", "Name", 12}, {"AMOUNT", "Amount", 8, Align::Right}};
 
-Printout party_list(PrintSetup setup, int parties) {
+Printout party_list(PrintSetup setup, int parties, TextBreak text_break = TextBreak::Contd) {
     setup.firm = {.name = "Asha Medicals", .address = {"12 Fort Road"}};
     setup.heading = {.firm_name = true, .with_address = true};
     Listing listing{.first_heading = [](Printout& out) { firm_heading(out); },
                     .later_heading = [](Printout& out) { title_line(out, "Parties"); },
-                    .heading = heading_line(columns)};
+                    .heading = heading_line(columns),
+                    .text_break = text_break};
     for (int party = 1; party <= parties; ++party) {
         const auto text_of = [&](const PrintColumn& column) {
             return QString(column.key == "NAME" ? "Party %1" : "%1.00").arg(party);
@@ -92,6 +93,32 @@ TEST(Printout, ATextListIsContinuedOnPagesOfExactlyThePageLength) {
     EXPECT_EQ(lines[23].text().trimmed(), "Parties");
     EXPECT_EQ(lines[27].text(), " Party 10    |   10.00");
     EXPECT_EQ(party_list({.page_length = 20}, 9).page_no(), 1);
+}
+
+TEST(TextPrinting, AnUnderscoredBreakEndsAPageFiveLinesEarlyWithARuleAndFourEmptyLines) {
+    // The first heading takes 5 lines, so with 20 to a page the tenth row leaves five and breaks the page.
+    const auto lines = party_list({.page_length = 20, .page_width = 22}, 12, TextBreak::Underscored).lines();
+
+    ASSERT_EQ(lines.size(), 26U);
+    EXPECT_EQ(lines[14].text(), " Party 10    |   10.00");
+    EXPECT_EQ(lines[15].text(), QString(22, u'_'));
+    for (int empty = 16; empty < 20; ++empty)
+        EXPECT_EQ(lines[empty].text(), "") << empty;
+    EXPECT_EQ(lines[20].text().trimmed(), "Parties") << "the next heading follows at once";
+    EXPECT_EQ(lines[21].text(), QString(22, u'-'));
+    EXPECT_EQ(lines[22].text(), " Name           Amount");
+    EXPECT_EQ(lines[25].text(), " Party 12    |   12.00");
+
+    // A break after the last row still ends the page and heads the next one.
+    const Printout ten = party_list({.page_length = 20, .page_width = 22}, 10, TextBreak::Underscored);
+    ASSERT_EQ(ten.lines().size(), 24U);
+    EXPECT_EQ(ten.lines()[15].text(), QString(22, u'_'));
+    EXPECT_EQ(ten.lines().back().text(), QString(22, u'-'));
+    EXPECT_EQ(ten.page_no(), 2);
+
+    // Drawn pages keep their own break.
+    const Printout drawn = party_list({.type = PrintType::Pages}, 100, TextBreak::Underscored);
+    EXPECT_EQ(drawn.canvas().pages().size(), 2U);
 }
 
 TEST(Printout, EarlierPagesAreCountedButLeftOut) {

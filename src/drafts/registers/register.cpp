@@ -92,6 +92,7 @@ void lay_out(Printout& out, Listing& listing, const QString& title, const Regist
              int& page) {
     const bool each_page = out.setup().heading.on_each_page;
     listing.heading_rule = u'.';
+    listing.text_break = TextBreak::Underscored;
     listing.first_heading = page_heading(title, heading, page, true);
     listing.later_heading = page_heading(title, heading, page, each_page);
     print_listing(out, listing);

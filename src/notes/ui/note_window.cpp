@@ -109,6 +109,7 @@ public:
 
 private:
     static ui::DocumentSpec spec(const dispatch::Opening& opening, Mode mode) {
+        const QString order_tip = "Click Here to See List in order of  ";
         const bool from_company = mode == Mode::FromCompany;
         const Year year = opening.session.year(opening.argument(3).connection());
         std::vector<Choice> parties;
@@ -125,6 +126,12 @@ private:
                 .reference_filter = true,
                 .doc_date_column = from_company,
                 .heading_sorts = true,
+                .heading_tips = {.date = order_tip + "Date",
+                                 .doc_date = order_tip + "Doc. Date",
+                                 .type = order_tip + "Nature",
+                                 .reference = order_tip + "Ref. No.",
+                                 .account = order_tip + "Party",
+                                 .amount = order_tip + "Amount"},
                 .fresh_order = true,
                 .grid_escape_to_dates = true,
                 .delete_button = false,

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <iostream>
 
 #include "dispatch/dispatcher.h"
@@ -157,6 +158,18 @@ void WindowDriver::click_cell(const QString& grid, int line, int column) {
     auto& view = find<ui::GridView>(grid);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cell_rect(line, column).center());
     settle();
+}
+
+QString WindowDriver::tip_of_cell(const QString& grid, int line, int column) {
+    auto& view = find<ui::GridView>(grid);
+    const QPoint at = view.cell_rect(line, column).center();
+    QHelpEvent rest(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &rest);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        ADD_FAILURE() << "the tool tip stays";
+    return tip;
 }
 
 QWidget* WindowDriver::find_widget(const QString& name) const {

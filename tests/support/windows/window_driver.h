@@ -45,6 +45,8 @@ public:
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
     /// Clicks a cell of a grid, or with line -1 its heading.
     void click_cell(const QString& grid, int line, int column);
+    /// The tool tip that resting the mouse on a cell of a grid, or with line -1 on its heading, shows.
+    QString tip_of_cell(const QString& grid, int line, int column);
 
     /// The control of that name, letter case ignored; one in view goes before a hidden one. Throws when
     /// there is none.
