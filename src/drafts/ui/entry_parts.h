@@ -8,6 +8,7 @@
 #include "framework/document_window.h"
 #include "framework/field_chain.h"
 #include "framework/fields.h"
+#include "framework/form.h"
 #include "framework/grid.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/prompter.h"
@@ -15,7 +16,9 @@
 
 #include <QLabel>
 
+#include <functional>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,26 @@ inline void show_splits(ui::Grid<posting::AdjustmentRow>* grid, QLabel* summary,
     summary->setText(shown.empty()
                          ? QString()
                          : QString("%1 %2").arg(shown.size()).arg(draft.number == 0 ? "Records" : "Bills"));
+}
+
+/// The buttons that step to the party's previous and next draft, and to the previous and next by date.
+struct StepKinds {
+    const ui::ButtonKind& party_back;
+    const ui::ButtonKind& party_next;
+    const ui::ButtonKind& date_back;
+    const ui::ButtonKind& date_next;
+};
+
+/// Adds the step buttons in the order of `StepKinds`; `step` is told whether it goes by party and whether
+/// forward.
+inline std::vector<ui::Button*> add_steps(ui::Form& entry, const StepKinds& kinds,
+                                          const std::function<void(bool by_party, bool forward)>& step) {
+    std::vector<ui::Button*> buttons;
+    for (const auto& [kind, by_party, forward] :
+         {std::tuple{&kinds.party_back, true, false}, std::tuple{&kinds.party_next, true, true},
+          std::tuple{&kinds.date_back, false, false}, std::tuple{&kinds.date_next, false, true}})
+        buttons.push_back(entry.add_button(*kind, [step, by_party, forward] { step(by_party, forward); }));
+    return buttons;
 }
 
 /// The clearing date starts at the draft's date, and may not be confirmed before it.

@@ -211,11 +211,8 @@ private:
         }
         hook_fields();
         quick_save_ = entry()->add_button(quick_save, [this] { save_and_stay(); });
-        for (const auto& [kind, by_party, forward] :
-             {std::tuple{&party_back, true, false}, std::tuple{&party_next, true, true},
-              std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
-            steps_.push_back(
-                entry()->add_button(*kind, [this, by_party, forward] { step(by_party, forward); }));
+        steps_ = add_steps(*entry(), {party_back, party_next, date_back, date_next},
+                           [this](bool by_party, bool forward) { step(by_party, forward); });
         list_output_ = std::make_unique<ui::OutputDialog>(
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
         auto* print_rows = list_output_->add_criteria(new ui::FieldRows);
