@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/picture.h"
 #include "db/row.h"
+#include "drafts/slip_parts.h"
 #include "platform/canvas.h"
 #include "platform/printout.h"
 #include "posting/adjustment/adjustment.h"
@@ -71,21 +72,13 @@ QString instrument(const Advised& paid) {
 }
 
 void bills(Printout& out, const Year& year, int d_rec_no, int party) {
-    posting::AdjustmentTable tadj;
-    const DocumentKey key{DocumentKind::Draft, d_rec_no};
-    posting::chk_adj(year.db, tadj, party, key);
-    std::erase_if(
-        tadj, [&](const posting::AdjustmentRow& row) { return row.document != key || row.amount.is_zero(); });
+    posting::AdjustmentTable tadj = draft_splits(year.db, d_rec_no, party);
     if (tadj.empty())
         return;
     std::ranges::sort(tadj, {}, [](const posting::AdjustmentRow& row) {
         return std::pair(static_cast<char>(row.item.kind), row.item.number);
     });
-    out.line("Against Following Bills...");
-    out.blank();
-    out.line(bold(PrintLine(cell("Bill No.", 15) + "  " + cell("Date", 8) + "  " + " Bill Amount" + "  " +
-                            "  Adj.Amount")));
-    out.rule(bills_width);
+    bills_heading(out, bills_width);
     for (const posting::AdjustmentRow& row : tadj) {
         QString line;
         if (row.is_advance()) {
@@ -151,14 +144,7 @@ void dd_print(Printout& out, const Year& year, int d_rec_no, const YearSettings&
     out.aligned(cell(signed_for, width, Align::Right), out.setup().font, Align::Right);
     out.blank(3);
     out.aligned(cell("Authorised Signatory", width, Align::Right), out.setup().font, Align::Right);
-    if (out.is_text())
-        out.line(QString(width, u'='));
-    else
-        out.rule(width);
-    if (out.is_text()) {
-        const int page = out.setup().page_length > 0 ? out.setup().page_length : default_page_length;
-        out.blank(out.lines_used() >= page ? 5 : page - out.lines_used());
-    }
+    close_slip(out, width);
 }
 
 } // namespace drafts

@@ -2,6 +2,7 @@
 
 #include "core/choice.h"
 #include "core/decimal.h"
+#include "db/row.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/codes.h"
 
@@ -78,8 +79,8 @@ inline int party_of(const Draft& draft) {
     return draft.nature == DraftNature::Payment ? draft.paid_to : draft.paid_by;
 }
 
-/// A draft as it is stored.
-struct StoredDraft {
+/// A draft's row as the draft table keeps it.
+struct DraftRow {
     int d_rec_no = 0;
     QString sno;
     char dd_nature = ' ';
@@ -100,6 +101,12 @@ struct StoredDraft {
     int mr_code = 0;
     int mr_book_id = 0;
     QString mr_no;
+};
+DB_ROW(DraftRow, d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, commission, cash_bank, cheque,
+       dd_no, clear_date, br_code, dd_status, dd_date, bank, ser_code, mr_code, mr_book_id, mr_no)
+
+/// A draft as it is stored: its row, its remark and whether it came from the previous year.
+struct StoredDraft : DraftRow {
     QString remark;
     bool carried = false; ///< brought from the previous year
 

@@ -18,31 +18,6 @@ using posting::AdjustmentTable;
 
 constexpr char freezed_on_date[] = "Data is Freezed in This Date";
 
-struct DraftRow {
-    int d_rec_no = 0;
-    QString sno;
-    char dd_nature = ' ';
-    QDate date;
-    int paid_to = 0;
-    int paid_by = 0;
-    Decimal amount;
-    Decimal commission;
-    char cash_bank = ' ';
-    QString cheque;
-    QString dd_no;
-    QDate clear_date;
-    int br_code = 0;
-    char dd_status = ' ';
-    QDate dd_date;
-    QString bank;
-    int ser_code = 0;
-    int mr_code = 0;
-    int mr_book_id = 0;
-    QString mr_no;
-};
-DB_ROW(DraftRow, d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, commission, cash_bank, cheque,
-       dd_no, clear_date, br_code, dd_status, dd_date, bank, ser_code, mr_code, mr_book_id, mr_no)
-
 struct FreezeLimits {
     QString all_freez_date;
     QString own_freez_date;
@@ -56,15 +31,8 @@ constexpr char draft_columns[] =
     "mr_no FROM draft ";
 
 StoredDraft stored_of(db::Connection& db, const DraftRow& row) {
-    StoredDraft stored{row.d_rec_no, row.sno,        row.dd_nature,  row.date,      row.paid_to,
-                       row.paid_by,  row.amount,     row.commission, row.cash_bank, row.cheque,
-                       row.dd_no,    row.clear_date, row.br_code,    row.dd_status};
-    stored.dd_date = row.dd_date;
-    stored.bank = row.bank;
-    stored.ser_code = row.ser_code;
-    stored.mr_code = row.mr_code;
-    stored.mr_book_id = row.mr_book_id;
-    stored.mr_no = row.mr_no;
+    StoredDraft stored;
+    static_cast<DraftRow&>(stored) = row;
     stored.remark = db.value<QString>("SELECT narration FROM narration WHERE ent_type = 'DR' AND s_no = ? "
                                       "ORDER BY auto_id LIMIT 1",
                                       {row.d_rec_no});

@@ -6,6 +6,7 @@
 #include "core/picture.h"
 #include "db/row.h"
 #include "drafts/draft.h"
+#include "drafts/slip_parts.h"
 #include "platform/canvas.h"
 #include "platform/printout.h"
 #include "posting/adjustment/adjustment.h"
@@ -92,19 +93,12 @@ QStringList wrapped(const QString& text, int limit) {
 QString figure(Decimal amount) { return cell(sum_picture.in_full(amount), 12, Align::Right); }
 
 void bills(Printout& out, const Year& year, int d_rec_no, int party) {
-    posting::AdjustmentTable tadj;
+    posting::AdjustmentTable tadj = draft_splits(year.db, d_rec_no, party);
     const DocumentKey key{DocumentKind::Draft, d_rec_no};
-    posting::chk_adj(year.db, tadj, party, key);
-    std::erase_if(
-        tadj, [&](const posting::AdjustmentRow& row) { return row.document != key || row.amount.is_zero(); });
     if (tadj.empty())
         return;
     std::vector<posting::AdjustmentRow*> rows = posting::rows_in_date_order(tadj, key);
-    out.line("Against Following Bills...");
-    out.blank();
-    out.line(bold(PrintLine(cell("Bill No.", 15) + "  " + cell("Date", 8) + "  " + " Bill Amount" + "  " +
-                            "  Adj.Amount")));
-    out.rule(bills_width);
+    bills_heading(out, bills_width);
     for (const posting::AdjustmentRow* row : rows) {
         const QString head = row->is_advance()
                                  ? cell("Advance", 15) + QString(2 + 8 + 2 + 12 + 2, u' ')
@@ -179,14 +173,7 @@ void money_receipt(Printout& out, const Year& year, int d_rec_no, const YearSett
     right_or_left(out, "For, " + firm.inf.prn_cname.trimmed(), narrow);
     out.blank(narrow ? 1 : 3);
     right_or_left(out, "Authorised Signatory", narrow);
-    if (out.is_text())
-        out.line(QString(width, u'='));
-    else
-        out.rule(width);
-    if (out.is_text()) {
-        const int page = out.setup().page_length > 0 ? out.setup().page_length : default_page_length;
-        out.blank(out.lines_used() >= page ? 5 : page - out.lines_used());
-    }
+    close_slip(out, width);
 }
 
 } // namespace drafts

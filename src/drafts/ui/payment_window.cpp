@@ -9,6 +9,7 @@
 #include "drafts/list_print.h"
 #include "drafts/payment_list.h"
 #include "drafts/sms.h"
+#include "drafts/ui/entry_parts.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
 #include "framework/document_window.h"
@@ -210,11 +211,8 @@ private:
         }
         hook_fields();
         quick_save_ = entry()->add_button(quick_save, [this] { save_and_stay(); });
-        for (const auto& [kind, by_party, forward] :
-             {std::tuple{&party_back, true, false}, std::tuple{&party_next, true, true},
-              std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
-            steps_.push_back(
-                entry()->add_button(*kind, [this, by_party, forward] { step(by_party, forward); }));
+        steps_ = add_steps(*entry(), {party_back, party_next, date_back, date_next},
+                           [this](bool by_party, bool forward) { step(by_party, forward); });
         list_output_ = std::make_unique<ui::OutputDialog>(
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
         auto* print_rows = list_output_->add_criteria(new ui::FieldRows);
@@ -480,14 +478,7 @@ private:
             const QSignalBlocker quiet(cleared_);
             cleared_->setChecked(clear_date_->date().isValid());
         });
-        chain.on_enter(clear_date_, [this] {
-            if (!clear_date_->date().isValid())
-                clear_date_->set_date(date_->date());
-        });
-        chain.check(clear_date_, [this](ui::Leave leave) {
-            return !leave.confirmed() || !clear_date_->date().isValid() ||
-                   clear_date_->date() >= date_->date();
-        });
+        hold_clear_date(chain, clear_date_, date_);
         chain.on_leave(cheque_, [this](ui::Leave leave) {
             count_cheque();
             show_purchases();
@@ -538,13 +529,7 @@ private:
         sends_back(clear_date_, [this]() -> QWidget* { return mode_; });
         chain.allow_paste(cheque_);
         chain.allow_paste(dd_no_);
-        chain.check(amount_, [this](ui::Leave leave) {
-            if (leave.forward() && amount_->value().is_zero()) {
-                session().prompter().stop("Amount is Empty");
-                return false;
-            }
-            return true;
-        });
+        require_amount(chain, amount_, session().prompter());
         for (ui::NumberField* figure : {amount_, commission_})
             connect(figure, &QLineEdit::textChanged, this, [this] { show_total(); });
         chain.on_leave(amount_, [this](ui::Leave) {
@@ -589,12 +574,7 @@ private:
             date_->set_date(date < period.from ? session().context().inf.currdate : period.to);
             return false;
         }
-        const std::optional<QDate> freeze = freeze_date(year().db);
-        if (!is_frozen(freeze, date_->date()))
-            return true;
-        session().prompter().stop("Data is Freezed upto " + freeze->toString("dd/MM/yyyy"));
-        date_->set_date(freeze->addDays(1));
-        return false;
+        return after_freeze(session().prompter(), freeze_date(year().db), date_);
     }
 
     void show_balance(const ui::Picker* field, QLabel* label) {
@@ -618,15 +598,7 @@ private:
         show_items();
     }
 
-    void show_items() {
-        std::vector<AdjustmentRow> shown;
-        for (AdjustmentRow* row : posting::rows_in_date_order(tadj_, key()))
-            shown.push_back(*row);
-        grid_->set_rows(shown);
-        summary_->setText(shown.empty()
-                              ? QString()
-                              : QString("%1 %2").arg(shown.size()).arg(number() == 0 ? "Records" : "Bills"));
-    }
+    void show_items() { show_splits(grid_, summary_, tadj_, key()); }
 
     bool is_bill_wise() const {
         const int party = paid_to_->code();
@@ -815,18 +787,7 @@ private:
         }
         list_items();
         shown_ = compared();
-        if (shows_earlier_year())
-            return {ui::DocumentMode::ViewOnly, "Earlier Year"};
-        if (is_frozen(freeze_date(year().db), stored->date))
-            return {ui::DocumentMode::ViewOnly, "Data is Freezed"};
-        const User& user = session().user();
-        if (user.uid != 0 && !within_edit_limit(year().db, user.tran_edt_num, user.tran_edt_type, *stored,
-                                                QDate::currentDate()))
-            return {ui::DocumentMode::ViewOnly, "Transaction Locked"};
-        // A cancelled payment may only be resumed.
-        if (stored->is_cancelled())
-            return {ui::DocumentMode::ViewOnly, "Cancelled"};
-        return {ui::DocumentMode::Saved, {}};
+        return stored_mode(shows_earlier_year(), year().db, DraftNature::Payment, session().user(), *stored);
     }
 
     bool is_changed() const override { return compared() != shown_; }
@@ -864,11 +825,8 @@ private:
             return refuse(paid_to_, "Paid to is Empty..");
         if (draft.paid_by == 0)
             return refuse(paid_thru_, "Paid Thru is Empty..");
-        if (is_frozen(freeze_date(year().db), draft.date)) {
-            session().prompter().notice("Data is Freezed in This Date");
-            return false;
-        }
-        return may_save_on(draft.date);
+        return may_save_past_freeze(session().prompter(), year().db, DraftNature::Payment, draft.date) &&
+               may_save_on(draft.date);
     }
 
     bool save_document() override {

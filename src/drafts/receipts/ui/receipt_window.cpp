@@ -6,10 +6,12 @@
 #include "core/text.h"
 #include "db/groups.h"
 #include "drafts/draft.h"
+#include "drafts/payment_list.h"
 #include "drafts/receipt_numbers.h"
 #include "drafts/receipts/money_receipt.h"
 #include "drafts/receipts/receipt_list.h"
 #include "drafts/receipts/receipt_sms.h"
+#include "drafts/ui/entry_parts.h"
 #include "framework/branch_field.h"
 #include "framework/date_box.h"
 #include "framework/document_window.h"
@@ -204,11 +206,8 @@ private:
         hook_fields();
 
         quick_save_ = entry()->add_button(quick_save, [this] { save_and_stay(); });
-        for (const auto& [kind, by_party, forward] :
-             {std::tuple{&party_back, true, false}, std::tuple{&party_next, true, true},
-              std::tuple{&date_back, false, false}, std::tuple{&date_next, false, true}})
-            steps_.push_back(
-                entry()->add_button(*kind, [this, by_party, forward] { step(by_party, forward); }));
+        steps_ = add_steps(*entry(), {party_back, party_next, date_back, date_next},
+                           [this](bool by_party, bool forward) { step(by_party, forward); });
         receipt_output_ = std::make_unique<ui::OutputDialog>(
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDPRN", "DDPRN", "DDPRN"}}, this);
         receipt_output_->set_text_width(79);
@@ -339,14 +338,7 @@ private:
                 show_parties();
         });
         mode_->on_change([this] { take_mode(); });
-        chain.on_enter(clear_date_, [this] {
-            if (!clear_date_->date().isValid())
-                clear_date_->set_date(date_->date());
-        });
-        chain.check(clear_date_, [this](ui::Leave leave) {
-            return !leave.confirmed() || !clear_date_->date().isValid() ||
-                   clear_date_->date() >= date_->date();
-        });
+        hold_clear_date(chain, clear_date_, date_);
         chain.on_enter(party_, [this] { show_balance(party_, party_balance_); });
         chain.on_leave(party_, [this](ui::Leave) {
             show_balance(party_, party_balance_);
@@ -361,13 +353,7 @@ private:
             return true;
         });
         chain.on_leave(account_, [this](ui::Leave) { show_balance(account_, account_balance_); });
-        chain.check(amount_, [this](ui::Leave leave) {
-            if (leave.forward() && amount_->value().is_zero()) {
-                session().prompter().stop("Amount is Empty");
-                return false;
-            }
-            return true;
-        });
+        require_amount(chain, amount_, session().prompter());
         chain.allow_paste(dd_no_);
         chain.on_key(dd_no_, QKeySequence(Qt::Key_PageUp), [this] { earliest_instrument(); });
         chain.on_enter(dd_date_, [this] {
@@ -400,12 +386,7 @@ private:
     bool date_allowed() {
         if (!within_year(date_))
             return false;
-        const std::optional<QDate> freeze = freeze_date(year().db, DraftNature::Receipt);
-        if (!is_frozen(freeze, date_->date()))
-            return true;
-        session().prompter().stop("Data is Freezed upto " + freeze->toString("dd/MM/yyyy"));
-        date_->set_date(freeze->addDays(1));
-        return false;
+        return after_freeze(session().prompter(), freeze_date(year().db, DraftNature::Receipt), date_);
     }
 
     /// A new receipt of a salesman takes the next number of the book that he was issued last.
@@ -509,21 +490,9 @@ private:
         show_items();
     }
 
-    void show_items() {
-        std::vector<AdjustmentRow> shown;
-        for (AdjustmentRow* row : posting::rows_in_date_order(tadj_, key()))
-            shown.push_back(*row);
-        grid_->set_rows(shown);
-        summary_->setText(shown.empty()
-                              ? QString()
-                              : QString("%1 %2").arg(shown.size()).arg(number() == 0 ? "Records" : "Bills"));
-    }
+    void show_items() { show_splits(grid_, summary_, tadj_, key()); }
 
-    bool is_bill_wise() const {
-        const int party = party_->code();
-        return party != 0 && document_year().db.value<QString>(
-                                 "SELECT balmthd FROM led_dbf WHERE ledcode = ?", {party}) == "B";
-    }
+    bool is_bill_wise() const { return drafts::is_bill_wise(document_year().db, party_->code()); }
 
     void spread() {
         if (!std::ranges::any_of(tadj_, [&](const AdjustmentRow& row) { return row.document == key(); }))
@@ -608,17 +577,8 @@ private:
         entry()->band().set_title("PAYMENT RECEIVED EDITING");
         list_items();
         shown_ = compared();
-        if (shows_earlier_year())
-            return {ui::DocumentMode::ViewOnly, "Earlier Year"};
-        if (is_frozen(freeze_date(document_year().db, DraftNature::Receipt), stored->date))
-            return {ui::DocumentMode::ViewOnly, "Data is Freezed"};
-        const User& user = session().user();
-        if (user.uid != 0 && !within_edit_limit(document_year().db, user.tran_edt_num, user.tran_edt_type,
-                                                *stored, QDate::currentDate()))
-            return {ui::DocumentMode::ViewOnly, "Transaction Locked"};
-        if (stored->is_cancelled())
-            return {ui::DocumentMode::ViewOnly, "Cancelled"};
-        return {ui::DocumentMode::Saved, {}};
+        return stored_mode(shows_earlier_year(), document_year().db, DraftNature::Receipt, session().user(),
+                           *stored);
     }
 
     bool is_changed() const override { return compared() != shown_; }
@@ -660,11 +620,8 @@ private:
             return refuse(mode_, "The Cash Account is not set in the Account Settings (Cash A/c)");
         if (draft.mode != cash_mode && draft.paid_to == 0)
             return refuse(account_, "Received In is Empty..");
-        if (is_frozen(freeze_date(year().db, DraftNature::Receipt), draft.date)) {
-            session().prompter().notice("Data is Freezed in This Date");
-            return false;
-        }
-        return may_save_on(draft.date);
+        return may_save_past_freeze(session().prompter(), year().db, DraftNature::Receipt, draft.date) &&
+               may_save_on(draft.date);
     }
 
     bool save_document() override {

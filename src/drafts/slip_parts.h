@@ -1,0 +1,26 @@
+#pragma once
+
+// What the payment advice letter and the money receipt print alike.
+
+#include "posting/adjustment/adjustment.h"
+
+namespace db {
+class Connection;
+}
+namespace platform {
+class Printout;
+}
+
+namespace drafts {
+
+/// The splits that a stored draft made over its party's bills, leaving out those of no amount.
+posting::AdjustmentTable draft_splits(db::Connection& db, int d_rec_no, int party);
+
+/// The title and the heading of the table of the bills that a draft settles.
+void bills_heading(platform::Printout& out, int bills_width);
+
+/// Closes a slip of `width` characters with its rule; on a text printer also feeds out the rest of the page,
+/// or some lines where the slip filled it.
+void close_slip(platform::Printout& out, int width);
+
+} // namespace drafts
