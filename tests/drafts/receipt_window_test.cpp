@@ -404,6 +404,25 @@ TEST_F(ReceiptWindow, ThePartyListShowsTheAddressAndLicenceOfTheHighlightedParty
     EXPECT_FALSE(shows("LBLADD2")) << "the lines go with the list";
 }
 
+TEST_F(ReceiptWindow, TheListsPartyBoxShowsTheTwoAddressLinesOfTheHighlightedParty) {
+    db.exec("UPDATE led_dbf SET address1 = '12 MG ROAD', address2 = ' WARD 4 ' WHERE ledcode = ?", {asha});
+    db.exec("UPDATE led_dbf SET address2 = 'NEAR BUS STAND', dlno = 'DL-9' WHERE ledcode = ?", {bharat});
+    reload();
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    find<QWidget>("txtParty").setFocus();
+    type("AS");
+    EXPECT_EQ(text_of("LBLADD1"), "12 MG ROAD");
+    EXPECT_EQ(text_of("LBLADD2"), "WARD 4");
+    press("Down");
+    EXPECT_EQ(text_of("txtParty"), "BHARAT STORES");
+    EXPECT_FALSE(shows("LBLADD1")) << "an empty line is hidden";
+    EXPECT_EQ(text_of("LBLADD2"), "NEAR BUS STAND");
+    EXPECT_FALSE(shows("LBLADD3")) << "the list shows no licence line";
+    press("Enter");
+    EXPECT_FALSE(shows("LBLADD2")) << "the lines go with the list";
+}
+
 TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
     db.exec("UPDATE ac_dbf SET auto_sms = 'Y'");
     reload();

@@ -274,10 +274,10 @@ private:
              lookups::create_party_draft(year(), lookups::DraftList::ReceivedFrom)) {
             const QString street = account.address1.trimmed().left(25).trimmed();
             const QString place = account.city_name.trimmed();
-            listed_parties.push_back(
-                {account.ledcode,
-                 account.ledname,
-                 {street + (!street.isEmpty() && !place.isEmpty() ? ", " : "") + place}});
+            listed_parties.push_back({account.ledcode,
+                                      account.ledname,
+                                      {street + (!street.isEmpty() && !place.isEmpty() ? ", " : "") + place,
+                                       account.address1, account.address2}});
         }
         list_party_->set_rows(std::move(listed_parties));
         list_cash_bank_->set_rows(received_in_);
@@ -336,6 +336,10 @@ private:
         chain.on_leave(area_, [this](ui::Leave leave) {
             if (leave.by != ui::Leave::Esc)
                 show_parties();
+        });
+        // Under the list's party box, the highlighted party's first two address lines.
+        list_party_->describe_in_labels({"LBLADD1", "LBLADD2"}, [](const ui::PickRow& row) {
+            return QStringList{row.details.value(1), row.details.value(2)};
         });
         mode_->on_change([this] { take_mode(); });
         hold_clear_date(chain, clear_date_, date_);
