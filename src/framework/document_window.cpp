@@ -113,6 +113,7 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     list_->add(criteria);
     grid_ = list_->add(
         new Grid<ListedDocument>("grdList", spec.list_columns ? *spec.list_columns : list_columns(spec)), 1);
+    grid_->setToolTip(spec.list_tip);
     first_order_ = spec.list_order;
     if (first_order_)
         grid_->sort_by(first_order_);

@@ -97,6 +97,8 @@ struct DocumentSpec {
     /// A click on a heading of the list orders it by that column.
     bool heading_sorts = false;
     ListHeadingTips heading_tips = {};
+    /// The tool tip of the list's grid as a whole, such as how to open a document; empty for none.
+    QString list_tip = {};
     /// Each showing of the list starts in its first order (`list_order`, else the order in which its
     /// documents came), whatever heading was clicked.
     bool fresh_order = false;

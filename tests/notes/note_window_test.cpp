@@ -229,6 +229,7 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
                                   "Click Here to See List in order of  Ref. No.",
                                   "Click Here to See List in order of  Party",
                                   "Click Here to See List in order of  Amount"));
+    EXPECT_EQ(tip_of_cell("grdList", 0, 5), "Double Click To Open") << "a row tells how to open it";
 
     // A heading orders the list; shown again, it is newest first once more.
     find<QLineEdit>("txtRefNo").clear();

@@ -132,6 +132,7 @@ private:
                                  .reference = order_tip + "Ref. No.",
                                  .account = order_tip + "Party",
                                  .amount = order_tip + "Amount"},
+                .list_tip = "Double Click To Open",
                 .fresh_order = true,
                 .grid_escape_to_dates = true,
                 .delete_button = false,
