@@ -16,9 +16,9 @@ namespace {
 
 using namespace platform;
 
-constexpr int width = 79;
-constexpr int bills_width = 53;
-constexpr Picture sum_picture("99,99,999.99");
+constexpr int width = slip_width;
+constexpr int bills_width = slip_bills_width;
+constexpr const Picture& sum_picture = slip_sum_picture;
 
 /// What the letter shows of a payment and its party.
 struct Advised {

@@ -2,6 +2,7 @@
 
 // What the payment advice letter and the money receipt print alike.
 
+#include "core/picture.h"
 #include "posting/adjustment/adjustment.h"
 
 namespace db {
@@ -12,6 +13,11 @@ class Printout;
 }
 
 namespace drafts {
+
+/// The width of both slips, of their table of bills, and the picture of their sums.
+inline constexpr int slip_width = 79;
+inline constexpr int slip_bills_width = 53;
+inline constexpr Picture slip_sum_picture("99,99,999.99");
 
 /// The splits that a stored draft made over its party's bills, leaving out those of no amount.
 posting::AdjustmentTable draft_splits(db::Connection& db, int d_rec_no, int party);

@@ -3,6 +3,7 @@
 #include "drafts/draft.h"
 
 #include "core/failure.h"
+#include "drafts/spread.h"
 #include "samples/audit.h"
 #include "samples/years.h"
 #include "support/faults.h"
@@ -50,17 +51,7 @@ struct Work : testing::TestWithParam<unsigned> {
         if (d_rec_no != 0)
             posting::chk_adj(db, tadj, party, key);
         posting::pymt_adj(db, tadj, party, key);
-        Decimal left = amount;
-        for (posting::AdjustmentRow* row : posting::rows_in_date_order(tadj, key)) {
-            row->amount = {};
-            if (!row->is_advance() && row->rest_amt() > 0 && left > 0) {
-                row->amount = std::min(left, row->rest_amt());
-                left -= row->amount;
-            }
-        }
-        for (posting::AdjustmentRow* row : posting::rows_in_date_order(tadj, key))
-            if (row->is_advance())
-                row->amount = left;
+        drafts_tests::spread_oldest_first(tadj, key, amount);
         const char modes[] = "CQDRNTIBG";
         return {.d_rec_no = d_rec_no,
                 .date = year.settings.period().from.addDays(pick_index(300)),

@@ -6,6 +6,7 @@
 #include "drafts/registers/register.h"
 
 #include "core/failure.h"
+#include "drafts/spread.h"
 #include "samples/audit.h"
 #include "samples/years.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -52,17 +53,7 @@ struct ReceiptWork : testing::TestWithParam<unsigned> {
             if (d_rec_no != 0)
                 posting::chk_adj(db, tadj, party, key);
             posting::rcpt_adj(db, tadj, party, key);
-            Decimal left = amount;
-            for (posting::AdjustmentRow* row : posting::rows_in_date_order(tadj, key)) {
-                row->amount = {};
-                if (!row->is_advance() && row->rest_amt() > 0 && left > 0) {
-                    row->amount = std::min(left, row->rest_amt());
-                    left -= row->amount;
-                }
-            }
-            for (posting::AdjustmentRow* row : posting::rows_in_date_order(tadj, key))
-                if (row->is_advance())
-                    row->amount = left;
+            drafts_tests::spread_oldest_first(tadj, key, amount);
         }
         const char modes[] = "CQDTNR";
         drafts::Draft draft{.nature = DraftNature::Receipt,

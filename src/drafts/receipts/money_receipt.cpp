@@ -18,11 +18,11 @@ namespace {
 
 using namespace platform;
 
-constexpr int width = 79;
-constexpr int bills_width = 53;
+constexpr int width = slip_width;
+constexpr int bills_width = slip_bills_width;
 /// Where the narrow form breaks the amount in words.
 constexpr int narrow_words = 40;
-constexpr Picture sum_picture("99,99,999.99");
+constexpr const Picture& sum_picture = slip_sum_picture;
 
 /// What the receipt shows of a receipt and its party.
 struct Received {
