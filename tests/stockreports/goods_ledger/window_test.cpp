@@ -128,6 +128,18 @@ TEST_F(GoodsLedgerWindow, EnterInTheBoxOpensACompanysProductsAndEnterThereRunsTh
     EXPECT_EQ(text_of("lblBalance"), "7");
 }
 
+TEST_F(GoodsLedgerWindow, EveryRowOfAnItemListsItsStockWithoutWhatOpenSaleWindowsHold) {
+    company.db().exec("UPDATE product1 SET alias_name = 'Zn' WHERE item_code = ?", {zinc});
+    // An open sale window holds 2 of the 7 packs; the shared item list counts them out of the name row.
+    company.db().exec("INSERT INTO xtsl (item_code, stock_qnt) VALUES (?, -2)", {zinc});
+    open("GOODS_LEDGER");
+    EXPECT_THAT(lines_of("grdProduct"), ElementsAre("Iron||Veda|", "Zinc||Veda|7.00", "Zn||Veda|7.00"));
+    press("F6");
+    type("VEDA");
+    press("Return");
+    EXPECT_THAT(lines_of("grdProduct"), ElementsAre("Iron||Veda|", "Zinc||Veda|7.00", "Zn||Veda|7.00"));
+}
+
 TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsEachItemThatMoved) {
     open("COMP_FREE_LEDGER");
     type("VEDA");
