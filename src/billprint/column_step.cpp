@@ -156,13 +156,15 @@ void number_column(ColumnStep& step, Decimal value) {
     step.add_number(value);
 }
 
-/// The net-rate form: with a picture a plain number in its width and decimals, zeros included; without one
-/// the value in "9999999.99" kept to the column's width, or filled with "*" where that would lose a digit or
-/// the sign.
-void net_rate_column(ColumnStep& step, Decimal value) {
+/// The net-rate form: with a picture a plain number in its width and decimals, zeros included (or the number
+/// through the picture itself, `through_picture`); without one the value in "9999999.99" kept to the column's
+/// width, or filled with "*" where that would lose a digit or the sign.
+void net_rate_column(ColumnStep& step, Decimal value, bool through_picture = false) {
     const QString picture = step.picture();
     QString shown;
-    if (!picture.isEmpty()) {
+    if (!picture.isEmpty() && through_picture) {
+        shown = Picture(picture.toStdString()).format(value);
+    } else if (!picture.isEmpty()) {
         const qsizetype point = picture.lastIndexOf('.');
         const int decimals = point < 0 ? 0 : static_cast<int>(picture.size() - point - 1);
         shown = fixed_width(value, static_cast<int>(picture.size()), decimals);
@@ -318,8 +320,13 @@ void discount_column(ColumnStep& step) {
         context.column.yes_data = true;
         return;
     }
-    if (tax_rate_of(step.line(), context.frame.mgst_bill).is_zero() && percent.is_zero() && net_if_none)
-        return net();
+    if (tax_rate_of(step.line(), context.frame.mgst_bill).is_zero() && percent.is_zero()) {
+        if (net_if_none)
+            return net();
+        // A zero that the column prints marks the line, as on a purchase.
+        if (format::is_yes(step.column().row.print_zero))
+            context.column.yes_data = true;
+    }
     step.add_number(percent);
 }
 
@@ -835,7 +842,7 @@ const std::unordered_map<QString, Handler>& handlers() {
         {"OTH_CHARGE",
          [](ColumnStep& s) {
              if (s.context().frame.mprog == Kind::Sale)
-                 net_rate_column(s, s.line().returned ? Decimal() : s.context().item.mext_charge);
+                 net_rate_column(s, s.line().returned ? Decimal() : s.context().item.mext_charge, true);
          }},
         {"NET_DISC",
          [](ColumnStep& s) {

@@ -530,10 +530,7 @@ QString lower_text(const PrintContext& context, const Row& row, Pass pass) {
         } else if (!same_name(name, u"GR_PRN_LINE")) {
             const Field field = print_names().find(context, name);
             QString value;
-            // A row of the firm's table prints the firm's column of that name.
-            if (same_name(row.tbl_name.trimmed(), u"INF"))
-                value = context.firm ? firm_value(*context.firm, name) : QString();
-            else if (const auto* string = std::get_if<QString*>(&field))
+            if (const auto* string = std::get_if<QString*>(&field))
                 value = (*string)->trimmed();
             else if (!std::holds_alternative<std::monostate>(field))
                 value = printing ? Picture("999999.99").format(number_of(field)) : number_of(field).text(2);

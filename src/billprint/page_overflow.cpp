@@ -110,6 +110,7 @@ void page_total_values(PrintContext& context, const YearSettings& settings) {
     const auto* document = context.document;
     const auto* sale = document ? std::get_if<SaleDocument>(&document->rows) : nullptr;
     const auto* purchase = document ? std::get_if<PurchaseDocument>(&document->rows) : nullptr;
+    const auto* note = document ? std::get_if<ReturnDocument>(&document->rows) : nullptr;
     settlement.gadd_less = 0;
     settlement.mcash_paid = 0;
     const bool without_cash =
@@ -128,7 +129,7 @@ void page_total_values(PrintContext& context, const YearSettings& settings) {
     } else if (kind == Kind::JobBill || kind == Kind::JobCard) {
         amounts.mamt_a_rnd = net.round();
         settlement.mrnd_amt = amounts.mamt_a_rnd - net;
-    } else if (sale && sale->header.rounded == 'Y') {
+    } else if ((sale && sale->header.rounded == 'Y') || (note && note->header.rounded == 'Y')) {
         amounts.mamt_a_rnd = settings.ask.round_style == 'U' ? net.ceil() : net.round();
         settlement.mrnd_amt = amounts.mamt_a_rnd - net;
     }

@@ -113,6 +113,9 @@ TEST_F(Columns, AmountsPrintThroughTheirPicturesAndNetRatesNeverLoseADigit) {
         EXPECT_EQ(print(RowBuilder('M', "NET_RATE", 1).column(c.width).picture(c.picture)), c.shown)
             << c.rate << " in " << c.width;
     }
+    // The line's extra charge takes its picture as it stands, commas and all.
+    context.item.mext_charge = Decimal("1234.5");
+    EXPECT_EQ(print(RowBuilder('M', "OTH_CHARGE", 1).column(8).picture("9,999.99")), "1,234.50");
 }
 
 TEST_F(Columns, NetDiscountsAndDiscountAmountsByTheFormatsSettings) {
@@ -163,6 +166,11 @@ TEST_F(Columns, DiscountsAsWordsOrSignedNumbers) {
 TEST_F(Columns, TheDiscountColumnSaysNetWhereTheFormatAsks) {
     const auto discount = RowBuilder('M', "DISCOUNT", 1).column(7);
     EXPECT_EQ(print(discount), "       ");
+    EXPECT_FALSE(context.column.yes_data);
+    auto zeros = discount;
+    zeros.row.print_zero = 'Y';
+    EXPECT_EQ(print(zeros), "   0.00");
+    EXPECT_TRUE(context.column.yes_data) << "a zero that prints marks the line";
     context.table.mnet_0_disc_tax = 1;
     EXPECT_EQ(print(discount), "    NET");
     sale.discount = Decimal("7.5");
