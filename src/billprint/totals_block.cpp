@@ -248,9 +248,6 @@ private:
             const bool is_final =
                 !totals.mfinal_amt_var.isEmpty() && same_name(row.fld_name, totals.mfinal_amt_var);
             const QString text = row_text(row, is_final);
-            if (pages_ && !printing_ && !text.isEmpty())
-                context_.copy.xtheight +=
-                    font_of(row.font_name, row.font_size > 0 ? row.font_size : 9, 0).line_height();
             const bool cash = same_name(row.fld_name, u"MCASH_PAID");
             std::size_t index = 0;
             const ItemColumn* column =
@@ -471,15 +468,27 @@ private:
         return (Decimal(static_cast<int>(text.size())) * factor / body).ceil().to_int();
     }
 
+    /// Moves down the page, or adds to the measure in a measuring pass.
+    void advance(double units) {
+        if (!printing_)
+            context_.copy.xtheight += units;
+        else
+            context_.ors->cur_top += units;
+    }
+
     void write_closing(const QString& text, bool bold, bool ruled) {
         auto& copy = context_.copy;
-        if (!printing_) {
-            if (text_output_)
-                copy.mto_prn += ruled ? 2 : 1;
-            else if (pages_)
-                copy.xtheight += copy.mlf;
+        if (!printing_ && text_output_) {
+            copy.mto_prn += ruled ? 2 : 1;
             return;
         }
+        if (!printing_ && pages_) {
+            advance(copy.mlf);
+            copy.mlf = font_of(copy.mfont_name, copy.mfont_size, bold ? 1 : 0).line_height();
+            return;
+        }
+        if (!printing_)
+            return;
         if (text_output_) {
             const int width = closing_width(text);
             const int blanks = std::max(0, (lead_end_ - Decimal(width)).trunc().to_int());
@@ -612,20 +621,13 @@ private:
                 lines.back() += piece;
         }
         const auto font = font_of("Arial", points, 0);
-        double top = context_.ors->cur_top + 14;
+        // The list begins 14 units below the last line, and the measure counts that room too.
+        advance(14);
         for (const QString& line : lines) {
-            if (printing_) {
-                const double saved = context_.ors->cur_top;
-                context_.ors->cur_top = top;
+            if (printing_)
                 context_.ors->text_at(context_.frame.mleft_margin.to_double(), line, font);
-                context_.ors->cur_top = saved;
-            } else {
-                context_.copy.xtheight += font.line_height();
-            }
-            top += font.line_height();
+            advance(font.line_height());
         }
-        if (printing_)
-            context_.ors->cur_top = top;
     }
 
     void closing_lists() {
@@ -835,7 +837,7 @@ private:
                         (entry.bold ? 1 : 0) + (entry.underline ? 4 : 0));
             if (!printing_) {
                 if (entry.own_line && !first)
-                    copy.xtheight += copy.mlf;
+                    advance(copy.mlf);
             } else {
                 auto& pen = *context_.ors;
                 if (entry.own_line && !first)
@@ -853,8 +855,10 @@ private:
             copy.mlf = font.line_height();
             first = false;
         }
-        if (printing_ && !entries.empty())
-            context_.ors->cur_top += copy.mlf;
+        // The measure takes the lines that the print moves down by: rows that share a line count once, rows
+        // under no column not at all, and each payment under the cash row as a line.
+        if (!entries.empty())
+            advance(copy.mlf);
         if (!entries.empty())
             windows_first_ = false;
     }

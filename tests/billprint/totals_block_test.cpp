@@ -165,6 +165,54 @@ TEST_F(Totals, NotesSetAgainstTheSaleLeaveTheNetPayable) {
     EXPECT_EQ(context.copy.minword, "Rs.EIGHT HUNDRED FIFTY ONLY");
 }
 
+TEST_F(Totals, OnPagesTheMeasureIsTheHeightThatThePrintMovesDown) {
+    const int asha = books.customer("Asha");
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    books.insert("pymt_mode", {{"order_no", sale.key}, {"amount", 300}, {"card_no", "4321"}});
+    books.insert("pymt_mode", {{"order_no", sale.key}, {"amount", 200}, {"bank_name", "HDFC"}});
+    const auto note =
+        books.sale_return(asha, "2025-04-12").line("Zinc", 1, 10).set("credit_nt", 1).set("cn_no", 5).save();
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", note.key},
+                             {"sorc_type", "S"},
+                             {"sorc_rec", sale.key},
+                             {"amount", 150}});
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.document = &document;
+    context.frame.mprog = Kind::Sale;
+    context.frame.msorc_val = sale.key;
+    context.run.mdos_wind = OutputKind::Pages;
+    context.ors.emplace(platform::PageFormat{});
+    context.amounts.gprd_amt = 1000;
+    context.amounts.gtot_qnt = 2;
+    context.amounts.gdisc_amt = 5;
+    context.amounts.mamt_a_adls = 1000;
+    context.header.dcategory = {"*    7"};
+    // Two totals on one line ruled under, a total under no column, the cash row with its card payments,
+    // the net payable after a credit note, and the list of the items' categories.
+    auto quantity = total(1, "GTOT_QNT", "Qty", "999", "GST");
+    auto goods = total(1, "GPRD_AMT", "Goods", "9999999.99", "FIN_AMT");
+    goods.sub_order = 1;
+    goods.line_after = 'Y';
+    const std::vector<format::Row> rows{setting("ADJDETONBILL", "1"),
+                                        setting("FINAL_AMT_LINE", "MAMT_A_ADLS"),
+                                        quantity,
+                                        goods,
+                                        total(2, "GDISC_AMT", "Disc", "9999.99", ""),
+                                        total(3, "MCASH_PAID", "Cash", "999999.99", "FIN_AMT"),
+                                        total(4, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT"),
+                                        RowBuilder('M', "PRD_CAT", 4).column(4).printed()};
+    context.ors->cur_top = 100;
+    context.copy.mlf = 12;
+    context.copy.xtheight = 0;
+    print(rows, Pass::Measure);
+    const double measured = context.copy.xtheight;
+    context.copy.mlf = 12;
+    print(rows, Pass::Print);
+    EXPECT_GT(measured, 60);
+    EXPECT_NEAR(context.ors->cur_top - 100, measured, 0.01);
+}
+
 TEST_F(Totals, ItemsCountByLineOrByProduct) {
     const auto sale = books.sale(books.customer("Asha"), "2025-04-10")
                           .line("Zinc", 1, 10)
