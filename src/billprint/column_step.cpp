@@ -684,6 +684,14 @@ QString quantity_unit(ColumnStep& step, char stored_unit) {
     return unit_name(step, in_cases ? 2 : 1);
 }
 
+/// `QNT_UNIT` and `N_RATE_QNT_UNIT`: the unit that the quantity was shown in, blanks for a line without one.
+void quantity_unit_column(ColumnStep& step) {
+    if (LINE_NUMBER(quantity)(step.line()).is_zero())
+        return step.append(QString(step.width(), ' '));
+    unit_text(step, quantity_unit(step, LINE_LETTER(qnt_unit)(step.line())));
+    step.context().column.yes_data = true;
+}
+
 /// The scheme of a sale's own line or of a returned line; none for other documents.
 TableState::Scheme scheme_of(ColumnStep& step) {
     const auto& line = step.line();
@@ -922,20 +930,8 @@ const std::unordered_map<QString, Handler>& handlers() {
              s.context().column.yes_data = had_data;
          }},
         {"3RD_UNIT", [](ColumnStep& s) { unit_text(s, unit_name(s, 3)); }},
-        {"QNT_UNIT",
-         [](ColumnStep& s) {
-             if (LINE_NUMBER(quantity)(s.line()).is_zero())
-                 return s.append(QString(s.width(), ' '));
-             unit_text(s, quantity_unit(s, LINE_LETTER(qnt_unit)(s.line())));
-             s.context().column.yes_data = true;
-         }},
-        {"N_RATE_QNT_UNIT",
-         [](ColumnStep& s) {
-             if (LINE_NUMBER(quantity)(s.line()).is_zero())
-                 return s.append(QString(s.width(), ' '));
-             unit_text(s, quantity_unit(s, LINE_LETTER(qnt_unit)(s.line())));
-             s.context().column.yes_data = true;
-         }},
+        {"QNT_UNIT", quantity_unit_column},
+        {"N_RATE_QNT_UNIT", quantity_unit_column},
         {"FREE_UNIT",
          [](ColumnStep& s) {
              const QString free = LINE_TEXT(free)(s.line()).trimmed(),
@@ -1311,11 +1307,7 @@ void draw_column(ColumnStep& step) {
             copy.mvline_bef.push_back(text.x);
         text.x += 2;
     }
-    if (!row.font_name.trimmed().isEmpty())
-        copy.mfont_name = same_name(row.font_name, u"COURIER NEW") ? QStringLiteral("COURIER NEW")
-                                                                   : row.font_name.trimmed();
-    if (row.font_size > 0)
-        copy.mfont_size = row.font_size;
+    take_column_font(context, row.font_name, row.font_size);
     copy.mstyle = is_yes(row.bold) || text.mark_it ? 1 : 0;
     const auto face = font_of(copy.mfont_name, copy.mfont_size, copy.mstyle);
     const double right = context.frame.mrspg_wid.to_double();

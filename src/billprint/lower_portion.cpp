@@ -81,7 +81,8 @@ public:
             if (line.front().prn_order != 0)
                 print_line(line);
         if (printing_ && pages_) {
-            draw_frame();
+            // The frame lines of every page and of the last.
+            draw_frame_lines(context_, u"AL");
             tear_gap();
         }
     }
@@ -470,19 +471,6 @@ private:
         pen.draw_picture(pen.cur_top, left, pen.cur_top + lower.msignheight, left + lower.msignwidth,
                          lower.msignpath);
         pen.cur_top += lower.msignheight - mlf - 3;
-    }
-
-    void draw_frame() {
-        auto& pen = *context_.ors;
-        for (int n = 1; n <= 10; ++n) {
-            const auto drawn = [](QChar pages) { return pages == 'A' || pages == 'L'; };
-            if (const auto vertical = frame_line(context_.form.first_named(QString("L_VER_LINE%1").arg(n)));
-                vertical.set() && drawn(vertical.pages))
-                pen.draw_line(vertical.top, vertical.left, vertical.end, vertical.left, 1);
-            if (const auto horizontal = frame_line(context_.form.first_named(QString("L_HOR_LINE%1").arg(n)));
-                horizontal.set() && drawn(horizontal.pages))
-                pen.draw_line(horizontal.top, horizontal.left, horizontal.top, horizontal.end, 1);
-        }
     }
 
     void tear_gap() {

@@ -24,19 +24,6 @@ Decimal page_net(const PrintContext& context) {
     return net + a.gcst_amt + a.gvat_amt;
 }
 
-void draw_frame_lines(PrintContext& context) {
-    auto& pen = *context.ors;
-    const auto drawn = [](QChar pages) { return pages == 'A' || pages == 'X'; };
-    for (int n = 1; n <= 10; ++n) {
-        if (const auto vertical = frame_line(context.form.first_named(QString("L_VER_LINE%1").arg(n)));
-            vertical.set() && drawn(vertical.pages))
-            pen.draw_line(vertical.top, vertical.left, vertical.end, vertical.left, 1);
-        if (const auto horizontal = frame_line(context.form.first_named(QString("L_HOR_LINE%1").arg(n)));
-            horizontal.set() && drawn(horizontal.pages))
-            pen.draw_line(horizontal.top, horizontal.left, horizontal.top, horizontal.end, 1);
-    }
-}
-
 } // namespace
 
 void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rules_follow) {
@@ -71,7 +58,8 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
         pen.cur_top += 3;
         pen.text_in_box(left, right - left, "Continued....", font, platform::Align::Right);
     }
-    draw_frame_lines(context);
+    // The frame lines of every page and of all but the last.
+    draw_frame_lines(context, u"AX");
     if (!paged)
         return;
     if (!upper_half) {
