@@ -1301,7 +1301,8 @@ void draw_column(ColumnStep& step) {
     auto& text = context.column;
     auto& copy = context.copy;
     const auto& row = step.column().row;
-    const bool first_line = copy.msno == 1;
+    // The table's first line records the places of its rules once, not again on its continuation passes.
+    const bool first_line = copy.msno == 1 && text.org_rec;
     if (is_yes(row.line_bef)) {
         if (first_line)
             copy.mvline_bef.push_back(text.x);
@@ -1359,13 +1360,9 @@ void close_column(ColumnStep& step) {
         const auto* column = &step.column();
         if (!array.empty() && column >= array.data() && column < array.data() + array.size())
             draw_second_line_column(context, static_cast<std::size_t>(column - array.data()));
-    } else if (main_line && is_yes(row.line_after)) {
-        if (context.copy.msno == 1)
-            context.copy.mvline_aft.push_back(text.x);
-        text.x += 2;
     }
-    if (context.draws() && context.ors && main_line && is_yes(row.line_after)) {
-        if (context.copy.msno == 1)
+    if (main_line && is_yes(row.line_after)) {
+        if (context.copy.msno == 1 && text.org_rec)
             context.copy.mvline_aft.push_back(text.x);
         text.x += 2;
     }

@@ -438,5 +438,25 @@ TEST_F(Columns, TheBasicRateTakesOffTheTaxThatTheRateCarries) {
     EXPECT_EQ(print(basic), "100.00");
 }
 
+TEST_F(Columns, TheFirstLineRecordsEachRuleOnceOnDrawnPages) {
+    context.run.mdos_wind = OutputKind::Pages;
+    context.ors.emplace(platform::PageFormat{});
+    auto ruled = RowBuilder('M', "PACKSIZE", 1).column(4);
+    ruled.row.line_bef = ruled.row.line_after = 'Y';
+    ruled.row.gwid = 40;
+    context.form = format::Format("F", {ruled});
+    build_item_columns(context);
+    context.copy.msno = 1;
+    // The item's line, then a continuation pass for its further serial numbers, then the table's next line.
+    for (const auto& [line, first_run] : {std::pair(1, true), std::pair(1, false), std::pair(2, true)}) {
+        context.copy.msno = line;
+        context.column = {};
+        context.column.org_rec = first_run;
+        column_step(context, context.columns.dfld_array.front(), {.row = &sale, .item = &item});
+    }
+    EXPECT_THAT(context.copy.mvline_bef, ::testing::ElementsAre(0));
+    EXPECT_THAT(context.copy.mvline_aft, ::testing::ElementsAre(42));
+}
+
 } // namespace
 } // namespace billprint
