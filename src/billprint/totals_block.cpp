@@ -846,9 +846,11 @@ private:
                     draw_summary_line(pen.cur_top);
                 if (entry.right_aligned)
                     pen.text_in_box(left, gap, entry.text, font, platform::Align::Right);
-                else
-                    pen.text_in_box(left + gap - entry.row->spc_to_use, entry.row->spc_to_use, entry.text,
-                                    font, platform::Align::Left);
+                else {
+                    // The item count stands at the left of its column, across the column's width.
+                    const double width = context_.columns.dfld_array[entry.column].row.gwid;
+                    pen.text_in_box(left + gap - width, width, entry.text, font, platform::Align::Left);
+                }
                 if (!entry.suffix.isEmpty())
                     pen.text_at(left + gap + 20, entry.suffix, font);
             }

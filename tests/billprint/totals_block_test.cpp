@@ -213,6 +213,39 @@ TEST_F(Totals, OnPagesTheMeasureIsTheHeightThatThePrintMovesDown) {
     EXPECT_NEAR(context.ors->cur_top - 100, measured, 0.01);
 }
 
+TEST_F(Totals, OnPagesTheItemCountStandsAtTheLeftOfItsColumn) {
+    context.run.mdos_wind = OutputKind::Pages;
+    context.ors.emplace(platform::PageFormat{});
+    context.frame.mleft_margin = 30;
+    const auto sale =
+        books.sale(books.customer("Asha"), "2025-04-10").line("Zinc", 1, 10).line("Iron", 1, 10).save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.document = &document;
+    context.frame.mprog = Kind::Sale;
+    auto count = total(1, "NO_OF_ITEM", "Items ", "999", "GST");
+    count.font_size = 9;
+    const auto rows = [&] {
+        std::vector<format::Row> rows{count};
+        rows.push_back(RowBuilder('M', "ITEM_NAME", 1).column(20));
+        rows.push_back(RowBuilder('M', "GST", 2).column(6));
+        rows.back().gwid = 50;
+        rows[1].gwid = 150;
+        return rows;
+    }();
+    context.form = format::Format("F", rows);
+    build_item_columns(context);
+    final_amt_print(context, Pass::Print, TotalsMode::Full, company.db(), prompter);
+    std::vector<platform::TextMark> texts;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            texts.push_back(*text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Items  2");
+    EXPECT_EQ(texts[0].at.x(), 30 + 150);
+    EXPECT_EQ(texts[0].width, 50);
+    EXPECT_EQ(texts[0].align, platform::Align::Left);
+}
+
 TEST_F(Totals, ItemsCountByLineOrByProduct) {
     const auto sale = books.sale(books.customer("Asha"), "2025-04-10")
                           .line("Zinc", 1, 10)
