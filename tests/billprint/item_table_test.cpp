@@ -352,6 +352,23 @@ TEST_F(ItemTableTest, AnItemSoldWithThreeSerialsShowsTheFirstOnItsLineAndTheOthe
     EXPECT_EQ(context.table.msrl_cnt, 3);
 }
 
+TEST_F(ItemTableTest, ALineTakesTheSerialsOfItsOwnKeyWhateverItsLength) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, ask_serial) VALUES (9401, 'BIKE', 'Y')");
+    db.exec("INSERT INTO purch2 (pp_rec_no, ent_type, p_rec_no, serial_no) VALUES "
+            "(601, 'P', 77, 'ENG-6'), (602, 'P', 77, 'ENG-7'), (603, 'P', 77, 'ENG-8')");
+    db.exec("INSERT INTO purch2 (ent_type, p_rec_no, serial_no) VALUES "
+            "('S', 601, '*$123456'), ('S', 602, '*$1234567'), ('S', 603, '*$1234567')");
+    add_line(123456, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    add_line(1234567, "B2", 18, 2, 0, {.goods = 200, .sgst = 18, .cgst = 18});
+    for (auto& line : sale.lines)
+        line.row.item_code = 9401;
+    const std::vector<format::Row> columns{RowBuilder('M', "BATCH", 1).column(6),
+                                           RowBuilder('M', "SERIAL_NO", 2).column(8)};
+    EXPECT_THAT(print({}, columns),
+                ElementsAre("B1    ENG-6   ", "B2    ENG-7   ", QString(38, ' ') + "ENG-8"));
+}
+
 TEST_F(ItemTableTest, ASerialColumnStepsThroughTheLinesSerialsOnPages) {
     auto& db = company.db();
     db.exec("INSERT INTO product1 (item_code, item_name) VALUES (9402, 'PUMP')");
