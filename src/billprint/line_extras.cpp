@@ -64,8 +64,10 @@ LineExtras read_line_extras(db::Connection& db, const ExtrasWanted& wanted) {
                               {db::list(lines)}, [&](const LinkedSerial& row) {
                                   extras.linked.emplace(row.src_rec_no, row.data_code);
                               });
+        // A pointer row names the purchase row that it points to by `P_REC_NO`: it is no serial of a sale
+        // line that happens to have that number.
         db.each<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('S', '2', '4') AND p_rec_no IN (?) "
-                              "ORDER BY pp_rec_no",
+                              "AND serial_no NOT LIKE '*$%' ORDER BY pp_rec_no",
                               {db::list(lines)},
                               [&](const rows::Purch2& row) { extras.own[row.p_rec_no].push_back(row); });
     }

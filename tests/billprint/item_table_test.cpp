@@ -369,6 +369,17 @@ TEST_F(ItemTableTest, ALineTakesTheSerialsOfItsOwnKeyWhateverItsLength) {
                 ElementsAre("B1    ENG-6   ", "B2    ENG-7   ", QString(38, ' ') + "ENG-8"));
 }
 
+TEST_F(ItemTableTest, APointerToABoughtSerialIsNoSerialOfTheLineWithItsNumber) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name) VALUES (9402, 'PUMP')");
+    // Line 501's own serial, and another sale's pointer to the bought row 501.
+    db.exec("INSERT INTO purch2 (ent_type, p_rec_no, serial_no) VALUES ('S', 501, 'S-1'), ('S', 501, '*$9')");
+    add_line(501, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    sale.lines[0].row.item_code = 9402;
+    EXPECT_THAT(print({}, {RowBuilder('M', "BATCH", 1).column(6), RowBuilder('M', "SERIAL_NO", 2).column(8)}),
+                ElementsAre("B1    S-1     "));
+}
+
 TEST_F(ItemTableTest, ASerialColumnStepsThroughTheLinesSerialsOnPages) {
     auto& db = company.db();
     db.exec("INSERT INTO product1 (item_code, item_name) VALUES (9402, 'PUMP')");
