@@ -380,6 +380,32 @@ TEST_F(ItemTableTest, APointerToABoughtSerialIsNoSerialOfTheLineWithItsNumber) {
                 ElementsAre("B1    S-1     "));
 }
 
+TEST_F(ItemTableTest, AReturnedLineTakesNoSerialsOfTheSaleLineWithItsNumber) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, ask_serial) VALUES (9401, 'BIKE', 'Y')");
+    db.exec("INSERT INTO purch2 (pp_rec_no, ent_type, p_rec_no, serial_no) VALUES (601, 'P', 77, 'ENG-6')");
+    // Sale line 7 of another bill took the serial bought.
+    db.exec("INSERT INTO purch2 (ent_type, p_rec_no, serial_no) VALUES ('S', 601, '*$7')");
+    add_line(1, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    const std::vector<format::Row> columns{RowBuilder('M', "BATCH", 1).column(6),
+                                           RowBuilder('M', "SERIAL_NO", 2).column(8)};
+    print({}, columns);
+    ReturnDocument note;
+    note.header.with_bill = 'Y';
+    rows::Return2 back;
+    back.rt_rec_no = 7;
+    back.item_code = 9401;
+    back.batch = "R1";
+    back.quantity = 1;
+    note.lines.push_back({back, {}});
+    figures.returned[7] = {.goods = 40};
+    context.tprn1.clear();
+    driver.middle_print(context, document, TablePass::Print, &note);
+    ASSERT_EQ(context.tprn1.lines().size(), 1U);
+    EXPECT_EQ(context.tprn1.lines()[0].line.text().trimmed(), "R1");
+    EXPECT_EQ(context.table.msrl_cnt, 0);
+}
+
 TEST_F(ItemTableTest, ASerialColumnStepsThroughTheLinesSerialsOnPages) {
     auto& db = company.db();
     db.exec("INSERT INTO product1 (item_code, item_name) VALUES (9402, 'PUMP')");
