@@ -210,6 +210,12 @@ private:
         auto& frame = context_.frame;
         auto& a = context_.amounts;
         auto& s = context_.settlement;
+        // The sale's TCS is no part of its credit note: neither of its net amount nor of its totals block.
+        struct KeptAside {
+            Decimal& field;
+            Decimal kept;
+            ~KeptAside() { field = kept; }
+        } tcs{context_.together.gtcs_amt, std::exchange(context_.together.gtcs_amt, Decimal())};
         frame.is_cn = true;
         if (choices == Choices::Second)
             s.gsale_value = context_.saved_settlement.gsale_value;
@@ -222,12 +228,8 @@ private:
               &s.gigst_amt,   &s.ggst_amt})
             *total = 0;
         cn_print(pass, note);
-        // The sale's TCS is no part of its credit note.
-        const Decimal tcs = std::exchange(context_.together.gtcs_amt, Decimal());
         s.gadd_less = 0;
-        const Decimal net = net_amount(context_);
-        context_.together.gtcs_amt = tcs;
-        a.gnet_amt = net + (frame.next_document ? Decimal() : a.goth_charge);
+        a.gnet_amt = net_amount(context_) + (frame.next_document ? Decimal() : a.goth_charge);
         s.mrnd_amt = 0;
         a.mamt_a_rnd = a.gnet_amt;
         const auto* sale = std::get_if<SaleDocument>(&document_.rows);

@@ -154,5 +154,30 @@ TEST_F(Composition, AReturnNotTakenIntoTheBillPrintsAsACreditNoteAfterItsTotals)
     EXPECT_TRUE(lines[3].trimmed().startsWith("FINAL AMOUNT")) << lines[3].toStdString();
 }
 
+TEST_F(Composition, TheCreditNoteOfABillShowsNoneOfTheBillsTcs) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).set("tcs_amt", "5.00").save();
+    books.sale_return(asha, "2025-04-11")
+        .line("Zinc", 1, 10)
+        .set("order_no", sale.key)
+        .set("salepur", "J")
+        .save();
+    auto& context = engine.context();
+    context.frame.mpage_wid = 40;
+    context.frame.mpage_len = 999;
+    context.frame.mgst_bill = true;
+    context.together.gtcs_amt = 5;
+    auto tcs = RowBuilder('L', "GTCS_AMT", 1).printed().text("Add TCS :").picture("999.99");
+    tcs.row.fld_type = '2';
+    tcs.row.below_fld = "FIN_AMT";
+    const auto lines =
+        compose(load_document(year, Kind::Sale, sale.key),
+                {setting("FULL_PG_STYLE", "2"), RowBuilder('M', "FIN_AMT", 1).column(10), tcs});
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("TCS"); }),
+        1)
+        << "the bill's own totals only";
+    EXPECT_EQ(context.together.gtcs_amt, 5) << "the bill's TCS again after its credit note";
+}
+
 } // namespace
 } // namespace billprint
