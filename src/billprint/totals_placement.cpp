@@ -118,10 +118,16 @@ private:
             if (pages()) {
                 totals(Pass::Measure);
                 lower(Pass::Measure);
+            } else if (text() && paged()) {
+                // The totals block breaks a text page before it by its measure: without one its lines would
+                // run on past the page's end.
+                totals(Pass::Measure);
             }
             copy.xtheight += context_.frame.mbot_margin_height.to_double();
             chk_eject(context_, prompter_, false, false);
             totals(Pass::Print);
+            if (text())
+                copy.mto_prn = 0;
         }
         copy.xtheight = 0;
         for (const Pass pass : {Pass::Measure, Pass::Print}) {
