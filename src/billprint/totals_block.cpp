@@ -451,14 +451,19 @@ private:
         counts.no_of_item = counts.no_of_itm_1 = count;
     }
 
-    QString final_picture_format(Decimal value) const {
-        std::string picture;
+    /// The final amount row of the lower portion, which the setting `FINAL_AMT_LINE` names.
+    const Row* final_row() const {
+        if (context_.totals.mfinal_amt_var.isEmpty())
+            return nullptr;
         for (const Row& lower : context_.form.portion(format::Portion::Lower))
-            if (!context_.totals.mfinal_amt_var.isEmpty() &&
-                same_name(lower.fld_name, context_.totals.mfinal_amt_var)) {
-                picture = lower.format_fld.trimmed().toStdString();
-                break;
-            }
+            if (same_name(lower.fld_name, context_.totals.mfinal_amt_var))
+                return &lower;
+        return nullptr;
+    }
+
+    QString final_picture_format(Decimal value) const {
+        const Row* row = final_row();
+        const std::string picture = row ? row->format_fld.trimmed().toStdString() : std::string();
         return picture.empty() ? Picture("999,999.99").format(value) : Picture(picture).format(value);
     }
 
@@ -476,15 +481,21 @@ private:
             context_.ors->cur_top += units;
     }
 
-    void write_closing(const QString& text, bool bold, bool ruled) {
+    /// Writes a line after the totals: an adjustment in the font in effect, or the net payable line in the
+    /// look of the final amount row (`look`), underlined where that row was.
+    void write_closing(const QString& text, bool bold, bool ruled, const Row* look = nullptr,
+                       bool underline = false) {
         auto& copy = context_.copy;
+        const auto font = look ? font_of(look->font_name, look->font_size > 0 ? look->font_size : 9,
+                                         (bold ? 1 : 0) + (underline ? 4 : 0))
+                               : font_of(copy.mfont_name, copy.mfont_size, bold ? 1 : 0);
         if (!printing_ && text_output_) {
             copy.mto_prn += ruled ? 2 : 1;
             return;
         }
         if (!printing_ && pages_) {
             advance(copy.mlf);
-            copy.mlf = font_of(copy.mfont_name, copy.mfont_size, bold ? 1 : 0).line_height();
+            copy.mlf = font.line_height();
             return;
         }
         if (!printing_)
@@ -497,15 +508,22 @@ private:
             const PrintLine shown = bold && context_.codes_wanted()
                                         ? Code::BoldOn + PrintLine(text) + Code::BoldOff
                                         : PrintLine(text);
-            write(start + shown + PrintLine(lead_after_));
+            std::vector<PrintLine> lines{start + shown + PrintLine(lead_after_)};
             if (ruled)
-                write(start + QString(static_cast<int>(text.size()), '-') + PrintLine(lead_after_));
+                lines.push_back(start + QString(static_cast<int>(text.size()), '-') + PrintLine(lead_after_));
+            for (auto& line : lines) {
+                if (context_.run.word && look)
+                    context_.word->paragraph({{.text = line.text(),
+                                               .font = font.family,
+                                               .points = static_cast<double>(font.points)}});
+                else
+                    write(std::move(line));
+            }
             return;
         }
         if (pages_) {
             auto& pen = *context_.ors;
             pen.cur_top += copy.mlf;
-            const auto font = font_of(copy.mfont_name, copy.mfont_size, bold ? 1 : 0);
             pen.text_in_box(context_.frame.mleft_margin.to_double(),
                             column_gap(final_column_.value_or(last_column_)), text, font,
                             platform::Align::Right);
@@ -565,7 +583,7 @@ private:
         const QString caption =
             totals.final_amt_txt.isEmpty() ? QStringLiteral("Net Payable : ") : totals.final_amt_txt;
         write_closing(caption + final_picture_format(context_.copy.mfinal_amt), totals.final_amt_bold,
-                      totals.final_amt_ln_aft);
+                      totals.final_amt_ln_aft, final_row(), totals.final_amt_undln);
         if (printing_)
             amounts.mamt_a_adls = context_.copy.mfinal_amt;
     }

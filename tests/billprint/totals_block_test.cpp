@@ -194,13 +194,17 @@ TEST_F(Totals, OnPagesTheMeasureIsTheHeightThatThePrintMovesDown) {
     auto goods = total(1, "GPRD_AMT", "Goods", "9999999.99", "FIN_AMT");
     goods.sub_order = 1;
     goods.line_after = 'Y';
+    auto final = total(4, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT");
+    final.font_name = "Arial";
+    final.font_size = 12;
+    final.underline = 'Y';
     const std::vector<format::Row> rows{setting("ADJDETONBILL", "1"),
                                         setting("FINAL_AMT_LINE", "MAMT_A_ADLS"),
                                         quantity,
                                         goods,
                                         total(2, "GDISC_AMT", "Disc", "9999.99", ""),
                                         total(3, "MCASH_PAID", "Cash", "999999.99", "FIN_AMT"),
-                                        total(4, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT"),
+                                        final,
                                         RowBuilder('M', "PRD_CAT", 4).column(4).printed()};
     context.ors->cur_top = 100;
     context.copy.mlf = 12;
@@ -211,6 +215,16 @@ TEST_F(Totals, OnPagesTheMeasureIsTheHeightThatThePrintMovesDown) {
     print(rows, Pass::Print);
     EXPECT_GT(measured, 60);
     EXPECT_NEAR(context.ors->cur_top - 100, measured, 0.01);
+    // The net payable line takes the look of the final amount row, which gave up its caption to it.
+    const platform::TextMark* payable = nullptr;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text.contains("850.00"))
+            payable = text;
+    ASSERT_NE(payable, nullptr);
+    EXPECT_EQ(payable->text, "Bill Amount  850.00");
+    EXPECT_EQ(payable->font.family, "Arial");
+    EXPECT_EQ(payable->font.points, 12);
+    EXPECT_TRUE(payable->font.underline);
 }
 
 TEST_F(Totals, OnPagesTheItemCountStandsAtTheLeftOfItsColumn) {
