@@ -100,9 +100,19 @@ void item_name(ColumnStep& step) {
     const Kind kind = context.frame.mprog;
     const QString symbol = context.copy.mtof_symbl.trimmed();
     if (kind != Kind::JobBill && kind != Kind::JobCard && kind != Kind::Order && !symbol.isEmpty()) {
-        const auto* sale = as<rows::COrder1>(step.line());
-        shown +=
-            sale && sale->tax_o_free == 'Y' && !sale->free.trimmed().isEmpty() ? symbol : QStringLiteral(" ");
+        // Sale, purchase and return lines all say whether their free goods bear tax.
+        const bool taxed_free = std::visit(
+            [](const auto* row) {
+                if constexpr (requires {
+                                  row->tax_o_free;
+                                  row->free;
+                              })
+                    return row->tax_o_free == 'Y' && !row->free.trimmed().isEmpty();
+                else
+                    return false;
+            },
+            step.line().row);
+        shown += taxed_free ? symbol : QStringLiteral(" ");
     }
     step.append(shown);
     if (!name.trimmed().isEmpty())

@@ -81,6 +81,24 @@ TEST_F(Columns, ALongNameEndsInAHyphenAndCarriesItsRest) {
     EXPECT_EQ(context.column.xtext1, "");
 }
 
+TEST_F(Columns, TaxedFreeGoodsMarkTheNameOnEveryKindOfLine) {
+    item.item_name = "ZINC";
+    context.copy.mtof_symbl = "#";
+    sale.free = "2";
+    sale.tax_o_free = 'Y';
+    EXPECT_EQ(print(RowBuilder('M', "ITEM_NAME", 1).column(5)), "ZINC #");
+    sale.tax_o_free = 'N';
+    EXPECT_EQ(print(RowBuilder('M', "ITEM_NAME", 1).column(5)), "ZINC  ");
+
+    rows::Purch1 purchase;
+    purchase.free = "1";
+    purchase.tax_o_free = 'Y';
+    context.frame.mprog = Kind::Purchase;
+    context.column = {};
+    column_step(context, context.columns.dfld_array.front(), {.row = &purchase, .item = &item});
+    EXPECT_EQ(context.column.mfld.text(), "ZINC #");
+}
+
 TEST_F(Columns, StripsAndLooseUnitsOnlyWithAPicture) {
     sale.case_qnt = 2;
     sale.quantity = Decimal("7.5");
