@@ -47,14 +47,16 @@ QString batch_of(const ItemLine& line) {
     return {};
 }
 
+/// The GST rate of a line: sale, purchase, return and order lines carry one.
 Decimal gst_rate_of(const ItemLine& line) {
-    if (const auto* sale = as<rows::COrder1>(line))
-        return sale->gst;
-    if (const auto* purchase = as<rows::Purch1>(line))
-        return purchase->gst;
-    if (const auto* note = as<rows::Return2>(line))
-        return note->gst;
-    return {};
+    return std::visit(
+        [](const auto* row) -> Decimal {
+            if constexpr (requires { row->gst; })
+                return row->gst;
+            else
+                return {};
+        },
+        line.row);
 }
 
 /// The rate of a GST column: a whole rate prints without decimals in the same width.

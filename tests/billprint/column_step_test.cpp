@@ -64,6 +64,14 @@ TEST_F(Columns, RatesOfGstLoseTheirDecimalsWhenWhole) {
     sale.gst = 0;
     EXPECT_EQ(print(RowBuilder('M', "GST", 1).column(5).picture("99.99")), "     ");
     EXPECT_FALSE(context.column.yes_data);
+
+    // An order's line has its rate too.
+    rows::Order2 order;
+    order.gst = 12;
+    context.frame.mprog = Kind::Order;
+    context.column = {};
+    column_step(context, context.columns.dfld_array.front(), {.row = &order, .item = &item});
+    EXPECT_EQ(context.column.mfld.text(), "   12");
 }
 
 TEST_F(Columns, ALongNameEndsInAHyphenAndCarriesItsRest) {
