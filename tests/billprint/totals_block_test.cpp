@@ -41,6 +41,28 @@ struct Totals : fixtures::EngineTest {
             lines.push_back(line.line.text());
         return lines;
     }
+
+    /// Makes a sale of two at 10 with a credit note No. 5 of 150.00 set against it the document printed.
+    int sale_with_credit_note() {
+        const int asha = books.customer("Asha");
+        const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+        const auto note = books.sale_return(asha, "2025-04-12")
+                              .line("Zinc", 1, 10)
+                              .set("credit_nt", 1)
+                              .set("cn_no", 5)
+                              .save();
+        books.insert("rct_det", {{"vrec_type", "R"},
+                                 {"v_rec_no", note.key},
+                                 {"sorc_type", "S"},
+                                 {"sorc_rec", sale.key},
+                                 {"amount", 150}});
+        document = load_document(year, Kind::Sale, sale.key);
+        context.document = &document;
+        context.frame.mprog = Kind::Sale;
+        context.frame.msorc_val = sale.key;
+        return sale.key;
+    }
+    Document document;
 };
 
 TEST_F(Totals, RowsStandUnderTheirColumnsAndEmptyValuesPrintNothing) {
@@ -139,19 +161,7 @@ TEST_F(Totals, APageTotalTakesTheRowsOfTheFirstLineOnly) {
 }
 
 TEST_F(Totals, NotesSetAgainstTheSaleLeaveTheNetPayable) {
-    const int asha = books.customer("Asha");
-    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
-    const auto note =
-        books.sale_return(asha, "2025-04-12").line("Zinc", 1, 10).set("credit_nt", 1).set("cn_no", 5).save();
-    books.insert("rct_det", {{"vrec_type", "R"},
-                             {"v_rec_no", note.key},
-                             {"sorc_type", "S"},
-                             {"sorc_rec", sale.key},
-                             {"amount", 150}});
-    const Document document = load_document(year, Kind::Sale, sale.key);
-    context.document = &document;
-    context.frame.mprog = Kind::Sale;
-    context.frame.msorc_val = sale.key;
+    sale_with_credit_note();
     context.amounts.mamt_a_adls = 1000;
     auto final = total(1, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT");
     const auto lines = print({setting("ADJDETONBILL", "1"), setting("FINAL_AMT_LINE", "MAMT_A_ADLS"), final});
@@ -166,21 +176,9 @@ TEST_F(Totals, NotesSetAgainstTheSaleLeaveTheNetPayable) {
 }
 
 TEST_F(Totals, OnPagesTheMeasureIsTheHeightThatThePrintMovesDown) {
-    const int asha = books.customer("Asha");
-    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
-    books.insert("pymt_mode", {{"order_no", sale.key}, {"amount", 300}, {"card_no", "4321"}});
-    books.insert("pymt_mode", {{"order_no", sale.key}, {"amount", 200}, {"bank_name", "HDFC"}});
-    const auto note =
-        books.sale_return(asha, "2025-04-12").line("Zinc", 1, 10).set("credit_nt", 1).set("cn_no", 5).save();
-    books.insert("rct_det", {{"vrec_type", "R"},
-                             {"v_rec_no", note.key},
-                             {"sorc_type", "S"},
-                             {"sorc_rec", sale.key},
-                             {"amount", 150}});
-    const Document document = load_document(year, Kind::Sale, sale.key);
-    context.document = &document;
-    context.frame.mprog = Kind::Sale;
-    context.frame.msorc_val = sale.key;
+    const int sale = sale_with_credit_note();
+    books.insert("pymt_mode", {{"order_no", sale}, {"amount", 300}, {"card_no", "4321"}});
+    books.insert("pymt_mode", {{"order_no", sale}, {"amount", 200}, {"bank_name", "HDFC"}});
     context.run.mdos_wind = OutputKind::Pages;
     context.ors.emplace(platform::PageFormat{});
     context.amounts.gprd_amt = 1000;
