@@ -505,27 +505,16 @@ void ItemTableDriver::read_extras(const Document& document, const ReturnDocument
             if (vehicle_document && is_vehicle(line.row.item_code))
                 vehicle_keys.push_back(line.row.s_rec_no);
         }
-    } else if (const auto* purchase = std::get_if<PurchaseDocument>(&document.rows)) {
-        for (const auto& line : purchase->lines)
-            if (asks_serials(line.row.item_code))
-                wanted.serial_keys.push_back(line.row.p_rec_no);
     } else if (const auto* note = std::get_if<ReturnDocument>(&document.rows)) {
         // A return of vehicles to their supplier prints their details.
         vehicle_document = static_cast<ReturnKind>(note->header.salepur) == ReturnKind::Purchase;
-        for (const auto& line : note->lines) {
-            if (asks_serials(line.row.item_code))
-                wanted.serial_keys.push_back(line.row.rt_rec_no);
+        for (const auto& line : note->lines)
             if (vehicle_document && is_vehicle(line.row.item_code))
                 vehicle_keys.push_back(line.row.rt_rec_no);
-        }
     }
-    if (returned)
-        for (const auto& line : returned->lines) {
-            if (document.kind == Kind::Sale)
-                wanted.note_keys.push_back(line.row.rt_rec_no);
-            if (asks_serials(line.row.item_code))
-                wanted.serial_keys.push_back(line.row.rt_rec_no);
-        }
+    if (returned && document.kind == Kind::Sale)
+        for (const auto& line : returned->lines)
+            wanted.note_keys.push_back(line.row.rt_rec_no);
     if (document.kind != Kind::Sale) {
         wanted.serial_columns = false;
         wanted.pieces = false;
@@ -638,7 +627,9 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
             table.msrl_cnt = 0;
             table.serials = {};
             table.pieces.clear();
-            if (const auto* item = item_of(entry.item_code); item && item->ask_serial == 'Y') {
+            // Serial pointers name a sale's own lines: a purchase or note line of the same number has none.
+            if (const auto* item = item_of(entry.item_code);
+                item && item->ask_serial == 'Y' && std::holds_alternative<const rows::COrder1*>(entry.row)) {
                 table.serials = proc_serial(extras_, key_of(entry.row));
                 table.msrl_cnt = table.serials.count();
             }

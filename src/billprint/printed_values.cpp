@@ -178,6 +178,8 @@ FinalTerms PrintedValues::final_terms(const PrintContext& context, const Documen
     } else if (const auto* purchase = std::get_if<PurchaseDocument>(&document.rows)) {
         terms.cash = purchase->header.cash;
         terms.rnd_amt = purchase->header.rnd_amt;
+    } else if (const auto* note = std::get_if<ReturnDocument>(&document.rows)) {
+        terms.rounded = note->header.rounded == 'Y';
     }
     return terms;
 }

@@ -154,5 +154,60 @@ TEST_F(Composition, AReturnNotTakenIntoTheBillPrintsAsACreditNoteAfterItsTotals)
     EXPECT_TRUE(lines[3].trimmed().startsWith("FINAL AMOUNT")) << lines[3].toStdString();
 }
 
+TEST_F(Composition, TotalsThatDoNotFitWhereTheBillEndedGoToTheNextTextPage) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    std::vector<format::Row> rows{setting("FULL_PG_STYLE", "2"), RowBuilder('M', "FIN_AMT", 1).column(10)};
+    for (const char* name : {"GPRD_AMT", "GAMT_MIN_SCH", "GAMT_MSCH_PVAT", "MAMT_A_ADLS"}) {
+        auto total =
+            RowBuilder('L', name, static_cast<int>(rows.size())).printed().text(name).picture("9999.99");
+        total.row.fld_type = '2';
+        total.row.below_fld = "FIN_AMT";
+        rows.push_back(total);
+    }
+    rows.push_back(RowBuilder('L', "", 90).printed().text("foot"));
+    for (int line = 0; line < 16; ++line)
+        rows.push_back(RowBuilder('U', "", line + 1).printed().text("heading"));
+    auto& frame = engine.context().frame;
+    frame.mpage_len = 20;
+    frame.mnoof_copy = 1;
+    frame.mdoc_no = "7";
+    // Sixteen lines of heading and the item line leave three lines on the page for four totals.
+    const auto lines = compose(load_document(year, Kind::Sale, sale.key), rows);
+    const auto at = [&](const QString& text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const QString& line) { return line.contains(text); }) -
+               lines.begin();
+    };
+    ASSERT_EQ(at("item line"), 16);
+    EXPECT_EQ(at("Continued on Page 2"), 18);
+    EXPECT_GE(at("GPRD_AMT"), 20) << "the totals begin the next page";
+    EXPECT_LT(at("MAMT_A_ADLS") % 20, at("GPRD_AMT") % 20 + 4) << "and end on it";
+}
+
+TEST_F(Composition, TheCreditNoteOfABillShowsNoneOfTheBillsTcs) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).set("tcs_amt", "5.00").save();
+    books.sale_return(asha, "2025-04-11")
+        .line("Zinc", 1, 10)
+        .set("order_no", sale.key)
+        .set("salepur", "J")
+        .save();
+    auto& context = engine.context();
+    context.frame.mpage_wid = 40;
+    context.frame.mpage_len = 999;
+    context.frame.mgst_bill = true;
+    context.together.gtcs_amt = 5;
+    auto tcs = RowBuilder('L', "GTCS_AMT", 1).printed().text("Add TCS :").picture("999.99");
+    tcs.row.fld_type = '2';
+    tcs.row.below_fld = "FIN_AMT";
+    const auto lines =
+        compose(load_document(year, Kind::Sale, sale.key),
+                {setting("FULL_PG_STYLE", "2"), RowBuilder('M', "FIN_AMT", 1).column(10), tcs});
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("TCS"); }),
+        1)
+        << "the bill's own totals only";
+    EXPECT_EQ(context.together.gtcs_amt, 5) << "the bill's TCS again after its credit note";
+}
+
 } // namespace
 } // namespace billprint

@@ -51,6 +51,19 @@ TEST_F(PrintedValuesTest, TotalsOfEachPassWithTheDocumentsCharges) {
     EXPECT_EQ(context.together.two_doc_amt, 230);
 }
 
+TEST_F(PrintedValuesTest, ARoundedReturnPrintsItsRoundedAmount) {
+    const auto note = books.sale_return(asha, "2025-04-12").line("Zinc", 1, "100.00").rounded().save();
+    const Document document = load_document(year, Kind::Return, note.key);
+    context.frame.mprog = Kind::Return;
+    context.amounts.gprd_amt = Decimal("100.60");
+    context.rates.dtax = {0};
+    context.rates.damt = {{Decimal("100.60"), 0}};
+    context.rates.dfamt = {Decimal("100.60")};
+    printed.final_values(context, document, 2);
+    EXPECT_EQ(context.amounts.mamt_a_rnd, 101);
+    EXPECT_EQ(context.settlement.mrnd_amt, Decimal("0.40"));
+}
+
 TEST_F(PrintedValuesTest, EachRateKeepsItsTaxableValueAndBothTaxes) {
     const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 1, "100.00").save();
     const Document document = load_document(year, Kind::Sale, sale.key);
