@@ -391,6 +391,9 @@ void CopyComposition::challan_of_bill(PrintContext& context, const Document& doc
                 context.copy.mlf = font_of(context.copy.mfont_name, context.copy.mfont_size, 0).line_height();
         }
     }
+    // Challans are sales; another kind's number names none of them.
+    if (!is_sale_kind(document.kind))
+        return;
     auto& db = year_.db;
     const auto own = db.first<ChallanLine>(
         "SELECT order_no, challan_no, s_no, date FROM c_order WHERE order_no = ?", {document.key});

@@ -115,6 +115,16 @@ TEST_F(Composition, TheChallansOfAJoinedBill) {
                             QString(27, '-'), "C1 10/04/2025         3.00", "C2 11/04/2025         3.00"));
 }
 
+TEST_F(Composition, APurchaseListsNoChallanOfTheSaleOfItsNumber) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).set("challan_no", "C1").save();
+    const auto purchase = books.purchase(books.supplier("Veda Labs"), "2025-04-02").line("Zinc", 5, 8).save();
+    ASSERT_EQ(purchase.key, sale.key);
+    const auto lines =
+        compose(load_document(year, Kind::Purchase, purchase.key), {setting("CHL_DETAIL", "1")});
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.back(), QString(27, '-'));
+}
+
 TEST_F(Composition, TheTotalsAndTheLowerPortionGoToTheFootOfAFullPage) {
     const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
     std::vector<format::Row> rows{setting("BILL_ON_FULL_PG", "1"), setting("FULL_PG_STYLE", "3")};
