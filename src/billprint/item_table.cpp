@@ -128,6 +128,7 @@ struct Entry {
     QString free, deal;
     Decimal mrp;
     int boxsize = 0;
+    UnitSizes units;                          ///< its sizes in its other units, where its kind has cases
     const rows::COrder1* sale_line = nullptr; ///< a sale's own line
 };
 
@@ -148,6 +149,10 @@ Entry entry_of(const Row& row, Decimal group_rate, Decimal table_rate) {
     if constexpr (std::is_same_v<Row, rows::COrder1> || std::is_same_v<Row, rows::Purch1> ||
                   std::is_same_v<Row, rows::Return2>)
         entry.boxsize = row.boxsize;
+    if constexpr (requires { row.casesize; })
+        entry.units = {.casesize = row.casesize, .case_qnt = row.case_qnt};
+    if constexpr (requires { row.casesize3; })
+        entry.units.casesize3 = row.casesize3;
     return entry;
 }
 
@@ -805,11 +810,11 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
                 settlement.gad_chr_p_unit += item.mad_chr_p_unit;
                 amounts.gprdamt_a_adchr += item.mprdamt_a_addchr;
             }
-            if (sale_line) {
-                if (!sale_line->casesize.trimmed().isEmpty())
-                    values_.calc_qnt_in_other_unit(context, *sale_line, OtherUnit::Case);
-                if (kind != Kind::Order && !sale_line->casesize3.trimmed().isEmpty())
-                    values_.calc_qnt_in_other_unit(context, *sale_line, OtherUnit::ThirdUnit);
+            if (!job) {
+                if (!entry.units.casesize.trimmed().isEmpty())
+                    values_.calc_qnt_in_other_unit(context, entry.units, OtherUnit::Case);
+                if (kind != Kind::Order && !entry.units.casesize3.trimmed().isEmpty())
+                    values_.calc_qnt_in_other_unit(context, entry.units, OtherUnit::ThirdUnit);
             }
             if (sale_line) {
                 // A cloth line counts its pieces; any other its quantity.
