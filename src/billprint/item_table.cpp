@@ -933,9 +933,15 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
             item_descr_prn(context, facts, descriptions_);
     }
     extra_lines(context, line, facts);
-    if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0 && !context.draws() &&
-        copy.msno != table.list_size)
-        context.put_line(context.columns.mhor2_line, 'M');
+    // A rule after every so many items: on pages after the last as well, in text not at the table's end.
+    if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0) {
+        if (context.draws() && context.ors) {
+            const double left = context.frame.mleft_margin.to_double();
+            context.ors->hor_line(left, left + context.columns.mpixel_used);
+        } else if (!context.draws() && copy.msno != table.list_size) {
+            context.put_line(context.columns.mhor2_line, 'M');
+        }
+    }
 
     auto& frame = context.frame;
     if (!text_output || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)

@@ -154,6 +154,22 @@ TEST_F(ItemTableTest, ASeparatorAfterEveryThirdItemButNotAfterTheLast) {
     EXPECT_EQ(lines[6], "B6          ");
 }
 
+TEST_F(ItemTableTest, OnPagesARuleFollowsEveryThirdItemTheLastToo) {
+    for (int key = 1; key <= 6; ++key)
+        add_line(key, QString("B%1").arg(key), 0, 1, 0, {.goods = 1});
+    context.ors.emplace(platform::PageFormat{});
+    context.frame.mleft_margin = 20;
+    print({setting("ITEM_FOR_LINE", "3")}, {}, OutputKind::Pages);
+    std::vector<platform::LineMark> rules;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* line = std::get_if<platform::LineMark>(&mark))
+            rules.push_back(*line);
+    ASSERT_EQ(rules.size(), 2U);
+    EXPECT_EQ(rules[0].line.x1(), 20);
+    EXPECT_EQ(rules[0].line.x2(), 20 + context.columns.mpixel_used);
+    EXPECT_GT(rules[1].line.y1(), rules[0].line.y1());
+}
+
 TEST_F(ItemTableTest, AFullTextPageContinuesOnTheNext) {
     for (int key = 1; key <= 3; ++key)
         add_line(key, QString("B%1").arg(key), 0, 1, 0, {.goods = 1});
