@@ -497,8 +497,9 @@ void ItemTableDriver::read_extras(const Document& document, const ReturnDocument
         const QString name = column.trimmed().toUpper();
         wanted.serial_columns = wanted.serial_columns || name == "SERIAL_NO" || name == "SERIAL_NO2" ||
                                 name == "BAT_SERIAL" || name == "CHAR_SERIAL";
-        wanted.pieces = wanted.pieces || name == "THAN1" || name == "THAN_DETAIL";
     }
+    // A sale's cloth pieces count in its cases and totals whether or not a column shows them.
+    wanted.pieces = true;
     std::vector<int> vehicle_keys;
     bool vehicle_document = false;
     if (const auto* sale = std::get_if<SaleDocument>(&document.rows)) {

@@ -407,6 +407,15 @@ TEST_F(ItemTableTest, AClothLineShowsItsFirstPieceAndAPieceLineForEachOther) {
     EXPECT_EQ(context.settlement.gtot_qntwothan, Decimal(4));
 }
 
+TEST_F(ItemTableTest, ClothPiecesCountWithoutAColumnToShowThem) {
+    company.db().exec("INSERT INTO than_detail (t_rec_no, s_rec_no, than, mtr) VALUES (1, 1, 10, 2.5)");
+    add_line(1, "B1", 5, 10, 0, {.goods = 300});
+    add_line(2, "B2", 5, 4, 0, {.goods = 40});
+    EXPECT_THAT(print({}), ElementsAre("B1          ", "B2          "));
+    EXPECT_EQ(context.settlement.gtot_thanq, Decimal(10));
+    EXPECT_EQ(context.settlement.gtot_qntwothan, Decimal(4));
+}
+
 TEST_F(ItemTableTest, OnPagesASecondLineFieldIsDrawnUnderItsPartnerWithTheSeparatorsAround) {
     auto& db = company.db();
     db.exec("INSERT INTO product1 (item_code, item_name, packsize) VALUES (9403, 'PARA', '10 TAB')");
