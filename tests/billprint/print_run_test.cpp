@@ -89,7 +89,10 @@ TEST_F(PrintRun, ADocumentWithoutAFormatIsLeftOut) {
     const std::vector documents{sale_return(0), sale_return(1)};
     print_documents(engine, prompter, documents, {.type = PrintType::TextPrinter, .ticked = 2});
     EXPECT_THAT(prompter.messages(), ElementsAre("Can't Print", "Can't Print"));
-    EXPECT_TRUE(outputs.printed.empty() || outputs.printed.front().lines.empty());
+    EXPECT_TRUE(outputs.printed.empty());
+    // Nor is an empty file offered to be saved.
+    print_documents(engine, prompter, documents, {.type = PrintType::TextFile, .ticked = 2});
+    EXPECT_TRUE(outputs.saved.empty());
 }
 
 TEST_F(PrintRun, TheFirstFormatsOutputHoldsForTheRun) {
