@@ -27,7 +27,7 @@ using platform::PrintLine;
 /// Back to normal pitch (ESC P DC2).
 const Codes pica_reset{Code::Pica, Code::CondenseEnd};
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 /// Lines go to a text printer or a text file, not to drawn pages or Word.
 bool text_output(const PrintContext& context) {

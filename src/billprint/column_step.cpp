@@ -18,7 +18,7 @@ namespace {
 using format::is_yes;
 using format::same_name;
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 /// The labels of these columns stand in their openings.
 bool opens_with_label(const QString& name, bool free_aligned) {

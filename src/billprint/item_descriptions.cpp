@@ -17,7 +17,7 @@ struct DescriptionRow {
 };
 DB_ROW(DescriptionRow, s_no, narration)
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 bool named_any(const QString& name, std::initializer_list<const char16_t*> names) {
     return std::any_of(names.begin(), names.end(),

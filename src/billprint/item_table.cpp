@@ -128,6 +128,7 @@ struct Entry {
     QString free, deal;
     Decimal mrp;
     int boxsize = 0;
+    UnitSizes units;                          ///< its sizes in its other units, where its kind has cases
     const rows::COrder1* sale_line = nullptr; ///< a sale's own line
 };
 
@@ -148,6 +149,10 @@ Entry entry_of(const Row& row, Decimal group_rate, Decimal table_rate) {
     if constexpr (std::is_same_v<Row, rows::COrder1> || std::is_same_v<Row, rows::Purch1> ||
                   std::is_same_v<Row, rows::Return2>)
         entry.boxsize = row.boxsize;
+    if constexpr (requires { row.casesize; })
+        entry.units = {.casesize = row.casesize, .case_qnt = row.case_qnt};
+    if constexpr (requires { row.casesize3; })
+        entry.units.casesize3 = row.casesize3;
     return entry;
 }
 
@@ -492,8 +497,9 @@ void ItemTableDriver::read_extras(const Document& document, const ReturnDocument
         const QString name = column.trimmed().toUpper();
         wanted.serial_columns = wanted.serial_columns || name == "SERIAL_NO" || name == "SERIAL_NO2" ||
                                 name == "BAT_SERIAL" || name == "CHAR_SERIAL";
-        wanted.pieces = wanted.pieces || name == "THAN1" || name == "THAN_DETAIL";
     }
+    // A sale's cloth pieces count in its cases and totals whether or not a column shows them.
+    wanted.pieces = true;
     std::vector<int> vehicle_keys;
     bool vehicle_document = false;
     if (const auto* sale = std::get_if<SaleDocument>(&document.rows)) {
@@ -796,11 +802,11 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
                 settlement.gad_chr_p_unit += item.mad_chr_p_unit;
                 amounts.gprdamt_a_adchr += item.mprdamt_a_addchr;
             }
-            if (sale_line) {
-                if (!sale_line->casesize.trimmed().isEmpty())
-                    values_.calc_qnt_in_other_unit(context, *sale_line, OtherUnit::Case);
-                if (kind != Kind::Order && !sale_line->casesize3.trimmed().isEmpty())
-                    values_.calc_qnt_in_other_unit(context, *sale_line, OtherUnit::ThirdUnit);
+            if (!job) {
+                if (!entry.units.casesize.trimmed().isEmpty())
+                    values_.calc_qnt_in_other_unit(context, entry.units, OtherUnit::Case);
+                if (kind != Kind::Order && !entry.units.casesize3.trimmed().isEmpty())
+                    values_.calc_qnt_in_other_unit(context, entry.units, OtherUnit::ThirdUnit);
             }
             if (sale_line) {
                 // A cloth line counts its pieces; any other its quantity.
@@ -919,9 +925,15 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
             item_descr_prn(context, facts, descriptions_);
     }
     extra_lines(context, line, facts);
-    if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0 && !context.draws() &&
-        copy.msno != table.list_size)
-        context.put_line(context.columns.mhor2_line, 'M');
+    // A rule after every so many items: on pages after the last as well, in text not at the table's end.
+    if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0) {
+        if (context.draws() && context.ors) {
+            const double left = context.frame.mleft_margin.to_double();
+            context.ors->hor_line(left, left + context.columns.mpixel_used);
+        } else if (!context.draws() && copy.msno != table.list_size) {
+            context.put_line(context.columns.mhor2_line, 'M');
+        }
+    }
 
     auto& frame = context.frame;
     if (!text_output || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)

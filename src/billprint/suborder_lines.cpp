@@ -13,7 +13,7 @@ using format::is_yes;
 using format::same_name;
 
 bool arithmetic(char separator) { return QStringLiteral("/\\+-*").contains(QChar(separator)); }
-bool has(char character) { return character != ' ' && character != '\0'; }
+using format::has;
 
 const std::vector<ItemColumn>& columns(const PrintContext& context) { return context.columns.dfld_array; }
 

@@ -80,7 +80,7 @@ int blank_width(const format::Row& row) {
     return 0;
 }
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 /// The detail lines of a vehicle, sorted by their rows' print order.
 std::vector<QString> detail_lines(const PrintContext& context, const VehicleDetails& store,

@@ -115,6 +115,44 @@ TEST_F(Composition, TheChallansOfAJoinedBill) {
                             QString(27, '-'), "C1 10/04/2025         3.00", "C2 11/04/2025         3.00"));
 }
 
+TEST_F(Composition, APurchaseListsNoChallanOfTheSaleOfItsNumber) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).set("challan_no", "C1").save();
+    const auto purchase = books.purchase(books.supplier("Veda Labs"), "2025-04-02").line("Zinc", 5, 8).save();
+    ASSERT_EQ(purchase.key, sale.key);
+    const auto lines =
+        compose(load_document(year, Kind::Purchase, purchase.key), {setting("CHL_DETAIL", "1")});
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.back(), QString(27, '-'));
+}
+
+TEST_F(Composition, TheLastBillOfARunPrintsTheTotalOfAllBillsAlsoWhenPrintedTogether) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    auto& context = engine.context();
+    context.frame.mwith_total = true;
+    context.together.mtotal_bill_value = Decimal("100000");
+    const QString total = "Total of All Bills :  1,00,000.00";
+    struct Situation {
+        int count, printed;
+        bool from_other, next;
+        bool prints;
+    };
+    for (const Situation s : {Situation{3, 3, false, false, true}, Situation{3, 2, false, false, false},
+                              Situation{0, 2, true, false, true}, Situation{0, 1, false, true, false}}) {
+        context.tprn1.clear();
+        context.run.mcount = s.count;
+        context.run.mbill_prn_cnt = s.printed;
+        context.frame.mfrom_oth = s.from_other;
+        context.frame.next_document = s.next;
+        context.frame.mno_of_loop = 2; // a later copy adds nothing more to the total
+        context.form = format::Format("F", {});
+        composition.chal_bill_print(context, document);
+        const auto& lines = context.tprn1.lines();
+        EXPECT_EQ(!lines.empty() && lines.back().line.text() == total, s.prints)
+            << s.count << " " << s.printed;
+    }
+}
+
 TEST_F(Composition, TheTotalsAndTheLowerPortionGoToTheFootOfAFullPage) {
     const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
     std::vector<format::Row> rows{setting("BILL_ON_FULL_PG", "1"), setting("FULL_PG_STYLE", "3")};

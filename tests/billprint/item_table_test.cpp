@@ -154,6 +154,22 @@ TEST_F(ItemTableTest, ASeparatorAfterEveryThirdItemButNotAfterTheLast) {
     EXPECT_EQ(lines[6], "B6          ");
 }
 
+TEST_F(ItemTableTest, OnPagesARuleFollowsEveryThirdItemTheLastToo) {
+    for (int key = 1; key <= 6; ++key)
+        add_line(key, QString("B%1").arg(key), 0, 1, 0, {.goods = 1});
+    context.ors.emplace(platform::PageFormat{});
+    context.frame.mleft_margin = 20;
+    print({setting("ITEM_FOR_LINE", "3")}, {}, OutputKind::Pages);
+    std::vector<platform::LineMark> rules;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* line = std::get_if<platform::LineMark>(&mark))
+            rules.push_back(*line);
+    ASSERT_EQ(rules.size(), 2U);
+    EXPECT_EQ(rules[0].line.x1(), 20);
+    EXPECT_EQ(rules[0].line.x2(), 20 + context.columns.mpixel_used);
+    EXPECT_GT(rules[1].line.y1(), rules[0].line.y1());
+}
+
 TEST_F(ItemTableTest, AFullTextPageContinuesOnTheNext) {
     for (int key = 1; key <= 3; ++key)
         add_line(key, QString("B%1").arg(key), 0, 1, 0, {.goods = 1});
@@ -442,6 +458,15 @@ TEST_F(ItemTableTest, AClothLineShowsItsFirstPieceAndAPieceLineForEachOther) {
     EXPECT_THAT(print({}, {batch, pieces}),
                 ElementsAre("B1 | 10 * 2.50", "   |    12 * 3", "B2 |          "));
     EXPECT_EQ(context.settlement.gtot_thanq, Decimal(22));
+    EXPECT_EQ(context.settlement.gtot_qntwothan, Decimal(4));
+}
+
+TEST_F(ItemTableTest, ClothPiecesCountWithoutAColumnToShowThem) {
+    company.db().exec("INSERT INTO than_detail (t_rec_no, s_rec_no, than, mtr) VALUES (1, 1, 10, 2.5)");
+    add_line(1, "B1", 5, 10, 0, {.goods = 300});
+    add_line(2, "B2", 5, 4, 0, {.goods = 40});
+    EXPECT_THAT(print({}), ElementsAre("B1          ", "B2          "));
+    EXPECT_EQ(context.settlement.gtot_thanq, Decimal(10));
     EXPECT_EQ(context.settlement.gtot_qntwothan, Decimal(4));
 }
 
