@@ -58,8 +58,8 @@ ui::Columns<TransportRow> detail_columns() {
     return {{"Inv.\nDate", &TransportRow::invsedt, Chars{6}, DateFormat{"dd/MM"}, Sortable},
             {"Rcv.\nDate", &TransportRow::invrcvdt, Chars{6}, DateFormat{"dd/MM"}, Sortable},
             {" Invoice No.", &TransportRow::invno, Chars{12}, Sortable},
-            {" Party Name ", &TransportRow::ledname, Chars{25}, Sortable},
-            {" Transporter Name", &TransportRow::carrier_nm, Chars{20}, Sortable},
+            {" Party Name ", &TransportRow::ledname, Chars{28}, Sortable},
+            {" Transporter Name", &TransportRow::carrier_nm, Chars{24}, Sortable},
             {" T.R.No.", &TransportRow::lr_no, Chars{10}, Sortable, HeadingTip{"Transport Number"}},
             {" T.R. Date", &TransportRow::lr_date, Chars{8}, DateFormat{"dd/MM"}, Sortable,
              HeadingTip{"Transportation Date "}},
@@ -68,7 +68,7 @@ ui::Columns<TransportRow> detail_columns() {
             {"No.of c/s", &TransportRow::no_of_case, Chars{9}},
             {"Freight", &TransportRow::freight, Chars{9}, Picture("99,999.99"), BlankWhenZero, Sortable},
             {"Inv.Value", &TransportRow::invval, Chars{12}, Picture("99,99,999.99"), BlankWhenZero, Sortable},
-            {"Product", &TransportRow::item_name, Chars{25}},
+            {"Product", &TransportRow::item_name, Chars{20}},
             {"Quantity", &TransportRow::quantity, Chars{9}},
             {"", &TransportRow::noofcase, ui::Hidden}};
 }
@@ -199,8 +199,9 @@ private:
     void lay_out_report() {
         report_ = add_form({"frmReport", "Transporter Report", ui::Look::PurchaseRegister, ui::Extent::Full});
         report_->add(detail_, 1);
-        report_->add(summary_, 1);
-        summary_->hide();
+        // The four columns of the summary need no more than half the width.
+        summary_box_ = report_->add(ui::side_by_side({summary_, nullptr}), 1);
+        summary_box_->hide();
         detail_->show_column(rcv_date_column, !sales());
         detail_->show_column(item_column, !sales());
         detail_->show_column(quantity_column, !sales());
@@ -294,7 +295,7 @@ private:
     }
 
     void show_detail() {
-        summary_->hide();
+        summary_box_->hide();
         detail_->show();
         view_key_->set_description("Summary");
     }
@@ -302,7 +303,7 @@ private:
     void switch_view() {
         if (detail_->isVisible()) {
             detail_->hide();
-            summary_->show();
+            summary_box_->show();
             summary_->setFocus();
             view_key_->set_description("Detail");
             return;
@@ -339,8 +340,8 @@ private:
         if (format == ui::ExportFormat::Excel) {
             const QString period = dates_->from_box()->text() + " to " + dates_->to_box()->text();
             ui::export_workbook(session(),
-                                summary_->isVisible() ? summary_workbook(day_summary(rows_), period)
-                                                      : detail_workbook(rows_, period),
+                                summary_box_->isVisible() ? summary_workbook(day_summary(rows_), period)
+                                                          : detail_workbook(rows_, period),
                                 "TRANSPORT REPORT");
         } else if (const auto purpose = ui::purpose_of(format))
             print(*purpose);
@@ -356,6 +357,7 @@ private:
     ui::TickList* current_list_ = nullptr;
     ui::Grid<TransportRow>* detail_ = new ui::Grid<TransportRow>("grdReport", detail_columns());
     ui::Grid<DayRow>* summary_ = new ui::Grid<DayRow>("GrdSummary", summary_columns());
+    QWidget* summary_box_ = nullptr;
     QLabel* count_ = ui::value_label("lblCount");
     QLabel* freight_ = ui::value_label("lblFreight");
     QLabel* value_ = ui::value_label("lblTotVal");
