@@ -67,8 +67,9 @@ TEST_F(TransportWindow, ListsThePurchasesFiltersThemByTrNumberAndSumsThemByDay) 
 
     EXPECT_THAT(
         lines_of("grdReport"),
-        ElementsAre("10/05|10/05|B-2025-05-10|VEDA LABS|SWIFT CARRIERS|LR9|||MH12|2 boxes||590.00|Zinc 20|10",
-                    "12/05|12/05|B-2025-05-12|ZETA PHARMA||||||2 boxes||80.00|Zinc 20|10"))
+        ElementsAre(
+            "10/05|10/05|B-2025-05-10|VEDA LABS|SWIFT CARRIERS|LR9|||MH12|2 boxes||590.00|Zinc 20|10.00",
+            "12/05|12/05|B-2025-05-12|ZETA PHARMA||||||2 boxes||80.00|Zinc 20|10.00"))
         << "the vehicle shows, since the company records it";
     EXPECT_EQ(text_of("lblCount") + " " + text_of("lblTotVal") + " " + text_of("lblNoofcase"),
               "2 670.00 4.00");
@@ -82,6 +83,11 @@ TEST_F(TransportWindow, ListsThePurchasesFiltersThemByTrNumberAndSumsThemByDay) 
     press("F3 F5");
     EXPECT_THAT(lines_of("GrdSummary"), ElementsAre("10/05/2025|1||2.00", "12/05/2025|1||2.00"));
     EXPECT_EQ(text_of("hotF5"), "Detail");
+    on_dialog([&] { press("1 Alt+O"); });
+    click("cmdExport");
+    ASSERT_EQ(prompter.opened.size(), 1U);
+    EXPECT_TRUE(prompter.opened[0].endsWith("TRANSPORT REPORT.xlsx"));
+    find("GrdSummary").setFocus();
     press("Enter");
     ASSERT_EQ(unbuilt.size(), 1U) << "the summary opens the detail's current document";
     EXPECT_EQ(unbuilt[0].code.left(1), "P");
@@ -127,4 +133,13 @@ TEST_F(TransportWindow, PrintsTheListAsShownUnderAHeadingKeptForTheSession) {
     EXPECT_EQ(session.context().ac.jrnl_reg_head, "Inward Freight");
     EXPECT_EQ(company.db().value<QString>("SELECT CONCAT(firm_nm_rpt, jrnl_reg_head) FROM ac_dbf"), "N")
         << "the heading stays in the session";
+}
+
+TEST_F(TransportWindow, TheVehicleShowsOnlyForACompanyThatRecordsIt) {
+    company.db().exec("UPDATE ask_field SET ask_vehicle_in_pur = 'N'");
+    reload();
+    open("CARR_RPT_P");
+    press("Alt+O");
+    ASSERT_FALSE(lines_of("grdReport").isEmpty());
+    EXPECT_FALSE(lines_of("grdReport")[0].contains("MH12"));
 }

@@ -54,8 +54,6 @@ public:
         form_->add(detail_, 1);
         form_->add(summary_, 1);
         summary_->hide();
-        for (ui::GridView* grid : {static_cast<ui::GridView*>(detail_), static_cast<ui::GridView*>(summary_)})
-            grid->setFocusPolicy(Qt::ClickFocus);
 
         ui::FieldChain& chain = form_->chain();
         chain.on_leave(dates_->from_box(), [this](ui::Leave) {

@@ -69,7 +69,7 @@ ui::Columns<TransportRow> detail_columns() {
             {"Freight", &TransportRow::freight, Chars{9}, Picture("99,999.99"), BlankWhenZero, Sortable},
             {"Inv.Value", &TransportRow::invval, Chars{12}, Picture("99,99,999.99"), BlankWhenZero, Sortable},
             {"Product", &TransportRow::item_name, Chars{20}},
-            {"Quantity", &TransportRow::quantity, Chars{9}},
+            {"Quantity", &TransportRow::quantity, Chars{9}, Picture("99,999.99"), BlankWhenZero},
             {"", &TransportRow::noofcase, ui::Hidden}};
 }
 
