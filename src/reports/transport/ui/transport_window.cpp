@@ -29,7 +29,6 @@ constexpr ui::ButtonKind cmd_continue{"cmdContinue", "&Ok", "next", "Show Report
 constexpr ui::ButtonKind cmd_mail{"cmdMail", "&Mail", "mail", "Send Report Via Mail"};
 constexpr ui::ButtonKind cmd_export{"cmdExport", "E&xport", "export", "Send This List To Excel"};
 
-constexpr Picture count_picture("99999");
 constexpr Picture freight_total_picture("9,99,999.99");
 constexpr Picture value_total_picture("99,99,99,999.99");
 constexpr Picture cases_total_picture("99,999.99");
@@ -78,7 +77,7 @@ ui::Columns<DayRow> summary_columns() {
     return {{"Date", &DayRow::shown_date, Chars{10}},
             {"No.of Inv.", &DayRow::no_of_inv, Chars{10}},
             {"Freight", &DayRow::freight, Chars{12}, Picture("9,99,999.99"), BlankWhenZero},
-            {"Case Qnt.", &DayRow::case_qnt, Chars{12}, Picture("99,999.99"), BlankWhenZero}};
+            {"Case Qnt.", &DayRow::case_qnt, Chars{12}, Picture("99,99,999.99"), BlankWhenZero}};
 }
 
 /// The caption of the F3 tile for each filter: it names what the next press lets through.
@@ -280,10 +279,11 @@ private:
 
     void show_totals() {
         const Totals totals = totals_of(rows_, filter_);
-        count_->setText(count_picture.trimmed(totals.count));
+        // Neither the count nor the cases are held to the widths of their pictures.
+        count_->setText(QString::number(totals.count));
         freight_->setText(freight_total_picture.trimmed(totals.freight));
         value_->setText(value_total_picture.trimmed(totals.invval));
-        cases_->setText(cases_total_picture.trimmed(totals.cases));
+        cases_->setText(cases_total_picture.in_full(totals.cases).trimmed());
     }
 
     void next_filter_shown() {
