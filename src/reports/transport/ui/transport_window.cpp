@@ -133,8 +133,10 @@ private:
         sides->addWidget(parties_, 3);
         sides->addWidget(transporters_, 2);
         criteria_->body().addLayout(sides, 1);
-        for (ui::TickList* list : {parties_, transporters_})
+        for (ui::TickList* list : {parties_, transporters_}) {
             list->grid().style_rows([](const ui::TickRow& row) { return ui::RowStyle{.bold = row.ticked}; });
+            list->grid().set_lines_wanted(16);
+        }
         fill_lists();
 
         ui::FieldChain& chain = criteria_->chain();
