@@ -95,6 +95,8 @@ TEST_F(TransportWindow, ListsThePurchasesFiltersThemByTrNumberAndSumsThemByDay) 
     press("Esc");
     find("txtTransport").setFocus();
     type("SW");
+    press("PgUp Down Up");
+    EXPECT_EQ(text_of("txtTransport"), "SWIFT CARRIERS") << "paging stays, and Up from the first row wraps";
     press("F12 Ctrl+Return");
     EXPECT_EQ(lines_of("grdReport").size(), 1) << "a ticked transporter leaves out purchases without one";
     EXPECT_EQ(text_of("hotF5"), "Summary");

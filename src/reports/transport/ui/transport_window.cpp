@@ -150,6 +150,9 @@ private:
         for (ui::TickList* list : {parties_, transporters_}) {
             chain.on_enter(list, [this, list] { current_list_ = list; });
             chain.on_key(list, QKeySequence("Ctrl+Return"), [this] { show_report(); });
+            // Paging leaves the highlighted row where it is.
+            for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown})
+                chain.on_key(list, QKeySequence(key), [] {});
         }
         transporters_->box()->on_accept([this] { show_report(); });
         parties_->grid().on_activate([this](const ui::TickRow&) {
