@@ -27,6 +27,7 @@
 #include "stock/ui/screens.h"
 #include "stockreports/exceptions/ui/screens.h"
 #include "stockreports/goods_ledger/ui/screens.h"
+#include "transfer/ui/screens.h"
 #include "vouchers/ui/screens.h"
 #include "vouchers/ui/voucher_window.h"
 
@@ -59,6 +60,7 @@ void add_all_screens(dispatch::Screens& screens) {
     shell::add_screens(screens);
     stock::add_screens(screens);
     stockreports::add_exception_screens(screens);
+    transfer::add_screens(screens);
     vouchers::add_screens(screens);
     // A receipt of other charges: a party debited for the charges that other accounts are credited with.
     screens.add("FrmOthChRcpt", [](const dispatch::Opening& opening) {
