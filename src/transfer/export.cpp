@@ -332,29 +332,34 @@ void stock_batch(db::Connection& to, int p_rec_no, const rows::Purch1& line) {
               "p_rec_no = ?", {p_rec_no});
 }
 
-void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, Exported& done) {
+void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
+                    Exported& done) {
     const std::vector<int> keys = documents_of(run.purchases.parties);
     const auto headers =
-        grouped(from.all<rows::Purchase>("SELECT * FROM purchase WHERE pno IN (?)", {db::list(keys)}),
+        grouped(from.all<rows::Purchase>("SELECT p.* FROM purchase p WHERE " + purchase_range, period),
                 &rows::Purchase::pno);
-    const auto twins =
-        grouped(from.all<rows::Bpurchase>("SELECT * FROM bpurchase WHERE pno IN (?)", {db::list(keys)}),
-                &rows::Bpurchase::pno);
+    const auto twins = grouped(
+        from.all<rows::Bpurchase>(
+            "SELECT t.* FROM bpurchase t JOIN purchase p ON p.pno = t.pno WHERE " + purchase_range, period),
+        &rows::Bpurchase::pno);
     // The import mark names a purchase there, not a ledger, and is never copied.
     const auto links =
-        grouped(from.all<rows::OthInfo>("SELECT * FROM oth_info WHERE src_type = 'P' AND ent_type <> "
-                                        "'PEXP' AND src_rec_no IN (?) ORDER BY auto_id",
-                                        {db::list(keys)}),
+        grouped(from.all<rows::OthInfo>(
+                    "SELECT o.* FROM oth_info o JOIN purchase p ON p.pno = o.src_rec_no WHERE " +
+                        purchase_range + " AND o.src_type = 'P' AND o.ent_type <> 'PEXP' ORDER BY o.auto_id",
+                    period),
                 &rows::OthInfo::src_rec_no);
-    const auto lines = grouped(
-        from.all<rows::Purch1>("SELECT * FROM purch1 WHERE pno IN (?) ORDER BY p_rec_no", {db::list(keys)}),
-        &rows::Purch1::pno);
-    std::vector<int> line_keys;
-    for (const auto& [pno, line] : lines)
-        line_keys.push_back(line.p_rec_no);
-    const auto twin_lines =
-        grouped(from.all<rows::Bpurch1>("SELECT * FROM bpurch1 WHERE p_rec_no IN (?)", {db::list(line_keys)}),
-                &rows::Bpurch1::p_rec_no);
+    const auto lines =
+        grouped(from.all<rows::Purch1>("SELECT l.* FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE " +
+                                           purchase_range + " ORDER BY l.p_rec_no",
+                                       period),
+                &rows::Purch1::pno);
+    const auto twin_lines = grouped(
+        from.all<rows::Bpurch1>("SELECT t.* FROM bpurch1 t JOIN purch1 l ON l.p_rec_no = t.p_rec_no JOIN "
+                                "purchase p ON p.pno = l.pno WHERE " +
+                                    purchase_range,
+                                period),
+        &rows::Bpurch1::p_rec_no);
 
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
@@ -380,40 +385,49 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, Ex
     }
 }
 
-void copy_sales(db::Connection& from, db::Connection& to, const Run& run, Exported& done) {
+void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
+                Exported& done) {
     const std::vector<int> keys = documents_of(run.sales.parties);
-    const db::Values in_keys{db::list(keys)};
     const auto headers =
-        grouped(from.all<rows::COrder>("SELECT * FROM c_order WHERE order_no IN (?)", in_keys),
+        grouped(from.all<rows::COrder>("SELECT s.* FROM c_order s WHERE " + sale_range, period),
                 &rows::COrder::order_no);
-    const auto twins = grouped(from.all<rows::Bsales>("SELECT * FROM bsales WHERE order_no IN (?)", in_keys),
-                               &rows::Bsales::order_no);
-    const auto dispatches =
-        grouped(from.all<rows::COrder2>("SELECT * FROM c_order2 WHERE order_no IN (?)", in_keys),
-                &rows::COrder2::order_no);
-    const auto links =
-        grouped(from.all<rows::OthInfo>("SELECT * FROM oth_info WHERE src_type = 'S' AND ent_type IN "
-                                        "('+', '-', 'SLMR') AND src_rec_no IN (?) ORDER BY auto_id",
-                                        in_keys),
-                &rows::OthInfo::src_rec_no);
-    const auto lines = grouped(
-        from.all<rows::COrder1>("SELECT * FROM c_order1 WHERE order_no IN (?) ORDER BY s_rec_no", in_keys),
-        &rows::COrder1::order_no);
-    std::vector<int> line_keys;
-    for (const auto& [order_no, line] : lines)
-        line_keys.push_back(line.s_rec_no);
-    const db::Values in_lines{db::list(line_keys)};
-    const auto twin_lines =
-        grouped(from.all<rows::Bsales1>("SELECT * FROM bsales1 WHERE s_rec_no IN (?)", in_lines),
-                &rows::Bsales1::s_rec_no);
+    const auto twins = grouped(
+        from.all<rows::Bsales>(
+            "SELECT t.* FROM bsales t JOIN c_order s ON s.order_no = t.order_no WHERE " + sale_range, period),
+        &rows::Bsales::order_no);
+    const auto dispatches = grouped(
+        from.all<rows::COrder2>(
+            "SELECT d.* FROM c_order2 d JOIN c_order s ON s.order_no = d.order_no WHERE " + sale_range,
+            period),
+        &rows::COrder2::order_no);
+    const auto links = grouped(
+        from.all<rows::OthInfo>(
+            "SELECT o.* FROM oth_info o JOIN c_order s ON s.order_no = o.src_rec_no WHERE " + sale_range +
+                " AND o.src_type = 'S' AND o.ent_type IN ('+', '-', 'SLMR') ORDER BY "
+                "o.auto_id",
+            period),
+        &rows::OthInfo::src_rec_no);
+    const auto lines =
+        grouped(from.all<rows::COrder1>(
+                    "SELECT c.* FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE " +
+                        sale_range + " ORDER BY c.s_rec_no",
+                    period),
+                &rows::COrder1::order_no);
+    const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
+                                 "c.order_no WHERE " +
+                                 sale_range;
+    const auto twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
+                                    &rows::Bsales1::s_rec_no);
     // Only the rows that belong to a sale line: others can carry the same number.
     const auto schemes =
-        grouped(from.all<rows::OthInfo>("SELECT * FROM oth_info WHERE ent_type = 'SLSC' AND src_type "
-                                        "= 'S' AND src_rec_no IN (?) ORDER BY auto_id",
-                                        in_lines),
+        grouped(from.all<rows::OthInfo>(
+                    "SELECT o.* FROM oth_info o JOIN c_order1 c ON c.s_rec_no = o.src_rec_no JOIN "
+                    "c_order s ON s.order_no = c.order_no WHERE " +
+                        sale_range + " AND o.ent_type = 'SLSC' AND o.src_type = 'S' ORDER BY o.auto_id",
+                    period),
                 &rows::OthInfo::src_rec_no);
     const auto draws = grouped(
-        from.all<rows::COrder3>("SELECT * FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)", in_lines),
+        from.all<rows::COrder3>("SELECT x.* FROM c_order3 x" + of_lines + " AND x.rec_type = 'S'", period),
         &rows::COrder3::s_rec_no);
 
     for (const int key : keys) {
@@ -452,15 +466,18 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, Export
     }
 }
 
-void copy_returns(db::Connection& from, db::Connection& to, const Run& run, Exported& done) {
+void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
+                  Exported& done) {
     const std::vector<int> keys = documents_of(run.returns.parties);
-    const db::Values in_keys{db::list(keys)};
     const auto headers =
-        grouped(from.all<rows::Return1>("SELECT * FROM return1 WHERE return_no IN (?)", in_keys),
+        grouped(from.all<rows::Return1>("SELECT r.* FROM return1 r WHERE " + return_range, period),
                 &rows::Return1::return_no);
-    const auto lines = grouped(
-        from.all<rows::Return2>("SELECT * FROM return2 WHERE return_no IN (?) ORDER BY rt_rec_no", in_keys),
-        &rows::Return2::return_no);
+    const auto lines =
+        grouped(from.all<rows::Return2>(
+                    "SELECT l.* FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE " +
+                        return_range + " ORDER BY l.rt_rec_no",
+                    period),
+                &rows::Return2::return_no);
     for (const int key : keys) {
         const rows::Return1& header = headers.find(key)->second;
         const int return_no = db::copy_row(to, header, taking(return_columns),
@@ -495,9 +512,10 @@ Exported export_documents(db::Connection& company, db::Connection& tagged, const
     const Run run = read_run(company, period);
     Exported done;
     db::Transaction transaction(tagged);
-    copy_purchases(company, tagged, run, done);
-    copy_sales(company, tagged, run, done);
-    copy_returns(company, tagged, run, done);
+    const db::Values values = period_values(period);
+    copy_purchases(company, tagged, run, values, done);
+    copy_sales(company, tagged, run, values, done);
+    copy_returns(company, tagged, run, values, done);
     transaction.commit();
     return done;
 }
