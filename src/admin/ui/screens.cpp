@@ -1,5 +1,6 @@
 #include "admin/ui/screens.h"
 
+#include "admin/ui/clear_data_window.h"
 #include "admin/ui/year_change_window.h"
 
 namespace admin {
@@ -9,6 +10,7 @@ void add_screens(dispatch::Screens& screens) {
         screens.add(screen, [open](const dispatch::Opening& opening) { open(opening.session); });
     };
     add("frmchgfinyr", frmchgfinyr);
+    add("frmcleardata", frmcleardata);
 }
 
 } // namespace admin
