@@ -256,7 +256,38 @@ void list_company(db::Connection& master, const QString& into, int open_ccode, c
     master.exec("DROP TEMPORARY TABLE xcomp");
 }
 
+/// A company of the master list.
+struct ListedCompany {
+    int ccode = 0;
+    QString cname;
+    QDate finyr;
+    QDate finyr1;
+};
+DB_ROW(ListedCompany, ccode, cname, finyr, finyr1)
+
 } // namespace
+
+std::vector<Choice> base_companies(db::Connection& master) {
+    std::vector<Choice> choices;
+    for (const ListedCompany& company :
+         master.all<ListedCompany>("SELECT ccode, cname, finyr, finyr1 FROM compinfo ORDER BY ccode DESC"))
+        choices.push_back({QString::number(company.ccode).rightJustified(5) + "  " +
+                               company.cname.left(40).leftJustified(40) + "  " + dmy(company.finyr) + "-" +
+                               dmy(company.finyr1),
+                           company.ccode});
+    return choices;
+}
+
+Period proposed_year(QDate today) {
+    const int first = today.month() <= 3 ? today.year() - 1 : today.year();
+    return {QDate(first, 4, 1), QDate(first + 1, 3, 31)};
+}
+
+bool name_in_use(const db::Endpoint& server, const QString& name) {
+    return db::Connection(server).exists(
+        "SELECT 1 FROM information_schema.schemata WHERE LOWER(schema_name) LIKE LOWER(?)",
+        {db::like_literal(name) + '%'});
+}
 
 int create_comp(Session& session, const CompanyEntry& entry) {
     Connections& connections = session.connections();

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "core/choice.h"
 #include "core/dates.h"
+#include "db/endpoint.h"
+
+#include <vector>
 
 class Session;
+
+namespace db {
+class Connection;
+}
 
 namespace admin {
 
@@ -38,6 +46,17 @@ struct CompanyEntry {
     /// The name of a new master database that lists the new company in place of ours; empty for ours.
     QString separate_master;
 };
+
+/// The companies of the master list that a new one may be based on, highest code first, each shown with its
+/// code, name and year.
+std::vector<Choice> base_companies(db::Connection& master);
+
+/// The financial year that a new company is offered on a day: from the 1st of April of that year, or of the
+/// year before in January to March.
+Period proposed_year(QDate today);
+
+/// Whether a database's name begins with `name`, as a separate master's would be taken.
+bool name_in_use(const db::Endpoint& server, const QString& name);
 
 /// Makes the new company under the next free code, fills it, lists it and opens it, and gives its code. A
 /// separate master becomes the base name for the rest of the run. On a failure it throws, and what it made

@@ -1,6 +1,7 @@
 #include "admin/ui/screens.h"
 
 #include "admin/ui/clear_data_window.h"
+#include "admin/ui/new_company_window.h"
 #include "admin/ui/year_change_window.h"
 
 namespace admin {
@@ -11,6 +12,7 @@ void add_screens(dispatch::Screens& screens) {
     };
     add("frmchgfinyr", frmchgfinyr);
     add("frmcleardata", frmcleardata);
+    add("frmcreate_comp", frmcreate_comp);
 }
 
 } // namespace admin
