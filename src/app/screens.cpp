@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "admin/ui/screens.h"
 #include "billprint/ui/designer_screens.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/screens.h"
@@ -38,6 +39,7 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    admin::add_screens(screens);
     billprint::add_document_screens(screens);
     billprint::add_screens(screens, billprint::books_engine_parts());
     billprint::ui::add_designer_screens(screens);
