@@ -177,7 +177,11 @@ public:
         const Tagged& ledger = this->ledger(code);
         return ledger.found ? ledger.tag_id : code;
     }
-    int item_there(int code) const { return item(code).tag_id; }
+    /// The same for an item; the lines of a note by tax rate name none.
+    int item_there(int code) const {
+        const Tagged& item = this->item(code);
+        return item.found ? item.tag_id : code;
+    }
 
 private:
     static void read(db::Connection& db, const std::string& sql, const std::set<int>& codes,
@@ -262,8 +266,8 @@ void list_untagged(const Uses& uses, const Tags& tags, QStringList& lines) {
             if (const Tagged& ledger = tags.ledger(use.code); ledger.found && ledger.tag_id == 0)
                 by_document[use.document] << ledger.name.trimmed() + " Not Tagged !";
     for (const Use& use : uses.items)
-        if (tags.item(use.code).tag_id == 0)
-            by_document[use.document] << tags.item(use.code).name.trimmed() + " Not Tagged";
+        if (const Tagged& item = tags.item(use.code); item.found && item.tag_id == 0)
+            by_document[use.document] << item.name.trimmed() + " Not Tagged";
     for (const auto& [document, found] : by_document)
         lines << found;
 }

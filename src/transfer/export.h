@@ -10,7 +10,8 @@ namespace transfer {
 
 /// A line for each party, ledger and item that the copy would have to write by a tag that it lacks, one
 /// for each time it is met: the sales first, then the purchases, then the returns, each document with its
-/// party, its ledgers and then its items. A party code that names no ledger is copied as it stands.
+/// party, its ledgers and then its items. A code that names no ledger or item, as those of cash sales and
+/// of a note's lines by tax rate, is copied as it stands.
 QStringList untagged_for_export(db::Connection& company, const Period& period);
 
 /// What the copy wrote.
