@@ -1,5 +1,6 @@
 #include "transfer/export.h"
 
+#include "db/bulk_insert.h"
 #include "db/row_copy.h"
 #include "db/rows/bpurch1.h"
 #include "db/rows/bpurchase.h"
@@ -320,21 +321,57 @@ std::multimap<int, Row> grouped(std::vector<Row> rows, Member member) {
     return by;
 }
 
-/// Writes a batch's quantities and the stock that they bring, which the triggers carry to its twin and to
-/// the item's totals.
-void stock_batch(db::Connection& to, int p_rec_no, const rows::Purch1& line) {
-    const LineStock stock =
-        bought_stock(line.quantity, line.free, line.deal, line.boxsize, line.short_qnt, line.l_qnt);
-    to.update("purch1",
-              {{"quantity", line.quantity},
-               {"free", line.free},
-               {"deal", line.deal},
-               {"short_qnt", line.short_qnt},
-               {"l_qnt", line.l_qnt},
-               {"stock", stock.stock},
-               {"stock1", stock.stock1}},
-              "p_rec_no = ?", {p_rec_no});
-}
+/// Rows to copy into one table, with the values of the columns that each is given, written together.
+template <class Row>
+class Pending {
+public:
+    void add(const Row& row, db::Values given) { rows_.emplace_back(&row, std::move(given)); }
+    /// Writes them all, a few thousand to a statement.
+    void write(db::Connection& to, const db::CopyColumns& columns, const std::vector<std::string>& given) {
+        db::BulkCopyOf<Row> copy(to, columns, given);
+        for (auto& [row, values] : rows_)
+            copy.add(*row, std::move(values));
+        copy.finish();
+    }
+
+private:
+    std::vector<std::pair<const Row*, db::Values>> rows_;
+};
+
+/// Hands out the keys of a table's copies. Reading its last key for update holds the end of the table until
+/// the commit, so that no other writer takes one of them meanwhile; the copies are then written many to a
+/// statement, and their dependent rows with them.
+class Keys {
+public:
+    Keys(db::Connection& to, const std::string& table, const std::string& key)
+        : next_(to.value<int>("SELECT COALESCE(MAX(" + key + "), 0) FROM " + table + " FOR UPDATE") + 1) {}
+    int take() { return next_++; }
+
+private:
+    int next_;
+};
+
+/// Sets columns of rows already written, a few thousand to a statement, so that their update triggers post
+/// them as an entry screen's second write does.
+class LaterValues {
+public:
+    LaterValues(db::Connection& to, const std::string& table, const std::vector<std::string>& columns)
+        : insert_(to, table, columns, on_duplicate(columns)) {}
+    void add(db::Values row) { insert_.add(std::move(row)); }
+    void finish() { insert_.finish(); }
+
+private:
+    /// Every column but the first, the key.
+    static std::string on_duplicate(const std::vector<std::string>& columns) {
+        std::string tail = "ON DUPLICATE KEY UPDATE ";
+        for (size_t at = 1; at < columns.size(); ++at)
+            tail +=
+                (at > 1 ? ", " : "") + db::quoted(columns[at]) + " = VALUES(" + db::quoted(columns[at]) + ")";
+        return tail;
+    }
+
+    db::BulkInsert insert_;
+};
 
 void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
                     Exported& done) {
@@ -348,45 +385,66 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
         &rows::Bpurchase::pno);
     // The import mark names a purchase there, not a ledger, and is never copied.
     const auto links =
-        grouped(from.all<rows::OthInfo>(
-                    "SELECT o.* FROM oth_info o JOIN purchase p ON p.pno = o.src_rec_no WHERE " +
-                        purchase_range + " AND o.src_type = 'P' AND o.ent_type <> 'PEXP' ORDER BY o.auto_id",
-                    period),
+        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN purchase p ON p.pno = "
+                                        "o.src_rec_no WHERE " +
+                                            purchase_range +
+                                            " AND o.src_type = 'P' AND o.ent_type <> 'PEXP' ORDER "
+                                            "BY o.auto_id",
+                                        period),
                 &rows::OthInfo::src_rec_no);
     const auto lines =
         grouped(from.all<rows::Purch1>("SELECT l.* FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE " +
                                            purchase_range + " ORDER BY l.p_rec_no",
                                        period),
                 &rows::Purch1::pno);
-    const auto twin_lines = grouped(
-        from.all<rows::Bpurch1>("SELECT t.* FROM bpurch1 t JOIN purch1 l ON l.p_rec_no = t.p_rec_no JOIN "
-                                "purchase p ON p.pno = l.pno WHERE " +
-                                    purchase_range,
-                                period),
-        &rows::Bpurch1::p_rec_no);
+    const auto twin_lines =
+        grouped(from.all<rows::Bpurch1>("SELECT t.* FROM bpurch1 t JOIN purch1 l ON l.p_rec_no = "
+                                        "t.p_rec_no JOIN purchase p ON p.pno = l.pno WHERE " +
+                                            purchase_range,
+                                        period),
+                &rows::Bpurch1::p_rec_no);
 
+    Keys purchase_keys(to, "purchase", "pno"), line_keys(to, "purch1", "p_rec_no");
+    Pending<rows::Purchase> new_headers;
+    Pending<rows::Bpurchase> new_twins;
+    Pending<rows::OthInfo> new_links;
+    Pending<rows::Purch1> new_lines;
+    Pending<rows::Bpurch1> new_twin_lines;
+    LaterValues stock(to, "purch1",
+                      {"p_rec_no", "quantity", "free", "deal", "short_qnt", "l_qnt", "stock", "stock1"});
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
+        const int pno = purchase_keys.take();
         // The copy has no voucher rows, so it names none, and its deletion there takes no other's.
-        const int pno = db::copy_row(to, header, taking(purchase_columns), {{"ledcode", party}, {"vno", 0}});
+        new_headers.add(header, {pno, party, 0});
         for (const rows::Bpurchase* twin : rows_of(twins, key))
-            db::copy_twin(to, *twin, pno, {.only = bpurchase_columns}, {{"ledcode", party}, {"vno", 0}});
+            new_twins.add(*twin, {pno, party, 0});
         for (const rows::OthInfo* link : rows_of(links, key))
             if (const Tagged& ledger = run.tags.ledger(link->data_code); ledger.found)
-                db::copy_row(to, *link, taking(purchase_link_columns),
-                             {{"src_rec_no", pno}, {"data_code", ledger.tag_id}});
+                new_links.add(*link, {pno, ledger.tag_id});
         for (const rows::Purch1* line : rows_of(lines, key)) {
             const int item = run.tags.item_there(line->item_code);
-            const int p_rec_no =
-                db::copy_row(to, *line, taking(batch_columns), {{"pno", pno}, {"item_code", item}});
+            const int p_rec_no = line_keys.take();
+            new_lines.add(*line, {p_rec_no, pno, item});
             for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no))
-                db::copy_twin(to, *twin, p_rec_no, {.only = twin_batch_columns},
-                              {{"pno", pno}, {"item_code", item}});
-            stock_batch(to, p_rec_no, *line);
+                new_twin_lines.add(*twin, {p_rec_no, pno, item});
+            const LineStock bought = bought_stock(line->quantity, line->free, line->deal, line->boxsize,
+                                                  line->short_qnt, line->l_qnt);
+            stock.add({p_rec_no, line->quantity, line->free, line->deal, line->short_qnt, line->l_qnt,
+                       bought.stock, bought.stock1});
         }
         ++done.purchases;
     }
+    const std::vector<std::string> header_given{"pno", "ledcode", "vno"},
+        line_given{"p_rec_no", "pno", "item_code"};
+    new_headers.write(to, {.only = purchase_columns}, header_given);
+    new_twins.write(to, {.only = bpurchase_columns}, header_given);
+    new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
+    // The batches stand without their quantities until their twins do: the stock then reaches both sides.
+    new_lines.write(to, {.only = batch_columns}, line_given);
+    new_twin_lines.write(to, {.only = twin_batch_columns}, line_given);
+    stock.finish();
 }
 
 void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
@@ -404,18 +462,19 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
             "SELECT d.* FROM c_order2 d JOIN c_order s ON s.order_no = d.order_no WHERE " + sale_range,
             period),
         &rows::COrder2::order_no);
-    const auto links = grouped(
-        from.all<rows::OthInfo>(
-            "SELECT o.* FROM oth_info o JOIN c_order s ON s.order_no = o.src_rec_no WHERE " + sale_range +
-                " AND o.src_type = 'S' AND o.ent_type IN ('+', '-', 'SLMR') ORDER BY "
-                "o.auto_id",
-            period),
-        &rows::OthInfo::src_rec_no);
+    const auto links =
+        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order s ON s.order_no = "
+                                        "o.src_rec_no WHERE " +
+                                            sale_range +
+                                            " AND o.src_type = 'S' AND o.ent_type IN ('+', '-', "
+                                            "'SLMR') ORDER BY o.auto_id",
+                                        period),
+                &rows::OthInfo::src_rec_no);
     const auto lines =
-        grouped(from.all<rows::COrder1>(
-                    "SELECT c.* FROM c_order1 c JOIN c_order s ON s.order_no = c.order_no WHERE " +
-                        sale_range + " ORDER BY c.s_rec_no",
-                    period),
+        grouped(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON s.order_no = "
+                                        "c.order_no WHERE " +
+                                            sale_range + " ORDER BY c.s_rec_no",
+                                        period),
                 &rows::COrder1::order_no);
     const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
                                  "c.order_no WHERE " +
@@ -424,50 +483,73 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                                     &rows::Bsales1::s_rec_no);
     // Only the rows that belong to a sale line: others can carry the same number.
     const auto schemes =
-        grouped(from.all<rows::OthInfo>(
-                    "SELECT o.* FROM oth_info o JOIN c_order1 c ON c.s_rec_no = o.src_rec_no JOIN "
-                    "c_order s ON s.order_no = c.order_no WHERE " +
-                        sale_range + " AND o.ent_type = 'SLSC' AND o.src_type = 'S' ORDER BY o.auto_id",
-                    period),
+        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order1 c ON c.s_rec_no "
+                                        "= o.src_rec_no JOIN c_order s ON s.order_no = c.order_no "
+                                        "WHERE " +
+                                            sale_range +
+                                            " AND o.ent_type = 'SLSC' AND o.src_type = 'S' ORDER "
+                                            "BY o.auto_id",
+                                        period),
                 &rows::OthInfo::src_rec_no);
     const auto draws = grouped(
         from.all<rows::COrder3>("SELECT x.* FROM c_order3 x" + of_lines + " AND x.rec_type = 'S'", period),
         &rows::COrder3::s_rec_no);
 
+    Keys sale_keys(to, "c_order", "order_no"), line_keys(to, "c_order1", "s_rec_no");
+    Pending<rows::COrder> new_headers;
+    Pending<rows::Bsales> new_twins;
+    Pending<rows::COrder2> new_dispatches;
+    Pending<rows::OthInfo> new_charges, new_salesmen, new_schemes;
+    Pending<rows::COrder1> new_lines;
+    Pending<rows::Bsales1> new_twin_lines;
+    Pending<rows::COrder3> new_draws;
+    LaterValues totals(to, "c_order", {"order_no", "total"});
     for (const int key : keys) {
         const rows::COrder& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
-        const db::Assignments credit_sale{{"ledcode", party}, {"cash", Decimal()}, {"cs_cr", 'C'}};
-        const int order_no = db::copy_row(to, header, taking(sale_columns), credit_sale);
+        const int order_no = sale_keys.take();
+        // Copied as a credit sale: the cash stays with the books that took it.
+        new_headers.add(header, {order_no, party, Decimal(), 'C'});
         for (const rows::Bsales* twin : rows_of(twins, key))
-            db::copy_twin(to, *twin, order_no, {.only = twin_sale_columns}, credit_sale);
+            new_twins.add(*twin, {order_no, party, Decimal(), 'C'});
         for (const rows::COrder2* dispatch : rows_of(dispatches, key))
-            db::copy_row(to, *dispatch, taking(dispatch_columns), {{"order_no", order_no}});
+            new_dispatches.add(*dispatch, {order_no});
         bool salesman_copied = false;
         for (const rows::OthInfo* link : rows_of(links, key)) {
             const bool salesman = link->ent_type == "SLMR";
             if (salesman && std::exchange(salesman_copied, true))
                 continue;
-            db::copy_row(to, *link, taking(salesman ? salesman_columns : charge_columns),
-                         {{"src_rec_no", order_no}, {"data_code", run.tags.ledger_there(link->data_code)}});
+            (salesman ? new_salesmen : new_charges)
+                .add(*link, {order_no, run.tags.ledger_there(link->data_code)});
         }
         for (const rows::COrder1* line : rows_of(lines, key)) {
             const int item = run.tags.item_there(line->item_code);
-            const int s_rec_no = db::copy_row(to, *line, taking(sale_line_columns),
-                                              {{"order_no", order_no}, {"item_code", item}});
+            const int s_rec_no = line_keys.take();
+            new_lines.add(*line, {s_rec_no, order_no, item});
             for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no))
-                db::copy_twin(to, *twin, s_rec_no, {.only = sale_line_columns},
-                              {{"order_no", order_no}, {"item_code", item}});
+                new_twin_lines.add(*twin, {s_rec_no, order_no, item});
             if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
-                db::copy_row(to, *scheme.front(), taking(scheme_columns), {{"src_rec_no", s_rec_no}});
+                new_schemes.add(*scheme.front(), {s_rec_no});
             for (const rows::COrder3* draw : rows_of(draws, line->s_rec_no))
-                db::copy_row(to, *draw, {.only = {"quantity", "rec_type"}, .new_key = true},
-                             {{"s_rec_no", s_rec_no}, {"p_rec_no", 0}});
+                new_draws.add(*draw, {s_rec_no, 0});
         }
-        // The sale posts by the update of its amount, once its lines stand.
-        to.update("c_order", {{"total", header.total}}, "order_no = ?", {order_no});
+        totals.add({order_no, header.total});
         ++done.sales;
     }
+    const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr"},
+        line_given{"s_rec_no", "order_no", "item_code"}, link_given{"src_rec_no", "data_code"};
+    new_headers.write(to, {.only = sale_columns}, header_given);
+    new_twins.write(to, {.only = twin_sale_columns}, header_given);
+    new_dispatches.write(to, {.only = dispatch_columns}, {"order_no"});
+    new_charges.write(to, taking(charge_columns), link_given);
+    new_salesmen.write(to, taking(salesman_columns), link_given);
+    new_lines.write(to, {.only = sale_line_columns}, line_given);
+    new_twin_lines.write(to, {.only = sale_line_columns}, line_given);
+    new_schemes.write(to, taking(scheme_columns), {"src_rec_no"});
+    // A draw finds its line and sale, and is not linked to any batch there.
+    new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
+    // The sales post by the update of their amounts, once their lines stand.
+    totals.finish();
 }
 
 void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
@@ -477,27 +559,28 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
         grouped(from.all<rows::Return1>("SELECT r.* FROM return1 r WHERE " + return_range, period),
                 &rows::Return1::return_no);
     const auto lines =
-        grouped(from.all<rows::Return2>(
-                    "SELECT l.* FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE " +
-                        return_range + " ORDER BY l.rt_rec_no",
-                    period),
+        grouped(from.all<rows::Return2>("SELECT l.* FROM return2 l JOIN return1 r ON r.return_no = "
+                                        "l.return_no WHERE " +
+                                            return_range + " ORDER BY l.rt_rec_no",
+                                        period),
                 &rows::Return2::return_no);
+    Keys return_keys(to, "return1", "return_no");
+    Pending<rows::Return1> new_headers;
+    Pending<rows::Return2> new_lines;
+    LaterValues amounts(to, "return1", {"return_no", "amount", "tax_amt", "add_less"});
     for (const int key : keys) {
         const rows::Return1& header = headers.find(key)->second;
-        const int return_no = db::copy_row(to, header, taking(return_columns),
-                                           {{"ledcode", run.tags.ledger_there(header.ledcode)}});
+        const int return_no = return_keys.take();
+        new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode)});
         for (const rows::Return2* line : rows_of(lines, key))
-            db::copy_row(to, *line, taking(return_line_columns),
-                         {{"return_no", return_no},
-                          {"item_code", run.tags.item_there(line->item_code)},
-                          {"sp_rec_no", 0},
-                          {"p_rec_no", 0}});
-        // The note's own amounts post by this update; its lines posted as they were written.
-        to.update("return1",
-                  {{"amount", header.amount}, {"tax_amt", header.tax_amt}, {"add_less", header.add_less}},
-                  "return_no = ?", {return_no});
+            new_lines.add(*line, {return_no, run.tags.item_there(line->item_code), 0, 0});
+        amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
         ++done.returns;
     }
+    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode"});
+    // The lines post as they are written; the notes' own amounts post by the update that follows.
+    new_lines.write(to, taking(return_line_columns), {"return_no", "item_code", "sp_rec_no", "p_rec_no"});
+    amounts.finish();
 }
 
 } // namespace
