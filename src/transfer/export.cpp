@@ -338,17 +338,21 @@ private:
     std::vector<std::pair<const Row*, db::Values>> rows_;
 };
 
-/// Hands out the keys of a table's copies. Reading its last key for update holds the end of the table until
-/// the commit, so that no other writer takes one of them meanwhile; the copies are then written many to a
-/// statement, and their dependent rows with them.
+/// Hands out the keys of a table's copies, above any that the table or the tables that share its keys hold.
+/// Reading their last keys for update holds their ends until the commit, so that no other writer takes one of
+/// them meanwhile; the copies are then written many to a statement, and their dependent rows with them.
 class Keys {
 public:
-    Keys(db::Connection& to, const std::string& table, const std::string& key)
-        : next_(to.value<int>("SELECT COALESCE(MAX(" + key + "), 0) FROM " + table + " FOR UPDATE") + 1) {}
+    Keys(db::Connection& to, const std::vector<std::string>& tables, const std::string& key) {
+        for (const std::string& table : tables)
+            next_ = std::max(
+                next_,
+                to.value<int>("SELECT COALESCE(MAX(" + key + "), 0) FROM " + table + " FOR UPDATE") + 1);
+    }
     int take() { return next_++; }
 
 private:
-    int next_;
+    int next_ = 1;
 };
 
 /// Sets columns of rows already written, a few thousand to a statement, so that their update triggers post
@@ -404,7 +408,8 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
                                         period),
                 &rows::Bpurch1::p_rec_no);
 
-    Keys purchase_keys(to, "purchase", "pno"), line_keys(to, "purch1", "p_rec_no");
+    Keys purchase_keys(to, {"purchase", "bpurchase"}, "pno"),
+        line_keys(to, {"purch1", "bpurch1"}, "p_rec_no");
     Pending<rows::Purchase> new_headers;
     Pending<rows::Bpurchase> new_twins;
     Pending<rows::OthInfo> new_links;
@@ -495,7 +500,8 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
         from.all<rows::COrder3>("SELECT x.* FROM c_order3 x" + of_lines + " AND x.rec_type = 'S'", period),
         &rows::COrder3::s_rec_no);
 
-    Keys sale_keys(to, "c_order", "order_no"), line_keys(to, "c_order1", "s_rec_no");
+    Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
+        line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
     Pending<rows::COrder> new_headers;
     Pending<rows::Bsales> new_twins;
     Pending<rows::COrder2> new_dispatches;
@@ -564,7 +570,7 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
                                             return_range + " ORDER BY l.rt_rec_no",
                                         period),
                 &rows::Return2::return_no);
-    Keys return_keys(to, "return1", "return_no");
+    Keys return_keys(to, {"return1"}, "return_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
     LaterValues amounts(to, "return1", {"return_no", "amount", "tax_amt", "add_less"});

@@ -76,6 +76,10 @@ TEST_F(Export, CopiesThePeriodUnderTheTaggedCodesAndKeepsItsTotalsAndStockTrue) 
     books_here.sale_return(customer, "2025-05-20").line(zinc, 2, "100.00", Gst{12}).save();
     books_here.purchase(supplier, "2025-06-02").line(zinc, 5, "80.00", Gst{12}).save();
 
+    // Side B rows left behind by documents deleted there hold keys that the copies must pass over.
+    there.exec("INSERT INTO bsales (order_no) VALUES (500)");
+    there.exec("INSERT INTO bpurchase (pno) VALUES (600)");
+
     ASSERT_EQ(untagged_for_export(here, may), QStringList{});
     const Exported done = export_documents(here, there, may);
     EXPECT_EQ(done.purchases, 2); // the goods taken back by the return stand on a purchase of their own
@@ -84,7 +88,9 @@ TEST_F(Export, CopiesThePeriodUnderTheTaggedCodesAndKeepsItsTotalsAndStockTrue) 
 
     const int supplier_there = there_of("led_dbf", "ledcode", supplier);
     const int customer_there = there_of("led_dbf", "ledcode", customer);
-    const std::string bought_there = " WHERE inv_type <> 'G'";
+    const std::string bought_there = " WHERE inv_type <> 'G' AND pno <> 600";
+    EXPECT_GT(there.value<int>("SELECT MIN(pno) FROM purchase"), 600);
+    EXPECT_GT(there.value<int>("SELECT MIN(order_no) FROM c_order"), 500);
     EXPECT_EQ(there.all<Copied>("SELECT ledcode, vno, invval AS amount, cash FROM purchase" + bought_there),
               (std::vector<Copied>{{supplier_there, 0, bought.total, Decimal("100.00")}}));
     EXPECT_EQ(
