@@ -356,25 +356,28 @@ private:
 };
 
 /// Sets columns of rows already written, a few thousand to a statement, so that their update triggers post
-/// them as an entry screen's second write does.
+/// them as an entry screen's second write does. Nothing is sent before `write`, when the rows stand.
 class LaterValues {
 public:
-    LaterValues(db::Connection& to, const std::string& table, const std::vector<std::string>& columns)
-        : insert_(to, table, columns, on_duplicate(columns)) {}
-    void add(db::Values row) { insert_.add(std::move(row)); }
-    void finish() { insert_.finish(); }
-
-private:
-    /// Every column but the first, the key.
-    static std::string on_duplicate(const std::vector<std::string>& columns) {
+    LaterValues(std::string table, std::vector<std::string> columns)
+        : table_(std::move(table)), columns_(std::move(columns)) {}
+    void add(db::Values row) { rows_.push_back(std::move(row)); }
+    void write(db::Connection& to) {
+        // Every column but the first, the key.
         std::string tail = "ON DUPLICATE KEY UPDATE ";
-        for (size_t at = 1; at < columns.size(); ++at)
-            tail +=
-                (at > 1 ? ", " : "") + db::quoted(columns[at]) + " = VALUES(" + db::quoted(columns[at]) + ")";
-        return tail;
+        for (size_t at = 1; at < columns_.size(); ++at)
+            tail += (at > 1 ? ", " : "") + db::quoted(columns_[at]) + " = VALUES(" +
+                    db::quoted(columns_[at]) + ")";
+        db::BulkInsert insert(to, table_, columns_, tail);
+        for (db::Values& row : rows_)
+            insert.add(std::move(row));
+        insert.finish();
     }
 
-    db::BulkInsert insert_;
+private:
+    std::string table_;
+    std::vector<std::string> columns_;
+    std::vector<db::Values> rows_;
 };
 
 void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
@@ -415,7 +418,7 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
     Pending<rows::OthInfo> new_links;
     Pending<rows::Purch1> new_lines;
     Pending<rows::Bpurch1> new_twin_lines;
-    LaterValues stock(to, "purch1",
+    LaterValues stock("purch1",
                       {"p_rec_no", "quantity", "free", "deal", "short_qnt", "l_qnt", "stock", "stock1"});
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
@@ -449,7 +452,7 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
     // The batches stand without their quantities until their twins do: the stock then reaches both sides.
     new_lines.write(to, {.only = batch_columns}, line_given);
     new_twin_lines.write(to, {.only = twin_batch_columns}, line_given);
-    stock.finish();
+    stock.write(to);
 }
 
 void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
@@ -509,7 +512,7 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     Pending<rows::COrder1> new_lines;
     Pending<rows::Bsales1> new_twin_lines;
     Pending<rows::COrder3> new_draws;
-    LaterValues totals(to, "c_order", {"order_no", "total"});
+    LaterValues totals("c_order", {"order_no", "total"});
     for (const int key : keys) {
         const rows::COrder& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
@@ -555,7 +558,7 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     // A draw finds its line and sale, and is not linked to any batch there.
     new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
     // The sales post by the update of their amounts, once their lines stand.
-    totals.finish();
+    totals.write(to);
 }
 
 void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
@@ -573,7 +576,7 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     Keys return_keys(to, {"return1"}, "return_no");
     Pending<rows::Return1> new_headers;
     Pending<rows::Return2> new_lines;
-    LaterValues amounts(to, "return1", {"return_no", "amount", "tax_amt", "add_less"});
+    LaterValues amounts("return1", {"return_no", "amount", "tax_amt", "add_less"});
     for (const int key : keys) {
         const rows::Return1& header = headers.find(key)->second;
         const int return_no = return_keys.take();
@@ -586,7 +589,7 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
     new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode"});
     // The lines post as they are written; the notes' own amounts post by the update that follows.
     new_lines.write(to, taking(return_line_columns), {"return_no", "item_code", "sp_rec_no", "p_rec_no"});
-    amounts.finish();
+    amounts.write(to);
 }
 
 } // namespace

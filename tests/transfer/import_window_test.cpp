@@ -69,6 +69,17 @@ TEST_F(ImportWindow, ImportsTheCurrentInvoiceAndAsksBeforeDoingSoAgain) {
     EXPECT_THAT(lines_of("grdPurEdit"), ElementsAre("|02/05/25|02/05/25|AB123|Veda Labs|800.00|x"));
 }
 
+TEST_F(ImportWindow, TakesTheRatesOfTheCurrentInvoiceAndMarksItInTheListOnly) {
+    there.exec("UPDATE purch1 SET wh_sl_rate = 95, mrp = 120");
+    open("INV_IMPORT");
+    click("Command1");
+    EXPECT_EQ(company.db().value<Decimal>("SELECT rate1 + mrp1 FROM product1 WHERE item_code = ?", {zinc}),
+              Decimal(215));
+    EXPECT_TRUE(lines_of("grdPurEdit")[0].endsWith("|x"));
+    EXPECT_EQ(focused(), "grdPurEdit");
+    EXPECT_FALSE(there.exists("SELECT 1 FROM oth_info WHERE ent_type = 'PEXP'"));
+}
+
 TEST_F(ImportWindow, TurnsTheOpeningOrderOnTheFirstClickAndStartsOthersAscending) {
     open("INV_IMPORT");
     click_cell("grdPurEdit", -1, 2);

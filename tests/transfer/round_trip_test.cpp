@@ -146,3 +146,25 @@ TEST_F(RoundTrip, AFailedStatementOfTheExportOrOfTheImportLeavesBothCompaniesAsT
 
 } // namespace
 } // namespace transfer
+namespace transfer {
+namespace {
+
+// Thousands of rows of a table go in several statements, which must not reach the server before the rows that
+// they depend on. Books tagged to themselves take a copy of their own year.
+TEST(ExportInBulk, AYearOfManyDocumentsGoesOverWithItsBooksTrue) {
+    TestCompany company;
+    samples::load_year(company.db(), samples::sample_scale);
+    company.db().exec("UPDATE led_dbf SET tag_id = ledcode");
+    company.db().exec("UPDATE product1 SET tag_id = item_code");
+    db::Connection tagged(company.db().endpoint(), company.db().database());
+    const int lines = company.db().value<int>("SELECT COUNT(*) FROM c_order1");
+    const auto faults_before = samples::stock_faults(company.db());
+
+    export_documents(company.db(), tagged, company.year().settings.period());
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM c_order1"), 2 * lines);
+    EXPECT_EQ(samples::stock_faults(company.db()), faults_before);
+    EXPECT_EQ(samples::ledger_faults(company.db()), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace transfer
