@@ -27,7 +27,7 @@ TEST_F(Tour, TransferWindows) {
     tag_last_year(session, settings);
     open("INV_IMPORT");
     shot("transfer-import-pending");
-    press("F5");
+    press("F5", [&] { press("Enter"); });
     click("txtParty");
     type("A");
     shot("transfer-import-party");

@@ -224,7 +224,7 @@ private:
             sum += invoice.invval;
         const int count = static_cast<int>(shown.size());
         count_->setText(count > 0 ? QString::number(count).rightJustified(6) + " Inv." : QString());
-        total_->setText(sum > 0 ? sum.text(2).rightJustified(12) : QString());
+        total_->setText(sum > 0 ? Picture("9,99,99,999.99").format(sum) : QString());
     }
 
     void show_lines() {
