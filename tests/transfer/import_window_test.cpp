@@ -98,6 +98,13 @@ TEST_F(ImportWindow, WithoutATaggedCompanyOffersNothingToImport) {
     EXPECT_FALSE(find<QPushButton>("cmdOpen").isEnabled());
     EXPECT_FALSE(find<QPushButton>("Command1").isEnabled());
     EXPECT_EQ(text_of("LBLINVCNT"), "");
+    // Esc steps back from the dates to the party box, and there closes the window.
+    click("txtDtTo");
+    press("Esc");
+    EXPECT_EQ(focused(), "txtDtFrom");
+    click("txtParty");
+    press("Esc");
+    EXPECT_EQ(window(), nullptr);
 }
 
 } // namespace
