@@ -4,6 +4,7 @@
 #include "support/windows/window_test.h"
 #include "transfer/ui/screens.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -67,6 +68,20 @@ TEST_F(ImportWindow, ImportsTheCurrentInvoiceAndAsksBeforeDoingSoAgain) {
     click("txtInvNo");
     press("Backspace Backspace");
     EXPECT_THAT(lines_of("grdPurEdit"), ElementsAre("|02/05/25|02/05/25|AB123|Veda Labs|800.00|x"));
+}
+
+TEST_F(ImportWindow, AFromDateSetsTheEndOfItsMonthAndAReceiptDateStartsTheInvoiceDatesAfresh) {
+    open("INV_IMPORT");
+    find<QWidget>("TXTINVDTFROM").setFocus();
+    type("01/05/25\t");
+    EXPECT_EQ(text_of("TXTINVDTTO"), "31/05/25");
+    find<QWidget>("txtDtFrom").setFocus();
+    type("15/02\t");
+    EXPECT_EQ(text_of("txtDtFrom"), "15/02/26");
+    EXPECT_EQ(text_of("txtDtTo"), "28/02/26");
+    EXPECT_EQ(find<QLineEdit>("TXTINVDTFROM").text().remove('/').trimmed(), "");
+    EXPECT_EQ(text_of("TXTINVDTTO"), "31/05/25");
+    EXPECT_THAT(lines_of("grdPurEdit"), ElementsAre());
 }
 
 TEST_F(ImportWindow, TakesTheRatesOfTheCurrentInvoiceAndMarksItInTheListOnly) {
