@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "admin/ui/screens.h"
 #include "billprint/ui/designer_screens.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/screens.h"
@@ -29,6 +30,7 @@
 #include "stock/ui/screens.h"
 #include "stockreports/exceptions/ui/screens.h"
 #include "stockreports/goods_ledger/ui/screens.h"
+#include "transfer/ui/screens.h"
 #include "vouchers/ui/screens.h"
 #include "vouchers/ui/voucher_window.h"
 
@@ -39,6 +41,7 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    admin::add_screens(screens);
     billprint::add_document_screens(screens);
     billprint::add_screens(screens, billprint::books_engine_parts());
     billprint::ui::add_designer_screens(screens);
@@ -63,6 +66,7 @@ void add_all_screens(dispatch::Screens& screens) {
     shell::add_screens(screens);
     stock::add_screens(screens);
     stockreports::add_exception_screens(screens);
+    transfer::add_screens(screens);
     vouchers::add_screens(screens);
     // A receipt of other charges: a party debited for the charges that other accounts are credited with.
     screens.add("FrmOthChRcpt", [](const dispatch::Opening& opening) {

@@ -1,0 +1,18 @@
+#include "admin/ui/screens.h"
+
+#include "admin/ui/clear_data_window.h"
+#include "admin/ui/new_company_window.h"
+#include "admin/ui/year_change_window.h"
+
+namespace admin {
+
+void add_screens(dispatch::Screens& screens) {
+    const auto add = [&](const QString& screen, void (*open)(Session&)) {
+        screens.add(screen, [open](const dispatch::Opening& opening) { open(opening.session); });
+    };
+    add("frmchgfinyr", frmchgfinyr);
+    add("frmcleardata", frmcleardata);
+    add("frmcreate_comp", frmcreate_comp);
+}
+
+} // namespace admin
