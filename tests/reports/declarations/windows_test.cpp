@@ -1,0 +1,51 @@
+#include "reports/declarations/ui/screens.h"
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using samples::Gst;
+using testing::ElementsAre;
+
+struct DeclarationWindows : WindowTest {
+    DeclarationWindows() {
+        reports::add_declaration_screens(screens);
+        books.sale(asha, "2025-05-03").line("Zinc", 10, "100.00", Gst{12}).set("bill_no", "A/1").save();
+        books.sale(bina, "2025-05-04").line("Zinc", 1, "100.00", Gst{12}).set("bill_no", "A/2").save();
+    }
+
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int asha = books.customer("ASHA MEDICALS");
+    const int bina = books.customer("BINA STORES");
+};
+
+TEST_F(DeclarationWindows, TickedCustomersGetTheirFormsRecordedAndTheRegisterListsThem) {
+    db.exec(
+        "INSERT INTO dxi (msno, book_no, serial, ledcode, datefrom, dateto) VALUES (4, 1, 25, 0, '', '')");
+    open("DXI");
+    type("010425\n300625\n");
+    press("Alt+O");
+    EXPECT_THAT(lines_of("grdParty"),
+                ElementsAre("|ASHA MEDICALS|1,120.00|0.00", "|BINA STORES|112.00|0.00"));
+    EXPECT_EQ(text_of("txtSerial"), "5") << "the register's highest serial and the next book";
+    EXPECT_EQ(text_of("txtBook"), "2");
+    press("Ctrl+A");
+    press("Alt+V");
+    EXPECT_TRUE(shows("FrmPreview"));
+    press("Esc");
+    EXPECT_EQ(db.value<QString>("SELECT GROUP_CONCAT(CONCAT(msno, '/', book_no, '/', serial, ' ', bill_amt) "
+                                "ORDER BY msno) FROM dxi WHERE ledcode <> 0"),
+              "5/2/1 1120.00,6/2/2 112.00");
+    EXPECT_EQ(text_of("txtSerial"), "7");
+
+    open("DXI_RPT");
+    ASSERT_EQ(lines_of("grdDxi").size(), 3);
+    EXPECT_EQ(lines_of("grdDxi")[1], "5|2|1|ASHA MEDICALS|||1120.00|0.00|20250401|20250630");
+    press("Down");
+    press("Ctrl+T");
+    EXPECT_EQ(lines_of("grdDxi").size(), 2);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 2);
+}
+
+} // namespace
