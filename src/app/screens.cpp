@@ -21,6 +21,7 @@
 #include "notes/ui/screens.h"
 #include "posting/ui/screens.h"
 #include "reports/declarations/ui/screens.h"
+#include "reports/dispatch_forms/ui/screens.h"
 #include "reports/free_goods_tax/ui/screens.h"
 #include "session/session.h"
 #include "shell/company.h"
@@ -59,6 +60,7 @@ void add_all_screens(dispatch::Screens& screens) {
     outstanding::add_screens(screens);
     posting::add_screens(screens);
     reports::add_declaration_screens(screens);
+    reports::add_dispatch_form_screens(screens);
     reports::add_free_goods_tax_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
