@@ -84,7 +84,8 @@ FreeTaxLedger free_tax_ledger(const Year& year, QDate from, QDate to) {
             if (tax.is_zero())
                 return;
             const QString name =
-                line.item_name.trimmed() + (with_pack ? "(" + line.packsize.trimmed() + ")" : QString());
+                line.item_name.trimmed() +
+                (with_pack && !is_blank(line.packsize) ? "(" + line.packsize.trimmed() + ")" : QString());
             FreeTaxItem& item = items[{line.item_code, name}];
             item.item_code = line.item_code;
             item.item_name = name;

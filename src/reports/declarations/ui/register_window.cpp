@@ -35,7 +35,6 @@ public:
         grid_ = form_->add(new Grid<RegisterLine>("grdDxi", register_columns()), 1);
         form_->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] { remove_current(); });
         form_->add_button(cmdexcel, [this] { export_register(); });
-        form_->add_button(cmdexit, [this] { exit(); });
         lines_ = read_dxi_register(session().db());
         grid_->set_rows(lines_);
     }

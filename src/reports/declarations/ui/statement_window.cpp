@@ -48,8 +48,9 @@ private:
     void make_parties() {
         parties_ = add_form({"frmDxiParties", "Form D XI Declarations", Look::StockStatement, Extent::Full});
         auto* body = new QHBoxLayout;
-        customers_ = new TickList(
-            "Party", {.heading = "List of Customers", .name_chars = 35, .detail_chars = {12, 12}});
+        customers_ = new TickList("Party", {.heading = "Customers, with their Sales and Credit Notes",
+                                            .name_chars = 35,
+                                            .detail_chars = {12, 12}});
         body->addWidget(customers_, 1);
         auto* options = new FieldRows("Options");
         serial_ =
@@ -69,7 +70,7 @@ private:
         copies_ = options->add("Copies :", new NumberField("txtCopies", {.digits = 1, .places = 0}));
         new_page_ = options->add("", new CheckField("chkNewPage", "Each Copy on a New Page"));
         to_workbook_ = options->add("", new CheckField("chkExcel", "Excel Workbook"));
-        body->addWidget(options);
+        body->addWidget(options, 0, Qt::AlignTop);
         parties_->body().addLayout(body, 1);
         customers_->add_hot_keys(*parties_);
         parties_->add_button(cmdpreview, [this] { deliver(false); });

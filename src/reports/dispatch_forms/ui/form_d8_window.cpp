@@ -29,16 +29,15 @@ public:
                 if (range() != built_for_)
                     build();
             });
-        grid_ =
-            form_->add(new Grid<DispatchForm>(
-                           "grdD8", {{" Date", &DispatchForm::idate, Chars{10}},
-                                     {" BNo", &DispatchForm::bookno, Chars{5}},
-                                     {" Sno", &DispatchForm::sno, Chars{5}},
-                                     {" Qty", &DispatchForm::qty, Chars{8}, qty_picture},
-                                     {" Amount", &DispatchForm::amount, Chars{11}, amount_picture, Summed},
-                                     {" Bill No", &DispatchForm::bill_no, Chars{40}},
-                                     {" Destination", &DispatchForm::dest, Chars{20}}}),
-                       1);
+        grid_ = form_->add(new Grid<DispatchForm>(
+                               "grdD8", {{" Date", &DispatchForm::idate, Chars{10}, DateFormat{"dd/MM/yyyy"}},
+                                         {" BNo", &DispatchForm::bookno, Chars{5}},
+                                         {" Sno", &DispatchForm::sno, Chars{5}},
+                                         {" Qty", &DispatchForm::qty, Chars{8}, qty_picture},
+                                         {" Amount", &DispatchForm::amount, Chars{11}, amount_picture},
+                                         {" Bill No", &DispatchForm::bill_no, Chars{40}},
+                                         {" Destination", &DispatchForm::dest, Chars{20}}}),
+                           1);
         form_->add_button(cmdexcel, [this] { export_statement(); });
         form_->add_button({"cmdExit", "E&xit", "exit"}, [this] { exit(); });
         form_->on_back([this] { exit(); });

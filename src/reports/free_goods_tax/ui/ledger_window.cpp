@@ -29,7 +29,7 @@ public:
             form_->chain().on_leave(box, [this](Leave) { rebuild(); });
         detail_ = form_->add(
             new Grid<FreeTaxRow>(
-                "grdDetail", {{" Date", &FreeTaxRow::tdate, Chars{10}},
+                "grdDetail", {{" Date", &FreeTaxRow::tdate, Chars{10}, DateFormat{"dd/MM/yyyy"}},
                               {" Particular", &FreeTaxRow::descr, Chars{30}},
                               {" Dr.Amount", &FreeTaxRow::dr_amt, Chars{12}, amount_picture, BlankWhenZero},
                               {" Cr.Amount", &FreeTaxRow::cr_amt, Chars{12}, amount_picture, BlankWhenZero}}),
