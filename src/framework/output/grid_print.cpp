@@ -81,6 +81,8 @@ void print_grid(platform::Printout& out, const GridView& grid, const GridTitle& 
 
     platform::Listing listing{.heading = platform::heading_line(columns)};
     const int width = static_cast<int>(listing.heading.size());
+    // The rules are as long as the list, on drawn pages too.
+    listing.rule_width = width;
     const QString period = period_of(title);
     const auto page_heading = [&](platform::Printout& page) {
         platform::title_line(page, title.title);
@@ -102,13 +104,13 @@ void print_grid(platform::Printout& out, const GridView& grid, const GridTitle& 
             line_between));
     platform::print_listing(out, listing);
 
-    out.rule(width);
+    out.rule(width, {}, false);
     if (!has_totals(grid, printed_indexes(grid)))
         return;
     out.line(platform::bold(platform::row_line(
         columns, [&](const PrintColumn& column) { return grid.total_text(column_of(column)).trimmed(); },
         line_between)));
-    out.rule(width);
+    out.rule(width, {}, false);
 }
 
 std::optional<QString> print_grid(OutputDialog& dialog, Purpose purpose, const GridView& grid,

@@ -202,10 +202,10 @@ void print_pages(Printout& out, const std::vector<PrintColumnOf>& printed,
     out.centred(title, times(12, true));
     if (!heading.period.trimmed().isEmpty())
         out.centred(heading.period, times(10, true));
-    const QString columns = heading_of(printed).trimmed();
+    const QString columns = heading_of(printed);
     const auto column_heading = [&] {
         out.line(columns);
-        out.line(QString(columns.size(), u'-'));
+        out.line(QString(columns.trimmed().size() + 1, u'-'));
     };
     column_heading();
     for (const TransportRow& row : rows) {
