@@ -89,6 +89,8 @@ private:
              {"Amount", &DispatchForm::amount, platform::amount_format, platform::Total::Sum},
              {"Bill No.", &DispatchForm::bill_no},
              {"Destination", &DispatchForm::dest}});
+        book.total_looks = {
+            {}, {}, {}, {}, {.bold = true, .right = true, .rule_above = true, .rule_colour = 0xA80000}};
         return book;
     }
 
