@@ -1,3 +1,4 @@
+#include "framework/fields.h"
 #include "reports/declarations/ui/screens.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
@@ -46,6 +47,28 @@ TEST_F(DeclarationWindows, TickedCustomersGetTheirFormsRecordedAndTheRegisterLis
     press("Ctrl+T");
     EXPECT_EQ(lines_of("grdDxi").size(), 2);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeclarationWindows, AFormIssuedToAnotherPartyRefusesTheRunBeforeAnythingIsShown) {
+    db.exec(
+        "INSERT INTO dxi (msno, book_no, serial, ledcode, datefrom, dateto) VALUES (1, 3, 1, ?, '20250401', "
+        "'20250630')",
+        {bina});
+    open("DXI");
+    type("010425\n300625\n");
+    press("Alt+O");
+    find<ui::NumberField>("txtBook").set_value(3);
+    find<ui::NumberField>("txtBookSerial").set_value(1);
+    press("Ctrl+A");
+    press("Alt+P");
+    EXPECT_THAT(prompter.messages(),
+                ElementsAre("Book No. 3 Serial No. 1 is already issued to another party or period"));
+    EXPECT_FALSE(shows("FrmPreview"));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 1);
 }
 
 } // namespace
