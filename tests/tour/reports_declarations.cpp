@@ -1,3 +1,4 @@
+#include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -10,6 +11,15 @@ TEST_F(Tour, DeclarationStatement) {
     shot("reports-declarations-parties");
     press("Alt+V");
     shot("reports-declarations-preview");
+    press("PgDown PgDown PgDown");
+    shot("reports-declarations-preview-statement");
+    press("Esc");
+    find<ui::ChoiceField>("cboStyle").set_value(2);
+    find<ui::NumberField>("txtBills").set_value(2);
+    press("Alt+V");
+    shot("reports-declarations-full-width");
+    press("PgDown PgDown");
+    shot("reports-declarations-full-width-statement");
     press("Esc");
     press("Esc");
     press("Esc");

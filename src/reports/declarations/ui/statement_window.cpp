@@ -80,6 +80,17 @@ private:
             check->setChecked(true);
         bills_a_line_->set_value(1);
         copies_->set_value(3);
+        connect(style_, &QComboBox::currentIndexChanged, this, [this] { show_style(); });
+        connect(with_forms_, &QCheckBox::toggled, this, [this] { show_style(); });
+        show_style();
+    }
+
+    /// Copies and bills side by side belong to the full-width style, the supplier list to the forms.
+    void show_style() {
+        const bool full_width = style_->code() == 2;
+        for (QWidget* option : std::initializer_list<QWidget*>{bills_a_line_, copies_, new_page_})
+            option->setEnabled(full_width);
+        with_suppliers_->setEnabled(with_forms_->isChecked());
     }
 
     void read_parties() {

@@ -53,7 +53,7 @@ public:
         form_->add_print_key([this] { print(); });
         view_key_ = form_->add_hot_key(Qt::Key_F6, "Detail", [this] { show_view(!summary_shown_); });
         form_->add_button(excel_button, [this] { export_view(); });
-        form_->add_button(cmdexit, [this] { exit(); });
+        form_->add_button({"cmdExit", "E&xit", "exit"}, [this] { exit(); });
         dialog_ = std::make_unique<OutputDialog>(session(), OutputSpec{}, this);
         const QDate today = session().context().inf.currdate;
         dates_->set_dates(today, today);
