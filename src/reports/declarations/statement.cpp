@@ -31,10 +31,13 @@ struct Valued {
 
 Decimal rate_of(bool is_gst, Decimal gst, Decimal vat) { return is_gst ? gst : vat; }
 
-Valued valued_sale(const posting::SaleBill& bill) {
+/// A bill without a number shows its serial, which only side A keeps.
+Valued valued_sale(const posting::SaleBill& bill, bool has_serial) {
     Valued valued{{.ledcode = bill.ledcode,
                    .kind = DeclaredKind::Sale,
-                   .ref_no = is_blank(bill.bill_no) ? bill.s_no.text(0) : bill.bill_no.trimmed(),
+                   .ref_no = !is_blank(bill.bill_no) ? bill.bill_no.trimmed()
+                             : has_serial            ? bill.s_no.text(0)
+                                                     : QString(),
                    .date = bill.date,
                    .final_amt = bill.total()}};
     for (const posting::SaleRow& row : bill.rows) {
@@ -108,10 +111,11 @@ DeclarationStatement read_declaration_statement(const Year& year, Period period)
         [&](const Customer& customer) { customers.emplace(customer.ledcode, customer.ledname); });
 
     std::vector<Valued> valued;
+    const bool has_serial = posting::book_side(year) == Side::A;
     for (const posting::SaleBill& bill : posting::chk_sale4(year, {.period = period, .date_filter = true}))
         if (bill.sale_type != SaleType::StockIssue && customers.contains(bill.ledcode) &&
             period.contains(bill.date))
-            valued.push_back(valued_sale(bill));
+            valued.push_back(valued_sale(bill, has_serial));
 
     const auto notes = posting::read_returns(
         year, db::Where()

@@ -73,6 +73,18 @@ TEST_F(DeclarationData, ListsEachCustomersBillsAndCreditNotesByRate) {
     EXPECT_TRUE(documents(statement)[1].endsWith("20/05/2025 112.00 0.00 100.00 0.00 12.00"));
 }
 
+TEST_F(DeclarationData, ReadsTheSelectedSide) {
+    books.sale(asha, "2025-04-10").line("Zinc", 10, "100.00", Gst{12}).set("bill_no", "A/1").save();
+    books.sale(asha, "2025-04-11").line("Zinc", 1, "100.00", Gst{12}).set("bill_no", "A/2").unbilled().save();
+    const auto sides = [&](Side side) {
+        return read_declaration_statement(company.year(side), {QDate(2025, 4, 1), QDate(2025, 6, 30)})
+            .parties.at(0)
+            .sale_total;
+    };
+    EXPECT_EQ(sides(Side::A), 1232_d);
+    EXPECT_EQ(sides(Side::B), 1120_d) << "the unbilled sale is on side A alone";
+}
+
 TEST_F(DeclarationData, QuartersAreLabelledByTheirMonths) {
     EXPECT_EQ(quarter_label({QDate(2025, 4, 1), QDate(2025, 6, 30)}), "( 1st Qtr.)");
     EXPECT_EQ(quarter_label({QDate(2026, 1, 1), QDate(2026, 3, 31)}), "( 4th Qtr.)");
