@@ -1,4 +1,5 @@
 #include "framework/date_box.h"
+#include "framework/fields.h"
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
@@ -13,6 +14,13 @@ TEST_F(Tour, FreeGoodsTax) {
     shot("reports-free-goods-tax-detail");
     press("F6");
     shot("reports-free-goods-tax-summary");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        shot("reports-free-goods-tax-print");
+        click("cmdOk");
+    });
+    shot("reports-free-goods-tax-page");
+    press("Esc");
     press("Esc");
 }
 

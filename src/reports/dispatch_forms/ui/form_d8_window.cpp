@@ -39,7 +39,7 @@ public:
                                          {" Destination", &DispatchForm::dest, Chars{20}}}),
                            1);
         form_->add_button(cmdexcel, [this] { export_statement(); });
-        form_->add_button({"cmdExit", "E&xit", "exit"}, [this] { exit(); });
+        form_->add_button({"cmdExit", "&Exit", "exit"}, [this] { exit(); });
         form_->on_back([this] { exit(); });
         dialog_ = std::make_unique<OutputDialog>(session(), OutputSpec{}, this);
         build();
