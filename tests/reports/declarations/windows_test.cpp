@@ -1,7 +1,10 @@
 #include "framework/fields.h"
+#include "platform/files.h"
 #include "reports/declarations/ui/screens.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
+
+#include <QDir>
 
 namespace {
 
@@ -68,6 +71,29 @@ TEST_F(DeclarationWindows, AFormIssuedToAnotherPartyRefusesTheRunBeforeAnythingI
     EXPECT_THAT(prompter.messages(),
                 ElementsAre("Book No. 3 Serial No. 1 is already issued to another party or period"));
     EXPECT_FALSE(shows("FrmPreview"));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeclarationWindows, PrintsTheFormsWithTheirPrinterCodesAndKeepsTheFile) {
+    const QString printer = QDir(settings.rep_path()).filePath("printer");
+    Setting row = settings.row();
+    row.prn_path = printer;
+    settings.save(row);
+    settings = Settings(settings.prog_path());
+    open("DXI");
+    type("010425\n300625\n");
+    press("Alt+O");
+    press("F12");
+    press("Alt+P");
+    const QByteArray printed = platform::read_file(printer);
+    EXPECT_TRUE(printed.startsWith("\022\033M---")) << "condensed print ends and 12 letters an inch begin";
+    EXPECT_TRUE(printed.contains("Sl No.-\033E   1\033F")) << "the serial is emphasised";
+    EXPECT_EQ(printed.count("Form D XI"), 3);
+    EXPECT_EQ(platform::read_file(QDir(settings.rep_path()).filePath("dxi.TXT")), printed);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 1);
 }
 
