@@ -1,5 +1,8 @@
 #include "reports/declarations/forms.h"
 
+#include "platform/output_support.h"
+#include "platform/workbook.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -160,6 +163,44 @@ TEST_F(DeclarationForms, BillsStandThreeToALineAndTheSheetTakesTwoToARow) {
     EXPECT_EQ(sum.text, QString("=SUM(E%1:E%2)+SUM(K%1:K%2)").arg(last - 3).arg(last));
     EXPECT_EQ(sum.result, 784_d);
     EXPECT_EQ(total[-1].cells.size(), 5) << "the seventh bill stands alone in its row";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeclarationForms, TheSheetOfTheFormsOpensInAReader) {
+    options.style = FormStyle::FullWidth;
+    options.with_sale_statement = true;
+    options.copies = 2;
+    options.to_workbook = true;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("DXI.xlsx");
+    platform::write_workbook(run({1, 2}).book, path);
+    const char* script = R"(
+import sys, openpyxl
+s = openpyxl.load_workbook(sys.argv[1]).active
+ranges = [str(r) for r in s.merged_cells.ranges]
+titles = [c.row for c in s['A'] if c.value == 'Form DXI']
+totals = [c.row for c in s['A'] if c.value == 'Total']
+print(s.title, titles, [b.id for b in s.row_breaks.brk], 'A1:K1' in ranges,
+      s.cell(totals[0], 5).value, s['A3'].value, s.page_setup.orientation, sep='|', end='')
+)";
+    const QString read = output_of("/usr/bin/python3", {"-c", script, path});
+    const QStringList parts = read.split('|');
+    ASSERT_EQ(parts.size(), 7) << read.toStdString();
+    EXPECT_EQ(parts[0], "STATEMENT");
+    EXPECT_EQ(parts[3], "True") << "the form's title is merged across the sheet";
+    EXPECT_TRUE(parts[4].startsWith("=SUM(E")) << parts[4].toStdString();
+    EXPECT_EQ(parts[5], "Form of declaration under section 15(5) of the Bihar Value Added Tax Act, 2005.");
+    EXPECT_NE(parts[6], "landscape");
+    // Four forms, each on a page of its own but the first.
+    const QStringList titles = parts[1].mid(1, parts[1].size() - 2).split(", ");
+    ASSERT_EQ(titles.size(), 4);
+    QStringList breaks;
+    for (const QString& title : titles.mid(1))
+        breaks << QString::number(title.toInt() - 1);
+    EXPECT_EQ(parts[2], "[" + breaks.join(", ") + "]");
 }
 
 } // namespace
