@@ -106,6 +106,21 @@ TEST_F(DeclarationForms, ALongNameIsSplitAtItsLastBlank) {
     EXPECT_EQ(at[2].left(31), "PATNA                          ") << "a two-line name leaves out the \"of \"";
 }
 
+TEST_F(DeclarationForms, ALongFirmNameTakesASecondLineInCondensedLetters) {
+    firm.prn_cname = "SAHYADRI MEDICO DISTRIBUTORS";
+    const DeclarationRun forms = run({1});
+    const auto lines = texts(forms);
+    const QString pane = "I/We" + QString(27, ' ');
+    const auto at = std::ranges::find(lines, pane + "|" + pane + "|" + pane);
+    ASSERT_NE(at, lines.end());
+    const PrintLine& second = forms.lines[static_cast<std::size_t>(at - lines.begin() + 1)];
+    EXPECT_EQ(second.text(), " SAHYADRI MEDICO DISTRIBUTORS       " + QString(9, ' ') +
+                                 "| SAHYADRI MEDICO DISTRIBUTORS       " + QString(9, ' ') +
+                                 "| SAHYADRI MEDICO DISTRIBUTORS       ");
+    EXPECT_EQ(second.codes().front().code, platform::Code::Pica);
+    EXPECT_EQ(second.codes()[1].code, platform::Code::Condense);
+}
+
 TEST_F(DeclarationForms, FullWidthCopiesAreCaptionedAndTwoShareAPage) {
     options.style = FormStyle::FullWidth;
     options.copies = 4;
