@@ -118,6 +118,9 @@ public:
                 continue;
             handle(party);
         }
+        // The paper stops at the top of a page, where the next print begins.
+        drop_opening();
+        complete_page();
         return std::move(run_);
     }
 
@@ -129,10 +132,9 @@ private:
         credits_ = party.cn_total;
         if ((sales_ + credits_.abs()).is_zero())
             return;
-        if (three_pane_ && count_ > 2)
-            complete_page();
-        if (!three_pane_)
-            complete_page();
+        // Each party's form begins a page, also where the last party's form left it open for a statement.
+        drop_opening();
+        complete_page();
         ++serial_;
         if (++book_serial_ > forms_a_book) {
             book_serial_ = 1;
@@ -173,6 +175,24 @@ private:
         while (count_ > 0 && count_ < declaration_page_lines)
             put({});
         count_ = 0;
+        opening_ = 0;
+    }
+
+    /// Ends the page and begins the next with empty lines.
+    void next_page(int empty_lines) {
+        complete_page();
+        for (int line = 0; line < empty_lines; ++line)
+            put({});
+        opening_ = count_;
+    }
+
+    /// Takes back the empty lines that opened a page on which nothing followed them.
+    void drop_opening() {
+        if (count_ == 0 || count_ != opening_)
+            return;
+        run_.lines.resize(run_.lines.size() - static_cast<std::size_t>(count_));
+        count_ = 0;
+        opening_ = 0;
     }
 
     /// The same pane three times, joined by bars.
@@ -255,9 +275,7 @@ private:
         panes("       Date  :                 ", "        Date  :                ",
               "        Date  :                ");
         put(dashes(3 * pane_width + 2));
-        complete_page();
-        put({});
-        put({});
+        next_page(2);
     }
 
     /// Rows 21 to 24 of the three-pane form: the party's name, address and city.
@@ -301,23 +319,16 @@ private:
     int address_lines() const { return static_cast<int>(firm_address(firm_).size()); }
 
     void full_width_copies(int ledcode) {
-        count_ = 0;
         for (int copy = 1; copy <= std::max(options_.copies, 1); ++copy) {
             if (options_.with_forms) {
                 const int needed = 32 + address_lines();
                 const bool new_page =
                     options_.each_copy_on_new_page ? copy > 1 : count_ + needed > declaration_page_lines;
-                if (new_page) {
-                    complete_page();
-                    put({});
-                }
+                if (new_page)
+                    next_page(1);
                 full_width_form(copy);
-                if (count_ + 7 >= declaration_page_lines) {
-                    complete_page();
-                    put({});
-                    put({});
-                    put({});
-                }
+                if (count_ + 7 >= declaration_page_lines)
+                    next_page(3);
             }
             if (options_.with_sale_statement)
                 sale_statement(ledcode);
@@ -598,9 +609,7 @@ private:
             }
             if (document != last_document_ && count_ + 5 >= declaration_page_lines) {
                 put(groups(rule(u'-'), per_line_));
-                complete_page();
-                put({});
-                put({});
+                next_page(2);
                 column_heading(false);
             }
         }
@@ -687,9 +696,8 @@ private:
     // The supplier list.
 
     void supplier_list() {
-        if (count_ > 0 && count_ < declaration_page_lines)
-            complete_page();
-        count_ = 0;
+        drop_opening();
+        complete_page();
         put(centred(firm_.prn_cname, 79));
         const QString tin = "TIN (VAT) : " + firm_.tin_vat.trimmed();
         put(centred(tin, 79));
@@ -759,10 +767,7 @@ private:
             }
             if (count_ + 4 >= declaration_page_lines) {
                 put(top);
-                complete_page();
-                put({});
-                put({});
-                put({});
+                next_page(3);
                 put(blanks(33) + "Party List");
             }
         }
@@ -786,7 +791,8 @@ private:
     DeclaredPartyDetails party_;
     Decimal sales_, credits_;
     int serial_ = 0, book_ = 0, book_serial_ = 0;
-    int count_ = 0; ///< lines on the current page
+    int count_ = 0;   ///< lines on the current page
+    int opening_ = 0; ///< of them, the empty lines that began it
     bool first_party_ = true;
     const DeclaredDocument* last_document_ = nullptr;
 };

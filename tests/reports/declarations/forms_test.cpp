@@ -76,7 +76,8 @@ TEST_F(DeclarationForms, NumbersTheFormsInBooksOf25AndPassesOverAPartyWithNothin
 TEST_F(DeclarationForms, ThreePanesStandSideBySideOnAPageOf72) {
     options.serial = 7;
     const auto lines = texts(run({1}));
-    ASSERT_EQ(lines.size(), 74) << "a page and the two lines that open the next";
+    ASSERT_EQ(lines.size(), 72)
+        << "a page; the empty lines that would open the next are taken back at the end";
     EXPECT_EQ(lines[0], QString(95, '-'));
     const QString pane = "Sl No.-   7                    ";
     EXPECT_EQ(lines[2], pane + "|" + pane + "|" + pane);
@@ -92,6 +93,19 @@ TEST_F(DeclarationForms, ThreePanesStandSideBySideOnAPageOf72) {
             EXPECT_EQ(lines[line].size(), 95) << lines[line].toStdString();
         }
     }
+}
+
+TEST_F(DeclarationForms, EachPartysThreePaneFormBeginsAPage) {
+    const QString top(95, '-');
+    auto lines = texts(run({1, 2}));
+    ASSERT_EQ(lines.size(), 2 * 72);
+    EXPECT_EQ(lines[72], top);
+    options.with_sale_statement = true;
+    lines = texts(run({1, 2}));
+    ASSERT_EQ(lines.size(), 4 * 72) << "each form, and its statement on the page after it";
+    EXPECT_EQ(lines[72], "");
+    EXPECT_EQ(lines[74].trimmed(), "") << "the statement begins below the two empty lines";
+    EXPECT_EQ(lines[2 * 72], top);
 }
 
 TEST_F(DeclarationForms, ALongNameIsSplitAtItsLastBlank) {
@@ -119,6 +133,28 @@ TEST_F(DeclarationForms, ALongFirmNameTakesASecondLineInCondensedLetters) {
                                  "| SAHYADRI MEDICO DISTRIBUTORS       ");
     EXPECT_EQ(second.codes().front().code, platform::Code::Pica);
     EXPECT_EQ(second.codes()[1].code, platform::Code::Condense);
+}
+
+TEST_F(DeclarationForms, TheSupplierListFollowsEachFormOnAPageOfItsOwn) {
+    options.with_suppliers = true;
+    const QString long_address = "PLOT 14, INDUSTRIAL ESTATE, PHASE II, NEAR WATER TANK";
+    const DeclarationRun forms = compose_declarations(
+        {firm,
+         statement,
+         {1},
+         details,
+         {{"VEDA LABS", "", "GAYA", "10111111111", true}, {"ZETA PHARMA", long_address, "", "", false}},
+         options});
+    const auto lines = texts(forms);
+    ASSERT_EQ(lines.size(), 2 * 72) << "the form's page, then the list's";
+    const auto list = lines.begin() + 72;
+    EXPECT_EQ(list[0].trimmed(), "SHAH DRUG HOUSE");
+    EXPECT_EQ(list[2], "List of Parties from whom purchases have been made");
+    EXPECT_EQ(list[3].size(), 105);
+    EXPECT_EQ(list[6], "  1. VEDA LABS                          | GAYA" + QString(46, ' ') + "| 10111111111");
+    EXPECT_EQ(list[7], "  2. ZETA PHARMA                        | " + long_address.left(50) + "| ")
+        << "an address is cut at 50";
+    EXPECT_EQ(list[8], list[3]) << "the closing rule";
 }
 
 TEST_F(DeclarationForms, FullWidthCopiesAreCaptionedAndTwoShareAPage) {

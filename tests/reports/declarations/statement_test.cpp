@@ -1,3 +1,4 @@
+#include "reports/declarations/forms.h"
 #include "reports/declarations/register.h"
 #include "reports/declarations/statement.h"
 
@@ -83,6 +84,21 @@ TEST_F(DeclarationData, ReadsTheSelectedSide) {
     };
     EXPECT_EQ(sides(Side::A), 1232_d);
     EXPECT_EQ(sides(Side::B), 1120_d) << "the unbilled sale is on side A alone";
+}
+
+TEST_F(DeclarationData, SuppliersAreThoseWithBilledPurchasesTaxedOnTheRetailPrice) {
+    const int zeta = books.supplier("ZETA PHARMA");
+    const int yogi = books.supplier("YOGI DRUGS");
+    books.purchase(veda, "2025-04-02").line("Zinc", 1, "10.00").set("vat_on", "M").save();
+    books.purchase(zeta, "2025-04-02").line("Zinc", 1, "10.00").set("vat_on", "M").unbilled().save();
+    books.purchase(yogi, "2025-04-02")
+        .line("Zinc", 1, "10.00")
+        .set("vat_on", "M")
+        .set("inv_type", "G")
+        .save();
+    const auto suppliers = read_mrp_suppliers(company.db());
+    ASSERT_EQ(suppliers.size(), 1);
+    EXPECT_EQ(suppliers[0].ledname, "VEDA LABS");
 }
 
 TEST_F(DeclarationData, QuartersAreLabelledByTheirMonths) {
