@@ -5,6 +5,7 @@
 #include "db/connection.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace reports {
 
@@ -113,11 +114,10 @@ public:
         book_ = options_.book;
         book_serial_ = options_.book_serial - 1;
         last_document_ = last_document();
-        for (const DeclaredParty& party : in_.statement.parties) {
-            if (std::ranges::find(in_.ticked, party.ledcode) == in_.ticked.end())
-                continue;
-            handle(party);
-        }
+        const std::unordered_set<int> ticked(in_.ticked.begin(), in_.ticked.end());
+        for (const DeclaredParty& party : in_.statement.parties)
+            if (ticked.contains(party.ledcode))
+                handle(party);
         // The paper stops at the top of a page, where the next print begins.
         drop_opening();
         complete_page();
