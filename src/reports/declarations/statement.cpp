@@ -54,7 +54,9 @@ QString credit_note_number(const ReturnDocument& note) {
     return (note.salepur == ReturnKind::PartyNote ? "CN/" : "SR/") + note.ref_no.trimmed();
 }
 
-Valued valued_return(const ReturnDocument& document, posting::RateMeaning meaning) {
+/// A return valued as the party's ledger values it, without the lines that are not to be settled.
+Valued valued_return(ReturnDocument document, posting::RateMeaning meaning) {
+    std::erase_if(document.lines, [](const ReturnLine& line) { return line.not_to_stl; });
     Valued valued{{.ledcode = document.ledcode,
                    .kind = DeclaredKind::CreditNote,
                    .ref_no = credit_note_number(document),
