@@ -21,7 +21,10 @@
 #include "notes/register/ui/register_window.h"
 #include "notes/ui/screens.h"
 #include "posting/ui/screens.h"
+#include "reports/declarations/ui/screens.h"
+#include "reports/dispatch_forms/ui/screens.h"
 #include "reports/expenses/ui/expense_window.h"
+#include "reports/free_goods_tax/ui/screens.h"
 #include "reports/transport/ui/transport_window.h"
 #include "session/session.h"
 #include "shell/company.h"
@@ -61,7 +64,10 @@ void add_all_screens(dispatch::Screens& screens) {
     notes::returns_register::add_screens(screens);
     outstanding::add_screens(screens);
     posting::add_screens(screens);
+    reports::add_declaration_screens(screens);
+    reports::add_dispatch_form_screens(screens);
     reports::expenses::add_screens(screens);
+    reports::add_free_goods_tax_screens(screens);
     reports::transport::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);

@@ -137,6 +137,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {statutory, "&VAT on Free Goods", "FREEVATLEDGER"},
         {statutory, "Form D V&III", "D8"},
         {statutory, "D&XI Register", "DXI_RPT"},
+        {statutory, "Form D XI &Declarations", "DXI"},
 
         calculator,
         settings,

@@ -127,6 +127,9 @@ const Write writes[] = {
      "FROM DUAL WHERE 'OLD' NOT IN (SELECT f_name FROM chqformat)"},
     {"BankChequeFormat", "BNK_CHQF_ASS", "Down", "Alt+S",
      "FROM chq_bank JOIN led_dbf ON ledcode = bank_code"},
+    {"DeclarationsRecorded", "DXI", "0 1 0 4 2 5 Enter 3 0 0 6 2 5 Enter Alt+O Ctrl+A", "Alt+V",
+     "FROM dxi WHERE book_no = 1 AND serial = 2"},
+    {"DeletedDeclaration", "DXI_RPT", "Home", "Ctrl+T", "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM dxi)"},
 };
 
 struct FailedSave : WindowTest {
@@ -173,6 +176,7 @@ struct FailedSave : WindowTest {
             "d_rec_no = ?", {received});
         books.insert("sl_type", {{"ser_name", "A"}});
         books.godown("MAIN");
+        books.insert("dxi", {{"msno", 1}, {"book_no", 1}, {"serial", 1}, {"ledcode", asha}});
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);
