@@ -66,8 +66,8 @@ void add_all_screens(dispatch::Screens& screens) {
     posting::add_screens(screens);
     reports::add_declaration_screens(screens);
     reports::add_dispatch_form_screens(screens);
-    reports::expenses::add_screens(screens);
     reports::add_free_goods_tax_screens(screens);
+    reports::expenses::add_screens(screens);
     reports::transport::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
