@@ -20,6 +20,7 @@
 #include "notes/register/ui/register_window.h"
 #include "notes/ui/screens.h"
 #include "posting/ui/screens.h"
+#include "salesstmt/ui/screens.h"
 #include "session/session.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
@@ -56,6 +57,7 @@ void add_all_screens(dispatch::Screens& screens) {
     notes::returns_register::add_screens(screens);
     outstanding::add_screens(screens);
     posting::add_screens(screens);
+    salesstmt::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
     stockreports::add_exception_screens(screens);
