@@ -431,7 +431,7 @@ std::vector<DetailRow> Build::order_lines() const {
 /// Step 17: the strips and loose units of mode S.
 void split_strips(std::vector<DetailRow>& rows) {
     for (DetailRow& row : rows) {
-        if (row.sale_type == ' ')
+        if (row.tran_type != 'S') // a merged return has no sale type
             continue;
         if (row.sale_type == 'R') {
             const int box = row.boxsize == 0 ? 1 : row.boxsize;
