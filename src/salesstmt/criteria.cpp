@@ -97,19 +97,8 @@ ChosenCodes chosen_codes(const Criteria& criteria, bool products_restricted) {
         codes.parties = std::move(listed);
     }
 
-    if (!criteria.salesmen.rows.empty()) {
-        std::vector<int> chosen;
-        bool every = true;
-        for (const SalesmanEntry& row : criteria.salesmen.rows) {
-            if (row.marks.counted()) {
-                if (std::find(chosen.begin(), chosen.end(), row.ledcode) == chosen.end())
-                    chosen.push_back(row.ledcode);
-            } else
-                every = false;
-        }
-        if (!every)
-            codes.salesmen = std::move(chosen);
-    }
+    // Whether every salesman counts is settled by `settle_salesmen`; the queries read the ticked codes.
+    codes.salesmen = criteria.salesmen.ticked_codes();
     return codes;
 }
 

@@ -48,9 +48,10 @@ struct Options {
 
 /// The marks of an entry of a criteria list.
 struct Marks {
-    bool ticked = false;    ///< ticked by the user
-    bool confirmed = false; ///< chosen when the list's box was last left, or by Select All
-    bool included = false;  ///< an area or company that lies under a chosen one
+    bool ticked = false;      ///< the tick that the list shows on this entry
+    bool confirmed = false;   ///< chosen when the list's box was last left, or by Select All
+    bool included = false;    ///< an area or company that lies under a chosen one
+    bool code_ticked = false; ///< the tick of its code: the last one given to any entry of the code
 
     /// Whether the entry counts as chosen where the window names a single choice.
     bool counted() const { return ticked || confirmed; }
@@ -127,18 +128,33 @@ struct PickList {
     QString box_text;
     int box_code = 0; ///< the code of the entry that the box names, 0 when it is empty
 
+    /// Whether some entry shows a tick.
     bool any_ticked() const {
         for (const Entry& row : rows)
             if (row.marks.ticked)
                 return true;
         return false;
     }
-    /// The codes of the ticked entries, each once, in list order.
+    /// The ticked codes, each once, in list order: those whose last tick was set.
     std::vector<int> ticked_codes() const;
-    /// The codes of the entries that are ticked or included, each once.
+    /// The codes that are ticked or included, each once.
     std::vector<int> chosen_codes() const;
     /// The one entry that is ticked or confirmed; null when none or several are.
     const Entry* single_counted() const;
+
+    /// Sets or clears the tick of one entry, which its code takes.
+    void set_tick(std::size_t index, bool ticked);
+    /// Ticks and confirms every entry.
+    void select_all();
+    /// Clears every mark.
+    void clear_all();
+    /// What leaving the list's box does with the ticks: with none, an entry that the box found is ticked and
+    /// confirmed; with one, it is confirmed; with several, they are the choice and their codes alone stay
+    /// ticked. Answers the entry that is then chosen alone, if any.
+    std::optional<std::size_t> confirm(std::optional<std::size_t> found);
+    /// The list shown again after the statement: every mark cleared, and the entry that the box names ticked.
+    /// Answers that entry, if any.
+    std::optional<std::size_t> reset_marks();
 };
 
 /// A bill series: sales whose bill number begins with its name and "/", and returns of its code.
@@ -173,7 +189,7 @@ struct ChosenCodes {
     std::optional<std::vector<int>> products;
     /// The parties whose lines count; none for no party condition, which keeps the cash sales too.
     std::optional<std::vector<int>> parties;
-    /// The salesmen whose sales count; none when every salesman counts as chosen.
+    /// The salesmen whose sales count, as ticked; the build takes every salesman where all count as chosen.
     std::optional<std::vector<int>> salesmen;
 };
 
@@ -192,7 +208,7 @@ template <class Entry>
 std::vector<int> PickList<Entry>::ticked_codes() const {
     std::vector<int> codes;
     for (const Entry& row : rows)
-        if (row.marks.ticked && std::find(codes.begin(), codes.end(), row.code()) == codes.end())
+        if (row.marks.code_ticked && std::find(codes.begin(), codes.end(), row.code()) == codes.end())
             codes.push_back(row.code());
     return codes;
 }
@@ -201,7 +217,7 @@ template <class Entry>
 std::vector<int> PickList<Entry>::chosen_codes() const {
     std::vector<int> codes;
     for (const Entry& row : rows)
-        if ((row.marks.ticked || row.marks.included) &&
+        if ((row.marks.code_ticked || row.marks.included) &&
             std::find(codes.begin(), codes.end(), row.code()) == codes.end())
             codes.push_back(row.code());
     return codes;
@@ -218,6 +234,67 @@ const Entry* PickList<Entry>::single_counted() const {
         found = &row;
     }
     return found;
+}
+
+template <class Entry>
+void PickList<Entry>::set_tick(std::size_t index, bool ticked) {
+    rows.at(index).marks.ticked = ticked;
+    const int code = rows[index].code();
+    for (Entry& row : rows)
+        if (row.code() == code)
+            row.marks.code_ticked = ticked;
+}
+
+template <class Entry>
+void PickList<Entry>::select_all() {
+    for (Entry& row : rows)
+        row.marks.ticked = row.marks.confirmed = row.marks.code_ticked = true;
+}
+
+template <class Entry>
+void PickList<Entry>::clear_all() {
+    for (Entry& row : rows)
+        row.marks = {};
+}
+
+template <class Entry>
+std::optional<std::size_t> PickList<Entry>::confirm(std::optional<std::size_t> found) {
+    std::vector<std::size_t> ticked;
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        if (rows[index].marks.ticked)
+            ticked.push_back(index);
+    if (ticked.empty()) {
+        if (!found || *found >= rows.size())
+            return std::nullopt;
+        set_tick(*found, true);
+        rows[*found].marks.confirmed = true;
+        return found;
+    }
+    if (ticked.size() == 1) {
+        set_tick(ticked.front(), true);
+        rows[ticked.front()].marks.confirmed = true;
+        return ticked.front();
+    }
+    for (Entry& row : rows)
+        row.marks.code_ticked = row.marks.confirmed = false;
+    for (std::size_t index : ticked) {
+        rows[index].marks.confirmed = true;
+        set_tick(index, true);
+    }
+    return std::nullopt;
+}
+
+template <class Entry>
+std::optional<std::size_t> PickList<Entry>::reset_marks() {
+    clear_all();
+    if (box_code == 0)
+        return std::nullopt;
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        if (rows[index].code() == box_code) {
+            set_tick(index, true);
+            return index;
+        }
+    return std::nullopt;
 }
 
 } // namespace salesstmt

@@ -36,7 +36,7 @@ void close_under_ticked(std::vector<Entry>& rows) {
     std::vector<int> chosen;
     for (Entry& row : rows) {
         row.marks.included = false;
-        if (row.marks.ticked)
+        if (row.marks.code_ticked)
             chosen.push_back(row.code());
     }
     for (bool marked = !chosen.empty(); marked;) {

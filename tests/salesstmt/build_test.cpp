@@ -126,8 +126,9 @@ TEST_F(Build, AnItemWithAnAliasCountsOnceUnderItsOwnName) {
                             [&](const ProductEntry& row) { return row.item_code == iron; }),
               2);
     EXPECT_EQ(build(criteria).tsldtl.size(), 1u);
-    for (ProductEntry& row : criteria.products.rows)
-        row.marks.ticked = row.item_name == "Ferrous";
+    for (std::size_t index = 0; index < criteria.products.rows.size(); ++index)
+        if (criteria.products.rows[index].item_name == "Ferrous")
+            criteria.products.set_tick(index, true);
     const Statement statement = build(criteria);
     ASSERT_EQ(statement.tsldtl.size(), 1u);
     EXPECT_EQ(statement.tsldtl[0].item_name, "Iron");

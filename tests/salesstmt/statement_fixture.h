@@ -32,9 +32,9 @@ protected:
     /// Ticks every entry of the code, as a click on each of its rows would.
     template <class Entry>
     static void tick(PickList<Entry>& list, int code) {
-        for (Entry& row : list.rows)
-            if (row.code() == code)
-                row.marks.ticked = true;
+        for (std::size_t index = 0; index < list.rows.size(); ++index)
+            if (list.rows[index].code() == code)
+                list.set_tick(index, true);
     }
     void run(const std::string& sql) { company.db().exec(sql); }
 
