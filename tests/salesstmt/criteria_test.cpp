@@ -21,7 +21,8 @@ TEST(PickMarks, ACodeTakesTheLastTickGivenToAnyOfItsEntries) {
     EXPECT_THAT(list.ticked_codes(), ElementsAre(1));
     list.set_tick(3, true);
     list.set_tick(0, false);
-    EXPECT_THAT(list.ticked_codes(), ElementsAre()) << "the alias still shows its tick, but its code is cleared";
+    EXPECT_THAT(list.ticked_codes(), ElementsAre())
+        << "the alias still shows its tick, but its code is cleared";
     EXPECT_TRUE(list.rows[3].marks.ticked);
 }
 
@@ -65,8 +66,8 @@ TEST(PickMarks, SelectAllClearAllAndTheReshow) {
 }
 
 TEST(Closure, TakesEveryDepthAndEndsOnALoop) {
-    std::vector<AreaEntry> areas = {{"A", 1, "", 0}, {"A1", 2, "", 1}, {"A2", 3, "", 2}, {"B", 4, "", 5},
-                                    {"C", 5, "", 4}, {"D", 6, "", 0}};
+    std::vector<AreaEntry> areas = {{"A", 1, "", 0}, {"A1", 2, "", 1}, {"A2", 3, "", 2},
+                                    {"B", 4, "", 5}, {"C", 5, "", 4},  {"D", 6, "", 0}};
     areas[0].marks.code_ticked = true;
     areas[3].marks.code_ticked = true;
     close_under_ticked(areas);
