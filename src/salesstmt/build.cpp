@@ -1,6 +1,7 @@
 #include "salesstmt/build.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "core/deal.h"
 #include "core/text.h"
@@ -13,49 +14,20 @@
 namespace salesstmt {
 namespace {
 
-/// The product, party and place columns that every source reads with its lines.
-constexpr char product_columns[] =
-    "i.item_name, i.prod_code, i.packsize, c.item_code AS comp_code, c.item_name AS comp_name, "
-    "c.packsize AS com_nm_cd, c.under, COALESCE(l.ledname, '') AS ledname, COALESCE(l.user_code, '') AS party_code, "
-    "COALESCE(ct.city_name, '') AS city_name, COALESCE(ct.city_code, 0) AS city_code, "
-    "COALESCE(l.address1, '') AS address1, COALESCE(l.address2, '') AS address2";
-
-/// Joins the item, its company, the party and its place to a source whose party code is `ledcode`.
-std::string product_joins(const std::string& item_code, const std::string& ledcode) {
-    return " JOIN product1 i ON i.item_code = " + item_code + " AND i.grp_prod = 'P'" +
-           " JOIN product1 c ON c.item_code = i.under" + " LEFT JOIN led_dbf l ON l.ledcode = " + ledcode +
-           " LEFT JOIN city ct ON ct.city_code = l.city_code";
-}
-
-/// What every source reads beside its own columns.
-#define JOINED_MEMBERS                                                                                       \
-    QString item_name, prod_code, packsize;                                                                  \
-    int comp_code = 0;                                                                                       \
-    QString comp_name, com_nm_cd;                                                                            \
-    int under = 0;                                                                                           \
-    QString ledname, party_code, city_name;                                                                  \
-    int city_code = 0;                                                                                       \
+/// A party as every line shows it.
+struct PartyInfo {
+    int ledcode = 0;
+    QString ledname, party_code, city_name;
+    int city_code = 0;
     QString address1, address2;
+};
 
-/// Puts the product, party and place of a source's line into its row.
-template <class Line>
-void fill_joined(const Line& line, DetailRow& row) {
-    row.item_name = line.item_name;
-    row.prod_code = line.prod_code;
-    row.packsize = line.packsize;
-    row.comp_code = line.comp_code;
-    row.comp_name = line.comp_name;
-    row.com_nm_cd = line.com_nm_cd;
-    row.under = line.under;
-    row.ledname = line.ledname;
-    row.party_code = line.party_code;
-    row.city_name = line.city_name;
-    row.city_code = line.city_code;
-    row.address = line.address1 + (line.address2.trimmed().isEmpty() ? QString() : "," + line.address2);
-}
+struct Salesman {
+    int src_rec_no = 0;
+    int data_code = 0;
+};
 
 struct SaleLine {
-    JOINED_MEMBERS
     int order_no = 0, ledcode = 0;
     QDate date;
     QString bill_no;
@@ -79,11 +51,9 @@ struct SaleLine {
     Decimal igst_amt;
     QString ad_chr_per_u;
     Decimal mrp;
-    int mr_code = 0;
 };
 
 struct ReturnLine {
-    JOINED_MEMBERS
     int return_no = 0, ledcode = 0;
     QDate date;
     QString ref_no;
@@ -101,7 +71,6 @@ struct ReturnLine {
 };
 
 struct PurchaseLine {
-    JOINED_MEMBERS
     int pno = 0, ledcode = 0;
     QDate date, invsedt;
     QString invno;
@@ -113,7 +82,6 @@ struct PurchaseLine {
 };
 
 struct OrderLine {
-    JOINED_MEMBERS
     int order_no = 0, ledcode = 0;
     QDate date;
     QString ref_no;
@@ -132,19 +100,18 @@ struct ItemStock {
     Decimal stock;
 };
 
-#define JOINED_COLUMNS                                                                                       \
-    item_name, prod_code, packsize, comp_code, comp_name, com_nm_cd, under, ledname, party_code, city_name,  \
-        city_code, address1, address2
 DB_ROW(SaleLine, order_no, ledcode, date, bill_no, s_no, sale_type, total, s_rec_no, item_code, quantity,
        free, deal, tot_qnt, qnt_unit, boxsize, casesize, sale_price, rate_of, prd_amt, disc_per_amt, disc_amt,
-       scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, mrp, mr_code, JOINED_COLUMNS)
+       scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, mrp)
 DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_code, quantity, free, deal,
-       prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp, JOINED_COLUMNS)
+       prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
-       casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp, JOINED_COLUMNS)
+       casesize, flat_rate, vat_amt, cst_amt, igst_amt, mrp)
 DB_ROW(OrderLine, order_no, ledcode, date, ref_no, amount, o_rec_no, item_code, quantity, casesize, qnt_unit,
-       rate_of, pur_price, vat_amt, cst_amt, igst_amt, mrp, s_rec_no, required, JOINED_COLUMNS)
+       rate_of, pur_price, vat_amt, cst_amt, igst_amt, mrp, s_rec_no, required)
 DB_ROW(ItemStock, item_code, stock)
+DB_ROW(PartyInfo, ledcode, ledname, party_code, city_name, city_code, address1, address2)
+DB_ROW(Salesman, src_rec_no, data_code)
 
 /// The rules of one build: what the criteria ask, as each source's query and formulas read it.
 struct Build {
@@ -152,7 +119,12 @@ struct Build {
     const Criteria& criteria;
     Period period;
     ChosenCodes codes;
-    bool all_salesmen = true;
+    /// The items of the product list, each by its own entry, whose names the lines show.
+    std::unordered_map<int, const ProductEntry*> items = {};
+    std::unordered_map<int, PartyInfo> parties = {};
+
+    /// Gives a line its product, party and place; false for an item that the product list lacks.
+    bool fill(DetailRow& row, int item_code, int ledcode) const;
 
     const YearSettings& settings() const { return year.settings; }
     bool without_tax() const { return criteria.options.without_tax; }
@@ -189,11 +161,35 @@ struct Build {
     }
 
     std::vector<DetailRow> sale_lines() const;
-    std::vector<DetailRow> return_lines() const;
+    /// The returns of the mode; `salesmen` narrows the kinds that a salesman's choice narrows.
+    std::vector<DetailRow> return_lines(const std::optional<std::vector<int>>& salesmen) const;
     std::vector<DetailRow> purchase_lines() const;
     std::vector<DetailRow> purchase_returns() const;
     std::vector<DetailRow> order_lines() const;
 };
+
+bool Build::fill(DetailRow& row, int item_code, int ledcode) const {
+    const auto item = items.find(item_code);
+    if (item == items.end())
+        return false;
+    const ProductEntry& product = *item->second;
+    row.item_name = product.item_name;
+    row.prod_code = product.prod_code;
+    row.packsize = product.packsize;
+    row.comp_code = product.comp_code;
+    row.comp_name = product.comp_name;
+    row.com_nm_cd = product.com_nm_cd;
+    row.under = product.under;
+    if (const auto party = parties.find(ledcode); party != parties.end()) {
+        const PartyInfo& info = party->second;
+        row.ledname = info.ledname;
+        row.party_code = info.party_code;
+        row.city_name = info.city_name;
+        row.city_code = info.city_code;
+        row.address = info.address1 + (info.address2.trimmed().isEmpty() ? QString() : "," + info.address2);
+    }
+    return true;
+}
 
 /// Formula 3: the price of one unit.
 Decimal rate_of_line(Decimal price, char rate_of, const QString& casesize, Decimal quantity) {
@@ -229,17 +225,21 @@ std::vector<DetailRow> Build::sale_lines() const {
         "SELECT o.order_no, o.ledcode, o.date, o.bill_no, o.s_no, o.sale_type, o.total, o1.s_rec_no, o1.item_code, "
         "o1.quantity, o1.free, o1.deal, o1.tot_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, "
         "o1.rate_of, o1.prd_amt, o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, "
-        "o1.ad_chr_per_u, o1.mrp, COALESCE(m.data_code, 0) AS mr_code, " +
-        std::string(product_columns) + " FROM " + head + " o JOIN " + head +
-        "1 o1 ON o1.order_no = o.order_no" + product_joins("o1.item_code", "o.ledcode") +
-        " LEFT JOIN (SELECT src_rec_no, MAX(data_code) AS data_code FROM oth_info WHERE ent_type = 'SLMR' "
-        "GROUP BY src_rec_no) m ON m.src_rec_no = o.order_no" +
-        " WHERE " + where.sql;
+        "o1.ad_chr_per_u, o1.mrp FROM " +
+        head + " o JOIN " + head + "1 o1 ON o1.order_no = o.order_no" + " WHERE " + where.sql;
+    // The salesman of each sale, the last one written when a sale names several.
+    std::unordered_map<int, int> salesman_of;
+    year.db.each<Salesman>("SELECT src_rec_no, data_code FROM oth_info WHERE ent_type = 'SLMR'", {},
+                           [&](const Salesman& link) {
+                               int& code = salesman_of[link.src_rec_no];
+                               code = std::max(code, link.data_code);
+                           });
     const bool keeps_scheme = settings().ac.prod_sl_stmt_wo_scm == 'Y';
     std::vector<DetailRow> rows;
     year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
         DetailRow& row = rows.emplace_back();
-        fill_joined(line, row);
+        if (!fill(row, line.item_code, line.ledcode))
+            return rows.pop_back();
         row.order_no = line.order_no;
         row.ledcode = line.ledcode;
         row.date = line.date;
@@ -262,7 +262,8 @@ std::vector<DetailRow> Build::sale_lines() const {
                        : year.side == Side::A            ? "S.No." + QString::number(line.s_no)
                                                          : QString("S.No.");
         row.total = line.total;
-        row.mr_code = line.mr_code;
+        if (const auto found = salesman_of.find(line.order_no); found != salesman_of.end())
+            row.mr_code = found->second;
         row.vat_amt = line.vat_amt;
         row.cst_amt = leading_number(line.cst_amt);
         row.igst_amt = line.igst_amt;
@@ -274,10 +275,11 @@ std::vector<DetailRow> Build::sale_lines() const {
     return rows;
 }
 
-/// A return line as the statement keeps it (formula 5).
-DetailRow return_row(const ReturnLine& line, const Build& build) {
-    DetailRow row;
-    fill_joined(line, row);
+/// A return line as the statement keeps it (formula 5), appended unless the product list lacks its item.
+void add_return_row(const ReturnLine& line, const Build& build, std::vector<DetailRow>& rows) {
+    DetailRow& row = rows.emplace_back();
+    if (!build.fill(row, line.item_code, line.ledcode))
+        return rows.pop_back();
     row.order_no = line.return_no;
     row.ledcode = line.ledcode;
     row.date = line.date;
@@ -296,15 +298,14 @@ DetailRow return_row(const ReturnLine& line, const Build& build) {
     row.cst_amt = cst;
     row.igst_amt = line.igst_amt;
     row.rec_no = line.rt_rec_no;
-    return row;
 }
 
 constexpr char return_columns[] =
     "SELECT r.return_no, r.ledcode, r.date, r.ref_no, r.amount, r2.rt_rec_no, r2.item_code, r2.quantity, r2.free, "
     "r2.deal, r2.prd_amt, r2.disc_per_amt, r2.disc_amt, r2.scm_amt, r2.vat_amt, r2.cst_amt, r2.igst_amt, "
-    "r2.calcode, r2.mrp, ";
+    "r2.calcode, r2.mrp";
 
-std::vector<DetailRow> Build::return_lines() const {
+std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>& salesmen) const {
     // The kinds of return that count, each with whether the salesman choice narrows it.
     struct Kind {
         std::vector<QString> salepur;
@@ -327,13 +328,14 @@ std::vector<DetailRow> Build::return_lines() const {
             where.add("r.ser_code = ?", {criteria.series->code});
         if (branch())
             where.add("r.br_code = ?", {branch()});
-        if (kind.by_salesman && codes.salesmen)
-            where.add("r.mr_code IN (?)", {db::list(*codes.salesmen)});
-        const std::string sql = return_columns + std::string(product_columns) +
-                                " FROM return1 r JOIN return2 r2 ON r2.return_no = r.return_no" +
-                                product_joins("r2.item_code", "r.ledcode") + " WHERE " + where.sql;
+        if (kind.by_salesman && salesmen)
+            where.add("r.mr_code IN (?)", {db::list(*salesmen)});
+        const std::string sql = return_columns +
+                                std::string(" FROM return1 r JOIN return2 r2 ON r2.return_no = "
+                                            "r.return_no WHERE ") +
+                                where.sql;
         year.db.each<ReturnLine>(sql, where.values,
-                                 [&](const ReturnLine& line) { rows.push_back(return_row(line, *this)); });
+                                 [&](const ReturnLine& line) { add_return_row(line, *this, rows); });
     }
     return rows;
 }
@@ -349,13 +351,13 @@ std::vector<DetailRow> Build::purchase_lines() const {
     const std::string sql =
         "SELECT p.pno, p.ledcode, " + date +
         " AS date, p.invsedt, p.invno, p.invval, p1.p_rec_no, p1.item_code, "
-        "p1.quantity, p1.free, p1.deal, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, p1.igst_amt, p1.mrp, " +
-        std::string(product_columns) + " FROM " + head + " p JOIN " + lines + " p1 ON p1.pno = p.pno" +
-        product_joins("p1.item_code", "p.ledcode") + " WHERE " + where.sql;
+        "p1.quantity, p1.free, p1.deal, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, p1.igst_amt, p1.mrp FROM " +
+        head + " p JOIN " + lines + " p1 ON p1.pno = p.pno WHERE " + where.sql;
     std::vector<DetailRow> rows;
     year.db.each<PurchaseLine>(sql, where.values, [&](const PurchaseLine& line) {
         DetailRow& row = rows.emplace_back();
-        fill_joined(line, row);
+        if (!fill(row, line.item_code, line.ledcode))
+            return rows.pop_back();
         row.order_no = line.pno;
         row.ledcode = line.ledcode;
         row.date = line.date;
@@ -382,12 +384,12 @@ std::vector<DetailRow> Build::purchase_returns() const {
     db::Where where;
     where.add("r.salepur = 'P'");
     common(where, "r.date", "r2.item_code", "r.ledcode");
-    const std::string sql = return_columns + std::string(product_columns) +
-                            " FROM return1 r JOIN return2 r2 ON r2.return_no = r.return_no" +
-                            product_joins("r2.item_code", "r.ledcode") + " WHERE " + where.sql;
+    const std::string sql =
+        return_columns + std::string(" FROM return1 r JOIN return2 r2 ON r2.return_no = r.return_no WHERE ") +
+        where.sql;
     std::vector<DetailRow> rows;
     year.db.each<ReturnLine>(sql, where.values,
-                             [&](const ReturnLine& line) { rows.push_back(return_row(line, *this)); });
+                             [&](const ReturnLine& line) { add_return_row(line, *this, rows); });
     return rows;
 }
 
@@ -398,13 +400,13 @@ std::vector<DetailRow> Build::order_lines() const {
     const std::string sql =
         "SELECT o.order_no, o.ledcode, o.date, o.ref_no, o.amount, o2.o_rec_no, o2.item_code, o2.quantity, "
         "o2.casesize, o2.qnt_unit, o2.rate_of, o2.pur_price, o2.vat_amt, o2.cst_amt, o2.igst_amt, o2.mrp, "
-        "o2.s_rec_no, o2.required, " +
-        std::string(product_columns) + " FROM order1 o JOIN order2 o2 ON o2.order_no = o.order_no" +
-        product_joins("o2.item_code", "o.ledcode") + " WHERE " + where.sql;
+        "o2.s_rec_no, o2.required FROM order1 o JOIN order2 o2 ON o2.order_no = o.order_no WHERE " +
+        where.sql;
     std::vector<DetailRow> rows;
     year.db.each<OrderLine>(sql, where.values, [&](const OrderLine& line) {
         DetailRow& row = rows.emplace_back();
-        fill_joined(line, row);
+        if (!fill(row, line.item_code, line.ledcode))
+            return rows.pop_back();
         row.order_no = line.order_no;
         row.ledcode = line.ledcode;
         row.date = line.date;
@@ -471,6 +473,9 @@ Statement build_statement(const Year& year, Criteria criteria, ListState lists) 
     statement.period = criteria.period(year.settings);
     statement.all_salesmen = settle_salesmen(criteria.salesmen, criteria.mode, year.settings);
     Build build{year, criteria, statement.period, chosen_codes(criteria, lists.products_restricted)};
+    for (const ProductEntry& entry : criteria.products.rows)
+        if (!entry.alias || !build.items.contains(entry.item_code))
+            build.items[entry.item_code] = &entry;
     if (statement.all_salesmen) {
         build.codes.salesmen.reset();
         // The agent statement takes the sales of every salesman, and of salesmen only.
@@ -484,6 +489,11 @@ Statement build_statement(const Year& year, Criteria criteria, ListState lists) 
 
     {
         db::Snapshot snapshot(year.db);
+        year.db.each<PartyInfo>(
+            "SELECT l.ledcode, l.ledname, l.user_code AS party_code, COALESCE(c.city_name, '') AS city_name, "
+            "COALESCE(c.city_code, 0) AS city_code, l.address1, l.address2 "
+            "FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
+            {}, [&](PartyInfo& party) { build.parties.emplace(party.ledcode, std::move(party)); });
         auto& detail = statement.tsldtl;
         switch (criteria.mode) {
         case Mode::Order: detail = build.order_lines(); break;
@@ -494,18 +504,17 @@ Statement build_statement(const Year& year, Criteria criteria, ListState lists) 
                 detail.insert(detail.end(), returns.begin(), returns.end());
             }
             break;
-        case Mode::CustomerBreakage: detail = build.return_lines(); break;
+        case Mode::CustomerBreakage:
+            detail = build.return_lines(statement.all_salesmen ? std::nullopt : build.codes.salesmen);
+            break;
         case Mode::Sale:
         case Mode::Agent: {
             // Returns are filtered by salesman only where the user chose some.
-            Build returns_build = build;
-            if (statement.all_salesmen)
-                returns_build.codes.salesmen.reset();
             detail = build.sale_lines();
-            if (criteria.mode == Mode::Agent || criteria.options.with_return) {
-                auto returns = returns_build.return_lines();
-                if (criteria.options.with_return)
-                    detail.insert(detail.end(), returns.begin(), returns.end());
+            if (criteria.options.with_return) {
+                auto returns =
+                    build.return_lines(statement.all_salesmen ? std::nullopt : build.codes.salesmen);
+                detail.insert(detail.end(), returns.begin(), returns.end());
             }
             break;
         }

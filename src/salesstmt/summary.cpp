@@ -6,34 +6,19 @@
 namespace salesstmt {
 namespace {
 
-/// The key that groups the rows of one product.
-struct ProductKey {
-    int item_code = 0;
-    QString item_name, packsize, com_nm_cd, prod_code;
-
-    friend bool operator<(const ProductKey& a, const ProductKey& b) {
-        return std::tie(a.item_code, a.item_name, a.packsize, a.com_nm_cd, a.prod_code) <
-               std::tie(b.item_code, b.item_name, b.packsize, b.com_nm_cd, b.prod_code);
-    }
-
-    static ProductKey of(const DetailRow& row) {
-        return {row.item_code, row.item_name, row.packsize, row.com_nm_cd, row.prod_code};
-    }
-    /// The summary rows stand in name order.
-    bool before(const ProductKey& other) const {
-        return std::pair(item_name, item_code) < std::pair(other.item_name, other.item_code);
-    }
-};
-
-ProductRow row_of(const ProductKey& key) {
+/// A product's row, named as its lines are. The lines take their product columns from the item's own
+/// entry, so the item code alone tells a product.
+ProductRow row_of(const DetailRow& line) {
     ProductRow row;
-    row.item_code = key.item_code;
-    row.item_name = key.item_name;
-    row.packsize = key.packsize;
-    row.com_nm_cd = key.com_nm_cd;
-    row.prod_code = key.prod_code;
+    row.item_code = line.item_code;
+    row.item_name = line.item_name;
+    row.packsize = line.packsize;
+    row.com_nm_cd = line.com_nm_cd;
+    row.prod_code = line.prod_code;
     return row;
 }
+
+int item_of(const DetailRow& row) { return row.item_code; }
 
 void add_plain(ProductRow& sum, const DetailRow& row) {
     sum.qnt += row.qnt;
@@ -51,7 +36,7 @@ std::vector<std::pair<Key, ProductRow>> grouped(const std::vector<DetailRow>& de
         const Key key = key_of(row);
         auto [place, fresh] = sums.try_emplace(key);
         if (fresh)
-            place->second = row_of(ProductKey::of(row));
+            place->second = row_of(row);
         add(place->second, row);
     }
     return {sums.begin(), sums.end()};
@@ -73,7 +58,7 @@ std::vector<ProductRow> agent_summary(const std::vector<DetailRow>& detail) {
         auto [place, fresh] = sums.try_emplace(key);
         ProductRow& sum = place->second;
         if (fresh) {
-            sum = row_of(ProductKey::of(row));
+            sum = row_of(row);
             sum.qnt_unit = row.qnt_unit;
             sum.casesize = row.casesize;
             sum.mrp = row.mrp;
@@ -118,24 +103,28 @@ std::vector<ProductRow> sale_summary(const std::vector<DetailRow>& detail, bool 
     };
     if (!strips) {
         std::vector<ProductRow> rows;
-        for (auto& [key, sum] : grouped<ProductKey>(detail, ProductKey::of, add))
+        for (auto& [key, sum] : grouped<int>(detail, item_of, add))
             rows.push_back(sum);
         return rows;
     }
     // Loose units make up strips within each box size before the products are summed.
-    using Key = std::pair<ProductKey, int>;
-    std::map<ProductKey, ProductRow> products;
+    using Key = std::pair<int, int>;
+    std::map<int, ProductRow> products;
     for (auto& [key, part] : grouped<Key>(
              detail,
              [](const DetailRow& row) {
-                 return Key{ProductKey::of(row), row.boxsize};
+                 return Key{row.item_code, row.boxsize};
              },
              add)) {
         if (key.second != 0 && key.second != 1) {
             part.qnt3 += (part.qnt4 / key.second).trunc();
             part.qnt4 = part.qnt4 % key.second;
         }
-        auto [place, fresh] = products.try_emplace(key.first, row_of(key.first));
+        auto [place, fresh] = products.try_emplace(key.first, part);
+        if (fresh) {
+            place->second.qnt = place->second.value = place->second.ret_qnt = place->second.ret_val = {};
+            place->second.free_qnt = place->second.qnt2 = place->second.qnt3 = place->second.qnt4 = {};
+        }
         ProductRow& sum = place->second;
         add_plain(sum, DetailRow{.qnt = part.qnt,
                                  .value = part.value,
@@ -158,12 +147,12 @@ std::vector<ProductRow> sale_summary(const std::vector<DetailRow>& detail, bool 
 std::vector<ProductRow> secondary_summary(std::vector<DetailRow>& detail, bool with_loose) {
     for (DetailRow& row : detail)
         row.casesize = rewritten_case_size(row.casesize);
-    using Key = std::pair<ProductKey, QString>;
+    using Key = std::pair<int, QString>;
     std::vector<ProductRow> rows;
     for (auto& [key, sum] : grouped<Key>(
              detail,
              [](const DetailRow&row) {
-                 return Key{ProductKey::of(row), row.casesize};
+                 return Key{row.item_code, row.casesize};
              },
              [&](ProductRow&sum, const DetailRow&row) {
                  sum.casesize = row.casesize;
@@ -181,8 +170,7 @@ std::vector<ProductRow> secondary_summary(std::vector<DetailRow>& detail, bool w
 
 std::vector<ProductRow> order_summary(const std::vector<DetailRow>& detail) {
     std::vector<ProductRow> rows;
-    for (auto& [key, sum] :
-         grouped<ProductKey>(detail, ProductKey::of, [](ProductRow&sum, const DetailRow&row) {
+    for (auto& [key, sum] : grouped<int>(detail, item_of, [](ProductRow&sum, const DetailRow&row) {
              if (row.required.trimmed().isEmpty())
                  sum.qnt += row.qnt;
              sum.value += row.value;
@@ -197,7 +185,7 @@ std::vector<ProductRow> order_summary(const std::vector<DetailRow>& detail) {
 
 std::vector<ProductRow> plain_summary(const std::vector<DetailRow>& detail) {
     std::vector<ProductRow> rows;
-    for (auto& [key, sum] : grouped<ProductKey>(detail, ProductKey::of, add_plain))
+    for (auto& [key, sum] : grouped<int>(detail, item_of, add_plain))
         rows.push_back(sum);
     return rows;
 }
@@ -237,8 +225,12 @@ void summarise(Statement& statement) {
         for (const ProductEntry& entry : statement.criteria.products.rows) {
             if (entry.alias || !listed.insert(entry.item_code).second)
                 continue;
-            nil.push_back(
-                row_of({entry.item_code, entry.item_name, entry.packsize, entry.com_nm_cd, entry.prod_code}));
+            ProductRow& row = nil.emplace_back();
+            row.item_code = entry.item_code;
+            row.item_name = entry.item_name;
+            row.packsize = entry.packsize;
+            row.com_nm_cd = entry.com_nm_cd;
+            row.prod_code = entry.prod_code;
         }
         rows.insert(rows.end(), nil.begin(), nil.end());
     }

@@ -127,6 +127,8 @@ const Write writes[] = {
      "FROM DUAL WHERE 'OLD' NOT IN (SELECT f_name FROM chqformat)"},
     {"BankChequeFormat", "BNK_CHQF_ASS", "Down", "Alt+S",
      "FROM chq_bank JOIN led_dbf ON ledcode = bank_code"},
+    {"StatementOptions", "PROD_SL_STMT", "Tab", "Ctrl+Return",
+     "FROM oth_setting WHERE prdslstmt_sr_tax_nilstk = 'NNNNN'"},
 };
 
 struct FailedSave : WindowTest {

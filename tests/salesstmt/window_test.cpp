@@ -71,3 +71,39 @@ TEST_F(StatementWindow, TheAgentStatementShowsTheSalesmenAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatementWindow, WhereSalesmenAreAskedTheFirstContinueOffersThemAndEscGoesBack) {
+    company.db().exec("UPDATE ask_field SET ask_mr_name = 'Y'");
+    books.salesman("Ravi");
+    reload();
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    EXPECT_TRUE(shows("grdRep"));
+    EXPECT_FALSE(shows("grdComp"));
+    EXPECT_FALSE(shows("ChkWithReturn"));
+    EXPECT_FALSE(shows("grdReport")) << "nothing is built yet";
+    press("Escape");
+    EXPECT_TRUE(shows("grdComp"));
+    EXPECT_TRUE(shows("grdArea"));
+    EXPECT_FALSE(shows("grdRep"));
+}
+
+TEST_F(StatementWindow, TheTilesActOnTheListLastEntered) {
+    open("PROD_SL_STMT");
+    type("01/05/25\t");
+    click("txtProduct");
+    press("F12");
+    EXPECT_EQ(text_of("txtProduct"), "") << "F12 empties the box";
+    press("Ctrl+Return");
+    EXPECT_THAT(products(), ElementsAre("Iron")) << "the first product, ticked by F12";
+    press("Escape");
+    click("txtProduct");
+    press("Ctrl+A");
+    press("F5");
+    press("Ctrl+Return");
+    EXPECT_THAT(products(), ElementsAre("Iron", "Zinc")) << "Clear All leaves nothing chosen";
+}
+
+} // namespace

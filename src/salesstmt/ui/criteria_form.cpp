@@ -5,11 +5,12 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "framework/branch_field.h"
+#include "framework/buttons.h"
 #include "framework/choices.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/tick_list.h"
-#include "lookups/branches.h"
 #include "lookups/master_lists.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
@@ -150,6 +151,24 @@ private:
     const YearSettings& settings_;
 };
 
+/// A click on a list's caption puts the focus in its box.
+class FocusOnClick : public QObject {
+public:
+    FocusOnClick(QWidget* caption, QWidget* list) : QObject(caption), list_(list) {
+        caption->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            list_->setFocus(Qt::MouseFocusReason);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* list_;
+};
+
 } // namespace
 
 /// The five lists on screen, each beside its caption.
@@ -200,8 +219,10 @@ void CriteriaForm::add_period_row() {
     purchase_caption->setVisible(mode_ == Mode::Purchase);
     purchase_date_->setVisible(mode_ == Mode::Purchase);
 
-    row->addWidget(new QLabel("From"));
+    auto* from_caption = new QLabel("From");
+    row->addWidget(from_caption);
     dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEndWhenEmpty);
+    new FocusOnClick(from_caption, dates_->from_box());
     dates_->set_dates(settings.inf.currdate, {});
     row->addWidget(dates_);
 
@@ -212,14 +233,10 @@ void CriteriaForm::add_period_row() {
     series_->setVisible(!series.empty());
     row->addWidget(series_);
 
-    branch_ = new ui::ChoiceField("cboBranch");
-    std::vector<Choice> branches{{"All", 0}};
-    for (const lookups::Branch& branch : lookups::branches(session().db()))
-        branches.push_back({branch.br_name, branch.br_code});
-    branch_->set_choices(branches);
+    // The product sale statement offers branches also where only sales keep them.
+    branch_ = new ui::BranchField(session(), "All", "SY");
     auto* branch_caption = new QLabel("Branch :");
-    const char asks = settings.ac.ask_branch;
-    const bool branches_shown = mode_ == Mode::Sale && (asks == 'S' || asks == 'Y');
+    const bool branches_shown = mode_ == Mode::Sale && !branch_->isHidden();
     branch_caption->setVisible(branches_shown);
     branch_->setVisible(branches_shown);
     row->addWidget(branch_caption);
@@ -294,7 +311,9 @@ void CriteriaForm::add_lists() {
     grid->setColumnStretch(1, 3);
     auto* place = new QHBoxLayout;
     place->addWidget(lists.four, 1);
-    place->addWidget(lists.salesmen);
+    // Alone, the salesman list stands in the middle, as wide as its names.
+    lists.salesmen->setMaximumWidth(lists.salesmen->fontMetrics().averageCharWidth() * 34 + 40);
+    place->addWidget(lists.salesmen, 1, Qt::AlignHCenter);
     body().addLayout(place, 1);
 
     for (const auto& link : lists.links) {
@@ -302,6 +321,8 @@ void CriteriaForm::add_lists() {
         ListLink* own = link.get();
         connect(own->widget(), &ui::TickList::ticks_changed, this, [own] { own->pull(); });
         chain().on_enter(own->widget(), [this, own] { lists_->current = own; });
+        if (auto* caption = own->widget()->findChild<ui::HeaderLabel*>())
+            new FocusOnClick(caption, own->widget());
     }
     chain().on_leave(lists.areas, [this](ui::Leave) { area_left(); });
     chain().on_leave(lists.parties, [this](ui::Leave) { lists_->party_link->confirm(); });
@@ -431,9 +452,9 @@ void CriteriaForm::read_options() {
     criteria_.options.with_cust_brk_return = with_cust_brk_return_->isChecked();
     criteria_.options.with_free_col = with_free_col_->isChecked();
     criteria_.series.reset();
-    if (series_->isVisible() && series_->code() != 0)
+    if (!series_->isHidden() && series_->code() != 0)
         criteria_.series = BillSeries{series_->code(), series_->currentText()};
-    criteria_.branch = branch_->isVisible() ? branch_->code() : 0;
+    criteria_.branch = !branch_->isHidden() ? branch_->code() : 0;
     for (const auto& link : lists_->links)
         link->pull();
     criteria_.salesmen.box_text =
