@@ -36,6 +36,13 @@ protected:
             if (list.rows[index].code() == code)
                 list.set_tick(index, true);
     }
+    /// Ticks the first entry of the code, as a click would.
+    template <class Entry>
+    static void tick_one(PickList<Entry>& list, int code) {
+        for (std::size_t index = 0; index < list.rows.size(); ++index)
+            if (list.rows[index].code() == code)
+                return list.set_tick(index, true);
+    }
     void run(const std::string& sql) { company.db().exec(sql); }
 
     /// The rows of one item.
