@@ -43,13 +43,13 @@ struct SaleLine {
     QString casesize;
     Decimal sale_price;
     char rate_of = ' ';
-    QString prd_amt, disc_per_amt;
+    Decimal prd_amt, disc_per_amt; ///< amounts kept as text, read by their leading number
     Decimal disc_amt;
-    QString scm_amt;
+    Decimal scm_amt;
     Decimal vat_amt;
-    QString cst_amt;
+    Decimal cst_amt;
     Decimal igst_amt;
-    QString ad_chr_per_u;
+    Decimal ad_chr_per_u;
     Decimal mrp;
 };
 
@@ -60,11 +60,12 @@ struct ReturnLine {
     Decimal amount;
     int rt_rec_no = 0, item_code = 0;
     Decimal quantity;
-    QString free, deal, prd_amt, disc_per_amt;
+    QString free, deal;
+    Decimal prd_amt, disc_per_amt;
     Decimal disc_amt;
-    QString scm_amt;
+    Decimal scm_amt;
     Decimal vat_amt;
-    QString cst_amt;
+    Decimal cst_amt;
     Decimal igst_amt;
     char calcode = ' ';
     Decimal mrp;
@@ -77,7 +78,8 @@ struct PurchaseLine {
     Decimal invval;
     int p_rec_no = 0, item_code = 0;
     Decimal quantity;
-    QString free, deal, casesize, flat_rate;
+    QString free, deal, casesize;
+    Decimal flat_rate;
     Decimal vat_amt, cst_amt, igst_amt, mrp;
 };
 
@@ -245,13 +247,10 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.date = line.date;
         row.item_code = line.item_code;
         row.qnt = line.sale_type == 'R' && line.boxsize != 0 ? line.tot_qnt / line.boxsize : line.tot_qnt;
-        const Decimal scheme = keeps_scheme ? Decimal() : leading_number(line.scm_amt).round(3);
-        const Decimal charge = is_blank(line.ad_chr_per_u)
-                                   ? Decimal()
-                                   : (line.tot_qnt * leading_number(line.ad_chr_per_u)).round(3);
-        row.value = leading_number(line.prd_amt).round(3) +
-                    taxes(line.vat_amt, leading_number(line.cst_amt), line.igst_amt) -
-                    leading_number(line.disc_per_amt).round(3) - scheme - line.disc_amt + charge;
+        const Decimal scheme = keeps_scheme ? Decimal() : line.scm_amt.round(3);
+        const Decimal charge = (line.tot_qnt * line.ad_chr_per_u).round(3);
+        row.value = line.prd_amt.round(3) + taxes(line.vat_amt, line.cst_amt, line.igst_amt) -
+                    line.disc_per_amt.round(3) - scheme - line.disc_amt + charge;
         row.qnt_unit = line.qnt_unit;
         row.casesize = line.casesize;
         row.mrp = line.mrp;
@@ -265,7 +264,7 @@ std::vector<DetailRow> Build::sale_lines() const {
         if (const auto found = salesman_of.find(line.order_no); found != salesman_of.end())
             row.mr_code = found->second;
         row.vat_amt = line.vat_amt;
-        row.cst_amt = leading_number(line.cst_amt);
+        row.cst_amt = line.cst_amt;
         row.igst_amt = line.igst_amt;
         row.rec_no = line.s_rec_no;
         row.boxsize = line.boxsize;
@@ -285,9 +284,9 @@ void add_return_row(const ReturnLine& line, const Build& build, std::vector<Deta
     row.date = line.date;
     row.item_code = line.item_code;
     row.ret_qnt = line.quantity + free_on_top(line.free, line.deal);
-    const Decimal cst = leading_number(line.cst_amt);
-    row.ret_val = leading_number(line.prd_amt).round(3) + build.taxes(line.vat_amt, cst, line.igst_amt) -
-                  leading_number(line.disc_per_amt).round(3) - leading_number(line.scm_amt).round(3) -
+    const Decimal cst = line.cst_amt;
+    row.ret_val = line.prd_amt.round(3) + build.taxes(line.vat_amt, cst, line.igst_amt) -
+                  line.disc_per_amt.round(3) - line.scm_amt.round(3) -
                   (line.calcode == 'B' ? line.disc_amt : Decimal());
     row.casesize = "1";
     row.mrp = line.mrp;
@@ -363,7 +362,7 @@ std::vector<DetailRow> Build::purchase_lines() const {
         row.date = line.date;
         row.item_code = line.item_code;
         row.qnt = line.quantity + free_on_top(line.free, line.deal);
-        row.flat_rate = leading_number(line.flat_rate);
+        row.flat_rate = line.flat_rate;
         row.value = (row.qnt * row.flat_rate + taxes(line.vat_amt, line.cst_amt, line.igst_amt)).round(2);
         row.casesize = line.casesize;
         row.mrp = line.mrp;

@@ -107,3 +107,20 @@ TEST_F(StatementWindow, TheTilesActOnTheListLastEntered) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatementWindow, LeavingTheAreaBoxListsItsPartiesAndThoseOfTheAreasUnderIt) {
+    const int kollam = books.city("KOLLAM");
+    books.customer("BINA STORES", {{"city_code", books.city("QUILON", {{"under", kollam}})}});
+    books.customer("CITY CHEMISTS", {{"city_code", books.city("PUNE")}});
+    open("PROD_SL_STMT");
+    click("txtArea");
+    type("KO\t");
+    QStringList parties;
+    for (const QString& line : lines_of("grdParty"))
+        parties << line.section('|', 1, 1).trimmed();
+    EXPECT_THAT(parties, ElementsAre("BINA STORES"));
+}
+
+} // namespace
