@@ -124,6 +124,13 @@ struct Build {
     /// The items of the product list, each by its own entry, whose names the lines show.
     std::unordered_map<int, const ProductEntry*> items = {};
     std::unordered_map<int, PartyInfo> parties = {};
+    Progress progress = {};
+
+    /// Tells the progress now and then, by the lines read so far.
+    void count(const std::vector<DetailRow>& rows) const {
+        if (rows.size() % 20000 == 0)
+            progress("Building the statement", static_cast<qint64>(rows.size()));
+    }
 
     /// Gives a line its product, party and place; false for an item that the product list lacks.
     bool fill(DetailRow& row, int item_code, int ledcode) const;
@@ -239,6 +246,7 @@ std::vector<DetailRow> Build::sale_lines() const {
     const bool keeps_scheme = settings().ac.prod_sl_stmt_wo_scm == 'Y';
     std::vector<DetailRow> rows;
     year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
+        count(rows);
         DetailRow& row = rows.emplace_back();
         if (!fill(row, line.item_code, line.ledcode))
             return rows.pop_back();
@@ -276,6 +284,7 @@ std::vector<DetailRow> Build::sale_lines() const {
 
 /// A return line as the statement keeps it (formula 5), appended unless the product list lacks its item.
 void add_return_row(const ReturnLine& line, const Build& build, std::vector<DetailRow>& rows) {
+    build.count(rows);
     DetailRow& row = rows.emplace_back();
     if (!build.fill(row, line.item_code, line.ledcode))
         return rows.pop_back();
@@ -354,6 +363,7 @@ std::vector<DetailRow> Build::purchase_lines() const {
         head + " p JOIN " + lines + " p1 ON p1.pno = p.pno WHERE " + where.sql;
     std::vector<DetailRow> rows;
     year.db.each<PurchaseLine>(sql, where.values, [&](const PurchaseLine& line) {
+        count(rows);
         DetailRow& row = rows.emplace_back();
         if (!fill(row, line.item_code, line.ledcode))
             return rows.pop_back();
@@ -403,6 +413,7 @@ std::vector<DetailRow> Build::order_lines() const {
         where.sql;
     std::vector<DetailRow> rows;
     year.db.each<OrderLine>(sql, where.values, [&](const OrderLine& line) {
+        count(rows);
         DetailRow& row = rows.emplace_back();
         if (!fill(row, line.item_code, line.ledcode))
             return rows.pop_back();
@@ -467,11 +478,12 @@ void save_options(db::Connection& db, const Criteria& criteria) {
     transaction.commit();
 }
 
-Statement build_statement(const Year& year, Criteria criteria, ListState lists) {
+Statement build_statement(const Year& year, Criteria criteria, ListState lists, Progress progress) {
     Statement statement;
     statement.period = criteria.period(year.settings);
     statement.all_salesmen = settle_salesmen(criteria.salesmen, criteria.mode, year.settings);
     Build build{year, criteria, statement.period, chosen_codes(criteria, lists.products_restricted)};
+    build.progress = std::move(progress);
     for (const ProductEntry& entry : criteria.products.rows)
         if (!entry.alias || !build.items.contains(entry.item_code))
             build.items[entry.item_code] = &entry;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "salesstmt/statement.h"
+#include "session/progress.h"
 
 namespace salesstmt {
 
@@ -19,8 +20,9 @@ struct ListState {
 
 /// Builds the statement of the criteria: the detail of every source of the mode, read in one snapshot with
 /// one query per source, the product summary with each product's stock, and the single choices for the
-/// headings. A refused statement throws `db::Error`; there is then no statement.
-Statement build_statement(const Year& year, Criteria criteria, ListState lists);
+/// headings. A refused statement throws `db::Error`; there is then no statement. `progress` is told as the
+/// lines come in.
+Statement build_statement(const Year& year, Criteria criteria, ListState lists, Progress progress = {});
 
 /// Sums the detail into the product summary (`TPRSMR`) by the mode and unit, and adds the products without
 /// lines when "With Nil Sale" is on. Rewrites the detail's case sizes on the secondary unit of modes S, P

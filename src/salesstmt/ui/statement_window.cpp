@@ -24,9 +24,8 @@ public:
 private:
     /// A refused statement leaves the criteria as they were, and no statement.
     void build(const Criteria& criteria, bool products_restricted) {
-        session().progress()("Building the statement");
-        auto statement =
-            std::make_shared<Statement>(build_statement(session().year(), criteria, {products_restricted}));
+        auto statement = std::make_shared<Statement>(
+            build_statement(session().year(), criteria, {products_restricted}, session().progress()));
         open_statement_view(*this, std::move(statement));
     }
 
