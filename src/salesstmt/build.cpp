@@ -256,7 +256,7 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.item_code = line.item_code;
         row.qnt = line.sale_type == 'R' && line.boxsize != 0 ? line.tot_qnt / line.boxsize : line.tot_qnt;
         const Decimal scheme = keeps_scheme ? Decimal() : line.scm_amt.round(3);
-        const Decimal charge = (line.tot_qnt * line.ad_chr_per_u).round(3);
+        const Decimal charge = (line.tot_qnt * line.ad_chr_per_u.round(3)).round(3);
         row.value = line.prd_amt.round(3) + taxes(line.vat_amt, line.cst_amt, line.igst_amt) -
                     line.disc_per_amt.round(3) - scheme - line.disc_amt + charge;
         row.qnt_unit = line.qnt_unit;

@@ -71,10 +71,10 @@ std::vector<ProductRow> agent_summary(const std::vector<DetailRow>& detail) {
         if (!row.srate.is_zero())
             sum.srate = row.srate;
     }
-    // The unit flag is that of the product's first line.
+    // The unit flag is that of the product's first line in the order of the walk.
     std::map<std::pair<QString, int>, char> first_unit;
-    for (const DetailRow& row : detail)
-        first_unit.try_emplace({row.item_name, row.item_code}, row.qnt_unit);
+    for (const auto& [key, sum] : sums)
+        first_unit.try_emplace({sum.item_name, sum.item_code}, sum.qnt_unit);
     std::vector<ProductRow> rows;
     for (auto& [key, sum] : sums) {
         sum.qnt_unit = first_unit[{sum.item_name, sum.item_code}];
