@@ -412,6 +412,9 @@ bool CriteriaForm::salesman_step() const { return lists_->salesmen->isVisible();
 
 void CriteriaForm::area_left() {
     lists_->area_link->confirm();
+    // With several areas chosen the list goes back to its first line.
+    if (criteria_.areas.single_counted() == nullptr && criteria_.areas.any_ticked())
+        lists_->areas->grid().select([](const ui::TickRow&) { return true; });
     rebuild_parties();
 }
 
