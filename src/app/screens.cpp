@@ -26,6 +26,7 @@
 #include "reports/expenses/ui/expense_window.h"
 #include "reports/free_goods_tax/ui/screens.h"
 #include "reports/transport/ui/transport_window.h"
+#include "salesstmt/ui/screens.h"
 #include "session/session.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
@@ -69,6 +70,7 @@ void add_all_screens(dispatch::Screens& screens) {
     reports::add_free_goods_tax_screens(screens);
     reports::expenses::add_screens(screens);
     reports::transport::add_screens(screens);
+    salesstmt::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
     stockreports::add_exception_screens(screens);

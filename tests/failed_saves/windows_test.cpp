@@ -130,6 +130,8 @@ const Write writes[] = {
     {"DeclarationsRecorded", "DXI", "0 1 0 4 2 5 Enter 3 0 0 6 2 5 Enter Alt+O Ctrl+A", "Alt+V",
      "FROM dxi WHERE book_no = 1 AND serial = 2"},
     {"DeletedDeclaration", "DXI_RPT", "Home", "Ctrl+T", "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM dxi)"},
+    {"StatementOptions", "PROD_SL_STMT", "Tab", "Ctrl+Return",
+     "FROM oth_setting WHERE prdslstmt_sr_tax_nilstk = 'NNNNN'"},
 };
 
 struct FailedSave : WindowTest {
