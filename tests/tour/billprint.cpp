@@ -110,6 +110,8 @@ TEST_F(BillprintTour, Quotation) {
         "Q/101\nRavi Kumar\nShyam Kumar\n9876543210\n\n\nthe Temple\nMotihari\n\n12\nStation Road\n\nRampur\n\n\n"
         "Rampur\n845401\n");
     type("Splendor Plus, Black\n1\n72500\nHelmet\n2\n750\nRegistration and Insurance\n\n6850\n");
+    click("txtQCmnt1");
+    type("Delivery within a week of booking.\nPrices are ex-showroom and may change without notice.\n");
     shot("billprint-quotation");
     press("Ctrl+P", [&] { preview_as(*this, 2); });
     shot("billprint-quotation-page");
