@@ -104,12 +104,15 @@ private:
         lines->add("Total", total_);
         entry()->add(lines);
 
-        auto* comments = new ui::FieldRows("Comments");
+        // The eight comment lines stand in two columns of four, so that every box keeps its full height.
+        std::array<ui::FieldRows*, 2> columns{new ui::FieldRows, new ui::FieldRows};
         for (std::size_t index = 0; index < comments_.size(); ++index) {
             comments_[index] = new ui::TextField("txtQCmnt" + QString::number(index + 1), 150);
-            comments_[index]->set_width(40);
-            comments->add(QString::number(index + 1) + ".", comments_[index]);
+            comments_[index]->set_width(50);
+            columns[index / 4]->add(QString::number(index + 1) + ".", comments_[index]);
         }
+        auto* comments = new ui::FieldRows("Comments");
+        comments->add({}, ui::side_by_side({columns[0], columns[1], nullptr}));
         entry()->add(comments, 1);
         entry()->add_print_key([this] { print(); });
 
