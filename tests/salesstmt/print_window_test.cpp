@@ -4,7 +4,9 @@
 #include "salesstmt/printable_view.h"
 #include "salesstmt/ui/statement_print.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 namespace salesstmt {
@@ -89,6 +91,20 @@ TEST_F(StatementPrintWindow, ATextFileHoldsTheStatementAndTheChoicesAreKept) {
     EXPECT_EQ(session.db().value<QString>("SELECT print_this FROM rpt_fld_order WHERE dvalue = '11' AND "
                                           "fldname = 'PACKSIZE'"),
               "N");
+}
+
+TEST_F(StatementPrintWindow, ThePreviewShowsTheLinesWithoutCodesInSmallType) {
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+
+    const auto& lines = find<QPlainTextEdit>("txtLines");
+    EXPECT_EQ(lines.font().pointSize(), 9);
+    EXPECT_FALSE(lines.toPlainText().contains(QChar(27)));
+    EXPECT_TRUE(lines.toPlainText().contains(" Zinc "));
+    press("Esc");
 }
 
 } // namespace

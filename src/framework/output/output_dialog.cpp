@@ -235,9 +235,11 @@ bool OutputDialog::print(const platform::Printout& out) {
     else {
         save_text(session(), out.lines(), spec_.files.text, Placement::Fixed);
         if (spec_.stays_open_after_text)
-            preview_text(session(), out.lines(), report_);
+            preview_text(session(), out.lines(), report_, spec_.preview);
         else
-            after_closing_ = [this, lines = out.lines()] { preview_text(session(), lines, report_); };
+            after_closing_ = [this, lines = out.lines()] {
+                preview_text(session(), lines, report_, spec_.preview);
+            };
     }
     return true;
 }

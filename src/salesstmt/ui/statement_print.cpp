@@ -25,7 +25,8 @@ public:
                                       .title = "Printing Criteria",
                                       .files = {"PRODSLSTMT", "PRODSLSTMT", "PRD_SL_STMT"},
                                       .with_tax_numbers = false,
-                                      .heading_caption = "Page Heading Setting"},
+                                      .heading_caption = "Page Heading Setting",
+                                      .preview = {.title = "Print Preview", .points = 9}},
                        over),
           blocks_(new QSpinBox) {
         blocks_->setObjectName("SPNCOL");
