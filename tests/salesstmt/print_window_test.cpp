@@ -1,3 +1,4 @@
+#include "db/error.h"
 #include "framework/blank_window.h"
 #include "framework/fields.h"
 #include "platform/files.h"
@@ -91,6 +92,23 @@ TEST_F(StatementPrintWindow, ATextFileHoldsTheStatementAndTheChoicesAreKept) {
     EXPECT_EQ(session.db().value<QString>("SELECT print_this FROM rpt_fld_order WHERE dvalue = '11' AND "
                                           "fldname = 'PACKSIZE'"),
               "N");
+}
+
+TEST_F(StatementPrintWindow, AFailedSaveOfTheChoicesIsShownAndNothingIsPrinted) {
+    prompter.files = {in_reports("august")};
+    session.db().before_statement = [](std::string_view sql) {
+        if (sql.find("ac_dbf") != std::string_view::npos)
+            throw db::Error(1105, "Lost connection");
+    };
+    press("Ctrl+T", [&] {
+        press("Alt+O");
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Lost connection"));
+        EXPECT_TRUE(shows("lstPrnOrder")) << "the dialog stays";
+        session.db().before_statement = {};
+        press("Esc");
+    });
+    EXPECT_FALSE(QFile::exists(in_reports("august.TXT")));
+    EXPECT_FALSE(QFile::exists(in_reports("PRODSLSTMT.TXT")));
 }
 
 TEST_F(StatementPrintWindow, ThePreviewShowsTheLinesWithoutCodesInSmallType) {
