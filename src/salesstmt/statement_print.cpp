@@ -124,7 +124,7 @@ public:
         if (!out_.setup().heading.row_line)
             out_.text_only(QString(heading_.size(), u'_'));
         total_block();
-        if (view_.mode == Mode::Agent && view_.view_code == "11")
+        if (has_bill_detail(view_))
             bill_detail();
     }
 
@@ -472,6 +472,10 @@ private:
 };
 
 } // namespace
+
+bool has_bill_detail(const PrintableView& view) {
+    return view.mode == Mode::Agent && view.family == ViewFamily::ProductStatement;
+}
 
 QString period_line(const Period& period) {
     const auto shown = [](QDate day) { return day.toString("dd/MM/yyyy"); };

@@ -31,6 +31,9 @@ struct StatementPrint {
     std::vector<BillDetailLine> bills = {}; ///< the agent statement's bill detail
 };
 
+/// Whether the view's print ends with the bill detail: every level of the agent statement's products.
+bool has_bill_detail(const PrintableView& view);
+
 /// "Date :" and the day when the period is one day, otherwise "From :" and " To " with its bounds.
 QString period_line(const Period& period);
 

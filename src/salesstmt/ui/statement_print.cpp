@@ -81,7 +81,7 @@ void print_statement(ui::Form& over, const PrintableView& view, ui::Purpose purp
     dialog.offer(view, offered_columns(catalogue, view, session.context()));
     dialog.run(purpose, [&](platform::Printout& out) {
         StatementPrint print{.columns = dialog.columns(), .blocks = dialog.blocks()};
-        if (view.mode == Mode::Agent && view.view_code == "11")
+        if (has_bill_detail(view))
             print.bills = read_bill_detail(session.db(), session.year().side, view.bill_detail);
         compose_statement(out, view, print, session.context());
         return true;
