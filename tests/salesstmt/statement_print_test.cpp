@@ -223,6 +223,28 @@ TEST(StatementPrint, FullTextPageIsRuledFilledAndHeadedAgain) {
     EXPECT_EQ(lines[26], row);
 }
 
+TEST(StatementPrint, OnEachPageBeginsEveryPageWithTheFirmAndThePeriod) {
+    PrintableView view = product_level();
+    for (int row = 0; row < 30; ++row)
+        view.rows.push_back(product("Zinc", 1_d, 10_d));
+    YearSettings settings;
+    settings.inf.page_len = 30;
+    platform::PrintSetup setup = text_setup({.firm_name = true, .on_each_page = true});
+    setup.page_length = 30;
+
+    const auto lines = composed(view, {.columns = {column("ITEM_NAME", 10)}}, settings, setup);
+
+    const auto firm_at = [&](std::size_t line) { return lines.at(line).trimmed() == "SRI VEDA PHARMA LTD."; };
+    EXPECT_TRUE(firm_at(2));
+    // Two margin lines, the firm, two address lines and the period, four heading lines and fifteen rows make
+    // 25, at which five lines are left; the rule and the filling end the page at 30.
+    EXPECT_EQ(lines[24].trimmed(), "Zinc");
+    EXPECT_EQ(lines[25], QString(11, '_'));
+    EXPECT_TRUE(firm_at(32));
+    EXPECT_EQ(lines[35].trimmed(), "From :01/08/2025 To 31/08/2025");
+    EXPECT_EQ(lines[37], QString(65, ' ') + "Page No.2");
+}
+
 TEST(StatementPrint, NoPageLengthMakesOneEndlessPage) {
     PrintableView view = product_level();
     for (int row = 0; row < 100; ++row)
