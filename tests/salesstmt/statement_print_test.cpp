@@ -245,6 +245,20 @@ TEST(StatementPrint, OnEachPageBeginsEveryPageWithTheFirmAndThePeriod) {
     EXPECT_EQ(lines[37], QString(65, ' ') + "Page No.2");
 }
 
+TEST(StatementPrint, DrawnPagesBreakAtTheirFootWhateverThePageLength) {
+    PrintableView view = product_level();
+    for (int row = 0; row < 200; ++row)
+        view.rows.push_back(product("Zinc", 1_d, 10_d));
+    platform::PrintSetup setup = text_setup();
+    setup.type = platform::PrintType::Pages;
+
+    Printout out(setup);
+    compose_statement(out, view, {.columns = {column("ITEM_NAME", 10), column("QNT", 8)}}, {});
+
+    EXPECT_GE(out.canvas().pages().size(), 3u);
+    EXPECT_TRUE(out.lines().empty());
+}
+
 TEST(StatementPrint, NoPageLengthMakesOneEndlessPage) {
     PrintableView view = product_level();
     for (int row = 0; row < 100; ++row)
