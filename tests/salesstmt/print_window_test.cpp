@@ -55,6 +55,8 @@ TEST_F(StatementPrintWindow, OffersTheViewsColumnsAndKeepsTheirTicksAndOrder) {
         find<QSpinBox>("SPNCOL").setValue(2);
         EXPECT_EQ(text_of("lblCharCount"), "Total Characters :142");
         click_cell("lstPrnOrder", 2, 1);
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :142") << "a first click only picks the column";
+        click_cell("lstPrnOrder", 2, 1);
         EXPECT_EQ(text_of("lblCharCount"), "Total Characters :120");
         press("Esc");
     });

@@ -54,6 +54,7 @@ struct OutputSpec {
     bool with_tax_numbers = true;
     QString heading_caption = "Report Heading Setting"; ///< of the heading panel
     TextPreviewLook preview = {};                       ///< of the text preview
+    bool click_picks_column_first = false;              ///< a click on another column only highlights it
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it

@@ -26,7 +26,8 @@ public:
                                       .files = {"PRODSLSTMT", "PRODSLSTMT", "PRD_SL_STMT"},
                                       .with_tax_numbers = false,
                                       .heading_caption = "Page Heading Setting",
-                                      .preview = {.title = "Print Preview", .points = 9}},
+                                      .preview = {.title = "Print Preview", .points = 9},
+                                      .click_picks_column_first = true},
                        over),
           blocks_(new QSpinBox) {
         blocks_->setObjectName("SPNCOL");
