@@ -24,6 +24,17 @@ struct ArchiveEntry {
 /// Packs the files into a ZIP archive, which replaces `archive` only when it is complete.
 void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries);
 
+/// A file inside an archive.
+struct PackedFile {
+    QString name;
+    qint64 size = 0;
+
+    bool operator==(const PackedFile&) const = default;
+};
+
+/// Reads a ZIP or RAR archive through, so that damage shows, and lists its files. Damage throws ArchiveError.
+std::vector<PackedFile> archive_contents(const QString& archive);
+
 /// Unpacks a ZIP or RAR archive below `folder`, which should be fresh, and gives the number of files.
 /// A path loses its drive and its leading slash. An entry that climbs out of the folder, or is anything but a
 /// plain file or a folder, throws ArchiveError, as damage does; what was unpacked before it stays.
