@@ -1,5 +1,6 @@
 #include "admin/ui/screens.h"
 
+#include "admin/ui/backup_window.h"
 #include "admin/ui/clear_data_window.h"
 #include "admin/ui/new_company_window.h"
 #include "admin/ui/year_change_window.h"
@@ -13,6 +14,7 @@ void add_screens(dispatch::Screens& screens) {
     add("frmchgfinyr", frmchgfinyr);
     add("frmcleardata", frmcleardata);
     add("frmcreate_comp", frmcreate_comp);
+    screens.add("FRMBKUP", open_backup);
 }
 
 } // namespace admin
