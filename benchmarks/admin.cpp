@@ -1,0 +1,81 @@
+// Links: shell
+#include "admin/backup.h"
+#include "admin/full_copy.h"
+#include "admin/year_change.h"
+#include "benchmarks/harness/bench.h"
+#include "db/schema.h"
+#include "session/session.h"
+#include "session/settings.h"
+#include "shell/company.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+/// Dismisses every box at once.
+class HastyUser : public Prompter {
+public:
+    Answer show(const Message&) override { return Answer::ok; }
+    std::optional<QString> input(const Input&) override { return std::nullopt; }
+    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
+    std::optional<int> pick(const QStringList&, int) override { return std::nullopt; }
+    void notice(const QString&) override {}
+    QString wait_for_key(const QString&) override { return {}; }
+    void progress(const QString&, qint64, qint64) override {}
+    void clear_notice() override {}
+    void shellexec(const QString&) override {}
+};
+
+/// A session with the busy year open.
+struct Office {
+    explicit Office(bench::Run& run) : session(settings, user, [&run] { return run.server(); }) {
+        settings.set_sql_main_dataname(bench::base_name);
+        session.hooks.sel_data = [this](int ccode) { return shell::sel_data(session, ccode); };
+        if (!shell::sel_data(session, bench::ccode))
+            throw Failure("The busy year did not open");
+    }
+
+    QTemporaryDir home;
+    Settings settings{home.path()};
+    HastyUser user;
+    Session session;
+};
+
+const bench::Case backup{
+    "a backup of the busy year, both dumps and the archive", {.times_r = 12}, [](bench::Run& run) {
+        Office office(run);
+        const QTemporaryDir folder;
+        const admin::BackupJob job{
+            .ccode = bench::ccode, .base_name = bench::base_name, .folder = folder.path()};
+        run.measure([&] { admin::take_backup(office.session, job); });
+    }};
+
+const bench::Case full_copy{"a full copy of the busy year", {.times_r = 10}, [](bench::Run& run) {
+                                Office office(run);
+                                int copy = 0;
+                                run.measure([&] {
+                                    if (copy != 0)
+                                        db::drop_database(run.server(),
+                                                          db::company_database(bench::base_name, copy));
+                                    copy = admin::copy_data(office.session);
+                                });
+                                db::drop_database(run.server(), db::company_database(bench::base_name, copy));
+                            }};
+
+const bench::Case year_change{"a change of year to the busy year", {.times_r = 0.3}, [](bench::Run& run) {
+                                  db::create_company(run.server(), bench::base_name,
+                                                     {2, "NEXT", {QDate(2026, 4, 1), QDate(2027, 3, 31)}});
+                                  Office office(run);
+                                  db::Connection& master = office.session.master();
+                                  master.exec("UPDATE compinfo SET nextcode = 2 WHERE ccode = 1");
+                                  master.exec("UPDATE compinfo SET backcode = 1 WHERE ccode = 2");
+                                  run.measure([&] {
+                                      office.session.hooks.sel_data(2);
+                                      const admin::YearSearch found =
+                                          admin::find_year(master, 2, QDate(2025, 6, 1));
+                                      if (!admin::change_year(office.session, found.year.ccode))
+                                          throw Failure("The busy year did not open");
+                                  });
+                              }};
+
+} // namespace
