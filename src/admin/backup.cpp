@@ -247,7 +247,9 @@ QString take_backup(Session& session, const BackupJob& job) {
     const QString archive = archive_of(job);
     const QString passing = archive + ".new";
     try {
-        platform::write_archive(passing, {{master_dump, master}, {company_dump, company}});
+        // Dumps are large and pack well enough without the slowest compression.
+        platform::write_archive(passing, {{master_dump, master}, {company_dump, company}},
+                                platform::Packing::fast);
         const std::vector<platform::PackedFile> packed{{master_dump, QFileInfo(master).size()},
                                                        {company_dump, QFileInfo(company).size()}};
         if (platform::archive_contents(passing) != packed)

@@ -113,13 +113,15 @@ Archive opened(const QString& path) {
 
 } // namespace
 
-void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries) {
+void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries, Packing packing) {
     QSaveFile file(archive);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(owner_only))
         fail(archive, file.errorString());
 
     const Archive zip(archive_write_new(), archive_free);
     checked(zip.get(), archive_write_set_format_zip(zip.get()));
+    if (packing == Packing::fast)
+        checked(zip.get(), archive_write_set_options(zip.get(), "zip:compression-level=1"));
     checked(zip.get(), archive_write_open_fd(zip.get(), file.handle()));
     for (const ArchiveEntry& entry : entries)
         pack(zip.get(), entry);

@@ -21,8 +21,12 @@ struct ArchiveEntry {
     QByteArray bytes = {}; ///< packed in place of a file when `file` is empty
 };
 
+/// How hard an archive is packed.
+enum class Packing { small, fast };
+
 /// Packs the files into a ZIP archive, which replaces `archive` only when it is complete.
-void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries);
+void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries,
+                   Packing packing = Packing::small);
 
 /// A file inside an archive.
 struct PackedFile {

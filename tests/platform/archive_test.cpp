@@ -86,3 +86,12 @@ TEST_F(Archives, TheContentsAreReadThroughAndDamageShows) {
     replace_file(zip, damaged);
     EXPECT_THROW(archive_contents(zip), ArchiveError);
 }
+
+TEST_F(Archives, AFastArchiveHoldsTheSameFiles) {
+    const QString source = folder.filePath("dump");
+    replace_file(source, QByteArray("INSERT INTO t VALUES (1);\n").repeated(50'000));
+    write_archive(zip, {{"tran.sql", source}}, Packing::fast);
+    EXPECT_LT(QFileInfo(zip).size(), 100'000);
+    EXPECT_EQ(extract_archive(zip, out), 1);
+    EXPECT_EQ(read_file(out + "/tran.sql"), read_file(source));
+}
