@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "admin/ui/screens.h"
+
 #include "billprint/ui/designer_screens.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/screens.h"
@@ -40,6 +42,7 @@ void add_all_screens(dispatch::Screens& screens) {
     billprint::add_document_screens(screens);
     billprint::add_screens(screens, billprint::books_engine_parts());
     billprint::ui::add_designer_screens(screens);
+    admin::add_screens(screens);
     books::add_screens(screens);
     drafts::add_screens(screens);
     dues::add_screens(screens);

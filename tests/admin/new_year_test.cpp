@@ -1,4 +1,5 @@
 #include "admin/next_year.h"
+#include "core/failure.h"
 #include "db/schema.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -184,6 +185,96 @@ TEST_F(NewYear, CarryingAgainWithNothingChangedChangesNoRow) {
     carry_again(again, every_option());
     EXPECT_THAT(changed(old_rows, rows_of(old_year)), IsEmpty());
     EXPECT_THAT(changed(new_rows, rows_of(next)), IsEmpty());
+}
+
+} // namespace
+} // namespace admin
+
+namespace admin {
+namespace {
+
+TEST_F(NewYear, ARunThatFailsAtItsEndLeavesBothYearsAsTheyWere) {
+    const auto before = rows_of(old_year);
+    const auto master_before = row_digests(company.master(), columns_of(company.master()));
+    // The master database no longer lists the open year, which the last step needs.
+    company.master().exec("UPDATE compinfo SET ccode = 9 WHERE ccode = 1");
+
+    EXPECT_THROW(create_next_year(run(), every_option()), Failure);
+    company.master().exec("UPDATE compinfo SET ccode = 1 WHERE ccode = 9");
+    EXPECT_FALSE(db::Connection(test_server())
+                     .exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?",
+                             {db::company_database(company.base_name(), 2)}));
+    EXPECT_THAT(changed(before, rows_of(old_year)), IsEmpty());
+    EXPECT_EQ(row_digests(company.master(), columns_of(company.master())), master_before);
+    EXPECT_TRUE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {challan.key}));
+}
+
+TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {
+    YearRun elsewhere = run();
+    elsewhere.is_server = false;
+    EXPECT_THROW(create_next_year(elsewhere, every_option()), Failure);
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo"), 1);
+}
+
+TEST_F(NewYear, CarryingAgainBringsOverOnlyWhatTheOldYearGainedSince) {
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    const int payment_copy = next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'DR'");
+    const int bill = next.value<int>(
+        "SELECT o_rec_no FROM op_date WHERE ledcode = ? ORDER BY o_rec_no LIMIT 1", {supplier});
+    ASSERT_NE(bill, 0);
+    // The carried advance is set against a bill in the new year.
+    next.exec("UPDATE rct_det SET sorc_type = 'O', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+              {bill, payment_copy});
+    const auto supplier_bills = next.all<QString>(
+        "SELECT CONCAT(o_rec_no, ' ', l_y_code, ' ', amount) FROM op_date WHERE ledcode = ? ORDER BY o_rec_no",
+        {supplier});
+    const auto items_before = next.value<int>("SELECT COUNT(*) FROM product1");
+
+    samples::Books books(old_year);
+    const int late = books.customer("Late Comer Stores");
+    const auto sale =
+        books.sale(late, "2026-03-20").line("Carried Syrup", 2, "60.00", samples::Gst{12}).from(batch).save();
+    const auto late_purchase = books.purchase(supplier, "2026-03-25")
+                                   .line("Late Tonic", 10, "30.00", samples::Gst{12})
+                                   .batch("LT1", "122028")
+                                   .save();
+    books.payment(supplier, "2026-03-26", "100.00").advance("100.00").save();
+
+    YearRun again = run();
+    again.ccode = 2;
+    carry_again(again, every_option());
+
+    const int late_copy = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {late});
+    EXPECT_NE(late_copy, 0);
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT(opbalnat, ' ', opbal) FROM led_dbf WHERE ledcode = ?",
+                                  {late_copy}),
+              "D " + sale.total.text(2));
+    EXPECT_EQ(
+        next.all<QString>("SELECT CONCAT(l_y_code, ' ', amount) FROM op_date WHERE ledcode = ?", {late_copy}),
+        std::vector<QString>{"S" + QString::number(sale.key) + " " + sale.total.text(2)});
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM product1"), items_before + 1);
+    EXPECT_TRUE(next.exists(
+        "SELECT 1 FROM purch1 p JOIN product1 i USING (item_code) WHERE i.item_name = 'Late Tonic'"
+        " AND p.rec_type = 'O' AND p.quantity = 10"));
+    EXPECT_EQ(next.all<QString>("SELECT CONCAT(amount) FROM draft ORDER BY d_rec_no"),
+              (std::vector<QString>{"200.00", "100.00"}));
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT(sorc_type, ' ', sorc_rec, ' ', amount) FROM rct_det"
+                                  " WHERE vrec_type = 'D' AND v_rec_no = ?",
+                                  {payment_copy}),
+              "O " + QString::number(bill) + " 200.00");
+    // The supplier's carried bill keeps its number, and the new purchase comes under a new one.
+    const auto now_open = next.all<QString>(
+        "SELECT CONCAT(o_rec_no, ' ', l_y_code, ' ', amount) FROM op_date WHERE ledcode = ? ORDER BY o_rec_no",
+        {supplier});
+    ASSERT_EQ(now_open.size(), 2u);
+    EXPECT_EQ(now_open.front(), supplier_bills.front());
+    EXPECT_TRUE(now_open.back().endsWith(QString(" P%1 336.00").arg(late_purchase.key)))
+        << now_open.back().toStdString();
+}
+
+TEST_F(NewYear, CarryingAgainNeedsAPreviousYear) {
+    EXPECT_THROW(carry_again(run(), every_option()), Failure);
 }
 
 } // namespace

@@ -73,12 +73,15 @@ QMenu* MainMenu::menu_at(const QString& path) {
 void MainMenu::add_entry(const MenuEntry& entry) {
     const QString caption = entry.hotkey.isEmpty() ? entry.disp_name : entry.disp_name + '\t' + entry.hotkey;
     QAction* action = menu_at(entry.parent_pop)->addAction(caption);
-    action->setObjectName(entry.prog_name);
+    action->setObjectName(entry.argument.isEmpty() ? entry.prog_name
+                                                   : entry.prog_name + '_' + entry.argument);
     if (entry.prog_name == year_change)
         year_change_ = action;
     // At once, so that keys typed ahead reach the screen. The name is copied, since opening a company builds
     // the menu anew.
-    connect(action, &QAction::triggered, this, [this, name = entry.prog_name] { open(QString(name)); });
+    connect(action, &QAction::triggered, this, [this, name = entry.prog_name, argument = entry.argument] {
+        open(QString(name), QString(argument));
+    });
 }
 
 void MainMenu::follow_windows() {
@@ -100,11 +103,12 @@ void MainMenu::keyPressEvent(QKeyEvent* event) {
         emit keyboard_released();
 }
 
-void MainMenu::open(const QString& prog_name) {
+void MainMenu::open(const QString& prog_name, const QString& argument) {
+    const Argument given = argument.isEmpty() ? Argument() : Argument(argument);
     if (screens_.has(prog_name))
-        session_.open_window(prog_name);
+        session_.open_window(prog_name, given);
     else
-        session_.menu_prog({prog_name});
+        session_.menu_prog({prog_name, given});
 }
 
 } // namespace shell

@@ -31,7 +31,7 @@ private:
     QMenu* menu_at(const QString& path);
     void add_entry(const MenuEntry& entry);
     void follow_windows();
-    void open(const QString& prog_name);
+    void open(const QString& prog_name, const QString& argument = {});
 
     Session& session_;
     const dispatch::Screens& screens_;
