@@ -11,6 +11,7 @@
 #include "session/settings.h"
 #include "stock/rebuild/stock_rebuild.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -114,8 +115,8 @@ private:
             dismiss();
             return;
         }
-        for (QWidget* child : findChildren<ui::CheckField*>())
-            child->hide();
+        for (QAbstractButton* control : findChildren<QAbstractButton*>())
+            control->hide();
         message_->show();
 
         Session& session = this->session();
