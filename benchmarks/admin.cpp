@@ -1,16 +1,50 @@
-// Links: shell
+// Links: shell stock
 #include "admin/backup.h"
 #include "admin/full_copy.h"
+#include "admin/next_year.h"
 #include "admin/year_change.h"
 #include "benchmarks/harness/bench.h"
 #include "db/schema.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 #include <QTemporaryDir>
 
 namespace {
+
+const admin::CarryOptions every_option{.challans = true,
+                                       .items = true,
+                                       .balances = true,
+                                       .sale_notes = true,
+                                       .purchase_returns = true,
+                                       .heads = true,
+                                       .stock = true,
+                                       .supplier_notes = true,
+                                       .breakage_returns = true,
+                                       .batch_list = true};
+
+admin::YearRun year_run(bench::Run& run, int ccode) {
+    return {run.server(), bench::base_name, ccode, Side::A, true};
+}
+
+/// Makes the next year of the busy year, with its stock rebuilt, and gives its code.
+int next_year(bench::Run& run) {
+    const int ccode = admin::create_next_year(year_run(run, bench::ccode), every_option).ccode;
+    db::Connection next(run.server(), db::company_database(bench::base_name, ccode));
+    stock::cor_stk(Year{next, YearSettings::read(next), Side::A});
+    return ccode;
+}
+
+const bench::Case new_year{"new year with every option, its stock rebuilt",
+                           {.times_r = 15},
+                           [](bench::Run& run) { run.measure([&] { next_year(run); }); }};
+
+const bench::Case carry_again{"carry again with nothing changed", {.times_r = 10}, [](bench::Run& run) {
+                                  const admin::YearRun again = year_run(run, next_year(run));
+                                  run.measure([&] { admin::carry_again(again, every_option); });
+                              }};
 
 /// Dismisses every box at once.
 class HastyUser : public Prompter {

@@ -4,6 +4,7 @@
 #include "admin/ui/clear_data_window.h"
 #include "admin/ui/new_company_window.h"
 #include "admin/ui/year_change_window.h"
+#include "dispatch/screens.h"
 
 namespace admin {
 
@@ -15,6 +16,7 @@ void add_screens(dispatch::Screens& screens) {
     add("frmcleardata", frmcleardata);
     add("frmcreate_comp", frmcreate_comp);
     screens.add("FRMBKUP", open_backup);
+    add_carry_screens(screens);
 }
 
 } // namespace admin
