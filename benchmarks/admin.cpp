@@ -1,5 +1,6 @@
 // Links: shell stock
 #include "admin/backup.h"
+#include "admin/company_codes.h"
 #include "admin/full_copy.h"
 #include "admin/next_year.h"
 #include "admin/year_change.h"
@@ -96,20 +97,23 @@ const bench::Case full_copy{"a full copy of the busy year", {.times_r = 10}, [](
                                 db::drop_database(run.server(), db::company_database(bench::base_name, copy));
                             }};
 
-const bench::Case year_change{"a change of year to the busy year", {.times_r = 0.3}, [](bench::Run& run) {
-                                  db::create_company(run.server(), bench::base_name,
-                                                     {2, "NEXT", {QDate(2026, 4, 1), QDate(2027, 3, 31)}});
-                                  Office office(run);
-                                  db::Connection& master = office.session.master();
-                                  master.exec("UPDATE compinfo SET nextcode = 2 WHERE ccode = 1");
-                                  master.exec("UPDATE compinfo SET backcode = 1 WHERE ccode = 2");
-                                  run.measure([&] {
-                                      office.session.hooks.sel_data(2);
-                                      const admin::YearSearch found =
-                                          admin::find_year(master, 2, QDate(2025, 6, 1));
-                                      if (!admin::change_year(office.session, found.year.ccode))
-                                          throw Failure("The busy year did not open");
-                                  });
-                              }};
+/// From an empty later year back to the busy year, along the chain.
+void change_to_busy_year(bench::Run& run) {
+    Office office(run);
+    db::Connection& master = office.session.master();
+    const int later = admin::next_free_code(master, run.server(), bench::base_name, bench::ccode + 1);
+    db::create_company(run.server(), bench::base_name,
+                       {later, "LATER", {QDate(2030, 4, 1), QDate(2031, 3, 31)}});
+    master.exec("UPDATE compinfo SET nextcode = ? WHERE ccode = ?", {later, bench::ccode});
+    master.exec("UPDATE compinfo SET backcode = ? WHERE ccode = ?", {bench::ccode, later});
+    run.measure([&] {
+        office.session.hooks.sel_data(later);
+        const admin::YearSearch found = admin::find_year(master, later, QDate(2025, 6, 1));
+        if (!admin::change_year(office.session, found.year.ccode))
+            throw Failure("The busy year did not open");
+    });
+}
+
+const bench::Case year_change{"a change of year to the busy year", {.times_r = 0.3}, change_to_busy_year};
 
 } // namespace
