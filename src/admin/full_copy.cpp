@@ -7,6 +7,8 @@
 #include "session/session.h"
 #include "session/settings.h"
 
+#include <thread>
+
 namespace admin {
 namespace {
 
@@ -23,19 +25,87 @@ std::vector<QString> base_tables(db::Connection& server, const QString& database
                                {database});
 }
 
-/// Gives the target a table of each of the source's, with its keys and indexes, and then all their rows in
-/// one transaction, so that the copy is of one moment.
-void copy_tables(db::Connection& server, const QString& source, const QString& target, int ccode) {
-    const std::vector<QString> tables = base_tables(server, source);
-    for (const QString& table : tables)
-        server.exec("CREATE TABLE " + table_in(target, table) + " LIKE " + table_in(source, table));
+/// A table of the source and how much it holds.
+struct SourceTable {
+    QString name;
+    std::int64_t size = 0;
+};
+DB_ROW(SourceTable, name, size)
 
-    db::Transaction copying(server);
-    for (const QString& table : tables)
-        server.exec("INSERT INTO " + table_in(target, table) + " SELECT * FROM " + table_in(source, table));
+/// Shares the tables among the connections that copy them, the largest first, each to the one with least.
+std::vector<std::vector<QString>> shared_out(std::vector<SourceTable> tables, std::size_t shares) {
+    std::ranges::sort(tables, std::greater{}, &SourceTable::size);
+    std::vector<std::vector<QString>> shared(shares);
+    std::vector<std::int64_t> load(shares);
+    for (const SourceTable& table : tables) {
+        const auto least = static_cast<std::size_t>(std::ranges::min_element(load) - load.begin());
+        shared[least].push_back(table.name);
+        load[least] += table.size;
+    }
+    return shared;
+}
+
+/// Copies every row of the tables, several tables at a time. Each copying connection reads the source as of
+/// one moment, the same for all: they begin while the source's tables are locked against writing.
+void copy_rows(const db::Endpoint& server, const QString& source, const QString& target,
+               const std::vector<SourceTable>& tables) {
+    constexpr std::size_t copiers = 4;
+    std::vector<std::unique_ptr<db::Connection>> connections;
+    std::vector<std::unique_ptr<db::Transaction>> transactions;
+    for (std::size_t at = 0; at < copiers; ++at) {
+        auto& copier = *connections.emplace_back(std::make_unique<db::Connection>(server));
+        // Into empty tables without these checks the server loads in bulk and builds the indexes afterwards;
+        // the rows come from tables that hold the same keys, so nothing goes unchecked. Row logging keeps
+        // the reads consistent reads, without locks.
+        copier.exec("SET SESSION unique_checks = 0, foreign_key_checks = 0, binlog_format = 'ROW'");
+    }
+    {
+        db::Connection lock(server);
+        QStringList locked;
+        for (const SourceTable& table : tables)
+            locked << QString::fromStdString(table_in(source, table.name)) + " READ";
+        lock.exec("LOCK TABLES " + locked.join(", ").toStdString());
+        for (const auto& copier : connections)
+            transactions.push_back(std::make_unique<db::Transaction>(*copier, db::Reads::from_now));
+        lock.exec("UNLOCK TABLES");
+    }
+
+    const std::vector<std::vector<QString>> shares = shared_out(tables, copiers);
+    std::vector<std::exception_ptr> failures(copiers);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t at = 0; at < copiers; ++at) {
+            threads.emplace_back([&, at] {
+                try {
+                    for (const QString& table : shares[at])
+                        connections[at]->exec("INSERT INTO " + table_in(target, table) + " SELECT * FROM " +
+                                              table_in(source, table));
+                } catch (...) {
+                    failures[at] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    for (const auto& transaction : transactions)
+        transaction->commit();
+}
+
+/// Gives the target a table of each of the source's, with its keys and indexes, and then all their rows as
+/// of one moment.
+void copy_tables(db::Connection& server, const QString& source, const QString& target, int ccode) {
+    const std::vector<SourceTable> tables = server.all<SourceTable>(
+        "SELECT table_name AS name, data_length + index_length AS size FROM information_schema.tables "
+        "WHERE table_schema = ? AND table_type = 'BASE TABLE' ORDER BY table_name",
+        {source});
+    for (const SourceTable& table : tables)
+        server.exec("CREATE TABLE " + table_in(target, table.name) + " LIKE " + table_in(source, table.name));
+    copy_rows(server.endpoint(), source, target, tables);
     for (const char* table : {"compinfo", "ask_field", "ac_dbf"})
         server.exec("UPDATE " + table_in(target, table) + " SET ccode = ?", {ccode});
-    copying.commit();
 }
 
 /// A table that the side master has already stays as it is.

@@ -63,8 +63,8 @@ const Field* server_numbered(const Layout& layout) {
     return found == layout.fields.end() ? nullptr : &*found;
 }
 
-int copy_row(Connection& to, const Layout& layout, const void* row, const CopyColumns& columns,
-             const Assignments& overrides) {
+Assignments copied_values(const Layout& layout, const void* row, const CopyColumns& columns,
+                          const Assignments& overrides) {
     Assignments written;
     for (const Field* field : taken_fields(layout, columns, names_of(overrides))) {
         Value value = stored_value(*field, row);
@@ -73,6 +73,12 @@ int copy_row(Connection& to, const Layout& layout, const void* row, const CopyCo
             written.push_back({std::string(field->name), std::move(value)});
     }
     written.insert(written.end(), overrides.begin(), overrides.end());
+    return written;
+}
+
+int copy_row(Connection& to, const Layout& layout, const void* row, const CopyColumns& columns,
+             const Assignments& overrides) {
+    const Assignments written = copied_values(layout, row, columns, overrides);
     const int numbered = to.insert(layout.table, written);
 
     const Field* key = server_numbered(layout);

@@ -36,6 +36,16 @@ int copy_row(Connection& to, const Row& row, const CopyColumns& columns = {},
     return copy_row(to, Row::layout(), &row, columns, overrides);
 }
 
+/// The columns and values that `copy_row` writes, for bringing a copy made earlier up to date.
+Assignments copied_values(const Layout& layout, const void* row, const CopyColumns& columns = {},
+                          const Assignments& overrides = {});
+
+template <Record Row>
+Assignments copied_values(const Row& row, const CopyColumns& columns = {},
+                          const Assignments& overrides = {}) {
+    return copied_values(Row::layout(), &row, columns, overrides);
+}
+
 /// Copies a side B row as the twin of the side A row whose copy has the key `side_a_key`, which it takes.
 int copy_twin(Connection& to, const Layout& layout, const void* row, int side_a_key,
               const CopyColumns& columns = {}, Assignments overrides = {});

@@ -35,6 +35,7 @@ const std::vector<MenuEntry>& menu_entries() {
         select_company,
         {company, "Change Financial &Year", year_change, "F2"},
         {company, "&New Financial Year", "CARY_DATA", {}, for_administrator},
+        {company, "Carry &Data Again", "CARY_DATA", {}, for_administrator, "D"},
         {company, "&Backup", "BKUP"},
         restore,
         new_company,

@@ -247,6 +247,16 @@ TEST_F(FailedSave, WhatsAppNumber) {
     EXPECT_THAT(db.all<QString>("SELECT ledname FROM led_dbf WHERE whatsapp = '98220'"), ElementsAre("ASHA"));
 }
 
+TEST_F(FailedSave, ClearedData) {
+    on_dialog([&] {
+        attack(session.db(), [&] { press("Alt+P"); });
+        press("Esc");
+    });
+    session.open_window("frmcleardata");
+    EXPECT_FALSE(db.exists("SELECT 1 FROM c_order"));
+    EXPECT_TRUE(db.exists("SELECT 1 FROM led_dbf"));
+}
+
 TEST_F(FailedSave, WhatsAppQueue) {
     attack(session.master(), [&] { messaging::send_whatsapp(session, {"AC LEDGER", 1, "98220", "a.pdf"}); });
     EXPECT_THAT(company.master().all<QString>("SELECT file_name FROM wsap_master"), ElementsAre("a.pdf"));

@@ -1,8 +1,10 @@
 #include "admin/ui/screens.h"
 
+#include "admin/ui/backup_window.h"
 #include "admin/ui/clear_data_window.h"
 #include "admin/ui/new_company_window.h"
 #include "admin/ui/year_change_window.h"
+#include "dispatch/screens.h"
 
 namespace admin {
 
@@ -13,6 +15,8 @@ void add_screens(dispatch::Screens& screens) {
     add("frmchgfinyr", frmchgfinyr);
     add("frmcleardata", frmcleardata);
     add("frmcreate_comp", frmcreate_comp);
+    screens.add("FRMBKUP", open_backup);
+    add_carry_screens(screens);
 }
 
 } // namespace admin

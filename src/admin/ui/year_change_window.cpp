@@ -21,7 +21,7 @@ public:
         setObjectName("Label3");
         setWordWrap(true);
         setFocusPolicy(Qt::NoFocus);
-        setMinimumHeight(48);
+        setMinimumSize(330, 48);
     }
 
     /// Shows a message in a colour and hands the next key to `take`.

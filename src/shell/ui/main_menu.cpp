@@ -74,7 +74,8 @@ QMenu* MainMenu::menu_at(const QString& path) {
 void MainMenu::add_entry(const MenuEntry& entry) {
     const QString caption = entry.hotkey.isEmpty() ? entry.disp_name : entry.disp_name + '\t' + entry.hotkey;
     QAction* action = menu_at(entry.parent_pop)->addAction(caption);
-    action->setObjectName(entry.prog_name);
+    action->setObjectName(entry.argument.isEmpty() ? entry.prog_name
+                                                   : entry.prog_name + '_' + entry.argument);
     if (waits_for_open_windows(entry.prog_name))
         waiting_.push_back(action);
     // At once, so that keys typed ahead reach the screen. The entry is copied, since opening a company builds
@@ -106,10 +107,11 @@ void MainMenu::open(const MenuEntry& entry) {
     if (!session_.is_company_open() && entry.ptype == for_administrator && entry.prog_name != "RESTORE" &&
         !may_work_on_books(session_))
         return;
+    const Argument given = entry.argument.isEmpty() ? Argument() : Argument(entry.argument);
     if (screens_.has(entry.prog_name))
-        session_.open_window(entry.prog_name);
+        session_.open_window(entry.prog_name, given);
     else
-        session_.menu_prog({entry.prog_name});
+        session_.menu_prog({entry.prog_name, given});
 }
 
 } // namespace shell
