@@ -1,5 +1,7 @@
 #include "admin/backup.h"
 
+#include "admin/company_codes.h"
+
 #include "db/connection.h"
 #include "db/rows/compinfo.h"
 #include "db/schema.h"
@@ -270,7 +272,7 @@ QString take_backup(Session& session, const BackupJob& job) {
 std::vector<Missed> backup_all(Session& session, BackupJob job,
                                const std::function<void(int ccode)>& starting) {
     std::vector<Missed> missed;
-    for (const int ccode : session.master().all<int>("SELECT ccode FROM compinfo ORDER BY ccode")) {
+    for (const int ccode : listed_company_codes(session.master())) {
         job.ccode = ccode;
         if (starting)
             starting(ccode);

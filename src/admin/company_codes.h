@@ -2,11 +2,16 @@
 
 #include "db/endpoint.h"
 
+#include <vector>
+
 namespace db {
 class Connection;
 }
 
 namespace admin {
+
+/// Every code of the master list, in order.
+std::vector<int> listed_company_codes(db::Connection& master);
 
 /// The first code from `start` on that the master list does not name and under which the server has no
 /// database of the base name. A database left unfinished by a run that was cut off does not count: the run

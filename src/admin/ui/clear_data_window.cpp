@@ -1,6 +1,7 @@
 #include "admin/ui/clear_data_window.h"
 
 #include "admin/clear_data.h"
+#include "admin/company_codes.h"
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "framework/grid.h"
@@ -24,7 +25,7 @@ const ui::Columns<ClearableTable> table_columns{
 std::vector<Choice> company_codes(Session& session) {
     std::vector<int> codes{session.ccode()};
     if (!session.is_company_open())
-        codes = session.master().all<int>("SELECT ccode FROM compinfo ORDER BY ccode");
+        codes = listed_company_codes(session.master());
     std::vector<Choice> choices;
     for (const int code : codes)
         choices.push_back({QString::number(code).rightJustified(10), QString::number(code)});

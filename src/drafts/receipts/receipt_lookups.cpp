@@ -1,17 +1,11 @@
 #include "drafts/receipts/receipt_lookups.h"
 
 #include "db/connection.h"
-#include "db/groups.h"
 #include "lookups/master_lists.h"
 
 namespace drafts {
 
-std::vector<Choice> receipt_salesmen(db::Connection& db) {
-    return lookups::choices(db,
-                            "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE TRIM(org_group) = ? "
-                            "AND hidden <> 'Y' ORDER BY ledname",
-                            {QString(db::group::salesmen)});
-}
+std::vector<Choice> receipt_salesmen(db::Connection& db) { return lookups::salesmen(db); }
 
 std::vector<Choice> receipt_areas(db::Connection& db) {
     return lookups::choices(db, "SELECT city_name AS name, city_code AS code FROM city ORDER BY city_name");
