@@ -32,12 +32,11 @@ TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
     EXPECT_EQ(find<QComboBox>("CboButtonStyle").currentIndex(), -1);
 
     // The keyboard reaches the swatches: Space on the first one asks for its colour.
-    EXPECT_EQ(focused(), "shpBk_grd_main_spl_sale");
-    prompter.colours = {std::nullopt};
-    press("Tab Space");
     EXPECT_EQ(focused(), "shpBk_lst_sale");
-    // A cancelled dialog keeps the colour; the dialog starts from the stored one.
-    prompter.colours = {std::nullopt, 16711680};
+    prompter.colours = {std::nullopt};
+    press("Space");
+    // A cancelled dialog keeps the colour; the dialog starts from the stored colour, also after a pick.
+    prompter.colours = {16711680, std::nullopt};
     click("shpBk_lst_sale");
     click("shpBk_lst_sale");
     EXPECT_EQ(prompter.colours_asked, (std::vector<int>{255, 255, 255}));
@@ -46,6 +45,10 @@ TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
     auto& pages = find<QTabWidget>("PgfColor");
     pages.setCurrentIndex(pages.count() - 5);
     click("shpRptBk_frm_stk_stmt");
+    // The label swatch of the sale statement shows its colour and offers no picker.
+    pages.setCurrentIndex(pages.count() - 3);
+    click("shpRptFr_label_sale_reg");
+    EXPECT_EQ(prompter.colours_asked.size(), 4U);
     EXPECT_EQ(db.value<int>("SELECT lst_sale FROM back_color"), 255);
 
     press("Alt+S");
@@ -54,6 +57,13 @@ TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
               "16711680|65280|5");
     EXPECT_EQ(session.colours().back.lst_sale, 16711680);
     EXPECT_EQ(repaints, 1);
+    // From the save on, the dialog starts from the saved colour; black is a colour like any other here.
+    prompter.colours = {0};
+    pages.setCurrentIndex(0);
+    click("shpBk_lst_sale");
+    EXPECT_EQ(prompter.colours_asked.back(), 16711680);
+    press("Alt+S");
+    EXPECT_EQ(db.value<int>("SELECT lst_sale FROM back_color"), 0);
     EXPECT_NE(window(), nullptr);
     press("Esc");
     EXPECT_EQ(window(), nullptr);

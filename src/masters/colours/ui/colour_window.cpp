@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -71,7 +72,7 @@ public:
     explicit ColourWindow(const dispatch::Opening& opening)
         : Window(opening, {.modal = true}),
           form_(add_form({.name = "frmColorSet", .title = "Color Setting"})),
-          settings_(read_colour_settings(session().colours(), session().context())) {
+          settings_(read_colour_settings(session().colours(), session().context())), stored_(settings_) {
         auto* pages = form_->add(new QTabWidget, 1);
         pages->setObjectName("PgfColor");
         QTabWidget* vouchers = nullptr;
@@ -95,32 +96,71 @@ public:
     }
 
 private:
+    /// The captions over a layout's swatch columns: the colour kind, and beneath it the part of a grid or
+    /// list.
+    static std::pair<QString, QString> heading_of(const ColourPage& page, Kind kind) {
+        // The statements and the Tool Tip page spell the back colour apart; the entry screens do not.
+        const QString back =
+            page.statement || QString(page.caption) == "Tool Tip" ? "Back Color" : "BackColor";
+        switch (kind) {
+        case Kind::back: return {back, {}};
+        case Kind::back_header:
+        case Kind::fore_header: return {{}, "Header"};
+        case Kind::back_selection:
+        case Kind::fore_selection: return {{}, "Selection"};
+        case Kind::back_second: return {};
+        case Kind::fore: return {"Fore Color", {}};
+        case Kind::line: return {"Line", {}};
+        }
+        return {};
+    }
+
     QWidget* swatch_page(const ColourPage& page) {
         auto* shown = new QWidget;
         auto* grid = new QGridLayout(shown);
         grid->setHorizontalSpacing(12);
         grid->setVerticalSpacing(6);
+        const std::vector<Kind> kinds = kinds_of(page.layout);
+        // Each block of lines has a group column, a caption column and a column for each kind of swatch.
+        const int kind_columns = static_cast<int>(kinds.size());
+        const int block_width = 2 + kind_columns + 1;
+        constexpr int heading_rows = 2;
         int line = 0;
+        int row = heading_rows;
         for (const SwatchLine& swatches : page.lines) {
-            const int column = 4 * (line / lines_per_column);
-            const int row = 1 + line % lines_per_column;
-            if (row == 1) {
-                if (column > 0)
-                    grid->setColumnMinimumWidth(column - 1, column_gap);
-                grid->addWidget(new QLabel(page.statement ? "Back Color" : "BackColor"), 0, column + 1);
-                grid->addWidget(new QLabel("Fore Color"), 0, column + 2);
+            const int left = block_width * (line / lines_per_column);
+            if (line % lines_per_column == 0) {
+                row = heading_rows;
+                if (left > 0)
+                    grid->setColumnMinimumWidth(left - 1, column_gap);
+                for (int k = 0; k < kind_columns; ++k) {
+                    const auto [kind_caption, part] = heading_of(page, kinds[static_cast<size_t>(k)]);
+                    if (!kind_caption.isEmpty())
+                        grid->addWidget(new QLabel(kind_caption), 0, left + 2 + k);
+                    if (!part.isEmpty())
+                        grid->addWidget(new QLabel(part), 1, left + 2 + k);
+                }
+            } else if (*swatches.group) {
+                // A group after the first one is set apart by a line.
+                auto* divider = new QFrame;
+                divider->setFrameShape(QFrame::HLine);
+                divider->setFrameShadow(QFrame::Sunken);
+                grid->addWidget(divider, row++, left, 1, 2 + kind_columns);
             }
-            grid->addWidget(new QLabel(swatches.caption), row, column);
-            int place = column + 1;
-            for (const ColourSlot slot : {swatches.back, swatches.fore}) {
-                if (slot.exists())
-                    grid->addWidget(swatch(slot, swatches.caption, page.statement), row, place);
-                ++place;
+            if (*swatches.group)
+                grid->addWidget(new QLabel(swatches.group), row, left);
+            grid->addWidget(new QLabel(swatches.caption), row, left + 1);
+            const QString tip = QString(swatches.group) + (*swatches.group ? " " : "") + swatches.caption;
+            for (const SwatchCell& cell : swatches.cells) {
+                const auto place = std::ranges::find(kinds, cell.kind) - kinds.begin();
+                grid->addWidget(swatch(cell, tip.trimmed(), page.statement), row,
+                                left + 2 + static_cast<int>(place));
             }
+            ++row;
             ++line;
         }
         grid->setColumnStretch(grid->columnCount(), 1);
-        grid->setRowStretch(lines_per_column + 1, 1);
+        grid->setRowStretch(grid->rowCount(), 1);
         return shown;
     }
 
@@ -157,8 +197,8 @@ private:
         add("Hot Key Font Size", font_size_);
         for (QCheckBox* box : {border_, background_, bold_})
             options->addWidget(box, row++, 0, 1, 2);
-        add("Hot Key", pointer("Image1", "lblHotKey", &settings_.cur_hotkey));
-        add("Command Button", pointer("Image2", "Label25", &settings_.cur_cmdbtn));
+        add("Hot Key", pointer("Image1", "lblHotKey", "Cursors (*.cur)", &settings_.cur_hotkey));
+        add("Command Button", pointer("Image2", "Label25", "Cursors (*.cur *.ani)", &settings_.cur_cmdbtn));
         options->setRowStretch(row, 1);
         return shown;
     }
@@ -170,12 +210,18 @@ private:
         return box;
     }
 
-    Swatch* swatch(ColourSlot slot, const QString& caption, bool statement) {
+    Swatch* swatch(const SwatchCell& cell, const QString& caption, bool statement) {
+        const ColourSlot slot = cell.slot;
         auto* shown = new Swatch(swatch_name(slot), caption);
         shown->set_colour(settings_.colours.at(slot));
+        if (cell.shown_only) {
+            shown->setFocusPolicy(Qt::NoFocus);
+            return shown;
+        }
         connect(shown, &QPushButton::clicked, this, [this, shown, slot, statement] {
-            // A cancelled dialog keeps the colour; black would leave a statement's text unreadable.
-            const auto picked = session().prompter().choose_colour(shown->colour());
+            // The dialog starts from the stored colour, whatever was picked since. A cancelled dialog keeps
+            // the colour; black would leave a statement's text unreadable.
+            const auto picked = session().prompter().choose_colour(stored_.colours.at(slot));
             if (!picked || (statement && *picked == 0))
                 return;
             shown->set_colour(*picked);
@@ -185,7 +231,8 @@ private:
     }
 
     /// An image of the pointer file, which a click changes, and its name beside it.
-    QWidget* pointer(const QString& image_name, const QString& label_name, QString* path) {
+    QWidget* pointer(const QString& image_name, const QString& label_name, const QString& filter,
+                     QString* path) {
         auto* shown = new QWidget;
         auto* line = new QHBoxLayout(shown);
         line->setContentsMargins({});
@@ -204,12 +251,11 @@ private:
             image->setIcon(QIcon(QPixmap(*path)));
         };
         show_file();
-        connect(image, &QPushButton::clicked, this, [this, path, show_file] {
-            if (const auto chosen = session().prompter().choose_file(
-                    {.kind = FileRequest::Kind::open,
-                     .title = "Mouse Pointer",
-                     .proposal = *path,
-                     .filter = "Pointers (*.cur *.ani *.ico *.png *.bmp)"})) {
+        connect(image, &QPushButton::clicked, this, [this, path, filter, show_file] {
+            if (const auto chosen = session().prompter().choose_file({.kind = FileRequest::Kind::open,
+                                                                      .title = "Mouse Pointer",
+                                                                      .proposal = *path,
+                                                                      .filter = filter})) {
                 *path = *chosen;
                 show_file();
             }
@@ -230,13 +276,15 @@ private:
         saved.font_bold = bold_->isChecked();
         save_colour_settings(session().db(), session().context().ask.ccode, saved);
         settings_ = saved;
+        stored_ = saved;
         // The open windows take the new colours, and the new look of buttons and tiles, from here on.
         session().create_setting();
         session().create_master();
     }
 
     ui::Form* form_;
-    ColourSettings settings_;
+    ColourSettings settings_; ///< as the window shows them
+    ColourSettings stored_;   ///< as the company holds them
     QSpinBox* grad_mode_ = nullptr;
     QSpinBox* whiteness_ = nullptr;
     QSpinBox* height_ = nullptr;
