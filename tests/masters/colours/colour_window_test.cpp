@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -68,6 +69,34 @@ TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
     press("Esc");
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ColourWindow, PointerFilesAreStoredAsChosenThroughAnyNumberOfSaves) {
+    db.exec("UPDATE ac_dbf SET cur_hotkey = 'C:\\\\Cursors\\\\hand.cur', cur_cmdbtn = ''");
+    reload();
+    open("MAIN_COLOR");
+    auto& pages = find<QTabWidget>("PgfColor");
+    pages.setCurrentIndex(4);
+    ASSERT_EQ(pages.tabText(4), "Tool Tip");
+    EXPECT_EQ(find<QLabel>("lblHotKey").text(), "C:\\Cursors\\hand.cur");
+    EXPECT_EQ(find<QLabel>("Label25").text(), "");
+
+    // A cancelled dialog changes nothing; each picture asks for its own kinds of pointer file.
+    prompter.files = {std::nullopt, "D:\\Pointers\\busy.ani"};
+    click("Image2");
+    EXPECT_EQ(find<QLabel>("Label25").text(), "");
+    click("Image2");
+    EXPECT_EQ(find<QLabel>("Label25").text(), "D:\\Pointers\\busy.ani");
+    prompter.files = {std::nullopt};
+    click("Image1");
+    ASSERT_EQ(prompter.files_asked.size(), 3U);
+    EXPECT_EQ(prompter.files_asked[1].filter, "Cursors (*.cur *.ani)");
+    EXPECT_EQ(prompter.files_asked[2].filter, "Cursors (*.cur)");
+
+    press("Alt+S");
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', cur_hotkey, cur_cmdbtn) FROM ac_dbf"),
+              "C:\\Cursors\\hand.cur|D:\\Pointers\\busy.ani");
 }
 
 TEST_F(ColourWindow, FailedSaveKeepsThePicksAndTheSessionsColours) {

@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -26,6 +25,7 @@ constexpr int lines_per_column = 14;
 constexpr int column_gap = 32;
 constexpr QSize swatch_size{44, 20};
 constexpr QSize pointer_size{32, 32};
+constexpr int pointer_path_width = 220;
 
 /// A stored colour as the user sees it; a click or the space bar asks for another.
 class Swatch : public QPushButton {
@@ -247,7 +247,9 @@ private:
         line->addWidget(image);
         line->addWidget(label, 1);
         const auto show_file = [image, label, path] {
-            label->setText(path->isEmpty() ? QString() : QFileInfo(*path).fileName());
+            // The path as chosen; a long one is shortened in its middle and shown whole as the tip.
+            label->setText(label->fontMetrics().elidedText(*path, Qt::ElideMiddle, pointer_path_width));
+            label->setToolTip(*path);
             image->setIcon(QIcon(QPixmap(*path)));
         };
         show_file();
