@@ -99,6 +99,27 @@ TEST_F(ColourWindow, PointerFilesAreStoredAsChosenThroughAnyNumberOfSaves) {
               "C:\\Cursors\\hand.cur|D:\\Pointers\\busy.ani");
 }
 
+TEST_F(ColourWindow, ASizeOutsideItsRangeIsKeptUntilItsSpinnerIsUsed) {
+    db.exec("UPDATE fore_color SET hotkey_font_size = 0");
+    db.exec("UPDATE ask_field SET cmd_height = 0");
+    reload();
+    open("MAIN_COLOR");
+    auto& font_size = find<QSpinBox>("SpnHotKeyFontSize");
+    EXPECT_EQ(font_size.value(), 0);
+    EXPECT_EQ(find<QSpinBox>("spnCmdHeight").value(), 0);
+    // Stepping down from the stored 0 lands in the offered 8 to 18, and no key brings 0 back.
+    font_size.stepBy(-1);
+    EXPECT_EQ(font_size.value(), 8);
+    font_size.stepBy(-5);
+    EXPECT_EQ(font_size.value(), 8);
+    font_size.stepBy(20);
+    EXPECT_EQ(font_size.value(), 18);
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', f.hotkey_font_size, a.cmd_height) "
+                                "FROM fore_color f, ask_field a"),
+              "18|0");
+}
+
 TEST_F(ColourWindow, FailedSaveKeepsThePicksAndTheSessionsColours) {
     open("MAIN_COLOR");
     prompter.colours = {16711680};

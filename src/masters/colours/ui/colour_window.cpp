@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -58,13 +59,41 @@ QString swatch_name(ColourSlot slot) {
     return prefix + QString(slot.column);
 }
 
-/// A spinner that shows a stored number even where it lies outside the range offered.
+/// A spinner that shows a stored number even where it lies outside the range offered; once the user steps or
+/// types in it, only the offered range can be reached.
+class OfferedSpinner : public QSpinBox {
+public:
+    OfferedSpinner(const QString& name, int least, int most, int value) : least_(least), most_(most) {
+        setObjectName(name);
+        setRange(std::min(least, value), std::max(most, value));
+        setValue(value);
+    }
+
+    void stepBy(int steps) override {
+        keep_to_offer();
+        QSpinBox::stepBy(steps);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool types = !event->text().isEmpty() && event->text().front().isPrint();
+        if (types || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+            keep_to_offer();
+        QSpinBox::keyPressEvent(event);
+    }
+
+private:
+    void keep_to_offer() {
+        if (minimum() != least_ || maximum() != most_)
+            setRange(least_, most_);
+    }
+
+    int least_;
+    int most_;
+};
+
 QSpinBox* new_spinner(const QString& name, int least, int most, int value) {
-    auto* spinner = new QSpinBox;
-    spinner->setObjectName(name);
-    spinner->setRange(std::min(least, value), std::max(most, value));
-    spinner->setValue(value);
-    return spinner;
+    return new OfferedSpinner(name, least, most, value);
 }
 
 class ColourWindow : public ui::Window {
