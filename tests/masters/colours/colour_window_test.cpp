@@ -71,6 +71,27 @@ TEST_F(ColourWindow, PicksAreStoredOnlyBySaveAndReachTheOpenWindows) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(ColourWindow, TheKeyboardTurnsThroughEveryPageTheVoucherKindsIncluded) {
+    open("MAIN_COLOR");
+    auto& pages = find<QTabWidget>("PgfColor");
+    auto& vouchers = find<QTabWidget>("pgfVouchar");
+    press("Ctrl+PgUp");
+    EXPECT_EQ(pages.tabText(pages.currentIndex()), "Final A/c");
+    EXPECT_EQ(focused(), "shpRptBk_frm_tbal");
+    press("Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown");
+    EXPECT_EQ(pages.tabText(pages.currentIndex()), "Vouchar");
+    EXPECT_EQ(vouchers.tabText(vouchers.currentIndex()), "Contra");
+    EXPECT_EQ(focused(), "shpBk_lst_vch_cont");
+    press("Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown");
+    EXPECT_EQ(vouchers.tabText(vouchers.currentIndex()), "EDIT");
+    press("Ctrl+PgDown");
+    EXPECT_EQ(pages.tabText(pages.currentIndex()), "Tool Tip");
+    EXPECT_EQ(focused(), "shpBk_tool_tip");
+    press("Ctrl+PgUp");
+    EXPECT_EQ(vouchers.tabText(vouchers.currentIndex()), "EDIT");
+    EXPECT_EQ(focused(), "shpBk_grd_vch_ent_list_1");
+}
+
 TEST_F(ColourWindow, PointerFilesAreStoredAsChosenThroughAnyNumberOfSaves) {
     db.exec("UPDATE ac_dbf SET cur_hotkey = 'C:\\\\Cursors\\\\hand.cur', cur_cmdbtn = ''");
     reload();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace masters {
@@ -108,6 +109,7 @@ public:
         for (const ColourPage& page : colour_pages()) {
             const QString caption = page.caption;
             QWidget* shown = caption == "Tool Tip" ? tool_tip_page(page) : swatch_page(page);
+            leaves_.push_back(shown);
             if (!caption.startsWith("Vouchar/")) {
                 pages->addTab(shown, caption);
                 continue;
@@ -122,9 +124,29 @@ public:
         form_->add_button(cmdsave, [this] { save(); });
         form_->add_button(exit_colours, [this] { exit(); });
         form_->on_back([this] { exit(); });
+        form_->bind(QKeySequence("Ctrl+PgDown"), [this] { turn_page(1); });
+        form_->bind(QKeySequence("Ctrl+PgUp"), [this] { turn_page(-1); });
     }
 
 private:
+    /// Shows the next or the previous page, the voucher kinds' pages among them, and puts the keyboard on its
+    /// first swatch.
+    void turn_page(int by) {
+        const int count = static_cast<int>(leaves_.size());
+        const auto at = std::ranges::find_if(leaves_, [](QWidget* page) { return page->isVisible(); });
+        const int current = at == leaves_.end() ? 0 : static_cast<int>(at - leaves_.begin());
+        QWidget* page = leaves_[static_cast<size_t>((current + by + count) % count)];
+        for (QWidget* inside = page; inside->parentWidget(); inside = inside->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(inside->parentWidget()))
+                if (auto* pages = qobject_cast<QTabWidget*>(stack->parentWidget()))
+                    pages->setCurrentWidget(inside);
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (child->focusPolicy() != Qt::NoFocus && child->isEnabled() && child->isVisibleTo(page)) {
+                child->setFocus();
+                return;
+            }
+    }
+
     /// The captions over a layout's swatch columns: the colour kind, and beneath it the part of a grid or
     /// list.
     static std::pair<QString, QString> heading_of(const ColourPage& page, Kind kind) {
@@ -314,8 +336,9 @@ private:
     }
 
     ui::Form* form_;
-    ColourSettings settings_; ///< as the window shows them
-    ColourSettings stored_;   ///< as the company holds them
+    std::vector<QWidget*> leaves_; ///< the pages of swatches, in their order
+    ColourSettings settings_;      ///< as the window shows them
+    ColourSettings stored_;        ///< as the company holds them
     QSpinBox* grad_mode_ = nullptr;
     QSpinBox* whiteness_ = nullptr;
     QSpinBox* height_ = nullptr;
