@@ -199,6 +199,18 @@ TEST(Catalog, HeadingSlotsFillUpToThirtyTwoAndNeverRemove) {
     }
 }
 
+TEST(Catalog, ThePageHeaderOverAnEmptyUpperPartGetsItsOwnListOfItsType) {
+    for (const auto& [type, count] : {std::pair{FormatType::Bill, 70u}, {FormatType::JobCard, 88u}}) {
+        std::vector<Row> page_header;
+        complete_page_header(page_header, {}, {"Plain", type, "27AAA"});
+        EXPECT_EQ(page_header.size(), count);
+        // Its logo key is a prefix: a second logo already there stands for it.
+        std::vector<Row> with_second_logo{stored('V', "LOGO_1", "Company Logo #2")};
+        complete_page_header(with_second_logo, {}, {"Plain", type, {}});
+        EXPECT_EQ(count_named(with_second_logo, "LOGO"), 0);
+    }
+}
+
 TEST(Catalog, ThePageHeaderCopiesTheQuotationUpperRowsAndAddsFiftyOfItsOwn) {
     std::vector<Row> upper;
     complete_upper(upper, {"Quote", FormatType::Quotation, {}});
