@@ -169,7 +169,9 @@ const std::vector<ColourPage>& colour_pages() {
              {"", "Selected Hot Key Fore Color", {fr("hotkey_selected")}},
              {"", "Hot Key Desc. Fore Color", {fr("hotkey_desc")}},
              {"", "Selected Hot Key Desc.Fore Color", {fr("hotkey_desc_selected")}},
-         }},
+         },
+         false,
+         13},
         {"Others",
          PageLayout::grids,
          {

@@ -56,7 +56,8 @@ struct ColourPage {
     const char* caption; ///< "Vouchar/Contra" lies on the sub-page "Contra" of the page "Vouchar"
     PageLayout layout;
     std::vector<SwatchLine> lines;
-    bool statement = false; ///< a statement page, on which black cannot be picked
+    bool statement = false;    ///< a statement page, on which black cannot be picked
+    int lines_per_column = 14; ///< lines of swatches in one column of the page before the next begins
 };
 
 /// The kinds of a layout, in the order of their columns.

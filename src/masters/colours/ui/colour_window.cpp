@@ -22,8 +22,6 @@ namespace {
 constexpr ui::ButtonKind cmdsave{"cmdSave", "&Save", "save", "Save the colours"};
 constexpr ui::ButtonKind exit_colours{"cmdExit", "E&xit", "exit", "Close the window"};
 
-/// Lines of swatches in one column of a page before a second column begins.
-constexpr int lines_per_column = 14;
 constexpr int column_gap = 32;
 constexpr QSize swatch_size{44, 20};
 constexpr QSize pointer_size{32, 32};
@@ -179,8 +177,8 @@ private:
         int line = 0;
         int row = heading_rows;
         for (const SwatchLine& swatches : page.lines) {
-            const int left = block_width * (line / lines_per_column);
-            if (line % lines_per_column == 0) {
+            const int left = block_width * (line / page.lines_per_column);
+            if (line % page.lines_per_column == 0) {
                 row = heading_rows;
                 if (left > 0)
                     grid->setColumnMinimumWidth(left - 1, column_gap);
