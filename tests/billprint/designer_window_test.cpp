@@ -133,3 +133,27 @@ TEST_F(DesignerWindow, ACancelledColourDialogKeepsTheColour) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, AFontNameIsTypedAfterTheFontDialogIsCancelled) {
+    company.db().exec(
+        "INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('GST Credit Note', 'DOS_WINDOW', 'W')");
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    // Eleven shown columns on from "Order" stands "Font Name" of page printing; the test's dialog is always
+    // cancelled, and the cell then takes what is typed.
+    for (int column = 0; column < 11; ++column)
+        press("Right");
+    press("Return");
+    type("ARIAL\n");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<QString>("SELECT font_name FROM bil_form WHERE for_name = 'GST Credit Note' "
+                                          "AND fld_name = 'PRN_CNAME' AND `portion` = 'U'"),
+              "ARIAL");
+}
+
+} // namespace
+} // namespace billprint

@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
@@ -70,10 +71,10 @@ public:
     explicit DesignerWindow(const dispatch::Opening& opening)
         : Window(opening), type_(catalog::format_type_of(first_letter(opening.argument(0).text()))) {
         form_ = add_form({"frmbillformat", "Bill Printing Format", ::ui::Look::Other, ::ui::Extent::Full});
-        lay_top();
-        pages_ = form_->add(new QTabWidget, 1);
+        pages_ = new QTabWidget;
         pages_->setObjectName("pgfFormat");
         pages_->setFocusPolicy(Qt::NoFocus);
+        lay_top();
         portion_page('U', "Upper Part", "grdUpperformat");
         portion_page('M', "Middle Part", "GrdLowerFormat");
         portion_page('L', "Lower Part", "grdLastformat");
@@ -109,10 +110,12 @@ private:
 
     // ---- the top row, the lists and the buttons ----
 
+    /// The label and the name stand above the pages; a list of formats drops over them from beside the label.
     void lay_top() {
-        auto* top = new QWidget;
-        auto* row = new QHBoxLayout(top);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto* body = new QWidget;
+        auto* grid = new QGridLayout(body);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(6);
         select_label_ = new QLabel("Select A Format : ");
         select_label_->setObjectName("Label1");
         name_label_ = new QLabel;
@@ -120,19 +123,22 @@ private:
         QFont bold = name_label_->font();
         bold.setBold(true);
         name_label_->setFont(bold);
-        row->addWidget(select_label_);
+        grid->addWidget(select_label_, 0, 0);
+        grid->addWidget(name_label_, 0, 1);
+        grid->addWidget(pages_, 1, 0, 1, 3);
+        grid->setColumnStretch(2, 1);
+        grid->setRowStretch(1, 1);
         for (auto* list : {saved_, predefined_}) {
-            list->set_lines_wanted(8);
             list->look_like_list();
             list->on_activate([this, list](const Listed& picked) {
                 pick(picked.name, list == saved_ ? Source::Saved : Source::Predefined);
             });
             // A name holds 25 characters; the list is as wide as that.
-            list->setMaximumWidth(list->fontMetrics().horizontalAdvance(QString(30, 'M')));
-            row->addWidget(list);
+            list->setFixedWidth(list->fontMetrics().horizontalAdvance(QString(30, 'M')));
+            grid->addWidget(list, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignLeft);
+            list->raise();
         }
-        row->addWidget(name_label_, 1);
-        form_->add(top);
+        form_->add(body, 1);
     }
 
     void add_buttons() {
@@ -170,6 +176,8 @@ private:
             names.push_back({name});
         if (names.empty())
             return;
+        // The list shows every name, as far as the pages below leave room.
+        list->set_lines_wanted(std::min(static_cast<int>(names.size()), 16));
         list->set_rows(std::move(names));
         show_state(State::Choosing);
         list->show();
@@ -277,7 +285,9 @@ private:
                 return member_text(row, member);
             });
             grid_column.chars = column.width;
-            if (entry == Entry::Number || entry == Entry::Colour || entry == Entry::SubOrder)
+            // A number's picture stands to the right, as the number does, and is never cut short.
+            if (entry == Entry::Number || entry == Entry::Colour || entry == Entry::SubOrder ||
+                member == Member::format_fld)
                 grid_column.flags |= ::ui::AlignRight;
             shown.push_back(std::move(grid_column));
         }
@@ -336,10 +346,9 @@ private:
         const auto load = [this, field, member, entry, &grid](const Row& row) {
             if (entry == Entry::Below && row.fld_type != '2')
                 return false;
-            if (entry == Entry::Font) {
-                choose_font(grid, row);
+            // A font chosen in the dialog fills the cell; after a cancelled one a name may be typed.
+            if (entry == Entry::Font && choose_font(grid, row))
                 return false;
-            }
             field->setText(entry == Entry::Below ? below_caption(row) : member_text(row, member));
             return true;
         };
@@ -437,16 +446,17 @@ private:
         grid.refresh();
     }
 
-    void choose_font(::ui::Grid<Row>& grid, const Row& row) {
+    bool choose_font(::ui::Grid<Row>& grid, const Row& row) {
         const QString name = row.font_name.trimmed();
         const auto font = session().prompter().choose_font(name.isEmpty() ? ChosenFont{"COURIER NEW", 10}
                                                                           : ChosenFont{name, row.font_size});
         if (!font)
-            return;
+            return false;
         Row* current = grid.current();
         current->font_name = font->name;
         current->font_size = QString::number(font->size).left(2).toInt();
         grid.refresh();
+        return true;
     }
 
     void pick_colour(::ui::Grid<Row>& grid, char portion) {
@@ -558,8 +568,9 @@ private:
         if (which == SettingPage::Other2) {
             auto* style = new QLabel("Normal");
             style->setObjectName("DmpStyle");
-            halves[1]->add("", new ::ui::Button({"Command2", "Dmp Style", ""},
-                                                [this, style] { suggest_dmp_style(*style); }));
+            // The suggestion stands beside the last setting, the tax summary's style.
+            halves[1]->beside("", new ::ui::Button({"Command2", "Dmp Style", ""},
+                                                   [this, style] { suggest_dmp_style(*style); }));
             halves[1]->beside("", style);
         }
         pages_->addTab(page, caption);
@@ -617,11 +628,16 @@ private:
         }
         case Encoding::Text:
             texts_[key.key] = rows.add(key.caption, new ::ui::TextField(name, key.length ? key.length : 60));
+            // The count of items stands inside its sentence.
+            if (std::string_view(key.key) == "ITEM_FOR_LINE")
+                rows.beside("", new QLabel("Items"));
             break;
         case Encoding::Number: {
             auto* number = rows.add(
                 key.caption, new ::ui::NumberField(name, {.digits = key.length > 99 ? 3 : 2, .places = 0}));
             numbers_[key.key] = number;
+            if (std::string_view(key.key) == "MPAGE_LENGTH")
+                number->setToolTip("For continuous printing write 999");
             break;
         }
         case Encoding::Logo:
@@ -999,7 +1015,6 @@ private:
         const QString text = designer::format_script(session().db(), design_.name);
         const QString path = QDir(session().settings().scratch_path()).filePath("billformat.sql");
         platform::replace_file(path, text.toUtf8());
-        session().prompter().notice(path);
     }
 
     void make_gst_copy() {
