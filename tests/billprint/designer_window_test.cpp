@@ -157,3 +157,22 @@ TEST_F(DesignerWindow, AFontNameIsTypedAfterTheFontDialogIsCancelled) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, BeforeAFormatIsPickedSaveDeleteAndTheGstCopyDoNothing) {
+    const int before = company.db().value<int>("SELECT COUNT(*) FROM bil_form");
+    open("BILL_FORMAT");
+    press("Ctrl+G");
+    press("Alt+N");
+    prompter.answers = {Answer::yes};
+    press("Alt+S");
+    press("Alt+D");
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM bil_form"), before);
+    EXPECT_TRUE(prompter.notices.empty()) << prompter.notices.front().toStdString();
+    EXPECT_TRUE(prompter.take_messages().isEmpty());
+}
+
+} // namespace
+} // namespace billprint

@@ -218,6 +218,9 @@ private:
         if (name.isEmpty())
             return;
         load(name, Source::Saved);
+        // Nothing has been picked yet, so there is no current format for Save, Delete or the GST copy to act
+        // on.
+        design_.name.clear();
         pages_->setEnabled(false);
     }
 
