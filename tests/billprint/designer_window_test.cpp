@@ -4,7 +4,11 @@
 #include "framework/window.h"
 #include "support/windows/window_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
 
 namespace billprint {
 namespace {
@@ -172,6 +176,32 @@ TEST_F(DesignerWindow, BeforeAFormatIsPickedSaveDeleteAndTheGstCopyDoNothing) {
     EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM bil_form"), before);
     EXPECT_TRUE(prompter.notices.empty()) << prompter.notices.front().toStdString();
     EXPECT_TRUE(prompter.take_messages().isEmpty());
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, AChosenLogoShowsAtOnceAndACancelledChooserTakesItAway) {
+    const QTemporaryDir folder;
+    const QString logo = folder.filePath("logo.png");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(logo));
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    press("Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown");
+    auto* choose = window()->findChildren<QAbstractButton*>("cmdPick").front();
+    prompter.files = {logo, std::nullopt};
+    choose->click();
+    EXPECT_EQ(text_of("setLOGO_PATH"), logo);
+    EXPECT_FALSE(find<QLabel>("setLOGO_PATHPreview").pixmap().isNull());
+    choose->click();
+    EXPECT_EQ(text_of("setLOGO_PATH"), "");
+    EXPECT_TRUE(find<QLabel>("setLOGO_PATHPreview").pixmap().isNull());
 }
 
 } // namespace

@@ -686,8 +686,9 @@ private:
                 const auto chosen = session().prompter().choose_file(
                     {FileRequest::Kind::open, "Picture", path->text(),
                      watermark ? "Pictures (*.jpg *.gif *.png *.jpeg)" : "Pictures (*.jpg *.gif *.png)"});
-                // Cancelling takes the picture away, as the page always did.
+                // Cancelling takes the picture away, as the page always did; the preview follows the path.
                 path->setText(chosen.value_or(QString()));
+                show_picture(pictures_[name]);
             }));
         if (watermark) {
             fields.place = rows.add("Position -T,L,H,W:", new ::ui::TextField(name + "Place", 15));
