@@ -288,6 +288,9 @@ private:
                 return member_text(row, member);
             });
             grid_column.chars = column.width;
+            // The two long headings of the lower part are told again when the mouse rests on them.
+            if (portion == 'L' && (column.member == Member::pwfoth || column.member == Member::notprnself))
+                grid_column.heading_tip = column.heading;
             // A number's picture stands to the right, as the number does, and is never cut short.
             if (entry == Entry::Number || entry == Entry::Colour || entry == Entry::SubOrder ||
                 member == Member::format_fld)
