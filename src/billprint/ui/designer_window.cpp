@@ -128,6 +128,8 @@ private:
         grid->addWidget(pages_, 1, 0, 1, 3);
         grid->setColumnStretch(2, 1);
         grid->setRowStretch(1, 1);
+        // The pages stay in their place whether the label and the name are shown or not.
+        grid->setRowMinimumHeight(0, select_label_->sizeHint().height());
         for (auto* list : {saved_, predefined_}) {
             list->look_like_list();
             list->on_activate([this, list](const Listed& picked) {
