@@ -2,10 +2,13 @@
 #include "billprint/ui/designer_screens.h"
 #include "framework/fields.h"
 #include "framework/window.h"
+#include "session/settings.h"
 #include "support/windows/window_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -202,6 +205,27 @@ TEST_F(DesignerWindow, AChosenLogoShowsAtOnceAndACancelledChooserTakesItAway) {
     choose->click();
     EXPECT_EQ(text_of("setLOGO_PATH"), "");
     EXPECT_TRUE(find<QLabel>("setLOGO_PATHPreview").pixmap().isNull());
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, ScriptWritesTheSavedFormatsInsertsWithoutAWord) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    prompter.notices.clear();
+    press("Alt+I");
+    QFile script(QDir(session.settings().scratch_path()).filePath("billformat.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(script.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), rows_of("GST Credit Note"));
+    EXPECT_TRUE(lines.front().startsWith("INSERT INTO bil_form ("));
+    EXPECT_TRUE(prompter.notices.empty());
+    EXPECT_TRUE(prompter.take_messages().isEmpty());
 }
 
 } // namespace
