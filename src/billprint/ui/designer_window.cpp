@@ -340,13 +340,20 @@ private:
         return found == design_.below_captions.end() ? QString() : found->second;
     }
 
+    /// The digits that a number cell takes: a colour's eight, the lower part's blank lines one.
+    static int digits_of(char portion, const PortionColumn& column) {
+        if (column.entry == Entry::Colour)
+            return 8;
+        return portion == 'L' && column.member == Member::blank_line ? 1 : 4;
+    }
+
     void take_typing(::ui::Grid<Row>& grid, char portion, int index, const PortionColumn& column) {
         if (column.entry == Entry::ReadOnly)
             return;
         auto* field =
             column.entry == Entry::Number || column.entry == Entry::Colour || column.entry == Entry::SubOrder
                 ? new ::ui::NumberField(QString("txt%1%2").arg(portion).arg(index),
-                                        {.digits = column.entry == Entry::Colour ? 8 : 4, .places = 0})
+                                        {.digits = digits_of(portion, column), .places = 0})
                 : new ::ui::TextField(QString("txt%1%2").arg(portion).arg(index),
                                       column.entry == Entry::Digits4 ? 4 : 60);
         const Member member = column.member;
