@@ -230,3 +230,29 @@ TEST_F(DesignerWindow, ScriptWritesTheSavedFormatsInsertsWithoutAWord) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, BelowColumnTakesOnlyACaptionOfTheFormatsItemColumns) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    press("Ctrl+PgDown Ctrl+PgDown");
+    // "Goods Value" is the first printed line; eleven shown columns on from "Order" stands "Below Column".
+    for (int column = 0; column < 11; ++column)
+        press("Right");
+    press("Return");
+    type("Nonsense\n");
+    EXPECT_EQ(focused(), "txtL14") << "a caption that no item column bears is refused";
+    press("Esc");
+    press("Return");
+    type("Batch\n");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<QString>("SELECT below_fld FROM bil_form WHERE for_name = 'GST Credit Note' "
+                                          "AND fld_name = 'GPRD_AMT' AND `portion` = 'L'"),
+              "BATCH");
+}
+
+} // namespace
+} // namespace billprint

@@ -347,6 +347,17 @@ private:
         return portion == 'L' && column.member == Member::blank_line ? 1 : 4;
     }
 
+    /// The caption of a lower row's link as the list of this format's item columns offers it; empty when the
+    /// list lacks it, so that leaving the cell as it stands takes the link away.
+    QString listed_below_caption(const Row& row) const {
+        const QString caption = below_caption(row);
+        const bool listed = std::any_of(design_.below_columns.begin(), design_.below_columns.end(),
+                                        [&](const designer::Named& named) {
+                                            return named.caption.compare(caption, Qt::CaseInsensitive) == 0;
+                                        });
+        return listed ? caption : QString();
+    }
+
     void take_typing(::ui::Grid<Row>& grid, char portion, int index, const PortionColumn& column) {
         if (column.entry == Entry::ReadOnly)
             return;
@@ -364,7 +375,7 @@ private:
             // A font chosen in the dialog fills the cell; after a cancelled one a name may be typed.
             if (entry == Entry::Font && choose_font(grid, row))
                 return false;
-            field->setText(entry == Entry::Below ? below_caption(row) : member_text(row, member));
+            field->setText(entry == Entry::Below ? listed_below_caption(row) : member_text(row, member));
             return true;
         };
         grid.edit_column(index, field, load, [this, field, member, entry, portion, &grid](Row& row) {
@@ -401,6 +412,9 @@ private:
                                             [&](const designer::Named& named) {
                                                 return named.caption.compare(value, Qt::CaseInsensitive) == 0;
                                             });
+            // Only a caption of the list is taken; an empty cell takes the link away.
+            if (found == design_.below_columns.end() && !value.isEmpty())
+                return false;
             row.below_fld = found == design_.below_columns.end() ? QString() : found->name;
         } else {
             set_member(row, member, text);
