@@ -72,7 +72,9 @@ TEST_F(DesignerWindow, SaveAsUnderAnotherFormatsNameIsRefusedAndDeleteAsksFirst)
 TEST_F(DesignerWindow, CtrlGMakesTheGstCopyAndEscClosesFromTheStart) {
     open("BILL_FORMAT");
     press("Alt+E");
-    press("Return");
+    // The space bar picks from the list as Enter does.
+    press("Space");
+    EXPECT_EQ(text_of("LblFormatName"), "GST Credit Note");
     press("Ctrl+G");
     EXPECT_THAT(prompter.notices, ::testing::Contains("Created!"));
     EXPECT_GT(rows_of("G_GST Credit Note"), 0);

@@ -135,6 +135,14 @@ private:
             list->on_activate([this, list](const Listed& picked) {
                 pick(picked.name, list == saved_ ? Source::Saved : Source::Predefined);
             });
+            // The space bar picks as Enter does.
+            form_->bind(
+                Qt::Key_Space,
+                [this, list] {
+                    if (const Listed* picked = list->current())
+                        pick(Listed(*picked).name, list == saved_ ? Source::Saved : Source::Predefined);
+                },
+                [list] { return list->hasFocus(); });
             // A name holds 25 characters; the list is as wide as that.
             list->setFixedWidth(list->fontMetrics().horizontalAdvance(QString(30, 'M')));
             grid->addWidget(list, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignLeft);
