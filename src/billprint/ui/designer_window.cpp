@@ -621,9 +621,11 @@ private:
         switch (key.encoding) {
         case Encoding::Flag:
         case Encoding::YesNo: {
-            auto* check = rows.add("", new ::ui::CheckField(name, caption));
+            // The tax rates' two lines stand under a caption of their own.
+            const bool tax_rates = std::string_view(key.key) == "VAT_BIFUR";
+            auto* check = rows.add(tax_rates ? "Print Style :" : "", new ::ui::CheckField(name, caption));
             checks_[key.key] = check;
-            if (std::string_view(key.key) == "VAT_BIFUR")
+            if (tax_rates)
                 check->on_change([this, check] {
                     if (!check->isChecked())
                         checks_["VAT_DETAIL"]->setChecked(false);
