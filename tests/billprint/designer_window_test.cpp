@@ -258,3 +258,27 @@ TEST_F(DesignerWindow, BelowColumnTakesOnlyACaptionOfTheFormatsItemColumns) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, ACellTakesNoMoreThanItsColumnHolds) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    press("Ctrl+PgDown Ctrl+PgDown");
+    // Six shown columns on from "Order" stands the lower part's "Format", which holds 30 characters.
+    for (int column = 0; column < 6; ++column)
+        press("Right");
+    press("Return");
+    type(QString(40, '9') + "\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.notices, ::testing::Contains("Saved"));
+    EXPECT_EQ(
+        company.db().value<QString>("SELECT format_fld FROM bil_form WHERE for_name = 'GST Credit Note' "
+                                    "AND fld_name = 'GPRD_AMT' AND `portion` = 'L'"),
+        QString(30, '9'));
+}
+
+} // namespace
+} // namespace billprint

@@ -366,6 +366,18 @@ private:
         return listed ? caption : QString();
     }
 
+    /// The characters that a text cell takes: no more than its column of the table holds.
+    static int length_of(const PortionColumn& column) {
+        if (column.entry == Entry::Digits4)
+            return 4;
+        switch (column.member) {
+        case Member::format_fld: return 30;
+        case Member::font_name:
+        case Member::below_fld: return 50;
+        default: return 60;
+        }
+    }
+
     void take_typing(::ui::Grid<Row>& grid, char portion, int index, const PortionColumn& column) {
         if (column.entry == Entry::ReadOnly)
             return;
@@ -373,8 +385,7 @@ private:
             column.entry == Entry::Number || column.entry == Entry::Colour || column.entry == Entry::SubOrder
                 ? new ::ui::NumberField(QString("txt%1%2").arg(portion).arg(index),
                                         {.digits = digits_of(portion, column), .places = 0})
-                : new ::ui::TextField(QString("txt%1%2").arg(portion).arg(index),
-                                      column.entry == Entry::Digits4 ? 4 : 60);
+                : new ::ui::TextField(QString("txt%1%2").arg(portion).arg(index), length_of(column));
         const Member member = column.member;
         const Entry entry = column.entry;
         const auto load = [this, field, member, entry, &grid](const Row& row) {
