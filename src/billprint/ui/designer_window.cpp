@@ -723,7 +723,8 @@ private:
     }
 
     void add_picture(::ui::FieldRows& rows, const SettingKey& key, const QString& name) {
-        PictureFields fields{new ::ui::TextField(name, 200)};
+        // A path is kept whole, as long as its column holds.
+        PictureFields fields{new ::ui::TextField(name, 500)};
         fields.path->setReadOnly(true);
         fields.path->set_width(24);
         rows.add(key.caption, fields.path);
