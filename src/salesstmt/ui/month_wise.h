@@ -3,16 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "salesstmt/month_wise.h"
+
 namespace ui {
 class Window;
 }
 
 namespace salesstmt {
-
-struct Statement;
-
-/// The three openings of the month-wise summary: by party (F5), by company (F6) and by city (F7).
-enum class MonthWiseKind { Party = 1, Company = 2, City = 3 };
 
 /// The product summaries that the month-wise window's tiles open: F8 'A' product-wise party, F7 'B' bill
 /// detail, F9 'C' party-wise product, F10 'F' area-wise product.
