@@ -699,6 +699,14 @@ std::optional<MonthChart> level_chart(MonthWiseKind kind, MonthLevel level, cons
 
 // The workbook.
 
+QDate export_end_date(db::Connection& db, Mode mode) {
+    const bool sales = mode == Mode::Sale || mode == Mode::Agent;
+    const std::string documents =
+        sales ? "(SELECT MAX(date) FROM c_order)" : "(SELECT MAX(invrcvdt) FROM purchase)";
+    return db.value<QDate>("SELECT NULLIF(GREATEST(COALESCE(" + documents +
+                           ", ''), COALESCE((SELECT MAX(date) FROM return1), '')), '')");
+}
+
 QString range_text(const ExportPeriod& period) {
     const auto end = [](QDate date) { return date.isValid() ? date.toString("dd/MM/yy") : QString(); };
     return end(period.from) + " to " + end(period.to);

@@ -192,6 +192,9 @@ QString shortened_label(const QString& name, int width);
 struct ExportPeriod {
     QDate from, to;
 };
+/// Where the books end, for a workbook of a period without a to-date: the latest date of the sales (modes S
+/// and L) or else of the purchases, and of the returns; null when they hold none.
+QDate export_end_date(db::Connection& db, Mode mode);
 /// "01/04/24 to 31/03/25".
 QString range_text(const ExportPeriod& period);
 
