@@ -104,6 +104,12 @@ public:
         sums_->style_rows(style);
         products_->style_rows(style);
         parties_->style_rows(style);
+        // The names stay in view while the months scroll sideways.
+        for (ui::GridView* grid : std::initializer_list<ui::GridView*>{sums_, products_}) {
+            ui::GridDisplay display = grid->display();
+            display.frozen_columns = 1;
+            grid->set_display(display);
+        }
         sums_->pin_to_top([](const MonthRow& row) { return row.is_totals(); });
         sums_->on_tick([this](MonthRow& row, int) { toggle(row.ticked, sums_); });
         products_->on_tick([this](MonthRow& row, int) { toggle(row.ticked, products_); });
@@ -115,7 +121,10 @@ public:
         bills_->on_activate([this](const BillRow& row) { open_document(row); });
         for (ui::GridView* grid : std::initializer_list<ui::GridView*>{sums_, products_, parties_, bills_})
             connect(grid, &ui::GridView::current_changed, this, [this] { save_place(); });
-        with_qnt_->on_change([this] { show_quantities(with_qnt_->isChecked()); });
+        with_qnt_->on_change([this] {
+            show_quantities(with_qnt_->isChecked());
+            grid()->setFocus();
+        });
 
         summary_tiles_ = {
             add_hot_key(Qt::Key_F8, "Product Wise Party Summary",
@@ -160,7 +169,9 @@ private:
     HeadingContext context() const {
         const YearSettings& settings = session().context();
         return {.tran_word = tran_word(statement_->mode(), settings),
-                .company_label = settings.ac.company_label.trimmed(),
+                .company_label = settings.ac.company_label.trimmed().isEmpty()
+                                     ? QString("Company")
+                                     : settings.ac.company_label.trimmed(),
                 .product_by_code = std::toupper(settings.ask.prod_srch_on) == 'C' &&
                                    std::toupper(settings.ask.ask_prd_cd) == 'Y'};
     }
