@@ -1,6 +1,7 @@
 #include "benchmarks/harness/bench.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
+#include "salesstmt/month_wise.h"
 
 namespace {
 
@@ -43,5 +44,19 @@ const bench::Case one_company{
 const bench::Case lists{"the five lists of the criteria window", {.times_r = 0.1}, [](bench::Run& run) {
                             run.measure([&] { opened(run); });
                         }};
+
+/// A first level of the month-wise summary of the whole year's statement, with its returns.
+bench::Case month_wise(const char* name, MonthWiseKind kind) {
+    return {name, {.times_r = 0.5}, [kind](bench::Run& run) {
+                Criteria criteria = opened(run);
+                criteria.options.with_return = true;
+                const Statement statement = build_statement(run.year(), criteria, {});
+                run.measure([&] { first_level(statement, month_list(statement.period), kind); });
+            }};
+}
+
+const bench::Case party_wise = month_wise("month-wise summary by party", MonthWiseKind::Party);
+const bench::Case company_wise = month_wise("month-wise summary by company", MonthWiseKind::Company);
+const bench::Case city_wise = month_wise("month-wise summary by city", MonthWiseKind::City);
 
 } // namespace

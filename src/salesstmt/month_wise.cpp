@@ -26,13 +26,24 @@ Figures figures_of(const DetailRow& row, Mode mode) {
 }
 
 /// The place of a line's month in the list; -1 outside it.
-int month_index(const std::vector<QDate>& months, QDate date) {
-    if (months.empty() || !date.isValid())
-        return -1;
-    const int index =
-        (date.year() * 12 + date.month()) - (months.front().year() * 12 + months.front().month());
-    return index >= 0 && index < static_cast<int>(months.size()) ? index : -1;
-}
+class MonthIndex {
+public:
+    explicit MonthIndex(const std::vector<QDate>& months)
+        : first_(months.empty() ? 0 : months.front().year() * 12 + months.front().month()),
+          count_(static_cast<int>(months.size())) {}
+
+    int operator()(QDate date) const {
+        if (!date.isValid())
+            return -1;
+        int year = 0, month = 0, day = 0;
+        date.getDate(&year, &month, &day);
+        const int index = year * 12 + month - first_;
+        return index >= 0 && index < count_ ? index : -1;
+    }
+
+private:
+    int first_, count_;
+};
 
 /// How a walk stores what it sums.
 struct Storing {
@@ -41,46 +52,54 @@ struct Storing {
     bool secondary = false; ///< quantities in the secondary unit
 };
 
-using Keep = std::function<bool(const DetailRow&)>;
-using OrderKey = std::function<std::tuple<int, int, int, int>(const DetailRow&)>;
-using GroupKey = std::function<std::pair<int, int>(const DetailRow&)>;
-using Start = std::function<void(MonthRow&, const DetailRow&)>;
-
 /// One ordered pass over the lines that are kept: a row for each run of one group key, its month figures
-/// summed. Lines of equal order stay in the detail's order, so a rebuilt level holds the same rows in the
-/// same order.
-std::vector<MonthRow> walk(const Statement& statement, const std::vector<QDate>& months, const Keep& keep,
-                           const OrderKey& order, const GroupKey& group, const Start& start,
-                           Storing storing) {
-    std::vector<const DetailRow*> lines;
-    for (const DetailRow& row : statement.tsldtl)
-        if (keep(row))
-            lines.push_back(&row);
+/// summed. Each line's keys and month are worked out once; lines of equal order stay in the detail's order,
+/// so a rebuilt level holds the same rows in the same order.
+template <class Keep, class OrderKey, class GroupKey, class Start>
+std::vector<MonthRow> walk(const Statement& statement, const std::vector<QDate>& months, Keep keep,
+                           OrderKey order, GroupKey group, Start start, Storing storing) {
+    struct Keyed {
+        std::tuple<int, int, int, int> order;
+        std::pair<int, int> group;
+        int month;
+        const DetailRow* line;
+    };
+    const MonthIndex month_index(months);
+    std::vector<Keyed> lines;
+    lines.reserve(statement.tsldtl.size());
+    for (const DetailRow& row : statement.tsldtl) {
+        if (!keep(row))
+            continue;
+        const int month = month_index(row.date);
+        // The month number stands in the keys, as the months of one period never share one.
+        const int number = month >= 0 ? months[month].month() : 0;
+        lines.push_back({order(row, number), group(row), month, &row});
+    }
     std::stable_sort(lines.begin(), lines.end(),
-                     [&](const DetailRow* a, const DetailRow* b) { return order(*a) < order(*b); });
+                     [](const Keyed& a, const Keyed& b) { return a.order < b.order; });
 
     std::vector<MonthRow> rows;
     std::optional<std::pair<int, int>> current;
-    for (const DetailRow* line : lines) {
-        const auto key = group(*line);
-        if (!current || *current != key) {
-            current = key;
+    const Mode mode = statement.mode();
+    for (const Keyed& keyed : lines) {
+        const DetailRow& line = *keyed.line;
+        if (!current || *current != keyed.group) {
+            current = keyed.group;
             MonthRow& row = rows.emplace_back();
             row.amt.assign(months.size(), Decimal());
             row.qnt.assign(months.size(), Decimal());
-            start(row, *line);
+            start(row, line);
         }
-        MonthRow& row = rows.back();
-        const int month = month_index(months, line->date);
-        if (month < 0)
+        if (keyed.month < 0)
             continue;
-        const Figures figures = figures_of(*line, statement.mode());
-        row.amt[month] += figures.amount;
+        MonthRow& row = rows.back();
+        const Figures figures = figures_of(line, mode);
+        row.amt[keyed.month] += figures.amount;
         row.tot_value += figures.amount;
         if (storing.quantities) {
             const Decimal quantity =
-                storing.secondary ? in_secondary_unit(figures.quantity, line->casesize) : figures.quantity;
-            row.qnt[month] += quantity;
+                storing.secondary ? in_secondary_unit(figures.quantity, line.casesize) : figures.quantity;
+            row.qnt[keyed.month] += quantity;
             if (storing.total_quantity)
                 row.tot_qnt += quantity;
         }
@@ -168,7 +187,7 @@ std::vector<MonthRow> first_level(const Statement& statement, const std::vector<
             const int code = *parent;
             rows = walk(
                 statement, months, [code](const DetailRow& row) { return row.under == code; },
-                [](const DetailRow& row) { return std::tuple(row.comp_code, row.month(), 0, 0); },
+                [](const DetailRow& row, int month) { return std::tuple(row.comp_code, month, 0, 0); },
                 [](const DetailRow& row) { return std::pair(row.comp_code, 0); },
                 [](MonthRow& row, const DetailRow& line) {
                     name_company(row, line);
@@ -178,7 +197,9 @@ std::vector<MonthRow> first_level(const Statement& statement, const std::vector<
         } else {
             rows = walk(
                 statement, months, all,
-                [](const DetailRow& row) { return std::tuple(row.under, row.comp_code, row.month(), 0); },
+                [](const DetailRow& row, int month) {
+                    return std::tuple(row.under, row.comp_code, month, 0);
+                },
                 [](const DetailRow& row) { return std::pair(row.under, row.under != 0 ? 0 : row.comp_code); },
                 [&](MonthRow& row, const DetailRow& line) {
                     if (line.under == 0) {
@@ -203,7 +224,7 @@ std::vector<MonthRow> first_level(const Statement& statement, const std::vector<
     case MonthWiseKind::Party:
         return walk(
             statement, months, all,
-            [](const DetailRow& row) { return std::tuple(row.ledcode, row.month(), 0, 0); },
+            [](const DetailRow& row, int month) { return std::tuple(row.ledcode, month, 0, 0); },
             [](const DetailRow& row) { return std::pair(row.ledcode, 0); },
             [](MonthRow& row, const DetailRow& line) {
                 row.compcode = line.ledcode;
@@ -216,7 +237,7 @@ std::vector<MonthRow> first_level(const Statement& statement, const std::vector<
     }
     return walk(
         statement, months, all,
-        [](const DetailRow& row) { return std::tuple(row.city_code, row.month(), row.comp_code, 0); },
+        [](const DetailRow& row, int month) { return std::tuple(row.city_code, month, row.comp_code, 0); },
         [](const DetailRow& row) { return std::pair(row.city_code, 0); },
         [](MonthRow& row, const DetailRow& line) {
             row.compcode = line.city_code;
@@ -228,7 +249,7 @@ std::vector<MonthRow> first_level(const Statement& statement, const std::vector<
 std::vector<MonthRow> city_companies(const Statement& statement, const std::vector<QDate>& months, int city) {
     return walk(
         statement, months, [city](const DetailRow& row) { return row.city_code == city; },
-        [](const DetailRow& row) { return std::tuple(row.comp_code, row.month(), 0, 0); },
+        [](const DetailRow& row, int month) { return std::tuple(row.comp_code, month, 0, 0); },
         [](const DetailRow& row) { return std::pair(row.comp_code, 0); }, name_company, {});
 }
 
@@ -236,7 +257,7 @@ std::vector<MonthRow> party_companies(const Statement& statement, const std::vec
                                       int party) {
     auto rows = walk(
         statement, months, [party](const DetailRow& row) { return row.ledcode == party; },
-        [](const DetailRow& row) { return std::tuple(row.comp_code, row.month(), 0, 0); },
+        [](const DetailRow& row, int month) { return std::tuple(row.comp_code, month, 0, 0); },
         [](const DetailRow& row) { return std::pair(row.comp_code, 0); }, name_company, {});
     if (!statement.company)
         append_totals(rows, months, "All Companies");
@@ -245,7 +266,7 @@ std::vector<MonthRow> party_companies(const Statement& statement, const std::vec
 
 std::vector<MonthRow> company_products(const Statement& statement, const std::vector<QDate>& months,
                                        int company, std::optional<int> city, std::optional<int> party) {
-    const Keep keep = [=](const DetailRow& row) {
+    const auto keep = [=](const DetailRow& row) {
         if (city)
             return row.city_code == *city && row.comp_code == company;
         if (party && row.ledcode != *party)
@@ -254,7 +275,7 @@ std::vector<MonthRow> company_products(const Statement& statement, const std::ve
     };
     auto rows = walk(
         statement, months, keep,
-        [](const DetailRow& row) { return std::tuple(row.comp_code, row.item_code, row.month(), 0); },
+        [](const DetailRow& row, int month) { return std::tuple(row.comp_code, row.item_code, month, 0); },
         [](const DetailRow& row) { return std::pair(row.item_code, 0); },
         [](MonthRow& row, const DetailRow& line) {
             row.data_type = ' ';
