@@ -1,6 +1,8 @@
 #include "salesstmt/month_wise.h"
 
 #include "platform/workbook.h"
+#include "salesstmt/print_columns.h"
+#include "salesstmt/statement_print.h"
 
 #include <gmock/gmock.h>
 #include <numeric>
@@ -452,6 +454,41 @@ TEST(PrintableLevel, HandsTheRowsOnScreenWithTheTotalsMarked) {
     EXPECT_TRUE(view.rows[0].totals);
     EXPECT_EQ(std::get<Decimal>(view.rows[0].cells[view.field_index("TOT_VALUE")]), Decimal(150));
     EXPECT_EQ(std::get<QString>(view.rows[2].cells[0]), "MAKER 5");
+}
+
+} // namespace
+} // namespace salesstmt
+
+namespace salesstmt {
+namespace {
+
+TEST(MonthWisePrint, PrintsTheCompaniesMonthByMonthAndTheirTotalOnce) {
+    YearSettings settings;
+    Statement statement =
+        statement_of({line(day(4, 1), 3, 5, 50, "100", "2"), line(day(5, 1), 4, 9, 90, "50", "2")});
+    const std::vector<QDate> months = {QDate(2023, 4, 1), QDate(2023, 5, 1)};
+    const auto rows = first_level(statement, months, MonthWiseKind::Company);
+    const LevelRows shown{.months = &rows, .order = {2, 1, 0}};
+    const PrintableView view =
+        printable_level(statement, MonthWiseKind::Company, MonthLevel::B, months, false, shown,
+                        "Company Wise Sale Summary", {{"Period : ", "01/04/2023 - 31/05/2023"}});
+    platform::Printout out;
+    compose_statement(out, view,
+                      {offered_columns(default_print_columns(Mode::Sale, view.view_code), view, settings)},
+                      settings);
+    QStringList lines;
+    for (const platform::PrintLine& printed : out.lines())
+        lines << printed.text();
+    const auto at = [&](const QString& start) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const QString& text) { return text.trimmed().startsWith(start); });
+    };
+    ASSERT_NE(at("Name of The Company"), lines.end());
+    EXPECT_TRUE(at("Name of The Company")->contains("APR Amt"));
+    ASSERT_NE(at("MAKER 9"), lines.end());
+    EXPECT_LT(at("MAKER 9"), at("MAKER 5")) << "in the order on screen";
+    EXPECT_EQ(at("All Companies"), lines.end()) << "the totals row is not a company";
+    EXPECT_EQ(lines.back().simplified(), "100.00 50.00 150.00");
 }
 
 } // namespace

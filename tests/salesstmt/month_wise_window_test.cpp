@@ -4,6 +4,8 @@
 #include "samples/books.h"
 #include "support/windows/window_test.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 using salesstmt::DetailRow;
@@ -119,6 +121,11 @@ TEST_F(MonthWiseWindow, ListsAParentsDivisionsAndKeepsTheTotalsFirstInEveryOrder
     press("Esc");
     EXPECT_THAT(names(), ElementsAre("All Companies", "GROUP FIVE", "PLAIN NINE"))
         << "the company list takes the order that its division list left";
+    on_dialog([&] { press("1 Alt+O"); });
+    click("CmdExcel");
+    ASSERT_EQ(prompter.opened.size(), 1U);
+    EXPECT_TRUE(prompter.opened[0].endsWith("CompanySummary01-04 to 06-05.xlsx"))
+        << "to the last sale, for the period has no end";
     EXPECT_EQ(find<ui::GridView>("grdCompSumm").current_line(), 2) << "and its first record, PLAIN NINE";
 }
 
@@ -132,6 +139,16 @@ TEST_F(MonthWiseWindow, TicksRowsAndOpensTheProductSummariesWhichLeadBackToTheFi
     EXPECT_EQ(form().band().title(), "Sale Statement For A City (Company Wise)");
     press("F9");
     EXPECT_THAT(asked, ElementsAre(ProductSummaryKind::PartyProduct));
+
+    bool monthly = false, rows = true;
+    on_dialog([&] {
+        monthly = find<QAbstractButton>("cmdMonthly").isEnabled();
+        rows = find<QAbstractButton>("cmdPartyWise").isEnabled();
+        press("Esc");
+    });
+    click("cmdGraph");
+    EXPECT_TRUE(monthly) << "the months of the current company";
+    EXPECT_FALSE(rows);
 }
 
 } // namespace
