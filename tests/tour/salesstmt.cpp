@@ -64,6 +64,23 @@ TEST_F(MonthWiseTour, PartyWise) {
 TEST_F(MonthWiseTour, CompanyWise) {
     open_summary(salesstmt::MonthWiseKind::Company);
     shot("salesstmt-monthwise-company");
+    // Twelve months of companies are wider than a page, which the dialog says before it opens.
+    on_dialog([&] { press("Esc"); });
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-print");
+        press("Esc");
+    });
+    press("Ctrl+P");
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-graph");
+        on_dialog([&] {
+            shot("salesstmt-monthwise-company-chart");
+            press("Esc");
+        });
+        click("cmdMonthly");
+        press("Esc");
+    });
+    click("cmdGraph");
     press("Down Enter");
     shot("salesstmt-monthwise-company-products");
     press("Enter");

@@ -431,6 +431,7 @@ private:
                         printable_level(*statement_, kind_, level_, months_, with_qnt_->isChecked(), shown(),
                                         band().title(), headings_),
                         purpose);
+        grid()->setFocus();
     }
 
     void export_level() {
@@ -449,6 +450,7 @@ private:
         } else if (const auto purpose = ui::purpose_of(format)) {
             output(*purpose);
         }
+        grid()->setFocus();
     }
 
     /// `frmGraph`: the chart of the level, along the months or along its rows, as the ticks and the period
@@ -466,6 +468,7 @@ private:
         monthly->setEnabled(made && made->monthly);
         rows->setEnabled(made && !made->monthly);
         graph.exec();
+        grid()->setFocus();
     }
 
     void draw(MonthChart made) {
