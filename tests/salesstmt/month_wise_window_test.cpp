@@ -41,8 +41,10 @@ struct MonthWiseWindow : WindowTest {
         return row;
     }
 
-    void open_summary(MonthWiseKind kind, salesstmt::MonthWiseLinks links = {}) {
+    void open_summary(MonthWiseKind kind, salesstmt::MonthWiseLinks links = {},
+                      salesstmt::Mode mode = salesstmt::Mode::Sale) {
         auto statement = std::make_shared<salesstmt::Statement>();
+        statement->criteria.mode = mode;
         statement->period = {QDate(2025, 4, 1), QDate(2026, 3, 31)};
         statement->criteria.companies.rows = {{.compname = "GROUP FIVE", .packsize = "G5", .compcode = 50},
                                               {.compname = "DIVISION SEVEN", .compcode = 70, .under = 50},
@@ -149,6 +151,15 @@ TEST_F(MonthWiseWindow, TicksRowsAndOpensTheProductSummariesWhichLeadBackToTheFi
     click("cmdGraph");
     EXPECT_TRUE(monthly) << "the months of the current company";
     EXPECT_FALSE(rows);
+}
+
+TEST_F(MonthWiseWindow, AnOrderStatementsBillsOpenNothing) {
+    open_summary(MonthWiseKind::Party, {}, salesstmt::Mode::Order);
+    EXPECT_EQ(text_of("Label1"), "Total Order :");
+    press("Enter Down Enter Enter");
+    ASSERT_TRUE(shows("grdBills"));
+    press("Enter");
+    EXPECT_TRUE(unbuilt.empty()) << "an order's number is not a sale's";
 }
 
 } // namespace

@@ -369,7 +369,7 @@ private:
         const DocumentKind kind = row.tran_type == 'P'   ? DocumentKind::Purchase
                                   : row.tran_type == 'R' ? DocumentKind::Return
                                                          : DocumentKind::Sale;
-        dispatch::switch_prog(session(), DocumentKey{kind, row.order_no}, window_.name() + ".frmCompSumm");
+        dispatch::switch_prog(session(), DocumentKey{kind, row.order_no}, window_.name());
     }
 
     void back() {
