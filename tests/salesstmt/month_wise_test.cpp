@@ -431,6 +431,19 @@ TEST(MonthWorkbook, WritesTheSummarySheetByOpeningAndTheProductSheet) {
     EXPECT_EQ(sheet.book->columns[1].title, "April QNT");
     EXPECT_EQ(sheet.book->columns[26].title, " Total Value");
     EXPECT_EQ(std::get<QString>(sheet.book->rows[0].cells[0]), "ITEM 50");
+
+    // The bills write the rows on screen under the grid's headings, their figures summed.
+    const auto bills = party_product_bills(statement, 3, 50);
+    const LevelRows shown{.bills = &bills, .order = {0}};
+    const auto bill_sheet = month_workbook(
+        statement, months, {MonthWiseKind::Party, MonthLevel::LastA, false, &sums, &products, &shown, &path},
+        context, period);
+    EXPECT_EQ(bill_sheet.book->title, "Sale Statement For A Party (For A Product)");
+    ASSERT_EQ(bill_sheet.book->columns.size(), 5u);
+    EXPECT_EQ(bill_sheet.book->columns[4].total, platform::Total::Sum);
+    ASSERT_EQ(bill_sheet.book->rows.size(), 1u);
+    EXPECT_EQ(std::get<QString>(bill_sheet.book->rows[0].cells[0]), "Sale");
+    EXPECT_EQ(std::get<Decimal>(bill_sheet.book->rows[0].cells[4]), Decimal(100));
 }
 
 TEST(PrintableLevel, HandsTheRowsOnScreenWithTheTotalsMarked) {
