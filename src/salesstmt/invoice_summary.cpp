@@ -54,8 +54,8 @@ void add_line(InvoiceRow& row, const LineAmounts& line) {
     row.vat_amt += line.vat_amt;
     row.cst_amt += line.cst_amt;
     row.igst_amt += line.igst_amt;
-    row.net_amt +=
-        line.prd_amt - line.disc_amt - line.disc_per_amt - line.scm_amt + line.vat_amt + line.cst_amt + line.igst_amt;
+    row.net_amt += line.prd_amt - line.disc_amt - line.disc_per_amt - line.scm_amt + line.vat_amt +
+                   line.cst_amt + line.igst_amt;
 }
 
 /// Adds a line of the document by the statement's mode.
@@ -122,8 +122,9 @@ std::vector<InvoiceRow> salesman_summary(db::Connection& db, const Statement& st
         if (code != 0)
             codes.push_back(code);
     if (!codes.empty())
-        db.each<SalesmanName>("SELECT ledcode, ledname FROM led_dbf WHERE ledcode IN (?)", {db::list(codes)},
-                       [&](const SalesmanName& named) { groups[named.ledcode].ledname = named.ledname; });
+        db.each<SalesmanName>(
+            "SELECT ledcode, ledname FROM led_dbf WHERE ledcode IN (?)", {db::list(codes)},
+            [&](const SalesmanName& named) { groups[named.ledcode].ledname = named.ledname; });
     std::vector<InvoiceRow> rows;
     for (auto& [code, row] : groups)
         rows.push_back(std::move(row));
@@ -161,14 +162,15 @@ PrintableView printable_invoices(const Statement& statement, SummaryOf, const st
     view.family = ViewFamily::InvoiceSummary;
     view.period = statement.period;
     using K = FieldKind;
-    view.fields = {{"DATE", K::Date},       {"INVNO", K::Text},      {"LEDNAME", K::Text},  {"NO_OF_ITEM", K::Number},
-                   {"AMOUNT", K::Number},   {"DISC_AMT", K::Number}, {"VAT_AMT", K::Number}, {"CST_AMT", K::Number},
-                   {"IGST_AMT", K::Number}, {"NET_AMT", K::Number},  {"INVVAL", K::Number}, {"INVDT", K::Date},
-                   {"ORDER_NO", K::Text},   {"TTYPE", K::Text}};
+    view.fields = {{"DATE", K::Date},         {"INVNO", K::Text},     {"LEDNAME", K::Text},
+                   {"NO_OF_ITEM", K::Number}, {"AMOUNT", K::Number},  {"DISC_AMT", K::Number},
+                   {"VAT_AMT", K::Number},    {"CST_AMT", K::Number}, {"IGST_AMT", K::Number},
+                   {"NET_AMT", K::Number},    {"INVVAL", K::Number},  {"INVDT", K::Date},
+                   {"ORDER_NO", K::Text},     {"TTYPE", K::Text}};
     for (const InvoiceRow& row : rows)
-        view.rows.push_back({{row.date, row.invno, row.ledname, Decimal(row.no_of_item), row.amount, row.disc_amt,
-                              row.vat_amt, row.cst_amt, row.igst_amt, row.net_amt, row.invval, row.invdt,
-                              row.order_no, QString(QChar(row.ttype)).trimmed()}});
+        view.rows.push_back({{row.date, row.invno, row.ledname, Decimal(row.no_of_item), row.amount,
+                              row.disc_amt, row.vat_amt, row.cst_amt, row.igst_amt, row.net_amt, row.invval,
+                              row.invdt, row.order_no, QString(QChar(row.ttype)).trimmed()}});
     return view;
 }
 

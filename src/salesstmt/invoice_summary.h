@@ -18,11 +18,11 @@ namespace salesstmt {
 struct InvoiceRow {
     QString order_no; ///< the document's whole number; empty on a salesman's row
     QDate date;
-    QString invno;   ///< the reference
-    QString ledname; ///< the party, or the salesman
-    Decimal invval;  ///< the bill total, or a purchase's invoice value
-    QDate invdt;     ///< a purchase's invoice date
-    Decimal amount;  ///< the lines' product amounts, or a salesman's statement values
+    QString invno;    ///< the reference
+    QString ledname;  ///< the party, or the salesman
+    Decimal invval;   ///< the bill total, or a purchase's invoice value
+    QDate invdt;      ///< a purchase's invoice date
+    Decimal amount;   ///< the lines' product amounts, or a salesman's statement values
     char ttype = ' '; ///< 'S' sale or order, 'P' purchase, 'R' return; blank on a salesman's row
     int no_of_item = 0;
     Decimal vat_amt, cst_amt, igst_amt, disc_amt, net_amt;
@@ -50,7 +50,7 @@ DocumentKey document_of(const InvoiceRow& row, Mode mode);
 QString invoice_title(Mode mode);
 
 /// The printable record of view "25", the rows as the screen orders them.
-PrintableView printable_invoices(const Statement& statement, SummaryOf kind, const std::vector<InvoiceRow>& rows,
-                                 const QString& title);
+PrintableView printable_invoices(const Statement& statement, SummaryOf kind,
+                                 const std::vector<InvoiceRow>& rows, const QString& title);
 
 } // namespace salesstmt

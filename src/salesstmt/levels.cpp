@@ -147,7 +147,8 @@ std::vector<BillRow> bill_rows(const Statement& statement, int item_code, const 
         row.cst_amt = line.cst_amt;
         row.igst_amt = line.igst_amt;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const BillRow& a, const BillRow& b) { return a.date < b.date; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const BillRow& a, const BillRow& b) { return a.date < b.date; });
     return rows;
 }
 
@@ -209,7 +210,8 @@ QString level_title(Level level, Mode mode, const YearSettings& settings) {
 }
 
 QString period_text(const Criteria& criteria) {
-    const QString from = criteria.from.isValid() ? date_text(criteria.from) : QStringLiteral("From Beginning");
+    const QString from =
+        criteria.from.isValid() ? date_text(criteria.from) : QStringLiteral("From Beginning");
     const QString to = criteria.to.isValid() ? " - " + date_text(criteria.to) : QStringLiteral(" To Last");
     return from + to;
 }
@@ -240,9 +242,10 @@ PrintableView printable_products(const Statement& statement, const YearSettings&
                                  const std::vector<ProductRow>& rows, const QString& title) {
     PrintableView view = printable_base(statement, Level::Product, title);
     using K = FieldKind;
-    view.fields = {{"ITEM_NAME", K::Text}, {"PACKSIZE", K::Text}, {"PROD_CODE", K::Text}, {"COM_NM_CD", K::Text},
-                   {"QNT", K::Number},     {"FREE_QNT", K::Number}, {"_VALUE", K::Number},  {"RET_QNT", K::Number},
-                   {"RET_VAL", K::Number}, {"STOCK", K::Number},    {"MRP", K::Number},     {"CASE_QNT", K::Number},
+    view.fields = {{"ITEM_NAME", K::Text}, {"PACKSIZE", K::Text},  {"PROD_CODE", K::Text},
+                   {"COM_NM_CD", K::Text}, {"QNT", K::Number},     {"FREE_QNT", K::Number},
+                   {"_VALUE", K::Number},  {"RET_QNT", K::Number}, {"RET_VAL", K::Number},
+                   {"STOCK", K::Number},   {"MRP", K::Number},     {"CASE_QNT", K::Number},
                    {"L_QNT", K::Number},   {"SRATE", K::Number}};
     const bool with_free = statement.criteria.options.with_free_col &&
                            (statement.mode() == Mode::Sale || statement.mode() == Mode::Purchase);
@@ -265,7 +268,7 @@ PrintableView printable_parties(const Statement& statement, const YearSettings& 
     PrintableView view = printable_base(statement, Level::Party, title);
     view.headings[0] = "Product : " + product_label(product, settings).trimmed();
     using K = FieldKind;
-    view.fields = {{"LEDNAME", K::Text}, {"CITY_NAME", K::Text}, {"QNT", K::Number},
+    view.fields = {{"LEDNAME", K::Text},  {"CITY_NAME", K::Text}, {"QNT", K::Number},
                    {"_VALUE", K::Number}, {"RET_QNT", K::Number}, {"RET_VAL", K::Number}};
     for (const PartyRow& row : rows)
         view.rows.push_back(
@@ -274,7 +277,8 @@ PrintableView printable_parties(const Statement& statement, const YearSettings& 
 }
 
 PrintableView printable_bills(const Statement& statement, const YearSettings& settings,
-                              const ProductRow& product, const std::vector<BillRow>& rows, const QString& title) {
+                              const ProductRow& product, const std::vector<BillRow>& rows,
+                              const QString& title) {
     PrintableView view = printable_base(statement, Level::Bill, title);
     view.headings[0] = "Product : " + product_label(product, settings).trimmed();
     const bool several = std::any_of(rows.begin(), rows.end(),
@@ -282,9 +286,9 @@ PrintableView printable_bills(const Statement& statement, const YearSettings& se
     view.headings[1] = several ? QStringLiteral("All Party")
                                : "Party : " + (rows.empty() ? QString() : rows.front().ledname.trimmed());
     using K = FieldKind;
-    view.fields = {{"TRAN_TYPE", K::Text}, {"SORC_REC", K::Text}, {"DATE", K::Date},    {"LEDNAME", K::Text},
-                   {"QNT", K::Number},     {"AMOUNT", K::Number}, {"VAT_AMT", K::Number}, {"CST_AMT", K::Number},
-                   {"IGST_AMT", K::Number}};
+    view.fields = {{"TRAN_TYPE", K::Text}, {"SORC_REC", K::Text},  {"DATE", K::Date},
+                   {"LEDNAME", K::Text},   {"QNT", K::Number},     {"AMOUNT", K::Number},
+                   {"VAT_AMT", K::Number}, {"CST_AMT", K::Number}, {"IGST_AMT", K::Number}};
     if (!several)
         view.fields.erase(view.fields.begin() + 3);
     for (const BillRow& row : rows) {

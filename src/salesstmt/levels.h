@@ -107,6 +107,7 @@ PrintableView printable_parties(const Statement& statement, const YearSettings& 
                                 const QString& title);
 /// Of the bill level.
 PrintableView printable_bills(const Statement& statement, const YearSettings& settings,
-                              const ProductRow& product, const std::vector<BillRow>& rows, const QString& title);
+                              const ProductRow& product, const std::vector<BillRow>& rows,
+                              const QString& title);
 
 } // namespace salesstmt

@@ -30,8 +30,9 @@ struct Figures {
 };
 
 Figures figures_of(const Statement& statement, const DetailRow& line) {
-    Figures figures = counts_returns(statement.mode()) ? Figures{line.ret_qnt, line.ret_val}
-                                                       : Figures{line.qnt - line.ret_qnt, line.value - line.ret_val};
+    Figures figures = counts_returns(statement.mode())
+                          ? Figures{line.ret_qnt, line.ret_val}
+                          : Figures{line.qnt - line.ret_qnt, line.value - line.ret_val};
     if (statement.unit() == QuantityOn::Secondary)
         figures.qnt = in_secondary_unit(figures.qnt, line.casesize);
     return figures;
@@ -43,19 +44,22 @@ QString date_text(QDate date) { return date.isValid() ? date.toString("dd/MM/yyy
 
 using Lines = std::vector<const DetailRow*>;
 
-Lines ordered(const Statement& statement, const std::function<bool(const DetailRow&, const DetailRow&)>& before) {
+Lines ordered(const Statement& statement,
+              const std::function<bool(const DetailRow&, const DetailRow&)>& before) {
     Lines lines;
     lines.reserve(statement.tsldtl.size());
     for (const DetailRow& line : statement.tsldtl)
         lines.push_back(&line);
-    std::stable_sort(lines.begin(), lines.end(), [&](const DetailRow* a, const DetailRow* b) { return before(*a, *b); });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [&](const DetailRow* a, const DetailRow* b) { return before(*a, *b); });
     return lines;
 }
 
 /// Orders by party name, company name, product name and, last, the product or its MRP.
 bool by_party_names(const DetailRow& a, const DetailRow& b, bool by_mrp) {
     const auto key = [by_mrp](const DetailRow& row) {
-        return std::tuple(row.ledname, row.comp_name, row.item_name, by_mrp ? row.mrp.round(2) : Decimal(row.item_code));
+        return std::tuple(row.ledname, row.comp_name, row.item_name,
+                          by_mrp ? row.mrp.round(2) : Decimal(row.item_code));
     };
     return key(a) < key(b);
 }
@@ -94,7 +98,8 @@ void runs(const Lines& lines, std::size_t begin, std::size_t end, Key key, Each 
 
 void company_product_party(const Statement& statement, std::vector<SummaryRow>& rows) {
     const Lines lines = ordered(statement, [](const DetailRow& a, const DetailRow& b) {
-        return std::tuple(a.comp_code, a.item_code, a.ledcode) < std::tuple(b.comp_code, b.item_code, b.ledcode);
+        return std::tuple(a.comp_code, a.item_code, a.ledcode) <
+               std::tuple(b.comp_code, b.item_code, b.ledcode);
     });
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::comp_code), [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
@@ -137,7 +142,8 @@ void party_heading(std::vector<SummaryRow>& rows, const DetailRow& line) {
 }
 
 void party_product_bill(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, false); });
+    const Lines lines =
+        ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, false); });
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
         party_heading(rows, *lines[begin]);
         Figures party;
@@ -167,8 +173,8 @@ void party_product_bill(const Statement& statement, std::vector<SummaryRow>& row
 
 /// The product rows of a group, one for each run of `same`, with the group's total after them.
 template <class Same>
-Figures product_rows(const Statement& statement, const Lines& lines, std::size_t begin, std::size_t end, Same same,
-                     std::vector<SummaryRow>& rows) {
+Figures product_rows(const Statement& statement, const Lines& lines, std::size_t begin, std::size_t end,
+                     Same same, std::vector<SummaryRow>& rows) {
     Figures group;
     runs(lines, begin, end, same, [&](std::size_t first, std::size_t last) {
         Figures item;
@@ -181,7 +187,8 @@ Figures product_rows(const Statement& statement, const Lines& lines, std::size_t
 }
 
 void party_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, false); });
+    const Lines lines =
+        ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, false); });
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
         party_heading(rows, *lines[begin]);
         SummaryRow& heading = rows.back();
@@ -189,7 +196,8 @@ void party_product(const Statement& statement, std::vector<SummaryRow>& rows) {
         heading.item_name = heading.item_name.trimmed();
         if (!heading.city_name.trimmed().isEmpty())
             heading.item_name = cut(heading.item_name + "," + heading.city_name.trimmed());
-        const Figures party = product_rows(statement, lines, begin, end, std::mem_fn(&DetailRow::item_code), rows);
+        const Figures party =
+            product_rows(statement, lines, begin, end, std::mem_fn(&DetailRow::item_code), rows);
         rows.push_back(total_row(QString(15, ' ') + "Party Total :", party, true));
     });
 }
@@ -199,14 +207,16 @@ std::unordered_map<int, QString> salesmen_of(db::Connection& db, const std::vect
     std::unordered_map<int, QString> names;
     if (sales.empty())
         return names;
-    db.each<BillSalesman>("SELECT o.src_rec_no, l.ledname FROM oth_info o JOIN led_dbf l ON l.ledcode = o.data_code "
-                          "WHERE o.ent_type = 'SLMR' AND o.src_rec_no IN (?)",
-                          {db::list(sales)}, [&](const BillSalesman& row) { names.emplace(row.src_rec_no, row.ledname); });
+    db.each<BillSalesman>(
+        "SELECT o.src_rec_no, l.ledname FROM oth_info o JOIN led_dbf l ON l.ledcode = o.data_code "
+        "WHERE o.ent_type = 'SLMR' AND o.src_rec_no IN (?)",
+        {db::list(sales)}, [&](const BillSalesman& row) { names.emplace(row.src_rec_no, row.ledname); });
     return names;
 }
 
 void party_product_mrp(db::Connection& db, const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, true); });
+    const Lines lines =
+        ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, true); });
     std::vector<int> first_sales;
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t) {
         if (lines[begin]->tran_type == 'S')
@@ -231,7 +241,8 @@ void party_product_mrp(db::Connection& db, const Statement& statement, std::vect
         const Figures party = product_rows(statement, lines, begin, end, same, rows);
         // Each product row carries the MRP of its group.
         std::size_t row = start;
-        runs(lines, begin, end, same, [&](std::size_t first_line, std::size_t) { rows[row++].mrp = lines[first_line]->mrp; });
+        runs(lines, begin, end, same,
+             [&](std::size_t first_line, std::size_t) { rows[row++].mrp = lines[first_line]->mrp; });
         rows.push_back(total_row(QString(15, ' ') + "Party Total :", party, false));
     });
 }
@@ -246,7 +257,8 @@ void city_product(const Statement& statement, std::vector<SummaryRow>& rows) {
         heading.data_type = 'A';
         heading.item_name = cut(lines[begin]->city_name);
         heading.city_name = lines[begin]->city_name;
-        const Figures city = product_rows(statement, lines, begin, end, std::mem_fn(&DetailRow::item_code), rows);
+        const Figures city =
+            product_rows(statement, lines, begin, end, std::mem_fn(&DetailRow::item_code), rows);
         rows.push_back(total_row(QString(15, ' ') + "Area Total :", city, true));
     });
 }
@@ -287,11 +299,12 @@ Decimal summary_total(SummaryKind kind, const std::vector<SummaryRow>& rows) {
 QString summary_title(SummaryKind kind, Mode mode, const YearSettings& settings) {
     if (counts_returns(mode)) {
         const QString word = settings.ask.brk_exp_name.trimmed();
-        return (word.isEmpty() ? QStringLiteral("Damage") : word) + " Received Statement" + " (All Product, Party Wise)";
+        return (word.isEmpty() ? QStringLiteral("Damage") : word) + " Received Statement" +
+               " (All Product, Party Wise)";
     }
     return "Product " + tran_word(mode, settings) +
            (kind == SummaryKind::CityProduct ? " Statement (All Product, City Wise)"
-                                              : " Statement (All Product, Party Wise)");
+                                             : " Statement (All Product, Party Wise)");
 }
 
 QString summary_view_code(SummaryKind kind) {
@@ -303,8 +316,8 @@ QString summary_view_code(SummaryKind kind) {
     }
 }
 
-PrintableView printable_summary(const Statement& statement, SummaryKind kind, const std::vector<SummaryRow>& rows,
-                                const QString& title) {
+PrintableView printable_summary(const Statement& statement, SummaryKind kind,
+                                const std::vector<SummaryRow>& rows, const QString& title) {
     PrintableView view;
     view.view_code = summary_view_code(kind);
     view.prog_name = prog_name(statement.mode());
@@ -313,11 +326,12 @@ PrintableView printable_summary(const Statement& statement, SummaryKind kind, co
     view.family = ViewFamily::ProductSummary;
     view.period = statement.period;
     using K = FieldKind;
-    view.fields = {{"PROD_CODE", K::Text}, {"ITEM_NAME", K::Text}, {"PACKSIZE", K::Text}, {"MRP", K::Number},
-                   {"CITY_NAME", K::Text}, {"QNT", K::Number},     {"TOT_VALUE", K::Number}, {"MR_NAME", K::Text}};
+    view.fields = {{"PROD_CODE", K::Text},   {"ITEM_NAME", K::Text}, {"PACKSIZE", K::Text},
+                   {"MRP", K::Number},       {"CITY_NAME", K::Text}, {"QNT", K::Number},
+                   {"TOT_VALUE", K::Number}, {"MR_NAME", K::Text}};
     for (const SummaryRow& row : rows)
-        view.rows.push_back(
-            {{row.prod_code, row.item_name, row.packsize, row.mrp, row.city_name, row.qnt, row.tot_value, row.mr_name}});
+        view.rows.push_back({{row.prod_code, row.item_name, row.packsize, row.mrp, row.city_name, row.qnt,
+                              row.tot_value, row.mr_name}});
     return view;
 }
 

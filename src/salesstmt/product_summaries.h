@@ -59,7 +59,7 @@ QString summary_title(SummaryKind kind, Mode mode, const YearSettings& settings)
 QString summary_view_code(SummaryKind kind);
 
 /// The printable record of a summary, in record order.
-PrintableView printable_summary(const Statement& statement, SummaryKind kind, const std::vector<SummaryRow>& rows,
-                                const QString& title);
+PrintableView printable_summary(const Statement& statement, SummaryKind kind,
+                                const std::vector<SummaryRow>& rows, const QString& title);
 
 } // namespace salesstmt

@@ -28,7 +28,8 @@ bool with_returns_columns(const Statement& statement) {
 void limit_lines(const Statement& statement, const YearSettings& settings, platform::Workbook& book,
                  bool party_or_summary) {
     if (statement.company)
-        book.headings.push_back({settings.ac.company_label.trimmed() + ": " + statement.company->name.trimmed(), true});
+        book.headings.push_back(
+            {settings.ac.company_label.trimmed() + ": " + statement.company->name.trimmed(), true});
     if (statement.party)
         book.headings.push_back({"Party : " + statement.party->name.trimmed(), true});
     else if (party_or_summary)
@@ -68,20 +69,20 @@ QString SheetPeriod::text() const { return short_date(from) + " to " + short_dat
 QString SheetPeriod::file_part() const { return day_month(from) + " to " + day_month(to); }
 
 SheetPeriod sheet_period(db::Connection& db, const Statement& statement) {
-    SheetPeriod period{statement.period.from,
-                       statement.criteria.to};
+    SheetPeriod period{statement.period.from, statement.criteria.to};
     if (period.to.isValid())
         return period;
     const bool sales = statement.mode() == Mode::Sale || statement.mode() == Mode::Agent;
     const std::string documents = sales ? "(SELECT COALESCE(MAX(date), '') FROM c_order)"
                                         : "(SELECT COALESCE(MAX(invrcvdt), '') FROM purchase)";
-    const auto latest =
-        db.value<QString>("SELECT GREATEST(" + documents + ", (SELECT COALESCE(MAX(date), '') FROM return1))");
+    const auto latest = db.value<QString>("SELECT GREATEST(" + documents +
+                                          ", (SELECT COALESCE(MAX(date), '') FROM return1))");
     period.to = QDate::fromString(latest.trimmed(), "yyyyMMdd");
     return period;
 }
 
-Sheet product_summary_sheet(const Statement& statement, const YearSettings& settings, const SheetPeriod& period) {
+Sheet product_summary_sheet(const Statement& statement, const YearSettings& settings,
+                            const SheetPeriod& period) {
     const QString word = tran_word(statement.mode(), settings);
     Sheet sheet{sheet_of("Product Wise " + word + " Summary", period), "ProductSummary" + period.file_part()};
     platform::Workbook& book = sheet.book;
@@ -97,7 +98,8 @@ Sheet product_summary_sheet(const Statement& statement, const YearSettings& sett
     if (pack)
         book.columns.push_back({"Pack Size"});
     if (code)
-        book.columns.push_back({settings.ask.prd_cd_name.trimmed().isEmpty() ? "Code" : settings.ask.prd_cd_name});
+        book.columns.push_back(
+            {settings.ask.prd_cd_name.trimmed().isEmpty() ? "Code" : settings.ask.prd_cd_name});
     if (company)
         book.columns.push_back({"Company  "});
     if (cases)
@@ -144,10 +146,12 @@ Sheet product_summary_sheet(const Statement& statement, const YearSettings& sett
     return sheet;
 }
 
-Sheet product_detail_sheet(const Statement& statement, const YearSettings& settings, const SheetPeriod& period,
-                           const ProductRow& product, const std::vector<PartyRow>& parties) {
+Sheet product_detail_sheet(const Statement& statement, const YearSettings& settings,
+                           const SheetPeriod& period, const ProductRow& product,
+                           const std::vector<PartyRow>& parties) {
     const bool code = settings.ask.ask_prd_cd == 'Y' && !product.prod_code.trimmed().isEmpty();
-    Sheet sheet{sheet_of(code ? product.prod_code : product.item_name, period), "ProductDetail" + period.file_part()};
+    Sheet sheet{sheet_of(code ? product.prod_code : product.item_name, period),
+                "ProductDetail" + period.file_part()};
     platform::Workbook& book = sheet.book;
     limit_lines(statement, settings, book, true);
 
@@ -220,7 +224,8 @@ Sheet invoice_sheet(const Statement& statement, const YearSettings& settings, co
     if (statement.product)
         book.headings.push_back({"Product : " + statement.product->name.trimmed(), true});
     if (statement.company)
-        book.headings.push_back({settings.ac.company_label.trimmed() + ": " + statement.company->name.trimmed(), true});
+        book.headings.push_back(
+            {settings.ac.company_label.trimmed() + ": " + statement.company->name.trimmed(), true});
     if (statement.party)
         book.headings.push_back({"Party : " + statement.party->name.trimmed(), true});
     if (statement.city)
@@ -237,15 +242,14 @@ Sheet invoice_sheet(const Statement& statement, const YearSettings& settings, co
         return column;
     };
     const Mode mode = statement.mode();
-    const auto texts = [](const InvoiceRow& row) {
-        return std::vector<CellValue>{date_text(row.date)};
-    };
+    const auto texts = [](const InvoiceRow& row) { return std::vector<CellValue>{date_text(row.date)}; };
     if (salesmen) {
         book.columns = {{" Name of The M.R"}, with_title("Prod.Amt.")};
         for (const InvoiceRow& row : rows)
             book.rows.push_back({{row.ledname, row.amount}});
     } else if (mode == Mode::Purchase) {
-        book.columns = {{" Date"}, {" Inv.Date"}, {" Ref.No."}, {" Name of The Party"}, with_title("Invoice Value")};
+        book.columns = {
+            {" Date"}, {" Inv.Date"}, {" Ref.No."}, {" Name of The Party"}, with_title("Invoice Value")};
         for (const InvoiceRow& row : rows) {
             auto cells = texts(row);
             cells.insert(cells.end(), {date_text(row.invdt), row.invno, row.ledname, row.invval});
@@ -256,14 +260,18 @@ Sheet invoice_sheet(const Statement& statement, const YearSettings& settings, co
         book.columns = {{" Date"}};
         if (breakage)
             book.columns.push_back({" Inv.Date"});
-        book.columns.insert(book.columns.end(), {{" Ref.No."}, {" Name of The Party"}, with_title("Prod.Amt."),
-                                                 with_title("Disc.Amt."), with_title(" Tax Amt."),
+        book.columns.insert(book.columns.end(), {{" Ref.No."},
+                                                 {" Name of The Party"},
+                                                 with_title("Prod.Amt."),
+                                                 with_title("Disc.Amt."),
+                                                 with_title(" Tax Amt."),
                                                  with_title("Net Amount")});
         for (const InvoiceRow& row : rows) {
             auto cells = texts(row);
             if (breakage)
                 cells.push_back(QString());
-            cells.insert(cells.end(), {row.invno, row.ledname, row.amount, row.disc_amt, row.tax(), row.net_amt});
+            cells.insert(cells.end(),
+                         {row.invno, row.ledname, row.amount, row.disc_amt, row.tax(), row.net_amt});
             book.rows.push_back({cells});
         }
     }
@@ -285,8 +293,9 @@ Sheet summary_sheet(const Statement& statement, const YearSettings& settings, co
         book.columns.push_back({" Prod.Code"});
     if (pack)
         book.columns.push_back({" Packing"});
-    book.columns.insert(book.columns.end(), {{" MRP", amount_format}, {" Address"}, {" Quantity", amount_format},
-                                             {" Value", amount_format}});
+    book.columns.insert(
+        book.columns.end(),
+        {{" MRP", amount_format}, {" Address"}, {" Quantity", amount_format}, {" Value", amount_format}});
     for (const SummaryRow& row : rows) {
         auto& cells = book.rows.emplace_back().cells;
         cells.push_back(row.item_name);

@@ -36,10 +36,12 @@ struct Sheet {
 };
 
 /// The products of the statement, by name or by code as the products are searched.
-Sheet product_summary_sheet(const Statement& statement, const YearSettings& settings, const SheetPeriod& period);
+Sheet product_summary_sheet(const Statement& statement, const YearSettings& settings,
+                            const SheetPeriod& period);
 /// The parties of the product drilled into, without the "All Parties" row, by name and area.
-Sheet product_detail_sheet(const Statement& statement, const YearSettings& settings, const SheetPeriod& period,
-                           const ProductRow& product, const std::vector<PartyRow>& parties);
+Sheet product_detail_sheet(const Statement& statement, const YearSettings& settings,
+                           const SheetPeriod& period, const ProductRow& product,
+                           const std::vector<PartyRow>& parties);
 /// The lines of the bill level as the screen shows them, with a total under the quantity and value.
 Sheet bill_sheet(const Statement& statement, const YearSettings& settings, const SheetPeriod& period,
                  const ProductRow& product, const PartyRow& party, const std::vector<BillRow>& rows);

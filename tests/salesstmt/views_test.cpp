@@ -51,7 +51,10 @@ std::vector<std::pair<QString, QString>> names_and_values(const std::vector<Part
 
 TEST(PartyLevel, SumsEachPartyUnderAnAllPartiesRowAndNamesTheThirdCashCode) {
     HandStatement hand;
-    hand.line(1, 11, "2", "20.00").line(1, 10, "3", "30.00").line(1, -2, "1", "9.50").line(1, 10, "1", "10.00");
+    hand.line(1, 11, "2", "20.00")
+        .line(1, 10, "3", "30.00")
+        .line(1, -2, "1", "9.50")
+        .line(1, 10, "1", "10.00");
     hand.line(2, 10, "5", "99.00");
     const auto rows = party_rows(hand.statement, 1);
     EXPECT_THAT(names_and_values(rows), ElementsAre(Pair("All Parties", "69.50"), Pair("ASHA", "40.00"),
@@ -131,9 +134,9 @@ TEST(LevelHeadings, NameThePeriodTheDrilledProductAndPartyAndTheStatementsLimits
         QDate from, to;
         const char* period;
     };
-    for (const Case& test : {Case{{}, {}, "From Beginning To Last"},
-                             Case{QDate(2025, 4, 1), {}, "01/04/2025 To Last"},
-                             Case{{}, QDate(2025, 6, 30), "From Beginning - 30/06/2025"}}) {
+    for (const Case& test :
+         {Case{{}, {}, "From Beginning To Last"}, Case{QDate(2025, 4, 1), {}, "01/04/2025 To Last"},
+          Case{{}, QDate(2025, 6, 30), "From Beginning - 30/06/2025"}}) {
         Criteria criteria;
         criteria.from = test.from;
         criteria.to = test.to;
@@ -190,7 +193,8 @@ TEST(PrintableLevels, HandTheRowsInScreenOrderWithTheSummaryRowMarked) {
     ProductRow zinc;
     zinc.item_name = "ZINC";
     const auto rows = party_rows(hand.statement, 1);
-    const PrintableView parties = printable_parties(hand.statement, {}, zinc, rows, "Sale Statement (of a Product)");
+    const PrintableView parties =
+        printable_parties(hand.statement, {}, zinc, rows, "Sale Statement (of a Product)");
     EXPECT_EQ(parties.view_code, "12");
     EXPECT_EQ(parties.headings[0], "Product : ZINC");
     EXPECT_EQ(parties.headings[2], "City : KOLLAM");
@@ -199,10 +203,12 @@ TEST(PrintableLevels, HandTheRowsInScreenOrderWithTheSummaryRowMarked) {
     EXPECT_FALSE(parties.rows[1].totals);
     EXPECT_EQ(std::get<Decimal>(parties.rows[0].cells[parties.field_index("_VALUE")]), Decimal(50));
 
-    const PrintableView one = printable_bills(hand.statement, {}, zinc, bill_rows(hand.statement, 1, rows[1]), "");
+    const PrintableView one =
+        printable_bills(hand.statement, {}, zinc, bill_rows(hand.statement, 1, rows[1]), "");
     EXPECT_EQ(one.headings[1], "Party : ASHA");
     EXPECT_EQ(one.field_index("LEDNAME"), -1) << "the bills of one party print without the party";
-    const PrintableView both = printable_bills(hand.statement, {}, zinc, bill_rows(hand.statement, 1, rows[0]), "");
+    const PrintableView both =
+        printable_bills(hand.statement, {}, zinc, bill_rows(hand.statement, 1, rows[0]), "");
     EXPECT_EQ(both.headings[1], "All Party");
     EXPECT_EQ(both.fields.size(), both.rows[0].cells.size());
 }
@@ -217,13 +223,18 @@ std::vector<QString> shown(const std::vector<SummaryRow>& rows) {
 }
 
 struct Summaries : testing::Test {
-    std::vector<SummaryRow> summary(SummaryKind kind) { return product_summary(company.db(), hand.statement, kind); }
+    std::vector<SummaryRow> summary(SummaryKind kind) {
+        return product_summary(company.db(), hand.statement, kind);
+    }
     TestCompany company;
     HandStatement hand;
 };
 
 TEST_F(Summaries, TheCompanyKindNestsPartiesUnderProductsWithTheirTotals) {
-    hand.line(2, 10, "4", "40.00").line(1, 11, "2", "20.00").line(1, 10, "3", "30.00").returned(1, 10, "1", "8.00");
+    hand.line(2, 10, "4", "40.00")
+        .line(1, 11, "2", "20.00")
+        .line(1, 10, "3", "30.00")
+        .returned(1, 10, "1", "8.00");
     EXPECT_THAT(shown(summary(SummaryKind::CompanyProductParty)),
                 ElementsAre("A:VEDA|0.00|0.00", "B:     ZINC|0.00|0.00", "C:          ASHA|2.00|22.00",
                             "C:          BINDU|2.00|20.00", "D:     Product Total :|4.00|42.00",
@@ -266,9 +277,8 @@ TEST_F(Summaries, TheBillKindListsEachLineUnderItsProductAndTotalsThePartyWithou
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[1].item_name, "     ZINC                          A/1       | 01/05/2025");
     EXPECT_EQ(rows[2].item_name, QString(35, ' ') + "A/2       | 02/05/2025");
-    EXPECT_THAT(shown({rows[3], rows[4]}),
-                ElementsAre("D:                    Product Total :|5.00|50.00",
-                            "D:               Party Total :|0.00|50.00"));
+    EXPECT_THAT(shown({rows[3], rows[4]}), ElementsAre("D:                    Product Total :|5.00|50.00",
+                                                       "D:               Party Total :|0.00|50.00"));
 }
 
 TEST_F(Summaries, TheCityKindOrdersCitiesByTheirCodesValue) {
@@ -282,13 +292,15 @@ TEST_F(Summaries, TheCityKindOrdersCitiesByTheirCodesValue) {
 
 TEST_F(Summaries, AReturnStatementShowsItsReturnsAsPositiveAndASaleNetsThem) {
     hand.returned(1, 10, "2", "16.00");
-    EXPECT_EQ(summary(SummaryKind::PartyProduct)[1].tot_value, Decimal(-16)) << "a sale statement nets returns";
+    EXPECT_EQ(summary(SummaryKind::PartyProduct)[1].tot_value, Decimal(-16))
+        << "a sale statement nets returns";
     hand.statement.criteria.mode = Mode::CustomerBreakage;
     EXPECT_EQ(summary(SummaryKind::PartyProduct)[1].qnt, Decimal(2));
     EXPECT_EQ(summary(SummaryKind::PartyProduct)[1].tot_value, Decimal(16));
     EXPECT_EQ(summary_title(SummaryKind::PartyProduct, Mode::CustomerBreakage, {}),
               "Damage Received Statement (All Product, Party Wise)");
-    EXPECT_EQ(summary_title(SummaryKind::CityProduct, Mode::Sale, {}), "Product Sale Statement (All Product, City Wise)");
+    EXPECT_EQ(summary_title(SummaryKind::CityProduct, Mode::Sale, {}),
+              "Product Sale Statement (All Product, City Wise)");
     EXPECT_EQ(summary_kind_of('x'), SummaryKind::PartyProductBill);
 }
 

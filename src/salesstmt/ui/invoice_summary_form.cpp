@@ -16,10 +16,15 @@ constexpr Picture amount_picture{"9999999.99"};
 class InvoiceSummaryForm : public ui::Form {
 public:
     explicit InvoiceSummaryForm(ui::Window& window)
-        : Form(window.session(), {"FRMINVSUM", "Invoice Summary", ui::Look::StockStatement, ui::Extent::Full}),
+        : Form(window.session(),
+               {"FRMINVSUM", "Invoice Summary", ui::Look::StockStatement, ui::Extent::Full}),
           window_(window) {
         add(grid_, 1);
-        grid_->on_activate([this](const InvoiceRow& row) { open_document(row); });
+        // Enter opens nothing here; only a double click opens the document.
+        connect(grid_, &ui::GridView::double_clicked, this, guard([this] {
+                    if (const InvoiceRow* row = grid_->current())
+                        open_document(*row);
+                }));
         add_print_key([this] { print(ui::Purpose::Print); });
         bind(Qt::Key_F12, [] {});
         bind(Qt::CTRL | Qt::Key_A, [] {});
@@ -32,8 +37,8 @@ public:
         statement_ = std::move(statement);
         kind_ = kind;
         db::Connection& db = session().year().db;
-        std::vector<InvoiceRow> rows =
-            kind == SummaryOf::Salesmen ? salesman_summary(db, *statement_) : invoice_summary(db, *statement_);
+        std::vector<InvoiceRow> rows = kind == SummaryOf::Salesmen ? salesman_summary(db, *statement_)
+                                                                   : invoice_summary(db, *statement_);
         grid_->set_columns(columns());
         grid_->set_rows(std::move(rows));
         grid_->sort_by(ui::SortOrder{kind == SummaryOf::Salesmen ? name_column() : 0});
@@ -48,10 +53,10 @@ private:
     ui::Columns<InvoiceRow> columns() const {
         const Picture amount{"99,99,999.99"};
         if (statement_->mode() == Mode::Purchase)
-            return {{" Rcv.Date", &InvoiceRow::date, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"}, ui::Sortable,
-                     ui::ThenBy{2}},
-                    {" Inv.Date", &InvoiceRow::invdt, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"}, ui::Sortable,
-                     ui::ThenBy{2}},
+            return {{" Rcv.Date", &InvoiceRow::date, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"},
+                     ui::Sortable, ui::ThenBy{2}},
+                    {" Inv.Date", &InvoiceRow::invdt, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"},
+                     ui::Sortable, ui::ThenBy{2}},
                     {" Ref.No.", &InvoiceRow::invno, ui::Chars{15}, ui::Sortable},
                     {" Name of The Party", &InvoiceRow::ledname, ui::Chars{35}, ui::Sortable, ui::ThenBy{0}},
                     {"Items", &InvoiceRow::no_of_item, ui::Chars{5}, ui::Sortable, ui::ThenBy{0}},
@@ -60,8 +65,8 @@ private:
         const bool salesmen = kind_ == SummaryOf::Salesmen;
         const int hidden = salesmen ? ui::Hidden : 0;
         ui::Columns<InvoiceRow> columns{
-            {" Date", &InvoiceRow::date, ui::Chars{9}, ui::DateFormat{"dd/MM/yyyy"}, ui::Sortable, ui::ThenBy{1},
-             ui::ColumnFlag(hidden)},
+            {" Date", &InvoiceRow::date, ui::Chars{9}, ui::DateFormat{"dd/MM/yyyy"}, ui::Sortable,
+             ui::ThenBy{1}, ui::ColumnFlag(hidden)},
             {" Ref.No.", &InvoiceRow::invno, ui::Chars{12}, ui::Sortable, ui::ColumnFlag(hidden)},
             {salesmen ? " M.R Name" : " Name of The Party", &InvoiceRow::ledname, ui::Chars{32}, ui::Sortable,
              ui::ThenBy{0}},
@@ -85,8 +90,8 @@ private:
     }
 
     void print(ui::Purpose purpose) {
-        open_statement_print(window_, printable_invoices(*statement_, kind_, grid_->shown_rows(), band().title()),
-                             purpose);
+        open_statement_print(
+            window_, printable_invoices(*statement_, kind_, grid_->shown_rows(), band().title()), purpose);
     }
 
     void export_summary() {
@@ -96,7 +101,8 @@ private:
         if (format != ui::ExportFormat::Excel)
             return print(*ui::purpose_of(format));
         const SheetPeriod period = sheet_period(session().year().db, *statement_);
-        export_sheet(session(), invoice_sheet(*statement_, session().context(), period, kind_, grid_->rows()));
+        export_sheet(session(),
+                     invoice_sheet(*statement_, session().context(), period, kind_, grid_->rows()));
     }
 
     ui::Window& window_;

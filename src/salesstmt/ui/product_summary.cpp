@@ -17,7 +17,8 @@ constexpr Picture total_picture{"99,99,99,999.99"};
 class ProductSummaryForm : public ui::Form {
 public:
     explicit ProductSummaryForm(ui::Window& window)
-        : Form(window.session(), {"frmProdSumm", "Product Summary", ui::Look::StockStatement, ui::Extent::Full}),
+        : Form(window.session(),
+               {"frmProdSumm", "Product Summary", ui::Look::StockStatement, ui::Extent::Full}),
           window_(window) {
         add(grid_, 1);
         grid_->style_rows([](const SummaryRow& row) {
@@ -66,15 +67,17 @@ private:
         if (company.ask.ask_prd_cd == 'Y')
             columns.push_back({"Prod.Code", &SummaryRow::prod_code,
                                ui::Chars{company.ask.prd_cd_len > 0 ? company.ask.prd_cd_len : 8}});
-        columns.push_back({heading, &SummaryRow::item_name,
-                           ui::Chars{kind_ == SummaryKind::PartyProductMrp ? 40 : 50}});
+        columns.push_back(
+            {heading, &SummaryRow::item_name, ui::Chars{kind_ == SummaryKind::PartyProductMrp ? 40 : 50}});
         if (company.ask.ask_prod_pack == 'Y')
             columns.push_back({"PACK SIZE", &SummaryRow::packsize, ui::Chars{10}});
         if (kind_ == SummaryKind::PartyProductMrp)
-            columns.push_back({"MRP", &SummaryRow::mrp, ui::Chars{10}, Picture{"999999.99"}, ui::BlankWhenZero});
+            columns.push_back(
+                {"MRP", &SummaryRow::mrp, ui::Chars{10}, Picture{"999999.99"}, ui::BlankWhenZero});
         if (kind_ != SummaryKind::PartyProduct && kind_ != SummaryKind::CityProduct)
             columns.push_back({"CITY NAME", &SummaryRow::city_name, ui::Chars{20}});
-        columns.push_back({"Quantity", &SummaryRow::qnt, ui::Chars{10}, Picture{"9999999.99"}, ui::BlankWhenZero});
+        columns.push_back(
+            {"Quantity", &SummaryRow::qnt, ui::Chars{10}, Picture{"9999999.99"}, ui::BlankWhenZero});
         columns.push_back({"Total Value", &SummaryRow::tot_value, ui::Chars{12}, Picture{"99,99,999.99"},
                            ui::BlankWhenZero});
         return columns;
@@ -106,8 +109,8 @@ private:
             return print(*ui::purpose_of(format));
         const SheetPeriod period = sheet_period(session().year().db, *statement_);
         const QString salesman = statement_->criteria.salesmen.box_text;
-        export_sheet(session(), summary_sheet(*statement_, session().context(), period, grid_->rows(),
-                                              salesman));
+        export_sheet(session(),
+                     summary_sheet(*statement_, session().context(), period, grid_->rows(), salesman));
     }
 
     ui::Window& window_;

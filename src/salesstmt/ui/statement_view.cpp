@@ -3,13 +3,13 @@
 #include <QStackedWidget>
 #include <algorithm>
 
+#include "dispatch/drill_down.h"
 #include "framework/chart.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
 #include "framework/hot_keys.h"
 #include "framework/output/export_chooser.h"
 #include "framework/window.h"
-#include "dispatch/drill_down.h"
 #include "salesstmt/statement.h"
 #include "salesstmt/ui/invoice_summary_form.h"
 #include "salesstmt/ui/month_wise.h"
@@ -106,16 +106,18 @@ private:
         const YearSettings& company = settings();
         const QString word = tran_word(mode(), company);
         const auto& rows = statement_->tprsmr;
-        const int name_width = longest(rows, &ProductRow::item_name, 15,
-                                       company.inf.prod_len > 0 ? company.inf.prod_len : 25);
+        const int name_width =
+            longest(rows, &ProductRow::item_name, 15, company.inf.prod_len > 0 ? company.inf.prod_len : 25);
         const QString code_caption =
-            (company.ask.prd_cd_name.trimmed().isEmpty() ? QStringLiteral("Code") : company.ask.prd_cd_name.trimmed()) +
+            (company.ask.prd_cd_name.trimmed().isEmpty() ? QStringLiteral("Code")
+                                                         : company.ask.prd_cd_name.trimmed()) +
             "  ";
         const int code_width = company.ask.prd_cd_len > 0 ? company.ask.prd_cd_len : 8;
         ui::Columns<ProductRow> columns;
         const auto add_name = [&] {
             name_column_ = static_cast<int>(columns.size());
-            columns.push_back({"Name Of The Product  ", &ProductRow::item_name, ui::Chars{name_width}, ui::Sortable});
+            columns.push_back(
+                {"Name Of The Product  ", &ProductRow::item_name, ui::Chars{name_width}, ui::Sortable});
         };
         const auto add_code = [&] {
             columns.push_back({code_caption, &ProductRow::prod_code, ui::Chars{code_width}, ui::Sortable,
@@ -136,8 +138,9 @@ private:
             add_pack();
         }
         if (company.ask.ask_prod_company == 'Y')
-            columns.push_back({"Company  ", &ProductRow::com_nm_cd, ui::Chars{longest(rows, &ProductRow::com_nm_cd, 7, 10)},
-                               ui::Sortable, ui::ThenBy{name_column_}});
+            columns.push_back({"Company  ", &ProductRow::com_nm_cd,
+                               ui::Chars{longest(rows, &ProductRow::com_nm_cd, 7, 10)}, ui::Sortable,
+                               ui::ThenBy{name_column_}});
         quantity_column_ = -1;
         const bool returns = !trading() || statement_->criteria.options.with_return;
         if (mode() == Mode::Agent)
@@ -158,27 +161,30 @@ private:
         return free_column() ? row.qnt_min_free : row.qnt;
     }
     bool free_column() const {
-        return (mode() == Mode::Sale || mode() == Mode::Purchase) && statement_->criteria.options.with_free_col;
+        return (mode() == Mode::Sale || mode() == Mode::Purchase) &&
+               statement_->criteria.options.with_free_col;
     }
 
     void trading_columns(ui::Columns<ProductRow>& columns, const QString& word, bool returns) {
         const ui::ThenBy by_name{name_column_};
         if (trading()) {
             quantity_column_ = static_cast<int>(columns.size());
-            columns.push_back({word + "\nQnt.  ", [this](const ProductRow& row) { return quantity_cell(row); },
-                               ui::Chars{9}, ui::AlignRight, ui::Sortable});
+            columns.push_back({word + "\nQnt.  ",
+                               [this](const ProductRow& row) { return quantity_cell(row); }, ui::Chars{9},
+                               ui::AlignRight, ui::Sortable});
         }
         if (free_column() || (mode() != Mode::Sale && mode() != Mode::Purchase))
             columns.push_back({"Free \nQnt.",
                                [this](const ProductRow& row) {
-                                   return mode() == Mode::Order ? QString()
-                                                                : quantity_text(row.free_qnt, Picture{"99999999"},
-                                                                                Picture{"999999.99"});
+                                   return mode() == Mode::Order
+                                              ? QString()
+                                              : quantity_text(row.free_qnt, Picture{"99999999"},
+                                                              Picture{"999999.99"});
                                },
                                ui::Chars{9}, ui::AlignRight});
         if (trading()) {
-            columns.push_back({word + " Value  ", &ProductRow::value, ui::Chars{15}, value_picture, ui::BlankWhenZero,
-                               ui::Sortable, by_name});
+            columns.push_back({word + " Value  ", &ProductRow::value, ui::Chars{15}, value_picture,
+                               ui::BlankWhenZero, ui::Sortable, by_name});
         }
         if (returns || mode() == Mode::Order) {
             columns.push_back({mode() == Mode::Order ? "Pend\nQnt.  " : "Ret.\nQnt.  ",
@@ -196,9 +202,10 @@ private:
         const ui::ThenBy by_name{name_column_};
         const Picture whole{"99999999"};
         columns.push_back({"M.R.P.", &ProductRow::mrp, ui::Chars{8}, Picture{"99999.99"}, ui::BlankWhenZero});
-        columns.push_back({word + "\nCase Qnt.", &ProductRow::case_qnt, ui::Chars{9}, whole, ui::BlankWhenZero});
-        columns.push_back({word + "\nQnt.", &ProductRow::l_qnt, ui::Chars{9}, whole, ui::BlankWhenZero, ui::Sortable,
-                           by_name});
+        columns.push_back(
+            {word + "\nCase Qnt.", &ProductRow::case_qnt, ui::Chars{9}, whole, ui::BlankWhenZero});
+        columns.push_back({word + "\nQnt.", &ProductRow::l_qnt, ui::Chars{9}, whole, ui::BlankWhenZero,
+                           ui::Sortable, by_name});
         columns.push_back({"Free\nQnt.", &ProductRow::free_qnt, ui::Chars{9}, whole, ui::BlankWhenZero});
         columns.push_back({" Value  ", &ProductRow::value, ui::Chars{15}, value_picture, ui::BlankWhenZero,
                            ui::Sortable, by_name});
@@ -213,11 +220,13 @@ private:
     QString quantity_cell(const ProductRow& row) const {
         switch (form_) {
         case QuantityForm::Strip: return row.qnt.is_zero() ? QString() : Picture{"999999.99"}.format(row.qnt);
-        case QuantityForm::Loose: return row.qnt2.is_zero() ? QString() : Picture{"999999999"}.format(row.qnt2);
+        case QuantityForm::Loose:
+            return row.qnt2.is_zero() ? QString() : Picture{"999999999"}.format(row.qnt2);
         case QuantityForm::StripLoose: return row.str_los;
         case QuantityForm::Default: break;
         }
-        return quantity_text(free_column() ? row.qnt_min_free : row.qnt, Picture{"99999999"}, Picture{"999999.99"});
+        return quantity_text(free_column() ? row.qnt_min_free : row.qnt, Picture{"99999999"},
+                             Picture{"999999.99"});
     }
 
     /// The quantity column shows text; a click on its heading orders by the figure, descending first.
@@ -298,14 +307,14 @@ private:
             {"Party Name  ", &PartyRow::ledname, ui::Chars{35}, ui::Sortable},
             {"City  ", &PartyRow::city_name, ui::Chars{20}, ui::Sortable, ui::ThenBy{0}}};
         if (sold) {
-            columns.push_back({word + "\nQnt.  ", &PartyRow::qnt, ui::Chars{8}, Picture{"9999999"}, ui::BlankWhenZero,
-                               ui::Sortable, ui::ThenBy{0}});
+            columns.push_back({word + "\nQnt.  ", &PartyRow::qnt, ui::Chars{8}, Picture{"9999999"},
+                               ui::BlankWhenZero, ui::Sortable, ui::ThenBy{0}});
             columns.push_back({word + " Value  ", &PartyRow::value, ui::Chars{12}, Picture{"99,99,999.99"},
                                ui::BlankWhenZero, ui::Sortable, ui::ThenBy{0}});
         }
         if (returns) {
-            columns.push_back({"Ret. \nQnt. ", &PartyRow::ret_qnt, ui::Chars{7}, Picture{"999999"}, ui::BlankWhenZero,
-                               ui::Sortable, ui::ThenBy{0}});
+            columns.push_back({"Ret. \nQnt. ", &PartyRow::ret_qnt, ui::Chars{7}, Picture{"999999"},
+                               ui::BlankWhenZero, ui::Sortable, ui::ThenBy{0}});
             columns.push_back({"Ret.Value  ", &PartyRow::ret_val, ui::Chars{12}, Picture{"99,99,999.99"},
                                ui::BlankWhenZero, ui::Sortable, ui::ThenBy{0}});
         }
@@ -321,17 +330,20 @@ private:
     }
 
     ui::Columns<BillRow> bill_columns(bool all_parties) const {
-        const int reference = mode() == Mode::Sale || mode() == Mode::Agent ? 13 : mode() == Mode::Purchase ? 15 : 10;
+        const int reference = mode() == Mode::Sale || mode() == Mode::Agent ? 13
+                              : mode() == Mode::Purchase                    ? 15
+                                                                            : 10;
         ui::Columns<BillRow> columns{
             {" ", &BillRow::kind_text, ui::Chars{10}, ui::Sortable, ui::ThenBy{1}},
             {" Ref.No.", &BillRow::sorc_rec, ui::Chars{reference}, ui::Sortable},
             {" Date", &BillRow::date, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"}, ui::Sortable}};
         if (all_parties)
-            columns.push_back({" Name of The Party", &BillRow::ledname, ui::Chars{35}, ui::Sortable, ui::ThenBy{2}});
+            columns.push_back(
+                {" Name of The Party", &BillRow::ledname, ui::Chars{35}, ui::Sortable, ui::ThenBy{2}});
         columns.push_back({" Qnt.", &BillRow::qnt, ui::Chars{8}, Picture{"99999.99"}, ui::BlankWhenZero,
                            ui::Sortable, ui::ThenBy{2}});
-        columns.push_back({" Value", &BillRow::amount, ui::Chars{12}, Picture{"9,99,999.99"}, ui::BlankWhenZero,
-                           ui::Sortable, ui::ThenBy{2}});
+        columns.push_back({" Value", &BillRow::amount, ui::Chars{12}, Picture{"9,99,999.99"},
+                           ui::BlankWhenZero, ui::Sortable, ui::ThenBy{2}});
         return columns;
     }
 
@@ -367,8 +379,10 @@ private:
     PrintableView printable() const {
         const QString title = band().title();
         switch (level_) {
-        case Level::Product: return printable_products(*statement_, settings(), products_->shown_rows(), title);
-        case Level::Party: return printable_parties(*statement_, settings(), product_, parties_->shown_rows(), title);
+        case Level::Product:
+            return printable_products(*statement_, settings(), products_->shown_rows(), title);
+        case Level::Party:
+            return printable_parties(*statement_, settings(), product_, parties_->shown_rows(), title);
         case Level::Bill: break;
         }
         return printable_bills(*statement_, settings(), product_, bills_->shown_rows(), title);
@@ -384,10 +398,11 @@ private:
             return print(*ui::purpose_of(format));
         const SheetPeriod period = sheet_period(session().year().db, *statement_);
         switch (level_) {
-        case Level::Product: return export_sheet(session(), product_summary_sheet(*statement_, settings(), period));
+        case Level::Product:
+            return export_sheet(session(), product_summary_sheet(*statement_, settings(), period));
         case Level::Party:
-            return export_sheet(session(),
-                                product_detail_sheet(*statement_, settings(), period, product_, parties_->rows()));
+            return export_sheet(
+                session(), product_detail_sheet(*statement_, settings(), period, product_, parties_->rows()));
         case Level::Bill:
             return export_sheet(session(), bill_sheet(*statement_, settings(), period, product_, party_,
                                                       bills_->shown_rows()));
@@ -411,13 +426,16 @@ private:
             else
                 found->total += row.value;
         }
-        std::stable_sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.total > b.total; });
+        std::stable_sort(bars.begin(), bars.end(),
+                         [](const Bar& a, const Bar& b) { return a.total > b.total; });
         if (bars.size() > 15) {
             const Decimal fifteenth = bars[14].total;
-            bars.erase(std::find_if(bars.begin() + 15, bars.end(), [&](const Bar& bar) { return bar.total < fifteenth; }),
+            bars.erase(std::find_if(bars.begin() + 15, bars.end(),
+                                    [&](const Bar& bar) { return bar.total < fifteenth; }),
                        bars.end());
         }
-        ui::Chart shown{.heading = "Sale Summary Product Wise", .label_axis = "Product", .value_axis = "Amount"};
+        ui::Chart shown{
+            .heading = "Sale Summary Product Wise", .label_axis = "Product", .value_axis = "Amount"};
         ui::Series series{"Amount", {}};
         for (const Bar& bar : bars) {
             shown.labels << bar.name.left(35);
@@ -438,8 +456,8 @@ private:
     int quantity_value_ = -1;
     std::vector<ui::HotKey*> tiles_;
     TotalLine* total_ = new TotalLine("Total");
-    ui::ChoiceField* quantity_form_ = new ui::ChoiceField(
-        "CboQntCol", {{"Strip     ", 1}, {"Loose     ", 2}, {"Strip+Loose", 3}});
+    ui::ChoiceField* quantity_form_ =
+        new ui::ChoiceField("CboQntCol", {{"Strip     ", 1}, {"Loose     ", 2}, {"Strip+Loose", 3}});
     QStackedWidget* levels_ = new QStackedWidget;
     ui::Grid<ProductRow>* products_ = new ui::Grid<ProductRow>("grdReport", {});
     ui::Grid<PartyRow>* parties_ = new ui::Grid<PartyRow>("grdReportParties", {});

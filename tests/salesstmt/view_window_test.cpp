@@ -1,0 +1,88 @@
+#include "salesstmt/ui/screens.h"
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Zinc sold to two parties and Iron to one, in May.
+struct StatementView : WindowTest {
+    StatementView() {
+        salesstmt::add_screens(screens);
+        bill = books.sale(asha, "2025-05-06").line(zinc, 8, 30).line(iron, 3, 10).save().key;
+        books.sale(bindu, "2025-05-07").line(zinc, 2, 30).save();
+    }
+
+    /// The first cells of each line of a grid.
+    QStringList first_cells(const QString& grid, int cell = 0) const {
+        QStringList texts;
+        for (const QString& line : lines_of(grid))
+            texts << line.section('|', cell, cell).trimmed();
+        return texts;
+    }
+
+    void open_may() {
+        open("PROD_SL_STMT");
+        type("01/05/25\t");
+        press("Ctrl+Return");
+    }
+
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const int bindu = books.customer("Bindu Stores");
+    const int veda = books.company("Veda", {{"packsize", "VED"}});
+    const int zinc = books.item("Zinc", {{"under", veda}});
+    const int iron = books.item("Iron", {{"under", veda}});
+    int bill = 0;
+};
+
+TEST_F(StatementView, EnterDrillsToThePartiesTheirBillsAndTheDocumentAndEscWalksBackToTheSameRows) {
+    open_may();
+    EXPECT_THAT(first_cells("grdReport"), ElementsAre("Iron", "Zinc"));
+    EXPECT_EQ(text_of("LBLTOTAL"), "330.00");
+    press("Down");
+    press("Return");
+    ASSERT_TRUE(shows("grdReportParties"));
+    EXPECT_THAT(first_cells("grdReportParties"), ElementsAre("All Parties", "Asha Medicals", "Bindu Stores"));
+    EXPECT_EQ(text_of("LBLTOTAL"), "300.00") << "the summary row is not counted";
+    EXPECT_EQ(text_of("label4"), "Zinc") << "the product line names what was drilled into";
+
+    press("Down");
+    press("Return");
+    ASSERT_TRUE(shows("grdReportBills"));
+    EXPECT_THAT(first_cells("grdReportBills"), ElementsAre("Sale"));
+    EXPECT_EQ(text_of("label6"), "Asha Medicals");
+    press("Return");
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.back().code, "SALE_ENTRY");
+    EXPECT_EQ(commands.back().argument.number(), bill);
+
+    press("Escape");
+    ASSERT_TRUE(shows("grdReportParties"));
+    press("Return");
+    EXPECT_EQ(text_of("label6"), "Asha Medicals") << "the party level came back on the same row";
+    press("Escape");
+    press("Escape");
+    ASSERT_TRUE(shows("grdReport"));
+    press("Return");
+    EXPECT_EQ(text_of("label4"), "Zinc") << "the product level came back on the same row";
+    press("Escape");
+    press("Escape");
+    EXPECT_TRUE(shows("grdComp")) << "Esc at the product level goes back to the criteria";
+}
+
+TEST_F(StatementView, F8ShowsTheInvoicesOfTheStatementAndBackShowsTheViewAsItWas) {
+    open_may();
+    press("Down");
+    press("F8");
+    ASSERT_TRUE(shows("grdinv"));
+    EXPECT_THAT(first_cells("grdinv", 2), ElementsAre("Asha Medicals", "Bindu Stores"));
+    EXPECT_THAT(first_cells("grdinv", 3), ElementsAre("2", "1")) << "the lines of each bill";
+    press("Escape");
+    ASSERT_TRUE(shows("grdReport"));
+    press("Return");
+    EXPECT_EQ(text_of("label4"), "Zinc");
+}
+
+} // namespace
