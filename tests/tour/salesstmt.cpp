@@ -23,3 +23,26 @@ TEST_F(SalesStatementTour, PurchaseStatement) {
 }
 
 } // namespace
+
+namespace {
+
+struct SalesStatementViewTour : Tour {};
+
+TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    shot("salesstmt-view-products");
+    press("Return");
+    shot("salesstmt-view-parties");
+    press("Return");
+    shot("salesstmt-view-bills");
+    press("Escape");
+    press("Escape");
+    press("F8");
+    shot("salesstmt-view-invoices");
+    press("Escape");
+    press("F9");
+    shot("salesstmt-view-salesmen");
+}
+
+} // namespace
