@@ -1,6 +1,8 @@
 #include "benchmarks/harness/bench.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
+#include "salesstmt/invoice_summary.h"
+#include "salesstmt/product_summaries.h"
 
 namespace {
 
@@ -43,5 +45,28 @@ const bench::Case one_company{
 const bench::Case lists{"the five lists of the criteria window", {.times_r = 0.1}, [](bench::Run& run) {
                             run.measure([&] { opened(run); });
                         }};
+
+/// The statement of the whole year, built before the clock starts.
+Statement whole_statement(bench::Run& run) { return build_statement(run.year(), opened(run), {}); }
+
+const bench::Case invoices{"invoice-wise summary of the whole year", {.times_r = 1.5}, [](bench::Run& run) {
+                               const Statement statement = whole_statement(run);
+                               run.measure([&] { invoice_summary(run.db(), statement); });
+                           }};
+
+/// A product summary of the whole year's statement.
+bench::Case summary_case(const char* name, SummaryKind kind) {
+    return {name, {.times_r = 0.5}, [kind](bench::Run& run) {
+                const Statement statement = whole_statement(run);
+                run.measure([&] { product_summary(run.db(), statement, kind); });
+            }};
+}
+
+const bench::Case by_company =
+    summary_case("products and parties under each company", SummaryKind::CompanyProductParty);
+const bench::Case by_bill = summary_case("bill lines under each party", SummaryKind::PartyProductBill);
+const bench::Case by_party = summary_case("products under each party", SummaryKind::PartyProduct);
+const bench::Case by_mrp = summary_case("products by MRP under each party", SummaryKind::PartyProductMrp);
+const bench::Case by_city = summary_case("products under each city", SummaryKind::CityProduct);
 
 } // namespace

@@ -238,6 +238,25 @@ std::vector<HeadingPair> level_headings(Level level, const Statement& statement,
     return lines;
 }
 
+std::vector<ProductBar> top_products(const Statement& statement) {
+    // A product of several summary rows (case sizes, MRPs) is one bar, by its name and key.
+    std::map<std::pair<QString, int>, Decimal> values;
+    for (const ProductRow& row : statement.tprsmr)
+        values[{row.item_name, row.item_code}] += row.value;
+    std::vector<ProductBar> bars;
+    for (const auto& [key, value] : values)
+        bars.push_back({key.first.left(35), key.second, value});
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const ProductBar& a, const ProductBar& b) { return a.value > b.value; });
+    if (bars.size() > 15) {
+        const Decimal fifteenth = bars[14].value;
+        bars.erase(std::find_if(bars.begin() + 15, bars.end(),
+                                [&](const ProductBar& bar) { return bar.value < fifteenth; }),
+                   bars.end());
+    }
+    return bars;
+}
+
 PrintableView printable_products(const Statement& statement, const YearSettings&,
                                  const std::vector<ProductRow>& rows, const QString& title) {
     PrintableView view = printable_base(statement, Level::Product, title);

@@ -95,6 +95,16 @@ std::vector<HeadingPair> level_headings(Level level, const Statement& statement,
 /// What the product name line names: the code when products are searched by code and it has one.
 QString product_label(const ProductRow& product, const YearSettings& settings);
 
+/// A product of the chart: the first 35 letters of its name and its value.
+struct ProductBar {
+    QString label;
+    int item_code = 0;
+    Decimal value;
+};
+
+/// The fifteen products of the highest value, with those tied with the fifteenth, highest first.
+std::vector<ProductBar> top_products(const Statement& statement);
+
 /// The view code of a level: "11", "12" or "13".
 QString view_code(Level level);
 

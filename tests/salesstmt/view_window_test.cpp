@@ -1,3 +1,8 @@
+#include "framework/hot_keys.h"
+#include "framework/window.h"
+#include "salesstmt/build.h"
+#include "salesstmt/criteria_lists.h"
+#include "salesstmt/ui/product_summary.h"
 #include "salesstmt/ui/screens.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
@@ -83,6 +88,29 @@ TEST_F(StatementView, F8ShowsTheInvoicesOfTheStatementAndBackShowsTheViewAsItWas
     ASSERT_TRUE(shows("grdReport"));
     press("Return");
     EXPECT_EQ(text_of("label4"), "Zinc");
+}
+
+TEST_F(StatementView, TheProductSummaryTogglesToTheMrpWiseKindAndOpensAgainOnItsOwnKind) {
+    open_may();
+    salesstmt::Criteria criteria;
+    criteria.products.rows = salesstmt::product_list(company.db(), session.year().settings);
+    const auto statement =
+        std::make_shared<salesstmt::Statement>(salesstmt::build_statement(session.year(), criteria, {}));
+    using salesstmt::SummaryKind;
+    salesstmt::open_product_summary(*window(), statement, SummaryKind::PartyProduct);
+    ASSERT_TRUE(shows("grdProdSumm"));
+    EXPECT_THAT(first_cells("grdProdSumm"), ElementsAre("Asha Medicals", "Iron", "Zinc", "Party Total :",
+                                                        "Bindu Stores", "Zinc", "Party Total :"));
+    EXPECT_EQ(text_of("LBLTOTAL"), "330.00");
+    auto& tile = find<ui::HotKey>("hotF7");
+    press("F7");
+    EXPECT_EQ(tile.description(), "Summary");
+    EXPECT_EQ(lines_of("grdProdSumm").size(), 7u) << "the MRP-wise kind, one MRP for each product";
+    press("Escape");
+    EXPECT_TRUE(shows("grdReport")) << "Back shows the window that opened it";
+    salesstmt::open_product_summary(*window(), statement, SummaryKind::CityProduct);
+    EXPECT_EQ(tile.description(), "MRP Wise") << "opening resets the tile";
+    EXPECT_EQ(first_cells("grdProdSumm").front(), "") << "the parties have no city";
 }
 
 } // namespace

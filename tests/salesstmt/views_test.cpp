@@ -213,6 +213,24 @@ TEST(PrintableLevels, HandTheRowsInScreenOrderWithTheSummaryRowMarked) {
     EXPECT_EQ(both.fields.size(), both.rows[0].cells.size());
 }
 
+TEST(ProductChart, TakesTheFifteenOfHighestValueAndThoseTiedWithTheFifteenth) {
+    Statement statement;
+    for (int item = 1; item <= 18; ++item) {
+        ProductRow& row = statement.tprsmr.emplace_back();
+        row.item_code = item;
+        row.item_name =
+            QString("PRODUCT %1 WITH A NAME LONGER THAN THIRTY FIVE").arg(item, 2, 10, QChar('0'));
+        row.value = Decimal(item >= 3 && item <= 5 ? 3 : item);
+    }
+    statement.tprsmr.push_back(statement.tprsmr.back()); // the same product under a second case size
+    const auto bars = top_products(statement);
+    ASSERT_EQ(bars.size(), 16u) << "products 18 to 6, then 3, 4 and 5 tied at 3";
+    EXPECT_EQ(bars.front().item_code, 18);
+    EXPECT_EQ(bars.front().value, Decimal(36)) << "one bar for the product's two rows";
+    EXPECT_EQ(bars.front().label.size(), 35);
+    EXPECT_EQ(bars.back().value, Decimal(3));
+}
+
 /// The text, quantity and value of every row, as "text|qnt|value".
 std::vector<QString> shown(const std::vector<SummaryRow>& rows) {
     std::vector<QString> texts;

@@ -409,37 +409,14 @@ private:
         }
     }
 
-    /// The fifteen products of the highest value, and those tied with the fifteenth.
+    /// The products of the highest value, whatever level is shown.
     void chart() {
-        struct Bar {
-            QString name;
-            int item_code;
-            Decimal total;
-        };
-        std::vector<Bar> bars;
-        for (const ProductRow& row : statement_->tprsmr) {
-            auto found = std::find_if(bars.begin(), bars.end(), [&](const Bar& bar) {
-                return bar.item_code == row.item_code && bar.name == row.item_name;
-            });
-            if (found == bars.end())
-                bars.push_back({row.item_name, row.item_code, row.value});
-            else
-                found->total += row.value;
-        }
-        std::stable_sort(bars.begin(), bars.end(),
-                         [](const Bar& a, const Bar& b) { return a.total > b.total; });
-        if (bars.size() > 15) {
-            const Decimal fifteenth = bars[14].total;
-            bars.erase(std::find_if(bars.begin() + 15, bars.end(),
-                                    [&](const Bar& bar) { return bar.total < fifteenth; }),
-                       bars.end());
-        }
         ui::Chart shown{
             .heading = "Sale Summary Product Wise", .label_axis = "Product", .value_axis = "Amount"};
         ui::Series series{"Amount", {}};
-        for (const Bar& bar : bars) {
-            shown.labels << bar.name.left(35);
-            series.values.push_back(bar.total);
+        for (const ProductBar& bar : top_products(*statement_)) {
+            shown.labels << bar.label;
+            series.values.push_back(bar.value);
         }
         shown.series.push_back(std::move(series));
         ui::frmchart(session(), shown);
