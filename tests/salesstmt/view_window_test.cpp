@@ -1,3 +1,4 @@
+#include "framework/fields.h"
 #include "framework/hot_keys.h"
 #include "framework/window.h"
 #include "salesstmt/build.h"
@@ -111,6 +112,36 @@ TEST_F(StatementView, TheProductSummaryTogglesToTheMrpWiseKindAndOpensAgainOnIts
     salesstmt::open_product_summary(*window(), statement, SummaryKind::CityProduct);
     EXPECT_EQ(tile.description(), "MRP Wise") << "opening resets the tile";
     EXPECT_EQ(first_cells("grdProdSumm").front(), "") << "the parties have no city";
+}
+
+TEST_F(StatementView, TheLooseFormOfTheQuantityLastsWhileTheProductLevelIsShown) {
+    const int calcium = books.item("Calcium", {{"under", veda}, {"boxsize", 10}});
+    books.sale(asha, "2025-05-08").retail().line(calcium, 25, 2).set_line("tot_qnt", "25").save();
+    open_may();
+    ASSERT_TRUE(shows("CboQntCol")) << "the statement holds a retail line";
+    const auto quantity = [this] { return lines_of("grdReport").front().section('|', 3, 3).trimmed(); };
+    EXPECT_EQ(quantity(), "2.50");
+    auto& form = find<ui::ChoiceField>("CboQntCol");
+    form.setCurrentIndex(1);
+    emit form.activated(1);
+    EXPECT_EQ(quantity(), "25") << "the loose units";
+    press("Return");
+    press("Escape");
+    EXPECT_EQ(quantity(), "2.50") << "the product level comes back in its default form";
+}
+
+TEST_F(StatementView, AnOrderStatementStaysAtItsProductsWithItsTilesHiddenAndItsKeysAtWork) {
+    books.insert("order1", {{"order_no", 1}, {"ent_type", "O"}, {"ledcode", asha}, {"date", "20250510"}});
+    books.insert("order2", {{"order_no", 1}, {"item_code", zinc}, {"quantity", 4}, {"casesize", "1"}});
+    open("LIST_ORDER");
+    type("01/05/25\t");
+    press("Ctrl+Return");
+    ASSERT_TRUE(shows("grdReport"));
+    EXPECT_FALSE(shows("hotF5"));
+    press("Return");
+    EXPECT_TRUE(shows("grdReport")) << "Enter does not drill";
+    press("F8");
+    EXPECT_TRUE(shows("grdinv"));
 }
 
 } // namespace

@@ -81,9 +81,8 @@ public:
         statement_ = std::move(statement);
         const Mode mode = statement_->mode();
         total_->set_caption(total_caption(mode, session().context()));
-        for (int tile = 0; tile < 5; ++tile)
-            tiles_[tile]->setVisible(mode != Mode::Order &&
-                                     (tile != 4 || mode == Mode::Sale || mode == Mode::Agent));
+        // The order statement shows no tiles, though its keys work.
+        tiles_[4]->setVisible(mode == Mode::Sale || mode == Mode::Agent || mode == Mode::Order);
         hot_keys().setVisible(mode != Mode::Order);
         quantity_form_->setVisible(statement_->strips());
         quantity_form_->set_value(QVariant(), -1);
