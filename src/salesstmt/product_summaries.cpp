@@ -1,6 +1,7 @@
 #include "salesstmt/product_summaries.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <unordered_map>
 
@@ -40,28 +41,70 @@ Figures figures_of(const Statement& statement, const DetailRow& line) {
 
 QString padded(const QString& text, int width) { return text.left(width).leftJustified(width); }
 QString cut(QString text) { return text.left(60); }
-QString date_text(QDate date) { return date.isValid() ? date.toString("dd/MM/yyyy") : QString(); }
+/// dd/mm/yyyy, written by hand: a summary of bill lines writes one for every line.
+QString date_text(QDate date) {
+    if (!date.isValid())
+        return {};
+    const int day = date.day(), month = date.month(), year = date.year();
+    const char16_t text[] = {
+        char16_t('0' + day / 10),         char16_t('0' + day % 10),        u'/',
+        char16_t('0' + month / 10),       char16_t('0' + month % 10),      u'/',
+        char16_t('0' + year / 1000 % 10), char16_t('0' + year / 100 % 10), char16_t('0' + year / 10 % 10),
+        char16_t('0' + year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
 
 using Lines = std::vector<const DetailRow*>;
+/// The order of a line in a walk: up to four numbers, compared in turn.
+using Key = std::array<std::int64_t, 4>;
 
-Lines ordered(const Statement& statement,
-              const std::function<bool(const DetailRow&, const DetailRow&)>& before) {
+/// The lines in the order of their keys; lines of equal keys keep the statement's order.
+template <class KeyOf>
+Lines ordered(const Statement& statement, KeyOf key_of) {
+    std::vector<std::pair<Key, std::size_t>> keyed;
+    keyed.reserve(statement.tsldtl.size());
+    for (std::size_t index = 0; index < statement.tsldtl.size(); ++index)
+        keyed.emplace_back(key_of(statement.tsldtl[index]), index);
+    std::sort(keyed.begin(), keyed.end());
     Lines lines;
-    lines.reserve(statement.tsldtl.size());
-    for (const DetailRow& line : statement.tsldtl)
-        lines.push_back(&line);
-    std::stable_sort(lines.begin(), lines.end(),
-                     [&](const DetailRow* a, const DetailRow* b) { return before(*a, *b); });
+    lines.reserve(keyed.size());
+    for (const auto& [key, index] : keyed)
+        lines.push_back(&statement.tsldtl[index]);
     return lines;
 }
 
-/// Orders by party name, company name, product name and, last, the product or its MRP.
-bool by_party_names(const DetailRow& a, const DetailRow& b, bool by_mrp) {
-    const auto key = [by_mrp](const DetailRow& row) {
-        return std::tuple(row.ledname, row.comp_name, row.item_name,
-                          by_mrp ? row.mrp.round(2) : Decimal(row.item_code));
-    };
-    return key(a) < key(b);
+/// The place of each code's name among the names, so that codes of one name share a place.
+template <class Code, class Name>
+std::unordered_map<int, std::int64_t> name_ranks(const Statement& statement, Code code_of, Name name_of) {
+    std::unordered_map<int, QString> names;
+    for (const DetailRow& line : statement.tsldtl)
+        names.try_emplace(code_of(line), name_of(line));
+    std::vector<QString> sorted;
+    sorted.reserve(names.size());
+    for (const auto& [code, name] : names)
+        sorted.push_back(name);
+    std::sort(sorted.begin(), sorted.end());
+    std::unordered_map<int, std::int64_t> ranks;
+    for (const auto& [code, name] : names)
+        ranks.emplace(code, std::lower_bound(sorted.begin(), sorted.end(), name) - sorted.begin());
+    return ranks;
+}
+
+/// Orders by party name, company name, product name and, last, the product or its MRP to two places.
+Lines by_party_names(const Statement& statement, bool by_mrp) {
+    const auto parties = name_ranks(
+        statement, [](const DetailRow& line) { return line.ledcode; },
+        [](const DetailRow& line) { return line.ledname; });
+    const auto companies = name_ranks(
+        statement, [](const DetailRow& line) { return line.comp_code; },
+        [](const DetailRow& line) { return line.comp_name; });
+    const auto items = name_ranks(
+        statement, [](const DetailRow& line) { return line.item_code; },
+        [](const DetailRow& line) { return line.item_name; });
+    return ordered(statement, [&](const DetailRow& line) {
+        return Key{parties.at(line.ledcode), companies.at(line.comp_code), items.at(line.item_code),
+                   by_mrp ? (line.mrp.round(2) * 100).to_int64() : line.item_code};
+    });
 }
 
 SummaryRow product_row(const DetailRow& line, const Figures& figures) {
@@ -97,9 +140,8 @@ void runs(const Lines& lines, std::size_t begin, std::size_t end, Key key, Each 
 }
 
 void company_product_party(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const DetailRow& a, const DetailRow& b) {
-        return std::tuple(a.comp_code, a.item_code, a.ledcode) <
-               std::tuple(b.comp_code, b.item_code, b.ledcode);
+    const Lines lines = ordered(statement, [](const DetailRow& line) {
+        return Key{line.comp_code, line.item_code, line.ledcode, 0};
     });
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::comp_code), [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
@@ -142,8 +184,7 @@ void party_heading(std::vector<SummaryRow>& rows, const DetailRow& line) {
 }
 
 void party_product_bill(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines =
-        ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, false); });
+    const Lines lines = by_party_names(statement, false);
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
         party_heading(rows, *lines[begin]);
         Figures party;
@@ -187,8 +228,7 @@ Figures product_rows(const Statement& statement, const Lines& lines, std::size_t
 }
 
 void party_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines =
-        ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, false); });
+    const Lines lines = by_party_names(statement, false);
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
         party_heading(rows, *lines[begin]);
         SummaryRow& heading = rows.back();
@@ -215,8 +255,7 @@ std::unordered_map<int, QString> salesmen_of(db::Connection& db, const std::vect
 }
 
 void party_product_mrp(db::Connection& db, const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines =
-        ordered(statement, [](const auto& a, const auto& b) { return by_party_names(a, b, true); });
+    const Lines lines = by_party_names(statement, true);
     std::vector<int> first_sales;
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t) {
         if (lines[begin]->tran_type == 'S')
@@ -248,9 +287,8 @@ void party_product_mrp(db::Connection& db, const Statement& statement, std::vect
 }
 
 void city_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const DetailRow& a, const DetailRow& b) {
-        return std::tuple(a.city_code, a.comp_code, a.item_code, a.month()) <
-               std::tuple(b.city_code, b.comp_code, b.item_code, b.month());
+    const Lines lines = ordered(statement, [](const DetailRow& line) {
+        return Key{line.city_code, line.comp_code, line.item_code, line.month()};
     });
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::city_code), [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
