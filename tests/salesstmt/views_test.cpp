@@ -1,5 +1,6 @@
 #include "salesstmt/levels.h"
 #include "salesstmt/product_summaries.h"
+#include "salesstmt/view_sheets.h"
 
 #include "support/test_company.h"
 
@@ -320,6 +321,54 @@ TEST_F(Summaries, AReturnStatementShowsItsReturnsAsPositiveAndASaleNetsThem) {
     EXPECT_EQ(summary_title(SummaryKind::CityProduct, Mode::Sale, {}),
               "Product Sale Statement (All Product, City Wise)");
     EXPECT_EQ(summary_kind_of('x'), SummaryKind::PartyProductBill);
+}
+
+} // namespace
+} // namespace salesstmt
+
+namespace salesstmt {
+namespace {
+
+std::vector<QString> titles(const platform::Workbook& book) {
+    std::vector<QString> shown;
+    for (const platform::SheetColumn& column : book.columns)
+        shown.push_back(column.title + (column.total == platform::Total::Sum ? "+" : ""));
+    return shown;
+}
+
+TEST(ViewSheets, TheProductSheetSumsItsValuesAndTheDetailSheetItsQuantitiesToo) {
+    YearSettings settings;
+    settings.ask.ask_prod_pack = settings.ask.ask_prd_cd = settings.ask.ask_prod_company = 'Y';
+    HandStatement hand;
+    hand.line(1, 10, "3", "30.00").line(1, 11, "2", "20.00");
+    hand.statement.tprsmr.resize(1);
+    const SheetPeriod period{QDate(2025, 4, 1), QDate(2026, 3, 31)};
+    EXPECT_EQ(period.text(), "01/04/25 to 31/03/26");
+
+    const Sheet products = product_summary_sheet(hand.statement, settings, period);
+    EXPECT_THAT(titles(products.book),
+                ElementsAre("Name of The Product", "Pack Size", "Code", "Company  ", "Qnt.", "Value+"));
+    EXPECT_EQ(products.stem, "ProductSummary01-04 to 31-03");
+    EXPECT_EQ(products.book.title, "Product Wise Sale Summary");
+    hand.statement.criteria.options.with_return = true;
+    EXPECT_EQ(product_summary_sheet(hand.statement, settings, period).book.columns.size(), 8u);
+
+    ProductRow zinc;
+    zinc.item_name = "ZINC";
+    const Sheet parties =
+        product_detail_sheet(hand.statement, settings, period, zinc, party_rows(hand.statement, 1));
+    EXPECT_THAT(titles(parties.book),
+                ElementsAre("Name of The Party", "Area", "Qnt.+", "Value+", "Ret.Qnt.+", "Ret.Value+"));
+    EXPECT_EQ(parties.book.rows.size(), 2u) << "the All Parties row is left out";
+    ASSERT_EQ(parties.book.headings.size(), 2u);
+    EXPECT_EQ(parties.book.headings[1].text, "(Party Wise Summary)");
+    EXPECT_FALSE(parties.book.headings[1].bold);
+
+    const Sheet summary =
+        summary_sheet(hand.statement, YearSettings{}, SheetPeriod{QDate(2025, 4, 1), {}}, {}, "");
+    EXPECT_THAT(titles(summary.book),
+                ElementsAre("Party / Product", " MRP", " Address", " Quantity", " Value"));
+    EXPECT_EQ(summary.stem, "PartyProdSummary01-04 to -") << "an unknown end names no day";
 }
 
 } // namespace
