@@ -28,6 +28,8 @@ struct StatementView : WindowTest {
         return texts;
     }
 
+    void click_heading(const QString& grid, int column) { find<ui::GridView>(grid).click_heading(column); }
+
     void open_may() {
         open("PROD_SL_STMT");
         type("01/05/25\t");
@@ -69,10 +71,24 @@ TEST_F(StatementView, EnterDrillsToThePartiesTheirBillsAndTheDocumentAndEscWalks
     press("Return");
     EXPECT_EQ(text_of("label6"), "Asha Medicals") << "the party level came back on the same row";
     press("Escape");
+    for (const bool descending : {false, true}) {
+        auto& parties = find<ui::GridView>("grdReportParties");
+        while (parties.sort_order()->column != 3 || parties.sort_order()->descending != descending)
+            click_heading("grdReportParties", 3);
+        EXPECT_THAT(first_cells("grdReportParties"),
+                    descending ? ElementsAre("All Parties", "Asha Medicals", "Bindu Stores")
+                               : ElementsAre("All Parties", "Bindu Stores", "Asha Medicals"))
+            << "the summary row stays first in either order";
+    }
     press("Escape");
     ASSERT_TRUE(shows("grdReport"));
     press("Return");
     EXPECT_EQ(text_of("label4"), "Zinc") << "the product level came back on the same row";
+    press("Escape");
+    click_heading("grdReport", 3);
+    EXPECT_THAT(first_cells("grdReport"), ElementsAre("Zinc", "Iron")) << "by the quantities, highest first";
+    click_heading("grdReport", 3);
+    EXPECT_THAT(first_cells("grdReport"), ElementsAre("Iron", "Zinc"));
     press("Escape");
     press("Escape");
     EXPECT_TRUE(shows("grdComp")) << "Esc at the product level goes back to the criteria";

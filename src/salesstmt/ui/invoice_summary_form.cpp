@@ -39,6 +39,7 @@ public:
         db::Connection& db = session().year().db;
         std::vector<InvoiceRow> rows = kind == SummaryOf::Salesmen ? salesman_summary(db, *statement_)
                                                                    : invoice_summary(db, *statement_);
+        // The discount, tax and net columns have no order of their own: their headings do not sort.
         grid_->set_columns(columns());
         grid_->set_rows(std::move(rows));
         grid_->sort_by(ui::SortOrder{kind == SummaryOf::Salesmen ? name_column() : 0});
@@ -72,12 +73,9 @@ private:
              ui::ThenBy{0}},
             {"Items", &InvoiceRow::no_of_item, ui::Chars{5}, ui::Sortable, ui::ThenBy{0}},
             {" Prod.Amount", &InvoiceRow::amount, ui::Chars{12}, amount, ui::Sortable, ui::ThenBy{0}},
-            {" Disc.Amt.", &InvoiceRow::disc_amt, ui::Chars{10}, amount, ui::Sortable, ui::ThenBy{0},
-             ui::ColumnFlag(hidden)},
-            {" Tax.Amt.", &InvoiceRow::tax, ui::Chars{10}, amount, ui::Sortable, ui::ThenBy{0},
-             ui::ColumnFlag(hidden)},
-            {" Net.Amount", &InvoiceRow::net_amt, ui::Chars{12}, amount, ui::Sortable, ui::ThenBy{0},
-             ui::ColumnFlag(hidden)}};
+            {" Disc.Amt.", &InvoiceRow::disc_amt, ui::Chars{10}, amount, ui::ColumnFlag(hidden)},
+            {" Tax.Amt.", &InvoiceRow::tax, ui::Chars{10}, amount, ui::ColumnFlag(hidden)},
+            {" Net.Amount", &InvoiceRow::net_amt, ui::Chars{12}, amount, ui::ColumnFlag(hidden)}};
         return columns;
     }
 

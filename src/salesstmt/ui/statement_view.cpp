@@ -55,7 +55,7 @@ public:
         products_->on_activate([this](const ProductRow& row) { drill_to_parties(row); });
         parties_->on_activate([this](const PartyRow& row) { drill_to_bills(row); });
         bills_->on_activate([this](const BillRow& row) { open_document(row); });
-        products_->on_heading([this](int column) { return sort_quantity(column); });
+        products_->on_heading([this](int column) { return sort_by_figure(column); });
 
         tiles_ = {add_hot_key(Qt::Key_F5, "Party Summary", [this] { month_wise(MonthWiseOf::Party); }),
                   add_hot_key(Qt::Key_F6, "Comp. Summary", [this] { month_wise(MonthWiseOf::Company); }),
@@ -140,7 +140,7 @@ private:
             columns.push_back({"Company  ", &ProductRow::com_nm_cd,
                                ui::Chars{longest(rows, &ProductRow::com_nm_cd, 7, 10)}, ui::Sortable,
                                ui::ThenBy{name_column_}});
-        quantity_column_ = -1;
+        figures_.clear();
         const bool returns = !trading() || statement_->criteria.options.with_return;
         if (mode() == Mode::Agent)
             agent_columns(columns, word, returns);
@@ -148,9 +148,11 @@ private:
             trading_columns(columns, word, returns);
         columns.push_back({"Stock", &ProductRow::stock, ui::Chars{7}, Picture{"999999"}, ui::BlankWhenZero,
                            ui::Sortable, ui::ThenBy{name_column_}});
-        // The figure of the quantity column, for its order: the column shows text.
-        quantity_value_ = static_cast<int>(columns.size());
-        columns.push_back({"", [this](const ProductRow& row) { return shown_quantity(row); }, ui::Hidden});
+        // The figures of the columns that show text, for their order.
+        for (Figure& figure : figures_) {
+            figure.hidden = static_cast<int>(columns.size());
+            columns.push_back({"", figure.value, ui::Hidden, ui::ThenBy{name_column_}});
+        }
         return columns;
     }
 
@@ -167,12 +169,13 @@ private:
     void trading_columns(ui::Columns<ProductRow>& columns, const QString& word, bool returns) {
         const ui::ThenBy by_name{name_column_};
         if (trading()) {
-            quantity_column_ = static_cast<int>(columns.size());
+            add_figure(columns, [this](const ProductRow& row) { return shown_quantity(row); });
             columns.push_back({word + "\nQnt.  ",
                                [this](const ProductRow& row) { return quantity_cell(row); }, ui::Chars{9},
                                ui::AlignRight, ui::Sortable});
         }
-        if (free_column() || (mode() != Mode::Sale && mode() != Mode::Purchase))
+        if (free_column() || (mode() != Mode::Sale && mode() != Mode::Purchase)) {
+            add_figure(columns, [](const ProductRow& row) { return row.free_qnt; });
             columns.push_back({"Free \nQnt.",
                                [this](const ProductRow& row) {
                                    return mode() == Mode::Order
@@ -180,17 +183,19 @@ private:
                                               : quantity_text(row.free_qnt, Picture{"99999999"},
                                                               Picture{"999999.99"});
                                },
-                               ui::Chars{9}, ui::AlignRight});
+                               ui::Chars{9}, ui::AlignRight, ui::Sortable});
+        }
         if (trading()) {
             columns.push_back({word + " Value  ", &ProductRow::value, ui::Chars{15}, value_picture,
                                ui::BlankWhenZero, ui::Sortable, by_name});
         }
         if (returns || mode() == Mode::Order) {
+            add_figure(columns, [](const ProductRow& row) { return row.ret_qnt; });
             columns.push_back({mode() == Mode::Order ? "Pend\nQnt.  " : "Ret.\nQnt.  ",
                                [](const ProductRow& row) {
                                    return quantity_text(row.ret_qnt, Picture{"9999999"}, Picture{"99999.99"});
                                },
-                               ui::Chars{7}, ui::AlignRight});
+                               ui::Chars{7}, ui::AlignRight, ui::Sortable});
         }
         if (returns)
             columns.push_back({"Ret.Value  ", &ProductRow::ret_val, ui::Chars{12}, Picture{"99,99,999.99"},
@@ -228,13 +233,27 @@ private:
                              Picture{"999999.99"});
     }
 
-    /// The quantity column shows text; a click on its heading orders by the figure, descending first.
-    bool sort_quantity(int column) {
-        if (column != quantity_column_)
+    /// A column that shows its figure as text, and the hidden column of the figure that orders it.
+    struct Figure {
+        int shown = -1;
+        int hidden = -1;
+        std::function<Decimal(const ProductRow&)> value;
+    };
+
+    /// Records that the next column shows `value` as text.
+    void add_figure(const ui::Columns<ProductRow>& columns, std::function<Decimal(const ProductRow&)> value) {
+        figures_.push_back({static_cast<int>(columns.size()), -1, std::move(value)});
+    }
+
+    /// A click on the heading of a column that shows text orders by its figure, descending first.
+    bool sort_by_figure(int column) {
+        const auto figure = std::find_if(figures_.begin(), figures_.end(),
+                                         [&](const Figure& each) { return each.shown == column; });
+        if (figure == figures_.end())
             return false;
         const auto order = products_->sort_order();
-        const bool descending = !(order && order->column == quantity_value_ && order->descending);
-        products_->sort_by(ui::SortOrder{quantity_value_, descending});
+        const bool descending = !(order && order->column == figure->hidden && order->descending);
+        products_->sort_by(ui::SortOrder{figure->hidden, descending});
         return true;
     }
 
@@ -428,8 +447,7 @@ private:
     ProductRow product_;
     PartyRow party_;
     int name_column_ = 0;
-    int quantity_column_ = -1;
-    int quantity_value_ = -1;
+    std::vector<Figure> figures_;
     std::vector<ui::HotKey*> tiles_;
     TotalLine* total_ = new TotalLine("Total");
     ui::ChoiceField* quantity_form_ =
