@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 #include "db/connection.h"
@@ -74,35 +75,52 @@ Lines ordered(const Statement& statement, KeyOf key_of) {
 }
 
 /// The place of each code's name among the names, so that codes of one name share a place.
-template <class Code, class Name>
-std::unordered_map<int, std::int64_t> name_ranks(const Statement& statement, Code code_of, Name name_of) {
-    std::unordered_map<int, QString> names;
-    for (const DetailRow& line : statement.tsldtl)
-        names.try_emplace(code_of(line), name_of(line));
-    std::vector<QString> sorted;
-    sorted.reserve(names.size());
-    for (const auto& [code, name] : names)
-        sorted.push_back(name);
-    std::sort(sorted.begin(), sorted.end());
-    std::unordered_map<int, std::int64_t> ranks;
-    for (const auto& [code, name] : names)
-        ranks.emplace(code, std::lower_bound(sorted.begin(), sorted.end(), name) - sorted.begin());
-    return ranks;
-}
+class NameRanks {
+public:
+    template <class Code, class Name>
+    NameRanks(const Statement& statement, Code code_of, Name name_of) {
+        std::unordered_map<int, const QString*> names;
+        for (const DetailRow& line : statement.tsldtl)
+            names.try_emplace(code_of(line), &name_of(line));
+        std::vector<const QString*> sorted;
+        sorted.reserve(names.size());
+        for (const auto& [code, name] : names)
+            sorted.push_back(name);
+        const auto before = [](const QString* a, const QString* b) { return *a < *b; };
+        std::sort(sorted.begin(), sorted.end(), before);
+        for (const auto& [code, name] : names)
+            ranks_.emplace(code,
+                           std::lower_bound(sorted.begin(), sorted.end(), name, before) - sorted.begin());
+    }
+
+    /// The place of a code; lines of one code often follow one another, so the last is kept at hand.
+    std::int64_t of(int code) {
+        if (code != last_code_) {
+            last_code_ = code;
+            last_rank_ = ranks_.at(code);
+        }
+        return last_rank_;
+    }
+
+private:
+    std::unordered_map<int, std::int64_t> ranks_;
+    int last_code_ = std::numeric_limits<int>::min();
+    std::int64_t last_rank_ = 0;
+};
 
 /// Orders by party name, company name, product name and, last, the product or its MRP to two places.
 Lines by_party_names(const Statement& statement, bool by_mrp) {
-    const auto parties = name_ranks(
+    NameRanks parties(
         statement, [](const DetailRow& line) { return line.ledcode; },
-        [](const DetailRow& line) { return line.ledname; });
-    const auto companies = name_ranks(
+        [](const DetailRow& line) -> const QString& { return line.ledname; });
+    NameRanks companies(
         statement, [](const DetailRow& line) { return line.comp_code; },
-        [](const DetailRow& line) { return line.comp_name; });
-    const auto items = name_ranks(
+        [](const DetailRow& line) -> const QString& { return line.comp_name; });
+    NameRanks items(
         statement, [](const DetailRow& line) { return line.item_code; },
-        [](const DetailRow& line) { return line.item_name; });
+        [](const DetailRow& line) -> const QString& { return line.item_name; });
     return ordered(statement, [&](const DetailRow& line) {
-        return Key{parties.at(line.ledcode), companies.at(line.comp_code), items.at(line.item_code),
+        return Key{parties.of(line.ledcode), companies.of(line.comp_code), items.of(line.item_code),
                    by_mrp ? (line.mrp.round(2) * 100).to_int64() : line.item_code};
     });
 }
@@ -193,16 +211,23 @@ void party_product_bill(const Statement& statement, std::vector<SummaryRow>& row
             for (std::size_t index = first; index < last; ++index) {
                 const DetailRow& line = *lines[index];
                 const Figures figures = figures_of(statement, line);
-                const QString bill = padded(line.sorc_rec, 10) + "| " + date_text(line.date);
-                SummaryRow row = product_row(line, figures);
-                row.packsize.clear();
-                row.item_name = cut(index == first ? "     " + padded(line.item_name, 30) + bill
-                                                   : QString(35, ' ') + bill);
-                if (index != first) {
-                    row.prod_code.clear();
-                    row.item_code.clear();
+                SummaryRow& row = rows.emplace_back();
+                // The product's name opens its first line; the bill numbers stand under one another.
+                QString text;
+                text.reserve(57);
+                if (index == first) {
+                    text += "     " + padded(line.item_name, 30);
+                    row.prod_code = line.prod_code;
+                    row.item_code = QString::number(line.item_code);
+                } else {
+                    text.fill(' ', 35);
                 }
-                rows.push_back(std::move(row));
+                text += padded(line.sorc_rec, 10);
+                text += "| ";
+                text += date_text(line.date);
+                row.item_name = std::move(text);
+                row.qnt = figures.qnt;
+                row.tot_value = figures.value;
                 item += figures;
             }
             rows.push_back(total_row(QString(20, ' ') + "Product Total :", item, true));
@@ -315,6 +340,8 @@ SummaryKind summary_kind_of(QChar letter) {
 
 std::vector<SummaryRow> product_summary(db::Connection& db, const Statement& statement, SummaryKind kind) {
     std::vector<SummaryRow> rows;
+    if (kind == SummaryKind::PartyProductBill)
+        rows.reserve(statement.tsldtl.size() + statement.tsldtl.size() / 4);
     switch (kind) {
     case SummaryKind::CompanyProductParty: company_product_party(statement, rows); break;
     case SummaryKind::PartyProductBill: party_product_bill(statement, rows); break;
