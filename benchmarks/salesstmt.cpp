@@ -2,6 +2,7 @@
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
 #include "salesstmt/invoice_summary.h"
+#include "salesstmt/month_wise.h"
 #include "salesstmt/product_summaries.h"
 
 namespace {
@@ -68,5 +69,19 @@ const bench::Case by_bill = summary_case("bill lines under each party", SummaryK
 const bench::Case by_party = summary_case("products under each party", SummaryKind::PartyProduct);
 const bench::Case by_mrp = summary_case("products by MRP under each party", SummaryKind::PartyProductMrp);
 const bench::Case by_city = summary_case("products under each city", SummaryKind::CityProduct);
+
+/// A first level of the month-wise summary of the whole year's statement, with its returns.
+bench::Case month_wise(const char* name, MonthWiseKind kind) {
+    return {name, {.times_r = 0.5}, [kind](bench::Run& run) {
+                Criteria criteria = opened(run);
+                criteria.options.with_return = true;
+                const Statement statement = build_statement(run.year(), criteria, {});
+                run.measure([&] { first_level(statement, month_list(statement.period), kind); });
+            }};
+}
+
+const bench::Case party_wise = month_wise("month-wise summary by party", MonthWiseKind::Party);
+const bench::Case company_wise = month_wise("month-wise summary by company", MonthWiseKind::Company);
+const bench::Case city_wise = month_wise("month-wise summary by city", MonthWiseKind::City);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "salesstmt/build.h"
 
+#include <QSet>
 #include <map>
 #include <unordered_map>
 
@@ -20,6 +21,7 @@ struct PartyInfo {
     QString ledname, party_code, city_name;
     int city_code = 0;
     QString address1, address2;
+    QString address = {}; ///< both lines joined, made once for all the party's lines
 };
 
 struct Salesman {
@@ -125,6 +127,10 @@ struct Build {
     std::unordered_map<int, const ProductEntry*> items = {};
     std::unordered_map<int, PartyInfo> parties = {};
     Progress progress = {};
+    /// The case sizes met so far, so that lines of one size share one text.
+    mutable QSet<QString> case_sizes = {};
+
+    const QString& shared(const QString& casesize) const { return *case_sizes.insert(casesize); }
 
     /// Tells the progress now and then, by the lines read so far.
     void count(const std::vector<DetailRow>& rows) const {
@@ -195,7 +201,7 @@ bool Build::fill(DetailRow& row, int item_code, int ledcode) const {
         row.party_code = info.party_code;
         row.city_name = info.city_name;
         row.city_code = info.city_code;
-        row.address = info.address1 + (info.address2.trimmed().isEmpty() ? QString() : "," + info.address2);
+        row.address = info.address;
     }
     return true;
 }
@@ -260,7 +266,7 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.value = line.prd_amt.round(3) + taxes(line.vat_amt, line.cst_amt, line.igst_amt) -
                     line.disc_per_amt.round(3) - scheme - line.disc_amt + charge;
         row.qnt_unit = line.qnt_unit;
-        row.casesize = line.casesize;
+        row.casesize = shared(line.casesize);
         row.mrp = line.mrp;
         row.srate = rate_of_line(line.sale_price, line.rate_of, line.casesize, line.quantity);
         row.free_qnt = free_of(line.tot_qnt, line.free, line.deal);
@@ -374,7 +380,7 @@ std::vector<DetailRow> Build::purchase_lines() const {
         row.qnt = line.quantity + free_on_top(line.free, line.deal);
         row.flat_rate = line.flat_rate;
         row.value = (row.qnt * row.flat_rate + taxes(line.vat_amt, line.cst_amt, line.igst_amt)).round(2);
-        row.casesize = line.casesize;
+        row.casesize = shared(line.casesize);
         row.mrp = line.mrp;
         row.free_qnt = free_of(line.quantity, line.free, line.deal);
         row.tran_type = 'P';
@@ -424,7 +430,7 @@ std::vector<DetailRow> Build::order_lines() const {
         row.qnt = line.quantity;
         row.value = line.pur_price;
         row.qnt_unit = line.qnt_unit;
-        row.casesize = line.casesize;
+        row.casesize = shared(line.casesize);
         row.mrp = line.mrp;
         row.srate = rate_of_line(line.pur_price, line.rate_of, line.casesize, line.quantity);
         row.tran_type = 'S';
@@ -504,7 +510,11 @@ Statement build_statement(const Year& year, Criteria criteria, ListState lists, 
             "SELECT l.ledcode, l.ledname, l.user_code AS party_code, COALESCE(c.city_name, '') AS city_name, "
             "COALESCE(c.city_code, 0) AS city_code, l.address1, l.address2 "
             "FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
-            {}, [&](PartyInfo& party) { build.parties.emplace(party.ledcode, std::move(party)); });
+            {}, [&](PartyInfo& party) {
+                party.address =
+                    party.address1 + (party.address2.trimmed().isEmpty() ? QString() : "," + party.address2);
+                build.parties.emplace(party.ledcode, std::move(party));
+            });
         auto& detail = statement.tsldtl;
         switch (criteria.mode) {
         case Mode::Order: detail = build.order_lines(); break;

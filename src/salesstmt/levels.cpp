@@ -71,7 +71,7 @@ QString view_code(Level level) {
 
 bool counts_returns(Mode mode) { return mode == Mode::CustomerBreakage; }
 
-QString BillRow::kind_text() const {
+QString ProductBillRow::kind_text() const {
     if (tran_type == 'S')
         return "Sale  ";
     if (tran_type == 'P')
@@ -128,12 +128,12 @@ std::vector<PartyRow> party_rows(const Statement& statement, int item_code) {
     return rows;
 }
 
-std::vector<BillRow> bill_rows(const Statement& statement, int item_code, const PartyRow& party) {
-    std::vector<BillRow> rows;
+std::vector<ProductBillRow> bill_rows(const Statement& statement, int item_code, const PartyRow& party) {
+    std::vector<ProductBillRow> rows;
     for (const DetailRow& line : statement.tsldtl) {
         if (line.item_code != item_code || (!party.all_parties() && line.ledcode != party.ledcode))
             continue;
-        BillRow& row = rows.emplace_back();
+        ProductBillRow& row = rows.emplace_back();
         row.order_no = line.order_no;
         row.tran_type = line.tran_type;
         row.date = line.date;
@@ -148,11 +148,11 @@ std::vector<BillRow> bill_rows(const Statement& statement, int item_code, const 
         row.igst_amt = line.igst_amt;
     }
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const BillRow& a, const BillRow& b) { return a.date < b.date; });
+                     [](const ProductBillRow& a, const ProductBillRow& b) { return a.date < b.date; });
     return rows;
 }
 
-DocumentKey document_of(const BillRow& row, Mode mode) {
+DocumentKey document_of(const ProductBillRow& row, Mode mode) {
     if (mode == Mode::Order || row.order_no == 0)
         return {};
     const DocumentKind kind = row.tran_type == 'S'   ? DocumentKind::Sale
@@ -183,9 +183,9 @@ QString party_total(Mode mode, const std::vector<PartyRow>& rows) {
     return total_picture.trimmed(total);
 }
 
-QString bill_total(const std::vector<BillRow>& rows) {
+QString bill_total(const std::vector<ProductBillRow>& rows) {
     Decimal total;
-    for (const BillRow& row : rows)
+    for (const ProductBillRow& row : rows)
         total += row.amount;
     return total_picture.trimmed(total);
 }
@@ -209,7 +209,7 @@ QString level_title(Level level, Mode mode, const YearSettings& settings) {
     return {};
 }
 
-QString period_text(const Criteria& criteria) {
+QString view_period_text(const Criteria& criteria) {
     const QString from =
         criteria.from.isValid() ? date_text(criteria.from) : QStringLiteral("From Beginning");
     const QString to = criteria.to.isValid() ? " - " + date_text(criteria.to) : QStringLiteral(" To Last");
@@ -224,7 +224,7 @@ QString product_label(const ProductRow& product, const YearSettings& settings) {
 
 std::vector<HeadingPair> level_headings(Level level, const Statement& statement, const YearSettings& settings,
                                         const Drilled& drilled) {
-    std::vector<HeadingPair> lines{{"Period : ", period_text(statement.criteria)}};
+    std::vector<HeadingPair> lines{{"Period : ", view_period_text(statement.criteria)}};
     if (level != Level::Product && drilled.product)
         lines.push_back({"Product : ", product_label(*drilled.product, settings)});
     if (level == Level::Bill && drilled.party)
@@ -296,12 +296,13 @@ PrintableView printable_parties(const Statement& statement, const YearSettings& 
 }
 
 PrintableView printable_bills(const Statement& statement, const YearSettings& settings,
-                              const ProductRow& product, const std::vector<BillRow>& rows,
+                              const ProductRow& product, const std::vector<ProductBillRow>& rows,
                               const QString& title) {
     PrintableView view = printable_base(statement, Level::Bill, title);
     view.headings[0] = "Product : " + product_label(product, settings).trimmed();
-    const bool several = std::any_of(rows.begin(), rows.end(),
-                                     [&](const BillRow& row) { return row.ledcode != rows.front().ledcode; });
+    const bool several = std::any_of(rows.begin(), rows.end(), [&](const ProductBillRow& row) {
+        return row.ledcode != rows.front().ledcode;
+    });
     view.headings[1] = several ? QStringLiteral("All Party")
                                : "Party : " + (rows.empty() ? QString() : rows.front().ledname.trimmed());
     using K = FieldKind;
@@ -310,7 +311,7 @@ PrintableView printable_bills(const Statement& statement, const YearSettings& se
                    {"VAT_AMT", K::Number}, {"CST_AMT", K::Number}, {"IGST_AMT", K::Number}};
     if (!several)
         view.fields.erase(view.fields.begin() + 3);
-    for (const BillRow& row : rows) {
+    for (const ProductBillRow& row : rows) {
         ViewRow& line = view.rows.emplace_back();
         line.cells = {QString(QChar(row.tran_type)), row.sorc_rec, row.date};
         if (several)

@@ -35,7 +35,7 @@ struct PartyRow {
 };
 
 /// A line of the product drilled into, for one party or all (`TR4`).
-struct BillRow {
+struct ProductBillRow {
     int order_no = 0;
     char tran_type = 'S';
     QDate date;
@@ -55,11 +55,11 @@ struct BillRow {
 std::vector<PartyRow> party_rows(const Statement& statement, int item_code);
 
 /// The lines of a product, of the party row's party or of all for the "All Parties" row, in date order.
-std::vector<BillRow> bill_rows(const Statement& statement, int item_code, const PartyRow& party);
+std::vector<ProductBillRow> bill_rows(const Statement& statement, int item_code, const PartyRow& party);
 
 /// The document behind a bill line: a sale, purchase or return by its whole number. None for an order
 /// statement, whose lines open nothing, and for a line without a number.
-DocumentKey document_of(const BillRow& row, Mode mode);
+DocumentKey document_of(const ProductBillRow& row, Mode mode);
 
 /// The total caption of the product level: the value, or the value less returns and the net, or in the
 /// return mode the returned value.
@@ -67,13 +67,13 @@ QString product_total(const Statement& statement);
 /// The party level's: the value of the party rows, or in the return mode their returned value.
 QString party_total(Mode mode, const std::vector<PartyRow>& rows);
 /// The bill level's: sale and return amounts added together.
-QString bill_total(const std::vector<BillRow>& rows);
+QString bill_total(const std::vector<ProductBillRow>& rows);
 
 /// The title of the view's heading band at a level.
 QString level_title(Level level, Mode mode, const YearSettings& settings);
 
 /// "From Beginning" or the first date, then " To Last" or " - " and the last date, of the criteria's dates.
-QString period_text(const Criteria& criteria);
+QString view_period_text(const Criteria& criteria);
 
 /// A caption and its value in a heading line.
 struct HeadingPair {
@@ -117,7 +117,7 @@ PrintableView printable_parties(const Statement& statement, const YearSettings& 
                                 const QString& title);
 /// Of the bill level.
 PrintableView printable_bills(const Statement& statement, const YearSettings& settings,
-                              const ProductRow& product, const std::vector<BillRow>& rows,
+                              const ProductRow& product, const std::vector<ProductBillRow>& rows,
                               const QString& title);
 
 } // namespace salesstmt

@@ -4,6 +4,17 @@
 
 namespace salesstmt {
 
+std::vector<QString> chosen_salesmen(const Statement& statement) {
+    std::vector<QString> names;
+    const auto& rows = statement.criteria.salesmen.rows;
+    for (const SalesmanEntry& row : rows)
+        if (row.marks.counted())
+            names.push_back(row.mr_name);
+    if (names.size() == rows.size())
+        names.clear();
+    return names;
+}
+
 Decimal case_size_number(const QString& casesize) {
     const Decimal number = leading_number(casesize);
     return number.is_zero() ? Decimal(1) : number;

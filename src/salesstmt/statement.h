@@ -101,6 +101,10 @@ struct Statement {
     bool strips() const { return mode() == Mode::Sale && unit() == QuantityOn::Primary && retail; }
 };
 
+/// The names of the salesmen chosen when some but not all are, in the list's order, as the print lists them
+/// before a statement; none otherwise.
+std::vector<QString> chosen_salesmen(const Statement& statement);
+
 /// The number that a case size stands for: its leading number, 1 when that is 0 or missing.
 Decimal case_size_number(const QString& casesize);
 /// A case size "a/b" as the secondary unit rewrites it: b ÷ a with two decimals and "/"; "1/2" gives "2.00/".

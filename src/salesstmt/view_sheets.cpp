@@ -191,7 +191,7 @@ Sheet product_detail_sheet(const Statement& statement, const YearSettings& setti
 }
 
 Sheet bill_sheet(const Statement& statement, const YearSettings& settings, const SheetPeriod& period,
-                 const ProductRow& product, const PartyRow& party, const std::vector<BillRow>& rows) {
+                 const ProductRow& product, const PartyRow& party, const std::vector<ProductBillRow>& rows) {
     const QString title = level_title(Level::Bill, statement.mode(), settings);
     Sheet sheet{sheet_of(title, period), "BillDetail" + period.file_part()};
     platform::Workbook& book = sheet.book;
@@ -204,7 +204,7 @@ Sheet bill_sheet(const Statement& statement, const YearSettings& settings, const
         book.columns.push_back({" Name of The Party"});
     book.columns.push_back({" Qnt.", amount_format, Total::Sum});
     book.columns.push_back({" Value", amount_format, Total::Sum});
-    for (const BillRow& row : rows) {
+    for (const ProductBillRow& row : rows) {
         auto& cells = book.rows.emplace_back().cells;
         cells = {row.kind_text().trimmed(), row.sorc_rec, date_text(row.date)};
         if (all)

@@ -44,7 +44,7 @@ Sheet product_detail_sheet(const Statement& statement, const YearSettings& setti
                            const std::vector<PartyRow>& parties);
 /// The lines of the bill level as the screen shows them, with a total under the quantity and value.
 Sheet bill_sheet(const Statement& statement, const YearSettings& settings, const SheetPeriod& period,
-                 const ProductRow& product, const PartyRow& party, const std::vector<BillRow>& rows);
+                 const ProductRow& product, const PartyRow& party, const std::vector<ProductBillRow>& rows);
 /// The invoice-wise or salesman-wise summary, in the order it was built.
 Sheet invoice_sheet(const Statement& statement, const YearSettings& settings, const SheetPeriod& period,
                     SummaryOf kind, const std::vector<InvoiceRow>& rows);

@@ -229,6 +229,8 @@ TEST_F(Returns, ChosenSalesmenNarrowSalesAndReturnsButNotSelfBreakage) {
     EXPECT_THAT(sold, ElementsAre(10));
     EXPECT_THAT(returned(statement), ElementsAre(3, 6)) << "the self breakage whatever the salesman";
     EXPECT_FALSE(statement.all_salesmen);
+    EXPECT_THAT(chosen_salesmen(statement), ElementsAre("Ravi"));
+    EXPECT_THAT(chosen_salesmen(build(criteria_of(Mode::Sale))), ElementsAre()) << "all count as chosen";
     for (const SalesmanEntry& row : statement.criteria.salesmen.rows) {
         EXPECT_EQ(row.marks.confirmed, row.ledcode == salesman) << "the print reads the choice from here";
         EXPECT_FALSE(row.marks.ticked);

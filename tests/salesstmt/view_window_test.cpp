@@ -160,4 +160,19 @@ TEST_F(StatementView, AnOrderStatementStaysAtItsProductsWithItsTilesHiddenAndIts
     EXPECT_TRUE(shows("grdinv"));
 }
 
+TEST_F(StatementView, F5OpensTheMonthWiseSummaryWhoseTilesOpenTheProductSummaries) {
+    open_may();
+    press("F5");
+    ASSERT_TRUE(shows("grdCompSumm"));
+    press("F9");
+    ASSERT_TRUE(shows("grdProdSumm"));
+    EXPECT_EQ(text_of("LBLTOTAL"), "330.00");
+    press("F7");
+    EXPECT_EQ(find<ui::HotKey>("hotF7").description(), "Summary") << "the product summary's own F7";
+    press("Escape");
+    EXPECT_TRUE(shows("grdCompSumm"));
+    press("Escape");
+    EXPECT_TRUE(shows("grdReport"));
+}
+
 } // namespace

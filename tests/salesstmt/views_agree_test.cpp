@@ -44,7 +44,7 @@ TEST_F(EveryView, OfOneStatementGivesTheSameNetValueAndQuantityOnBothUnits) {
         for (const int item : items) {
             for (const PartyRow& party : party_rows(statement, item)) {
                 if (party.all_parties()) {
-                    for (const BillRow& bill : bill_rows(statement, item, party)) {
+                    for (const ProductBillRow& bill : bill_rows(statement, item, party)) {
                         const bool sold = bill.tran_type == 'S';
                         bills.qnt += sold ? bill.qnt : -bill.qnt;
                         bills.value += sold ? bill.amount : -bill.amount;

@@ -100,7 +100,7 @@ TEST(BillLevel, ListsTheLinesOfOnePartyOrAllAndOpensTheirWholeNumber) {
     asha.ledcode = 10;
     EXPECT_EQ(bill_rows(hand.statement, 1, asha).size(), 2u);
 
-    BillRow big;
+    ProductBillRow big;
     big.order_no = 123456;
     EXPECT_EQ(document_of(big, Mode::Sale).text(), "S123456") << "the number is not cut to five digits";
     big.tran_type = 'R';
@@ -141,7 +141,7 @@ TEST(LevelHeadings, NameThePeriodTheDrilledProductAndPartyAndTheStatementsLimits
         Criteria criteria;
         criteria.from = test.from;
         criteria.to = test.to;
-        EXPECT_EQ(period_text(criteria), test.period);
+        EXPECT_EQ(view_period_text(criteria), test.period);
     }
 
     YearSettings settings;

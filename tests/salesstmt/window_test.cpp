@@ -124,3 +124,19 @@ TEST_F(StatementWindow, LeavingTheAreaBoxListsItsPartiesAndThoseOfTheAreasUnderI
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatementWindow, AnotherMonthInTheFirstDateEmptiesTheSecondUntilItIsLeft) {
+    open("PROD_SL_STMT");
+    type("10/02/26\t");
+    EXPECT_EQ(text_of("txtLDate"), "28/02/26");
+    click("txtSDate");
+    press("Home");
+    type("150626");
+    EXPECT_EQ(text_of("txtLDate").remove(' ').remove('/'), "") << "a month other than February";
+    press("Tab");
+    EXPECT_EQ(text_of("txtLDate"), "30/06/25");
+}
+
+} // namespace

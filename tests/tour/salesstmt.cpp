@@ -1,3 +1,6 @@
+#include "salesstmt/build.h"
+#include "salesstmt/criteria_lists.h"
+#include "salesstmt/ui/month_wise.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -43,6 +46,55 @@ TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
     press("Escape");
     press("F9");
     shot("salesstmt-view-salesmen");
+}
+
+} // namespace
+
+namespace {
+
+/// The month-wise summary of the year's product sale statement, as F5 to F7 of the statement view open it.
+struct MonthWiseTour : Tour {
+    void open_summary(salesstmt::MonthWiseKind kind) {
+        open("PROD_SL_STMT");
+        press("Ctrl+Return");
+        const YearSettings& settings = session.context();
+        salesstmt::Criteria criteria;
+        criteria.areas.rows = salesstmt::area_list(session.db());
+        criteria.parties.rows = salesstmt::party_list(session.db(), criteria.mode, settings);
+        criteria.companies.rows = salesstmt::company_list(session.db());
+        criteria.products.rows = salesstmt::product_list(session.db(), settings);
+        criteria.salesmen.rows = salesstmt::mr_list(session.db());
+        auto statement =
+            std::make_shared<salesstmt::Statement>(salesstmt::build_statement(session.year(), criteria, {}));
+        salesstmt::open_month_wise(*window(), statement, kind);
+    }
+};
+
+TEST_F(MonthWiseTour, PartyWise) {
+    open_summary(salesstmt::MonthWiseKind::Party);
+    shot("salesstmt-monthwise-party");
+    click("chkWithQnt");
+    shot("salesstmt-monthwise-party-quantities");
+    press("Enter");
+    shot("salesstmt-monthwise-party-companies");
+    press("Down Enter");
+    shot("salesstmt-monthwise-party-products");
+    press("Enter");
+    shot("salesstmt-monthwise-party-bills");
+}
+
+TEST_F(MonthWiseTour, CompanyWise) {
+    open_summary(salesstmt::MonthWiseKind::Company);
+    shot("salesstmt-monthwise-company");
+    press("Down Enter");
+    shot("salesstmt-monthwise-company-products");
+    press("Enter");
+    shot("salesstmt-monthwise-company-parties");
+}
+
+TEST_F(MonthWiseTour, CityWise) {
+    open_summary(salesstmt::MonthWiseKind::City);
+    shot("salesstmt-monthwise-city");
 }
 
 } // namespace

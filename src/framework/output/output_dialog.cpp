@@ -46,8 +46,9 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
     // The dialog grows and shrinks with the panels that it shows.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     columns_->hide();
-    if (spec.heading_in_session)
+    if (spec.heading_in_session || !spec.with_tax_numbers)
         heading_->leave_out_tax_numbers();
+    heading_->set_caption(spec.heading_caption);
     heading_->setVisible(spec.with_heading);
     chain().on_key(columns_, QKeySequence("Ctrl+Up"),
                    [this] { columns_->move_to(columns_->current_line() - 1); });

@@ -49,6 +49,9 @@ struct OutputSpec {
     bool heading_in_session = false;
     /// False for a report whose layout reads no heading ticks: the heading panel is not offered.
     bool with_heading = true;
+    /// False for a report whose heading never shows the tax and licence numbers: their tick is not offered.
+    bool with_tax_numbers = true;
+    QString heading_caption = "Report Heading Setting"; ///< of the heading panel
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it

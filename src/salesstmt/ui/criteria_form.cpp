@@ -1,7 +1,6 @@
 #include "salesstmt/ui/criteria_form.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -294,21 +293,18 @@ void CriteriaForm::add_lists() {
     lists.links.push_back(std::move(areas));
 
     lists.four = new QWidget;
-    auto* grid = new QGridLayout(lists.four);
-    grid->setContentsMargins({});
-    const bool with_areas = mode_ == Mode::Sale || mode_ == Mode::CustomerBreakage;
-    if (with_areas) {
-        grid->addWidget(lists.areas, 0, 0);
-        grid->addWidget(lists.parties, 0, 1);
-    } else {
-        grid->addWidget(lists.areas, 0, 0);
-        grid->addWidget(lists.parties, 0, 0, 1, 2);
-        lists.areas->hide();
-    }
-    grid->addWidget(lists.companies, 1, 0);
-    grid->addWidget(lists.products, 1, 1);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 3);
+    // Areas and parties above, companies and products below; without the area list the parties take the row.
+    auto* rows = new QVBoxLayout(lists.four);
+    rows->setContentsMargins({});
+    auto* above = new QHBoxLayout;
+    above->addWidget(lists.areas, 2);
+    above->addWidget(lists.parties, 3);
+    auto* below = new QHBoxLayout;
+    below->addWidget(lists.companies, 2);
+    below->addWidget(lists.products, 3);
+    rows->addLayout(above, 1);
+    rows->addLayout(below, 1);
+    lists.areas->setVisible(mode_ == Mode::Sale || mode_ == Mode::CustomerBreakage);
     auto* place = new QHBoxLayout;
     place->addWidget(lists.four, 1);
     // Alone, the salesman list stands in the middle, as wide as its names.
@@ -412,6 +408,9 @@ bool CriteriaForm::salesman_step() const { return lists_->salesmen->isVisible();
 
 void CriteriaForm::area_left() {
     lists_->area_link->confirm();
+    // With several areas chosen the list goes back to its first line.
+    if (criteria_.areas.single_counted() == nullptr && criteria_.areas.any_ticked())
+        lists_->areas->grid().select([](const ui::TickRow&) { return true; });
     rebuild_parties();
 }
 

@@ -44,7 +44,7 @@ public:
         grid_->set_rows(std::move(rows));
         grid_->sort_by(ui::SortOrder{kind == SummaryOf::Salesmen ? name_column() : 0});
         show_headings(band(), invoice_title(statement_->mode()),
-                      {{"Period : ", period_text(statement_->criteria)}});
+                      {{"Period : ", view_period_text(statement_->criteria)}});
         grid_->setFocus();
     }
 
@@ -88,8 +88,8 @@ private:
     }
 
     void print(ui::Purpose purpose) {
-        open_statement_print(
-            window_, printable_invoices(*statement_, kind_, grid_->shown_rows(), band().title()), purpose);
+        print_statement(*this, printable_invoices(*statement_, kind_, grid_->shown_rows(), band().title()),
+                        purpose);
     }
 
     void export_summary() {

@@ -54,7 +54,7 @@ private:
         grid_->set_rows(product_summary(session().year().db, *statement_, kind));
         total_->set_total(total_picture.trimmed(summary_total(kind, grid_->rows())));
         show_headings(band(), summary_title(kind, statement_->mode(), company),
-                      {{"Period : ", period_text(statement_->criteria)}});
+                      {{"Period : ", view_period_text(statement_->criteria)}});
         grid_->setFocus();
     }
 
@@ -99,7 +99,7 @@ private:
         return printable_summary(*statement_, kind_, grid_->rows(), band().title());
     }
 
-    void print(ui::Purpose purpose) { open_statement_print(window_, printable(), purpose); }
+    void print(ui::Purpose purpose) { print_statement(*this, printable(), purpose); }
 
     void export_summary() {
         const ui::ExportFormat format = ui::frmexport(session(), this);

@@ -13,6 +13,7 @@
 #include "salesstmt/statement.h"
 #include "salesstmt/ui/invoice_summary_form.h"
 #include "salesstmt/ui/month_wise.h"
+#include "salesstmt/ui/product_summary.h"
 #include "salesstmt/ui/statement_print.h"
 #include "salesstmt/ui/view_parts.h"
 
@@ -54,12 +55,12 @@ public:
         parties_->pin_to_top([](const PartyRow& row) { return row.all_parties(); });
         products_->on_activate([this](const ProductRow& row) { drill_to_parties(row); });
         parties_->on_activate([this](const PartyRow& row) { drill_to_bills(row); });
-        bills_->on_activate([this](const BillRow& row) { open_document(row); });
+        bills_->on_activate([this](const ProductBillRow& row) { open_document(row); });
         products_->on_heading([this](int column) { return sort_by_figure(column); });
 
-        tiles_ = {add_hot_key(Qt::Key_F5, "Party Summary", [this] { month_wise(MonthWiseOf::Party); }),
-                  add_hot_key(Qt::Key_F6, "Comp. Summary", [this] { month_wise(MonthWiseOf::Company); }),
-                  add_hot_key(Qt::Key_F7, "City Summary", [this] { month_wise(MonthWiseOf::City); }),
+        tiles_ = {add_hot_key(Qt::Key_F5, "Party Summary", [this] { month_wise(MonthWiseKind::Party); }),
+                  add_hot_key(Qt::Key_F6, "Comp. Summary", [this] { month_wise(MonthWiseKind::Company); }),
+                  add_hot_key(Qt::Key_F7, "City Summary", [this] { month_wise(MonthWiseKind::City); }),
                   add_hot_key(Qt::Key_F8, "Inv. Summary", [this] { summary(SummaryOf::Invoices); }),
                   add_hot_key(Qt::Key_F9, "M.R Summary", [this] { summary(SummaryOf::Salesmen); }),
                   add_print_key([this] { print(ui::Purpose::Print); })};
@@ -347,25 +348,25 @@ private:
         show_level(Level::Bill);
     }
 
-    ui::Columns<BillRow> bill_columns(bool all_parties) const {
+    ui::Columns<ProductBillRow> bill_columns(bool all_parties) const {
         const int reference = mode() == Mode::Sale || mode() == Mode::Agent ? 13
                               : mode() == Mode::Purchase                    ? 15
                                                                             : 10;
-        ui::Columns<BillRow> columns{
-            {" ", &BillRow::kind_text, ui::Chars{10}, ui::Sortable, ui::ThenBy{1}},
-            {" Ref.No.", &BillRow::sorc_rec, ui::Chars{reference}, ui::Sortable},
-            {" Date", &BillRow::date, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"}, ui::Sortable}};
+        ui::Columns<ProductBillRow> columns{
+            {" ", &ProductBillRow::kind_text, ui::Chars{10}, ui::Sortable, ui::ThenBy{1}},
+            {" Ref.No.", &ProductBillRow::sorc_rec, ui::Chars{reference}, ui::Sortable},
+            {" Date", &ProductBillRow::date, ui::Chars{10}, ui::DateFormat{"dd/MM/yyyy"}, ui::Sortable}};
         if (all_parties)
             columns.push_back(
-                {" Name of The Party", &BillRow::ledname, ui::Chars{35}, ui::Sortable, ui::ThenBy{2}});
-        columns.push_back({" Qnt.", &BillRow::qnt, ui::Chars{8}, Picture{"99999.99"}, ui::BlankWhenZero,
-                           ui::Sortable, ui::ThenBy{2}});
-        columns.push_back({" Value", &BillRow::amount, ui::Chars{12}, Picture{"9,99,999.99"},
+                {" Name of The Party", &ProductBillRow::ledname, ui::Chars{35}, ui::Sortable, ui::ThenBy{2}});
+        columns.push_back({" Qnt.", &ProductBillRow::qnt, ui::Chars{8}, Picture{"99999.99"},
+                           ui::BlankWhenZero, ui::Sortable, ui::ThenBy{2}});
+        columns.push_back({" Value", &ProductBillRow::amount, ui::Chars{12}, Picture{"9,99,999.99"},
                            ui::BlankWhenZero, ui::Sortable, ui::ThenBy{2}});
         return columns;
     }
 
-    void open_document(const BillRow& row) {
+    void open_document(const ProductBillRow& row) {
         const DocumentKey key = document_of(row, mode());
         if (!key.is_blank())
             dispatch::switch_prog(session(), key, window_.name());
@@ -386,7 +387,14 @@ private:
         }
     }
 
-    void month_wise(MonthWiseOf of) { open_month_wise(window_, statement_, of); }
+    /// The month-wise window, whose tiles open the product summaries over it.
+    void month_wise(MonthWiseKind kind) {
+        MonthWiseLinks links;
+        links.product_summary = [&window = window_, statement = statement_](ProductSummaryKind summary) {
+            open_product_summary(window, statement, summary_kind_of(QChar(static_cast<char>(summary))));
+        };
+        open_month_wise(window_, statement_, kind, std::move(links));
+    }
 
     void summary(SummaryOf kind) {
         if (kind == SummaryOf::Salesmen && mode() != Mode::Sale && mode() != Mode::Agent)
@@ -406,7 +414,7 @@ private:
         return printable_bills(*statement_, settings(), product_, bills_->shown_rows(), title);
     }
 
-    void print(ui::Purpose purpose) { open_statement_print(window_, printable(), purpose); }
+    void print(ui::Purpose purpose) { print_statement(*this, printable(), purpose); }
 
     void export_level() {
         const ui::ExportFormat format = ui::frmexport(session(), this);
@@ -455,7 +463,7 @@ private:
     QStackedWidget* levels_ = new QStackedWidget;
     ui::Grid<ProductRow>* products_ = new ui::Grid<ProductRow>("grdReport", {});
     ui::Grid<PartyRow>* parties_ = new ui::Grid<PartyRow>("grdReportParties", {});
-    ui::Grid<BillRow>* bills_ = new ui::Grid<BillRow>("grdReportBills", {});
+    ui::Grid<ProductBillRow>* bills_ = new ui::Grid<ProductBillRow>("grdReportBills", {});
 };
 
 } // namespace

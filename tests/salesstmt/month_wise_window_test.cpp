@@ -1,0 +1,137 @@
+#include "salesstmt/statement.h"
+#include "salesstmt/ui/month_wise.h"
+#include "salesstmt/ui/screens.h"
+#include "samples/books.h"
+#include "support/windows/window_test.h"
+
+namespace {
+
+using salesstmt::DetailRow;
+using salesstmt::MonthWiseKind;
+using salesstmt::ProductSummaryKind;
+using testing::ElementsAre;
+
+/// A statement of two parties over two makers, one of them the parent of another, on the statement view.
+struct MonthWiseWindow : WindowTest {
+    MonthWiseWindow() {
+        salesstmt::add_screens(screens);
+        bill = books.sale(asha, "2025-05-06").line(zinc, 8, 30).save().key;
+        open("PROD_SL_STMT");
+        press("Ctrl+Return");
+    }
+
+    DetailRow line(int month, int party, const QString& party_name, int company, int under, int item,
+                   const char* value, bool ret = false) {
+        DetailRow row;
+        row.order_no = ret ? 0 : bill;
+        row.date = QDate(2025, month, 6);
+        row.ledcode = party;
+        row.ledname = party_name;
+        row.comp_code = company;
+        row.comp_name = company == 70 ? "DIVISION SEVEN" : company == 50 ? "GROUP FIVE" : "PLAIN NINE";
+        row.under = under;
+        row.item_code = item;
+        row.item_name = "ITEM " + QString::number(item);
+        row.tran_type = ret ? 'R' : 'S';
+        row.sorc_rec = ret ? "R/1" : "S/1";
+        (ret ? row.ret_val : row.value) = Decimal(std::string_view(value));
+        (ret ? row.ret_qnt : row.qnt) = Decimal(1);
+        return row;
+    }
+
+    void open_summary(MonthWiseKind kind, salesstmt::MonthWiseLinks links = {}) {
+        auto statement = std::make_shared<salesstmt::Statement>();
+        statement->period = {QDate(2025, 4, 1), QDate(2026, 3, 31)};
+        statement->criteria.companies.rows = {{.compname = "GROUP FIVE", .packsize = "G5", .compcode = 50},
+                                              {.compname = "DIVISION SEVEN", .compcode = 70, .under = 50},
+                                              {.compname = "PLAIN NINE", .compcode = 90}};
+        statement->tsldtl = {line(5, 1, "ASHA", 70, 50, 701, "100"), line(6, 1, "ASHA", 90, 0, 901, "40"),
+                             line(6, 1, "ASHA", 70, 50, 701, "25", true),
+                             line(7, 2, "BINA", 90, 0, 902, "300")};
+        salesstmt::open_month_wise(*window(), statement, kind, std::move(links));
+    }
+
+    QStringList names() const {
+        QStringList found;
+        for (const QString& shown : lines_of("grdCompSumm"))
+            found << shown.section('|', 0, 0).trimmed();
+        return found;
+    }
+
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const int zinc = books.item("Zinc");
+    int bill = 0;
+};
+
+TEST_F(MonthWiseWindow, WalksThePartyOpeningDownToABillAndBackToItsPlaces) {
+    open_summary(MonthWiseKind::Party);
+    EXPECT_THAT(names(), ElementsAre("ASHA", "BINA"));
+    EXPECT_EQ(form().band().title(), "Party Wise Sale Summary");
+    EXPECT_EQ(text_of("LBLTOTAL"), "415.00");
+    EXPECT_TRUE(shows("chkWithQnt"));
+
+    press("Down");
+    press("Up Enter");
+    EXPECT_EQ(form().band().title(), "Sale Statement For A Party (Company Wise)");
+    EXPECT_THAT(names(), ElementsAre("All Companies", "DIVISION SEVEN", "PLAIN NINE"));
+    EXPECT_EQ(text_of("LBLTOTAL"), "115.00");
+
+    press("Down Enter");
+    EXPECT_TRUE(shows("grdProducts"));
+    EXPECT_EQ(lines_of("grdProducts").size(), 1);
+    EXPECT_EQ(text_of("LBLTOTAL"), "75.00");
+
+    press("Enter");
+    ASSERT_TRUE(shows("grdBills"));
+    const QStringList bills = lines_of("grdBills");
+    ASSERT_EQ(bills.size(), 2);
+    EXPECT_TRUE(bills[0].startsWith("Sale") && bills[1].startsWith("Return"))
+        << bills.join(" / ").toStdString();
+    EXPECT_EQ(text_of("LBLTOTAL"), "125.00") << "the bills add their returns";
+    press("Enter");
+    EXPECT_EQ(unbuilt.size(), 1u) << "the sale is asked for in its entry screen";
+    press("Down Enter");
+    EXPECT_EQ(unbuilt.size(), 1u) << "a return without a number opens nothing";
+
+    press("Esc Esc");
+    EXPECT_THAT(names(), ElementsAre("All Companies", "DIVISION SEVEN", "PLAIN NINE"));
+    EXPECT_EQ(find<ui::GridView>("grdCompSumm").current_line(), 1) << "back on the company it left";
+    press("Esc");
+    EXPECT_EQ(form().band().title(), "Party Wise Sale Summary");
+    press("Esc");
+    EXPECT_TRUE(shows("grdReport")) << "the statement view comes back";
+}
+
+TEST_F(MonthWiseWindow, ListsAParentsDivisionsAndKeepsTheTotalsFirstInEveryOrder) {
+    open_summary(MonthWiseKind::Company);
+    EXPECT_THAT(names(), ElementsAre("All Companies", "GROUP FIVE", "PLAIN NINE"));
+    click_cell("grdCompSumm", -1, 0);
+    EXPECT_THAT(names(), ElementsAre("All Companies", "PLAIN NINE", "GROUP FIVE"));
+
+    press("Down Down Enter");
+    EXPECT_THAT(names(), ElementsAre("All Companies", "DIVISION SEVEN")) << "the group's divisions";
+    press("Down Enter");
+    EXPECT_EQ(form().band().title(), "Sale Statement (For A Company)");
+    press("Esc");
+    EXPECT_THAT(names(), ElementsAre("All Companies", "DIVISION SEVEN"));
+    EXPECT_EQ(find<ui::GridView>("grdCompSumm").current_line(), 1);
+    press("Esc");
+    EXPECT_THAT(names(), ElementsAre("All Companies", "GROUP FIVE", "PLAIN NINE"))
+        << "the company list takes the order that its division list left";
+    EXPECT_EQ(find<ui::GridView>("grdCompSumm").current_line(), 2) << "and its first record, PLAIN NINE";
+}
+
+TEST_F(MonthWiseWindow, TicksRowsAndOpensTheProductSummariesWhichLeadBackToTheFirstLevel) {
+    std::vector<ProductSummaryKind> asked;
+    open_summary(MonthWiseKind::City,
+                 {.product_summary = [&](ProductSummaryKind kind) { asked.push_back(kind); }});
+    press("Space");
+    EXPECT_TRUE(lines_of("grdCompSumm").front().endsWith("x"));
+    press("Enter");
+    EXPECT_EQ(form().band().title(), "Sale Statement For A City (Company Wise)");
+    press("F9");
+    EXPECT_THAT(asked, ElementsAre(ProductSummaryKind::PartyProduct));
+}
+
+} // namespace
