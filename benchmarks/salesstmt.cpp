@@ -1,9 +1,16 @@
 #include "benchmarks/harness/bench.h"
+#include "platform/files.h"
+#include "platform/text_printing.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
 #include "salesstmt/invoice_summary.h"
 #include "salesstmt/month_wise.h"
+#include "salesstmt/print_columns.h"
 #include "salesstmt/product_summaries.h"
+#include "salesstmt/statement_print.h"
+#include "tests/salesstmt/product_level_view.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -85,3 +92,17 @@ const bench::Case company_wise = month_wise("month-wise summary by company", Mon
 const bench::Case city_wise = month_wise("month-wise summary by city", MonthWiseKind::City);
 
 } // namespace
+
+const bench::Case product_print{
+    "the product level printed to a text file", {.times_r = 0.2}, [](bench::Run& run) {
+        const Year year = run.year();
+        const Statement statement = build_statement(year, opened(run), {});
+        const PrintableView view = product_level_view(statement);
+        const StatementPrint print{.columns = default_print_columns(Mode::Sale, "11")};
+        const QTemporaryDir folder;
+        run.measure([&] {
+            platform::Printout out({.type = platform::PrintType::Text});
+            compose_statement(out, view, print, year.settings);
+            platform::replace_file(folder.filePath("PRODSLSTMT.TXT"), platform::text_file_bytes(out.lines()));
+        });
+    }};
