@@ -46,6 +46,9 @@ PrintableView printable_base(const Statement& statement, Level level, const QStr
     view.family = ViewFamily::ProductStatement;
     view.period = statement.period;
     limit_headings(statement, level, view);
+    view.salesmen = chosen_salesmen(statement);
+    if (statement.mode() == Mode::Agent)
+        view.bill_detail = statement.tordlst;
     return view;
 }
 
@@ -272,12 +275,6 @@ PrintableView printable_products(const Statement& statement, const YearSettings&
         view.rows.push_back({{row.item_name, row.packsize, row.prod_code, row.com_nm_cd,
                               with_free ? row.qnt_min_free : row.qnt, row.free_qnt, row.value, row.ret_qnt,
                               row.ret_val, row.stock, row.mrp, row.case_qnt, row.l_qnt, row.srate}});
-    if (statement.mode() == Mode::Agent)
-        view.bill_detail = statement.tordlst;
-    for (const SalesmanEntry& salesman : statement.criteria.salesmen.rows)
-        if (!statement.all_salesmen && salesman.marks.confirmed &&
-            std::find(view.salesmen.begin(), view.salesmen.end(), salesman.mr_name) == view.salesmen.end())
-            view.salesmen.push_back(salesman.mr_name);
     return view;
 }
 
