@@ -46,6 +46,12 @@ TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
     press("Escape");
     press("F9");
     shot("salesstmt-view-salesmen");
+    press("Escape");
+    press("F5");
+    press("F9");
+    shot("salesstmt-view-party-products");
+    press("F7");
+    shot("salesstmt-view-mrp-wise");
 }
 
 } // namespace
