@@ -59,14 +59,19 @@ using Lines = std::vector<const DetailRow*>;
 /// The order of a line in a walk: up to four numbers, compared in turn.
 using Key = std::array<std::int64_t, 4>;
 
-/// The lines in the order of their keys; lines of equal keys keep the statement's order.
+/// The lines in the order of their keys; lines of equal keys keep the statement's order. `rows` is given room
+/// for a row and a half for each distinct key, so that a large summary is not moved as it grows.
 template <class KeyOf>
-Lines ordered(const Statement& statement, KeyOf key_of) {
+Lines ordered(const Statement& statement, KeyOf key_of, std::vector<SummaryRow>& rows) {
     std::vector<std::pair<Key, std::size_t>> keyed;
     keyed.reserve(statement.tsldtl.size());
     for (std::size_t index = 0; index < statement.tsldtl.size(); ++index)
         keyed.emplace_back(key_of(statement.tsldtl[index]), index);
     std::sort(keyed.begin(), keyed.end());
+    std::size_t distinct = 0;
+    for (std::size_t index = 0; index < keyed.size(); ++index)
+        distinct += index == 0 || keyed[index].first != keyed[index - 1].first;
+    rows.reserve(rows.size() + distinct + distinct / 2 + 16);
     Lines lines;
     lines.reserve(keyed.size());
     for (const auto& [key, index] : keyed)
@@ -109,7 +114,7 @@ private:
 };
 
 /// Orders by party name, company name, product name and, last, the product or its MRP to two places.
-Lines by_party_names(const Statement& statement, bool by_mrp) {
+Lines by_party_names(const Statement& statement, bool by_mrp, std::vector<SummaryRow>& rows) {
     NameRanks parties(
         statement, [](const DetailRow& line) { return line.ledcode; },
         [](const DetailRow& line) -> const QString& { return line.ledname; });
@@ -119,10 +124,13 @@ Lines by_party_names(const Statement& statement, bool by_mrp) {
     NameRanks items(
         statement, [](const DetailRow& line) { return line.item_code; },
         [](const DetailRow& line) -> const QString& { return line.item_name; });
-    return ordered(statement, [&](const DetailRow& line) {
-        return Key{parties.of(line.ledcode), companies.of(line.comp_code), items.of(line.item_code),
-                   by_mrp ? (line.mrp.round(2) * 100).to_int64() : line.item_code};
-    });
+    return ordered(
+        statement,
+        [&](const DetailRow& line) {
+            return Key{parties.of(line.ledcode), companies.of(line.comp_code), items.of(line.item_code),
+                       by_mrp ? (line.mrp.round(2) * 100).to_int64() : line.item_code};
+        },
+        rows);
 }
 
 SummaryRow product_row(const DetailRow& line, const Figures& figures) {
@@ -158,9 +166,12 @@ void runs(const Lines& lines, std::size_t begin, std::size_t end, Key key, Each 
 }
 
 void company_product_party(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const DetailRow& line) {
-        return Key{line.comp_code, line.item_code, line.ledcode, 0};
-    });
+    const Lines lines = ordered(
+        statement,
+        [](const DetailRow& line) {
+            return Key{line.comp_code, line.item_code, line.ledcode, 0};
+        },
+        rows);
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::comp_code), [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
         heading.data_type = 'A';
@@ -202,7 +213,7 @@ void party_heading(std::vector<SummaryRow>& rows, const DetailRow& line) {
 }
 
 void party_product_bill(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, false);
+    const Lines lines = by_party_names(statement, false, rows);
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
         party_heading(rows, *lines[begin]);
         Figures party;
@@ -253,7 +264,7 @@ Figures product_rows(const Statement& statement, const Lines& lines, std::size_t
 }
 
 void party_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, false);
+    const Lines lines = by_party_names(statement, false, rows);
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
         party_heading(rows, *lines[begin]);
         SummaryRow& heading = rows.back();
@@ -280,7 +291,7 @@ std::unordered_map<int, QString> salesmen_of(db::Connection& db, const std::vect
 }
 
 void party_product_mrp(db::Connection& db, const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, true);
+    const Lines lines = by_party_names(statement, true, rows);
     std::vector<int> first_sales;
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t) {
         if (lines[begin]->tran_type == 'S')
@@ -312,9 +323,12 @@ void party_product_mrp(db::Connection& db, const Statement& statement, std::vect
 }
 
 void city_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(statement, [](const DetailRow& line) {
-        return Key{line.city_code, line.comp_code, line.item_code, line.month()};
-    });
+    const Lines lines = ordered(
+        statement,
+        [](const DetailRow& line) {
+            return Key{line.city_code, line.comp_code, line.item_code, line.month()};
+        },
+        rows);
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::city_code), [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
         heading.data_type = 'A';
