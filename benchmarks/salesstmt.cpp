@@ -1,7 +1,16 @@
 #include "benchmarks/harness/bench.h"
+#include "platform/files.h"
+#include "platform/text_printing.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
+#include "salesstmt/invoice_summary.h"
 #include "salesstmt/month_wise.h"
+#include "salesstmt/print_columns.h"
+#include "salesstmt/product_summaries.h"
+#include "salesstmt/statement_print.h"
+#include "tests/salesstmt/product_level_view.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -45,6 +54,29 @@ const bench::Case lists{"the five lists of the criteria window", {.times_r = 0.1
                             run.measure([&] { opened(run); });
                         }};
 
+/// The statement of the whole year, built before the clock starts.
+Statement whole_statement(bench::Run& run) { return build_statement(run.year(), opened(run), {}); }
+
+const bench::Case invoices{"invoice-wise summary of the whole year", {.times_r = 1.5}, [](bench::Run& run) {
+                               const Statement statement = whole_statement(run);
+                               run.measure([&] { invoice_summary(run.db(), statement); });
+                           }};
+
+/// A product summary of the whole year's statement.
+bench::Case summary_case(const char* name, SummaryKind kind) {
+    return {name, {.times_r = 0.5}, [kind](bench::Run& run) {
+                const Statement statement = whole_statement(run);
+                run.measure([&] { product_summary(run.db(), statement, kind); });
+            }};
+}
+
+const bench::Case by_company =
+    summary_case("products and parties under each company", SummaryKind::CompanyProductParty);
+const bench::Case by_bill = summary_case("bill lines under each party", SummaryKind::PartyProductBill);
+const bench::Case by_party = summary_case("products under each party", SummaryKind::PartyProduct);
+const bench::Case by_mrp = summary_case("products by MRP under each party", SummaryKind::PartyProductMrp);
+const bench::Case by_city = summary_case("products under each city", SummaryKind::CityProduct);
+
 /// A first level of the month-wise summary of the whole year's statement, with its returns.
 bench::Case month_wise(const char* name, MonthWiseKind kind) {
     return {name, {.times_r = 0.5}, [kind](bench::Run& run) {
@@ -60,3 +92,17 @@ const bench::Case company_wise = month_wise("month-wise summary by company", Mon
 const bench::Case city_wise = month_wise("month-wise summary by city", MonthWiseKind::City);
 
 } // namespace
+
+const bench::Case product_print{
+    "the product level printed to a text file", {.times_r = 0.2}, [](bench::Run& run) {
+        const Year year = run.year();
+        const Statement statement = build_statement(year, opened(run), {});
+        const PrintableView view = product_level_view(statement);
+        const StatementPrint print{.columns = default_print_columns(Mode::Sale, "11")};
+        const QTemporaryDir folder;
+        run.measure([&] {
+            platform::Printout out({.type = platform::PrintType::Text});
+            compose_statement(out, view, print, year.settings);
+            platform::replace_file(folder.filePath("PRODSLSTMT.TXT"), platform::text_file_bytes(out.lines()));
+        });
+    }};

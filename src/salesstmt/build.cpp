@@ -38,7 +38,8 @@ struct SaleLine {
     Decimal total;
     int s_rec_no = 0, item_code = 0;
     Decimal quantity;
-    QString free, deal;
+    Decimal free, deal; ///< texts, read by their leading number
+    bool deal_written = false;
     Decimal tot_qnt;
     char qnt_unit = ' ';
     int boxsize = 0;
@@ -105,8 +106,8 @@ struct ItemStock {
 };
 
 DB_ROW(SaleLine, order_no, ledcode, date, bill_no, s_no, sale_type, total, s_rec_no, item_code, quantity,
-       free, deal, tot_qnt, qnt_unit, boxsize, casesize, sale_price, rate_of, prd_amt, disc_per_amt, disc_amt,
-       scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, mrp)
+       free, deal, deal_written, tot_qnt, qnt_unit, boxsize, casesize, sale_price, rate_of, prd_amt,
+       disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, ad_chr_per_u, mrp)
 DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_code, quantity, free, deal,
        prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp)
 DB_ROW(PurchaseLine, pno, ledcode, date, invsedt, invno, invval, p_rec_no, item_code, quantity, free, deal,
@@ -218,10 +219,17 @@ Decimal rate_of_line(Decimal price, char rate_of, const QString& casesize, Decim
     return price / quantity;
 }
 
-/// Formula 4: the free part of a quantity.
+/// Formula 4: the free part of a quantity. A deal is written when its text is; its two numbers that add up
+/// to 0 are no deal.
+Decimal free_of(Decimal quantity, Decimal free, Decimal deal, bool deal_written) {
+    const Decimal free_part = free.round(3), deal_part = deal.round(3);
+    if (!deal_written || (free_part + deal_part).is_zero())
+        return free_part;
+    return quantity * deal_part / (free_part + deal_part);
+}
+
 Decimal free_of(Decimal quantity, const QString& free, const QString& deal) {
-    const Deal terms = Deal::when_deal_is_written(free, deal);
-    return terms.applies ? quantity * terms.second / terms.third() : leading_number(free).round(3);
+    return free_of(quantity, leading_number(free), leading_number(deal), !is_blank(deal));
 }
 
 std::vector<DetailRow> Build::sale_lines() const {
@@ -238,7 +246,7 @@ std::vector<DetailRow> Build::sale_lines() const {
                   {db::list(*codes.salesmen)});
     const std::string sql =
         "SELECT o.order_no, o.ledcode, o.date, o.bill_no, o.s_no, o.sale_type, o.total, o1.s_rec_no, o1.item_code, "
-        "o1.quantity, o1.free, o1.deal, o1.tot_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, "
+        "o1.quantity, o1.free, o1.deal, TRIM(o1.deal) <> '' AS deal_written, o1.tot_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, "
         "o1.rate_of, o1.prd_amt, o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, "
         "o1.ad_chr_per_u, o1.mrp FROM " +
         head + " o JOIN " + head + "1 o1 ON o1.order_no = o.order_no" + " WHERE " + where.sql;
@@ -251,6 +259,8 @@ std::vector<DetailRow> Build::sale_lines() const {
                            });
     const bool keeps_scheme = settings().ac.prod_sl_stmt_wo_scm == 'Y';
     std::vector<DetailRow> rows;
+    int last_bill = -1;
+    QString last_reference;
     year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
         count(rows);
         DetailRow& row = rows.emplace_back();
@@ -269,11 +279,16 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.casesize = shared(line.casesize);
         row.mrp = line.mrp;
         row.srate = rate_of_line(line.sale_price, line.rate_of, line.casesize, line.quantity);
-        row.free_qnt = free_of(line.tot_qnt, line.free, line.deal);
+        row.free_qnt = free_of(line.tot_qnt, line.free, line.deal, line.deal_written);
         row.tran_type = 'S';
-        row.sorc_rec = !line.bill_no.trimmed().isEmpty() ? line.bill_no
-                       : year.side == Side::A            ? "S.No." + QString::number(line.s_no)
-                                                         : QString("S.No.");
+        // The lines of a bill come together, and share its reference.
+        if (line.order_no != last_bill) {
+            last_bill = line.order_no;
+            last_reference = !line.bill_no.trimmed().isEmpty() ? line.bill_no
+                             : year.side == Side::A            ? "S.No." + QString::number(line.s_no)
+                                                               : QString("S.No.");
+        }
+        row.sorc_rec = last_reference;
         row.total = line.total;
         if (const auto found = salesman_of.find(line.order_no); found != salesman_of.end())
             row.mr_code = found->second;

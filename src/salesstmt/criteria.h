@@ -48,7 +48,7 @@ struct Options {
 
 /// The marks of an entry of a criteria list.
 struct Marks {
-    bool ticked = false;      ///< the tick that the list shows on this entry
+    bool ticked = false;      ///< the tick that the list shows on this entry; `PickList::set_tick` sets it
     bool confirmed = false;   ///< chosen when the list's box was last left, or by Select All
     bool included = false;    ///< an area or company that lies under a chosen one
     bool code_ticked = false; ///< the tick of its code: the last one given to any entry of the code

@@ -124,7 +124,7 @@ public:
         if (!out_.setup().heading.row_line)
             out_.text_only(QString(heading_.size(), u'_'));
         total_block();
-        if (view_.mode == Mode::Agent && view_.view_code == "11")
+        if (has_bill_detail(view_))
             bill_detail();
     }
 
@@ -403,14 +403,30 @@ private:
     }
 
     void bill_heading_lines() {
-        out_.line(bill_heading);
-        out_.line(QString(bill_detail_width, u'.'));
+        bill_line(bill_heading);
+        bill_line(QString(bill_detail_width, u'.'));
+    }
+
+    /// A line of the bill detail, which drawn pages set small enough for its width.
+    void bill_line(const PrintLine& line) { out_.line(line, bill_font_); }
+
+    void fit_bill_font() {
+        bill_font_ = out_.setup().font;
+        if (out_.is_text())
+            return;
+        const bool landscape = out_.setup().orientation == platform::Orientation::Landscape;
+        const double room = landscape ? platform::landscape_width : platform::portrait_width;
+        constexpr int smallest_points = 5;
+        while (bill_font_.points > smallest_points &&
+               bill_font_.width_of(QString(bill_detail_width, u'M')) > room)
+            --bill_font_.points;
     }
 
     void bill_detail() {
+        fit_bill_font();
         frame_.check(last_, {});
-        out_.line(Code::Pica + Code::CondenseEnd + PrintLine("BILL DETAIL"));
-        out_.line(Code::Pica + Code::Condense + PrintLine(QString(bill_detail_width, u'_')));
+        bill_line(Code::Pica + Code::CondenseEnd + PrintLine("BILL DETAIL"));
+        bill_line(Code::Pica + Code::Condense + PrintLine(QString(bill_detail_width, u'_')));
         bill_heading_lines();
         Decimal cash, credit, billed, other;
         const QString blank(12, u' ');
@@ -424,7 +440,7 @@ private:
                                  (bill.cash ? amount + "|" + blank : blank + "|" + amount);
             last_ = PrintLine(line);
             last_width = static_cast<int>(line.size());
-            out_.line(last_);
+            bill_line(last_);
             (bill.cash ? cash : credit) += bill.total;
             billed += bill.total;
             other += bill.other_add_less;
@@ -432,11 +448,11 @@ private:
                 frame_.check(last_, [this] { bill_heading_lines(); });
         }
         const Picture mask(bill_amount_mask);
-        out_.line(QString(last_width, u'.'));
-        out_.line(QString(75, u' ') + mask.format(cash) + " " + mask.format(credit));
-        out_.line(QString(56, u' ') + "Total Bill Value : " + " " + mask.format(billed));
+        bill_line(QString(last_width, u'.'));
+        bill_line(QString(75, u' ') + mask.format(cash) + " " + mask.format(credit));
+        bill_line(QString(56, u' ') + "Total Bill Value : " + " " + mask.format(billed));
         if (!other.is_zero())
-            out_.line(QString(58, u' ') + "Other Add/Less : " + mask.format(other));
+            bill_line(QString(58, u' ') + "Other Add/Less : " + mask.format(other));
     }
 
     Printout& out_;
@@ -450,17 +466,27 @@ private:
     bool first_is_listed_ = false;
     QString heading_;
     PrintLine last_;
+    platform::Font bill_font_;
     int serial_ = 0;
     Totals totals_;
 };
 
 } // namespace
 
+bool has_bill_detail(const PrintableView& view) {
+    return view.mode == Mode::Agent && view.family == ViewFamily::ProductStatement;
+}
+
 QString period_line(const Period& period) {
     const auto shown = [](QDate day) { return day.toString("dd/MM/yyyy"); };
     if (period.from == period.to)
         return "Date :" + shown(period.from);
     return "From :" + shown(period.from) + " To " + shown(period.to);
+}
+
+QString summary_period(QDate from, QDate to) {
+    const QString start = from.isValid() ? from.toString("dd/MM/yyyy") : QString("From Beginning");
+    return start + (to.isValid() ? " - " + to.toString("dd/MM/yyyy") : QString(" To Last"));
 }
 
 void compose_statement(Printout& out, const PrintableView& view, const StatementPrint& print,

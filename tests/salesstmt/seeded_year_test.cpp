@@ -65,6 +65,21 @@ TEST_F(TheSeededYear, TheProductLevelHoldsEveryLineOnBothUnits) {
               12 * 2);
 }
 
+TEST_F(TheSeededYear, EveryModeSumsItsLinesIntoItsProducts) {
+    for (const Mode mode : {Mode::Agent, Mode::CustomerBreakage, Mode::Purchase}) {
+        Criteria criteria = criteria_of(mode);
+        criteria.options.with_return = true;
+        criteria.options.with_self_break = true;
+        const Statement statement = build(criteria);
+        EXPECT_FALSE(statement.tsldtl.empty()) << static_cast<char>(mode);
+        EXPECT_EQ(of_products(statement), of_lines(statement)) << static_cast<char>(mode);
+    }
+    Criteria breakage = criteria_of(Mode::CustomerBreakage);
+    breakage.unit = QuantityOn::Secondary;
+    const Statement statement = build(breakage);
+    EXPECT_EQ(of_products(statement), of_lines(statement));
+}
+
 TEST_F(TheSeededYear, OnePartyInOneMonthIsItsLinesByHand) {
     Criteria criteria = with_returns(QuantityOn::Primary);
     criteria.from = day("2025-08-01");

@@ -24,32 +24,48 @@ TEST_F(SalesStatementTour, PurchaseStatement) {
 
 } // namespace
 
-#include "salesstmt/build.h"
-#include "salesstmt/criteria_lists.h"
-#include "salesstmt/ui/month_wise.h"
+namespace {
+
+struct SalesStatementViewTour : Tour {};
+
+TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    shot("salesstmt-view-products");
+    press("Return");
+    shot("salesstmt-view-parties");
+    press("Return");
+    shot("salesstmt-view-bills");
+    press("Escape");
+    press("Escape");
+    press("F8");
+    shot("salesstmt-view-invoices");
+    press("Escape");
+    press("F9");
+    shot("salesstmt-view-salesmen");
+    press("Escape");
+    press("F5");
+    press("F9");
+    shot("salesstmt-view-party-products");
+    press("F7");
+    shot("salesstmt-view-mrp-wise");
+}
+
+} // namespace
 
 namespace {
 
 /// The month-wise summary of the year's product sale statement, as F5 to F7 of the statement view open it.
 struct MonthWiseTour : Tour {
-    void open_summary(salesstmt::MonthWiseKind kind) {
+    void open_summary(const QString& key) {
         open("PROD_SL_STMT");
         press("Ctrl+Return");
-        const YearSettings& settings = session.context();
-        salesstmt::Criteria criteria;
-        criteria.areas.rows = salesstmt::area_list(session.db());
-        criteria.parties.rows = salesstmt::party_list(session.db(), criteria.mode, settings);
-        criteria.companies.rows = salesstmt::company_list(session.db());
-        criteria.products.rows = salesstmt::product_list(session.db(), settings);
-        criteria.salesmen.rows = salesstmt::mr_list(session.db());
-        auto statement =
-            std::make_shared<salesstmt::Statement>(salesstmt::build_statement(session.year(), criteria, {}));
-        salesstmt::open_month_wise(*window(), statement, kind);
+        press(key);
     }
 };
 
 TEST_F(MonthWiseTour, PartyWise) {
-    open_summary(salesstmt::MonthWiseKind::Party);
+    open_summary("F5");
     shot("salesstmt-monthwise-party");
     click("chkWithQnt");
     shot("salesstmt-monthwise-party-quantities");
@@ -62,7 +78,7 @@ TEST_F(MonthWiseTour, PartyWise) {
 }
 
 TEST_F(MonthWiseTour, CompanyWise) {
-    open_summary(salesstmt::MonthWiseKind::Company);
+    open_summary("F6");
     shot("salesstmt-monthwise-company");
     // Twelve months of companies are wider than a page, which the dialog says before it opens.
     on_dialog([&] { press("Esc"); });
@@ -88,7 +104,7 @@ TEST_F(MonthWiseTour, CompanyWise) {
 }
 
 TEST_F(MonthWiseTour, CityWise) {
-    open_summary(salesstmt::MonthWiseKind::City);
+    open_summary("F7");
     shot("salesstmt-monthwise-city");
 }
 

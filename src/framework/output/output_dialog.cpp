@@ -31,7 +31,8 @@ std::optional<Purpose> purpose_of(ExportFormat format) {
 OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* report)
     : Dialog(session, {.name = spec.name, .title = spec.title, .look = spec.look}, report), spec_(spec),
       report_(report), heading_(new HeadControl(*this)), criteria_(new QVBoxLayout),
-      columns_(new ColumnList([this] { set_text_width(width_of_(columns())); })),
+      columns_(
+          new ColumnList([this] { set_text_width(width_of_(columns())); }, spec.click_picks_column_first)),
       printing_(new PrintControls(*this)), mail_(new MailControl(*this)) {
     auto* choices = new QVBoxLayout;
     choices->addWidget(heading_);
@@ -235,9 +236,11 @@ bool OutputDialog::print(const platform::Printout& out) {
     else {
         save_text(session(), out.lines(), spec_.files.text, Placement::Fixed);
         if (spec_.stays_open_after_text)
-            preview_text(session(), out.lines(), report_);
+            preview_text(session(), out.lines(), report_, spec_.preview);
         else
-            after_closing_ = [this, lines = out.lines()] { preview_text(session(), lines, report_); };
+            after_closing_ = [this, lines = out.lines()] {
+                preview_text(session(), lines, report_, spec_.preview);
+            };
     }
     return true;
 }

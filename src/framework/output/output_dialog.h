@@ -2,6 +2,7 @@
 
 #include "framework/form.h"
 #include "framework/output/export_chooser.h"
+#include "framework/output/preview.h"
 #include "session/report_columns.h"
 
 #include <optional>
@@ -52,6 +53,8 @@ struct OutputSpec {
     /// False for a report whose heading never shows the tax and licence numbers: their tick is not offered.
     bool with_tax_numbers = true;
     QString heading_caption = "Report Heading Setting"; ///< of the heading panel
+    TextPreviewLook preview = {};                       ///< of the text preview
+    bool click_picks_column_first = false;              ///< a click on another column only highlights it
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it

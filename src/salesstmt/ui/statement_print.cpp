@@ -25,7 +25,9 @@ public:
                                       .title = "Printing Criteria",
                                       .files = {"PRODSLSTMT", "PRODSLSTMT", "PRD_SL_STMT"},
                                       .with_tax_numbers = false,
-                                      .heading_caption = "Page Heading Setting"},
+                                      .heading_caption = "Page Heading Setting",
+                                      .preview = {.title = "Print Preview", .points = 9},
+                                      .click_picks_column_first = true},
                        over),
           blocks_(new QSpinBox) {
         blocks_->setObjectName("SPNCOL");
@@ -80,7 +82,7 @@ void print_statement(ui::Form& over, const PrintableView& view, ui::Purpose purp
     dialog.offer(view, offered_columns(catalogue, view, session.context()));
     dialog.run(purpose, [&](platform::Printout& out) {
         StatementPrint print{.columns = dialog.columns(), .blocks = dialog.blocks()};
-        if (view.mode == Mode::Agent && view.view_code == "11")
+        if (has_bill_detail(view))
             print.bills = read_bill_detail(session.db(), session.year().side, view.bill_detail);
         compose_statement(out, view, print, session.context());
         return true;
