@@ -107,6 +107,28 @@ TEST_F(MonthWiseWindow, WalksThePartyOpeningDownToABillAndBackToItsPlaces) {
     EXPECT_TRUE(shows("grdReport")) << "the statement view comes back";
 }
 
+TEST_F(MonthWiseWindow, APartysCompaniesKeepTheOrderInForceAndEachLevelLaysOutItsQuantities) {
+    open_summary(MonthWiseKind::Party);
+    auto& sums = find<ui::GridView>("grdCompSumm");
+    // Name, city, a quantity and an amount for each of the twelve months, then the total.
+    ASSERT_EQ(sums.column(26).heading, "Total");
+    sums.click_heading(26);
+    EXPECT_THAT(names(), ElementsAre("ASHA", "BINA")) << "115.00 before 300.00";
+
+    click("chkWithQnt");
+    EXPECT_FALSE(sums.column(2).has(ui::Hidden)) << "April's quantity";
+    click("chkWithQnt");
+    EXPECT_TRUE(sums.column(2).has(ui::Hidden));
+
+    press("Enter");
+    EXPECT_THAT(names(), ElementsAre("All Companies", "PLAIN NINE", "DIVISION SEVEN"))
+        << "40.00 before 75.00, as the parties were ordered by their totals";
+    press("Down Down Enter");
+    const auto& products = find<ui::GridView>("grdProducts");
+    ASSERT_EQ(products.column(1).heading, "Apr Qnt");
+    EXPECT_FALSE(products.column(1).has(ui::Hidden)) << "the products lay out their own quantities";
+}
+
 TEST_F(MonthWiseWindow, ListsAParentsDivisionsAndKeepsTheTotalsFirstInEveryOrder) {
     open_summary(MonthWiseKind::Company);
     EXPECT_THAT(names(), ElementsAre("All Companies", "GROUP FIVE", "PLAIN NINE"));
