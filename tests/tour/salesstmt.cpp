@@ -59,6 +59,8 @@ namespace {
 struct MonthWiseTour : Tour {
     void open_summary(const QString& key) {
         open("PROD_SL_STMT");
+        // The whole financial year, whatever the day.
+        type("01/04/26\t31/03/27\t");
         press("Ctrl+Return");
         press(key);
     }
@@ -97,7 +99,19 @@ TEST_F(MonthWiseTour, CompanyWise) {
         press("Esc");
     });
     click("cmdGraph");
-    press("Down Enter");
+    // Two companies ticked chart their months side by side, with a legend of the months.
+    press("Down Space Down Space");
+    on_dialog([&] {
+        on_dialog([&] {
+            shot("salesstmt-monthwise-company-chart-series");
+            press("Esc");
+        });
+        click("cmdMonthly");
+        press("Esc");
+    });
+    click("cmdGraph");
+    shot("salesstmt-monthwise-company-ticked");
+    press("Up Up Down Enter");
     shot("salesstmt-monthwise-company-products");
     press("Enter");
     shot("salesstmt-monthwise-company-parties");
