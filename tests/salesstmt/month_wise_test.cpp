@@ -381,6 +381,44 @@ TEST(LevelChart, ChoosesItsFormByTicksAndMonths) {
     EXPECT_FALSE(level_chart(MonthWiseKind::City, MonthLevel::C3, one, rows, in_order(rows), 0));
 }
 
+TEST(LevelChart, TakesTheTickedRowsOrTheTotalsAsTheTicksAndMonthsSay) {
+    const std::vector<QDate> five = month_list({QDate(2023, 4, 1), QDate(2023, 8, 31)});
+    const std::vector<QDate> one = {QDate(2023, 4, 1)};
+
+    // Five ticked over five months: 24 / 5 lets five rows in.
+    auto rows = named_rows({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}, {"F", 6}}, 5);
+    for (int index = 0; index < 5; ++index)
+        rows[index].ticked = true;
+    auto chart = level_chart(MonthWiseKind::Company, MonthLevel::B1, five, rows, in_order(rows), 5);
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->labels, QStringList({"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(chart->label_axis, "Product");
+    EXPECT_EQ(chart->series.size(), 5u);
+
+    // Two ticked in a one-month period rank only those two, the totals row left out though ticked, by their
+    // whole names.
+    const QString long_name = "NORTHERN DRUG HOUSE OF PUNE LT";
+    rows = named_rows({{"SMALL", 5}, {long_name, 50}, {"UNTICKED", 500}, {"All Companies", 555}}, 1);
+    rows[3].data_type = 'A';
+    rows[0].ticked = rows[1].ticked = rows[3].ticked = true;
+    chart = level_chart(MonthWiseKind::Company, MonthLevel::B, one, rows, in_order(rows), 0);
+    ASSERT_TRUE(chart);
+    EXPECT_FALSE(chart->monthly || chart->legend);
+    ASSERT_EQ(chart->labels.size(), 2);
+    EXPECT_EQ(chart->labels[0], "NORTHERN DRUG HOUSE") << "cut at the first blank from the fifteenth place";
+    EXPECT_EQ(chart->series[0].values, std::vector<Decimal>({Decimal(50), Decimal(5)}));
+
+    // No ticks over several months, the totals row current: the months of the totals.
+    rows = named_rows({{"All Companies", 9}, {"A", 4}, {"B", 5}}, 5);
+    rows[0].data_type = 'A';
+    chart = level_chart(MonthWiseKind::Company, MonthLevel::B, five, rows, in_order(rows), 0);
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->monthly);
+    EXPECT_FALSE(chart->legend);
+    EXPECT_EQ(chart->labels, QStringList({"Apr", "May", "Jun", "Jul", "Aug"}));
+    EXPECT_EQ(chart->series[0].values, std::vector<Decimal>(5, Decimal(9)));
+}
+
 TEST(LevelChart, ShortensLongRankedLabels) {
     EXPECT_EQ(shortened_label("SHORT NAME", 25), "SHORT NAME");
     EXPECT_EQ(shortened_label("PHARMACEUTICALS LIMITED OF INDIA", 25), "PHARMACEUTICALS");
