@@ -185,3 +185,41 @@ TEST_F(MonthWiseWindow, AnOrderStatementsBillsOpenNothing) {
 }
 
 } // namespace
+
+namespace {
+
+/// The month-wise summary that F5 opens on a statement of May 2025, which holds one sale.
+struct StatementMonthWise : WindowTest {
+    StatementMonthWise() {
+        salesstmt::add_screens(screens);
+        const int veda = books.company("Veda", {{"packsize", "VED"}});
+        books.sale(books.customer("Asha Medicals"), "2025-05-06")
+            .line(books.item("Zinc", {{"under", veda}}), 8, 30)
+            .save();
+        open("PROD_SL_STMT");
+        type("01/05/25\t");
+        press("Ctrl+Return");
+    }
+
+    samples::Books books{company.db()};
+};
+
+TEST_F(StatementMonthWise, TheProductSummaryLeadsBackToAFreshFirstLevelAndTheViewsKeysAreSilent) {
+    press("F5");
+    ASSERT_TRUE(shows("grdCompSumm"));
+    press("F6");
+    EXPECT_EQ(form().band().title(), "Party Wise Sale Summary") << "the statement view's F6 is not heard";
+
+    click("chkWithQnt");
+    press("Enter");
+    EXPECT_EQ(form().band().title(), "Sale Statement For A Party (Company Wise)");
+    press("F9");
+    ASSERT_TRUE(shows("grdProdSumm"));
+    press("Escape");
+    ASSERT_TRUE(shows("grdCompSumm"));
+    EXPECT_EQ(form().band().title(), "Party Wise Sale Summary") << "the first level, wherever the tile was";
+    EXPECT_FALSE(find<QAbstractButton>("chkWithQnt").isChecked());
+    EXPECT_TRUE(find<ui::GridView>("grdCompSumm").column(2).has(ui::Hidden)) << "no quantities";
+}
+
+} // namespace
