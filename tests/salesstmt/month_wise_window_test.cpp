@@ -175,6 +175,31 @@ TEST_F(MonthWiseWindow, TicksRowsAndOpensTheProductSummariesWhichLeadBackToTheFi
     EXPECT_FALSE(rows);
 }
 
+TEST_F(MonthWiseWindow, APurchaseAndAReturnOpenTheirOwnEntryScreens) {
+    const int bought =
+        books.purchase(books.supplier("Veda Labs"), "2025-05-02").line(zinc, 10, 20).save().key;
+    const int returned = books.sale_return(asha, "2025-05-09").line(zinc, 1, 30).save().key;
+    auto statement = std::make_shared<salesstmt::Statement>();
+    statement->criteria.mode = salesstmt::Mode::Purchase;
+    statement->period = {QDate(2025, 4, 1), QDate(2026, 3, 31)};
+    DetailRow purchase = line(5, 1, "ASHA", 90, 0, 901, "200");
+    purchase.tran_type = 'P';
+    purchase.order_no = bought;
+    DetailRow ret = line(5, 1, "ASHA", 90, 0, 901, "30", true);
+    ret.order_no = returned;
+    ret.date = QDate(2025, 5, 9);
+    statement->tsldtl = {purchase, ret};
+    salesstmt::open_month_wise(*window(), statement, MonthWiseKind::Party);
+    press("Enter Down Enter Enter");
+    ASSERT_TRUE(shows("grdBills"));
+    ASSERT_EQ(lines_of("grdBills").size(), 2);
+    EXPECT_TRUE(lines_of("grdBills")[0].startsWith("Purchase"));
+    press("Enter Down Enter");
+    ASSERT_EQ(unbuilt.size(), 2u);
+    EXPECT_EQ(unbuilt[0].code, "PURCHASE_ENTRY");
+    EXPECT_EQ(unbuilt[1].code, "SALES RETURN");
+}
+
 TEST_F(MonthWiseWindow, AnOrderStatementsBillsOpenNothing) {
     open_summary(MonthWiseKind::Party, {}, salesstmt::Mode::Order);
     EXPECT_EQ(text_of("Label1"), "Total Order :");
