@@ -5,6 +5,9 @@
 #include "support/windows/window_test.h"
 
 #include <QAbstractButton>
+#include <QDir>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -198,6 +201,44 @@ TEST_F(MonthWiseWindow, APurchaseAndAReturnOpenTheirOwnEntryScreens) {
     ASSERT_EQ(unbuilt.size(), 2u);
     EXPECT_EQ(unbuilt[0].code, "PURCHASE_ENTRY");
     EXPECT_EQ(unbuilt[1].code, "SALES RETURN");
+}
+
+TEST_F(MonthWiseWindow, PrintsMailsAndWritesTheBillsOnScreenAsText) {
+    company.db().exec("UPDATE compinfo SET page_len = 0");
+    company.db().exec("UPDATE ac_dbf SET firm_nm_rpt = 'N', ver_line_rpt = 'N', hor_line_rpt = 'N'");
+    reload();
+    open_summary(MonthWiseKind::Party);
+    press("Enter Down Enter Enter");
+    ASSERT_TRUE(shows("grdBills"));
+    press("Ctrl+P", [&] {
+        EXPECT_EQ(form().objectName(), "frmPrint");
+        EXPECT_THAT(lines_of("lstPrnOrder"),
+                    ElementsAre("x|Type", "x|Bill No.", "x|Date", "x|Qnt.", "x|Amount"));
+        EXPECT_FALSE(shows("mailcontrol"));
+        press("Esc");
+    });
+    on_dialog([&] {
+        EXPECT_EQ(form().objectName(), "frmPrint");
+        EXPECT_TRUE(shows("mailcontrol")) << "Mail asks for the address and the message";
+        press("Esc");
+    });
+    click("CMDSEND");
+
+    const QString file = QDir(settings.rep_path()).filePath("bills");
+    prompter.files = {file};
+    on_dialog([&] { press("4 Alt+O"); });
+    on_dialog([&] { press("Alt+O"); });
+    click("CmdExcel");
+    const QStringList lines = QString::fromUtf8(platform::read_file(file + ".TXT")).split("\r\n");
+    const auto holds = [&](const QString& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QString& text) { return text.simplified().startsWith(start); });
+    };
+    EXPECT_TRUE(holds("Sale Statement For A Party (For A Product)")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(holds("S S/1 06/05/2025 1.00 100.00"));
+    EXPECT_TRUE(holds("R R/1 06/06/2025 1.00 25.00")) << "a return's value as it stands";
+    EXPECT_FALSE(holds("S S/1 06/06/2025")) << "only the bills of the product on screen";
+    EXPECT_TRUE(holds("2.00 125.00")) << "the bills add their returns";
 }
 
 TEST_F(MonthWiseWindow, AnOrderStatementsBillsOpenNothing) {
