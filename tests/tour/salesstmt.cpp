@@ -115,11 +115,26 @@ TEST_F(MonthWiseTour, CompanyWise) {
     shot("salesstmt-monthwise-company-products");
     press("Enter");
     shot("salesstmt-monthwise-company-parties");
+    press("Enter");
+    shot("salesstmt-monthwise-company-bills");
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-export");
+        press("Esc");
+    });
+    click("CmdExcel");
 }
 
 TEST_F(MonthWiseTour, CityWise) {
     open_summary("F7");
     shot("salesstmt-monthwise-city");
+    press("Down Enter");
+    shot("salesstmt-monthwise-city-companies");
+    press("Enter");
+    shot("salesstmt-monthwise-city-products");
+    press("Enter");
+    shot("salesstmt-monthwise-city-parties");
+    press("Enter");
+    shot("salesstmt-monthwise-city-bills");
 }
 
 } // namespace
