@@ -135,6 +135,9 @@ TEST_F(MonthWiseTour, CityWise) {
     shot("salesstmt-monthwise-city-parties");
     press("Enter");
     shot("salesstmt-monthwise-city-bills");
+    on_dialog([&] { press("Alt+O"); });
+    press("Ctrl+P");
+    shot("salesstmt-monthwise-city-bills-preview");
 }
 
 } // namespace
