@@ -132,6 +132,19 @@ TEST_F(MonthWiseWindow, APartysCompaniesKeepTheOrderInForceAndEachLevelLaysOutIt
     EXPECT_FALSE(products.column(1).has(ui::Hidden)) << "the products lay out their own quantities";
 }
 
+TEST_F(MonthWiseWindow, ADrillIntoTheBillsListsThemByDateWhateverOrderTheyHadBefore) {
+    open_summary(MonthWiseKind::Party);
+    press("Enter Down Enter Enter");
+    auto& bills = find<ui::GridView>("grdBills");
+    bills.click_heading(4);
+    ASSERT_TRUE(lines_of("grdBills")[0].startsWith("Return")) << "25.00 before 100.00";
+    press("Esc Enter");
+    ASSERT_TRUE(shows("grdBills"));
+    EXPECT_TRUE(lines_of("grdBills")[0].startsWith("Sale")) << "06/05 before 06/06";
+    ASSERT_TRUE(bills.sort_order());
+    EXPECT_EQ(bills.sort_order()->column, 2);
+}
+
 TEST_F(MonthWiseWindow, ListsAParentsDivisionsAndKeepsTheTotalsFirstInEveryOrder) {
     open_summary(MonthWiseKind::Company);
     EXPECT_THAT(names(), ElementsAre("All Companies", "GROUP FIVE", "PLAIN NINE"));

@@ -251,6 +251,7 @@ private:
                 *statement_, level == MonthLevel::C3 ? std::optional(path_.city.code) : std::nullopt,
                 path_.company.code, path_.product.code);
             parties_->set_rows(rows);
+            parties_->sort_by(ui::SortOrder{0}); // by name, whatever order the level had before
             for (const ProductPartyRow& row : rows)
                 total += row.tot_value;
             break;
@@ -259,6 +260,7 @@ private:
             show_every_column(bills_);
             const auto rows = party_product_bills(*statement_, path_.party.code, path_.product.code);
             bills_->set_rows(rows);
+            bills_->sort_by(ui::SortOrder{2}); // by date
             for (const BillRow& row : rows)
                 total += row.amount;
             break;
