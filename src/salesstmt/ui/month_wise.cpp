@@ -44,7 +44,7 @@ ui::Columns<MonthRow> sum_columns(MonthWiseKind kind, const std::vector<QDate>& 
                                                                : QString("City Name  ");
         const int width = kind == MonthWiseKind::Company ? 25 : kind == MonthWiseKind::Party ? 35 : 20;
         columns.push_back({heading, &MonthRow::com_nm_cd, name_width(width), ui::Sortable});
-        columns.push_back({"City", &MonthRow::city_name, name_width(20), ui::Sortable,
+        columns.push_back({"City", &MonthRow::city_name, ui::Chars{20}, ui::Sortable,
                            kind == MonthWiseKind::Party ? ui::ColumnFlag(0) : ui::Hidden});
         fields << "COM_NM_CD"
                << "CITY_NAME";
