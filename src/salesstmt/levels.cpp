@@ -193,6 +193,11 @@ QString bill_total(const std::vector<ProductBillRow>& rows) {
     return total_picture.trimmed(total);
 }
 
+QString company_caption(const YearSettings& settings) {
+    const QString word = settings.ac.company_label.trimmed();
+    return word.isEmpty() ? QStringLiteral("Company") : word;
+}
+
 QString level_title(Level level, Mode mode, const YearSettings& settings) {
     const QString word = tran_word(mode, settings);
     if (counts_returns(mode)) {
@@ -235,7 +240,7 @@ std::vector<HeadingPair> level_headings(Level level, const Statement& statement,
     if (statement.city)
         lines.push_back({"City : ", statement.city->name});
     if (statement.company)
-        lines.push_back({settings.ac.company_label.trimmed() + ":", statement.company->name});
+        lines.push_back({company_caption(settings) + ":", statement.company->name});
     if (level == Level::Product && statement.party)
         lines.push_back({"Party :", statement.party->name});
     return lines;

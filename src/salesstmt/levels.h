@@ -69,6 +69,9 @@ QString party_total(Mode mode, const std::vector<PartyRow>& rows);
 /// The bill level's: sale and return amounts added together.
 QString bill_total(const std::vector<ProductBillRow>& rows);
 
+/// The company's own word for a company, trimmed; "Company" where it has none.
+QString company_caption(const YearSettings& settings);
+
 /// The title of the view's heading band at a level.
 QString level_title(Level level, Mode mode, const YearSettings& settings);
 

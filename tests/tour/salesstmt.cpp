@@ -54,6 +54,52 @@ TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
     shot("salesstmt-view-mrp-wise");
 }
 
+TEST_F(SalesStatementViewTour, ChartPrintAndTheOtherSummaries) {
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    on_dialog([&] {
+        shot("salesstmt-view-chart");
+        press("Escape");
+    });
+    click("cmdGraph");
+    press("Return");
+    press("Ctrl+P", [&] {
+        shot("salesstmt-view-parties-print");
+        press("Escape");
+    });
+    on_dialog([&] {
+        shot("salesstmt-view-export");
+        press("Escape");
+    });
+    press("Alt+X");
+    press("Escape");
+    press("F5");
+    press("F8");
+    shot("salesstmt-view-company-products");
+    press("Escape");
+    press("F7");
+    shot("salesstmt-view-party-bills");
+    press("Escape");
+    press("F10");
+    shot("salesstmt-view-city-products");
+}
+
+TEST_F(SalesStatementViewTour, AgentAndPurchaseStatements) {
+    open("SALE_SMR");
+    press("Ctrl+Return");
+    shot("salesstmt-view-agent-products");
+    press("F9");
+    shot("salesstmt-view-agent-salesmen");
+    press("Escape");
+    press("Escape");
+    press("Escape");
+    open("PROD_PUR_STMT");
+    press("Ctrl+Return");
+    shot("salesstmt-view-purchase-products");
+    press("F8");
+    shot("salesstmt-view-purchase-invoices");
+}
+
 } // namespace
 
 namespace {
