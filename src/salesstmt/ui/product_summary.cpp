@@ -21,6 +21,11 @@ public:
                {"frmProdSumm", "Product Summary", ui::Look::StockStatement, ui::Extent::Full}),
           window_(window) {
         add(grid_, 1);
+        // An even pitch, so that the bill numbers of the bill-line kind stand under one another.
+        QFont even = ui::theme().text_font();
+        even.setFamily("Courier New");
+        even.setStyleHint(QFont::Monospace);
+        grid_->setFont(even);
         grid_->style_rows([](const SummaryRow& row) {
             ui::RowStyle style;
             if (row.is_heading())
