@@ -1,7 +1,10 @@
+#include "framework/fields.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
 #include "salesstmt/ui/month_wise.h"
 #include "tour/fixture/tour.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -29,7 +32,18 @@ TEST_F(SalesStatementTour, PurchaseStatement) {
 
 namespace {
 
-struct SalesStatementViewTour : Tour {};
+struct SalesStatementViewTour : Tour {
+    /// Previews the view on screen as text lines, and shows the preview.
+    void preview_text(const QString& name) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<QCheckBox>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        shot(name);
+        press("Escape");
+    }
+};
 
 TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
     open("PROD_SL_STMT");
@@ -82,6 +96,15 @@ TEST_F(SalesStatementViewTour, ChartPrintAndTheOtherSummaries) {
     press("Escape");
     press("F10");
     shot("salesstmt-view-city-products");
+    preview_text("salesstmt-view-city-products-preview");
+    press("Escape");
+    press("Escape");
+    press("F8");
+    preview_text("salesstmt-view-invoices-preview");
+    press("Escape");
+    press("Return");
+    press("Return");
+    preview_text("salesstmt-view-bills-preview");
 }
 
 TEST_F(SalesStatementViewTour, AgentAndPurchaseStatements) {
