@@ -38,13 +38,7 @@ void limit_headings(const Statement& statement, Level level, PrintableView& view
 }
 
 PrintableView printable_base(const Statement& statement, Level level, const QString& title) {
-    PrintableView view;
-    view.view_code = view_code(level);
-    view.prog_name = prog_name(statement.mode());
-    view.mode = statement.mode();
-    view.title = title;
-    view.family = ViewFamily::ProductStatement;
-    view.period = statement.period;
+    PrintableView view = printable_of(statement, view_code(level), ViewFamily::ProductStatement, title);
     limit_headings(statement, level, view);
     view.salesmen = chosen_salesmen(statement);
     if (statement.mode() == Mode::Agent)
@@ -263,6 +257,18 @@ std::vector<ProductBar> top_products(const Statement& statement) {
                    bars.end());
     }
     return bars;
+}
+
+PrintableView printable_of(const Statement& statement, const QString& view_code, ViewFamily family,
+                           const QString& title) {
+    PrintableView view;
+    view.view_code = view_code;
+    view.prog_name = prog_name(statement.mode());
+    view.mode = statement.mode();
+    view.title = title;
+    view.family = family;
+    view.period = statement.period;
+    return view;
 }
 
 PrintableView printable_products(const Statement& statement, const YearSettings&,

@@ -111,6 +111,11 @@ std::vector<ProductBar> top_products(const Statement& statement);
 /// The view code of a level: "11", "12" or "13".
 QString view_code(Level level);
 
+/// A printable record of one of the statement's views, by its code, family and title, over the period; its
+/// fields and rows are the view's own.
+PrintableView printable_of(const Statement& statement, const QString& view_code, ViewFamily family,
+                           const QString& title);
+
 /// The printable record of the product level, its rows as the screen orders them.
 PrintableView printable_products(const Statement& statement, const YearSettings& settings,
                                  const std::vector<ProductRow>& rows, const QString& title);

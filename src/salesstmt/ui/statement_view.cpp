@@ -418,22 +418,18 @@ private:
     void print(ui::Purpose purpose) { print_statement(*this, printable(), purpose); }
 
     void export_level() {
-        const ui::ExportFormat format = ui::frmexport(session(), this);
-        if (format == ui::ExportFormat::None)
-            return;
-        if (format != ui::ExportFormat::Excel)
-            return print(*ui::purpose_of(format));
-        const SheetPeriod period = sheet_period(session().year().db, *statement_);
-        switch (level_) {
-        case Level::Product:
-            return export_sheet(session(), product_summary_sheet(*statement_, settings(), period));
-        case Level::Party:
-            return export_sheet(
-                session(), product_detail_sheet(*statement_, settings(), period, product_, parties_->rows()));
-        case Level::Bill:
-            return export_sheet(session(), bill_sheet(*statement_, settings(), period, product_, party_,
-                                                      bills_->shown_rows()));
-        }
+        export_view(
+            *this, *statement_,
+            [this](const SheetPeriod& period) {
+                switch (level_) {
+                case Level::Product: return product_summary_sheet(*statement_, settings(), period);
+                case Level::Party:
+                    return product_detail_sheet(*statement_, settings(), period, product_, parties_->rows());
+                case Level::Bill: break;
+                }
+                return bill_sheet(*statement_, settings(), period, product_, party_, bills_->shown_rows());
+            },
+            [this](ui::Purpose purpose) { print(purpose); });
     }
 
     /// The products of the highest value, whatever level is shown, under the level's heading lines.
