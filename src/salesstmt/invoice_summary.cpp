@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/row.h"
+#include "salesstmt/levels.h"
 
 namespace salesstmt {
 namespace {
@@ -154,13 +155,7 @@ QString invoice_title(Mode mode) {
 
 PrintableView printable_invoices(const Statement& statement, SummaryOf, const std::vector<InvoiceRow>& rows,
                                  const QString& title) {
-    PrintableView view;
-    view.view_code = "25";
-    view.prog_name = prog_name(statement.mode());
-    view.mode = statement.mode();
-    view.title = title;
-    view.family = ViewFamily::InvoiceSummary;
-    view.period = statement.period;
+    PrintableView view = printable_of(statement, "25", ViewFamily::InvoiceSummary, title);
     using K = FieldKind;
     view.fields = {{"DATE", K::Date},         {"INVNO", K::Text},     {"LEDNAME", K::Text},
                    {"NO_OF_ITEM", K::Number}, {"AMOUNT", K::Number},  {"DISC_AMT", K::Number},

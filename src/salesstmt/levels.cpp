@@ -38,13 +38,7 @@ void limit_headings(const Statement& statement, Level level, PrintableView& view
 }
 
 PrintableView printable_base(const Statement& statement, Level level, const QString& title) {
-    PrintableView view;
-    view.view_code = view_code(level);
-    view.prog_name = prog_name(statement.mode());
-    view.mode = statement.mode();
-    view.title = title;
-    view.family = ViewFamily::ProductStatement;
-    view.period = statement.period;
+    PrintableView view = printable_of(statement, view_code(level), ViewFamily::ProductStatement, title);
     limit_headings(statement, level, view);
     view.salesmen = chosen_salesmen(statement);
     if (statement.mode() == Mode::Agent)
@@ -193,6 +187,11 @@ QString bill_total(const std::vector<ProductBillRow>& rows) {
     return total_picture.trimmed(total);
 }
 
+QString company_caption(const YearSettings& settings) {
+    const QString word = settings.ac.company_label.trimmed();
+    return word.isEmpty() ? QStringLiteral("Company") : word;
+}
+
 QString level_title(Level level, Mode mode, const YearSettings& settings) {
     const QString word = tran_word(mode, settings);
     if (counts_returns(mode)) {
@@ -235,7 +234,7 @@ std::vector<HeadingPair> level_headings(Level level, const Statement& statement,
     if (statement.city)
         lines.push_back({"City : ", statement.city->name});
     if (statement.company)
-        lines.push_back({settings.ac.company_label.trimmed() + ":", statement.company->name});
+        lines.push_back({company_caption(settings) + ":", statement.company->name});
     if (level == Level::Product && statement.party)
         lines.push_back({"Party :", statement.party->name});
     return lines;
@@ -258,6 +257,18 @@ std::vector<ProductBar> top_products(const Statement& statement) {
                    bars.end());
     }
     return bars;
+}
+
+PrintableView printable_of(const Statement& statement, const QString& view_code, ViewFamily family,
+                           const QString& title) {
+    PrintableView view;
+    view.view_code = view_code;
+    view.prog_name = prog_name(statement.mode());
+    view.mode = statement.mode();
+    view.title = title;
+    view.family = family;
+    view.period = statement.period;
+    return view;
 }
 
 PrintableView printable_products(const Statement& statement, const YearSettings&,

@@ -69,6 +69,9 @@ QString party_total(Mode mode, const std::vector<PartyRow>& rows);
 /// The bill level's: sale and return amounts added together.
 QString bill_total(const std::vector<ProductBillRow>& rows);
 
+/// The company's own word for a company, trimmed; "Company" where it has none.
+QString company_caption(const YearSettings& settings);
+
 /// The title of the view's heading band at a level.
 QString level_title(Level level, Mode mode, const YearSettings& settings);
 
@@ -107,6 +110,11 @@ std::vector<ProductBar> top_products(const Statement& statement);
 
 /// The view code of a level: "11", "12" or "13".
 QString view_code(Level level);
+
+/// A printable record of one of the statement's views, by its code, family and title, over the period; its
+/// fields and rows are the view's own.
+PrintableView printable_of(const Statement& statement, const QString& view_code, ViewFamily family,
+                           const QString& title);
 
 /// The printable record of the product level, its rows as the screen orders them.
 PrintableView printable_products(const Statement& statement, const YearSettings& settings,

@@ -397,13 +397,7 @@ QString summary_view_code(SummaryKind kind) {
 
 PrintableView printable_summary(const Statement& statement, SummaryKind kind,
                                 const std::vector<SummaryRow>& rows, const QString& title) {
-    PrintableView view;
-    view.view_code = summary_view_code(kind);
-    view.prog_name = prog_name(statement.mode());
-    view.mode = statement.mode();
-    view.title = title;
-    view.family = ViewFamily::ProductSummary;
-    view.period = statement.period;
+    PrintableView view = printable_of(statement, summary_view_code(kind), ViewFamily::ProductSummary, title);
     using K = FieldKind;
     view.fields = {{"PROD_CODE", K::Text},   {"ITEM_NAME", K::Text}, {"PACKSIZE", K::Text},
                    {"MRP", K::Number},       {"CITY_NAME", K::Text}, {"QNT", K::Number},

@@ -28,8 +28,7 @@ bool with_returns_columns(const Statement& statement) {
 void limit_lines(const Statement& statement, const YearSettings& settings, platform::Workbook& book,
                  bool party_or_summary) {
     if (statement.company)
-        book.headings.push_back(
-            {settings.ac.company_label.trimmed() + ": " + statement.company->name.trimmed(), true});
+        book.headings.push_back({company_caption(settings) + ": " + statement.company->name.trimmed(), true});
     if (statement.party)
         book.headings.push_back({"Party : " + statement.party->name.trimmed(), true});
     else if (party_or_summary)
@@ -224,8 +223,7 @@ Sheet invoice_sheet(const Statement& statement, const YearSettings& settings, co
     if (statement.product)
         book.headings.push_back({"Product : " + statement.product->name.trimmed(), true});
     if (statement.company)
-        book.headings.push_back(
-            {settings.ac.company_label.trimmed() + ": " + statement.company->name.trimmed(), true});
+        book.headings.push_back({company_caption(settings) + ": " + statement.company->name.trimmed(), true});
     if (statement.party)
         book.headings.push_back({"Party : " + statement.party->name.trimmed(), true});
     if (statement.city)

@@ -1,12 +1,16 @@
 #include "framework/fields.h"
 #include "framework/hot_keys.h"
 #include "framework/window.h"
+#include "platform/files.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
 #include "salesstmt/ui/product_summary.h"
 #include "salesstmt/ui/screens.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -29,6 +33,16 @@ struct StatementView : WindowTest {
     }
 
     void click_heading(const QString& grid, int column) { find<ui::GridView>(grid).click_heading(column); }
+
+    QString in_reports(const QString& name) const { return QDir(settings.rep_path()).filePath(name); }
+
+    /// The lines of a text file of the report folder, their blanks run together.
+    QStringList printed(const QString& file) const {
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(platform::read_file(in_reports(file))).split("\r\n"))
+            lines << line.simplified();
+        return lines;
+    }
 
     void open_may() {
         open("PROD_SL_STMT");
@@ -173,6 +187,39 @@ TEST_F(StatementView, F5OpensTheMonthWiseSummaryWhoseTilesOpenTheProductSummarie
     EXPECT_TRUE(shows("grdCompSumm"));
     press("Escape");
     EXPECT_TRUE(shows("grdReport"));
+}
+
+TEST_F(StatementView, EachLevelWritesItsOwnRowsToAFileOrAWorkbook) {
+    open_may();
+    on_dialog([&] { press("1 Alt+O"); });
+    press("Alt+X");
+    EXPECT_THAT(prompter.opened, ElementsAre(in_reports("ProductSummary01-05 to 31-05.xlsx")));
+
+    press("Down Return");
+    prompter.files.push_back(in_reports("zinc"));
+    on_dialog([&] { press("4 Alt+O"); });
+    on_dialog([&] { press("Alt+O"); });
+    press("Alt+X");
+    const QStringList parties = printed("zinc.TXT");
+    EXPECT_TRUE(parties.contains("Product : Zinc")) << parties.join('\n').toStdString();
+    EXPECT_TRUE(parties.filter("All Parties").isEmpty()) << "the summary row is not printed";
+    EXPECT_EQ(parties.filter(QRegularExpression("^Asha Medicals 8(\\.00)? 240\\.00$")).size(), 1);
+    EXPECT_EQ(parties.filter(QRegularExpression("^Bindu Stores 2(\\.00)? 60\\.00$")).size(), 1);
+
+    on_dialog([&] { press("1 Alt+O"); });
+    press("Alt+X");
+    EXPECT_EQ(prompter.opened.back(), in_reports("ProductDetail01-05 to 31-05.xlsx"));
+
+    press("Return");
+    prompter.files.push_back(in_reports("bills"));
+    on_dialog([&] { press("4 Alt+O"); });
+    on_dialog([&] { press("Alt+O"); });
+    press("Alt+X");
+    const QStringList bills = printed("bills.TXT");
+    EXPECT_TRUE(bills.contains("All Party")) << "the lines of two parties";
+    EXPECT_EQ(bills.filter("Asha Medicals").size(), 1);
+    EXPECT_EQ(bills.filter("Bindu Stores").size(), 1);
+    EXPECT_TRUE(shows("grdReportBills")) << "the view stays where it was";
 }
 
 } // namespace

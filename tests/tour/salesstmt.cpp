@@ -1,4 +1,7 @@
+#include "framework/fields.h"
 #include "tour/fixture/tour.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -26,7 +29,18 @@ TEST_F(SalesStatementTour, PurchaseStatement) {
 
 namespace {
 
-struct SalesStatementViewTour : Tour {};
+struct SalesStatementViewTour : Tour {
+    /// Previews the view on screen as text lines, and shows the preview.
+    void preview_text(const QString& name) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<QCheckBox>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        shot(name);
+        press("Escape");
+    }
+};
 
 TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
     open("PROD_SL_STMT");
@@ -49,6 +63,61 @@ TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
     shot("salesstmt-view-party-products");
     press("F7");
     shot("salesstmt-view-mrp-wise");
+}
+
+TEST_F(SalesStatementViewTour, ChartPrintAndTheOtherSummaries) {
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    on_dialog([&] {
+        shot("salesstmt-view-chart");
+        press("Escape");
+    });
+    click("cmdGraph");
+    press("Return");
+    press("Ctrl+P", [&] {
+        shot("salesstmt-view-parties-print");
+        press("Escape");
+    });
+    on_dialog([&] {
+        shot("salesstmt-view-export");
+        press("Escape");
+    });
+    press("Alt+X");
+    press("Escape");
+    press("F5");
+    press("F8");
+    shot("salesstmt-view-company-products");
+    press("Escape");
+    press("F7");
+    shot("salesstmt-view-party-bills");
+    press("Escape");
+    press("F10");
+    shot("salesstmt-view-city-products");
+    preview_text("salesstmt-view-city-products-preview");
+    press("Escape");
+    press("Escape");
+    press("F8");
+    preview_text("salesstmt-view-invoices-preview");
+    press("Escape");
+    press("Return");
+    press("Return");
+    preview_text("salesstmt-view-bills-preview");
+}
+
+TEST_F(SalesStatementViewTour, AgentAndPurchaseStatements) {
+    open("SALE_SMR");
+    press("Ctrl+Return");
+    shot("salesstmt-view-agent-products");
+    press("F9");
+    shot("salesstmt-view-agent-salesmen");
+    press("Escape");
+    press("Escape");
+    press("Escape");
+    open("PROD_PUR_STMT");
+    press("Ctrl+Return");
+    shot("salesstmt-view-purchase-products");
+    press("F8");
+    shot("salesstmt-view-purchase-invoices");
 }
 
 } // namespace

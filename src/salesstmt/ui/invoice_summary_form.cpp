@@ -93,14 +93,12 @@ private:
     }
 
     void export_summary() {
-        const ui::ExportFormat format = ui::frmexport(session(), this);
-        if (format == ui::ExportFormat::None)
-            return;
-        if (format != ui::ExportFormat::Excel)
-            return print(*ui::purpose_of(format));
-        const SheetPeriod period = sheet_period(session().year().db, *statement_);
-        export_sheet(session(),
-                     invoice_sheet(*statement_, session().context(), period, kind_, grid_->rows()));
+        export_view(
+            *this, *statement_,
+            [this](const SheetPeriod& period) {
+                return invoice_sheet(*statement_, session().context(), period, kind_, grid_->rows());
+            },
+            [this](ui::Purpose purpose) { print(purpose); });
     }
 
     ui::Window& window_;

@@ -21,6 +21,11 @@ public:
                {"frmProdSumm", "Product Summary", ui::Look::StockStatement, ui::Extent::Full}),
           window_(window) {
         add(grid_, 1);
+        // An even pitch, so that the bill numbers of the bill-line kind stand under one another.
+        QFont even = ui::theme().text_font();
+        even.setFamily("Courier New");
+        even.setStyleHint(QFont::Monospace);
+        grid_->setFont(even);
         grid_->style_rows([](const SummaryRow& row) {
             ui::RowStyle style;
             if (row.is_heading())
@@ -102,15 +107,13 @@ private:
     void print(ui::Purpose purpose) { print_statement(*this, printable(), purpose); }
 
     void export_summary() {
-        const ui::ExportFormat format = ui::frmexport(session(), this);
-        if (format == ui::ExportFormat::None)
-            return;
-        if (format != ui::ExportFormat::Excel)
-            return print(*ui::purpose_of(format));
-        const SheetPeriod period = sheet_period(session().year().db, *statement_);
-        const QString salesman = statement_->criteria.salesmen.box_text;
-        export_sheet(session(),
-                     summary_sheet(*statement_, session().context(), period, grid_->rows(), salesman));
+        export_view(
+            *this, *statement_,
+            [this](const SheetPeriod& period) {
+                return summary_sheet(*statement_, session().context(), period, grid_->rows(),
+                                     statement_->criteria.salesmen.box_text);
+            },
+            [this](ui::Purpose purpose) { print(purpose); });
     }
 
     ui::Window& window_;

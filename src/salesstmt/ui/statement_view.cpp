@@ -10,6 +10,7 @@
 #include "framework/hot_keys.h"
 #include "framework/output/export_chooser.h"
 #include "framework/window.h"
+#include "salesstmt/month_wise.h"
 #include "salesstmt/statement.h"
 #include "salesstmt/ui/invoice_summary_form.h"
 #include "salesstmt/ui/month_wise.h"
@@ -287,8 +288,8 @@ private:
             drilled.product = &product_;
         if (level == Level::Bill)
             drilled.party = &party_;
-        show_headings(band(), level_title(level, mode(), company),
-                      level_headings(level, *statement_, company, drilled));
+        headings_ = level_headings(level, *statement_, company, drilled);
+        show_headings(band(), level_title(level, mode(), company), headings_);
         switch (level) {
         case Level::Product:
             levels_->setCurrentWidget(products_);
@@ -417,35 +418,37 @@ private:
     void print(ui::Purpose purpose) { print_statement(*this, printable(), purpose); }
 
     void export_level() {
-        const ui::ExportFormat format = ui::frmexport(session(), this);
-        if (format == ui::ExportFormat::None)
-            return;
-        if (format != ui::ExportFormat::Excel)
-            return print(*ui::purpose_of(format));
-        const SheetPeriod period = sheet_period(session().year().db, *statement_);
-        switch (level_) {
-        case Level::Product:
-            return export_sheet(session(), product_summary_sheet(*statement_, settings(), period));
-        case Level::Party:
-            return export_sheet(
-                session(), product_detail_sheet(*statement_, settings(), period, product_, parties_->rows()));
-        case Level::Bill:
-            return export_sheet(session(), bill_sheet(*statement_, settings(), period, product_, party_,
-                                                      bills_->shown_rows()));
-        }
+        export_view(
+            *this, *statement_,
+            [this](const SheetPeriod& period) {
+                switch (level_) {
+                case Level::Product: return product_summary_sheet(*statement_, settings(), period);
+                case Level::Party:
+                    return product_detail_sheet(*statement_, settings(), period, product_, parties_->rows());
+                case Level::Bill: break;
+                }
+                return bill_sheet(*statement_, settings(), period, product_, party_, bills_->shown_rows());
+            },
+            [this](ui::Purpose purpose) { print(purpose); });
     }
 
-    /// The products of the highest value, whatever level is shown.
+    /// The products of the highest value, whatever level is shown, under the level's heading lines.
     void chart() {
-        ui::Chart shown{
-            .heading = "Sale Summary Product Wise", .label_axis = "Product", .value_axis = "Amount"};
+        QString subtitle;
+        for (const HeadingPair& line : headings_)
+            subtitle += line.caption + line.value;
+        ui::Chart shown{.heading = "Sale Summary Product Wise",
+                        .subtitle = subtitle,
+                        .label_axis = "Product",
+                        .value_axis = "Amount"};
         ui::Series series{"Amount", {}};
         for (const ProductBar& bar : top_products(*statement_)) {
-            shown.labels << bar.label;
+            shown.labels << shortened_label(bar.label, 35);
             series.values.push_back(bar.value);
         }
         shown.series.push_back(std::move(series));
         ui::frmchart(session(), shown);
+        levels_->currentWidget()->setFocus();
     }
 
     ui::Window& window_;
@@ -456,6 +459,7 @@ private:
     PartyRow party_;
     int name_column_ = 0;
     std::vector<Figure> figures_;
+    std::vector<HeadingPair> headings_;
     std::vector<ui::HotKey*> tiles_;
     TotalLine* total_ = new TotalLine("Total");
     ui::ChoiceField* quantity_form_ =

@@ -7,6 +7,8 @@
 
 #include "framework/form.h"
 #include "framework/output/delivery.h"
+#include "framework/output/export_chooser.h"
+#include "framework/output/output_dialog.h"
 #include "framework/title_band.h"
 #include "salesstmt/levels.h"
 #include "salesstmt/view_sheets.h"
@@ -39,9 +41,17 @@ private:
 /// "Total " and the transaction word, "Total Order :" in the order statement, "Total Return :" otherwise.
 QString total_caption(Mode mode, const YearSettings& settings);
 
-/// Saves and opens a sheet of a view.
-inline void export_sheet(Session& session, Sheet sheet) {
-    ui::export_workbook(session, std::move(sheet.book), sheet.stem);
+/// The Export button of a view: the format chosen, then for Excel the sheet that `sheet_of` makes for the
+/// period, saved and opened, and for the other formats the print dialog's file or mail through `print`.
+template <class SheetOf, class Print>
+void export_view(ui::Form& form, const Statement& statement, SheetOf sheet_of, Print print) {
+    const ui::ExportFormat format = ui::frmexport(form.session(), &form);
+    if (format == ui::ExportFormat::None)
+        return;
+    if (format != ui::ExportFormat::Excel)
+        return print(*ui::purpose_of(format));
+    Sheet sheet = sheet_of(sheet_period(form.session().year().db, statement));
+    ui::export_workbook(form.session(), std::move(sheet.book), sheet.stem);
 }
 
 } // namespace salesstmt
