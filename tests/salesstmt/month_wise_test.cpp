@@ -3,6 +3,7 @@
 #include "platform/workbook.h"
 #include "salesstmt/print_columns.h"
 #include "salesstmt/statement_print.h"
+#include "salesstmt/view_sheets.h"
 
 #include <gmock/gmock.h>
 #include <numeric>
@@ -437,12 +438,12 @@ TEST(MonthWorkbook, WritesTheSummarySheetByOpeningAndTheProductSheet) {
     MonthPath path;
     path.party = {"PARTY 3", 3};
     const HeadingContext context{.tran_word = "Sale", .company_label = "Company"};
-    const ExportPeriod period{QDate(2023, 4, 1), QDate()};
+    const SheetPeriod period{QDate(2023, 4, 1), QDate()};
 
     const auto summary = month_workbook(
         statement, months, {MonthWiseKind::Party, MonthLevel::A, true, &sums, &products, nullptr, &path},
         context, period);
-    EXPECT_EQ(summary.stem, "PartySummary01-04 to ");
+    EXPECT_EQ(summary.stem, "PartySummary01-04 to -");
     EXPECT_EQ(summary.book->title, "Party Wise Sale Summary");
     ASSERT_EQ(summary.book->columns.size(), 28u); // three leading, two a month, the total
     EXPECT_EQ(summary.book->columns[3].title, "Qnt.April");
@@ -450,7 +451,7 @@ TEST(MonthWorkbook, WritesTheSummarySheetByOpeningAndTheProductSheet) {
     ASSERT_EQ(summary.book->rows.size(), 1u);
     EXPECT_EQ(std::get<QString>(summary.book->rows[0].cells[1]), "MAIN ROAD");
     EXPECT_EQ(std::get<Decimal>(summary.book->rows[0].cells[27]), Decimal(140));
-    EXPECT_EQ(summary.book->headings[0].text, "01/04/23 to ");
+    EXPECT_EQ(summary.book->headings[0].text, "01/04/23 to //");
     EXPECT_EQ(summary.book->headings.size(), 1u); // no party line at the party list
 
     const auto below = month_workbook(
@@ -463,7 +464,7 @@ TEST(MonthWorkbook, WritesTheSummarySheetByOpeningAndTheProductSheet) {
     const auto sheet = month_workbook(
         statement, months, {MonthWiseKind::Company, MonthLevel::B1, false, &sums, &products, nullptr, &path},
         context, period);
-    EXPECT_EQ(sheet.stem, "prodsummary01-04 to ");
+    EXPECT_EQ(sheet.stem, "prodsummary01-04 to -");
     EXPECT_EQ(sheet.book->title, "Product Wise Sale Summary");
     ASSERT_EQ(sheet.book->columns.size(), 27u);
     EXPECT_EQ(sheet.book->columns[1].title, "April QNT");

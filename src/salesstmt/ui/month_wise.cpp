@@ -15,6 +15,8 @@
 #include "framework/window.h"
 #include "platform/workbook.h"
 #include "salesstmt/ui/statement_print.h"
+#include "salesstmt/ui/view_parts.h"
+#include "salesstmt/view_sheets.h"
 #include "session/session.h"
 
 namespace salesstmt {
@@ -178,10 +180,7 @@ public:
         links_ = std::move(links);
         places_.clear();
         path_ = {};
-        const Mode mode = statement_->mode();
-        caption_->setText(mode == Mode::Order              ? "Total Order :"
-                          : mode == Mode::CustomerBreakage ? "Total Return :"
-                                                           : "Total " + context().tran_word);
+        caption_->setText(total_caption(statement_->mode(), session().context()));
         for (std::size_t tile = 0; tile < summary_tiles_.size(); ++tile)
             if (tile != 1)
                 summary_tiles_[tile]->setVisible(static_cast<bool>(links_.product_summary));
@@ -486,10 +485,7 @@ private:
         const ui::ExportFormat format = ui::frmexport(session(), this);
         if (format == ui::ExportFormat::Excel) {
             const LevelRows rows = shown();
-            const ExportPeriod period{statement_->period.from,
-                                      statement_->criteria.to.isValid()
-                                          ? statement_->criteria.to
-                                          : export_end_date(session().db(), statement_->mode())};
+            const SheetPeriod period = sheet_period(session().year().db, *statement_);
             MonthWorkbook book = month_workbook(
                 *statement_, months_,
                 {kind_, level_, with_qnt_->isChecked(), &sums_->rows(), &products_->rows(), &rows, &path_},
