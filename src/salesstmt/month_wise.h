@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/decimal.h"
+#include "salesstmt/levels.h"
 #include "salesstmt/printable_view.h"
 #include "salesstmt/statement.h"
 
@@ -123,10 +124,8 @@ struct MonthPath {
     QString product_code; ///< the product's own code
 };
 
-/// A caption and its value on the heading band.
-struct HeadingLine {
-    QString caption, value;
-};
+/// A caption and its value on the heading band, as the statement view's levels have them.
+using HeadingLine = HeadingPair;
 
 /// What the headings read besides the statement.
 struct HeadingContext {

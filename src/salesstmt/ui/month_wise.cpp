@@ -273,11 +273,7 @@ private:
         grid()->set_current_line(0);
         total_->setText(Picture("99,99,99,999.99").in_full(total).trimmed());
         headings_ = level_headings(*statement_, kind_, level, path_, context());
-        std::vector<std::vector<ui::Caption>> lines;
-        for (const HeadingLine& line : headings_)
-            lines.push_back({{line.caption, line.value}});
-        band().set_title(level_title(kind_, level, context()));
-        band().set_captions(lines, 1);
+        show_headings(band(), level_title(kind_, level, context()), headings_);
         grid()->setFocus();
     }
 
