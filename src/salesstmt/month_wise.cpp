@@ -731,6 +731,9 @@ MonthWorkbook month_workbook(const Statement& statement, const std::vector<QDate
     platform::Workbook& book = *out.book;
     book.merge_width = 4;
     book.title_row_height = 25.5;
+    // The company's own Excel type takes the place of this where it has one.
+    book.font = "Courier New";
+    book.points = 10;
     const QString range = period.text();
     const QString dates = period.file_part();
     const MonthTable table = table_of(level.level);

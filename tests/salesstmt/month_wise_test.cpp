@@ -445,6 +445,8 @@ TEST(MonthWorkbook, WritesTheSummarySheetByOpeningAndTheProductSheet) {
         context, period);
     EXPECT_EQ(summary.stem, "PartySummary01-04 to -");
     EXPECT_EQ(summary.book->title, "Party Wise Sale Summary");
+    EXPECT_EQ(summary.book->font, "Courier New");
+    EXPECT_EQ(summary.book->points, 10);
     ASSERT_EQ(summary.book->columns.size(), 28u); // three leading, two a month, the total
     EXPECT_EQ(summary.book->columns[3].title, "Qnt.April");
     EXPECT_EQ(summary.book->columns[4].title, "Amt.April");
