@@ -3,7 +3,10 @@
 #include "platform/text_printing.h"
 #include "salesstmt/build.h"
 #include "salesstmt/criteria_lists.h"
+#include "salesstmt/invoice_summary.h"
+#include "salesstmt/month_wise.h"
 #include "salesstmt/print_columns.h"
+#include "salesstmt/product_summaries.h"
 #include "salesstmt/statement_print.h"
 #include "tests/salesstmt/product_level_view.h"
 
@@ -50,6 +53,43 @@ const bench::Case one_company{
 const bench::Case lists{"the five lists of the criteria window", {.times_r = 0.1}, [](bench::Run& run) {
                             run.measure([&] { opened(run); });
                         }};
+
+/// The statement of the whole year, built before the clock starts.
+Statement whole_statement(bench::Run& run) { return build_statement(run.year(), opened(run), {}); }
+
+const bench::Case invoices{"invoice-wise summary of the whole year", {.times_r = 1.5}, [](bench::Run& run) {
+                               const Statement statement = whole_statement(run);
+                               run.measure([&] { invoice_summary(run.db(), statement); });
+                           }};
+
+/// A product summary of the whole year's statement.
+bench::Case summary_case(const char* name, SummaryKind kind) {
+    return {name, {.times_r = 0.5}, [kind](bench::Run& run) {
+                const Statement statement = whole_statement(run);
+                run.measure([&] { product_summary(run.db(), statement, kind); });
+            }};
+}
+
+const bench::Case by_company =
+    summary_case("products and parties under each company", SummaryKind::CompanyProductParty);
+const bench::Case by_bill = summary_case("bill lines under each party", SummaryKind::PartyProductBill);
+const bench::Case by_party = summary_case("products under each party", SummaryKind::PartyProduct);
+const bench::Case by_mrp = summary_case("products by MRP under each party", SummaryKind::PartyProductMrp);
+const bench::Case by_city = summary_case("products under each city", SummaryKind::CityProduct);
+
+/// A first level of the month-wise summary of the whole year's statement, with its returns.
+bench::Case month_wise(const char* name, MonthWiseKind kind) {
+    return {name, {.times_r = 0.5}, [kind](bench::Run& run) {
+                Criteria criteria = opened(run);
+                criteria.options.with_return = true;
+                const Statement statement = build_statement(run.year(), criteria, {});
+                run.measure([&] { first_level(statement, month_list(statement.period), kind); });
+            }};
+}
+
+const bench::Case party_wise = month_wise("month-wise summary by party", MonthWiseKind::Party);
+const bench::Case company_wise = month_wise("month-wise summary by company", MonthWiseKind::Company);
+const bench::Case city_wise = month_wise("month-wise summary by city", MonthWiseKind::City);
 
 } // namespace
 

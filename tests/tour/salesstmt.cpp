@@ -1,4 +1,7 @@
+#include "framework/fields.h"
 #include "tour/fixture/tour.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -20,6 +23,190 @@ TEST_F(SalesStatementTour, AgentSaleStatement) {
 TEST_F(SalesStatementTour, PurchaseStatement) {
     open("PROD_PUR_STMT");
     shot("salesstmt-purchase-criteria");
+}
+
+} // namespace
+
+namespace {
+
+struct SalesStatementViewTour : Tour {
+    /// Previews the view on screen as text lines, and shows the preview.
+    void preview_text(const QString& name) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<QCheckBox>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        shot(name);
+        press("Escape");
+    }
+};
+
+TEST_F(SalesStatementViewTour, DrillDownAndInvoiceSummary) {
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    shot("salesstmt-view-products");
+    press("Return");
+    shot("salesstmt-view-parties");
+    press("Return");
+    shot("salesstmt-view-bills");
+    press("Escape");
+    press("Escape");
+    press("F8");
+    shot("salesstmt-view-invoices");
+    press("Escape");
+    press("F9");
+    shot("salesstmt-view-salesmen");
+    press("Escape");
+    press("F5");
+    press("F9");
+    shot("salesstmt-view-party-products");
+    press("F7");
+    shot("salesstmt-view-mrp-wise");
+}
+
+TEST_F(SalesStatementViewTour, ChartPrintAndTheOtherSummaries) {
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    on_dialog([&] {
+        shot("salesstmt-view-chart");
+        press("Escape");
+    });
+    click("cmdGraph");
+    press("Return");
+    press("Ctrl+P", [&] {
+        shot("salesstmt-view-parties-print");
+        press("Escape");
+    });
+    on_dialog([&] {
+        shot("salesstmt-view-export");
+        press("Escape");
+    });
+    press("Alt+X");
+    press("Escape");
+    press("F5");
+    press("F8");
+    shot("salesstmt-view-company-products");
+    press("Escape");
+    press("F7");
+    shot("salesstmt-view-party-bills");
+    press("Escape");
+    press("F10");
+    shot("salesstmt-view-city-products");
+    preview_text("salesstmt-view-city-products-preview");
+    press("Escape");
+    press("Escape");
+    press("F8");
+    preview_text("salesstmt-view-invoices-preview");
+    press("Escape");
+    press("Return");
+    press("Return");
+    preview_text("salesstmt-view-bills-preview");
+}
+
+TEST_F(SalesStatementViewTour, AgentAndPurchaseStatements) {
+    open("SALE_SMR");
+    press("Ctrl+Return");
+    shot("salesstmt-view-agent-products");
+    press("F9");
+    shot("salesstmt-view-agent-salesmen");
+    press("Escape");
+    press("Escape");
+    press("Escape");
+    open("PROD_PUR_STMT");
+    press("Ctrl+Return");
+    shot("salesstmt-view-purchase-products");
+    press("F8");
+    shot("salesstmt-view-purchase-invoices");
+}
+
+} // namespace
+
+namespace {
+
+/// The month-wise summary of the year's product sale statement, as F5 to F7 of the statement view open it.
+struct MonthWiseTour : Tour {
+    void open_summary(const QString& key) {
+        open("PROD_SL_STMT");
+        // The whole financial year, whatever the day.
+        type("01/04/26\t31/03/27\t");
+        press("Ctrl+Return");
+        press(key);
+    }
+};
+
+TEST_F(MonthWiseTour, PartyWise) {
+    open_summary("F5");
+    shot("salesstmt-monthwise-party");
+    click("chkWithQnt");
+    shot("salesstmt-monthwise-party-quantities");
+    press("Enter");
+    shot("salesstmt-monthwise-party-companies");
+    press("Down Enter");
+    shot("salesstmt-monthwise-party-products");
+    press("Enter");
+    shot("salesstmt-monthwise-party-bills");
+}
+
+TEST_F(MonthWiseTour, CompanyWise) {
+    open_summary("F6");
+    shot("salesstmt-monthwise-company");
+    // Twelve months of companies are wider than a page, which the dialog says before it opens.
+    on_dialog([&] { press("Esc"); });
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-print");
+        press("Esc");
+    });
+    press("Ctrl+P");
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-graph");
+        on_dialog([&] {
+            shot("salesstmt-monthwise-company-chart");
+            press("Esc");
+        });
+        click("cmdMonthly");
+        press("Esc");
+    });
+    click("cmdGraph");
+    // Two companies ticked chart their months side by side, with a legend of the months.
+    press("Down Space Down Space");
+    on_dialog([&] {
+        on_dialog([&] {
+            shot("salesstmt-monthwise-company-chart-series");
+            press("Esc");
+        });
+        click("cmdMonthly");
+        press("Esc");
+    });
+    click("cmdGraph");
+    shot("salesstmt-monthwise-company-ticked");
+    press("Up Up Down Enter");
+    shot("salesstmt-monthwise-company-products");
+    press("Enter");
+    shot("salesstmt-monthwise-company-parties");
+    press("Enter");
+    shot("salesstmt-monthwise-company-bills");
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-export");
+        press("Esc");
+    });
+    click("CmdExcel");
+}
+
+TEST_F(MonthWiseTour, CityWise) {
+    open_summary("F7");
+    shot("salesstmt-monthwise-city");
+    press("Down Enter");
+    shot("salesstmt-monthwise-city-companies");
+    press("Enter");
+    shot("salesstmt-monthwise-city-products");
+    press("Enter");
+    shot("salesstmt-monthwise-city-parties");
+    press("Enter");
+    shot("salesstmt-monthwise-city-bills");
+    on_dialog([&] { press("Alt+O"); });
+    press("Ctrl+P");
+    shot("salesstmt-monthwise-city-bills-preview");
 }
 
 } // namespace

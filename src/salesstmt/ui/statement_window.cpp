@@ -26,6 +26,7 @@ private:
     void build(const Criteria& criteria, bool products_restricted) {
         auto statement = std::make_shared<Statement>(
             build_statement(session().year(), criteria, {products_restricted}, session().progress()));
+        session().prompter().clear_notice();
         open_statement_view(*this, std::move(statement));
     }
 
