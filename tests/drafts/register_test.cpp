@@ -1,6 +1,7 @@
 #include "drafts/registers/register.h"
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
+#include "framework/grid_view.h"
 #include "platform/files.h"
 
 #include "platform/printout.h"
@@ -262,6 +263,33 @@ TEST_F(RegisterWindow, TheWithBoxesTickTheirColumnsAndTheCountOfCharactersFollow
     const QString printed = platform::read_file(QDir(settings.rep_path()).filePath("DD_REG.TXT"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr(" Remark"));
     EXPECT_THAT(printed.toStdString(), testing::Not(testing::HasSubstr("Cheque No.")));
+}
+
+TEST_F(RegisterWindow, APartyHoldsOnlyWhenTakenGoingOnAndEscStepsBackToItThenOut) {
+    open("DD_IN_STMT");
+    const auto& grid = find<ui::GridView>("grdDraft");
+    find<QWidget>("txtParty").setFocus();
+    type("BH");
+    press("Shift+Tab");
+    EXPECT_EQ(text_of("txtParty"), "");
+    EXPECT_THAT(lines_of("grdDraft"), testing::SizeIs(2)) << "left backwards, the box shows all parties";
+
+    find<QWidget>("txtParty").setFocus();
+    type("BH\n");
+    EXPECT_EQ(focused(), "grdDraft");
+    EXPECT_THAT(lines_of("grdDraft"), ElementsAre("01/06||300.00||501|CITY BANK|"));
+    EXPECT_EQ(grid.column(6).heading, " Paid TO") << "the account column under its own heading";
+    find<QWidget>("txtParty").setFocus();
+    press("Ctrl+A");
+    EXPECT_EQ(grid.column(6).heading, " Paid To");
+
+    find<QWidget>("txtDtTo").setFocus();
+    press("Escape");
+    EXPECT_EQ(focused(), "txtDtFrom");
+    press("Escape");
+    EXPECT_EQ(focused(), "txtParty");
+    press("Escape");
+    EXPECT_EQ(window(), nullptr) << "Esc in the party closes the register";
 }
 
 } // namespace

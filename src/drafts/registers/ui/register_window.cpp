@@ -86,8 +86,9 @@ private:
     bool incoming() const { return nature_ == DraftNature::Receipt; }
 
     void lay_out() {
-        main_ = add_form(
-            {"frmDraft_iReg", register_title(nature_), ui::Look::PurchaseRegister, ui::Extent::Full});
+        // Esc steps back from a date to the party, and leaves the window from the party.
+        main_ = add_form({"frmDraft_iReg", register_title(nature_), ui::Look::PurchaseRegister,
+                          ui::Extent::Full, ui::Escape::PreviousField});
         auto* criteria = main_->add(new ui::FieldRows);
         criteria->add("Party :", party_);
         ui::DateRules rules = ui::year_rules(session());
@@ -121,6 +122,7 @@ private:
             dispatch::switch_prog(session(), row.sorc_rec(), name() + ".frmDraft_iReg");
         });
         order_key_ = main_->add_hot_key(Qt::Key_F3, "By Party", [this] { toggle_order(); });
+        order_key_->setToolTip("Order By Date/Party");
         main_->add_print_key([this] { print(ui::Purpose::Print); });
         main_->add_button(ui::cmdmail, [this] { print(ui::Purpose::Mail); });
         main_->add_button(cmd_summary, [this] {
@@ -132,7 +134,16 @@ private:
         main_->on_back([this] { exit(); });
 
         ui::FieldChain& chain = main_->chain();
-        chain.on_leave(party_, [this](ui::Leave) { show_rows(); });
+        // A party taken by Enter, Tab, Down or a click narrows the list to it; leaving the box any other way
+        // shows all parties again.
+        chain.on_leave(party_, [this](ui::Leave leave) {
+            const bool chosen = leave.forward() && party_->code() != 0;
+            if (!chosen)
+                party_->set_code(0);
+            show_rows();
+            if (chosen)
+                grid_->setFocus();
+        });
         chain.on_leave(dates_->from_box(), [this](ui::Leave) { show_rows(); });
         chain.on_leave(dates_->to_box(), [this](ui::Leave) { show_rows(); });
         chain.on_key(party_, QKeySequence("Ctrl+A"), [this] {
@@ -235,6 +246,9 @@ private:
         put_in_order(shown_, nature_, false);
         grid_->set_rows(shown_);
         grid_->show_column(party_column, criteria.party == 0);
+        // For one party the account column stands first, under a heading of its own.
+        grid_->set_heading(account_column, criteria.party == 0 ? (incoming() ? " Paid To" : " Paid By")
+                                                               : (incoming() ? " Paid TO" : " Paid By"));
         if (criteria.party == 0)
             party_->clear();
         totals_->setText(totals_text(totals_of(shown_)));
