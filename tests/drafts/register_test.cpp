@@ -196,6 +196,25 @@ TEST_F(Registers, ATextPageEndsFiveLinesEarlyWithARuleAsLongAsItsLastRowAndFourE
     EXPECT_EQ(lines.mid(39), (QStringList{underscores, "400.00", "2 Drafts"}));
 }
 
+TEST_F(Registers, AnAmountTooWideForItsPictureIsPrintedInFullOrAsStarsNeverCut) {
+    // A crore needs more room than "99,99,999.99" gives; its plain digits still fit the 13 places of the
+    // amount column, while a thousand crore fits neither.
+    std::vector<RegisterRow> rows{
+        {.d_rec_no = 1, .dd_date = day("2025-06-01"), .amount = Decimal(12345678)},
+        {.d_rec_no = 2, .dd_date = day("2025-06-02"), .amount = Decimal("99999999999")}};
+    ReportColumns columns = register_columns(db, DraftNature::Receipt);
+    for (ReportColumn& column : columns)
+        column.print_this = false;
+    platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+    print_register(out, rows, columns, {.nature = DraftNature::Receipt});
+    QStringList lines;
+    for (const platform::PrintLine& line : out.lines())
+        lines << line.text();
+    EXPECT_THAT(lines, testing::Contains(" 01/06/25   12345678.00"));
+    EXPECT_THAT(lines, testing::Contains(" 02/06/25 *************"));
+    EXPECT_THAT(lines, testing::Contains(QString(8, ' ') + "100012345677.00")) << "the total in full";
+}
+
 struct RegisterWindow : WindowTest {
     RegisterWindow() {
         drafts::add_screens(screens);
