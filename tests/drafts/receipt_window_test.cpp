@@ -1,4 +1,5 @@
 #include "drafts/ui/screens.h"
+#include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
 #include "platform/files.h"
@@ -442,6 +443,57 @@ TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
     press("Alt+L");
     click("cmdSms");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Mobile Number not present"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheListsDatesStartEmptyAndTheMonthEndFillsOnlyAnEmptyOrStaleToDate) {
+    for (const char* date : {"20250601", "20260210"}) {
+        const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+        db.update("draft",
+                  {{"date", date}, {"paid_to", 1}, {"paid_by", bharat}, {"amount", 5}, {"cash_bank", 'C'}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    EXPECT_FALSE(find<ui::DateBox>("txtSDate").date().isValid());
+    EXPECT_FALSE(find<ui::DateBox>("txtLDate").date().isValid());
+    EXPECT_EQ(lines_of("grdList").size(), 2);
+
+    find<QWidget>("txtSDate").setFocus();
+    type("1002\t");
+    EXPECT_EQ(find<ui::DateBox>("txtLDate").date(), day("2026-02-28"))
+        << "an empty to date takes the month's end";
+    EXPECT_EQ(lines_of("grdList").size(), 1);
+    find<QWidget>("txtLDate").setFocus();
+    press("Ctrl+A");
+    type("310326\t");
+    find<QWidget>("txtSDate").setFocus();
+    press("Ctrl+A");
+    type("0106\t");
+    EXPECT_EQ(find<ui::DateBox>("txtLDate").date(), day("2025-06-30"))
+        << "a from date of another month empties the to date, which then takes that month's end";
+    EXPECT_THAT(lines_of("grdList"), testing::SizeIs(1));
+}
+
+TEST_F(ReceiptWindow, TheListsPrintOffersItsColumnsAndOrderForTheListAlone) {
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    press("Ctrl+P", [&] {
+        auto& what = find<ui::OptionField>("Optiongroup1");
+        what.set_index(0);
+        EXPECT_FALSE(shows("lstPrnOrder"));
+        EXPECT_FALSE(shows("Optiongroup2"));
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :79");
+        what.set_index(1);
+        EXPECT_TRUE(shows("lstPrnOrder"));
+        EXPECT_TRUE(shows("Optiongroup2"));
+        // Date 8, party 30, area 15, mode 8, number 12 and amount 13.
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :86");
+        press("Esc");
+    });
 }
 
 } // namespace

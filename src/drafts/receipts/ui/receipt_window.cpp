@@ -121,6 +121,10 @@ private:
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
                 .list_title = "LIST OF PAYMENTS RECEIVED",
+                .dates_caption = "Date From :",
+                .dates_between = "To :",
+                .dates_fill = ui::RangeFill::MonthEndWhenEmpty,
+                .dates_start_empty = true,
                 .types = std::move(branches),
                 .number_caption = "No.",
                 .keeps_opened_order = true,
@@ -214,10 +218,12 @@ private:
         print_key_ = entry()->add_print_key([this] { print_receipt(number(), ui::Purpose::Print); });
         list_output_ = std::make_unique<ui::OutputDialog>(
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
+        print_rows_ = list_output_->add_criteria(new ui::FieldRows);
+        print_rows_->add({}, what_);
+        print_rows_->add("Order :", order_);
         list_output_->set_columns(collection_list_columns(session().db()));
-        what_ = list_output_->add_criteria(new ui::OptionField("Optiongroup1", {{"Draft", 0}, {"List", 1}}));
-        order_ = list_output_->add_criteria(
-            new ui::OptionField("Optiongroup2", {{"Date", 0}, {"Party", 1}, {"Bank", 2}}));
+        what_->on_change([this] { take_print_choice(); });
+        take_print_choice();
         list()->add_print_key([this] { print_list(ui::Purpose::Print); });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
         list()->add_button(ui::cmdsms, [this] {
@@ -230,6 +236,10 @@ private:
 
     /// The list narrows to a party and to the cash or bank account received into, each in a box of its own.
     void lay_out_list_criteria() {
+        for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
+            box->rules().outside = ui::Outside::Notice;
+            box->rules().outside_text = "OutSide Financial Year !";
+        }
         ui::FieldRows& criteria = list_criteria();
         criteria.add("Party Name :", list_party_);
         criteria.add("Cash/Bank :", list_cash_bank_);
@@ -239,6 +249,16 @@ private:
                 if (leave.confirmed() && box->code() != 0)
                     focus_list();
             });
+    }
+
+    /// Another year starts with no dates, party, document or receipt number; the cash or bank account and
+    /// the branch stay.
+    void year_chosen() override {
+        list_dates().set_dates({}, {});
+        list_party_->set_code(0);
+        for (const char* name : {"txtDDNo", "TxtRcptNo"})
+            if (auto* box = list()->findChild<ui::TextField*>(name))
+                box->clear();
     }
 
     bool lists(const ui::ListedDocument& row) const override {
@@ -833,6 +853,19 @@ private:
         return numbers;
     }
 
+    bool prints_list() const { return what_->index() == 1; }
+
+    /// The money receipt has a layout of its own: the columns and the order are the list's alone.
+    void take_print_choice() {
+        constexpr int receipt_width = 79;
+        list_output_->offer_columns(prints_list(), receipt_width);
+        order_->setVisible(prints_list());
+        if (QLabel* caption = print_rows_->caption_of(order_))
+            caption->setVisible(prints_list());
+        const QString file = prints_list() ? "DDLIST" : "DDPRN";
+        list_output_->set_files({file, file, file});
+    }
+
     /// Prints the highlighted receipt ("Draft") or the list as it is filtered ("List").
     void print_list(ui::Purpose purpose) {
         const std::vector<int> numbers = listed_numbers();
@@ -840,14 +873,12 @@ private:
         const int highlighted = current ? current->number : 0;
         order_->set_index(static_cast<int>(proposed_order(list_output_->columns())));
         list_output_->run(purpose, [&](platform::Printout& out) {
-            if (what_->index() == 0) {
+            if (!prints_list()) {
                 if (highlighted == 0)
                     return false;
-                list_output_->set_files({"DDPRN", "DDPRN", "DDPRN"});
                 money_receipt(out, shown_year(), highlighted, settings(), narrow_receipts(settings()));
                 return true;
             }
-            list_output_->set_files({"DDLIST", "DDLIST", "DDLIST"});
             print_collection_list(out, shown_year(), numbers, list_output_->columns(),
                                   static_cast<CollectionOrder>(order_->index()),
                                   settings().oth.dd_rcvd_edt_prn_hd, list_criteria_text());
@@ -919,8 +950,9 @@ private:
 
     std::unique_ptr<ui::OutputDialog> receipt_output_;
     std::unique_ptr<ui::OutputDialog> list_output_;
-    ui::OptionField* what_ = nullptr;  ///< the highlighted receipt, or the list
-    ui::OptionField* order_ = nullptr; ///< of the list
+    ui::OptionField* what_ = new ui::OptionField("Optiongroup1", {{"Draft", 0}, {"List", 1}});
+    ui::OptionField* order_ = new ui::OptionField("Optiongroup2", {{"Date", 0}, {"Party", 1}, {"Bank", 2}});
+    ui::FieldRows* print_rows_ = nullptr;
     ui::HotKey* print_key_ = nullptr;
     std::vector<ui::Button*> steps_;
     ui::Button* quick_save_ = nullptr;
