@@ -497,3 +497,36 @@ TEST_F(ReceiptWindow, TheListsPrintOffersItsColumnsAndOrderForTheListAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheAddressHeadingOrdersByThePlaceAndThePartyHeadingByNameAndDate) {
+    db.update("led_dbf", {{"address1", "A ROAD"}, {"city_code", books.city("PUNE")}}, "ledcode = ?", {asha});
+    db.update("led_dbf", {{"address1", "Z ROAD"}, {"city_code", books.city("MUMBAI")}}, "ledcode = ?",
+              {bharat});
+    for (const auto& [party, date] :
+         {std::pair{asha, "20250602"}, {bharat, "20250603"}, {asha, "20250601"}}) {
+        const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+        db.update("draft",
+                  {{"date", date}, {"paid_to", 1}, {"paid_by", party}, {"amount", 5}, {"cash_bank", 'C'}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    auto& grid = find<ui::GridView>("grdList");
+    const auto shown = [&] {
+        QStringList lines;
+        for (const QString& line : lines_of("grdList"))
+            lines << line.section('|', 0, 0) + ' ' + line.section('|', 3, 3);
+        return lines;
+    };
+    grid.sort_by(ui::SortOrder{1});
+    EXPECT_THAT(shown(),
+                ElementsAre("BHARAT STORES 03/06/25", "ASHA MEDICALS 01/06/25", "ASHA MEDICALS 02/06/25"))
+        << "Mumbai before Pune, whatever the street";
+    grid.sort_by(ui::SortOrder{0});
+    EXPECT_THAT(shown(),
+                ElementsAre("ASHA MEDICALS 01/06/25", "ASHA MEDICALS 02/06/25", "BHARAT STORES 03/06/25"));
+}
+
+} // namespace

@@ -93,7 +93,7 @@ public:
 
 private:
     /// The texts of a listed receipt, by place.
-    enum Text { address, mode_word, instrument, rcpt_no, bare_rcpt_no };
+    enum Text { address, mode_word, instrument, rcpt_no, bare_rcpt_no, place };
 
     static ui::DocumentSpec spec(Session& session) {
         std::vector<Choice> branches;
@@ -138,8 +138,16 @@ private:
                     },
                 .list_columns =
                     ui::Columns<ui::ListedDocument>{
-                        {" Party Name", &ui::ListedDocument::account, ui::Chars{35}, ui::Sortable},
-                        {" Address", text(address), ui::Chars{40}, ui::Sortable},
+                        {" Party Name", &ui::ListedDocument::account, ui::Chars{35}, ui::Sortable,
+                         ui::SortKey<ui::ListedDocument>{[](const ui::ListedDocument& row) {
+                             return row.account.toUpper() + '\x01' + row.date.toString("yyyyMMdd");
+                         }}},
+                        // The address orders by the place, then the party and the date.
+                        {" Address", text(address), ui::Chars{40}, ui::Sortable,
+                         ui::SortKey<ui::ListedDocument>{[](const ui::ListedDocument& row) {
+                             return row.details.value(place).toUpper() + '\x01' + row.account.toUpper() +
+                                    '\x01' + row.date.toString("yyyyMMdd");
+                         }}},
                         {" Mode", text(mode_word), ui::Chars{9}, ui::Sortable},
                         {" Date ", &ui::ListedDocument::date, ui::Chars{8}, ui::Sortable},
                         {"Inst.No.", text(instrument), ui::Chars{10}, ui::Sortable},
@@ -831,18 +839,18 @@ private:
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
         for (const ListedReceipt& receipt : read_receipts(shown_year(), from, to))
-            listed.push_back({.number = receipt.d_rec_no,
-                              .date = receipt.date,
-                              .type = receipt.br_code,
-                              .reference = receipt.reference(),
-                              .account = receipt.ledname,
-                              .accounts = {receipt.paid_by, receipt.paid_to},
-                              .amount = receipt.amount,
-                              .details = {receipt.fuladd(),
-                                          receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
-                                          receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed()
-                                                                            : receipt.dd_no.trimmed(),
-                                          receipt.rcpt_no(), receipt.mr_no.trimmed()}});
+            listed.push_back(
+                {.number = receipt.d_rec_no,
+                 .date = receipt.date,
+                 .type = receipt.br_code,
+                 .reference = receipt.reference(),
+                 .account = receipt.ledname,
+                 .accounts = {receipt.paid_by, receipt.paid_to},
+                 .amount = receipt.amount,
+                 .details = {
+                     receipt.fuladd(), receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
+                     receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed() : receipt.dd_no.trimmed(),
+                     receipt.rcpt_no(), receipt.mr_no.trimmed(), receipt.city_name.trimmed()}});
         return listed;
     }
 
