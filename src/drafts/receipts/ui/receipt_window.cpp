@@ -108,10 +108,10 @@ private:
                 return row.details.value(place).startsWith(typed, Qt::CaseInsensitive);
             };
         };
-        std::vector<ui::ListTextFilter> filters{{"Doc No. :", "txtDDNo", 10, begins(instrument)}};
+        std::vector<ui::ListTextFilter> filters{{"Doc No. :", "txtDDNo", 12, begins(instrument)}};
         if (session.context().oth.ask_rcptno_rcpt_ent == 'Y')
             filters.push_back(
-                {"Receipt No.", "TxtRcptNo", 6, [](const ui::ListedDocument& row, const QString& typed) {
+                {"Receipt No.", "TxtRcptNo", 12, [](const ui::ListedDocument& row, const QString& typed) {
                      return row.details.value(rcpt_no).startsWith(typed, Qt::CaseInsensitive) ||
                             row.details.value(bare_rcpt_no).startsWith(typed, Qt::CaseInsensitive);
                  }});
