@@ -101,6 +101,8 @@ TEST_F(Tour, ReceiptList) {
     press("Alt+L");
     shot("drafts-receipt-list");
     press("Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(0);
+        shot("drafts-receipt-print-draft");
         find<ui::OptionField>("Optiongroup1").set_index(1);
         find<ui::CheckField>("ChkPreview").setChecked(true);
         shot("drafts-receipt-list-print");
