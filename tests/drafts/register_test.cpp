@@ -2,6 +2,7 @@
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
+#include "framework/picker.h"
 #include "platform/files.h"
 
 #include "platform/printout.h"
@@ -309,6 +310,21 @@ TEST_F(RegisterWindow, APartyHoldsOnlyWhenTakenGoingOnAndEscStepsBackToItThenOut
     EXPECT_EQ(focused(), "txtParty");
     press("Escape");
     EXPECT_EQ(window(), nullptr) << "Esc in the party closes the register";
+}
+
+TEST_F(RegisterWindow, PageKeysInThePartyListGoFromTheFirstEntryInView) {
+    for (int at = 1; at <= 30; ++at)
+        made.books.customer(QString("P%1").arg(at, 2, 10, QChar('0')));
+    reload();
+    open("DD_IN_STMT");
+    const auto& list = find<ui::Picker>("txtParty").list();
+    find<QWidget>("txtParty").setFocus();
+    press("Home PgDown");
+    EXPECT_EQ(list.current_line(), 23) << "23 entries below the first in view";
+    press("PgUp");
+    EXPECT_GT(list.current_line(), 0) << "first to the top of the view";
+    press("PgUp");
+    EXPECT_EQ(list.current_line(), 0) << "then 23 up, not before the first";
 }
 
 } // namespace

@@ -935,9 +935,9 @@ private:
     QLabel* dd_day_ = ui::value_label("lblDay1", {}, false);
     ui::TextField* bank_ = new ui::TextField("txtBankName", 35, ui::Typing::Upper);
     ui::TextField* remark_ = new ui::TextField("edtRemark", 100);
-    ui::Picker* list_party_ =
-        new ui::Picker("txtParty", {.page = 27}, {.name_chars = 35, .detail_chars = {40}});
-    ui::Picker* list_cash_bank_ = new ui::Picker("TxtCashBank", {.page = 27});
+    ui::Picker* list_party_ = new ui::Picker("txtParty", {.page = 27, .pages_from_top = true},
+                                             {.name_chars = 35, .detail_chars = {40}});
+    ui::Picker* list_cash_bank_ = new ui::Picker("TxtCashBank", {.page = 27, .pages_from_top = true});
     ui::Grid<AdjustmentRow>* grid_ = new ui::Grid<AdjustmentRow>(
         "GrdAdjustment",
         {{"Ref.No.", &AdjustmentRow::dues_natur, ui::Chars{16}},

@@ -308,7 +308,8 @@ private:
     ui::Form* main_ = nullptr;
     ui::Form* criteria_ = nullptr;
     ui::Form* summary_ = nullptr;
-    ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {25}});
+    ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35, .page = 23, .pages_from_top = true},
+                                        {.detail_chars = {25}});
     ui::DateRange* dates_ = nullptr;
     ui::ChoiceField* series_ = new ui::ChoiceField("cboBill_Ser");
     ui::Grid<RegisterRow>* grid_ = new ui::Grid<RegisterRow>("grdDraft", register_columns_of(nature_));
