@@ -204,13 +204,17 @@ TEST_F(Registers, AnAmountTooWideForItsPictureIsPrintedInFullOrAsStarsNeverCut) 
         {.d_rec_no = 1, .dd_date = day("2025-06-01"), .amount = Decimal(12345678)},
         {.d_rec_no = 2, .dd_date = day("2025-06-02"), .amount = Decimal("99999999999")}};
     ReportColumns columns = register_columns(db, DraftNature::Receipt);
-    for (ReportColumn& column : columns)
+    for (ReportColumn& column : columns) {
         column.print_this = false;
+        if (column.fldname == "AMOUNT")
+            column.prn_caption = "Amount Received";
+    }
     platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
     print_register(out, rows, columns, {.nature = DraftNature::Receipt});
     QStringList lines;
     for (const platform::PrintLine& line : out.lines())
         lines << line.text();
+    EXPECT_THAT(lines, testing::Contains(" Date     Amount Receiv")) << "a caption is cut, never starred";
     EXPECT_THAT(lines, testing::Contains(" 01/06/25   12345678.00"));
     EXPECT_THAT(lines, testing::Contains(" 02/06/25 *************"));
     EXPECT_THAT(lines, testing::Contains(QString(8, ' ') + "100012345677.00")) << "the total in full";
