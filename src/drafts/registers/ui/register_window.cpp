@@ -159,7 +159,8 @@ private:
                                                                     .title = "Report Criteria",
                                                                     .look = ui::Look::PurchaseRegister,
                                                                     .files = {"DD_REG", "DD_REG", "DD_REG"},
-                                                                    .heading_in_session = true},
+                                                                    .heading_in_session = true,
+                                                                    .preview = {.points = 9}},
                                                      this);
         for (const auto& [name, caption] :
              {std::pair{"chkDDNo", "With Draft Number"}, std::pair{"chkCommission", "With Commission"},
@@ -222,7 +223,8 @@ private:
                            .title = "Summary Criteria",
                            .look = ui::Look::PurchaseRegister,
                            .files = {"DD_REG_SUMM", "DD_REG_SUMM", "DD_REG_SUMM"},
-                           .heading_in_session = true},
+                           .heading_in_session = true,
+                           .preview = {.points = 9}},
             this);
         summary_output_->set_text_width(72);
     }
