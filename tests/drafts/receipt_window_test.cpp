@@ -291,6 +291,36 @@ TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
 
 namespace {
 
+TEST_F(ReceiptWindow, AYearWhoseBooksAreGoneLeavesTheYearShownBeforeAndItsList) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    db::Connection& before = company.add_company(3, financial_year_of(day("2023-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    company.master().exec("UPDATE compinfo SET backcode = 3 WHERE ccode = 2");
+    samples::Books old_books(last);
+    const int key = last.insert("draft", {{"sno", "5"}, {"dd_nature", 'I'}});
+    last.update("draft",
+                {{"date", "20240620"},
+                 {"paid_to", 1},
+                 {"paid_by", old_books.customer("OLD PARTY")},
+                 {"amount", 77},
+                 {"cash_bank", 'C'}},
+                "d_rec_no = ?", {key});
+    before.exec("DROP DATABASE " + db::quoted_name(before.database()));
+
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PARTY||Cash|20/06/24||77.00|"));
+    press("Down");
+    EXPECT_THAT(prompter.take_messages(), testing::Contains("Data for Financial Year 23-24 Does Not Exist"));
+    EXPECT_EQ(text_of("cmbYear"), "24-25");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PARTY||Cash|20/06/24||77.00|")) << "the list stays";
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "77.00") << "read from the year still shown";
+}
+
 TEST_F(ReceiptWindow, AReceiptDeletedSinceTheListWasReadOpensNothing) {
     const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
     db.update("draft",
