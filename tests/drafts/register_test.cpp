@@ -253,7 +253,13 @@ TEST_F(RegisterWindow, ListsTheYearNarrowsItToAPartyAndSummarisesIt) {
     click("cmdContinue");
     EXPECT_THAT(lines_of("grdSumm"), ElementsAre("ASHA MEDICALS|1|200.00|", "BHARAT STORES|1|300.00|"));
     EXPECT_EQ(text_of("LBLCOUNT"), "    2 Party");
-    press("Esc Esc");
+    press("Esc");
+    find<ui::OptionField>("Optiongroup1").set_index(0);
+    click("cmdContinue");
+    EXPECT_THAT(lines_of("grdSumm"), ElementsAre("CITY BANK|2|500.00|")) << "by the account received into";
+    press("Esc");
+    EXPECT_EQ(find<ui::OptionField>("Optiongroup1").index(), 1) << "back to Group By Paid By";
+    press("Esc");
     find<QWidget>("grdDraft").setFocus();
     press("Escape");
     EXPECT_EQ(focused(), "txtParty");

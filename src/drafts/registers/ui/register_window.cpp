@@ -213,10 +213,13 @@ private:
         summary_->add(summary_count_);
         summary_grid_->on_activate([](const SummaryRow&) {});
         summary_->add_print_key([this] { print_party_summary(); });
-        summary_->add_button(ui::cmdback, [this] {
+        // Back, by its button or Esc, shows the criteria again with the party-wise grouping.
+        const auto back_to_criteria = [this] {
             summary_->dismiss();
             grouping_->set_index(1);
-        });
+        };
+        summary_->add_button(ui::cmdback, back_to_criteria);
+        summary_->on_back(back_to_criteria);
         summary_output_ = std::make_unique<ui::OutputDialog>(
             session(),
             ui::OutputSpec{.name = "frmSummCriteria",
