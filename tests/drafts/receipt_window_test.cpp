@@ -1,3 +1,4 @@
+#include "dispatch/drill_down.h"
 #include "drafts/ui/screens.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
@@ -274,6 +275,7 @@ TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
     find<QWidget>("grdList").setFocus();
     press("Enter");
     EXPECT_EQ(text_of("edtRemark"), "LAST YEAR") << "the remark of that year's receipt";
+    EXPECT_EQ(text_of("txtPaidBy"), "OLD PARTY") << "named as that year's books name it";
     EXPECT_EQ(text_of("lblSno"), "5");
     EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
     press("Ctrl+P", [&] {
@@ -290,6 +292,25 @@ TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
 } // namespace
 
 namespace {
+
+TEST_F(ReceiptWindow, AReceiptOpenedFromAnEarlierYearsWindowIsReadFromThatYearsBooks) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    samples::Books old_books(last);
+    for (auto* books : {&db, &last}) {
+        const int key = books->insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+        books->update("draft",
+                      {{"date", books == &db ? "20250601" : "20240601"},
+                       {"paid_to", 1},
+                       {"paid_by", books == &db ? bharat : old_books.customer("OLD PARTY")},
+                       {"amount", books == &db ? 5 : 77},
+                       {"cash_bank", 'C'}},
+                      "d_rec_no = ?", {key});
+    }
+    dispatch::switch_prog(session, "D1", "", &last);
+    EXPECT_EQ(text_of("txtAmount"), "77.00") << "the earlier year's receipt of that number";
+    EXPECT_EQ(text_of("txtPaidBy"), "OLD PARTY");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+}
 
 TEST_F(ReceiptWindow, AYearWhoseBooksAreGoneLeavesTheYearShownBeforeAndItsList) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));

@@ -86,6 +86,10 @@ public:
         lay_out();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        // A window of an earlier year passes that year's books, from which the receipt is then read, view
+        // only.
+        if (db::Connection* books = opening.argument(2).connection(); books && books != &session().db())
+            keep_to_year(books);
         clear_document();
         const int number = opening.argument(0).number();
         start(number > 0 ? number : 0);
@@ -282,20 +286,37 @@ private:
             caption->setVisible(shown);
     }
 
-    void read_lists() {
-        const auto rows_of = [this](lookups::DraftList list) {
-            std::vector<ui::PickRow> rows;
-            for (const lookups::DraftAccount& account : lookups::create_party_draft(year(), list))
-                rows.push_back({account.ledcode,
-                                account.ledname,
-                                {account.city_name, QString::number(account.city_code), account.address1,
-                                 account.address2, licence_line(account)}});
-            return rows;
-        };
-        parties_ = rows_of(lookups::DraftList::ReceivedFrom);
+    static std::vector<ui::PickRow> rows_of(const Year& books, lookups::DraftList list) {
+        std::vector<ui::PickRow> rows;
+        for (const lookups::DraftAccount& account : lookups::create_party_draft(books, list))
+            rows.push_back({account.ledcode,
+                            account.ledname,
+                            {account.city_name, QString::number(account.city_code), account.address1,
+                             account.address2, licence_line(account)}});
+        return rows;
+    }
+
+    /// The parties, accounts, salesmen and areas that the entry names, from the books of its receipt: the
+    /// open year's, or those of the earlier year whose receipt is shown.
+    void read_entry_lists(db::Connection* books) {
+        entry_books_ = books;
+        const Year from = session().year(books);
+        parties_ = rows_of(from, lookups::DraftList::ReceivedFrom);
         show_parties();
-        received_in_ = rows_of(lookups::DraftList::ReceivedIn);
-        account_->set_rows(received_in_);
+        account_->set_rows(rows_of(from, lookups::DraftList::ReceivedIn));
+        salesman_->set_rows(receipt_salesmen(from.db));
+        area_->set_rows(receipt_areas(from.db));
+    }
+
+    void entry_lists_for(const Year& books) {
+        db::Connection* wanted = &books.db == &session().db() ? nullptr : &books.db;
+        if (wanted != entry_books_)
+            read_entry_lists(wanted);
+    }
+
+    void read_lists() {
+        read_entry_lists(entry_books_);
+        received_in_ = rows_of(year(), lookups::DraftList::ReceivedIn);
         // The list's party box shows each party's address beside its name.
         std::vector<ui::PickRow> listed_parties;
         for (const lookups::DraftAccount& account :
@@ -309,8 +330,6 @@ private:
         }
         list_party_->set_rows(std::move(listed_parties));
         list_cash_bank_->set_rows(received_in_);
-        salesman_->set_rows(receipt_salesmen(year().db));
-        area_->set_rows(receipt_areas(year().db));
         if (QCompleter* old = bank_->completer())
             old->deleteLater();
         auto* banks = new QCompleter(known_receipt_banks(year().db), bank_);
@@ -532,6 +551,7 @@ private:
     /// Empties what a receipt holds of its own; the date, mode, series, branch, area, salesman and the
     /// receipt book stay for the next receipt.
     void clear_document() override {
+        entry_lists_for(year());
         tadj_.clear();
         for (ui::TextField* text : {dd_no_, bank_, remark_})
             text->clear();
@@ -555,6 +575,7 @@ private:
     }
 
     std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
+        entry_lists_for(document_year());
         const std::optional<StoredDraft> stored = read_draft(document_year().db, d_rec_no);
         if (!stored || stored->dd_nature != static_cast<char>(DraftNature::Receipt))
             throw Failure(entry_gone_text(DraftNature::Receipt));
@@ -965,7 +986,8 @@ private:
     std::vector<ui::Button*> steps_;
     ui::Button* quick_save_ = nullptr;
     std::vector<ui::PickRow> parties_;
-    std::vector<ui::PickRow> received_in_; ///< the cash and bank accounts, which the entry and the list offer
+    std::vector<ui::PickRow> received_in_;  ///< the open year's cash and bank accounts, which the list offers
+    db::Connection* entry_books_ = nullptr; ///< of the entry's lists; null for the open year
     posting::AdjustmentTable tadj_;
     Compared shown_;
     int book_id_ = 0;
