@@ -107,18 +107,16 @@ private:
         const auto text = [](Text place) {
             return [place](const ui::ListedDocument& row) { return row.details.value(place); };
         };
-        const auto begins = [](Text place) {
-            return [place](const ui::ListedDocument& row, const QString& typed) {
-                return row.details.value(place).startsWith(typed, Qt::CaseInsensitive);
-            };
-        };
-        std::vector<ui::ListTextFilter> filters{{"Doc No. :", "txtDDNo", 12, begins(instrument)}};
+        // The receipt number stands on the row of the dates and the year.
+        std::vector<ui::ListTextFilter> filters;
         if (session.context().oth.ask_rcptno_rcpt_ent == 'Y')
             filters.push_back(
-                {"Receipt No.", "TxtRcptNo", 12, [](const ui::ListedDocument& row, const QString& typed) {
+                {"Receipt No.", "TxtRcptNo", 12,
+                 [](const ui::ListedDocument& row, const QString& typed) {
                      return row.details.value(rcpt_no).startsWith(typed, Qt::CaseInsensitive) ||
                             row.details.value(bare_rcpt_no).startsWith(typed, Qt::CaseInsensitive);
-                 }});
+                 },
+                 true});
         return {.entry = {.name = "FrmDraft",
                           .title = "PAYMENT RECEIVED ENTRY/EDITING",
                           .look = ui::Look::ReceiptVoucher,
@@ -254,6 +252,8 @@ private:
         }
         ui::FieldRows& criteria = list_criteria();
         criteria.add("Party Name :", list_party_);
+        criteria.beside("Doc No. :", list_dd_no_);
+        connect(list_dd_no_, &QLineEdit::textChanged, this, [this] { refilter(); });
         criteria.add("Cash/Bank :", list_cash_bank_);
         for (ui::Picker* box : {list_party_, list_cash_bank_})
             list()->chain().on_leave(box, [this, box](ui::Leave leave) {
@@ -268,16 +268,19 @@ private:
     void year_chosen() override {
         list_dates().set_dates({}, {});
         list_party_->set_code(0);
-        for (const char* name : {"txtDDNo", "TxtRcptNo"})
-            if (auto* box = list()->findChild<ui::TextField*>(name))
-                box->clear();
+        list_dd_no_->clear();
+        if (auto* box = list()->findChild<ui::TextField*>("TxtRcptNo"))
+            box->clear();
     }
 
     bool lists(const ui::ListedDocument& row) const override {
         const auto names = [&](const ui::Picker* box, std::size_t place) {
             return box->code() == 0 || (row.accounts.size() > place && row.accounts[place] == box->code());
         };
-        return names(list_party_, 0) && names(list_cash_bank_, 1);
+        // The document number narrows the list with every character typed.
+        const QString typed = list_dd_no_->value();
+        return names(list_party_, 0) && names(list_cash_bank_, 1) &&
+               (typed.isEmpty() || row.details.value(instrument).startsWith(typed, Qt::CaseInsensitive));
     }
 
     void show_row(QWidget* field, bool shown) {
@@ -958,6 +961,7 @@ private:
     ui::TextField* remark_ = new ui::TextField("edtRemark", 100);
     ui::Picker* list_party_ = new ui::Picker("txtParty", {.page = 27, .pages_from_top = true},
                                              {.name_chars = 35, .detail_chars = {40}});
+    ui::TextField* list_dd_no_ = new ui::TextField("txtDDNo", 12, ui::Typing::Upper);
     ui::Picker* list_cash_bank_ = new ui::Picker("TxtCashBank", {.page = 27, .pages_from_top = true});
     ui::Grid<AdjustmentRow>* grid_ = new ui::Grid<AdjustmentRow>(
         "GrdAdjustment",
