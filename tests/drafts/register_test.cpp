@@ -220,6 +220,28 @@ TEST_F(Registers, AnAmountTooWideForItsPictureIsPrintedInFullOrAsStarsNeverCut) 
     EXPECT_THAT(lines, testing::Contains(QString(8, ' ') + "100012345677.00")) << "the total in full";
 }
 
+TEST_F(Registers, ATextHeadingNamesTheAddressOnlyUnderTheFirmsNameAndTheTaxNumberAlways) {
+    const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Payment);
+    const ReportColumns columns = register_columns(db, DraftNature::Payment);
+    const auto printed = [&](bool firm_name) {
+        platform::Printout out(
+            {.type = platform::PrintType::Text,
+             .page_length = 60,
+             .heading = {.firm_name = firm_name, .with_address = true, .with_tin = true, .with_dl_no = true},
+             .firm = {
+                 .name = "SAHYADRI", .address = {"14 MARKET ROAD"}, .tin_vat = "27AAA", .dl_no = "DL-5"}});
+        print_register(out, rows, columns, {.nature = DraftNature::Payment});
+        QStringList lines;
+        for (const platform::PrintLine& line : out.lines())
+            lines << line.text().trimmed();
+        return lines;
+    };
+    EXPECT_THAT(printed(false), testing::Not(testing::Contains("14 MARKET ROAD")));
+    EXPECT_THAT(printed(false), testing::Contains("TIN(VAT) : 27AAA"));
+    EXPECT_THAT(printed(true), testing::Contains("14 MARKET ROAD"));
+    EXPECT_THAT(printed(true).filter("DL-5"), IsEmpty()) << "the register names no drug licence";
+}
+
 struct RegisterWindow : WindowTest {
     RegisterWindow() {
         drafts::add_screens(screens);
@@ -279,6 +301,7 @@ TEST_F(RegisterWindow, TheWithBoxesTickTheirColumnsAndTheCountOfCharactersFollow
              {"chkDDNo", "chkCommission", "chkChqNo", "chkPaidBy", "chkPaidTo", "chkRemark"})
             ticked << (find<ui::CheckField>(name).isChecked() ? "Y" : "N");
         EXPECT_EQ(ticked.join(""), "YNYYYN") << "as the incoming register's columns are seeded";
+        EXPECT_FALSE(find<QWidget>("ChkTINVAT").isHidden()) << "the heading may name the tax number";
         // Date 8, draft 12, amount 13, cheque 12, paid by 25 and paid to 25, each behind a blank.
         EXPECT_EQ(text_of("lblCharCount"), "Total Characters :101");
         click("chkChqNo");

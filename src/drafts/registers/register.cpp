@@ -75,8 +75,13 @@ std::function<void(Printout&)> page_heading(const QString& title, const Register
                                             bool firm) {
     return [title, heading, &page, firm](Printout& out) {
         out.blank(3);
-        if (firm)
-            firm_heading(out);
+        if (firm) {
+            // A text page names the address only under the firm's name; a drawn one whenever it is ticked.
+            HeadingOptions ticked = out.setup().heading;
+            ticked.with_dl_no = false;
+            ticked.with_address = ticked.with_address && (ticked.firm_name || !out.is_text());
+            firm_heading(out, ticked);
+        }
         for (const QString& line :
              {title, heading.period,
               heading.party.isEmpty() ? QString() : "For Party :" + heading.party.trimmed()})

@@ -160,6 +160,7 @@ private:
                                                                     .look = ui::Look::PurchaseRegister,
                                                                     .files = {"DD_REG", "DD_REG", "DD_REG"},
                                                                     .heading_in_session = true,
+                                                                    .tin_in_session = true,
                                                                     .preview = {.points = 9}},
                                                      this);
         for (const auto& [name, caption] :
@@ -227,6 +228,7 @@ private:
                            .look = ui::Look::PurchaseRegister,
                            .files = {"DD_REG_SUMM", "DD_REG_SUMM", "DD_REG_SUMM"},
                            .heading_in_session = true,
+                           .tin_in_session = true,
                            .preview = {.points = 9}},
             this);
         summary_output_->set_text_width(72);
