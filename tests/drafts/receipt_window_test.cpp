@@ -89,7 +89,10 @@ TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAnd
     EXPECT_EQ(text_of("lblListSummary"), "0 Records") << "no total while there is none";
     press("Backspace");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2"));
-    press("Backspace Backspace");
+    press("Enter");
+    EXPECT_EQ(focused(), "grdList") << "on to the receipts found";
+    find<QWidget>("txtDDNo").setFocus();
+    press("End Backspace Backspace");
     find<QWidget>("grdList").setFocus();
     press("Down Enter");
     EXPECT_EQ(text_of("txtAmount"), "500.00");

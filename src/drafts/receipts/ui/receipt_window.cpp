@@ -261,6 +261,13 @@ private:
                 if (leave.confirmed() && box->code() != 0)
                     focus_list();
             });
+        // A number typed and confirmed goes on to the receipts that it found.
+        for (auto* box : {list_dd_no_, list()->findChild<ui::TextField*>("TxtRcptNo")})
+            if (box)
+                list()->chain().on_leave(box, [this, box](ui::Leave leave) {
+                    if (leave.confirmed() && !box->value().isEmpty())
+                        focus_list();
+                });
     }
 
     /// Another year starts with no dates, party, document or receipt number; the cash or bank account and
