@@ -228,8 +228,11 @@ TEST_F(Registers, ATextHeadingNamesTheAddressOnlyUnderTheFirmsNameAndTheTaxNumbe
             {.type = platform::PrintType::Text,
              .page_length = 60,
              .heading = {.firm_name = firm_name, .with_address = true, .with_tin = true, .with_dl_no = true},
-             .firm = {
-                 .name = "SAHYADRI", .address = {"14 MARKET ROAD"}, .tin_vat = "27AAA", .dl_no = "DL-5"}});
+             .firm = {.name = "SAHYADRI",
+                      .address = {"14 MARKET ROAD"},
+                      .tin_cst = "C-1",
+                      .tin_vat = "27AAA",
+                      .dl_no = "DL-5"}});
         print_register(out, rows, columns, {.nature = DraftNature::Payment});
         QStringList lines;
         for (const platform::PrintLine& line : out.lines())
@@ -237,7 +240,7 @@ TEST_F(Registers, ATextHeadingNamesTheAddressOnlyUnderTheFirmsNameAndTheTaxNumbe
         return lines;
     };
     EXPECT_THAT(printed(false), testing::Not(testing::Contains("14 MARKET ROAD")));
-    EXPECT_THAT(printed(false), testing::Contains("TIN(VAT) : 27AAA"));
+    EXPECT_THAT(printed(false), testing::Contains("TIN(CST) : C-1TIN(VAT) : 27AAA")) << "run on in one line";
     EXPECT_THAT(printed(true), testing::Contains("14 MARKET ROAD"));
     EXPECT_THAT(printed(true).filter("DL-5"), IsEmpty()) << "the register names no drug licence";
 }

@@ -79,8 +79,15 @@ std::function<void(Printout&)> page_heading(const QString& title, const Register
             // A text page names the address only under the firm's name; a drawn one whenever it is ticked.
             HeadingOptions ticked = out.setup().heading;
             ticked.with_dl_no = false;
+            ticked.with_tin = false;
             ticked.with_address = ticked.with_address && (ticked.firm_name || !out.is_text());
             firm_heading(out, ticked);
+            // The two tax numbers run on in one line.
+            const Firm& books = out.setup().firm;
+            const QString tin = (books.tin_cst.isEmpty() ? QString() : "TIN(CST) : " + books.tin_cst) +
+                                (books.tin_vat.isEmpty() ? QString() : "TIN(VAT) : " + books.tin_vat);
+            if (out.setup().heading.with_tin && !tin.isEmpty())
+                out.centred(PrintLine(tin), times(10, true));
         }
         for (const QString& line :
              {title, heading.period,
