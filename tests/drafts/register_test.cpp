@@ -313,7 +313,7 @@ TEST_F(RegisterWindow, TheWithBoxesTickTheirColumnsAndTheCountOfCharactersFollow
         EXPECT_EQ(text_of("lblCharCount"), "Total Characters :119");
         find<ui::OptionField>("OptPrintType").set_index(0);
         find<ui::CheckField>("ChkPreview").setChecked(true);
-        press("Alt+O");
+        press("Ctrl+Right");
     });
     press("Esc");
     const QString printed = platform::read_file(QDir(settings.rep_path()).filePath("DD_REG.TXT"));
