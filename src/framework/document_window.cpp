@@ -256,9 +256,10 @@ void DocumentWindow::refilter() {
 }
 
 void DocumentWindow::choose_year() {
-    // A year whose books cannot be reached gives way to the open one, which the choice then shows.
-    db::Connection* chosen = year_->reach() ? session().make_public_conn(year_->code()) : &session().db();
-    show_year(chosen == &session().db() ? nullptr : chosen);
+    // A year whose books cannot be reached gives way to the one chosen before, whose list then stays.
+    year_->reach();
+    db::Connection* chosen = session().make_public_conn(year_->code());
+    show_year(!chosen || chosen == &session().db() ? nullptr : chosen);
 }
 
 void DocumentWindow::keep_to_year(db::Connection* books) {

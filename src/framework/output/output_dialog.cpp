@@ -47,7 +47,7 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
     // The dialog grows and shrinks with the panels that it shows.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     columns_->hide();
-    if (spec.heading_in_session || !spec.with_tax_numbers)
+    if ((spec.heading_in_session && !spec.tin_in_session) || !spec.with_tax_numbers)
         heading_->leave_out_tax_numbers();
     heading_->set_caption(spec.heading_caption);
     heading_->setVisible(spec.with_heading);

@@ -48,6 +48,8 @@ struct OutputSpec {
     /// The heading ticks become this session's defaults without being stored, and the tax and licence
     /// numbers are not offered. The columns and `on_save` are still stored.
     bool heading_in_session = false;
+    /// With `heading_in_session`, the tax number's tick is offered all the same, for each print alone.
+    bool tin_in_session = false;
     /// False for a report whose layout reads no heading ticks: the heading panel is not offered.
     bool with_heading = true;
     /// False for a report whose heading never shows the tax and licence numbers: their tick is not offered.
