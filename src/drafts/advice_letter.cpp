@@ -125,18 +125,25 @@ void dd_print(Printout& out, const Year& year, int d_rec_no, const YearSettings&
             out.line("       " + more + (!city.isEmpty() ? "," : ""));
     }
     out.line("       " + city);
-    out.blank();
+    // A text print goes on at the next line where the drawn letter leaves a line free.
+    const auto page_gap = [&out] {
+        if (!out.is_text())
+            out.blank();
+    };
+    page_gap();
     out.line("Dear Sir,");
-    out.blank();
+    page_gap();
     out.line("Please find enclose :");
-    out.blank(2);
+    out.blank();
     out.line("A sum of Rs." + sum_picture.in_full(paid->amount).trimmed());
     out.line("         (" + digtochar(paid->amount).trimmed() + ")");
     out.blank();
     out.line(instrument(*paid));
     out.blank(3);
-    if (const QString remark = paid->remark.trimmed(); !remark.isEmpty())
+    if (const QString remark = paid->remark.trimmed(); !remark.isEmpty()) {
         out.line(remark);
+        page_gap();
+    }
     bills(out, year, d_rec_no, paid->paid_to);
     out.line(QString(65, u' ') + "Stamp" + QString(9, u' '));
     out.blank(3);

@@ -44,6 +44,13 @@ TEST(AdviceLetter, NamesTheSumInWordsTheChequeAndTheBillsItSettles) {
     for (const platform::PrintLine& line : out.lines())
         lines << line.text().trimmed();
     EXPECT_EQ(lines.size(), 60);
+    // The text print leaves a line free only where the letter has an empty line of its own.
+    const qsizetype serial = lines.indexOf("S/No :1" + QString(58, ' ') + "Date :01/06/25");
+    ASSERT_GE(serial, 0);
+    EXPECT_THAT(lines.mid(serial + 1, 17),
+                ElementsAre("", "To: VEDA LABS,", "12 MG ROAD,", "PUNE", "Dear Sir,", "Please find enclose :",
+                            "", "A sum of Rs.1,234.00", "(Rs.  ONE THOUSAND TWO HUNDRED THIRTY FOUR ONLY)",
+                            "", "By Cheque No.501", "", "", "", "For May", "Against Following Bills...", ""));
     lines.removeAll(QString());
     EXPECT_THAT(lines.mid(0, 4),
                 ElementsAre("PAYMENT TO SUPPLIER", QString(79, '-'), "SAHYADRI MEDICO", "CAMP"));
