@@ -3,6 +3,7 @@
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
+#include "framework/picker.h"
 #include "framework/theme.h"
 
 #include "samples/audit.h"
@@ -10,6 +11,7 @@
 #include "support/faults.h"
 #include "support/windows/window_test.h"
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
@@ -110,6 +112,30 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft UNION ALL SELECT COUNT(*) FROM rct_det"), 0);
     EXPECT_THAT(paid(), ElementsAre(0, 0));
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
+TEST_F(PaymentWindow, TheHighlightedAccountShowsItsAddressItsLicenceAndItsBalanceAsItStands) {
+    books.supplier("ARUN TRADERS", {{"address2", "STATION ROAD"}, {"tin_vat", "27001"}});
+    db.exec("UPDATE led_dbf SET address1 = '12 MG ROAD', address2 = '', dlno = 'MH-20/51', tin_vat = '27456' "
+            "WHERE ledcode = ?",
+            {supplier});
+    open("DD_TO_COMPANY");
+    type("01/06/25\n");
+    const auto line = [&](const char* label) {
+        auto* shown = find<ui::Picker>("txtPaidTo").findChild<QLabel*>(label);
+        return shown && shown->isVisible() ? shown->text() : QString();
+    };
+    type("VE");
+    // Two bills of 400.00 and 300.00 owed to the supplier.
+    EXPECT_EQ(text_of("LblCurBal"), "Cr.Rs.700.00");
+    EXPECT_EQ(line("LBLADD1"), "12 MG ROAD");
+    EXPECT_EQ(line("LBLADD2"), "D.L.No.MH-20/51 TIN(VAT) 27456") << "no gap for the empty second line";
+    EXPECT_EQ(line("lbladd3"), "");
+    press("Home");
+    // A debit side with nothing on it shows that side.
+    EXPECT_EQ(text_of("LblCurBal"), "Db.Rs.0.00") << "the balance follows the highlight";
+    EXPECT_EQ(line("LBLADD1"), "STATION ROAD");
+    EXPECT_EQ(line("LBLADD2"), "TIN(VAT) 27001");
 }
 
 TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeavesThemOut) {

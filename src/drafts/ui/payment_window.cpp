@@ -450,7 +450,30 @@ private:
             part->setVisible(shown);
     }
 
+    /// Under each account list, the highlighted account's address lines and its licence and tax numbers; in
+    /// the caption beside its box, its balance.
+    void describe_accounts() {
+        for (auto [field, balance] :
+             {std::pair{paid_to_, to_balance_}, std::pair{paid_thru_, thru_balance_}}) {
+            // The lines that an account has stand one below the other, without a gap for those it lacks.
+            field->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
+                QStringList lines = row.details.mid(1, 3);
+                lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+                return lines;
+            });
+            connect(&field->list(), &ui::GridView::current_changed, this, [this, field, balance] {
+                if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
+                    balance->setText(balance_caption(row->code));
+            });
+        }
+        if (auto* listed_party = list()->findChild<ui::Picker*>("txtAccount"))
+            listed_party->describe_in_labels({"LBLADD1", "LBLADD2"}, [](const ui::PickRow& row) {
+                return QStringList{row.details.value(1), row.details.value(2)};
+            });
+    }
+
     void hook_fields() {
+        describe_accounts();
         ui::FieldChain& chain = entry()->chain();
         connect(date_, &QLineEdit::textChanged, this, [this] { show_day(); });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
@@ -548,7 +571,10 @@ private:
         const auto rows_of = [this](lookups::DraftList list) {
             std::vector<ui::PickRow> rows;
             for (const lookups::DraftAccount& account : lookups::create_party_draft(year(), list))
-                rows.push_back({account.ledcode, account.ledname, {account.city_name}});
+                rows.push_back(
+                    {account.ledcode,
+                     account.ledname,
+                     {account.city_name, account.address1, account.address2, licence_line(account)}});
             return rows;
         };
         std::vector<ui::PickRow> parties = rows_of(lookups::DraftList::PaidTo);
@@ -577,10 +603,13 @@ private:
         return after_freeze(session().prompter(), freeze_date(year().db), date_);
     }
 
+    /// The balance as it stands now, read again so that a payment saved meanwhile counts.
+    QString balance_caption(int ledcode) {
+        return lookups::current_balance(year().db, ledcode, "Rs.").caption;
+    }
+
     void show_balance(const ui::Picker* field, QLabel* label) {
-        // The balance as it stands now, read again so that a payment saved meanwhile counts.
-        label->setText(field->code() == 0 ? QString()
-                                          : lookups::current_balance(year().db, field->code()).caption);
+        label->setText(field->code() == 0 ? QString() : balance_caption(field->code()));
     }
 
     DocumentKey key() const { return {DocumentKind::Draft, number()}; }
