@@ -138,6 +138,23 @@ TEST_F(PaymentWindow, TheHighlightedAccountShowsItsAddressItsLicenceAndItsBalanc
     EXPECT_EQ(line("LBLADD2"), "TIN(VAT) 27001");
 }
 
+TEST_F(PaymentWindow, PageDownInTheAccountListsCountsFromTheTopRowInView) {
+    // Forty suppliers before VEDA LABS, named S01 to S40.
+    for (int n = 1; n <= 40; ++n)
+        books.supplier("S" + QString::number(n).rightJustified(2, u'0'));
+    open("DD_TO_COMPANY");
+    type("01/06/25\n");
+    press("Home Down Down Down Down");
+    EXPECT_EQ(text_of("txtPaidTo"), "S05");
+    // The first row is still the top one in view, so a page of 22 rows leads to the 23rd.
+    press("PgDown");
+    EXPECT_EQ(text_of("txtPaidTo"), "S23");
+    press("PgUp PgUp");
+    EXPECT_EQ(text_of("txtPaidTo"), "S01");
+    press("End");
+    EXPECT_EQ(text_of("txtPaidTo"), "VEDA LABS");
+}
+
 TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeavesThemOut) {
     open("BLANK_CHQ_ENTRY");
     EXPECT_EQ(focused(), "txtDate");

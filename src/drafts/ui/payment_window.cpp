@@ -142,6 +142,7 @@ private:
                 .account_caption = "Party Name :",
                 .account_rows = std::move(accounts),
                 .account_layout = {.name_chars = 35, .detail_chars = {20}},
+                .account_rules = {.page = 27, .pages_from_top = true},
                 .number_caption = "No.",
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary = list_totals,
@@ -988,11 +989,11 @@ private:
     QLabel* serial_ = ui::value_label("lblSno");
     ui::DateBox* date_ = new ui::DateBox("txtDate", entry_date_rules(session()));
     QLabel* day_ = ui::value_label("lblDay", {}, false);
-    ui::Picker* paid_to_ =
-        new ui::Picker("txtPaidTo", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    ui::Picker* paid_to_ = new ui::Picker("txtPaidTo", {.page = 22, .pages_from_top = true},
+                                          {.name_chars = 35, .detail_chars = {20}});
     QLabel* to_balance_ = ui::value_label("LblCurBal");
-    ui::Picker* paid_thru_ =
-        new ui::Picker("txtPaidThru", {.page = 19}, {.name_chars = 35, .detail_chars = {15}});
+    ui::Picker* paid_thru_ = new ui::Picker("txtPaidThru", {.page = 19, .pages_from_top = true},
+                                            {.name_chars = 35, .detail_chars = {20}});
     QLabel* thru_balance_ = ui::value_label("LblCurBal1");
     ui::ChoiceField* mode_ = new ui::ChoiceField("cboPaidThru");
     ui::BranchField* branch_ = new ui::BranchField(session(), "");
