@@ -74,6 +74,8 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
     EXPECT_EQ(focused(), "txtDate") << "a new payment follows";
     EXPECT_EQ(text_of("lblSno"), "2");
+    EXPECT_EQ(text_of("txtDate"), "01/06/25") << "the date and the mode stay for the next payment";
+    EXPECT_EQ(text_of("cboPaidThru").trimmed(), "Cheque");
 
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cheque|01/06/25|501|500.00|1|500.00"));
@@ -348,9 +350,9 @@ TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
     EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', cash_bank, cheque, dd_no, clear_date) FROM draft"),
               "D|77|DD9|20250601");
 
-    // A new payment in cash drops the numbers typed for another mode.
+    // A new payment in cash drops the numbers typed for another mode, which stays from the last payment.
     type("01/06/25\nVE\nCI\n");
-    press("Down Down Enter");
+    press("Enter");
     type("78\n");
     find<QWidget>("cboPaidThru").setFocus();
     press("Up Up");

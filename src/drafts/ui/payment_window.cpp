@@ -771,9 +771,11 @@ private:
         paid_to_->set_code(0);
         paid_thru_->set_code(0);
         clear_date_->set_date({});
-        mode_->set_value(QString(blank_ ? 'Q' : 'C'));
+        // The date and the mode stay for the next payment, so that a day's payments follow one another; a date
+        // that the open year does not hold gives way to the working date.
         take_mode();
-        date_->set_date(session().context().inf.currdate);
+        if (!year().settings.period().contains(date_->date()))
+            date_->set_date(session().context().inf.currdate);
         show_day();
         for (QLabel* label : {to_balance_, thru_balance_, repeat_note_, cheque_total_, total_})
             label->clear();
