@@ -115,8 +115,15 @@ void dd_print(Printout& out, const Year& year, int d_rec_no, const YearSettings&
     const QString city = paid->city_name.trimmed(), street = paid->address1.trimmed(),
                   more = paid->address2.trimmed();
     const QString serial = "S/No :" + paid->sno.trimmed(), dated = "Date :" + dmy_short(paid->date);
+    // Drawn pages print the serial, the remark and the signature in sizes of their own.
+    const auto sized = [&out](int points) {
+        Font font = out.setup().font;
+        font.points = points;
+        return font;
+    };
     out.rule(width);
-    out.line(serial + QString(std::max<qsizetype>(1, width - serial.size() - dated.size()), u' ') + dated);
+    out.line(serial + QString(std::max<qsizetype>(1, width - serial.size() - dated.size()), u' ') + dated,
+             sized(11));
     out.blank();
     out.line("   To: " + paid->ledname.trimmed() + (!street.isEmpty() || !city.isEmpty() ? "," : ""));
     if (!street.isEmpty()) {
@@ -141,16 +148,16 @@ void dd_print(Printout& out, const Year& year, int d_rec_no, const YearSettings&
     out.line(instrument(*paid));
     out.blank(3);
     if (const QString remark = paid->remark.trimmed(); !remark.isEmpty()) {
-        out.line(remark);
+        out.line(remark, sized(9));
         page_gap();
     }
     bills(out, year, d_rec_no, paid->paid_to);
-    out.line(QString(65, u' ') + "Stamp" + QString(9, u' '));
+    out.line(QString(65, u' ') + "Stamp" + QString(9, u' '), sized(11));
     out.blank(3);
     const QString signed_for = "For, " + firm.inf.prn_cname.trimmed();
-    out.aligned(cell(signed_for, width, Align::Right), out.setup().font, Align::Right);
+    out.aligned(cell(signed_for, width, Align::Right), sized(11), Align::Right);
     out.blank(3);
-    out.aligned(cell("Authorised Signatory", width, Align::Right), out.setup().font, Align::Right);
+    out.aligned(cell("Authorised Signatory", width, Align::Right), sized(11), Align::Right);
     close_slip(out, width);
 }
 

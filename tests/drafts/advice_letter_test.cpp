@@ -6,6 +6,7 @@
 #include "support/test_company.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace {
 
@@ -66,6 +67,19 @@ TEST(AdviceLetter, NamesTheSumInWordsTheChequeAndTheBillsItSettles) {
                                               "1,000.00" + QString(6, ' ') + "1,000.00",
                                           QString(53, '-'), "Stamp", "For, SAHYADRI MEDICO",
                                           "Authorised Signatory", QString(79, '=')));
+
+    // Drawn pages give the serial and the signature 11 points, the remark ("For May") 9, and the body the
+    // setup's size.
+    platform::Printout drawn({.type = platform::PrintType::Pages});
+    drafts::dd_print(drawn, year, d_rec_no, year.settings);
+    std::map<QString, int> points;
+    for (const platform::Mark& mark : drawn.canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            points[text->text.trimmed().section(' ', 0, 0)] = text->font.points;
+    const int body = drawn.setup().font.points;
+    EXPECT_EQ(std::tuple(points["S/No"], points["For"], points["Stamp"], points["For,"], points["Authorised"],
+                         points["Dear"]),
+              std::tuple(11, 9, 11, 11, 11, body));
 }
 
 } // namespace
