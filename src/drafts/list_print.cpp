@@ -152,7 +152,7 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
     const std::map<int, Printed> rows = read_printed(year, d_rec_nos);
 
     const bool line_between = out.setup().heading.line_between;
-    Listing listing{.heading = heading_line(printed)};
+    Listing listing{.heading = heading_line(printed), .text_break = TextBreak::Ruled};
     int page = 0;
     const auto page_heading = [&page](Printout& page_out) {
         page_out.line(PrintLine("Payment to Supplier List" + QString(52, u' ') +
@@ -185,9 +185,12 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
             amount_end = end;
     }
     const QString records = QString::number(count).rightJustified(4) + " Records";
-    const QString sum = total_picture.in_full(total).trimmed();
-    out.rule(static_cast<int>(listing.heading.size()));
-    out.line(records + QString(std::max<qsizetype>(1, amount_end - records.size() - sum.size()), u' ') + sum);
+    // The total keeps the blanks of its picture, so that with the amounts further left it ends at the 27th.
+    const QString sum = total_picture.in_full(total).rightJustified(total_picture.width());
+    out.rule(static_cast<int>(listing.heading.size()), style_codes(out));
+    out.line(records + QString(std::max<qsizetype>(0, amount_end - records.size() - sum.size()), u' ') + sum);
+    if (out.is_text())
+        out.blank(std::max(0, out.lines_left()));
 }
 
 } // namespace drafts
