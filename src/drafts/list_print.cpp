@@ -141,10 +141,12 @@ Workbook list_to_excel(const Year& year, const std::vector<int>& d_rec_nos, cons
 void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos,
               const ReportColumns& columns) {
     PrintColumns printed;
+    bool chooser_first_printed = false;
     for (const ReportColumn& column : columns) {
         const QString key = column.fldname.trimmed().toUpper();
         if (!column.print_this || !is_known(key))
             continue;
+        chooser_first_printed = chooser_first_printed || &column == &columns.front();
         const bool figure = key == "AMOUNT" || key == "COMMISSION";
         printed.push_back({key, column.prn_caption.trimmed(), column.prn_width,
                            figure ? Align::Right : Align::Left, figure});
@@ -169,9 +171,13 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
         const auto found = rows.find(d_rec_no);
         if (found == rows.end())
             continue;
-        listing.lines.push_back(row_line(
+        QString line = row_line(
             printed, [&](const PrintColumn& column) { return value_of(found->second, column.key); },
-            line_between));
+            line_between);
+        // The bar stands before every column but the chooser's first, also when that one is not printed.
+        if (line_between && !chooser_first_printed && !line.isEmpty())
+            line[0] = u'|';
+        listing.lines.push_back(line);
         total += found->second.amount;
         ++count;
     }

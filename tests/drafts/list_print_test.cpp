@@ -88,15 +88,18 @@ TEST(PaymentListPrint, ATextPageEndsFourLinesEarlyWithDashesAndTheTotalEndsUnder
     EXPECT_TRUE(lines.contains(total));
     EXPECT_EQ(lines[lines.indexOf(total) - 1], dashes);
 
-    // With the amounts ending before the 27th place, the total ends there.
+    // With the amounts ending before the 27th place, the total ends there; a bar stands before them, since
+    // they are not the chooser's first column, but not in the heading.
     for (ReportColumn& column : columns)
         column.print_this = column.fldname == "AMOUNT";
-    platform::Printout narrow({.page_length = 72});
+    platform::Printout narrow({.page_length = 72, .heading = {.line_between = true}});
     drafts::list_prn(narrow, company.year(), keys, columns);
     QStringList narrow_lines;
     for (const platform::PrintLine& line : narrow.lines())
         narrow_lines << line.text().section(QRegularExpression("\\s+$"), 0, 0);
     EXPECT_TRUE(narrow_lines.contains("  20 Records" + QString(9, ' ') + "200.00"));
+    EXPECT_TRUE(narrow_lines.contains(QString(8, ' ') + "Amount"));
+    EXPECT_EQ(narrow_lines.count("|" + QString(8, ' ') + "10.00"), 20);
 }
 
 } // namespace
