@@ -127,6 +127,9 @@ TEST_F(PaymentWindow, TheHighlightedAccountShowsItsAddressItsLicenceAndItsBalanc
         auto* shown = find<ui::Picker>("txtPaidTo").findChild<QLabel*>(label);
         return shown && shown->isVisible() ? shown->text() : QString();
     };
+    type("A");
+    EXPECT_EQ(text_of("LblCurBal"), "Db.Rs.0.00") << "a letter that keeps the first account highlighted";
+    press("Backspace");
     type("VE");
     // Two bills of 400.00 and 300.00 owed to the supplier.
     EXPECT_EQ(text_of("LblCurBal"), "Cr.Rs.700.00");

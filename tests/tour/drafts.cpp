@@ -14,7 +14,9 @@ TEST_F(Tour, Payment) {
         "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '11' AND hidden <> 'Y' ORDER BY ledcode");
     open("DD_TO_COMPANY");
     shot("drafts-payment-new");
-    type("\n" + supplier + "\n" + bank + "\n");
+    type("\n" + supplier);
+    shot("drafts-payment-paid-to");
+    type("\n" + bank + "\n");
     press("Down Enter");
     type("\n\n5000\n");
     press("J U N E Enter", [&] {

@@ -462,10 +462,13 @@ private:
                 lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
                 return lines;
             });
-            connect(&field->list(), &ui::GridView::current_changed, this, [this, field, balance] {
+            // Typing that keeps the highlight where it was moves nothing, and shows its balance all the same.
+            const auto follow = [this, field, balance] {
                 if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
                     balance->setText(balance_caption(row->code));
-            });
+            };
+            connect(&field->list(), &ui::GridView::current_changed, this, follow);
+            connect(field, &QLineEdit::textChanged, this, follow);
         }
         if (auto* listed_party = list()->findChild<ui::Picker*>("txtAccount"))
             listed_party->describe_in_labels({"LBLADD1", "LBLADD2"}, [](const ui::PickRow& row) {
@@ -771,8 +774,8 @@ private:
         paid_to_->set_code(0);
         paid_thru_->set_code(0);
         clear_date_->set_date({});
-        // The date and the mode stay for the next payment, so that a day's payments follow one another; a date
-        // that the open year does not hold gives way to the working date.
+        // The date and the mode stay for the next payment, so that a day's payments follow one another; a
+        // date that the open year does not hold gives way to the working date.
         take_mode();
         if (!year().settings.period().contains(date_->date()))
             date_->set_date(session().context().inf.currdate);
