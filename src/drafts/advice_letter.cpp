@@ -92,7 +92,7 @@ void bills(Printout& out, const Year& year, int d_rec_no, int party) {
         }
         out.line(line + sum_picture.format(row.amount));
     }
-    out.rule(bills_width);
+    out.rule(bills_width, {}, false);
 }
 
 } // namespace

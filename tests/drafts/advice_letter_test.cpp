@@ -73,9 +73,16 @@ TEST(AdviceLetter, NamesTheSumInWordsTheChequeAndTheBillsItSettles) {
     platform::Printout drawn({.type = platform::PrintType::Pages});
     drafts::dd_print(drawn, year, d_rec_no, year.settings);
     std::map<QString, int> points;
+    std::vector<double> rules;
     for (const platform::Mark& mark : drawn.canvas().pages().front())
         if (const auto* text = std::get_if<platform::TextMark>(&mark))
             points[text->text.trimmed().section(' ', 0, 0)] = text->font.points;
+        else if (const auto* line = std::get_if<platform::LineMark>(&mark))
+            rules.push_back(line->line.length());
+    // The rules of the bills are as long as their table; the others run across the page.
+    ASSERT_FALSE(rules.empty());
+    const double across = *std::ranges::max_element(rules);
+    EXPECT_EQ(std::ranges::count_if(rules, [&](double length) { return length < across * 0.6; }), 2);
     const int body = drawn.setup().font.points;
     EXPECT_EQ(std::tuple(points["S/No"], points["For"], points["Stamp"], points["For,"], points["Authorised"],
                          points["Dear"]),
