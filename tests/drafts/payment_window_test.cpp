@@ -5,10 +5,12 @@
 #include "framework/grid_view.h"
 #include "framework/picker.h"
 #include "framework/theme.h"
+#include "messaging/installation_keys.h"
 
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
+#include "support/peer.h"
 #include "support/windows/window_test.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -266,6 +268,32 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     EXPECT_THAT(prompter.take_messages(), ElementsAre("No Cheque Format Found"))
         << "a bank without a cheque format prints nothing";
     EXPECT_EQ(form().objectName(), "frmDraftList");
+}
+
+TEST_F(PaymentWindow, TheSmsReachesBothMobilesAndARefusalIsToldForEachNumber) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S', mobile1 = '98220', mobile2 = '98221' WHERE ledcode = ?",
+            {supplier});
+    db.insert("smslist", {{"smstype", "C"}, {"is_active", "Y"}, {"smstext", "Paid Rs.<XXXAMOUNT,6>"}});
+    Peer web{"web"};
+    settings.installation().set_value(messaging::keys::web_service.key, web.address());
+    settings.installation().set_value(messaging::keys::ca_file.key, web.ca_file());
+    Setting row = settings.row();
+    row.brax_id = "asha";
+    row.smsid = "USER";
+    row.senderid = "SENDER";
+    settings.save(row);
+    web.reply("send2_user_sms.php", "0 no balance");
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n\n\n1234.50\n\n");
+    press("Alt+S");
+    press("Alt+L");
+    click("cmdSms");
+    EXPECT_THAT(prompter.take_messages(),
+                ElementsAre("The SMS to 98220 was not sent.", "The SMS to 98221 was not sent."));
+    const QStringList sent = web.requests();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_THAT(sent[0].toStdString(), testing::HasSubstr("mobno=98220&textsms=Paid%20Rs.1235."));
+    EXPECT_THAT(sent[1].toStdString(), testing::HasSubstr("mobno=98221&"));
 }
 
 TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadings) {
