@@ -157,8 +157,10 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
     Listing listing{.heading = heading_line(printed), .text_break = TextBreak::Ruled};
     int page = 0;
     const auto page_heading = [&page](Printout& page_out) {
-        page_out.line(PrintLine("Payment to Supplier List" + QString(52, u' ') +
-                                "Page No.:" + QString::number(++page).rightJustified(3)));
+        const PrintLine title("Payment to Supplier List" + QString(52, u' ') +
+                              "Page No.:" + QString::number(++page).rightJustified(3));
+        // Drawn pages have the title in bold.
+        page_out.line(page_out.is_text() ? title : bold(title));
     };
     listing.first_heading = [&](Printout& page_out) {
         firm_heading(page_out);

@@ -1,5 +1,6 @@
 #include "drafts/list_print.h"
 
+#include "platform/canvas.h"
 #include "platform/printout.h"
 #include "platform/workbook.h"
 #include "samples/books.h"
@@ -100,6 +101,15 @@ TEST(PaymentListPrint, ATextPageEndsFourLinesEarlyWithDashesAndTheTotalEndsUnder
     EXPECT_TRUE(narrow_lines.contains("  20 Records" + QString(9, ' ') + "200.00"));
     EXPECT_TRUE(narrow_lines.contains(QString(8, ' ') + "Amount"));
     EXPECT_EQ(narrow_lines.count("|" + QString(8, ' ') + "10.00"), 20);
+
+    // Drawn pages have their title in bold.
+    platform::Printout drawn({.type = platform::PrintType::Pages});
+    drafts::list_prn(drawn, company.year(), keys, columns);
+    bool bold_title = false;
+    for (const platform::Mark& mark : drawn.canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            bold_title = bold_title || (text->text.startsWith("Payment to Supplier List") && text->font.bold);
+    EXPECT_TRUE(bold_title);
 }
 
 } // namespace
