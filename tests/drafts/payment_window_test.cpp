@@ -296,6 +296,32 @@ TEST_F(PaymentWindow, TheSmsReachesBothMobilesAndARefusalIsToldForEachNumber) {
     EXPECT_THAT(sent[1].toStdString(), testing::HasSubstr("mobno=98221&"));
 }
 
+TEST_F(PaymentWindow, AFrozenPaymentOpensForViewingOnlyAndAFrozenDateIsRefusedAndMovedOn) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    const int frozen = db.insert("draft", {{"dd_nature", 'O'}});
+    db.update("draft", {{"date", "20250430"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 10}},
+              "d_rec_no = ?", {frozen});
+    db.exec("UPDATE oth_setting SET all_freez_date = '20250331', payment_freez_date = '20250430'");
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Data is Freezed");
+    EXPECT_FALSE(shows("cmdS"));
+    press("Ctrl+T Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty()) << "neither Delete nor Cancel is offered";
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft WHERE dd_status <> 'X'"), 1);
+
+    click("CMDNEW");
+    EXPECT_EQ(focused(), "txtDate");
+    type("30/04/25\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data is Freezed upto 30/04/2025"));
+    EXPECT_EQ(text_of("txtDate"), "01/05/25");
+    EXPECT_EQ(focused(), "txtDate");
+    type("\n");
+    EXPECT_EQ(focused(), "txtPaidTo") << "the day after the freeze is taken";
+}
+
 TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadings) {
     db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
     for (const auto& [date, amount, dd_no, cheque] :
