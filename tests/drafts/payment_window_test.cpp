@@ -162,6 +162,25 @@ TEST_F(PaymentWindow, PageDownInTheAccountListsCountsFromTheTopRowInView) {
     EXPECT_EQ(text_of("txtPaidTo"), "VEDA LABS");
 }
 
+TEST_F(PaymentWindow, PlusAndMinusStopAtTheYearsEndsInTheDateButNotInTheClearingDate) {
+    open("DD_TO_COMPANY");
+    type("01/04/25");
+    type("-");
+    EXPECT_EQ(text_of("txtDate"), "01/04/25");
+    type("+");
+    EXPECT_EQ(text_of("txtDate"), "02/04/25");
+    find<QWidget>("txtDate").setFocus();
+    press("Home");
+    type("31/03/26");
+    type("+");
+    EXPECT_EQ(text_of("txtDate"), "31/03/26");
+    find<QWidget>("TxtClearingDate").setEnabled(true);
+    find<QWidget>("TxtClearingDate").setFocus();
+    type("31/03/26");
+    type("+");
+    EXPECT_EQ(text_of("TxtClearingDate"), "01/04/26");
+}
+
 TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeavesThemOut) {
     open("BLANK_CHQ_ENTRY");
     EXPECT_EQ(focused(), "txtDate");
