@@ -145,6 +145,20 @@ TEST_F(PaymentWindow, TheHighlightedAccountShowsItsAddressItsLicenceAndItsBalanc
     EXPECT_EQ(line("LBLADD2"), "TIN(VAT) 27001");
 }
 
+TEST_F(PaymentWindow, AnAccountChosenByItsAliasIsShownByItsName) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S', ledalias = 'ALPHA LABS' WHERE ledcode = ?", {supplier});
+    open("DD_TO_COMPANY");
+    type("01/06/25\nAL\n");
+    EXPECT_EQ(text_of("txtPaidTo"), "ALPHA LABS") << "the alias as chosen";
+    type("CI\n\n\n75\n\n");
+    press("Alt+S");
+    EXPECT_EQ(db.value<int>("SELECT paid_to FROM draft"), supplier);
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtPaidTo"), "VEDA LABS") << "an opened payment names its party";
+}
+
 TEST_F(PaymentWindow, PageDownInTheAccountListsCountsFromTheTopRowInView) {
     // Forty suppliers before VEDA LABS, named S01 to S40.
     for (int n = 1; n <= 40; ++n)

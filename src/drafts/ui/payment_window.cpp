@@ -578,7 +578,8 @@ private:
                 rows.push_back(
                     {account.ledcode,
                      account.ledname,
-                     {account.city_name, account.address1, account.address2, licence_line(account)}});
+                     {account.city_name, account.address1, account.address2, licence_line(account)},
+                     account.ledname.trimmed() != account.own_name.trimmed()});
             return rows;
         };
         std::vector<ui::PickRow> parties = rows_of(lookups::DraftList::PaidTo);
