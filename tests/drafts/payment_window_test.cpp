@@ -170,6 +170,8 @@ TEST_F(PaymentWindow, PageDownInTheAccountListsCountsFromTheTopRowInView) {
     // The first row is still the top one in view, so a page of 22 rows leads to the 23rd.
     press("PgDown");
     EXPECT_EQ(text_of("txtPaidTo"), "S23");
+    press("Left Right");
+    EXPECT_EQ(text_of("txtPaidTo"), "S23") << "Left and Right move nothing";
     press("PgUp PgUp");
     EXPECT_EQ(text_of("txtPaidTo"), "S01");
     press("End");
