@@ -38,6 +38,13 @@ TEST_F(Tour, PaymentList) {
     });
     shot("drafts-list-page");
     press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("drafts-list-text");
+    press("Esc");
     for (const int type : {0, 1}) {
         press("Ctrl+P", [&] {
             find<ui::OptionField>("Optiongroup1").set_index(0);
