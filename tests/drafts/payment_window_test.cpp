@@ -682,6 +682,9 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
                   "d_rec_no = ?", {key});
     }
     open("DD_TO_COMPANY");
+    auto& entry_branch = *find<QWidget>("frmDraft").findChild<ui::ChoiceField*>("cboBranch");
+    EXPECT_EQ(entry_branch.count(), 2) << "the entry offers the branches alone";
+    EXPECT_EQ(entry_branch.currentText(), "NORTH");
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2));
     auto& branches = *find<QWidget>("frmDraftList").findChild<ui::ChoiceField*>("cboBranch");
@@ -691,6 +694,14 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
     press("Up");
     EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "All lists every branch";
+
+    // The payment of the second branch opens on it, and keeps it when saved again.
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtAmount"), "20.00");
+    EXPECT_EQ(entry_branch.currentText(), "SOUTH");
+    click("cmdS");
+    EXPECT_EQ(db.value<int>("SELECT br_code FROM draft WHERE amount = 20"), north + 1);
 }
 
 TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {

@@ -197,6 +197,9 @@ private:
         mode_->set_choices(blank_ ? std::vector<Choice>{mode_choices(DraftNature::Payment)[1]}
                                   : mode_choices(DraftNature::Payment));
         const bool asks_branch = session().context().ac.ask_branch == 'Y';
+        // A payment belongs to a branch: the entry offers no blank for all of them, and starts on the first.
+        if (branch_->count() > 0 && branch_->itemData(0).toInt() == 0)
+            branch_->removeItem(0);
         branch_->setVisible(asks_branch);
         header->caption_of(branch_)->setVisible(asks_branch);
         cheque_to_->setVisible(blank_);
@@ -780,6 +783,8 @@ private:
         take_mode();
         if (!year().settings.period().contains(date_->date()))
             date_->set_date(session().context().inf.currdate);
+        if (branch_->currentIndex() < 0 && branch_->count() > 0)
+            branch_->setCurrentIndex(0);
         show_day();
         for (QLabel* label : {to_balance_, thru_balance_, repeat_note_, cheque_total_, total_})
             label->clear();
@@ -812,6 +817,8 @@ private:
         amount_->set_value(stored->amount);
         commission_->set_value(stored->commission);
         remark_->set_value(stored->remark);
+        // A payment stored without a branch shows none, and keeps none.
+        branch_->set_value(stored->br_code, -1);
         show_balance(paid_to_, to_balance_);
         show_balance(paid_thru_, thru_balance_);
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " EDITING (To Supplier)");
