@@ -92,7 +92,7 @@ void bills(Printout& out, const Year& year, int d_rec_no, int party) {
         }
         out.line(line + sum_picture.format(row.amount));
     }
-    out.rule(bills_width);
+    out.rule(bills_width, {}, false);
 }
 
 } // namespace
@@ -115,8 +115,15 @@ void dd_print(Printout& out, const Year& year, int d_rec_no, const YearSettings&
     const QString city = paid->city_name.trimmed(), street = paid->address1.trimmed(),
                   more = paid->address2.trimmed();
     const QString serial = "S/No :" + paid->sno.trimmed(), dated = "Date :" + dmy_short(paid->date);
+    // Drawn pages print the serial, the remark and the signature in sizes of their own.
+    const auto sized = [&out](int points) {
+        Font font = out.setup().font;
+        font.points = points;
+        return font;
+    };
     out.rule(width);
-    out.line(serial + QString(std::max<qsizetype>(1, width - serial.size() - dated.size()), u' ') + dated);
+    out.line(serial + QString(std::max<qsizetype>(1, width - serial.size() - dated.size()), u' ') + dated,
+             sized(11));
     out.blank();
     out.line("   To: " + paid->ledname.trimmed() + (!street.isEmpty() || !city.isEmpty() ? "," : ""));
     if (!street.isEmpty()) {
@@ -125,25 +132,32 @@ void dd_print(Printout& out, const Year& year, int d_rec_no, const YearSettings&
             out.line("       " + more + (!city.isEmpty() ? "," : ""));
     }
     out.line("       " + city);
-    out.blank();
+    // A text print goes on at the next line where the drawn letter leaves a line free.
+    const auto page_gap = [&out] {
+        if (!out.is_text())
+            out.blank();
+    };
+    page_gap();
     out.line("Dear Sir,");
-    out.blank();
+    page_gap();
     out.line("Please find enclose :");
-    out.blank(2);
+    out.blank();
     out.line("A sum of Rs." + sum_picture.in_full(paid->amount).trimmed());
     out.line("         (" + digtochar(paid->amount).trimmed() + ")");
     out.blank();
     out.line(instrument(*paid));
     out.blank(3);
-    if (const QString remark = paid->remark.trimmed(); !remark.isEmpty())
-        out.line(remark);
+    if (const QString remark = paid->remark.trimmed(); !remark.isEmpty()) {
+        out.line(remark, sized(9));
+        page_gap();
+    }
     bills(out, year, d_rec_no, paid->paid_to);
-    out.line(QString(65, u' ') + "Stamp" + QString(9, u' '));
+    out.line(QString(65, u' ') + "Stamp" + QString(9, u' '), sized(11));
     out.blank(3);
     const QString signed_for = "For, " + firm.inf.prn_cname.trimmed();
-    out.aligned(cell(signed_for, width, Align::Right), out.setup().font, Align::Right);
+    out.aligned(cell(signed_for, width, Align::Right), sized(11), Align::Right);
     out.blank(3);
-    out.aligned(cell("Authorised Signatory", width, Align::Right), out.setup().font, Align::Right);
+    out.aligned(cell("Authorised Signatory", width, Align::Right), sized(11), Align::Right);
     close_slip(out, width);
 }
 

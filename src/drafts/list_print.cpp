@@ -141,10 +141,12 @@ Workbook list_to_excel(const Year& year, const std::vector<int>& d_rec_nos, cons
 void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos,
               const ReportColumns& columns) {
     PrintColumns printed;
+    bool chooser_first_printed = false;
     for (const ReportColumn& column : columns) {
         const QString key = column.fldname.trimmed().toUpper();
         if (!column.print_this || !is_known(key))
             continue;
+        chooser_first_printed = chooser_first_printed || &column == &columns.front();
         const bool figure = key == "AMOUNT" || key == "COMMISSION";
         printed.push_back({key, column.prn_caption.trimmed(), column.prn_width,
                            figure ? Align::Right : Align::Left, figure});
@@ -152,11 +154,13 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
     const std::map<int, Printed> rows = read_printed(year, d_rec_nos);
 
     const bool line_between = out.setup().heading.line_between;
-    Listing listing{.heading = heading_line(printed)};
+    Listing listing{.heading = heading_line(printed), .text_break = TextBreak::Ruled};
     int page = 0;
     const auto page_heading = [&page](Printout& page_out) {
-        page_out.line(PrintLine("Payment to Supplier List" + QString(52, u' ') +
-                                "Page No.:" + QString::number(++page).rightJustified(3)));
+        const PrintLine title("Payment to Supplier List" + QString(52, u' ') +
+                              "Page No.:" + QString::number(++page).rightJustified(3));
+        // Drawn pages have the title in bold.
+        page_out.line(page_out.is_text() ? title : bold(title));
     };
     listing.first_heading = [&](Printout& page_out) {
         firm_heading(page_out);
@@ -169,9 +173,13 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
         const auto found = rows.find(d_rec_no);
         if (found == rows.end())
             continue;
-        listing.lines.push_back(row_line(
+        QString line = row_line(
             printed, [&](const PrintColumn& column) { return value_of(found->second, column.key); },
-            line_between));
+            line_between);
+        // The bar stands before every column but the chooser's first, also when that one is not printed.
+        if (line_between && !chooser_first_printed && !line.isEmpty())
+            line[0] = u'|';
+        listing.lines.push_back(line);
         total += found->second.amount;
         ++count;
     }
@@ -185,9 +193,12 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
             amount_end = end;
     }
     const QString records = QString::number(count).rightJustified(4) + " Records";
-    const QString sum = total_picture.in_full(total).trimmed();
-    out.rule(static_cast<int>(listing.heading.size()));
-    out.line(records + QString(std::max<qsizetype>(1, amount_end - records.size() - sum.size()), u' ') + sum);
+    // The total keeps the blanks of its picture, so that with the amounts further left it ends at the 27th.
+    const QString sum = total_picture.in_full(total).rightJustified(total_picture.width());
+    out.rule(static_cast<int>(listing.heading.size()), style_codes(out));
+    out.line(records + QString(std::max<qsizetype>(0, amount_end - records.size() - sum.size()), u' ') + sum);
+    if (out.is_text())
+        out.blank(std::max(0, out.lines_left()));
 }
 
 } // namespace drafts

@@ -21,7 +21,7 @@ void bills_heading(Printout& out, int bills_width) {
     out.blank();
     out.line(bold(PrintLine(cell("Bill No.", 15) + "  " + cell("Date", 8) + "  " + " Bill Amount" + "  " +
                             "  Adj.Amount")));
-    out.rule(bills_width);
+    out.rule(bills_width, {}, false);
 }
 
 void close_slip(Printout& out, int width) {

@@ -96,7 +96,8 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
         type_ =
             criteria->add(spec.type_caption, new ChoiceField("cmbType", preceded(spec.types, {{"ALL", 0}})));
     if (!spec.account_rows.empty()) {
-        account_ = criteria->add(spec.account_caption, new Picker("txtAccount", {}, spec.account_layout));
+        account_ = criteria->add(spec.account_caption,
+                                 new Picker("txtAccount", spec.account_rules, spec.account_layout));
         account_->set_rows(spec.account_rows);
     } else if (!spec.accounts.empty()) {
         account_ = criteria->add(spec.account_caption, new Picker("txtAccount"));

@@ -89,6 +89,7 @@ struct DocumentSpec {
     /// list shows them.
     std::vector<PickRow> account_rows = {};
     PickerLayout account_layout = {};
+    SearchRules account_rules = {}; ///< how the keys move along those accounts
     /// A box that narrows the list to the references that begin with its text, in either case.
     bool reference_filter = false;
     /// The list shows the date of the document that each answers.

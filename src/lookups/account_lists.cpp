@@ -12,7 +12,7 @@ DB_ROW(SaleParty, ledname, user_code, city_name, mobile1, dlno, tin_vat, ledcode
 DB_ROW(PurchaseParty, ledname, tax_no, ledcode, city_code, city_name, address1, address2, dlno)
 DB_ROW(VoucherAccount, ledname, address, city_name, ledcode, city_code, address1, address2)
 DB_ROW(DraftAccount, ledname, city_name, ledcode, city_code, address1, address2, dlno, tin_vat, clcr, cldr,
-       opbal, opbalnat, org_group)
+       opbal, opbalnat, org_group, own_name)
 
 namespace {
 
@@ -132,7 +132,7 @@ std::vector<DraftAccount> create_party_draft(const Year& year, DraftList list) {
     auto accounts = names_and_aliases<DraftAccount>(
         year.db,
         "city_name, ledcode, city_code, address1, address2, dlno, tin_vat, clcr, cldr, opbal, opbalnat, "
-        "TRIM(org_group) AS org_group",
+        "TRIM(org_group) AS org_group, ledname AS own_name",
         {"hidden <> 'Y' AND TRIM(org_group) IN (?)", {db::list(groups)}}, by_name, "UNION");
     std::erase_if(accounts, [](const DraftAccount& account) { return is_blank(account.ledname); });
     for (DraftAccount& account : accounts)

@@ -89,6 +89,7 @@ struct DraftAccount {
     Decimal opbal;
     char opbalnat = ' ';
     QString org_group;
+    QString own_name; ///< its name, also on the row of its alias
 };
 
 /// The two account lists of payments: the parties paid and the accounts paid through.

@@ -2,6 +2,15 @@
 
 namespace platform {
 
+PrintLine style_codes(const Printout& out) {
+    PrintLine codes = Code::Normal;
+    if (out.setup().style != PrintStyle::Normal)
+        codes += code_of(out.setup().style);
+    if (out.setup().font.bold)
+        codes += Code::BoldOn;
+    return codes;
+}
+
 namespace {
 
 constexpr int text_foot_lines = 6;
@@ -9,11 +18,14 @@ constexpr int drawn_foot_lines = 3;
 constexpr int text_top_margin = 3;
 constexpr int underscored_foot_lines = 5;
 constexpr int underscored_gap_lines = 4;
+constexpr int ruled_foot_lines = 4;
 
 void continue_on_next_page(Printout& out, const Listing& listing) {
     const int width = listing.rule_width > 0 ? listing.rule_width : static_cast<int>(listing.heading.size());
-    out.rule(width, {}, listing.rule_width == 0);
-    out.line(PrintLine{}.ending_at(width, "Contd."));
+    const bool ruled = listing.text_break == TextBreak::Ruled;
+    out.rule(width, ruled ? style_codes(out) : PrintLine{}, listing.rule_width == 0);
+    if (!ruled)
+        out.line(PrintLine{}.ending_at(width, "Contd."));
     out.new_page();
     for (int line = 0; line < text_top_margin; ++line)
         out.text_only();
@@ -87,11 +99,7 @@ void title_line(Printout& out, const QString& title) {
 }
 
 void column_heading(Printout& out, const QString& heading, int rule_width, QChar rule_letter) {
-    PrintLine codes = Code::Normal;
-    if (out.setup().style != PrintStyle::Normal)
-        codes += code_of(out.setup().style);
-    if (out.setup().font.bold)
-        codes += Code::BoldOn;
+    const PrintLine codes = style_codes(out);
     const int width = rule_width > 0 ? rule_width : static_cast<int>(heading.size());
     if (rule_letter != u'-') {
         out.line(codes + QString(width, rule_letter));
@@ -110,8 +118,14 @@ void print_listing(Printout& out, const Listing& listing) {
     column_heading(out, listing.heading, listing.rule_width, listing.heading_rule);
     const int foot_lines = out.is_text() ? text_foot_lines : drawn_foot_lines;
     const bool underscored = out.is_text() && listing.text_break == TextBreak::Underscored;
+    const bool ruled = out.is_text() && listing.text_break == TextBreak::Ruled;
     for (const PrintLine& line : listing.lines) {
         out.line(line);
+        if (ruled) {
+            if (out.lines_left() <= ruled_foot_lines)
+                continue_on_next_page(out, listing);
+            continue;
+        }
         if (underscored) {
             if (out.lines_left() <= underscored_foot_lines)
                 underscore_and_go_on(out, listing, line);

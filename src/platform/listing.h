@@ -32,6 +32,9 @@ void firm_heading(Printout& out, const HeadingOptions& ticked);
 /// A centred title: double width and more condensed on a text printer, bold when drawn.
 void title_line(Printout& out, const QString& title);
 
+/// The codes that set a text printer to the chosen style, and to bold when that is ticked.
+PrintLine style_codes(const Printout& out);
+
 /// `heading` between two rules, as wide as it or `rule_width` letters. It sets a text printer to the chosen
 /// style, and to bold when that is ticked. A `rule_letter` other than "-" makes each rule a row of that
 /// letter, on drawn pages too.
@@ -45,6 +48,10 @@ enum class TextBreak {
     /// Five lines before the page's end, after any line, the last too: a rule of "_" as long as that line and
     /// four empty lines, which the page does not count; the next heading follows at once.
     Underscored,
+    /// Four lines before the page's end, after any line, the last too: a rule as long as the heading in the
+    /// chosen style, the rest of the page empty, and three empty lines above the next heading. Drawn pages
+    /// end with the rule alone.
+    Ruled,
 };
 
 /// A plain list: headings, then lines that run on from page to page.

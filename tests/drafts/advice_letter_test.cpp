@@ -6,6 +6,7 @@
 #include "support/test_company.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace {
 
@@ -44,6 +45,13 @@ TEST(AdviceLetter, NamesTheSumInWordsTheChequeAndTheBillsItSettles) {
     for (const platform::PrintLine& line : out.lines())
         lines << line.text().trimmed();
     EXPECT_EQ(lines.size(), 60);
+    // The text print leaves a line free only where the letter has an empty line of its own.
+    const qsizetype serial = lines.indexOf("S/No :1" + QString(58, ' ') + "Date :01/06/25");
+    ASSERT_GE(serial, 0);
+    EXPECT_THAT(lines.mid(serial + 1, 17),
+                ElementsAre("", "To: VEDA LABS,", "12 MG ROAD,", "PUNE", "Dear Sir,", "Please find enclose :",
+                            "", "A sum of Rs.1,234.00", "(Rs.  ONE THOUSAND TWO HUNDRED THIRTY FOUR ONLY)",
+                            "", "By Cheque No.501", "", "", "", "For May", "Against Following Bills...", ""));
     lines.removeAll(QString());
     EXPECT_THAT(lines.mid(0, 4),
                 ElementsAre("PAYMENT TO SUPPLIER", QString(79, '-'), "SAHYADRI MEDICO", "CAMP"));
@@ -59,6 +67,26 @@ TEST(AdviceLetter, NamesTheSumInWordsTheChequeAndTheBillsItSettles) {
                                               "1,000.00" + QString(6, ' ') + "1,000.00",
                                           QString(53, '-'), "Stamp", "For, SAHYADRI MEDICO",
                                           "Authorised Signatory", QString(79, '=')));
+
+    // Drawn pages give the serial and the signature 11 points, the remark ("For May") 9, and the body the
+    // setup's size.
+    platform::Printout drawn({.type = platform::PrintType::Pages});
+    drafts::dd_print(drawn, year, d_rec_no, year.settings);
+    std::map<QString, int> points;
+    std::vector<double> rules;
+    for (const platform::Mark& mark : drawn.canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            points[text->text.trimmed().section(' ', 0, 0)] = text->font.points;
+        else if (const auto* line = std::get_if<platform::LineMark>(&mark))
+            rules.push_back(line->line.length());
+    // The rules of the bills are as long as their table; the others run across the page.
+    ASSERT_FALSE(rules.empty());
+    const double across = *std::ranges::max_element(rules);
+    EXPECT_EQ(std::ranges::count_if(rules, [&](double length) { return length < across * 0.6; }), 2);
+    const int body = drawn.setup().font.points;
+    EXPECT_EQ(std::tuple(points["S/No"], points["For"], points["Stamp"], points["For,"], points["Authorised"],
+                         points["Dear"]),
+              std::tuple(11, 9, 11, 11, 11, body));
 }
 
 } // namespace

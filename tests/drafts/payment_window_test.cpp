@@ -3,13 +3,17 @@
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
+#include "framework/picker.h"
 #include "framework/theme.h"
+#include "messaging/installation_keys.h"
 
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/faults.h"
+#include "support/peer.h"
 #include "support/windows/window_test.h"
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
@@ -72,6 +76,8 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
     EXPECT_EQ(focused(), "txtDate") << "a new payment follows";
     EXPECT_EQ(text_of("lblSno"), "2");
+    EXPECT_EQ(text_of("txtDate"), "01/06/25") << "the date and the mode stay for the next payment";
+    EXPECT_EQ(text_of("cboPaidThru").trimmed(), "Cheque");
 
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cheque|01/06/25|501|500.00|1|500.00"));
@@ -110,6 +116,85 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft UNION ALL SELECT COUNT(*) FROM rct_det"), 0);
     EXPECT_THAT(paid(), ElementsAre(0, 0));
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
+TEST_F(PaymentWindow, TheHighlightedAccountShowsItsAddressItsLicenceAndItsBalanceAsItStands) {
+    books.supplier("ARUN TRADERS", {{"address2", "STATION ROAD"}, {"tin_vat", "27001"}});
+    db.exec("UPDATE led_dbf SET address1 = '12 MG ROAD', address2 = '', dlno = 'MH-20/51', tin_vat = '27456' "
+            "WHERE ledcode = ?",
+            {supplier});
+    open("DD_TO_COMPANY");
+    type("01/06/25\n");
+    const auto line = [&](const char* label) {
+        auto* shown = find<ui::Picker>("txtPaidTo").findChild<QLabel*>(label);
+        return shown && shown->isVisible() ? shown->text() : QString();
+    };
+    type("A");
+    EXPECT_EQ(text_of("LblCurBal"), "Db.Rs.0.00") << "a letter that keeps the first account highlighted";
+    press("Backspace");
+    type("VE");
+    // Two bills of 400.00 and 300.00 owed to the supplier.
+    EXPECT_EQ(text_of("LblCurBal"), "Cr.Rs.700.00");
+    EXPECT_EQ(line("LBLADD1"), "12 MG ROAD");
+    EXPECT_EQ(line("LBLADD2"), "D.L.No.MH-20/51 TIN(VAT) 27456") << "no gap for the empty second line";
+    EXPECT_EQ(line("lbladd3"), "");
+    press("Home");
+    // A debit side with nothing on it shows that side.
+    EXPECT_EQ(text_of("LblCurBal"), "Db.Rs.0.00") << "the balance follows the highlight";
+    EXPECT_EQ(line("LBLADD1"), "STATION ROAD");
+    EXPECT_EQ(line("LBLADD2"), "TIN(VAT) 27001");
+}
+
+TEST_F(PaymentWindow, AnAccountChosenByItsAliasIsShownByItsName) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S', ledalias = 'ALPHA LABS' WHERE ledcode = ?", {supplier});
+    open("DD_TO_COMPANY");
+    type("01/06/25\nAL\n");
+    EXPECT_EQ(text_of("txtPaidTo"), "ALPHA LABS") << "the alias as chosen";
+    type("CI\n\n\n75\n\n");
+    press("Alt+S");
+    EXPECT_EQ(db.value<int>("SELECT paid_to FROM draft"), supplier);
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtPaidTo"), "VEDA LABS") << "an opened payment names its party";
+}
+
+TEST_F(PaymentWindow, PageDownInTheAccountListsCountsFromTheTopRowInView) {
+    // Forty suppliers before VEDA LABS, named S01 to S40.
+    for (int n = 1; n <= 40; ++n)
+        books.supplier("S" + QString::number(n).rightJustified(2, u'0'));
+    open("DD_TO_COMPANY");
+    type("01/06/25\n");
+    press("Home Down Down Down Down");
+    EXPECT_EQ(text_of("txtPaidTo"), "S05");
+    // The first row is still the top one in view, so a page of 22 rows leads to the 23rd.
+    press("PgDown");
+    EXPECT_EQ(text_of("txtPaidTo"), "S23");
+    press("Left Right");
+    EXPECT_EQ(text_of("txtPaidTo"), "S23") << "Left and Right move nothing";
+    press("PgUp PgUp");
+    EXPECT_EQ(text_of("txtPaidTo"), "S01");
+    press("End");
+    EXPECT_EQ(text_of("txtPaidTo"), "VEDA LABS");
+}
+
+TEST_F(PaymentWindow, PlusAndMinusStopAtTheYearsEndsInTheDateButNotInTheClearingDate) {
+    open("DD_TO_COMPANY");
+    type("01/04/25");
+    type("-");
+    EXPECT_EQ(text_of("txtDate"), "01/04/25");
+    type("+");
+    EXPECT_EQ(text_of("txtDate"), "02/04/25");
+    find<QWidget>("txtDate").setFocus();
+    press("Home");
+    type("31/03/26");
+    type("+");
+    EXPECT_EQ(text_of("txtDate"), "31/03/26");
+    find<QWidget>("TxtClearingDate").setEnabled(true);
+    find<QWidget>("TxtClearingDate").setFocus();
+    type("31/03/26");
+    type("+");
+    EXPECT_EQ(text_of("TxtClearingDate"), "01/04/26");
 }
 
 TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeavesThemOut) {
@@ -220,6 +305,58 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     EXPECT_EQ(form().objectName(), "frmDraftList");
 }
 
+TEST_F(PaymentWindow, TheSmsReachesBothMobilesAndARefusalIsToldForEachNumber) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S', mobile1 = '98220', mobile2 = '98221' WHERE ledcode = ?",
+            {supplier});
+    db.insert("smslist", {{"smstype", "C"}, {"is_active", "Y"}, {"smstext", "Paid Rs.<XXXAMOUNT,6>"}});
+    Peer web{"web"};
+    settings.installation().set_value(messaging::keys::web_service.key, web.address());
+    settings.installation().set_value(messaging::keys::ca_file.key, web.ca_file());
+    Setting row = settings.row();
+    row.brax_id = "asha";
+    row.smsid = "USER";
+    row.senderid = "SENDER";
+    settings.save(row);
+    web.reply("send2_user_sms.php", "0 no balance");
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n\n\n1234.50\n\n");
+    press("Alt+S");
+    press("Alt+L");
+    click("cmdSms");
+    EXPECT_THAT(prompter.take_messages(),
+                ElementsAre("The SMS to 98220 was not sent.", "The SMS to 98221 was not sent."));
+    const QStringList sent = web.requests();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_THAT(sent[0].toStdString(), testing::HasSubstr("mobno=98220&textsms=Paid%20Rs.1235."));
+    EXPECT_THAT(sent[1].toStdString(), testing::HasSubstr("mobno=98221&"));
+}
+
+TEST_F(PaymentWindow, AFrozenPaymentOpensForViewingOnlyAndAFrozenDateIsRefusedAndMovedOn) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    const int frozen = db.insert("draft", {{"dd_nature", 'O'}});
+    db.update("draft", {{"date", "20250430"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 10}},
+              "d_rec_no = ?", {frozen});
+    db.exec("UPDATE oth_setting SET all_freez_date = '20250331', payment_freez_date = '20250430'");
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Data is Freezed");
+    EXPECT_FALSE(shows("cmdS"));
+    press("Ctrl+T Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty()) << "neither Delete nor Cancel is offered";
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft WHERE dd_status <> 'X'"), 1);
+
+    click("CMDNEW");
+    EXPECT_EQ(focused(), "txtDate");
+    type("30/04/25\n");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data is Freezed upto 30/04/2025"));
+    EXPECT_EQ(text_of("txtDate"), "01/05/25");
+    EXPECT_EQ(focused(), "txtDate");
+    type("\n");
+    EXPECT_EQ(focused(), "txtPaidTo") << "the day after the freeze is taken";
+}
+
 TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadings) {
     db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
     for (const auto& [date, amount, dd_no, cheque] :
@@ -305,9 +442,9 @@ TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
     EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', cash_bank, cheque, dd_no, clear_date) FROM draft"),
               "D|77|DD9|20250601");
 
-    // A new payment in cash drops the numbers typed for another mode.
+    // A new payment in cash drops the numbers typed for another mode, which stays from the last payment.
     type("01/06/25\nVE\nCI\n");
-    press("Down Down Enter");
+    press("Enter");
     type("78\n");
     find<QWidget>("cboPaidThru").setFocus();
     press("Up Up");
@@ -545,6 +682,9 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
                   "d_rec_no = ?", {key});
     }
     open("DD_TO_COMPANY");
+    auto& entry_branch = *find<QWidget>("frmDraft").findChild<ui::ChoiceField*>("cboBranch");
+    EXPECT_EQ(entry_branch.count(), 2) << "the entry offers the branches alone";
+    EXPECT_EQ(entry_branch.currentText(), "NORTH");
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2));
     auto& branches = *find<QWidget>("frmDraftList").findChild<ui::ChoiceField*>("cboBranch");
@@ -554,6 +694,14 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
     press("Up");
     EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "All lists every branch";
+
+    // The payment of the second branch opens on it, and keeps it when saved again.
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtAmount"), "20.00");
+    EXPECT_EQ(entry_branch.currentText(), "SOUTH");
+    click("cmdS");
+    EXPECT_EQ(db.value<int>("SELECT br_code FROM draft WHERE amount = 20"), north + 1);
 }
 
 TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {

@@ -14,7 +14,9 @@ TEST_F(Tour, Payment) {
         "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '11' AND hidden <> 'Y' ORDER BY ledcode");
     open("DD_TO_COMPANY");
     shot("drafts-payment-new");
-    type("\n" + supplier + "\n" + bank + "\n");
+    type("\n" + supplier);
+    shot("drafts-payment-paid-to");
+    type("\n" + bank + "\n");
     press("Down Enter");
     type("\n\n5000\n");
     press("J U N E Enter", [&] {
@@ -35,6 +37,13 @@ TEST_F(Tour, PaymentList) {
         click("cmdOk");
     });
     shot("drafts-list-page");
+    press("Esc");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("drafts-list-text");
     press("Esc");
     for (const int type : {0, 1}) {
         press("Ctrl+P", [&] {

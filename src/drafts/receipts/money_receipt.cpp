@@ -106,7 +106,7 @@ void bills(Printout& out, const Year& year, int d_rec_no, int party) {
                                        cell(dmy_short(row->date), 8) + "  " + figure(row->bill_amt) + "  ";
         out.line(head + figure(row->amount));
     }
-    out.rule(bills_width);
+    out.rule(bills_width, {}, false);
 }
 
 void right_or_left(Printout& out, const QString& text, bool narrow) {

@@ -10,6 +10,7 @@
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "framework/grid.h"
+#include "lookups/account_lists.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/prompter.h"
 #include "session/session.h"
@@ -23,6 +24,17 @@
 #include <vector>
 
 namespace drafts {
+
+/// The line under an account's address lines that gives its drug licence and its tax number, when it has
+/// them.
+inline QString licence_line(const lookups::DraftAccount& account) {
+    QString line;
+    if (!account.dlno.trimmed().isEmpty())
+        line = "D.L.No." + account.dlno.trimmed();
+    if (!account.tin_vat.trimmed().isEmpty())
+        line += " TIN(VAT) " + account.tin_vat.trimmed();
+    return line;
+}
 
 /// Shows the splits of the draft in the bill grid in date order, and their count beside it: records while the
 /// draft is new, bills once it is stored.

@@ -142,6 +142,7 @@ private:
                 .account_caption = "Party Name :",
                 .account_rows = std::move(accounts),
                 .account_layout = {.name_chars = 35, .detail_chars = {20}},
+                .account_rules = {.page = 27, .pages_from_top = true},
                 .number_caption = "No.",
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary = list_totals,
@@ -196,6 +197,9 @@ private:
         mode_->set_choices(blank_ ? std::vector<Choice>{mode_choices(DraftNature::Payment)[1]}
                                   : mode_choices(DraftNature::Payment));
         const bool asks_branch = session().context().ac.ask_branch == 'Y';
+        // A payment belongs to a branch: the entry offers no blank for all of them, and starts on the first.
+        if (branch_->count() > 0 && branch_->itemData(0).toInt() == 0)
+            branch_->removeItem(0);
         branch_->setVisible(asks_branch);
         header->caption_of(branch_)->setVisible(asks_branch);
         cheque_to_->setVisible(blank_);
@@ -450,7 +454,33 @@ private:
             part->setVisible(shown);
     }
 
+    /// Under each account list, the highlighted account's address lines and its licence and tax numbers; in
+    /// the caption beside its box, its balance.
+    void describe_accounts() {
+        for (auto [field, balance] :
+             {std::pair{paid_to_, to_balance_}, std::pair{paid_thru_, thru_balance_}}) {
+            // The lines that an account has stand one below the other, without a gap for those it lacks.
+            field->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
+                QStringList lines = row.details.mid(1, 3);
+                lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+                return lines;
+            });
+            // Typing that keeps the highlight where it was moves nothing, and shows its balance all the same.
+            const auto follow = [this, field, balance] {
+                if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
+                    balance->setText(balance_caption(row->code));
+            };
+            connect(&field->list(), &ui::GridView::current_changed, this, follow);
+            connect(field, &QLineEdit::textChanged, this, follow);
+        }
+        if (auto* listed_party = list()->findChild<ui::Picker*>("txtAccount"))
+            listed_party->describe_in_labels({"LBLADD1", "LBLADD2"}, [](const ui::PickRow& row) {
+                return QStringList{row.details.value(1), row.details.value(2)};
+            });
+    }
+
     void hook_fields() {
+        describe_accounts();
         ui::FieldChain& chain = entry()->chain();
         connect(date_, &QLineEdit::textChanged, this, [this] { show_day(); });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
@@ -548,7 +578,11 @@ private:
         const auto rows_of = [this](lookups::DraftList list) {
             std::vector<ui::PickRow> rows;
             for (const lookups::DraftAccount& account : lookups::create_party_draft(year(), list))
-                rows.push_back({account.ledcode, account.ledname, {account.city_name}});
+                rows.push_back(
+                    {account.ledcode,
+                     account.ledname,
+                     {account.city_name, account.address1, account.address2, licence_line(account)},
+                     account.ledname.trimmed() != account.own_name.trimmed()});
             return rows;
         };
         std::vector<ui::PickRow> parties = rows_of(lookups::DraftList::PaidTo);
@@ -577,10 +611,13 @@ private:
         return after_freeze(session().prompter(), freeze_date(year().db), date_);
     }
 
+    /// The balance as it stands now, read again so that a payment saved meanwhile counts.
+    QString balance_caption(int ledcode) {
+        return lookups::current_balance(year().db, ledcode, "Rs.").caption;
+    }
+
     void show_balance(const ui::Picker* field, QLabel* label) {
-        // The balance as it stands now, read again so that a payment saved meanwhile counts.
-        label->setText(field->code() == 0 ? QString()
-                                          : lookups::current_balance(year().db, field->code()).caption);
+        label->setText(field->code() == 0 ? QString() : balance_caption(field->code()));
     }
 
     DocumentKey key() const { return {DocumentKind::Draft, number()}; }
@@ -741,9 +778,13 @@ private:
         paid_to_->set_code(0);
         paid_thru_->set_code(0);
         clear_date_->set_date({});
-        mode_->set_value(QString(blank_ ? 'Q' : 'C'));
+        // The date and the mode stay for the next payment, so that a day's payments follow one another; a
+        // date that the open year does not hold gives way to the working date.
         take_mode();
-        date_->set_date(session().context().inf.currdate);
+        if (!year().settings.period().contains(date_->date()))
+            date_->set_date(session().context().inf.currdate);
+        if (branch_->currentIndex() < 0 && branch_->count() > 0)
+            branch_->setCurrentIndex(0);
         show_day();
         for (QLabel* label : {to_balance_, thru_balance_, repeat_note_, cheque_total_, total_})
             label->clear();
@@ -776,6 +817,8 @@ private:
         amount_->set_value(stored->amount);
         commission_->set_value(stored->commission);
         remark_->set_value(stored->remark);
+        // A payment stored without a branch shows none, and keeps none.
+        branch_->set_value(stored->br_code, -1);
         show_balance(paid_to_, to_balance_);
         show_balance(paid_thru_, thru_balance_);
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " EDITING (To Supplier)");
@@ -959,11 +1002,11 @@ private:
     QLabel* serial_ = ui::value_label("lblSno");
     ui::DateBox* date_ = new ui::DateBox("txtDate", entry_date_rules(session()));
     QLabel* day_ = ui::value_label("lblDay", {}, false);
-    ui::Picker* paid_to_ =
-        new ui::Picker("txtPaidTo", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    ui::Picker* paid_to_ = new ui::Picker("txtPaidTo", {.page = 22, .pages_from_top = true},
+                                          {.name_chars = 35, .detail_chars = {20}});
     QLabel* to_balance_ = ui::value_label("LblCurBal");
-    ui::Picker* paid_thru_ =
-        new ui::Picker("txtPaidThru", {.page = 19}, {.name_chars = 35, .detail_chars = {15}});
+    ui::Picker* paid_thru_ = new ui::Picker("txtPaidThru", {.page = 19, .pages_from_top = true},
+                                            {.name_chars = 35, .detail_chars = {20}});
     QLabel* thru_balance_ = ui::value_label("LblCurBal1");
     ui::ChoiceField* mode_ = new ui::ChoiceField("cboPaidThru");
     ui::BranchField* branch_ = new ui::BranchField(session(), "");

@@ -50,16 +50,6 @@ using posting::AdjustmentRow;
 constexpr char amount_picture[] = "99,99,99,999.99";
 constexpr char cash_mode = 'C';
 
-/// The line under a party's address lines that gives its drug licence and its tax number, when it has them.
-QString licence_line(const lookups::DraftAccount& account) {
-    QString line;
-    if (!account.dlno.trimmed().isEmpty())
-        line = "D.L.No." + account.dlno.trimmed();
-    if (!account.tin_vat.trimmed().isEmpty())
-        line += " TIN(VAT) " + account.tin_vat.trimmed();
-    return line;
-}
-
 constexpr ui::ButtonKind quick_save{"cmdS", "", "save", "Just Save the Entry No Continue"};
 constexpr ui::ButtonKind party_back{"cmdPback", "P", "back", "Previous Receipt of the Party"};
 constexpr ui::ButtonKind party_next{"cmdPnext", "P", "next", "Next Receipt of the Party", true};
