@@ -325,6 +325,7 @@ void DocumentWindow::leave_document(const Action& then) {
 void DocumentWindow::save() {
     if (mode_ == DocumentMode::ViewOnly || !save_document())
         return;
+    saved();
     after_save();
 }
 

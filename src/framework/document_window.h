@@ -202,6 +202,9 @@ protected:
     virtual void focus_body() = 0;
     /// Runs after the mode changed, to enable or disable fields.
     virtual void mode_changed() {}
+    /// Runs after the Save command stored the document, before the window goes on as after a save; not after
+    /// a save that the kind runs itself, nor one that leaving a changed document asks for.
+    virtual void saved() {}
 
     /// Asks whether a new document may be saved with that date, and says why not.
     bool may_save_on(QDate date);

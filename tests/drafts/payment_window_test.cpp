@@ -157,6 +157,7 @@ TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeav
 }
 
 TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
     for (const int amount : {200, 300}) {
         const int key = db.insert("draft", {{"dd_nature", 'O'}});
         db.update("draft",
@@ -176,6 +177,40 @@ TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
     EXPECT_EQ(text_of("Label18"), "( 3rd times)");
     type("\n100\n");
     EXPECT_EQ(text_of("TxtChqAmt"), "600.00");
+
+    // A stored payment was counted when it was new: it warns no more, and its total leaves itself out once.
+    prompter.answers = {Answer::no, Answer::no};
+    press("Alt+L End Enter");
+    prompter.take_messages();
+    ASSERT_EQ(text_of("txtAmount"), "200.00");
+    find<QWidget>("txtChequeNo").setFocus();
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(text_of("Label18"), "");
+    press("Enter Enter");
+    EXPECT_EQ(text_of("TxtChqAmt"), "500.00");
+}
+
+TEST_F(PaymentWindow, TheChequeIsOfferedForPrintingAfterTheSaveAloneAndNotAfterAQuickSave) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    db.exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'NNY'");
+    session.create_master();
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    type("501\n\n700\n");
+    prompter.answers.push_back(Answer::yes);
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Cheque", "No Cheque Format Found"));
+    ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 1);
+
+    press("Alt+L Enter");
+    click("cmdS");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty()) << "a quick save stays on the payment and asks nothing";
+    EXPECT_EQ(text_of("txtAmount"), "700.00");
+    prompter.answers.push_back(Answer::no);
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Cheque"));
 }
 
 TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
@@ -314,6 +349,19 @@ TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
     find<QWidget>("edtRemark").setFocus();
     EXPECT_EQ(text_of("txtChequeNo"), "");
     EXPECT_FALSE(find<QWidget>("txtChequeNo").isEnabled());
+
+    // Ticking the clearing of a transfer keeps the numbers typed for it.
+    find<QWidget>("cboPaidThru").setFocus();
+    press("Down Down Down Down");
+    ASSERT_EQ(text_of("cboPaidThru").trimmed(), "NEFT");
+    find<QWidget>("txtChequeNo").setFocus();
+    type("79");
+    find<QWidget>("txtDraftNo").setFocus();
+    type("UTR5");
+    find<QWidget>("ChkCleared").setFocus();
+    press("Space");
+    EXPECT_EQ(text_of("txtChequeNo"), "79");
+    EXPECT_EQ(text_of("txtDraftNo"), "UTR5");
 }
 
 TEST_F(PaymentWindow, EscAndShiftTabGoBackToTheModeOrTheClearingDateAndFromTheDateToBack) {
@@ -554,6 +602,17 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
     press("Up");
     EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "All lists every branch";
+
+    // An opened payment shows its own branch, and keeps it when saved.
+    find<QWidget>("grdList").setFocus();
+    press(lines_of("grdList").front().contains("20.00") ? "Home Enter" : "End Enter");
+    ASSERT_EQ(text_of("txtAmount"), "20.00");
+    EXPECT_EQ(find<QWidget>("frmDraft").findChild<ui::ChoiceField*>("cboBranch")->currentText(), "SOUTH");
+    click("cmdS");
+    EXPECT_EQ(db.value<int>("SELECT br_code FROM draft WHERE amount = 20"), north + 1);
+    press("Alt+B Alt+N");
+    EXPECT_EQ(focused(), "cboBranch") << "a new payment starts at its branch";
+    EXPECT_EQ(find<ui::ChoiceField>("cboBranch").currentText(), "SOUTH") << "the branch last shown stays";
 }
 
 TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {

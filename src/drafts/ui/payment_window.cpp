@@ -198,6 +198,9 @@ private:
         const bool asks_branch = session().context().ac.ask_branch == 'Y';
         branch_->setVisible(asks_branch);
         header->caption_of(branch_)->setVisible(asks_branch);
+        // A new payment starts in the first branch; clearing the form leaves the branch last shown.
+        if (asks_branch && branch_->count() > 1)
+            branch_->setCurrentIndex(1);
         cheque_to_->setVisible(blank_);
         header->caption_of(cheque_to_)->setVisible(blank_);
         header->add("Cheque Status :", status_);
@@ -461,10 +464,10 @@ private:
         });
         chain.on_leave(paid_thru_, [this](ui::Leave) {
             show_balance(paid_thru_, thru_balance_);
-            if (number() == 0 && !blank_ && cheque_->value().isEmpty())
+            if (number() == 0 && cheque_->value().isEmpty())
                 suggest_cheque();
         });
-        mode_->on_change([this] { take_mode(); });
+        mode_->on_change([this] { take_mode(true); });
         // The tick says whether the payment has cleared; in the modes whose clearing date the keys pass by,
         // it is how the date is given.
         cleared_->on_change([this] {
@@ -633,9 +636,9 @@ private:
             return;
         const ChequeUses uses = cheque_uses(year().db, number_typed, paid_thru_->code(), number());
         others_on_cheque_ = uses.amount;
-        // The payment on screen is one of the times, saved or not.
+        // A new payment is one more time; a stored one was counted when it was new, and warns no more.
         const int times = uses.count + 1;
-        if (uses.count == 0)
+        if (uses.count == 0 || number() != 0)
             return;
         session().prompter().show({.text = "Cheque No." + number_typed + " has already been issued earlier",
                                    .icon = Icon::information,
@@ -675,9 +678,12 @@ private:
         // The cheques give way only when the payment is stored, in its transaction.
         replaces_blank_cheques_ = session().prompter().confirm(
             "Blank Cheque Entry Found for this Cheque\nRemove it", "Attention", Answer::no);
+        answered_for_ = {cheque_->value().trimmed(), paid_thru_->code()};
     }
 
-    void take_mode() {
+    /// Enables the fields that the mode uses. A mode `chosen` for a new payment also drops the numbers that
+    /// it has no use for.
+    void take_mode(bool chosen = false) {
         const char letter = mode_letter();
         const Mode* mode = mode_of(letter);
         const bool cash = letter == 'C', cheque = letter == 'Q';
@@ -691,7 +697,7 @@ private:
         cleared_->setFocusPolicy(typed_date ? Qt::ClickFocus : Qt::StrongFocus);
         dd_no_->setEnabled(open && !cheque);
         commission_->setEnabled(open && !cheque);
-        if (number() == 0) {
+        if (chosen && number() == 0) {
             if (letter != 'D')
                 dd_no_->clear();
             if (letter != 'Q' && letter != 'D')
@@ -776,6 +782,8 @@ private:
         amount_->set_value(stored->amount);
         commission_->set_value(stored->commission);
         remark_->set_value(stored->remark);
+        // The payment's own branch, or none; a save writes what the field shows.
+        branch_->set_value(stored->br_code);
         show_balance(paid_to_, to_balance_);
         show_balance(paid_thru_, thru_balance_);
         entry()->band().set_title(QString(blank_ ? "BLANK CHEQUE" : "PAYMENT") + " EDITING (To Supplier)");
@@ -806,7 +814,10 @@ private:
                     .br_code = branch_->isVisible() ? branch_->code() : 0,
                     .remark = remark_->value(),
                     .listed = key(),
-                    .replaces_blank_cheques = replaces_blank_cheques_};
+                    // The answer holds for the number and bank that it was given for.
+                    .replaces_blank_cheques =
+                        replaces_blank_cheques_ &&
+                        answered_for_ == std::pair(cheque_->value().trimmed(), paid_thru_->code())};
         return draft;
     }
 
@@ -830,11 +841,18 @@ private:
     }
 
     bool save_document() override {
+        printable_cheque_.reset();
         Draft draft = typed();
         if (!check_typed(draft))
             return false;
         DraftChange change;
         const bool range = blank_ && number() == 0;
+        // A range's end without its start sends the clerk back to the start, as leaving the end does.
+        if (range && leading_number(cheque_->value()).is_zero() &&
+            !leading_number(cheque_to_->value()).is_zero()) {
+            cheque_->setFocus();
+            return false;
+        }
         if (!range && is_bill_wise()) {
             draft.split_party = draft.paid_to;
             // The table may still hold another party's items when Paid To was left by Esc or the mouse.
@@ -848,7 +866,9 @@ private:
                       : save_draft(year(), draft, tadj_);
         });
         if (!saved) {
-            if (draft.split_party != 0)
+            if (range)
+                cheque_->setFocus();
+            else if (draft.split_party != 0)
                 date_->setFocus();
             return false;
         }
@@ -856,19 +876,24 @@ private:
             session().create_master();
         for (const int d_rec_no : change.d_rec_nos)
             session().document_changed({.kind = 'D', .number = d_rec_no, .accounts = change.accounts});
-        if (!range)
-            offer_cheque(change.d_rec_nos.front(), draft);
+        if (!range && draft.mode == 'Q')
+            printable_cheque_ = {change.d_rec_nos.front(), draft.paid_by};
         return true;
     }
 
-    /// After a cheque payment, the cheque may be printed on the bank's format.
-    void offer_cheque(int d_rec_no, const Draft& draft) {
+    void saved() override {
+        if (const auto cheque = std::exchange(printable_cheque_, std::nullopt))
+            offer_cheque(cheque->first, cheque->second);
+    }
+
+    /// After the Save of a cheque payment, the cheque may be printed on the bank's format.
+    void offer_cheque(int d_rec_no, int bank) {
         const QString flags = session().context().oth.rcptpos_askmr_chq_prn;
-        if (draft.mode != 'Q' || flags.size() < 3 || flags.at(2) != 'Y' || serves_caller())
+        if (flags.size() < 3 || flags.at(2) != 'Y' || serves_caller())
             return;
         if (!session().prompter().confirm("Print Cheque", "Attention", Answer::no))
             return;
-        if (cheque_format(year().db, draft.paid_by).isEmpty()) {
+        if (cheque_format(year().db, bank).isEmpty()) {
             session().prompter().message("No Cheque Format Found", Icon::stop, "Attention");
             return;
         }
@@ -1019,6 +1044,9 @@ private:
     posting::AdjustmentTable tadj_;
     Compared shown_;
     bool replaces_blank_cheques_ = false;
+    std::pair<QString, int> answered_for_; ///< the cheque number and bank that the answer is about
+    /// The payment that the Save command just stored by cheque, and its bank.
+    std::optional<std::pair<int, int>> printable_cheque_;
     bool carried_ = false; ///< the payment on screen was carried from the previous year
     Decimal others_on_cheque_;
 
