@@ -60,6 +60,7 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
         EXPECT_EQ(focused(), "cmdContinue");
         press("Enter");
     });
+    EXPECT_EQ(focused(), "cmdSave") << "spread out, the payment is saved next";
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), IsEmpty());
     EXPECT_EQ(
@@ -199,8 +200,11 @@ TEST_F(PaymentWindow, TheChequeIsOfferedForPrintingAfterTheSaveAloneAndNotAfterA
     type("01/06/25\nVE\nCI\n");
     press("Down Enter");
     type("501\n\n700\n");
+    EXPECT_EQ(focused(), "edtRemark");
+    press("Enter");
+    EXPECT_EQ(focused(), "cmdSave") << "past the remark of a party paid as a whole, the payment is saved";
     prompter.answers.push_back(Answer::yes);
-    press("Alt+S");
+    press("Enter");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Cheque", "No Cheque Format Found"));
     ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 1);
 

@@ -539,11 +539,18 @@ private:
             show_cheque_total();
             suggest_commission();
         });
+        // Past the remark the payment is spread over the bills of a party paid bill by bill, and then saved.
         chain.on_leave(remark_, [this](ui::Leave leave) {
             if (leave.backward())
                 return;
-            if (is_bill_wise())
-                spread();
+            const bool spread_out = !is_bill_wise() || spread();
+            if (leave.by == ui::Leave::Mouse)
+                return;
+            if (!spread_out)
+                return remark_->setFocus();
+            for (const char* next : {"cmdSave", "CMDBACK"})
+                if (auto* button = entry()->findChild<QWidget*>(next); button && button->isVisible())
+                    return button->setFocus();
         });
     }
 
@@ -608,12 +615,14 @@ private:
         return party != 0 && realised() && drafts::is_bill_wise(shown_year().db, party);
     }
 
-    void spread() {
+    /// Whether the pop-up was left by its Continue.
+    bool spread() {
         if (!std::ranges::any_of(tadj_, [&](const AdjustmentRow& row) { return row.document == key(); }))
             list_items();
-        posting::frmadjustment(session(), tadj_,
-                               {.document = key(), .amount = amount_->value(), .over = grid_});
+        const posting::AdjustmentAnswer answer = posting::frmadjustment(
+            session(), tadj_, {.document = key(), .amount = amount_->value(), .over = grid_});
         show_items();
+        return answer.continued;
     }
 
     /// The latest cheque number written on this account.
