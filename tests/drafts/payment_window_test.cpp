@@ -315,6 +315,12 @@ TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadi
     EXPECT_EQ(text_of("TXTCHQNO"), "");
     EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00", "30.00"));
     EXPECT_EQ(find<ui::GridView>("grdList").current_line(), 0) << "on the payment last opened";
+    find<ui::GridView>("grdList").click_heading(2);
+    EXPECT_THAT(amounts(), ElementsAre("20.00", "30.00", "10.00"));
+    click("cmdListBack");
+    press("Alt+L");
+    EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00", "30.00"))
+        << "an order chosen without opening a payment lasts while the list is shown";
 
     // Saved, a payment opened from the list returns to it.
     press("Down Enter");

@@ -143,6 +143,10 @@ private:
                 .account_rows = std::move(accounts),
                 .account_layout = {.name_chars = 35, .detail_chars = {20}},
                 .number_caption = "No.",
+                // The list comes back in the order in which a payment was last opened from it.
+                .keeps_opened_order = true,
+                // Ctrl+T and its tile delete a payment.
+                .delete_button = false,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary = list_totals,
                 .list_columns = payment_columns(blank),
@@ -936,7 +940,9 @@ private:
         if (!guarded(session(), [&] { change = drafts::cancel_or_resume(year(), number()); }))
             return;
         session().document_changed({.kind = 'D', .number = number(), .accounts = change.accounts});
-        session().prompter().inform(cancelling ? "CANCELLED" : "RESUMED");
+        session().prompter().show({.text = cancelling ? "CANCELLED" : "RESUMED",
+                                   .icon = Icon::information,
+                                   .timeout = std::chrono::seconds(2)});
         shown_ = compared();
         show_list();
     }
