@@ -380,6 +380,14 @@ TEST_F(PaymentWindow, EscAndShiftTabGoBackToTheModeOrTheClearingDateAndFromTheDa
     EXPECT_EQ(focused(), "CMDBACK") << "Esc in the date stays in the window";
     find<QWidget>("txtDate").setFocus();
     type("01/06/25\nVE\nCI\n");
+    // Esc from Back leaves the window, but not before the payment typed is offered for saving.
+    find<QWidget>("txtDate").setFocus();
+    press("Esc");
+    prompter.answers.push_back(Answer::no);
+    press("Esc");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
     press("Down Enter");
     EXPECT_EQ(focused(), "txtChequeNo");
     press("Shift+Tab");

@@ -513,11 +513,12 @@ private:
             if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
                 back->setFocus();
             else
-                exit();
+                leave_document([this] { exit(); });
         });
-        // From Back, Esc goes on out of the window, so that the keyboard always leads out.
+        // From Back, Esc goes on out of the window, so that the keyboard always leads out; a changed payment
+        // is offered for saving first, as Exit does.
         if (auto* back = entry()->findChild<QWidget*>("CMDBACK"))
-            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] { exit(); });
+            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] { leave_document([this] { exit(); }); });
         // Back from the cheque number goes to the mode, or for a cheque to its clearing date; back from the
         // clearing date goes to the mode.
         const auto sends_back = [this](QWidget* field, auto target) {
