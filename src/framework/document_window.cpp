@@ -215,14 +215,15 @@ void DocumentWindow::open_document(int number) {
 void DocumentWindow::show_list() {
     if (!opens_saved_)
         return;
-    leave_document([this] {
+    // The list stands on the document on screen, which leaving it may store and clear.
+    leave_document([this, shown = number_] {
         if (fresh_order_)
             grid_->sort_by(first_order_);
         else if (keeps_opened_order_)
             grid_->sort_by(opened_order_ ? opened_order_ : first_order_);
         list_opened();
         show_listed();
-        select_listed(number_);
+        select_listed(shown);
         open_over(list_);
         grid_->setFocus();
     });
@@ -318,6 +319,12 @@ void DocumentWindow::leave_document(const Action& then) {
                                                          .default_answer = Answer::no});
         if (answer == Answer::yes && !save_document())
             return;
+        // Stored, or its changes let go, the document is no change any more: the form starts afresh, so that
+        // nothing asks about it again or stores it a second time.
+        number_ = 0;
+        opened_from_list_ = false;
+        clear_document();
+        set_mode(DocumentMode::New);
     }
     then();
 }

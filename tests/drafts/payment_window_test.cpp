@@ -129,9 +129,16 @@ TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeav
                 ElementsAre("1:101:Q:0.00", "2:102:Q:0.00", "3:103:Q:0.00"));
     EXPECT_EQ(text_of("lblSno"), "4");
     EXPECT_FALSE(shows("txtAmount"));
+    // The next range starts after the bank's latest cheque where the company numbers them on.
+    db.exec("UPDATE ask_field SET cheq_incr_by = 'Y'");
+    session.create_master();
+    type("01/06/25\nVE\nCI\n");
+    EXPECT_EQ(find<QLineEdit>("txtChequeNo").text().trimmed(), "104");
+    prompter.answers = {Answer::no};
 
     // The second cheque is realised: it shows its amount once set so, and joins the payments.
     press("Alt+L Down Enter");
+    prompter.take_messages();
     EXPECT_EQ(text_of("txtChequeNo"), "102");
     EXPECT_FALSE(shows("txtAmount"));
     find<QWidget>("cboChkStatus").setFocus();
@@ -180,7 +187,7 @@ TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
     EXPECT_EQ(text_of("TxtChqAmt"), "600.00");
 
     // A stored payment was counted when it was new: it warns no more, and its total leaves itself out once.
-    prompter.answers = {Answer::no, Answer::no};
+    prompter.answers = {Answer::no};
     press("Alt+L End Enter");
     prompter.take_messages();
     ASSERT_EQ(text_of("txtAmount"), "200.00");
