@@ -661,6 +661,26 @@ TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {
     EXPECT_THAT(prompter.take_messages(), ElementsAre("This Entry No Longer Exists"));
     EXPECT_EQ(focused(), "grdList");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
+
+    // Gone while on screen, it is neither saved, deleted nor cancelled: the list is shown again without it.
+    for (const char* command : {"Alt+S", "Ctrl+T", "Ctrl+X"}) {
+        press("Enter");
+        ASSERT_EQ(text_of("txtAmount"), "10.00");
+        db.exec("DELETE FROM draft WHERE d_rec_no = ?", {keys.front()});
+        if (QString(command).startsWith("Ctrl+T"))
+            prompter.answers.push_back(Answer::yes);
+        press(command);
+        EXPECT_THAT(prompter.take_messages(), testing::Contains("This Entry No Longer Exists")) << command;
+        EXPECT_EQ(focused(), "grdList") << command;
+        EXPECT_THAT(lines_of("grdList"), IsEmpty()) << command;
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0) << command;
+        // The payment comes back for the next command.
+        db.exec("INSERT INTO draft (d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, cash_bank) "
+                "VALUES (?, '1', 'O', '20250601', ?, ?, 10, 'C')",
+                {keys.front(), supplier, bank});
+        click("cmdListBack");
+        press("Alt+L");
+    }
 }
 
 } // namespace

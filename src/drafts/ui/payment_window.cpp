@@ -882,6 +882,8 @@ private:
         if (!saved) {
             if (range)
                 cheque_->setFocus();
+            else if (!stored_still())
+                leave_gone();
             else if (draft.split_party != 0)
                 date_->setFocus();
             return false;
@@ -915,10 +917,24 @@ private:
         session().open_window("FRMCHQPRINTCRT", d_rec_no);
     }
 
+    /// Whether the payment on screen, if a stored one, is still stored.
+    bool stored_still() const { return number() == 0 || read_draft(year().db, number()).has_value(); }
+
+    /// A payment removed meanwhile leaves the form for the list, which no longer holds it.
+    void leave_gone() {
+        shown_ = compared();
+        new_document();
+        if (!serves_caller())
+            show_list();
+    }
+
     bool delete_document() override {
         DraftChange change;
-        if (!guarded(session(), [&] { change = delete_draft(year(), number()); }))
+        if (!guarded(session(), [&] { change = delete_draft(year(), number()); })) {
+            if (!stored_still())
+                leave_gone();
             return false;
+        }
         session().document_changed(
             {.kind = 'D', .number = number(), .accounts = change.accounts, .deleted = true});
         return true;
@@ -928,8 +944,10 @@ private:
         if (mode() == ui::DocumentMode::New || number() == 0)
             return;
         const std::optional<StoredDraft> stored = read_draft(year().db, number());
-        if (!stored)
-            return;
+        if (!stored) {
+            session().prompter().stop(entry_gone_text(DraftNature::Payment));
+            return leave_gone();
+        }
         const bool cancelling = !stored->is_cancelled();
         if (!cancelling && reason() != "Cancelled")
             return;
@@ -938,8 +956,11 @@ private:
         if (!session().prompter().frmmsgbox3({cancelling ? "CANCEL" : "RESUME", "THIS", "ENTRY"}))
             return;
         DraftChange change;
-        if (!guarded(session(), [&] { change = drafts::cancel_or_resume(year(), number()); }))
+        if (!guarded(session(), [&] { change = drafts::cancel_or_resume(year(), number()); })) {
+            if (!stored_still())
+                leave_gone();
             return;
+        }
         session().document_changed({.kind = 'D', .number = number(), .accounts = change.accounts});
         session().prompter().show({.text = cancelling ? "CANCELLED" : "RESUMED",
                                    .icon = Icon::information,
