@@ -322,7 +322,6 @@ void DocumentWindow::leave_document(const Action& then) {
         // Stored, or its changes let go, the document is no change any more: the form starts afresh, so that
         // nothing asks about it again or stores it a second time.
         number_ = 0;
-        opened_from_list_ = false;
         clear_document();
         set_mode(DocumentMode::New);
     }

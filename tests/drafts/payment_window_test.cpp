@@ -256,6 +256,19 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     EXPECT_EQ(text_of("txtAmount"), "30.00");
     EXPECT_THAT(prompter.notices, ElementsAre("Last Invoice..."));
 
+    // A change saved on the way to the next payment leaves that one to return to the list after its own save.
+    click("cmdDback");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("25");
+    prompter.answers.push_back(Answer::yes);
+    click("cmdDback");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_EQ(db.value<int>("SELECT amount FROM draft WHERE paid_to = ?", {other}), 25);
+    press("Alt+S");
+    EXPECT_EQ(focused(), "grdList");
+
     // Without an SMS account nothing is sent.
     press("Alt+L");
     click("cmdSms");
