@@ -55,7 +55,9 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     type("500\n");
     EXPECT_EQ(focused(), "edtRemark");
     EXPECT_EQ(text_of("txtTotal"), "500.00");
-    press("J U N E Enter", [&] {
+    press("J U N E Enter", [&] { press("Esc"); });
+    EXPECT_EQ(focused(), "edtRemark") << "the pop-up left by its Back, the remark keeps the focus";
+    press("Enter", [&] {
         type("400\n100\n");
         EXPECT_EQ(focused(), "cmdContinue");
         press("Enter");

@@ -545,17 +545,21 @@ private:
             suggest_commission();
         });
         // Past the remark the payment is spread over the bills of a party paid bill by bill, and then saved.
-        chain.on_leave(remark_, [this](ui::Leave leave) {
+        // A pop-up left by its Back keeps the focus in the remark.
+        chain.check(remark_, [this](ui::Leave leave) {
             if (leave.backward())
-                return;
+                return true;
             const bool spread_out = !is_bill_wise() || spread();
             if (leave.by == ui::Leave::Mouse)
-                return;
+                return true;
             if (!spread_out)
-                return remark_->setFocus();
+                return false;
             for (const char* next : {"cmdSave", "CMDBACK"})
-                if (auto* button = entry()->findChild<QWidget*>(next); button && button->isVisible())
-                    return button->setFocus();
+                if (auto* button = entry()->findChild<QWidget*>(next); button && button->isVisible()) {
+                    button->setFocus();
+                    break;
+                }
+            return true;
         });
     }
 
