@@ -20,6 +20,7 @@ constexpr ButtonKind cmd_save{"cmdSave", "&Save", "save", "Save This Entry"};
 constexpr ButtonKind cmd_list{"cmdList", "&List", "open", "List of the Saved Entries"};
 constexpr ButtonKind cmd_delete{"cmdDelete", "&Delete", "delete", "Delete This Entry"};
 constexpr ButtonKind cmd_back{"CMDBACK", "&Back", "back", "Back to the Heading"};
+constexpr ButtonKind cmd_back_out{"CMDBACK", "&Back", "back", "Go Back To The Previous Position"};
 constexpr ButtonKind cmd_exit{"cmdExit", "E&xit", "exit", "Exit"};
 constexpr ButtonKind cmd_open{"cmdOpen", "&Open", "next", "Open the Chosen Entry", true};
 constexpr ButtonKind cmd_list_back{"cmdListBack", "&Back", "back"};
@@ -52,7 +53,7 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .extent = Extent::Full})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
       fresh_order_(spec.fresh_order), keeps_opened_order_(spec.keeps_opened_order),
-      delete_lines_(spec.delete_lines) {
+      back_leaves_(spec.back_leaves), delete_lines_(spec.delete_lines) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -64,7 +65,7 @@ void DocumentWindow::add_buttons() {
     save_ = entry_->add_button(cmd_save, [this] { save(); });
     list_button_ = entry_->add_button(cmd_list, [this] { show_list(); });
     delete_ = entry_->add_button(cmd_delete, [this] { remove(); });
-    back_ = entry_->add_button(cmd_back, [this] { focus_header(); });
+    back_ = entry_->add_button(back_leaves_ ? cmd_back_out : cmd_back, [this] { back(); });
     exit_ = entry_->add_button(cmd_exit, [this] { leave_document([this] { exit(); }); });
     entry_->on_back([this] { leave_document([this] { exit(); }); });
     // A document opened before the window is in view takes the focus once it is.
@@ -363,6 +364,16 @@ void DocumentWindow::remove() {
         return;
     if (delete_document())
         after_save();
+}
+
+void DocumentWindow::back() {
+    if (!back_leaves_)
+        return focus_header();
+    if (serves_caller_)
+        return leave_document([this] { exit(); });
+    if (number_ != 0 && opens_saved_)
+        return show_list();
+    new_document();
 }
 
 bool DocumentWindow::may_save_on(QDate date) {

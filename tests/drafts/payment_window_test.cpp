@@ -426,6 +426,32 @@ TEST_F(PaymentWindow, EscAndShiftTabGoBackToTheModeOrTheClearingDateAndFromTheDa
     }
 }
 
+TEST_F(PaymentWindow, BackLeavesAnOpenedPaymentForTheListAndANewOneForAFreshForm) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    const int key = db.insert("draft", {{"dd_nature", 'O'}});
+    db.update(
+        "draft",
+        {{"date", "20250601"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 10}, {"cash_bank", 'C'}},
+        "d_rec_no = ?", {key});
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\n");
+    prompter.answers.push_back(Answer::no);
+    click("CMDBACK");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(text_of("txtPaidTo"), "");
+    EXPECT_EQ(focused(), "txtDate");
+
+    press("Alt+L Enter");
+    ASSERT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_EQ(focused(), "txtDate");
+    press("Esc Esc");
+    EXPECT_EQ(focused(), "grdList") << "Esc from the date and then from Back";
+    press("Enter");
+    click("CMDBACK");
+    EXPECT_EQ(focused(), "grdList");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+}
+
 TEST_F(PaymentWindow, AnotherMonthTypedIntoTheFirstDateEmptiesTheSecondWhichThenTakesItsMonthEnd) {
     open("DD_TO_COMPANY");
     press("Alt+L");
@@ -650,7 +676,9 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
     EXPECT_EQ(find<QWidget>("frmDraft").findChild<ui::ChoiceField*>("cboBranch")->currentText(), "SOUTH");
     click("cmdS");
     EXPECT_EQ(db.value<int>("SELECT br_code FROM draft WHERE amount = 20"), north + 1);
-    press("Alt+B Alt+N");
+    press("Alt+B");
+    click("cmdListBack");
+    press("Alt+N");
     EXPECT_EQ(focused(), "cboBranch") << "a new payment starts at its branch";
     EXPECT_EQ(find<ui::ChoiceField>("cboBranch").currentText(), "SOUTH") << "the branch last shown stays";
 }

@@ -147,6 +147,8 @@ private:
                 .keeps_opened_order = true,
                 // Ctrl+T and its tile delete a payment.
                 .delete_button = false,
+                // Back leaves an opened payment for the list.
+                .back_leaves = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary = list_totals,
                 .list_columns = payment_columns(blank),
@@ -515,10 +517,15 @@ private:
             else
                 leave_document([this] { exit(); });
         });
-        // From Back, Esc goes on out of the window, so that the keyboard always leads out; a changed payment
-        // is offered for saving first, as Exit does.
-        if (auto* back = entry()->findChild<QWidget*>("CMDBACK"))
-            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] { leave_document([this] { exit(); }); });
+        // Esc on Back goes back to the list from an opened payment, and out of the window from a new one, so
+        // that the keyboard always leads out; a changed payment is offered for saving first, as Exit does.
+        if (auto* back_button = entry()->findChild<QWidget*>("CMDBACK"))
+            chain.on_key(back_button, QKeySequence(Qt::Key_Escape), [this] {
+                if (number() != 0)
+                    back();
+                else
+                    leave_document([this] { exit(); });
+            });
         // Back from the cheque number goes to the mode, or for a cheque to its clearing date; back from the
         // clearing date goes to the mode.
         const auto sends_back = [this](QWidget* field, auto target) {
