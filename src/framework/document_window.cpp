@@ -258,8 +258,10 @@ void DocumentWindow::refilter() {
 }
 
 void DocumentWindow::choose_year() {
-    // A year whose books cannot be reached gives way to the open one, which the choice then shows.
-    db::Connection* chosen = year_->reach() ? session().make_public_conn(year_->code()) : &session().db();
+    // A year whose books cannot be reached gives way to the one shown before, which the choice then shows.
+    if (!year_->reach())
+        return;
+    db::Connection* chosen = session().make_public_conn(year_->code());
     show_year(chosen == &session().db() ? nullptr : chosen);
 }
 

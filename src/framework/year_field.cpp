@@ -14,12 +14,14 @@ YearField::YearField(Session& session) : ChoiceField("cmbYear"), session_(sessio
 QString YearField::earlier_year() const { return code() == session_.ccode() ? QString() : currentText(); }
 
 bool YearField::reach() {
-    if (session_.make_public_conn(code()))
+    if (session_.make_public_conn(code())) {
+        reached_ = currentIndex();
         return true;
+    }
     session_.prompter().show({.text = "Data for Financial Year " + currentText() + " Does Not Exist",
                               .icon = Icon::stop,
                               .timeout = std::chrono::seconds(5)});
-    setCurrentIndex(0);
+    setCurrentIndex(reached_);
     return false;
 }
 

@@ -1,3 +1,4 @@
+#include "db/schema.h"
 #include "dispatch/drill_down.h"
 #include "drafts/list_print.h"
 #include "drafts/ui/screens.h"
@@ -490,6 +491,10 @@ TEST_F(PaymentWindow, TheListWearsTheInnerFormsBackground) {
 TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnBooks) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
     company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    // The year before that is listed, but its books are gone.
+    company.add_company(3, financial_year_of(day("2023-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 3 WHERE ccode = 2");
+    company.master().exec(("DROP DATABASE " + db::company_database(company.base_name(), 3)).toStdString());
     samples::Books old(last);
     const int old_supplier = old.supplier("OLD PHARMA");
     const int old_bank = old.bank("OLD BANK");
@@ -518,6 +523,12 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     type("01/04/24\t31/03/25\n");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
     EXPECT_EQ(focused(), "grdList") << "the dates given, the list follows";
+    // A year whose books are gone leaves the year shown before.
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data for Financial Year 23-24 Does Not Exist"));
+    EXPECT_EQ(text_of("cmbYear"), "24-25");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
     press("Ctrl+P", [&] {
         find<ui::OptionField>("Optiongroup1").set_index(0);
         find<ui::OptionField>("OptPrintType").set_index(0);
