@@ -259,8 +259,11 @@ void DocumentWindow::refilter() {
 
 void DocumentWindow::choose_year() {
     // A year whose books cannot be reached gives way to the one shown before, which the choice then shows.
-    if (!year_->reach())
+    if (!year_->reach()) {
+        year_->setCurrentIndex(shown_year_entry_);
         return;
+    }
+    shown_year_entry_ = year_->currentIndex();
     db::Connection* chosen = session().make_public_conn(year_->code());
     show_year(chosen == &session().db() ? nullptr : chosen);
 }

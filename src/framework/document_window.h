@@ -263,6 +263,7 @@ private:
     std::vector<std::pair<TextField*, ListTextFilter>> text_filters_;
     YearField* year_ = nullptr;
     db::Connection* year_connection_ = nullptr; ///< of the year chosen; null for the open one
+    int shown_year_entry_ = 0;                  ///< the entry of the year choice whose books are shown
     bool year_keeps_dates_ = false;
     bool dates_start_empty_ = false;
     Grid<ListedDocument>* grid_;

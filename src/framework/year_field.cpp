@@ -14,14 +14,12 @@ YearField::YearField(Session& session) : ChoiceField("cmbYear"), session_(sessio
 QString YearField::earlier_year() const { return code() == session_.ccode() ? QString() : currentText(); }
 
 bool YearField::reach() {
-    if (session_.make_public_conn(code())) {
-        reached_ = currentIndex();
+    if (session_.make_public_conn(code()))
         return true;
-    }
     session_.prompter().show({.text = "Data for Financial Year " + currentText() + " Does Not Exist",
                               .icon = Icon::stop,
                               .timeout = std::chrono::seconds(5)});
-    setCurrentIndex(reached_);
+    setCurrentIndex(0);
     return false;
 }
 

@@ -14,13 +14,12 @@ public:
 
     /// The chosen year, as in "22-23"; empty for the open one.
     QString earlier_year() const;
-    /// Connects the chosen year. When its data are missing it says so, goes back to the year last reached
-    /// (the open one at first) and answers false.
+    /// Connects the chosen year. When its data are missing it says so, goes back to the open year and answers
+    /// false.
     bool reach();
 
 private:
     Session& session_;
-    int reached_ = 0; ///< the entry of the year last reached
 };
 
 } // namespace ui

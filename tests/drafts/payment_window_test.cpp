@@ -456,13 +456,18 @@ TEST_F(PaymentWindow, BackLeavesAnOpenedPaymentForTheListAndANewOneForAFreshForm
 TEST_F(PaymentWindow, AnotherMonthTypedIntoTheFirstDateEmptiesTheSecondWhichThenTakesItsMonthEnd) {
     open("DD_TO_COMPANY");
     press("Alt+L");
-    EXPECT_EQ(text_of("txtLDate"), "31/03/26");
+    EXPECT_EQ(text_of("txtSDate"), "//") << "the dates start empty, for the whole year";
+    EXPECT_EQ(text_of("txtLDate"), "//");
     find<QWidget>("txtSDate").setFocus();
+    type("10/04/25\t");
+    EXPECT_EQ(text_of("txtLDate"), "30/04/25");
+    find<QWidget>("txtSDate").setFocus();
+    press("Home");
     type("05/04/25");
-    EXPECT_EQ(text_of("txtLDate"), "31/03/26") << "the month of the first date as it was";
+    EXPECT_EQ(text_of("txtLDate"), "30/04/25") << "the month of the first date as it was";
     press("Home");
     type("15/0");
-    EXPECT_EQ(text_of("txtLDate"), "31/03/26") << "the month is not typed yet";
+    EXPECT_EQ(text_of("txtLDate"), "30/04/25") << "the month is not typed yet";
     type("2");
     EXPECT_EQ(text_of("txtLDate"), "//") << "another month typed";
     type("/26\t");
@@ -515,7 +520,11 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
     find<QWidget>("cmbYear").setFocus();
     press("Down");
-    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "the dates given still hold";
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"))
+        << "without dates, the whole year";
+    find<QWidget>("txtSDate").setFocus();
+    type("01/06/25\t");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "a June of that year holds none";
     find<QWidget>("txtSDate").setFocus();
     type("15/03/99\n");
     EXPECT_EQ(text_of("txtSDate"), "15/03/25") << "that year's days take a day and month";

@@ -139,6 +139,8 @@ private:
                 .dates_caption = "Date From :",
                 .dates_between = "To :",
                 .dates_fill = ui::RangeFill::MonthEndWhenEmpty,
+                // The dates start empty, for the whole year.
+                .dates_start_empty = true,
                 .account_caption = "Party Name :",
                 .account_rows = std::move(accounts),
                 .account_layout = {.name_chars = 35, .detail_chars = {20}},
@@ -1007,7 +1009,7 @@ private:
         std::vector<ui::ListedDocument> listed;
         // The counts and totals run over the whole year; the dates only narrow what is shown.
         for (const ListedPayment& payment : create_dd_list(shown_year(), blank_, year().settings.period())) {
-            if (payment.date < from || payment.date > to)
+            if ((from.isValid() && payment.date < from) || (to.isValid() && payment.date > to))
                 continue;
             listed.push_back({.number = payment.d_rec_no,
                               .date = payment.date,
