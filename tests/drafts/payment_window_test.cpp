@@ -42,6 +42,7 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_EQ(focused(), "txtPaidTo");
     type("VE\n");
     EXPECT_EQ(focused(), "txtPaidThru");
+    EXPECT_EQ(text_of("LblCurBal"), "Cr.Rs.700.00") << "the two purchases";
     type("CI\n");
     EXPECT_EQ(focused(), "cboPaidThru");
     press("Down");

@@ -607,8 +607,9 @@ private:
 
     void show_balance(const ui::Picker* field, QLabel* label) {
         // The balance as it stands now, read again so that a payment saved meanwhile counts.
-        label->setText(field->code() == 0 ? QString()
-                                          : lookups::current_balance(year().db, field->code()).caption);
+        label->setText(field->code() == 0
+                           ? QString()
+                           : lookups::current_balance(year().db, field->code(), "Rs.").caption);
     }
 
     DocumentKey key() const { return {DocumentKind::Draft, number()}; }
