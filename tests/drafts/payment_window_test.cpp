@@ -452,6 +452,12 @@ TEST_F(PaymentWindow, BackLeavesAnOpenedPaymentForTheListAndANewOneForAFreshForm
     click("CMDBACK");
     EXPECT_EQ(focused(), "grdList");
     EXPECT_THAT(prompter.take_messages(), IsEmpty());
+
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    const ui::Window* served = window();
+    ASSERT_EQ(text_of("txtAmount"), "10.00");
+    click("CMDBACK");
+    EXPECT_NE(window(), served) << "a window opened for one payment closes";
 }
 
 TEST_F(PaymentWindow, AnotherMonthTypedIntoTheFirstDateEmptiesTheSecondWhichThenTakesItsMonthEnd) {
