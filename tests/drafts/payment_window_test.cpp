@@ -710,6 +710,27 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
     EXPECT_EQ(find<ui::ChoiceField>("cboBranch").currentText(), "SOUTH") << "the branch last shown stays";
 }
 
+TEST_F(PaymentWindow, TheListIsNarrowedToThePartyPaidNotToAnAccountPaidThrough) {
+    const int other = books.supplier("ALPHA");
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode IN (?, ?)", {supplier, other});
+    for (const auto& [party, through, amount] :
+         {std::tuple{supplier, bank, 10}, std::tuple{other, supplier, 20}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250601"},
+                   {"paid_to", party},
+                   {"paid_by", through},
+                   {"amount", amount},
+                   {"cash_bank", 'T'}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("txtAccount").setFocus();
+    type("VE\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Transfer|01/06/25||10.00|1|10.00"));
+}
+
 TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {
     db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
     std::vector<int> keys;

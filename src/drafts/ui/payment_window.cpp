@@ -295,7 +295,10 @@ private:
     }
 
     bool lists(const ui::ListedDocument& row) const override {
-        return !asks_branch_ || list_branch_->code() <= 0 || row.branch == list_branch_->code();
+        // The party chosen is the one paid, not an account paid through.
+        const int party = listed_account();
+        return (party == 0 || (!row.accounts.empty() && row.accounts.front() == party)) &&
+               (!asks_branch_ || list_branch_->code() <= 0 || row.branch == list_branch_->code());
     }
 
     /// The cheque printing reads the open year's payments alone.
