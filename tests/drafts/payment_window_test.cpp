@@ -1,3 +1,4 @@
+#include "billprint/ui/windows.h"
 #include "db/schema.h"
 #include "dispatch/drill_down.h"
 #include "drafts/list_print.h"
@@ -21,6 +22,7 @@ using testing::IsEmpty;
 struct PaymentWindow : WindowTest {
     PaymentWindow() {
         drafts::add_screens(screens);
+        billprint::add_document_screens(screens);
         books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 400).set("invno", "P-1").save();
         books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 300).set("invno", "P-2").save();
     }
@@ -226,6 +228,14 @@ TEST_F(PaymentWindow, TheChequeIsOfferedForPrintingAfterTheSaveAloneAndNotAfterA
     prompter.answers.push_back(Answer::no);
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Cheque"));
+
+    // With the bank's format the crossing is asked next, in front of the list the payment returned to.
+    db.insert("chq_bank", {{"bank_code", bank}, {"f_name", "CITY"}});
+    press("Enter");
+    prompter.answers.push_back(Answer::yes);
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Cheque"));
+    EXPECT_EQ(form().objectName(), "FRMCHQPRINTCRT");
 }
 
 TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
