@@ -130,6 +130,15 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
             open_listed(row->number);
     });
     list_->add_button(cmd_list_back, [this] { list_->dismiss(); });
+    // Where Back leaves a document, leaving the list leaves the document that it was shown over too.
+    connect(list_, &Form::dismissed, this, [this] {
+        if (!back_leaves_ || number_ == 0 || serves_caller_)
+            return;
+        number_ = 0;
+        clear_document();
+        set_mode(DocumentMode::New);
+        focus_header();
+    });
     if (spec.grid_escape_to_dates)
         list_->chain().on_key(grid_, QKeySequence(Qt::Key_Escape),
                               [this] { dates_->from_box()->setFocus(); });

@@ -113,7 +113,8 @@ struct DocumentSpec {
     /// False where a hot key of the kind's own deletes a saved document, in place of the Delete button.
     bool delete_button = true;
     /// Back leaves the document, rather than going back to the header: a saved one for the list, a new one
-    /// for a fresh form, and a window opened for one document for its caller.
+    /// for a fresh form, and a window opened for one document for its caller. Leaving the list then leaves
+    /// for a fresh form too.
     bool back_leaves = false;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};

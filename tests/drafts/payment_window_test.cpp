@@ -462,6 +462,9 @@ TEST_F(PaymentWindow, BackLeavesAnOpenedPaymentForTheListAndANewOneForAFreshForm
     click("CMDBACK");
     EXPECT_EQ(focused(), "grdList");
     EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    click("cmdListBack");
+    EXPECT_EQ(text_of("lblMode"), "New Entry") << "back from the list, a fresh form";
+    EXPECT_EQ(text_of("txtAmount"), "");
 
     dispatch::switch_prog(session, "D" + QString::number(key), "");
     const ui::Window* served = window();
