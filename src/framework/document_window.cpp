@@ -294,6 +294,11 @@ void DocumentWindow::show_year(db::Connection* books) {
     const Period period = bound_dates();
     if (!year_keeps_dates_ && !dates_start_empty_)
         dates_->set_dates(period.from, period.to);
+    // A list that comes back in the order it was opened in starts another year's in its first order.
+    if (keeps_opened_order_) {
+        opened_order_.reset();
+        grid_->sort_by(first_order_);
+    }
     year_chosen();
     show_listed();
 }

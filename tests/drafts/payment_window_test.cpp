@@ -538,8 +538,13 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     open("DD_TO_COMPANY");
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
+    auto& grid = find<ui::GridView>("grdList");
+    grid.click_heading(4);
     find<QWidget>("cmbYear").setFocus();
     press("Down");
+    ASSERT_TRUE(grid.sort_order());
+    EXPECT_EQ(grid.sort_order()->column, 2) << "another year is listed newest first";
+    EXPECT_TRUE(grid.sort_order()->descending);
     EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"))
         << "without dates, the whole year";
     find<QWidget>("txtSDate").setFocus();
