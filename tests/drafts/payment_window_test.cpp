@@ -205,6 +205,40 @@ TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
     EXPECT_EQ(text_of("TxtChqAmt"), "500.00");
 }
 
+TEST_F(PaymentWindow, BlankChequesGiveWayOnlyToTheNumberAndBankTheyWereAskedAbout) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    for (const char* cheque : {"501", "502"}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250520"},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", 0},
+                   {"cash_bank", 'Q'},
+                   {"cheque", cheque}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    find<QWidget>("txtChequeNo").setFocus();
+    press("Ctrl+A");
+    prompter.answers.push_back(Answer::yes);
+    type("501\n");
+    EXPECT_THAT(prompter.take_messages(),
+                testing::Contains("Blank Cheque Entry Found for this Cheque\nRemove it"));
+    find<QLineEdit>("txtChequeNo").clear();
+    find<QWidget>("txtChequeNo").setFocus();
+    type("502");
+    find<QWidget>("txtAmount").setFocus();
+    type("90");
+    press("Alt+S");
+    EXPECT_THAT(db.all<QString>("SELECT cheque FROM draft WHERE amount = 0 ORDER BY cheque"),
+                ElementsAre("501", "502"))
+        << "the number changed since the answer, nothing gives way";
+    EXPECT_EQ(db.value<QString>("SELECT cheque FROM draft WHERE amount = 90"), "502");
+}
+
 TEST_F(PaymentWindow, TheChequeIsOfferedForPrintingAfterTheSaveAloneAndNotAfterAQuickSave) {
     db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
     db.exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'NNY'");
