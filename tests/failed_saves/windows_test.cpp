@@ -97,7 +97,7 @@ const Write writes[] = {
      "FROM DUAL WHERE 7 NOT IN (SELECT amount FROM vouchar)"},
     {"NewPayment", "DD_TO_COMPANY", "0 1 / 0 6 / 2 5 Enter P A Y Enter C A S H Enter Enter Enter 5 Enter",
      "Alt+S", "FROM draft WHERE amount = 5"},
-    {"DeletedPayment", "DD_TO_COMPANY", "Alt+L Enter", "Alt+D",
+    {"DeletedPayment", "DD_TO_COMPANY", "Alt+L Enter", "Ctrl+T",
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 7)"},
     {"NewReceipt", "DD_FROM_PARTY", "0 1 / 0 6 / 2 5 Enter Enter P A Y E R Enter 5 Enter", "Alt+S",
      "FROM draft WHERE dd_nature = 'I' AND amount = 5"},
