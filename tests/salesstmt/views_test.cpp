@@ -236,7 +236,7 @@ TEST(ProductChart, TakesTheFifteenOfHighestValueAndThoseTiedWithTheFifteenth) {
 std::vector<QString> shown(const std::vector<SummaryRow>& rows) {
     std::vector<QString> texts;
     for (const SummaryRow& row : rows)
-        texts.push_back(QString(QChar(row.data_type)) + ":" + row.item_name + "|" + row.qnt.text(2) + "|" +
+        texts.push_back(QString(QChar(row.data_type)) + ":" + row.text() + "|" + row.qnt.text(2) + "|" +
                         row.tot_value.text(2));
     return texts;
 }
@@ -294,8 +294,8 @@ TEST_F(Summaries, TheBillKindListsEachLineUnderItsProductAndTotalsThePartyWithou
     hand.statement.tsldtl[1].sorc_rec = "A/2";
     const auto rows = summary(SummaryKind::PartyProductBill);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[1].item_name, "     ZINC                          A/1       | 01/05/2025");
-    EXPECT_EQ(rows[2].item_name, QString(35, ' ') + "A/2       | 02/05/2025");
+    EXPECT_EQ(rows[1].text(), "     ZINC                          A/1       | 01/05/2025");
+    EXPECT_EQ(rows[2].text(), QString(35, ' ') + "A/2       | 02/05/2025");
     EXPECT_THAT(shown({rows[3], rows[4]}), ElementsAre("D:                    Product Total :|5.00|50.00",
                                                        "D:               Party Total :|0.00|50.00"));
 }
@@ -305,7 +305,7 @@ TEST_F(Summaries, TheCityKindOrdersCitiesByTheirCodesValue) {
     std::vector<QString> headings;
     for (const SummaryRow& row : summary(SummaryKind::CityProduct))
         if (row.is_heading())
-            headings.push_back(row.item_name);
+            headings.push_back(row.text());
     EXPECT_THAT(headings, ElementsAre("", "KOLLAM", "ADOOR")) << "codes 0, 3 and 1200";
 }
 

@@ -73,7 +73,7 @@ private:
             columns.push_back({"Prod.Code", &SummaryRow::prod_code,
                                ui::Chars{company.ask.prd_cd_len > 0 ? company.ask.prd_cd_len : 8}});
         columns.push_back(
-            {heading, &SummaryRow::item_name, ui::Chars{kind_ == SummaryKind::PartyProductMrp ? 40 : 50}});
+            {heading, &SummaryRow::text, ui::Chars{kind_ == SummaryKind::PartyProductMrp ? 40 : 50}});
         if (company.ask.ask_prod_pack == 'Y')
             columns.push_back({"PACK SIZE", &SummaryRow::packsize, ui::Chars{10}});
         if (kind_ == SummaryKind::PartyProductMrp)
