@@ -249,6 +249,19 @@ struct Summaries : testing::Test {
     HandStatement hand;
 };
 
+TEST_F(Summaries, AnEmptyStatementGivesEmptyViewsAndZeroTotals) {
+    const Statement& empty = hand.statement;
+    EXPECT_EQ(product_total(empty), "0.00");
+    EXPECT_TRUE(party_rows(empty, 1).empty());
+    EXPECT_EQ(party_total(Mode::Sale, {}), "0.00");
+    EXPECT_EQ(bill_total({}), "0.00");
+    EXPECT_TRUE(top_products(empty).empty());
+    for (const SummaryKind kind :
+         {SummaryKind::CompanyProductParty, SummaryKind::PartyProductBill, SummaryKind::PartyProduct,
+          SummaryKind::PartyProductMrp, SummaryKind::CityProduct})
+        EXPECT_TRUE(summary(kind).empty()) << static_cast<char>(kind);
+}
+
 TEST_F(Summaries, TheCompanyKindNestsPartiesUnderProductsWithTheirTotals) {
     hand.line(2, 10, "4", "40.00")
         .line(1, 11, "2", "20.00")

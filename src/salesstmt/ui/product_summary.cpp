@@ -1,5 +1,7 @@
 #include "salesstmt/ui/product_summary.h"
 
+#include <utility>
+
 #include "framework/grid.h"
 #include "framework/hot_keys.h"
 #include "framework/output/export_chooser.h"
@@ -44,7 +46,8 @@ public:
 
     /// Opens on a kind, the F7 tile reading "MRP Wise".
     void open(std::shared_ptr<const Statement> statement, SummaryKind kind) {
-        statement_ = std::move(statement);
+        // The rows shown point into their statement, which must last until they are replaced.
+        const auto previous = std::exchange(statement_, std::move(statement));
         returning_to_ = kind;
         mrp_tile_->set_description("MRP Wise");
         show_kind(kind);
