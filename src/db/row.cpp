@@ -54,16 +54,19 @@ void read(Cell cell, char& into) {
 
 void read(Cell cell, bool& into) { into = cell.text == "Y" || !leading_number_utf8(cell.text).is_zero(); }
 
+Value stored_value(const Field& field, const void* row) {
+    Value value = field.value(field.in(row));
+    const bool is_empty = value.kind() == Value::Kind::Text && value.bytes().empty();
+    return field.is_nullable && is_empty ? Value() : value;
+}
+
 Assignments assignments(const Layout& layout, const void* row) {
     Assignments result;
     result.reserve(layout.fields.size());
     for (const Field& field : layout.fields) {
-        Value value = field.value(field.in(row));
-        if (field.is_auto && value.integer() == 0)
+        if (field.is_auto && field.value(field.in(row)).integer() == 0)
             continue;
-        const bool is_empty = value.kind() == Value::Kind::Text && value.bytes().empty();
-        result.push_back(
-            {std::string(field.name), field.is_nullable && is_empty ? Value() : std::move(value)});
+        result.push_back({std::string(field.name), stored_value(field, row)});
     }
     return result;
 }

@@ -132,6 +132,9 @@ Layout layout_of() {
     }
 }
 
+/// The value that a member of `row` stores: NULL for an empty text of a column that may be NULL.
+Value stored_value(const Field& field, const void* row);
+
 /// The columns of a row with their values, but for a server-numbered key that is still 0.
 Assignments assignments(const Layout& layout, const void* row);
 

@@ -8,15 +8,8 @@ namespace db {
 
 namespace {
 
-/// A master database holds this table until it is complete, so that one whose making was killed is known.
+/// A database holds this table until it is complete, so that one whose making was cut off is known.
 const std::string unfinished_mark = "unfinished";
-
-bool is_unfinished(const Endpoint& server, const QString& name) {
-    return Connection(server).exists(
-        "SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = '" +
-            unfinished_mark + "'",
-        {name});
-}
 
 /// Creates a database and has `fill` fill it; when that fails the database is dropped again.
 void create_database(const Endpoint& server, const QString& name,
@@ -26,8 +19,12 @@ void create_database(const Endpoint& server, const QString& name,
     try {
         Connection db(server, name);
         fill(db);
-    } catch (const Error&) {
-        admin.exec("DROP DATABASE " + quoted_name(name));
+    } catch (...) {
+        try {
+            admin.exec("DROP DATABASE IF EXISTS " + quoted_name(name));
+        } catch (const Error&) {
+            // The failure that led here is the one to tell; the database stays marked unfinished.
+        }
         throw;
     }
 }
@@ -39,6 +36,17 @@ Assignments identity_of(const NewCompany& company) {
 }
 
 } // namespace
+
+bool is_unfinished(const Endpoint& server, const QString& name) {
+    return Connection(server).exists(
+        "SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = '" +
+            unfinished_mark + "'",
+        {name});
+}
+
+void drop_database(const Endpoint& server, const QString& name) {
+    Connection(server).exec("DROP DATABASE IF EXISTS " + quoted_name(name));
+}
 
 QString company_database(const QString& base_name, int ccode) { return base_name + QString::number(ccode); }
 
@@ -60,29 +68,61 @@ void create_master(const Endpoint& server, const QString& base_name) {
     });
 }
 
+void make_company_database(const Endpoint& server, const QString& name) {
+    if (is_unfinished(server, name))
+        drop_database(server, name);
+    create_database(server, name, [](Connection& db) {
+        db.exec("CREATE TABLE " + unfinished_mark + " (mark INT)");
+        run_scripts(db, ":/schema/company");
+        record_version(db, newest_version(Structure::company));
+    });
+}
+
+void make_marked_database(const Endpoint& server, const QString& name) {
+    if (is_unfinished(server, name))
+        drop_database(server, name);
+    create_database(server, name,
+                    [](Connection& db) { db.exec("CREATE TABLE " + unfinished_mark + " (mark INT)"); });
+}
+
+void seed_company(Connection& db, const NewCompany& company) {
+    Transaction seeding(db);
+    run_scripts(db, ":/schema/company_seed");
+    const Assignments identity = identity_of(company);
+    if (db.update("compinfo", identity, "TRUE") == 0)
+        db.insert("compinfo", identity);
+    for (const char* table : {"ac_dbf", "ask_field"})
+        db.update(table, {{"ccode", company.ccode}}, "TRUE");
+    seeding.commit();
+}
+
+void finish_database(Connection& db) { db.exec("DROP TABLE IF EXISTS " + unfinished_mark); }
+
 void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company,
                     const std::function<void(Connection&)>& equip) {
-    create_database(server, company_database(base_name, company.ccode), [&](Connection& db) {
-        run_scripts(db, ":/schema/company");
-
-        Transaction seeding(db);
-        record_version(db, newest_version(Structure::company));
-        run_scripts(db, ":/schema/company_seed");
-        Assignments identity = identity_of(company);
-        if (db.update("compinfo", identity, "TRUE") == 0)
-            db.insert("compinfo", identity);
-        for (const char* table : {"ac_dbf", "ask_field"})
-            db.update(table, {{"ccode", company.ccode}}, "TRUE");
-        seeding.commit();
+    const QString name = company_database(base_name, company.ccode);
+    make_company_database(server, name);
+    try {
+        Connection db(server, name);
+        seed_company(db, company);
         if (equip)
             equip(db);
+        finish_database(db);
 
+        Assignments identity = identity_of(company);
         identity.push_back({"current", true});
         // The master database may have been made by an earlier version, and must know every column named.
         Connection master(server, base_name);
         upgrade(master, Structure::master);
         master.insert("compinfo", identity);
-    });
+    } catch (...) {
+        try {
+            drop_database(server, name);
+        } catch (const Error&) {
+            // The failure that led here is the one to tell.
+        }
+        throw;
+    }
 }
 
 void run_scripts(Connection& db, const QString& folder) {

@@ -32,6 +32,28 @@ void create_master(const Endpoint& server, const QString& base_name);
 void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company,
                     const std::function<void(Connection&)>& equip = {});
 
+/// Makes a company's database from the schema files, at the newest version of its structure and without seed
+/// rows, for a run that fills it. The database bears the unfinished mark until `finish_database`, so that one
+/// left by a run that was cut off counts as absent; such a one is dropped here before its name is used again.
+/// A database of that name that is complete is refused. A failure leaves no database behind.
+void make_company_database(const Endpoint& server, const QString& name);
+
+/// Makes an empty database that bears the unfinished mark, for a run that gives it its own tables, as a copy
+/// of another database does; one left marked by a run that was cut off is dropped first.
+void make_marked_database(const Endpoint& server, const QString& name);
+
+/// Gives a company's database, just made, its seed rows and the company's code, name and year.
+void seed_company(Connection& db, const NewCompany& company);
+
+/// Takes the unfinished mark off a database whose run has ended well.
+void finish_database(Connection& db);
+
+/// Whether a database bears the unfinished mark.
+bool is_unfinished(const Endpoint& server, const QString& name);
+
+/// Drops a database if it exists.
+void drop_database(const Endpoint& server, const QString& name);
+
 /// Runs the SQL files of a resource folder, such as ":/schema/company", in the order of their names.
 void run_scripts(Connection& db, const QString& folder);
 

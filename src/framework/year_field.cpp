@@ -2,6 +2,8 @@
 
 #include "session/session.h"
 
+#include <QSignalBlocker>
+
 namespace ui {
 
 YearField::YearField(Session& session) : ChoiceField("cmbYear"), session_(session) {
@@ -14,12 +16,17 @@ YearField::YearField(Session& session) : ChoiceField("cmbYear"), session_(sessio
 QString YearField::earlier_year() const { return code() == session_.ccode() ? QString() : currentText(); }
 
 bool YearField::reach() {
-    if (session_.make_public_conn(code()))
+    if (session_.make_public_conn(code())) {
+        reached_ = currentIndex();
         return true;
+    }
     session_.prompter().show({.text = "Data for Financial Year " + currentText() + " Does Not Exist",
                               .icon = Icon::stop,
                               .timeout = std::chrono::seconds(5)});
-    setCurrentIndex(0);
+    // Back to the year reached before, or to the open one when it is that year which is gone.
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(reached_ != currentIndex() ? reached_ : 0);
+    reached_ = currentIndex();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/connection.h"
+#include "db/groups.h"
 
 #include <algorithm>
 #include <map>
@@ -132,6 +133,13 @@ std::vector<Choice> choices(db::Connection& db, std::string_view sql, const db::
     std::vector<Choice> found;
     db.each<Named>(sql, values, [&](const Named& row) { found.push_back({row.name.trimmed(), row.code}); });
     return found;
+}
+
+std::vector<Choice> salesmen(db::Connection& db) {
+    return choices(db,
+                   "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE TRIM(org_group) = ? "
+                   "AND hidden <> 'Y' ORDER BY ledname",
+                   {QString(db::group::salesmen)});
 }
 
 std::vector<Choice> bill_series(db::Connection& db) {

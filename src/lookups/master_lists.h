@@ -97,6 +97,9 @@ QStringList create_reason_sales_ret(db::Connection& db);
 /// outer blanks.
 std::vector<Choice> choices(db::Connection& db, std::string_view sql, const db::Values& values = {});
 
+/// The salesmen that are not hidden, by name.
+std::vector<Choice> salesmen(db::Connection& db);
+
 /// The bill series, by code.
 std::vector<Choice> bill_series(db::Connection& db);
 

@@ -46,8 +46,12 @@ QString captioned(const char* caption, const QString& value) {
 } // namespace
 
 QString heading_line(const PrintColumns& columns) {
+    // A caption is a text even above figures: one too long is cut, never starred.
+    PrintColumns captions = columns;
+    for (PrintColumn& column : captions)
+        column.figure = false;
     return row_line(
-        columns, [](const PrintColumn& column) { return column.caption.trimmed(); }, false);
+        captions, [](const PrintColumn& column) { return column.caption.trimmed(); }, false);
 }
 
 QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,

@@ -14,7 +14,7 @@ struct PrintColumn {
 };
 using PrintColumns = std::vector<PrintColumn>;
 
-/// The captions, each behind one blank and fitted to its column.
+/// The captions, each behind one blank and fitted to its column; a caption too long for it is cut.
 QString heading_line(const PrintColumns& columns);
 
 /// The cells that `text_of` gives, each behind one blank, or behind a bar between columns, and fitted. A text

@@ -1,6 +1,7 @@
 #include "salesstmt/month_wise.h"
 
 #include "platform/workbook.h"
+#include "salesstmt/view_sheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -720,22 +721,9 @@ std::optional<MonthChart> level_chart(MonthWiseKind kind, MonthLevel level, cons
 
 // The workbook.
 
-QDate export_end_date(db::Connection& db, Mode mode) {
-    const bool sales = mode == Mode::Sale || mode == Mode::Agent;
-    const std::string documents =
-        sales ? "(SELECT MAX(date) FROM c_order)" : "(SELECT MAX(invrcvdt) FROM purchase)";
-    return db.value<QDate>("SELECT NULLIF(GREATEST(COALESCE(" + documents +
-                           ", ''), COALESCE((SELECT MAX(date) FROM return1), '')), '')");
-}
-
-QString range_text(const ExportPeriod& period) {
-    const auto end = [](QDate date) { return date.isValid() ? date.toString("dd/MM/yy") : QString(); };
-    return end(period.from) + " to " + end(period.to);
-}
-
 MonthWorkbook month_workbook(const Statement& statement, const std::vector<QDate>& months,
                              const ExportLevel& level, const HeadingContext& context,
-                             const ExportPeriod& period) {
+                             const SheetPeriod& period) {
     using platform::CellValue;
     using platform::SheetColumn;
     using platform::Total;
@@ -743,9 +731,11 @@ MonthWorkbook month_workbook(const Statement& statement, const std::vector<QDate
     platform::Workbook& book = *out.book;
     book.merge_width = 4;
     book.title_row_height = 25.5;
-    const QString range = range_text(period);
-    const auto day_month = [](QDate date) { return date.isValid() ? date.toString("dd-MM") : QString(); };
-    const QString dates = day_month(period.from) + " to " + day_month(period.to);
+    // The company's own Excel type takes the place of this where it has one.
+    book.font = "Courier New";
+    book.points = 10;
+    const QString range = period.text();
+    const QString dates = period.file_part();
     const MonthTable table = table_of(level.level);
     const bool product_sheet = level.level == MonthLevel::B1 || level.level == MonthLevel::C2;
     const QString opening = level.kind == MonthWiseKind::Party     ? "Party"

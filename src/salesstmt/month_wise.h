@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/decimal.h"
+#include "salesstmt/levels.h"
 #include "salesstmt/printable_view.h"
 #include "salesstmt/statement.h"
 
@@ -123,10 +124,8 @@ struct MonthPath {
     QString product_code; ///< the product's own code
 };
 
-/// A caption and its value on the heading band.
-struct HeadingLine {
-    QString caption, value;
-};
+/// A caption and its value on the heading band, as the statement view's levels have them.
+using HeadingLine = HeadingPair;
 
 /// What the headings read besides the statement.
 struct HeadingContext {
@@ -166,6 +165,8 @@ struct Workbook;
 
 namespace salesstmt {
 
+struct SheetPeriod;
+
 /// A chart of a level: bars along the rows or along the months.
 struct MonthChart {
     QString heading, subtitle, label_axis, value_axis = "Amount";
@@ -188,16 +189,6 @@ std::optional<MonthChart> level_chart(MonthWiseKind kind, MonthLevel level, cons
 /// then to 20.
 QString shortened_label(const QString& name, int width);
 
-/// The bounds that a workbook names; a null to-date, where the books hold nothing, leaves its end empty.
-struct ExportPeriod {
-    QDate from, to;
-};
-/// Where the books end, for a workbook of a period without a to-date: the latest date of the sales (modes S
-/// and L) or else of the purchases, and of the returns; null when they hold none.
-QDate export_end_date(db::Connection& db, Mode mode);
-/// "01/04/24 to 31/03/25".
-QString range_text(const ExportPeriod& period);
-
 /// The workbook of a level and its file's name without the extension.
 struct MonthWorkbook {
     std::unique_ptr<platform::Workbook> book;
@@ -217,6 +208,6 @@ struct ExportLevel {
 
 MonthWorkbook month_workbook(const Statement& statement, const std::vector<QDate>& months,
                              const ExportLevel& level, const HeadingContext& context,
-                             const ExportPeriod& period);
+                             const SheetPeriod& period);
 
 } // namespace salesstmt

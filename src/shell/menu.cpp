@@ -4,7 +4,7 @@
 
 namespace shell {
 
-DB_ROW(MenuEntry, parent_pop, disp_name, prog_name, hotkey, ptype)
+DB_ROW(MenuEntry, parent_pop, disp_name, prog_name, hotkey, ptype, argument)
 
 namespace {
 
@@ -17,17 +17,20 @@ int menu_owner(db::Connection& master, int uid) {
 
 /// Adds the entry to the template and to the menu of every user who has one.
 void add_everywhere(db::Connection& master, const MenuEntry& entry) {
-    master.exec("INSERT INTO open_prg (uid, prog_name) "
-                "SELECT uid, ? FROM (SELECT uid FROM open_prg UNION SELECT ?) owners",
-                {entry.prog_name, template_uid});
+    master.exec("INSERT INTO open_prg (uid, prog_name, pname) "
+                "SELECT uid, ?, ? FROM (SELECT uid FROM open_prg UNION SELECT ?) owners",
+                {entry.prog_name, entry.argument, template_uid});
 }
+
+/// What tells the entries apart: the command and its argument.
+QString identity_of(const MenuEntry& entry) { return entry.prog_name + '\t' + entry.argument; }
 
 /// Writes the entry's place and captions into every menu. A caption that a user was given of their own stays.
 void describe_everywhere(db::Connection& master, const MenuEntry& entry, int orderno) {
     master.exec("UPDATE open_prg SET disp_name = IF(disp_name = defa_name, ?, disp_name), defa_name = ?, "
-                "parent_pop = ?, hotkey = ?, ptype = ?, orderno = ? WHERE prog_name = ?",
+                "parent_pop = ?, hotkey = ?, ptype = ?, orderno = ? WHERE prog_name = ? AND pname = ?",
                 {entry.disp_name, entry.disp_name, entry.parent_pop, entry.hotkey, entry.ptype, orderno,
-                 entry.prog_name});
+                 entry.prog_name, entry.argument});
 }
 
 } // namespace
@@ -37,16 +40,16 @@ void update_menu_template(db::Connection& master, const std::vector<MenuEntry>& 
         return;
 
     db::Transaction transaction(master);
-    const auto known =
-        master.all<QString>("SELECT prog_name FROM open_prg WHERE uid = ? FOR UPDATE", {template_uid});
+    const auto known = master.all<QString>(
+        "SELECT CONCAT(prog_name, '\t', pname) FROM open_prg WHERE uid = ? FOR UPDATE", {template_uid});
     QStringList programs;
     for (const MenuEntry& entry : entries) {
-        if (std::ranges::find(known, entry.prog_name) == known.end())
+        if (std::ranges::find(known, identity_of(entry)) == known.end())
             add_everywhere(master, entry);
-        programs << entry.prog_name;
+        programs << identity_of(entry);
         describe_everywhere(master, entry, static_cast<int>(programs.size()));
     }
-    master.exec("DELETE FROM open_prg WHERE prog_name NOT IN (?)", {db::list(programs)});
+    master.exec("DELETE FROM open_prg WHERE CONCAT(prog_name, '\t', pname) NOT IN (?)", {db::list(programs)});
     transaction.commit();
 }
 
@@ -60,7 +63,8 @@ void copy_menu(db::Connection& master, int from_uid, int to_uid) {
 
 std::vector<MenuEntry> menu_of(db::Connection& master, int uid) {
     return master.all<MenuEntry>(
-        "SELECT parent_pop, disp_name, prog_name, hotkey, ptype FROM open_prg WHERE uid = ? ORDER BY orderno",
+        "SELECT parent_pop, disp_name, prog_name, hotkey, ptype, pname AS argument FROM open_prg WHERE uid = ?"
+        " ORDER BY orderno",
         {menu_owner(master, uid)});
 }
 

@@ -21,6 +21,8 @@ struct MenuEntry {
     QString hotkey = {};
     /// `for_administrator`, or empty for everyone.
     QString ptype = {};
+    /// What the command is given, kept in `PNAME`; a command may stand twice in the menu with two arguments.
+    QString argument = {};
 
     bool operator==(const MenuEntry&) const = default;
 };

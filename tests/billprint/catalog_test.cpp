@@ -96,6 +96,31 @@ TEST(Catalog, JobCardsGetTheirOwnRowsBesideTheOrdinaryOnes) {
     EXPECT_EQ(vehicle->rec_type, ' ');
 }
 
+TEST(Catalog, ASavedJobCardGetsOnlyItsHiddenItemRowsAgain) {
+    // What a job card format keeps of its item table: the serial and the job card rows.
+    std::vector<Row> items{
+        stored('M', "SNO", "S.No.", "Card"), stored('M', "ITEM_NAME", "Action Taken", "Card"),
+        stored('M', "CHARGE", "Charge", "Card"), stored('M', "CHR_W_TAX", "Charge(W/O TAX)", "Card"),
+        stored('M', "DISCOUNT", "Discount %", "Card")};
+    for (std::size_t job = 1; job < items.size(); ++job)
+        items[job].rec_type = 'J';
+    complete_items(items, {"Card", FormatType::JobCard, {}});
+    // The ordinary rows come back but for the serial, the item name and the discount, which the job card
+    // rows of those names satisfy; no job card row is added a second time.
+    EXPECT_EQ(items.size(), 5u + 98u);
+    EXPECT_TRUE(
+        std::none_of(items.begin() + 5, items.end(), [](const Row& row) { return row.rec_type == 'J'; }));
+    EXPECT_EQ(count_named(items, "ITEM_NAME"), 1);
+
+    // The firm's GST number line takes the company's number as it stands when the line is added.
+    std::vector<Row> upper;
+    complete_upper(upper, {"Card", FormatType::JobCard, " 27AAACS1234F1Z5 "});
+    const auto gstn =
+        std::find_if(upper.begin(), upper.end(), [](const Row& row) { return row.descr == "GSTN"; });
+    ASSERT_NE(gstn, upper.end());
+    EXPECT_EQ(gstn->text_2_prn, "GSTN : 27AAACS1234F1Z5");
+}
+
 struct Lookup {
     const char* portion;
     Row held;
@@ -117,17 +142,20 @@ TEST(Catalog, KeysFindTheirRowsExactlyOrAsPrefixes) {
         {"upper", stored('U', "MGSTN_TYPE", "GSTN/UIN of Party"), "GSTN", false, true},
         {"upper", stored('U', "LOGO_1", "Company Logo #2"), "LOGO", true},
         {"upper", stored('U', "MDATE", "Bill Date", "Other"), "MDATE", true}, // another format's row
+        {"quotation items", stored('M', "RATE_UNIT", "Rate/Unit"), "RATE", false},
+        {"quotation upper", stored('U', "LOGO_1", "Company Logo #2"), "LOGO", false},
         {"lower", stored('L', "GTOT_QNTWOTHAN"), "GTOT_QNT", false},
         {"lower", stored('L', "MUSER_NAME"), "mUSER_NAME", false},
         {"lower", stored('L', "", "Bottom Line #1"), "BOTTOM LINE #1", false, true},
     };
     for (const Lookup& test : cases) {
         std::vector<Row> rows{test.held};
-        const Completion completion{"Plain", FormatType::Bill, {}};
         const QString portion = test.portion;
-        if (portion == "items")
+        const Completion completion{
+            "Plain", portion.startsWith("quotation") ? FormatType::Quotation : FormatType::Bill, {}};
+        if (portion.endsWith("items"))
             complete_items(rows, completion);
-        else if (portion == "upper")
+        else if (portion.endsWith("upper"))
             complete_upper(rows, completion);
         else
             complete_lower(rows, completion);
@@ -168,6 +196,18 @@ TEST(Catalog, HeadingSlotsFillUpToThirtyTwoAndNeverRemove) {
         std::vector<Row> rows(static_cast<std::size_t>(held), stored('H', ""));
         complete_headings(rows, {"Plain", FormatType::Bill, {}});
         EXPECT_EQ(static_cast<int>(rows.size()), after) << held;
+    }
+}
+
+TEST(Catalog, ThePageHeaderOverAnEmptyUpperPartGetsItsOwnListOfItsType) {
+    for (const auto& [type, count] : {std::pair{FormatType::Bill, 70u}, {FormatType::JobCard, 88u}}) {
+        std::vector<Row> page_header;
+        complete_page_header(page_header, {}, {"Plain", type, "27AAA"});
+        EXPECT_EQ(page_header.size(), count);
+        // Its logo key is a prefix: a second logo already there stands for it.
+        std::vector<Row> with_second_logo{stored('V', "LOGO_1", "Company Logo #2")};
+        complete_page_header(with_second_logo, {}, {"Plain", type, {}});
+        EXPECT_EQ(count_named(with_second_logo, "LOGO"), 0);
     }
 }
 

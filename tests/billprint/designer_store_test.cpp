@@ -416,3 +416,45 @@ TEST_F(DesignerStore, AssignmentsReadAndSaveByTheRulesOfTheirSteps) {
 
 } // namespace
 } // namespace billprint::designer
+
+namespace billprint::designer {
+namespace {
+
+TEST_F(DesignerStore, EveryReadyMadeFormatReadsBackWholeAfterSaveAs) {
+    struct Case {
+        const char* name;
+        Source source;
+        FormatType type;
+    };
+    for (const Case& each : {Case{"Dues Slip", Source::Saved, FormatType::Bill},
+                             Case{"Form 22", Source::Saved, FormatType::Bill},
+                             Case{"Other Charge Receipt", Source::Saved, FormatType::Bill},
+                             Case{"Sale Acknowledgement", Source::Saved, FormatType::Bill},
+                             Case{"Quotation", Source::Saved, FormatType::Quotation},
+                             Case{"JOB CARD", Source::Predefined, FormatType::JobCard}}) {
+        Design design = load(each.name, each.source, each.type);
+        design.setting("MPAGE_WIDTH").text = "96";
+        const QString copy = QString(each.name) + " 2";
+        save_design(db, design, copy);
+        const Design again = load(copy, Source::Saved, each.type);
+        for (const char portion : {'U', 'M', 'H', 'L', 'V'}) {
+            std::size_t shown_before = 0, shown_after = 0;
+            for (const Row& row : design.portion(portion))
+                shown_before += shown(design, portion, row) && !format::find_setting_key(row.fld_name);
+            for (const Row& row : again.portion(portion)) {
+                if (!shown(again, portion, row) || format::find_setting_key(row.fld_name))
+                    continue;
+                ++shown_after;
+                EXPECT_NE(row.fld_id, 0) << each.name << ' ' << portion << ' ' << row.fld_name.toStdString()
+                                         << ": the catalog added a row that the save had written";
+            }
+            EXPECT_EQ(shown_after, shown_before) << each.name << ' ' << portion;
+        }
+        for (const format::SettingKey& key : format::setting_keys())
+            EXPECT_EQ(again.setting(key.key), design.setting(key.key)) << each.name << ' ' << key.key;
+        EXPECT_EQ(format::read_format(db, copy).setting(u"MPAGE_WIDTH").whole(), 96) << each.name;
+    }
+}
+
+} // namespace
+} // namespace billprint::designer

@@ -2,9 +2,16 @@
 #include "billprint/ui/designer_screens.h"
 #include "framework/fields.h"
 #include "framework/window.h"
+#include "session/settings.h"
 #include "support/windows/window_test.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
 
 namespace billprint {
 namespace {
@@ -65,7 +72,9 @@ TEST_F(DesignerWindow, SaveAsUnderAnotherFormatsNameIsRefusedAndDeleteAsksFirst)
 TEST_F(DesignerWindow, CtrlGMakesTheGstCopyAndEscClosesFromTheStart) {
     open("BILL_FORMAT");
     press("Alt+E");
-    press("Return");
+    // The space bar picks from the list as Enter does.
+    press("Space");
+    EXPECT_EQ(text_of("LblFormatName"), "GST Credit Note");
     press("Ctrl+G");
     EXPECT_THAT(prompter.notices, ::testing::Contains("Created!"));
     EXPECT_GT(rows_of("G_GST Credit Note"), 0);
@@ -129,6 +138,146 @@ TEST_F(DesignerWindow, ACancelledColourDialogKeepsTheColour) {
     EXPECT_EQ(company.db().value<int>("SELECT fcolor FROM bil_form WHERE for_name = 'GST Credit Note' AND "
                                       "fld_name = 'PRN_CNAME' AND `portion` = 'U'"),
               255);
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, AFontNameIsTypedAfterTheFontDialogIsCancelled) {
+    company.db().exec(
+        "INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('GST Credit Note', 'DOS_WINDOW', 'W')");
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    // Eleven shown columns on from "Order" stands "Font Name" of page printing; the test's dialog is always
+    // cancelled, and the cell then takes what is typed.
+    for (int column = 0; column < 11; ++column)
+        press("Right");
+    press("Return");
+    type("ARIAL\n");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<QString>("SELECT font_name FROM bil_form WHERE for_name = 'GST Credit Note' "
+                                          "AND fld_name = 'PRN_CNAME' AND `portion` = 'U'"),
+              "ARIAL");
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, BeforeAFormatIsPickedSaveDeleteAndTheGstCopyDoNothing) {
+    const int before = company.db().value<int>("SELECT COUNT(*) FROM bil_form");
+    open("BILL_FORMAT");
+    press("Ctrl+G");
+    press("Alt+N");
+    prompter.answers = {Answer::yes};
+    press("Alt+S");
+    press("Alt+D");
+    EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM bil_form"), before);
+    EXPECT_TRUE(prompter.notices.empty()) << prompter.notices.front().toStdString();
+    EXPECT_TRUE(prompter.take_messages().isEmpty());
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, AChosenLogoShowsAtOnceAndACancelledChooserTakesItAway) {
+    const QTemporaryDir folder;
+    const QString logo = folder.filePath("logo.png");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(logo));
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    press("Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown");
+    auto* choose = window()->findChildren<QAbstractButton*>("cmdPick").front();
+    prompter.files = {logo, std::nullopt};
+    choose->click();
+    EXPECT_EQ(text_of("setLOGO_PATH"), logo);
+    EXPECT_FALSE(find<QLabel>("setLOGO_PATHPreview").pixmap().isNull());
+    choose->click();
+    EXPECT_EQ(text_of("setLOGO_PATH"), "");
+    EXPECT_TRUE(find<QLabel>("setLOGO_PATHPreview").pixmap().isNull());
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, ScriptWritesTheSavedFormatsInsertsWithoutAWord) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    prompter.notices.clear();
+    press("Alt+I");
+    QFile script(QDir(session.settings().scratch_path()).filePath("billformat.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(script.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), rows_of("GST Credit Note"));
+    EXPECT_TRUE(lines.front().startsWith("INSERT INTO bil_form ("));
+    EXPECT_TRUE(prompter.notices.empty());
+    EXPECT_TRUE(prompter.take_messages().isEmpty());
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, BelowColumnTakesOnlyACaptionOfTheFormatsItemColumns) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    press("Ctrl+PgDown Ctrl+PgDown");
+    // "Goods Value" is the first printed line; eleven shown columns on from "Order" stands "Below Column".
+    for (int column = 0; column < 11; ++column)
+        press("Right");
+    press("Return");
+    type("Nonsense\n");
+    EXPECT_EQ(focused(), "txtL14") << "a caption that no item column bears is refused";
+    press("Esc");
+    press("Return");
+    type("Batch\n");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<QString>("SELECT below_fld FROM bil_form WHERE for_name = 'GST Credit Note' "
+                                          "AND fld_name = 'GPRD_AMT' AND `portion` = 'L'"),
+              "BATCH");
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, ACellTakesNoMoreThanItsColumnHolds) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    press("Ctrl+PgDown Ctrl+PgDown");
+    // Six shown columns on from "Order" stands the lower part's "Format", which holds 30 characters.
+    for (int column = 0; column < 6; ++column)
+        press("Right");
+    press("Return");
+    type(QString(40, '9') + "\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.notices, ::testing::Contains("Saved"));
+    EXPECT_EQ(
+        company.db().value<QString>("SELECT format_fld FROM bil_form WHERE for_name = 'GST Credit Note' "
+                                    "AND fld_name = 'GPRD_AMT' AND `portion` = 'L'"),
+        QString(30, '9'));
 }
 
 } // namespace

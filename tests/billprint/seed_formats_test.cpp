@@ -1,3 +1,4 @@
+#include "billprint/catalog/catalog.h"
 #include "billprint/columns.h"
 #include "billprint/context.h"
 #include "billprint/engine_fixture.h"
@@ -6,6 +7,8 @@
 #include "billprint/upper_portion.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace billprint {
 namespace {
@@ -33,6 +36,79 @@ TEST(SeedFormats, EverySaleAndReturnCodeHasItsReadyMadeFormat) {
     // pitch.
     EXPECT_EQ(context.columns.dfld_array.back().right_edge, 116 + 13);
     EXPECT_EQ(context.columns.dos_spc_befo, 129);
+}
+
+/// The designer offers each field of a ready-made format once, under the caption by which its catalog names
+/// it: a row that prints one of the firm's own lines takes that line's caption, so the catalog adds no second
+/// line for it, and no row is captioned by its field name.
+TEST(SeedFormats, TheDesignerOffersEachFieldOfAReadyMadeFormatOnceUnderItsCaption) {
+    using catalog::Completion;
+    TestCompany company;
+    auto& db = company.db();
+    const auto caption_key = [](const format::Row& row) { return row.descr.trimmed().toUpper(); };
+    int formats = 0;
+    for (const char* table : {"bil_form", "definedformat"})
+        for (const QString& name : db.all<QString>(std::string("SELECT DISTINCT for_name FROM ") + table +
+                                                   " WHERE for_name <> ''")) {
+            SCOPED_TRACE((table + (" " + name)).toStdString());
+            ++formats;
+            const auto read = [&](char portion) {
+                return db.all<format::Row>(std::string("SELECT * FROM ") + table +
+                                               " WHERE for_name = ? AND `portion` = ? AND fld_name NOT LIKE "
+                                               "'BOX%' AND fld_name NOT LIKE '%_LINE%' ORDER BY fld_id",
+                                           {name, QString(portion)});
+            };
+            const auto stored_upper = read('U');
+            const QString type = db.value<QString>(
+                std::string("SELECT prog_type FROM ") + table + " WHERE for_name = ? LIMIT 1", {name});
+            const Completion completion{
+                name, catalog::format_type_of(type.isEmpty() ? ' ' : type[0].toLatin1()), ""};
+            // A field may fill a line that the catalog names by the same word ("GSTN").
+            std::set<QString> line_captions;
+            for (const auto& entries :
+                 {catalog::upper_entries(completion.type, ""), catalog::page_header_entries(),
+                  catalog::lower_entries(completion.type)})
+                for (const catalog::Entry& entry : entries)
+                    if (entry.values.fld_name.isEmpty())
+                        line_captions.insert(caption_key(entry.values));
+            std::vector<format::Row> upper = stored_upper;
+            catalog::complete_upper(upper, completion);
+            std::vector<format::Row> page_header = read('V');
+            const size_t stored_page_header = page_header.size();
+            catalog::complete_page_header(page_header, upper, completion);
+            std::vector<format::Row> lower = read('L');
+            const size_t stored_lower = lower.size();
+            catalog::complete_lower(lower, completion);
+
+            for (const auto& [rows, stored] :
+                 {std::pair{&upper, stored_upper.size()}, std::pair{&page_header, stored_page_header},
+                  std::pair{&lower, stored_lower}}) {
+                std::set<QString> held;
+                for (size_t i = 0; i < stored; ++i) {
+                    const format::Row& row = (*rows)[i];
+                    if (!row.fld_name.trimmed().isEmpty() && !line_captions.contains(caption_key(row))) {
+                        EXPECT_NE(caption_key(row), row.fld_name.trimmed().toUpper())
+                            << row.fld_name.toStdString();
+                    }
+                    held.insert(caption_key(row));
+                }
+                for (size_t i = stored; i < rows->size(); ++i) {
+                    EXPECT_FALSE(held.contains(caption_key((*rows)[i])))
+                        << (*rows)[i].portion << " " << (*rows)[i].descr.toStdString();
+                }
+            }
+            // A named row of the upper part carries the caption of the catalog's entry for its field.
+            for (const format::Row& row : stored_upper)
+                for (const catalog::Entry& entry : catalog::upper_entries(completion.type, ""))
+                    if (!row.fld_name.trimmed().isEmpty() &&
+                        format::same_name(entry.values.fld_name, row.fld_name) &&
+                        (!entry.job_cards_only || completion.type == catalog::FormatType::JobCard)) {
+                        EXPECT_EQ(row.descr.trimmed(), entry.values.descr.trimmed())
+                            << row.fld_name.toStdString();
+                        break;
+                    }
+        }
+    EXPECT_EQ(formats, 15); // seven saved formats, their seven ready-made copies and the job card
 }
 
 struct SeedHeading : fixtures::EngineTest {

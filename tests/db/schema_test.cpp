@@ -1,5 +1,8 @@
 #include "db/groups.h"
+#include "db/schema.h"
+#include "db/upgrade.h"
 #include "support/test_company.h"
+#include "support/test_server.h"
 
 #include <cmath>
 
@@ -93,6 +96,61 @@ TEST_F(Schema, AnyTextColourIsEasyToReadOnAnyBackground) {
         << palest_text->first.toStdString() << " on " << darkest_back->first.toStdString();
     for (const auto& [setting, colour] : texts)
         EXPECT_NE(colour, 0) << setting.toStdString() << " is not set";
+}
+
+} // namespace
+
+namespace {
+
+bool has_table(db::Connection& db, const std::string& table) {
+    return db.exists(
+        "SELECT 1 FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name = ?",
+        {table});
+}
+
+TEST(CompanyDatabase, AMadeDatabaseCountsAsAbsentUntilItsRunFinishesIt) {
+    TestCompany company;
+    const QString name = db::company_database(company.base_name(), 5);
+    db::make_company_database(test_server(), name);
+    db::Connection made(test_server(), name);
+    EXPECT_TRUE(has_table(made, "led_dbf"));
+    EXPECT_EQ(made.value<int>("SELECT COUNT(*) FROM led_dbf"), 0);
+    EXPECT_EQ(db::structure_version(made), db::newest_version(db::Structure::company));
+    EXPECT_FALSE(db::database_exists(test_server(), name));
+
+    // A run that was cut off leaves it so; the next use of the name starts afresh.
+    made.exec("INSERT INTO led_dbf (ledname) VALUES ('LEFT BEHIND')");
+    db::make_company_database(test_server(), name);
+    EXPECT_EQ(made.value<int>("SELECT COUNT(*) FROM led_dbf"), 0);
+
+    db::seed_company(made, {5, "Fifth Traders", financial_year_of(day("2026-04-01"))});
+    db::finish_database(made);
+    EXPECT_TRUE(db::database_exists(test_server(), name));
+    EXPECT_FALSE(has_table(made, "unfinished"));
+    EXPECT_EQ(made.value<QString>("SELECT CONCAT(ccode, ' ', cname, ' ', finyr) FROM compinfo"),
+              "5 Fifth Traders 20260401");
+    EXPECT_GT(made.value<int>("SELECT COUNT(*) FROM led_dbf"), 0);
+
+    // A finished database is never made over.
+    EXPECT_THROW(db::make_company_database(test_server(), name), db::Error);
+    EXPECT_TRUE(has_table(made, "compinfo"));
+    EXPECT_TRUE(db::database_exists(test_server(), name));
+}
+
+TEST(CompanyDatabase, ACompanyWhoseMakingFailsLeavesNothingBehind) {
+    TestCompany company;
+    const QString name = db::company_database(company.base_name(), 2);
+    EXPECT_THROW(db::create_company(test_server(), company.base_name(),
+                                    {2, "Second", company.year().settings.period()},
+                                    [](db::Connection& db) { db.exec("SELECT * FROM no_such_table"); }),
+                 db::Error);
+    EXPECT_FALSE(db::Connection(test_server())
+                     .exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {name}));
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo WHERE ccode = 2"), 0);
+
+    db::create_company(test_server(), company.base_name(), {2, "Second", company.year().settings.period()});
+    EXPECT_TRUE(db::database_exists(test_server(), name));
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo WHERE ccode = 2"), 1);
 }
 
 } // namespace

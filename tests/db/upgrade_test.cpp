@@ -165,4 +165,66 @@ TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     EXPECT_EQ(row_digests(upgraded, columns), row_digests(made, columns));
 }
 
+/// The rows of the ready-made formats that the designer shows, with their captions, in one text per row.
+std::vector<QString> format_captions(db::Connection& db, const char* table) {
+    return db.all<QString>(
+        std::string("SELECT CONCAT_WS('|', for_name, `portion`, fld_name, prn_order, sub_order, "
+                    "txt_al_cd, descr) FROM ") +
+        table + " WHERE `portion` IN ('U', 'V', 'L') ORDER BY 1");
+}
+
+/// An earlier company whose ready-made formats hold field names where the designer's catalog gives captions
+/// comes to the captions of a new one; a format that the designer saved keeps its own.
+TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
+    const QString earlier = company.base_name() + "earlier";
+    load_earlier(earlier, "new_company.sql");
+    db::Connection upgraded(test_server(), earlier);
+    std::vector<db::UpgradeStep> to_eight = db::upgrade_steps(db::Structure::company);
+    std::erase_if(to_eight, [](const db::UpgradeStep& step) { return step.number > 8; });
+    ASSERT_EQ(db::upgrade(upgraded, to_eight), 7);
+
+    // The rows as the version of step 8 left them: every named row of the upper part and the page header,
+    // and the firm, the amount in words, the remark and the comments below, captioned by its field name.
+    for (const char* table : {"bil_form", "definedformat"})
+        upgraded.exec(
+            std::string("UPDATE ") + table +
+            " SET descr = fld_name WHERE fld_name <> '' AND for_name <> 'JOB CARD' AND "
+            "(`portion` IN ('U', 'V') OR (`portion` = 'L' AND (fld_name IN ('PRN_CNAME', 'MINWORD', "
+            "'MREMARK') OR fld_name LIKE 'MCOMMENT%')))");
+    upgraded.exec("UPDATE definedformat SET descr = 'Address of the Firm' WHERE for_name = 'JOB CARD' AND "
+                  "fld_name = 'CADD1'");
+    upgraded.exec("UPDATE definedformat SET descr = 'City of the Firm' WHERE for_name = 'JOB CARD' AND "
+                  "fld_name = 'CCITY'");
+    ASSERT_EQ(upgraded.value<QString>("SELECT descr FROM bil_form WHERE for_name = 'GST Invoice' AND "
+                                      "`portion` = 'U' AND fld_name = 'CADD1'"),
+              "CADD1");
+    // The user saved the dues slip in the designer, which stored its heading slots.
+    upgraded.exec("INSERT INTO bil_form (for_name, `portion`, descr) VALUES ('Dues Slip', 'H', 'Heading')");
+    const auto saved_slip = [&] {
+        return upgraded.all<QString>("SELECT CONCAT_WS('|', `portion`, fld_name, descr) FROM bil_form "
+                                     "WHERE for_name = 'Dues Slip' ORDER BY fld_id");
+    };
+    const auto slip = saved_slip();
+
+    EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - 8);
+    const auto made_formats = format_captions(db, "bil_form");
+    auto upgraded_formats = format_captions(upgraded, "bil_form");
+    EXPECT_EQ(saved_slip(), slip);
+    EXPECT_THAT(slip, testing::Contains("U|MDSNO|MDSNO"));
+    std::erase_if(upgraded_formats, [](const QString& row) { return row.startsWith("Dues Slip|"); });
+    auto made_without_slip = made_formats;
+    std::erase_if(made_without_slip, [](const QString& row) { return row.startsWith("Dues Slip|"); });
+    EXPECT_EQ(upgraded_formats, made_without_slip);
+    EXPECT_THAT(made_formats, testing::Contains("GST Invoice|U|CADD1|2|1|2|ADDRESS #1"));
+    EXPECT_THAT(made_formats, testing::Contains("Quotation|U|MDATE|6|0|3|Date"));
+    EXPECT_EQ(format_captions(upgraded, "definedformat"), format_captions(db, "definedformat"));
+
+    // Run again, the step finds nothing left to change.
+    const auto before = table_checksums(upgraded);
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (step.name.endsWith("_format_captions"))
+            step.run(upgraded);
+    EXPECT_EQ(table_checksums(upgraded), before);
+}
+
 } // namespace

@@ -1,4 +1,6 @@
+#include "dispatch/drill_down.h"
 #include "drafts/ui/screens.h"
+#include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
 #include "platform/files.h"
@@ -87,7 +89,10 @@ TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAnd
     EXPECT_EQ(text_of("lblListSummary"), "0 Records") << "no total while there is none";
     press("Backspace");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2"));
-    press("Backspace Backspace");
+    press("Enter");
+    EXPECT_EQ(focused(), "grdList") << "on to the receipts found";
+    find<QWidget>("txtDDNo").setFocus();
+    press("End Backspace Backspace");
     find<QWidget>("grdList").setFocus();
     press("Down Enter");
     EXPECT_EQ(text_of("txtAmount"), "500.00");
@@ -273,6 +278,7 @@ TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
     find<QWidget>("grdList").setFocus();
     press("Enter");
     EXPECT_EQ(text_of("edtRemark"), "LAST YEAR") << "the remark of that year's receipt";
+    EXPECT_EQ(text_of("txtPaidBy"), "OLD PARTY") << "named as that year's books name it";
     EXPECT_EQ(text_of("lblSno"), "5");
     EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
     press("Ctrl+P", [&] {
@@ -289,6 +295,55 @@ TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
 } // namespace
 
 namespace {
+
+TEST_F(ReceiptWindow, AReceiptOpenedFromAnEarlierYearsWindowIsReadFromThatYearsBooks) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    samples::Books old_books(last);
+    for (auto* books : {&db, &last}) {
+        const int key = books->insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+        books->update("draft",
+                      {{"date", books == &db ? "20250601" : "20240601"},
+                       {"paid_to", 1},
+                       {"paid_by", books == &db ? bharat : old_books.customer("OLD PARTY")},
+                       {"amount", books == &db ? 5 : 77},
+                       {"cash_bank", 'C'}},
+                      "d_rec_no = ?", {key});
+    }
+    dispatch::switch_prog(session, "D1", "", &last);
+    EXPECT_EQ(text_of("txtAmount"), "77.00") << "the earlier year's receipt of that number";
+    EXPECT_EQ(text_of("txtPaidBy"), "OLD PARTY");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+}
+
+TEST_F(ReceiptWindow, AYearWhoseBooksAreGoneLeavesTheYearShownBeforeAndItsList) {
+    db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
+    db::Connection& before = company.add_company(3, financial_year_of(day("2023-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    company.master().exec("UPDATE compinfo SET backcode = 3 WHERE ccode = 2");
+    samples::Books old_books(last);
+    const int key = last.insert("draft", {{"sno", "5"}, {"dd_nature", 'I'}});
+    last.update("draft",
+                {{"date", "20240620"},
+                 {"paid_to", 1},
+                 {"paid_by", old_books.customer("OLD PARTY")},
+                 {"amount", 77},
+                 {"cash_bank", 'C'}},
+                "d_rec_no = ?", {key});
+    before.exec("DROP DATABASE " + db::quoted_name(before.database()));
+
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PARTY||Cash|20/06/24||77.00|"));
+    press("Down");
+    EXPECT_THAT(prompter.take_messages(), testing::Contains("Data for Financial Year 23-24 Does Not Exist"));
+    EXPECT_EQ(text_of("cmbYear"), "24-25");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PARTY||Cash|20/06/24||77.00|")) << "the list stays";
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "77.00") << "read from the year still shown";
+}
 
 TEST_F(ReceiptWindow, AReceiptDeletedSinceTheListWasReadOpensNothing) {
     const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
@@ -442,6 +497,90 @@ TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
     press("Alt+L");
     click("cmdSms");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Mobile Number not present"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheListsDatesStartEmptyAndTheMonthEndFillsOnlyAnEmptyOrStaleToDate) {
+    for (const char* date : {"20250601", "20260210"}) {
+        const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+        db.update("draft",
+                  {{"date", date}, {"paid_to", 1}, {"paid_by", bharat}, {"amount", 5}, {"cash_bank", 'C'}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    EXPECT_FALSE(find<ui::DateBox>("txtSDate").date().isValid());
+    EXPECT_FALSE(find<ui::DateBox>("txtLDate").date().isValid());
+    EXPECT_EQ(lines_of("grdList").size(), 2);
+
+    find<QWidget>("txtSDate").setFocus();
+    type("1002\t");
+    EXPECT_EQ(find<ui::DateBox>("txtLDate").date(), day("2026-02-28"))
+        << "an empty to date takes the month's end";
+    EXPECT_EQ(lines_of("grdList").size(), 1);
+    find<QWidget>("txtLDate").setFocus();
+    press("Ctrl+A");
+    type("310326\t");
+    find<QWidget>("txtSDate").setFocus();
+    press("Ctrl+A");
+    type("0106\t");
+    EXPECT_EQ(find<ui::DateBox>("txtLDate").date(), day("2025-06-30"))
+        << "a from date of another month empties the to date, which then takes that month's end";
+    EXPECT_THAT(lines_of("grdList"), testing::SizeIs(1));
+}
+
+TEST_F(ReceiptWindow, TheListsPrintOffersItsColumnsAndOrderForTheListAlone) {
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    press("Ctrl+P", [&] {
+        auto& what = find<ui::OptionField>("Optiongroup1");
+        what.set_index(0);
+        EXPECT_FALSE(shows("lstPrnOrder"));
+        EXPECT_FALSE(shows("Optiongroup2"));
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :79");
+        what.set_index(1);
+        EXPECT_TRUE(shows("lstPrnOrder"));
+        EXPECT_TRUE(shows("Optiongroup2"));
+        // Date 8, party 30, area 15, mode 8, number 12 and amount 13.
+        EXPECT_EQ(text_of("lblCharCount"), "Total Characters :86");
+        press("Esc");
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheAddressHeadingOrdersByThePlaceAndThePartyHeadingByNameAndDate) {
+    db.update("led_dbf", {{"address1", "A ROAD"}, {"city_code", books.city("PUNE")}}, "ledcode = ?", {asha});
+    db.update("led_dbf", {{"address1", "Z ROAD"}, {"city_code", books.city("MUMBAI")}}, "ledcode = ?",
+              {bharat});
+    for (const auto& [party, date] :
+         {std::pair{asha, "20250602"}, {bharat, "20250603"}, {asha, "20250601"}}) {
+        const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+        db.update("draft",
+                  {{"date", date}, {"paid_to", 1}, {"paid_by", party}, {"amount", 5}, {"cash_bank", 'C'}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    auto& grid = find<ui::GridView>("grdList");
+    const auto shown = [&] {
+        QStringList lines;
+        for (const QString& line : lines_of("grdList"))
+            lines << line.section('|', 0, 0) + ' ' + line.section('|', 3, 3);
+        return lines;
+    };
+    grid.sort_by(ui::SortOrder{1});
+    EXPECT_THAT(shown(),
+                ElementsAre("BHARAT STORES 03/06/25", "ASHA MEDICALS 01/06/25", "ASHA MEDICALS 02/06/25"))
+        << "Mumbai before Pune, whatever the street";
+    grid.sort_by(ui::SortOrder{0});
+    EXPECT_THAT(shown(),
+                ElementsAre("ASHA MEDICALS 01/06/25", "ASHA MEDICALS 02/06/25", "BHARAT STORES 03/06/25"));
 }
 
 } // namespace

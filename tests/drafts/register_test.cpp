@@ -1,6 +1,8 @@
 #include "drafts/registers/register.h"
 #include "drafts/ui/screens.h"
 #include "framework/fields.h"
+#include "framework/grid_view.h"
+#include "framework/picker.h"
 #include "platform/files.h"
 
 #include "platform/printout.h"
@@ -195,6 +197,54 @@ TEST_F(Registers, ATextPageEndsFiveLinesEarlyWithARuleAsLongAsItsLastRowAndFourE
     EXPECT_EQ(lines.mid(39), (QStringList{underscores, "400.00", "2 Drafts"}));
 }
 
+TEST_F(Registers, AnAmountTooWideForItsPictureIsPrintedInFullOrAsStarsNeverCut) {
+    // A crore needs more room than "99,99,999.99" gives; its plain digits still fit the 13 places of the
+    // amount column, while a thousand crore fits neither.
+    std::vector<RegisterRow> rows{
+        {.d_rec_no = 1, .dd_date = day("2025-06-01"), .amount = Decimal(12345678)},
+        {.d_rec_no = 2, .dd_date = day("2025-06-02"), .amount = Decimal("99999999999")}};
+    ReportColumns columns = register_columns(db, DraftNature::Receipt);
+    for (ReportColumn& column : columns) {
+        column.print_this = false;
+        if (column.fldname == "AMOUNT")
+            column.prn_caption = "Amount Received";
+    }
+    platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+    print_register(out, rows, columns, {.nature = DraftNature::Receipt});
+    QStringList lines;
+    for (const platform::PrintLine& line : out.lines())
+        lines << line.text();
+    EXPECT_THAT(lines, testing::Contains(" Date     Amount Receiv")) << "a caption is cut, never starred";
+    EXPECT_THAT(lines, testing::Contains(" 01/06/25   12345678.00"));
+    EXPECT_THAT(lines, testing::Contains(" 02/06/25 *************"));
+    EXPECT_THAT(lines, testing::Contains(QString(8, ' ') + "100012345677.00")) << "the total in full";
+}
+
+TEST_F(Registers, ATextHeadingNamesTheAddressOnlyUnderTheFirmsNameAndTheTaxNumberAlways) {
+    const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Payment);
+    const ReportColumns columns = register_columns(db, DraftNature::Payment);
+    const auto printed = [&](bool firm_name) {
+        platform::Printout out(
+            {.type = platform::PrintType::Text,
+             .page_length = 60,
+             .heading = {.firm_name = firm_name, .with_address = true, .with_tin = true, .with_dl_no = true},
+             .firm = {.name = "SAHYADRI",
+                      .address = {"14 MARKET ROAD"},
+                      .tin_cst = "C-1",
+                      .tin_vat = "27AAA",
+                      .dl_no = "DL-5"}});
+        print_register(out, rows, columns, {.nature = DraftNature::Payment});
+        QStringList lines;
+        for (const platform::PrintLine& line : out.lines())
+            lines << line.text().trimmed();
+        return lines;
+    };
+    EXPECT_THAT(printed(false), testing::Not(testing::Contains("14 MARKET ROAD")));
+    EXPECT_THAT(printed(false), testing::Contains("TIN(CST) : C-1TIN(VAT) : 27AAA")) << "run on in one line";
+    EXPECT_THAT(printed(true), testing::Contains("14 MARKET ROAD"));
+    EXPECT_THAT(printed(true).filter("DL-5"), IsEmpty()) << "the register names no drug licence";
+}
+
 struct RegisterWindow : WindowTest {
     RegisterWindow() {
         drafts::add_screens(screens);
@@ -228,7 +278,13 @@ TEST_F(RegisterWindow, ListsTheYearNarrowsItToAPartyAndSummarisesIt) {
     click("cmdContinue");
     EXPECT_THAT(lines_of("grdSumm"), ElementsAre("ASHA MEDICALS|1|200.00|", "BHARAT STORES|1|300.00|"));
     EXPECT_EQ(text_of("LBLCOUNT"), "    2 Party");
-    press("Esc Esc");
+    press("Esc");
+    find<ui::OptionField>("Optiongroup1").set_index(0);
+    click("cmdContinue");
+    EXPECT_THAT(lines_of("grdSumm"), ElementsAre("CITY BANK|2|500.00|")) << "by the account received into";
+    press("Esc");
+    EXPECT_EQ(find<ui::OptionField>("Optiongroup1").index(), 1) << "back to Group By Paid By";
+    press("Esc");
     find<QWidget>("grdDraft").setFocus();
     press("Escape");
     EXPECT_EQ(focused(), "txtParty");
@@ -248,6 +304,7 @@ TEST_F(RegisterWindow, TheWithBoxesTickTheirColumnsAndTheCountOfCharactersFollow
              {"chkDDNo", "chkCommission", "chkChqNo", "chkPaidBy", "chkPaidTo", "chkRemark"})
             ticked << (find<ui::CheckField>(name).isChecked() ? "Y" : "N");
         EXPECT_EQ(ticked.join(""), "YNYYYN") << "as the incoming register's columns are seeded";
+        EXPECT_FALSE(find<QWidget>("ChkTINVAT").isHidden()) << "the heading may name the tax number";
         // Date 8, draft 12, amount 13, cheque 12, paid by 25 and paid to 25, each behind a blank.
         EXPECT_EQ(text_of("lblCharCount"), "Total Characters :101");
         click("chkChqNo");
@@ -256,12 +313,54 @@ TEST_F(RegisterWindow, TheWithBoxesTickTheirColumnsAndTheCountOfCharactersFollow
         EXPECT_EQ(text_of("lblCharCount"), "Total Characters :119");
         find<ui::OptionField>("OptPrintType").set_index(0);
         find<ui::CheckField>("ChkPreview").setChecked(true);
-        press("Alt+O");
+        press("Ctrl+Right");
     });
     press("Esc");
     const QString printed = platform::read_file(QDir(settings.rep_path()).filePath("DD_REG.TXT"));
     EXPECT_THAT(printed.toStdString(), testing::HasSubstr(" Remark"));
     EXPECT_THAT(printed.toStdString(), testing::Not(testing::HasSubstr("Cheque No.")));
+}
+
+TEST_F(RegisterWindow, APartyHoldsOnlyWhenTakenGoingOnAndEscStepsBackToItThenOut) {
+    open("DD_IN_STMT");
+    const auto& grid = find<ui::GridView>("grdDraft");
+    find<QWidget>("txtParty").setFocus();
+    type("BH");
+    press("Shift+Tab");
+    EXPECT_EQ(text_of("txtParty"), "");
+    EXPECT_THAT(lines_of("grdDraft"), testing::SizeIs(2)) << "left backwards, the box shows all parties";
+
+    find<QWidget>("txtParty").setFocus();
+    type("BH\n");
+    EXPECT_EQ(focused(), "grdDraft");
+    EXPECT_THAT(lines_of("grdDraft"), ElementsAre("01/06||300.00||501|CITY BANK|"));
+    EXPECT_EQ(grid.column(6).heading, " Paid TO") << "the account column under its own heading";
+    find<QWidget>("txtParty").setFocus();
+    press("Ctrl+A");
+    EXPECT_EQ(grid.column(6).heading, " Paid To");
+
+    find<QWidget>("txtDtTo").setFocus();
+    press("Escape");
+    EXPECT_EQ(focused(), "txtDtFrom");
+    press("Escape");
+    EXPECT_EQ(focused(), "txtParty");
+    press("Escape");
+    EXPECT_EQ(window(), nullptr) << "Esc in the party closes the register";
+}
+
+TEST_F(RegisterWindow, PageKeysInThePartyListGoFromTheFirstEntryInView) {
+    for (int at = 1; at <= 30; ++at)
+        made.books.customer(QString("P%1").arg(at, 2, 10, QChar('0')));
+    reload();
+    open("DD_IN_STMT");
+    const auto& list = find<ui::Picker>("txtParty").list();
+    find<QWidget>("txtParty").setFocus();
+    press("Home PgDown");
+    EXPECT_EQ(list.current_line(), 23) << "23 entries below the first in view";
+    press("PgUp");
+    EXPECT_GT(list.current_line(), 0) << "first to the top of the view";
+    press("PgUp");
+    EXPECT_EQ(list.current_line(), 0) << "then 23 up, not before the first";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "salesstmt/month_wise.h"
 
 #include "platform/workbook.h"
+#include "salesstmt/print_columns.h"
+#include "salesstmt/statement_print.h"
+#include "salesstmt/view_sheets.h"
 
 #include <gmock/gmock.h>
 #include <numeric>
@@ -379,6 +382,44 @@ TEST(LevelChart, ChoosesItsFormByTicksAndMonths) {
     EXPECT_FALSE(level_chart(MonthWiseKind::City, MonthLevel::C3, one, rows, in_order(rows), 0));
 }
 
+TEST(LevelChart, TakesTheTickedRowsOrTheTotalsAsTheTicksAndMonthsSay) {
+    const std::vector<QDate> five = month_list({QDate(2023, 4, 1), QDate(2023, 8, 31)});
+    const std::vector<QDate> one = {QDate(2023, 4, 1)};
+
+    // Five ticked over five months: 24 / 5 lets five rows in.
+    auto rows = named_rows({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}, {"F", 6}}, 5);
+    for (int index = 0; index < 5; ++index)
+        rows[index].ticked = true;
+    auto chart = level_chart(MonthWiseKind::Company, MonthLevel::B1, five, rows, in_order(rows), 5);
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->labels, QStringList({"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(chart->label_axis, "Product");
+    EXPECT_EQ(chart->series.size(), 5u);
+
+    // Two ticked in a one-month period rank only those two, the totals row left out though ticked, by their
+    // whole names.
+    const QString long_name = "NORTHERN DRUG HOUSE OF PUNE LT";
+    rows = named_rows({{"SMALL", 5}, {long_name, 50}, {"UNTICKED", 500}, {"All Companies", 555}}, 1);
+    rows[3].data_type = 'A';
+    rows[0].ticked = rows[1].ticked = rows[3].ticked = true;
+    chart = level_chart(MonthWiseKind::Company, MonthLevel::B, one, rows, in_order(rows), 0);
+    ASSERT_TRUE(chart);
+    EXPECT_FALSE(chart->monthly || chart->legend);
+    ASSERT_EQ(chart->labels.size(), 2);
+    EXPECT_EQ(chart->labels[0], "NORTHERN DRUG HOUSE") << "cut at the first blank from the fifteenth place";
+    EXPECT_EQ(chart->series[0].values, std::vector<Decimal>({Decimal(50), Decimal(5)}));
+
+    // No ticks over several months, the totals row current: the months of the totals.
+    rows = named_rows({{"All Companies", 9}, {"A", 4}, {"B", 5}}, 5);
+    rows[0].data_type = 'A';
+    chart = level_chart(MonthWiseKind::Company, MonthLevel::B, five, rows, in_order(rows), 0);
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->monthly);
+    EXPECT_FALSE(chart->legend);
+    EXPECT_EQ(chart->labels, QStringList({"Apr", "May", "Jun", "Jul", "Aug"}));
+    EXPECT_EQ(chart->series[0].values, std::vector<Decimal>(5, Decimal(9)));
+}
+
 TEST(LevelChart, ShortensLongRankedLabels) {
     EXPECT_EQ(shortened_label("SHORT NAME", 25), "SHORT NAME");
     EXPECT_EQ(shortened_label("PHARMACEUTICALS LIMITED OF INDIA", 25), "PHARMACEUTICALS");
@@ -397,20 +438,22 @@ TEST(MonthWorkbook, WritesTheSummarySheetByOpeningAndTheProductSheet) {
     MonthPath path;
     path.party = {"PARTY 3", 3};
     const HeadingContext context{.tran_word = "Sale", .company_label = "Company"};
-    const ExportPeriod period{QDate(2023, 4, 1), QDate()};
+    const SheetPeriod period{QDate(2023, 4, 1), QDate()};
 
     const auto summary = month_workbook(
         statement, months, {MonthWiseKind::Party, MonthLevel::A, true, &sums, &products, nullptr, &path},
         context, period);
-    EXPECT_EQ(summary.stem, "PartySummary01-04 to ");
+    EXPECT_EQ(summary.stem, "PartySummary01-04 to -");
     EXPECT_EQ(summary.book->title, "Party Wise Sale Summary");
+    EXPECT_EQ(summary.book->font, "Courier New");
+    EXPECT_EQ(summary.book->points, 10);
     ASSERT_EQ(summary.book->columns.size(), 28u); // three leading, two a month, the total
     EXPECT_EQ(summary.book->columns[3].title, "Qnt.April");
     EXPECT_EQ(summary.book->columns[4].title, "Amt.April");
     ASSERT_EQ(summary.book->rows.size(), 1u);
     EXPECT_EQ(std::get<QString>(summary.book->rows[0].cells[1]), "MAIN ROAD");
     EXPECT_EQ(std::get<Decimal>(summary.book->rows[0].cells[27]), Decimal(140));
-    EXPECT_EQ(summary.book->headings[0].text, "01/04/23 to ");
+    EXPECT_EQ(summary.book->headings[0].text, "01/04/23 to //");
     EXPECT_EQ(summary.book->headings.size(), 1u); // no party line at the party list
 
     const auto below = month_workbook(
@@ -423,12 +466,25 @@ TEST(MonthWorkbook, WritesTheSummarySheetByOpeningAndTheProductSheet) {
     const auto sheet = month_workbook(
         statement, months, {MonthWiseKind::Company, MonthLevel::B1, false, &sums, &products, nullptr, &path},
         context, period);
-    EXPECT_EQ(sheet.stem, "prodsummary01-04 to ");
+    EXPECT_EQ(sheet.stem, "prodsummary01-04 to -");
     EXPECT_EQ(sheet.book->title, "Product Wise Sale Summary");
     ASSERT_EQ(sheet.book->columns.size(), 27u);
     EXPECT_EQ(sheet.book->columns[1].title, "April QNT");
     EXPECT_EQ(sheet.book->columns[26].title, " Total Value");
     EXPECT_EQ(std::get<QString>(sheet.book->rows[0].cells[0]), "ITEM 50");
+
+    // The bills write the rows on screen under the grid's headings, their figures summed.
+    const auto bills = party_product_bills(statement, 3, 50);
+    const LevelRows shown{.bills = &bills, .order = {0}};
+    const auto bill_sheet = month_workbook(
+        statement, months, {MonthWiseKind::Party, MonthLevel::LastA, false, &sums, &products, &shown, &path},
+        context, period);
+    EXPECT_EQ(bill_sheet.book->title, "Sale Statement For A Party (For A Product)");
+    ASSERT_EQ(bill_sheet.book->columns.size(), 5u);
+    EXPECT_EQ(bill_sheet.book->columns[4].total, platform::Total::Sum);
+    ASSERT_EQ(bill_sheet.book->rows.size(), 1u);
+    EXPECT_EQ(std::get<QString>(bill_sheet.book->rows[0].cells[0]), "Sale");
+    EXPECT_EQ(std::get<Decimal>(bill_sheet.book->rows[0].cells[4]), Decimal(100));
 }
 
 TEST(PrintableLevel, HandsTheRowsOnScreenWithTheTotalsMarked) {
@@ -452,6 +508,41 @@ TEST(PrintableLevel, HandsTheRowsOnScreenWithTheTotalsMarked) {
     EXPECT_TRUE(view.rows[0].totals);
     EXPECT_EQ(std::get<Decimal>(view.rows[0].cells[view.field_index("TOT_VALUE")]), Decimal(150));
     EXPECT_EQ(std::get<QString>(view.rows[2].cells[0]), "MAKER 5");
+}
+
+} // namespace
+} // namespace salesstmt
+
+namespace salesstmt {
+namespace {
+
+TEST(MonthWisePrint, PrintsTheCompaniesMonthByMonthAndTheirTotalOnce) {
+    YearSettings settings;
+    Statement statement =
+        statement_of({line(day(4, 1), 3, 5, 50, "100", "2"), line(day(5, 1), 4, 9, 90, "50", "2")});
+    const std::vector<QDate> months = {QDate(2023, 4, 1), QDate(2023, 5, 1)};
+    const auto rows = first_level(statement, months, MonthWiseKind::Company);
+    const LevelRows shown{.months = &rows, .order = {2, 1, 0}};
+    const PrintableView view =
+        printable_level(statement, MonthWiseKind::Company, MonthLevel::B, months, false, shown,
+                        "Company Wise Sale Summary", {{"Period : ", "01/04/2023 - 31/05/2023"}});
+    platform::Printout out;
+    compose_statement(out, view,
+                      {offered_columns(default_print_columns(Mode::Sale, view.view_code), view, settings)},
+                      settings);
+    QStringList lines;
+    for (const platform::PrintLine& printed : out.lines())
+        lines << printed.text();
+    const auto at = [&](const QString& start) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const QString& text) { return text.trimmed().startsWith(start); });
+    };
+    ASSERT_NE(at("Name of The Company"), lines.end());
+    EXPECT_TRUE(at("Name of The Company")->contains("APR Amt"));
+    ASSERT_NE(at("MAKER 9"), lines.end());
+    EXPECT_LT(at("MAKER 9"), at("MAKER 5")) << "in the order on screen";
+    EXPECT_EQ(at("All Companies"), lines.end()) << "the totals row is not a company";
+    EXPECT_EQ(lines.back().simplified(), "100.00 50.00 150.00");
 }
 
 } // namespace

@@ -152,5 +152,17 @@ TEST_F(Users, ANewScreenReachesEveryMenuButAWithdrawnEntryStaysAway) {
     EXPECT_EQ(menu_of(company.master(), uid_of("clerk")), (std::vector{book, items}));
 }
 
+TEST_F(Users, ACommandStandsTwiceInTheMenuWithTwoArguments) {
+    given_owner_and_clerk();
+    const MenuEntry new_year{"Company", "New Year", "CARY_DATA", {}, for_administrator};
+    const MenuEntry again{"Company", "Carry Again", "CARY_DATA", {}, for_administrator, "D"};
+
+    update_menu_template(company.master(), {new_year, again, items});
+    EXPECT_EQ(menu_of(company.master(), uid_of("clerk")), (std::vector{new_year, again, items}));
+
+    update_menu_template(company.master(), {again, items});
+    EXPECT_EQ(menu_of(company.master(), uid_of("owner")), (std::vector{again, items}));
+}
+
 } // namespace
 } // namespace shell

@@ -82,6 +82,27 @@ TEST_F(BillprintTour, PartyBills) {
     press("Esc");
 }
 
+TEST_F(BillprintTour, Form22) {
+    const db::Transaction undone(session.db());
+    // The customer's first bill of the year, made a vehicle's, with the numbers its purchase wrote.
+    const int bill = session.db().value<int>(
+        "SELECT o.order_no FROM c_order o JOIN led_dbf l USING (ledcode) WHERE TRIM(l.org_group) = '32' "
+        "AND o.bil_status <> 'X' ORDER BY l.ledname, o.date, o.order_no LIMIT 1");
+    const QString customer = session.db().value<QString>(
+        "SELECT l.ledname FROM c_order JOIN led_dbf l USING (ledcode) WHERE order_no = ?", {bill});
+    session.db().exec("UPDATE c_order SET sale_type = 'V' WHERE order_no = ?", {bill});
+    session.db().exec("INSERT INTO narration (ent_type, s_no, narration) SELECT DISTINCT 'P3', d.p_rec_no, "
+                      "CONCAT(RPAD('HA10EFJ9K12345', 25, ' '), 'MBLHA10ALJ9K67890') FROM c_order3 d "
+                      "JOIN c_order1 l USING (s_rec_no) WHERE l.order_no = ? AND d.rec_type = 'S'",
+                      {bill});
+    session.open_window("frmpartybills");
+    type(customer.trimmed().toUpper());
+    press("Enter Enter Enter");
+    press("Alt+F", [&] { preview_as(*this, 2); });
+    shot("billprint-form22-page");
+    press("Esc");
+}
+
 TEST_F(BillprintTour, Quotation) {
     const db::Transaction undone(session.db());
     open("QUOTATION");
@@ -89,6 +110,8 @@ TEST_F(BillprintTour, Quotation) {
         "Q/101\nRavi Kumar\nShyam Kumar\n9876543210\n\n\nthe Temple\nMotihari\n\n12\nStation Road\n\nRampur\n\n\n"
         "Rampur\n845401\n");
     type("Splendor Plus, Black\n1\n72500\nHelmet\n2\n750\nRegistration and Insurance\n\n6850\n");
+    click("txtQCmnt1");
+    type("Delivery within a week of booking.\nPrices are ex-showroom and may change without notice.\n");
     shot("billprint-quotation");
     press("Ctrl+P", [&] { preview_as(*this, 2); });
     shot("billprint-quotation-page");
@@ -147,6 +170,111 @@ TEST_F(BillprintTour, OtherChargeReceipt) {
     press("Ctrl+P", [&] { preview_as(*this, 2); });
     shot("billprint-other-charge-receipt-page");
     press("Esc");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintTour, DesignerRoad) {
+    const db::Transaction undone(session.db());
+    open("BILL_FORMAT");
+    press("Alt+N");
+    shot("billprint-road-predefined");
+    press("Down Down Down Return");
+    // Upper Part: a label before the firm's name, a space after it.
+    press("Right Right Right Right Right Right Right");
+    type("M/S\n");
+    press("Right Right Right");
+    type("1\n");
+    shot("billprint-road-upper");
+    press("Ctrl+PgDown");
+    press("Right Right Right");
+    type("4\n");
+    shot("billprint-road-middle");
+    press("Ctrl+PgDown");
+    press("Right Right Right Right Right Right");
+    type("99,99,999.99\n");
+    shot("billprint-road-lower");
+    press("Ctrl+PgDown");
+    press("Space");
+    shot("billprint-road-others");
+    press("Ctrl+PgDown");
+    type("Sr.\n");
+    shot("billprint-road-header");
+    press("Ctrl+PgDown");
+    find<QWidget>("setMPAGE_LENGTH").setFocus();
+    type("66\t");
+    // Pages drawn by the page printer, with the columns that belong to them.
+    find<ui::OptionField>("setDOS_WINDOW").option(0)->setFocus();
+    press("Right");
+    shot("billprint-road-other2");
+    press("Ctrl+PgDown");
+    press("Right Right Right Right Right Right Right");
+    type("Page\n");
+    shot("billprint-road-page-header");
+    press("Ctrl+PgDown");
+    type("1\t3\t");
+    find<QWidget>("GrdVerUpper").setFocus();
+    press("Down");
+    type("10\n20\n300\n");
+    press("Space");
+    shot("billprint-road-lines");
+    press("Alt+A", [&] {
+        shot("billprint-road-save-as");
+        type("MY GST BILL\n");
+    });
+    shot("billprint-road-saved-list");
+    press("Down Down Down Down Return");
+    shot("billprint-road-reopened-upper");
+    for (const char* page : {"middle", "lower", "others", "header", "other2", "page-header", "lines"}) {
+        press("Ctrl+PgDown");
+        shot(QString("billprint-road-reopened-") + page);
+    }
+    press("Alt+B");
+    press("Alt+X");
+    session.open_window("frmbillprntype");
+    for (const char* list : {"CboGst_Sale_state", "CboGst_Sale_out", "CboGst_cons_inv"}) {
+        find<QWidget>(list).setFocus();
+        type("MY");
+    }
+    shot("billprint-road-assigned");
+    press("Alt+S");
+    open("DOC_PRINT");
+    preview(0, 1, "billprint-road-printed");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BillprintTour, DesignerKinds) {
+    open("BILL_FORMAT_Q");
+    press("Alt+N");
+    shot("billprint-kinds-q-list");
+    press("Return");
+    shot("billprint-kinds-q-upper");
+    press("Ctrl+PgDown");
+    shot("billprint-kinds-q-middle");
+    press("Ctrl+PgDown");
+    shot("billprint-kinds-q-lower");
+    press("Alt+B");
+    press("Alt+X");
+    open("BILL_FORMAT_J");
+    press("Alt+N");
+    press("Return");
+    shot("billprint-kinds-j-upper");
+    press("Ctrl+PgDown");
+    shot("billprint-kinds-j-middle");
+    for (int page = 0; page < 4; ++page)
+        press("Ctrl+PgDown");
+    find<ui::OptionField>("setDOS_WINDOW").option(0)->setFocus();
+    press("Right");
+    shot("billprint-kinds-j-window");
+    press("Ctrl+PgUp Ctrl+PgUp Ctrl+PgUp Ctrl+PgUp");
+    shot("billprint-kinds-j-window-middle");
+    press("Ctrl+PgUp");
+    shot("billprint-kinds-j-window-upper");
 }
 
 } // namespace

@@ -101,6 +101,8 @@ TEST_F(Tour, ReceiptList) {
     press("Alt+L");
     shot("drafts-receipt-list");
     press("Ctrl+P", [&] {
+        find<ui::OptionField>("Optiongroup1").set_index(0);
+        shot("drafts-receipt-print-draft");
         find<ui::OptionField>("Optiongroup1").set_index(1);
         find<ui::CheckField>("ChkPreview").setChecked(true);
         shot("drafts-receipt-list-print");
@@ -131,9 +133,26 @@ TEST_F(Tour, DraftRegisters) {
     });
     shot("drafts-register-page");
     press("Esc");
+    find<QWidget>("txtParty").setFocus();
+    type("AS\n");
+    shot("drafts-register-party");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("drafts-register-party-text");
+    press("Esc");
     click("cmdSummary");
     click("cmdContinue");
     shot("drafts-register-summary");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("drafts-register-summary-text");
+    press("Esc");
     press("Esc Esc");
     click("cmdExit");
     open("DD_OUT_STMT");

@@ -7,10 +7,9 @@ namespace {
 TEST_F(Tour, Colours) {
     open("MAIN_COLOR");
     auto& pages = find<QTabWidget>("PgfColor");
-    const std::pair<const char*, const char*> stops[] = {{"Sale", "sale"},
-                                                         {"Vouchar", "vouchers"},
-                                                         {"Tool Tip", "tool-tip"},
-                                                         {"Stock Statement", "stock-statement"}};
+    const std::pair<const char*, const char*> stops[] = {
+        {"Sale", "sale"},        {"Purchase", "purchase"}, {"Others", "others"},
+        {"Vouchar", "vouchers"}, {"Tool Tip", "tool-tip"}, {"Stock Statement", "stock-statement"}};
     for (const auto& [caption, name] : stops) {
         for (int page = 0; page < pages.count(); ++page)
             if (pages.tabText(page) == caption)

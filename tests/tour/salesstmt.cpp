@@ -1,7 +1,4 @@
 #include "framework/fields.h"
-#include "salesstmt/build.h"
-#include "salesstmt/criteria_lists.h"
-#include "salesstmt/ui/month_wise.h"
 #include "tour/fixture/tour.h"
 
 #include <QCheckBox>
@@ -129,24 +126,17 @@ namespace {
 
 /// The month-wise summary of the year's product sale statement, as F5 to F7 of the statement view open it.
 struct MonthWiseTour : Tour {
-    void open_summary(salesstmt::MonthWiseKind kind) {
+    void open_summary(const QString& key) {
         open("PROD_SL_STMT");
+        // The whole financial year, whatever the day.
+        type("01/04/26\t31/03/27\t");
         press("Ctrl+Return");
-        const YearSettings& settings = session.context();
-        salesstmt::Criteria criteria;
-        criteria.areas.rows = salesstmt::area_list(session.db());
-        criteria.parties.rows = salesstmt::party_list(session.db(), criteria.mode, settings);
-        criteria.companies.rows = salesstmt::company_list(session.db());
-        criteria.products.rows = salesstmt::product_list(session.db(), settings);
-        criteria.salesmen.rows = salesstmt::mr_list(session.db());
-        auto statement =
-            std::make_shared<salesstmt::Statement>(salesstmt::build_statement(session.year(), criteria, {}));
-        salesstmt::open_month_wise(*window(), statement, kind);
+        press(key);
     }
 };
 
 TEST_F(MonthWiseTour, PartyWise) {
-    open_summary(salesstmt::MonthWiseKind::Party);
+    open_summary("F5");
     shot("salesstmt-monthwise-party");
     click("chkWithQnt");
     shot("salesstmt-monthwise-party-quantities");
@@ -159,17 +149,64 @@ TEST_F(MonthWiseTour, PartyWise) {
 }
 
 TEST_F(MonthWiseTour, CompanyWise) {
-    open_summary(salesstmt::MonthWiseKind::Company);
+    open_summary("F6");
     shot("salesstmt-monthwise-company");
-    press("Down Enter");
+    // Twelve months of companies are wider than a page, which the dialog says before it opens.
+    on_dialog([&] { press("Esc"); });
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-print");
+        press("Esc");
+    });
+    press("Ctrl+P");
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-graph");
+        on_dialog([&] {
+            shot("salesstmt-monthwise-company-chart");
+            press("Esc");
+        });
+        click("cmdMonthly");
+        press("Esc");
+    });
+    click("cmdGraph");
+    // Two companies ticked chart their months side by side, with a legend of the months.
+    press("Down Space Down Space");
+    on_dialog([&] {
+        on_dialog([&] {
+            shot("salesstmt-monthwise-company-chart-series");
+            press("Esc");
+        });
+        click("cmdMonthly");
+        press("Esc");
+    });
+    click("cmdGraph");
+    shot("salesstmt-monthwise-company-ticked");
+    press("Up Up Down Enter");
     shot("salesstmt-monthwise-company-products");
     press("Enter");
     shot("salesstmt-monthwise-company-parties");
+    press("Enter");
+    shot("salesstmt-monthwise-company-bills");
+    on_dialog([&] {
+        shot("salesstmt-monthwise-company-export");
+        press("Esc");
+    });
+    click("CmdExcel");
 }
 
 TEST_F(MonthWiseTour, CityWise) {
-    open_summary(salesstmt::MonthWiseKind::City);
+    open_summary("F7");
     shot("salesstmt-monthwise-city");
+    press("Down Enter");
+    shot("salesstmt-monthwise-city-companies");
+    press("Enter");
+    shot("salesstmt-monthwise-city-products");
+    press("Enter");
+    shot("salesstmt-monthwise-city-parties");
+    press("Enter");
+    shot("salesstmt-monthwise-city-bills");
+    on_dialog([&] { press("Alt+O"); });
+    press("Ctrl+P");
+    shot("salesstmt-monthwise-city-bills-preview");
 }
 
 } // namespace

@@ -605,97 +605,6 @@ std::vector<Entry> quotation_lower() {
     return entries;
 }
 
-const Named page_header_set[] = {
-    {"", "TIN(CST) "},
-    {"", "ADDRESS #2"},
-    {"", "ADDRESS #3"},
-    {"", "CITY "},
-    {"", "TOP LINE OF THE BILL"},
-    {"", "ADDRESS #1"},
-    {"", "PHONE "},
-    {"", "D.L.NO. "},
-    {"", "TIN(VAT) "},
-    {"", "SUB TITLE "},
-    {"", "SUB TITLE #2 "},
-    {"MDOCTOR", "Doctor Name"},
-    {"MCHAL_NO", "Challan No."},
-    {"MCARRIER", "Transporter Name"},
-    {"MORDER_NO", "Order Number"},
-    {"MORDER_DT", "Order Date"},
-    {"MINV_NAME", "Invoice Name"},
-    {"MBILL_NO", "Bill Number"},
-    {"MCS_CR_MEMO", "Cash/Credit Memo"},
-    {"MAPP_NO", "App. Number"},
-    {"MDATE", "Bill Date "},
-    {"MDAY", "Date in Day"},
-    {"PARTY_NAME", "Name of the Party"},
-    {"MADDRESS1", "Address #1 of the Party"},
-    {"MADDRESS2", "Address #2 of the Party"},
-    {"MDESTINATION", "Destination of Party"},
-    {"MHEAD_QTR", "Head Qtr."},
-    {"MDL_NO", "DL of the Party"},
-    {"MDL_UPTO", "DL Upto of the Party"},
-    {"MTIN_VAT", "Tin VAT of the Party"},
-    {"MFOODLIC_NO", "Food Lic.of the Party"},
-    {"MFOODLIC_UPTO", "Food Lic.Upto of Party"},
-    {"MPHONE", "Phone of the Party"},
-    {"MS_NO", "S.No."},
-    {"MTR_NO", "T.R.No."},
-    {"MTR_DATE", "T.R.Date"},
-    {"MNO_OF_CASE", "No.Of Case"},
-    {"MPRV_MRK", "Private Marka"},
-    {"MDUE_ON", "Due Date"},
-    {"MREMARK", "Remark "},
-    {"MMR_NAME", "M.R. Name"},
-    {"ASM_NAME", "ASM Name"},
-    {"MTMP_ADD1", "Temprory Address1 "},
-    {"MTMP_ADD2", "Temprory Address2 "},
-    {"MTMP_ADD3", "Temprory Address3 "},
-    {"MPEM_ADD1", "Permanent Address1 "},
-    {"MPEM_ADD2", "Permanent Address2 "},
-    {"MPEM_ADD3", "Permanent Address3 "},
-    {"MSON_WIFE_OF", "Sun/Wife Of "},
-    {"", "BLANK1"},
-    {"", "BLANK2"},
-    {"", "BLANK3"},
-    {"", "BLANK4"},
-    {"", "BLANK5"},
-    {"MCOPY_NAME", "Original/Duplicate"},
-    {"MCNNO", "C.N.Number"},
-    {"MCNDATE", "C.N.Date"},
-    {"MRET_REF", "Ref.No.(Return)"},
-    {"MPARTY_REF", "Party Ref.No.(Return)"},
-    {"MCHAL_PARTY", "Challan Party on Bill"},
-    {"MCHAL_PRT_AD1", "Challan Party Add #1"},
-    {"MCHAL_PRT_AD2", "Challan Party Add #2"},
-    {"MCHAL_PRT_AD3", "Challan Party Add #3"},
-    {"MCHAL_PRT_TIN_V", "Challan Party TIN(VAT)"},
-    {"LOGO", "Company Logo"},
-    {"MJOBCARD_NO", "Job Card No."},
-    {"MJOBCARD_DT", "Job Card Date"},
-    {"MSERVICE_CAT", "Service Category"},
-    {"MSERVICE_TYP", "Service Type"},
-    {"MALLOTED_BY", "Alloted By"},
-    {"MALLOTED_TO", "Alloted To"},
-    {"MREG_NO", "Registration No."},
-    {"MCHASISNO", "Chasis No."},
-    {"MENGINENO", "Engine No."},
-    {"MMODEL", "Model No."},
-    {"MDT_O_SL", "Date of Sale"},
-    {"MKILOMETER", "Kilometer"},
-    {"MSERNO", "Service No"},
-    {"MMOB_NO", "Mobile No."},
-    {"MNEXTSERDT", "Next Ser. Date :"},
-    {"MLABBILLNO", "Labour Bill No :"},
-    {"MLABBILLDT", "Labour Bill Date :"},
-    {"MCOLOR", "Colour :"},
-    {"MPRICE_DATE", "Price Date"},
-    {"MUSER_CODE", "Customer Code"},
-    {"MCR_DAYS", "Cr.Days"},
-    {"MMOBILE1", "Mobile#1 of the Party"},
-    {"MMOBILE2", "Mobile#2 of the Party"},
-};
-
 } // namespace
 
 FormatType format_type_of(char letter) {
@@ -719,32 +628,19 @@ std::vector<Entry> lower_entries(FormatType type) {
 }
 
 std::vector<Entry> page_header_entries() {
-    static const std::set<QString> prefix_fields{"MDAY", "MDESTINATION", "MHEAD_QTR", "MFOODLIC_UPTO",
-                                                 "MPHONE"};
-    static const std::set<QString> checked{
-        "MHEAD_QTR",   "MFOODLIC_NO",   "MFOODLIC_UPTO", "MPHONE",        "MMR_NAME",
-        "ASM_NAME",    "MCNNO",         "MCNDATE",       "MRET_REF",      "MPARTY_REF",
-        "MCHAL_PARTY", "MCHAL_PRT_AD1", "MCHAL_PRT_AD2", "MCHAL_PRT_AD3", "MCHAL_PRT_TIN_V",
-        "MPRICE_DATE", "MUSER_CODE",    "MMOBILE1",      "MMOBILE2"};
+    // The page header's own list is the upper set without the lines that only the first page prints: the
+    // firm's PIN and GST number, the repeated second address line, the third party address line, the dues
+    // slip, the second logo, the time, the vehicle, and the fields from the invoice name without cash or
+    // credit on. Its logo is looked up as a prefix.
     std::vector<Entry> entries;
     int number = 0;
-    for (const Named& named : page_header_set) {
+    for (Entry& entry : ordinary_upper({})) {
         ++number;
-        const QString name = named.name;
-        const bool exact = number <= 11 || (number <= 49 && !prefix_fields.contains(name));
-        Entry entry = entry_of(named, exact);
-        if (checked.contains(name) || (number >= 66 && number <= 83))
-            entry.values.chk_fld = 'Y';
-        if (name == "LOGO")
-            entry.values.chk_fld = 'N';
-        if (number >= 66 && number <= 83) {
-            entry.job_cards_only = true;
-            entry.values.rec_type = 'J';
-        }
-        if (name == "MPRICE_DATE")
-            entry.values.text_2_prn = "Price Date : ";
-        if (name == "MUSER_CODE")
-            entry.values.text_2_prn = "Customer Code : ";
+        if (number == 5 || number == 8 || number == 12 || number == 29 || number == 44 ||
+            in_ranges(number, {{71, 73}, {97, 121}}))
+            continue;
+        if (number == 70)
+            entry.key = trim_right(entry.key);
         entries.push_back(std::move(entry));
     }
     return entries;

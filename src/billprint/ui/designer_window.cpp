@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
@@ -70,10 +71,10 @@ public:
     explicit DesignerWindow(const dispatch::Opening& opening)
         : Window(opening), type_(catalog::format_type_of(first_letter(opening.argument(0).text()))) {
         form_ = add_form({"frmbillformat", "Bill Printing Format", ::ui::Look::Other, ::ui::Extent::Full});
-        lay_top();
-        pages_ = form_->add(new QTabWidget, 1);
+        pages_ = new QTabWidget;
         pages_->setObjectName("pgfFormat");
         pages_->setFocusPolicy(Qt::NoFocus);
+        lay_top();
         portion_page('U', "Upper Part", "grdUpperformat");
         portion_page('M', "Middle Part", "GrdLowerFormat");
         portion_page('L', "Lower Part", "grdLastformat");
@@ -109,10 +110,12 @@ private:
 
     // ---- the top row, the lists and the buttons ----
 
+    /// The label and the name stand above the pages; a list of formats drops over them from beside the label.
     void lay_top() {
-        auto* top = new QWidget;
-        auto* row = new QHBoxLayout(top);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto* body = new QWidget;
+        auto* grid = new QGridLayout(body);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(6);
         select_label_ = new QLabel("Select A Format : ");
         select_label_->setObjectName("Label1");
         name_label_ = new QLabel;
@@ -120,19 +123,32 @@ private:
         QFont bold = name_label_->font();
         bold.setBold(true);
         name_label_->setFont(bold);
-        row->addWidget(select_label_);
+        grid->addWidget(select_label_, 0, 0);
+        grid->addWidget(name_label_, 0, 1);
+        grid->addWidget(pages_, 1, 0, 1, 3);
+        grid->setColumnStretch(2, 1);
+        grid->setRowStretch(1, 1);
+        // The pages stay in their place whether the label and the name are shown or not.
+        grid->setRowMinimumHeight(0, select_label_->sizeHint().height());
         for (auto* list : {saved_, predefined_}) {
-            list->set_lines_wanted(8);
             list->look_like_list();
             list->on_activate([this, list](const Listed& picked) {
                 pick(picked.name, list == saved_ ? Source::Saved : Source::Predefined);
             });
+            // The space bar picks as Enter does.
+            form_->bind(
+                Qt::Key_Space,
+                [this, list] {
+                    if (const Listed* picked = list->current())
+                        pick(Listed(*picked).name, list == saved_ ? Source::Saved : Source::Predefined);
+                },
+                [list] { return list->hasFocus(); });
             // A name holds 25 characters; the list is as wide as that.
-            list->setMaximumWidth(list->fontMetrics().horizontalAdvance(QString(30, 'M')));
-            row->addWidget(list);
+            list->setFixedWidth(list->fontMetrics().horizontalAdvance(QString(30, 'M')));
+            grid->addWidget(list, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignLeft);
+            list->raise();
         }
-        row->addWidget(name_label_, 1);
-        form_->add(top);
+        form_->add(body, 1);
     }
 
     void add_buttons() {
@@ -170,6 +186,8 @@ private:
             names.push_back({name});
         if (names.empty())
             return;
+        // The list shows every name, as far as the pages below leave room.
+        list->set_lines_wanted(std::min(static_cast<int>(names.size()), 16));
         list->set_rows(std::move(names));
         show_state(State::Choosing);
         list->show();
@@ -210,6 +228,9 @@ private:
         if (name.isEmpty())
             return;
         load(name, Source::Saved);
+        // Nothing has been picked yet, so there is no current format for Save, Delete or the GST copy to act
+        // on.
+        design_.name.clear();
         pages_->setEnabled(false);
     }
 
@@ -277,7 +298,12 @@ private:
                 return member_text(row, member);
             });
             grid_column.chars = column.width;
-            if (entry == Entry::Number || entry == Entry::Colour || entry == Entry::SubOrder)
+            // The two long headings of the lower part are told again when the mouse rests on them.
+            if (portion == 'L' && (column.member == Member::pwfoth || column.member == Member::notprnself))
+                grid_column.heading_tip = column.heading;
+            // A number's picture stands to the right, as the number does, and is never cut short.
+            if (entry == Entry::Number || entry == Entry::Colour || entry == Entry::SubOrder ||
+                member == Member::format_fld)
                 grid_column.flags |= ::ui::AlignRight;
             shown.push_back(std::move(grid_column));
         }
@@ -322,25 +348,53 @@ private:
         return found == design_.below_captions.end() ? QString() : found->second;
     }
 
+    /// The digits that a number cell takes: a colour's eight, the lower part's blank lines one.
+    static int digits_of(char portion, const PortionColumn& column) {
+        if (column.entry == Entry::Colour)
+            return 8;
+        return portion == 'L' && column.member == Member::blank_line ? 1 : 4;
+    }
+
+    /// The caption of a lower row's link as the list of this format's item columns offers it; empty when the
+    /// list lacks it, so that leaving the cell as it stands takes the link away.
+    QString listed_below_caption(const Row& row) const {
+        const QString caption = below_caption(row);
+        const bool listed = std::any_of(design_.below_columns.begin(), design_.below_columns.end(),
+                                        [&](const designer::Named& named) {
+                                            return named.caption.compare(caption, Qt::CaseInsensitive) == 0;
+                                        });
+        return listed ? caption : QString();
+    }
+
+    /// The characters that a text cell takes: no more than its column of the table holds.
+    static int length_of(const PortionColumn& column) {
+        if (column.entry == Entry::Digits4)
+            return 4;
+        switch (column.member) {
+        case Member::format_fld: return 30;
+        case Member::font_name:
+        case Member::below_fld: return 50;
+        default: return 60;
+        }
+    }
+
     void take_typing(::ui::Grid<Row>& grid, char portion, int index, const PortionColumn& column) {
         if (column.entry == Entry::ReadOnly)
             return;
         auto* field =
             column.entry == Entry::Number || column.entry == Entry::Colour || column.entry == Entry::SubOrder
                 ? new ::ui::NumberField(QString("txt%1%2").arg(portion).arg(index),
-                                        {.digits = column.entry == Entry::Colour ? 8 : 4, .places = 0})
-                : new ::ui::TextField(QString("txt%1%2").arg(portion).arg(index),
-                                      column.entry == Entry::Digits4 ? 4 : 60);
+                                        {.digits = digits_of(portion, column), .places = 0})
+                : new ::ui::TextField(QString("txt%1%2").arg(portion).arg(index), length_of(column));
         const Member member = column.member;
         const Entry entry = column.entry;
         const auto load = [this, field, member, entry, &grid](const Row& row) {
             if (entry == Entry::Below && row.fld_type != '2')
                 return false;
-            if (entry == Entry::Font) {
-                choose_font(grid, row);
+            // A font chosen in the dialog fills the cell; after a cancelled one a name may be typed.
+            if (entry == Entry::Font && choose_font(grid, row))
                 return false;
-            }
-            field->setText(entry == Entry::Below ? below_caption(row) : member_text(row, member));
+            field->setText(entry == Entry::Below ? listed_below_caption(row) : member_text(row, member));
             return true;
         };
         grid.edit_column(index, field, load, [this, field, member, entry, portion, &grid](Row& row) {
@@ -377,6 +431,9 @@ private:
                                             [&](const designer::Named& named) {
                                                 return named.caption.compare(value, Qt::CaseInsensitive) == 0;
                                             });
+            // Only a caption of the list is taken; an empty cell takes the link away.
+            if (found == design_.below_columns.end() && !value.isEmpty())
+                return false;
             row.below_fld = found == design_.below_columns.end() ? QString() : found->name;
         } else {
             set_member(row, member, text);
@@ -437,16 +494,17 @@ private:
         grid.refresh();
     }
 
-    void choose_font(::ui::Grid<Row>& grid, const Row& row) {
+    bool choose_font(::ui::Grid<Row>& grid, const Row& row) {
         const QString name = row.font_name.trimmed();
         const auto font = session().prompter().choose_font(name.isEmpty() ? ChosenFont{"COURIER NEW", 10}
                                                                           : ChosenFont{name, row.font_size});
         if (!font)
-            return;
+            return false;
         Row* current = grid.current();
         current->font_name = font->name;
         current->font_size = QString::number(font->size).left(2).toInt();
         grid.refresh();
+        return true;
     }
 
     void pick_colour(::ui::Grid<Row>& grid, char portion) {
@@ -558,8 +616,9 @@ private:
         if (which == SettingPage::Other2) {
             auto* style = new QLabel("Normal");
             style->setObjectName("DmpStyle");
-            halves[1]->add("", new ::ui::Button({"Command2", "Dmp Style", ""},
-                                                [this, style] { suggest_dmp_style(*style); }));
+            // The suggestion stands beside the last setting, the tax summary's style.
+            halves[1]->beside("", new ::ui::Button({"Command2", "Dmp Style", ""},
+                                                   [this, style] { suggest_dmp_style(*style); }));
             halves[1]->beside("", style);
         }
         pages_->addTab(page, caption);
@@ -573,9 +632,11 @@ private:
         switch (key.encoding) {
         case Encoding::Flag:
         case Encoding::YesNo: {
-            auto* check = rows.add("", new ::ui::CheckField(name, caption));
+            // The tax rates' two lines stand under a caption of their own.
+            const bool tax_rates = std::string_view(key.key) == "VAT_BIFUR";
+            auto* check = rows.add(tax_rates ? "Print Style :" : "", new ::ui::CheckField(name, caption));
             checks_[key.key] = check;
-            if (std::string_view(key.key) == "VAT_BIFUR")
+            if (tax_rates)
                 check->on_change([this, check] {
                     if (!check->isChecked())
                         checks_["VAT_DETAIL"]->setChecked(false);
@@ -617,11 +678,16 @@ private:
         }
         case Encoding::Text:
             texts_[key.key] = rows.add(key.caption, new ::ui::TextField(name, key.length ? key.length : 60));
+            // The count of items stands inside its sentence.
+            if (std::string_view(key.key) == "ITEM_FOR_LINE")
+                rows.beside("", new QLabel("Items"));
             break;
         case Encoding::Number: {
             auto* number = rows.add(
                 key.caption, new ::ui::NumberField(name, {.digits = key.length > 99 ? 3 : 2, .places = 0}));
             numbers_[key.key] = number;
+            if (std::string_view(key.key) == "MPAGE_LENGTH")
+                number->setToolTip("For continuous printing write 999");
             break;
         }
         case Encoding::Logo:
@@ -657,7 +723,8 @@ private:
     }
 
     void add_picture(::ui::FieldRows& rows, const SettingKey& key, const QString& name) {
-        PictureFields fields{new ::ui::TextField(name, 200)};
+        // A path is kept whole, as long as its column holds.
+        PictureFields fields{new ::ui::TextField(name, 500)};
         fields.path->setReadOnly(true);
         fields.path->set_width(24);
         rows.add(key.caption, fields.path);
@@ -667,8 +734,9 @@ private:
                 const auto chosen = session().prompter().choose_file(
                     {FileRequest::Kind::open, "Picture", path->text(),
                      watermark ? "Pictures (*.jpg *.gif *.png *.jpeg)" : "Pictures (*.jpg *.gif *.png)"});
-                // Cancelling takes the picture away, as the page always did.
+                // Cancelling takes the picture away, as the page always did; the preview follows the path.
                 path->setText(chosen.value_or(QString()));
+                show_picture(pictures_[name]);
             }));
         if (watermark) {
             fields.place = rows.add("Position -T,L,H,W:", new ::ui::TextField(name + "Place", 15));
@@ -999,7 +1067,6 @@ private:
         const QString text = designer::format_script(session().db(), design_.name);
         const QString path = QDir(session().settings().scratch_path()).filePath("billformat.sql");
         platform::replace_file(path, text.toUtf8());
-        session().prompter().notice(path);
     }
 
     void make_gst_copy() {

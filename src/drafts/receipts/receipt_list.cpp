@@ -29,13 +29,13 @@ constexpr Picture total_picture("99,99,99,999.99");
 constexpr int page_width = 79;
 
 /// The receipts of the year, newest first.
-constexpr char listed_receipts[] =
+const std::string listed_receipts =
     "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, l.ledname, l.address1, "
     "CASE WHEN l.city_code = 0 THEN '' ELSE COALESCE(c.city_name, '') END AS city_name, d.cash_bank, d.dd_no, "
     "d.cheque, d.amount, d.dd_status, d.br_code, d.mr_no, COALESCE(b.series, '') AS series FROM draft d "
     "JOIN led_dbf l ON l.ledcode = d.paid_by LEFT JOIN city c ON c.city_code = l.city_code "
     "LEFT JOIN mr_rcpt_book b ON b.book_id = d.mr_book_id AND d.mr_book_id <> 0 "
-    "WHERE d.dd_nature <> 'O' AND d.date BETWEEN ? AND ? ORDER BY d.date DESC, d.d_rec_no DESC";
+    "WHERE d.dd_nature <> 'O' AND ";
 
 /// What a printed line shows of a receipt beside its listed row.
 struct Printed {
@@ -192,7 +192,13 @@ QString ListedReceipt::reference() const {
 }
 
 std::vector<ListedReceipt> read_receipts(const Year& year, QDate from, QDate to) {
-    return year.db.all<ListedReceipt>(listed_receipts, {from, to});
+    db::Where where;
+    if (from.isValid())
+        where.add("d.date >= ?", {from});
+    if (to.isValid())
+        where.add("d.date <= ?", {to});
+    return year.db.all<ListedReceipt>(listed_receipts + where.sql + " ORDER BY d.date DESC, d.d_rec_no DESC",
+                                      where.values);
 }
 
 QString receipt_list_total(int count, Decimal total) {

@@ -47,8 +47,9 @@ struct ListedReceipt {
     QString reference() const;
 };
 
-/// The year's receipts dated between the two days, newest first, in one query; a receipt whose party is gone
-/// is not listed.
+/// The receipts of the year's books dated between the two days, newest first, in one query; a null day bounds
+/// nothing, so that with neither every receipt of the books is listed. A receipt whose party is gone is not
+/// listed.
 std::vector<ListedReceipt> read_receipts(const Year& year, QDate from, QDate to);
 
 /// The line under the list: the count ("9999") + " Records", and their total while it is above nothing.

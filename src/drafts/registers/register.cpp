@@ -37,9 +37,9 @@ QString value_of(const RegisterRow& row, const QString& key) {
     if (key == "DD_NO")
         return row.dd_no;
     if (key == "AMOUNT")
-        return row.amount.is_zero() ? QString() : amount_picture.format(row.amount).trimmed();
+        return row.amount.is_zero() ? QString() : amount_picture.in_full(row.amount).trimmed();
     if (key == "COMMISSION")
-        return row.commission.is_zero() ? QString() : commission_picture.format(row.commission).trimmed();
+        return row.commission.is_zero() ? QString() : commission_picture.in_full(row.commission).trimmed();
     if (key == "CHEQUE")
         return row.cheque;
     if (key == "PAID_THRU")
@@ -75,8 +75,20 @@ std::function<void(Printout&)> page_heading(const QString& title, const Register
                                             bool firm) {
     return [title, heading, &page, firm](Printout& out) {
         out.blank(3);
-        if (firm)
-            firm_heading(out);
+        if (firm) {
+            // A text page names the address only under the firm's name; a drawn one whenever it is ticked.
+            HeadingOptions ticked = out.setup().heading;
+            ticked.with_dl_no = false;
+            ticked.with_tin = false;
+            ticked.with_address = ticked.with_address && (ticked.firm_name || !out.is_text());
+            firm_heading(out, ticked);
+            // The two tax numbers run on in one line.
+            const Firm& books = out.setup().firm;
+            const QString tin = (books.tin_cst.isEmpty() ? QString() : "TIN(CST) : " + books.tin_cst) +
+                                (books.tin_vat.isEmpty() ? QString() : "TIN(VAT) : " + books.tin_vat);
+            if (out.setup().heading.with_tin && !tin.isEmpty())
+                out.centred(PrintLine(tin), times(10, true));
+        }
         for (const QString& line :
              {title, heading.period,
               heading.party.isEmpty() ? QString() : "For Party :" + heading.party.trimmed()})
@@ -238,8 +250,8 @@ void print_register(Printout& out, const std::vector<RegisterRow>& rows, const R
     const RegisterTotals totals = totals_of(rows);
     if (!out.setup().heading.row_line)
         out.line(QString(rule_width, u'_'));
-    out.line(
-        bold(PrintLine(QString(std::max(0, amount_offset - 1), u' ') + total_picture.format(totals.amount))));
+    out.line(bold(PrintLine(QString(std::max(0, amount_offset - 1), u' ') +
+                            total_picture.in_full(totals.amount).rightJustified(total_picture.width()))));
     out.line(bold(PrintLine(QString(5, u' ') + QString::number(totals.count) + " Drafts ")));
 }
 
@@ -264,8 +276,8 @@ void print_summary(Printout& out, const std::vector<SummaryRow>& rows, const Reg
                                                                  : "Outging Draft Register Summary";
     lay_out(out, listing, title, heading, page);
     out.line(QString(72, u'_'));
-    out.line(bold(PrintLine(QString(30, u' ') + QString::number(count) +
-                            " Drafts of Rs :" + total_picture.format(amount))));
+    out.line(bold(PrintLine(QString(30, u' ') + QString::number(count) + " Drafts of Rs :" +
+                            total_picture.in_full(amount).rightJustified(total_picture.width()))));
 }
 
 std::pair<QDate, QDate> workbook_period(const Year& year, DraftNature nature, QDate from, QDate to) {
@@ -311,6 +323,9 @@ Workbook register_workbook(const Year& year, DraftNature nature, const std::vect
         book.rows.push_back({{row.dd_date.toString("dd/MM/yyyy"), row.dd_no, row.amount, row.commission,
                               row.cheque, row.paid_thru, row.paid_to, row.remark}});
     book.total_row = {QString(), count_picture.format(static_cast<int>(rows.size())).mid(1) + " Records"};
+    // The two sums stand out in bold under a thin dark red rule.
+    const CellLook sum_look{.bold = true, .right = true, .rule_above = true, .rule_colour = 0xA80000};
+    book.total_looks = {{}, {}, sum_look, sum_look};
     return book;
 }
 

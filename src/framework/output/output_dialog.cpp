@@ -47,7 +47,7 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
     // The dialog grows and shrinks with the panels that it shows.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     columns_->hide();
-    if (spec.heading_in_session || !spec.with_tax_numbers)
+    if ((spec.heading_in_session && !spec.tin_in_session) || !spec.with_tax_numbers)
         heading_->leave_out_tax_numbers();
     heading_->set_caption(spec.heading_caption);
     heading_->setVisible(spec.with_heading);
@@ -174,7 +174,8 @@ void OutputDialog::dismiss() {
 
 void OutputDialog::save_choices() {
     choices_saved_ = true;
-    if (spec_.heading_in_session && columns().empty() && !save_) {
+    if (spec_.heading_in_session) {
+        save_columns_alone();
         session().set_heading_defaults(heading());
         return;
     }
@@ -187,6 +188,21 @@ void OutputDialog::save_choices() {
         save_(db);
     transaction.commit();
     session().create_master();
+}
+
+/// Keeps the columns and the report's own choices without touching the heading ticks, so that neither
+/// those nor any other value that a window set in the context for the session are read back.
+void OutputDialog::save_columns_alone() {
+    const bool stores_columns = !columns_aside_ && !columns().empty();
+    if (!stores_columns && !save_)
+        return;
+    db::Connection& db = session().db();
+    db::Transaction transaction(db);
+    if (stores_columns)
+        save_report_columns(db, columns());
+    if (save_)
+        save_(db);
+    transaction.commit();
 }
 
 ExportFormat OutputDialog::file_format() const {

@@ -46,8 +46,10 @@ struct OutputSpec {
     bool arrow_keys = false;            ///< Ctrl+Right is Ok and Ctrl+Left is Back
     bool keeps_choices_on_back = false; ///< Back keeps the ticks and columns too, as Ok does
     /// The heading ticks become this session's defaults without being stored, and the tax and licence
-    /// numbers are not offered.
+    /// numbers are not offered. The columns and `on_save` are still stored.
     bool heading_in_session = false;
+    /// With `heading_in_session`, the tax number's tick is offered all the same, for each print alone.
+    bool tin_in_session = false;
     /// False for a report whose layout reads no heading ticks: the heading panel is not offered.
     bool with_heading = true;
     /// False for a report whose heading never shows the tax and licence numbers: their tick is not offered.
@@ -118,6 +120,7 @@ private:
     void add_to_criteria(QWidget* widget);
     void confirm();
     void save_choices();
+    void save_columns_alone();
     ExportFormat file_format() const;
     platform::PrintSetup settle_setup();
     bool deliver(const platform::Printout& out);

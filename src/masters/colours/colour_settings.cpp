@@ -56,9 +56,8 @@ ColourSettings read_colour_settings(const Colours& colours, const YearSettings& 
     };
     for (const ColourPage& page : colour_pages())
         for (const SwatchLine& line : page.lines)
-            for (const ColourSlot slot : {line.back, line.fore})
-                if (slot.exists())
-                    read.colours[slot] = stored_colour(colours, slot);
+            for (const SwatchCell& cell : line.cells)
+                read.colours[cell.slot] = stored_colour(colours, cell.slot);
     return read;
 }
 

@@ -27,19 +27,41 @@ struct ColourSlot {
     bool operator==(const ColourSlot& other) const { return (*this <=> other) == 0; }
 };
 
-/// A line of a page: what it colours, its background and its text or line colour.
-struct SwatchLine {
-    const char* caption;
-    ColourSlot back;
-    ColourSlot fore;
+/// What a swatch of a line colours: the element's background, with the heading and the selected row of a
+/// grid or list beside it; a second background (a report's alternate rows); its text, with heading and
+/// selection; or its lines.
+enum class Kind { back, back_header, back_selection, back_second, fore, fore_header, fore_selection, line };
+
+/// One swatch of a line. A swatch that is shown only repaints nothing and offers no picker.
+struct SwatchCell {
+    Kind kind;
+    ColourSlot slot;
+    bool shown_only = false;
 };
+
+/// A line of a page: the element that it colours, under a group caption where the page groups its lines,
+/// and its swatches.
+struct SwatchLine {
+    const char* group; ///< empty, or the caption of the group that the line begins or belongs to
+    const char* caption;
+    std::vector<SwatchCell> cells;
+};
+
+/// The swatch columns of a page: every kind of a screen's grids, the lists' pairs of plain and selected
+/// colours, or the plain back and fore colours of the statements and of the Tool Tip page.
+enum class PageLayout { grids, pairs, plain };
 
 /// A page of the colour settings: the screens of one kind.
 struct ColourPage {
     const char* caption; ///< "Vouchar/Contra" lies on the sub-page "Contra" of the page "Vouchar"
+    PageLayout layout;
     std::vector<SwatchLine> lines;
-    bool statement = false; ///< a statement page, on which black cannot be picked
+    bool statement = false;    ///< a statement page, on which black cannot be picked
+    int lines_per_column = 14; ///< lines of swatches in one column of the page before the next begins
 };
+
+/// The kinds of a layout, in the order of their columns.
+std::vector<Kind> kinds_of(PageLayout layout);
 
 /// The pages in their order, "Tool Tip" among them.
 const std::vector<ColourPage>& colour_pages();

@@ -15,6 +15,8 @@
 #include "framework/window.h"
 #include "platform/workbook.h"
 #include "salesstmt/ui/statement_print.h"
+#include "salesstmt/ui/view_parts.h"
+#include "salesstmt/view_sheets.h"
 #include "session/session.h"
 
 namespace salesstmt {
@@ -22,57 +24,77 @@ namespace {
 
 const QColor ticked_green(0, 255, 0);
 
+/// A name column's width. The months overflow the screen, and a grid short of room takes up to a third of its
+/// text columns' width back; half as much again keeps the names whole.
+ui::Chars name_width(int chars) { return ui::Chars{chars * 3 / 2}; }
+
 /// Where the user was on a level: its order and its row, by the row's place in the level's table.
 struct SavedPlace {
     std::optional<ui::SortOrder> order;
     int row = -1;
 };
 
+/// The columns of `TMSUM`: the first level's, or those of the companies of a city or party. `fields` takes
+/// the field that each column shows, by which an order is carried from one layout to the other.
 ui::Columns<MonthRow> sum_columns(MonthWiseKind kind, const std::vector<QDate>& months, const QString& label,
-                                  bool first_level) {
+                                  bool first_level, QStringList& fields) {
     ui::Columns<MonthRow> columns;
+    fields.clear();
     if (first_level) {
         const QString heading = kind == MonthWiseKind::Company ? label + "  "
                                 : kind == MonthWiseKind::Party ? QString("Name of The Party  ")
                                                                : QString("City Name  ");
         const int width = kind == MonthWiseKind::Company ? 25 : kind == MonthWiseKind::Party ? 35 : 20;
-        columns.push_back({heading, &MonthRow::com_nm_cd, ui::Chars{width}, ui::Sortable});
+        columns.push_back({heading, &MonthRow::com_nm_cd, name_width(width), ui::Sortable});
         columns.push_back({"City", &MonthRow::city_name, ui::Chars{20}, ui::Sortable,
                            kind == MonthWiseKind::Party ? ui::ColumnFlag(0) : ui::Hidden});
+        fields << "COM_NM_CD"
+               << "CITY_NAME";
     } else {
         columns.push_back(
-            {label, &MonthRow::com_nm_cd, ui::Chars{kind == MonthWiseKind::City ? 30 : 25}, ui::Sortable});
+            {label, &MonthRow::com_nm_cd, name_width(kind == MonthWiseKind::City ? 30 : 25), ui::Sortable});
+        fields << "COM_NM_CD";
     }
+    // Equal figures stand in the order of their names.
     for (std::size_t month = 0; month < months.size(); ++month) {
         const QString name = month_heading(months[month]);
-        if (first_level)
+        if (first_level) {
             columns.push_back({name + " Qnt", [month](const MonthRow& row) { return row.qnt[month]; },
                                ui::Chars{9}, Picture{"999999.99"}, ui::BlankWhenZero, ui::Sortable,
-                               ui::Hidden, ui::AlignRight});
+                               ui::Hidden, ui::AlignRight, ui::ThenBy{0}});
+            fields << month_field(months[month], true);
+        }
         columns.push_back({first_level ? name + " Amt" : months[month].toString("MMMM"),
                            [month](const MonthRow& row) { return row.amt[month]; },
                            ui::Chars{first_level ? 15 : 13},
                            first_level ? Picture{"99,99,99,999.99"} : Picture{"99,99,999.99"},
-                           ui::BlankWhenZero, ui::Sortable});
+                           ui::BlankWhenZero, ui::Sortable, ui::ThenBy{0}});
+        fields << month_field(months[month], false);
     }
     columns.push_back({"Total", &MonthRow::tot_value, ui::Chars{15},
-                       first_level ? Picture{"99,99,99,999.99"} : Picture{"9,99,99,999.99"}, ui::Sortable});
+                       first_level ? Picture{"99,99,99,999.99"} : Picture{"9,99,99,999.99"}, ui::Sortable,
+                       ui::ThenBy{0}});
     columns.push_back({"", &MonthRow::ticked, ui::Chars{3}});
+    fields << "TOT_VALUE"
+           << "TICKED";
     return columns;
 }
 
 ui::Columns<MonthRow> product_columns(const std::vector<QDate>& months) {
-    ui::Columns<MonthRow> columns{{"Product Name", &MonthRow::com_nm_cd, ui::Chars{30}, ui::Sortable}};
+    ui::Columns<MonthRow> columns{{"Product Name", &MonthRow::com_nm_cd, name_width(30), ui::Sortable}};
     for (std::size_t month = 0; month < months.size(); ++month) {
         const QString name = month_heading(months[month]);
         columns.push_back({name + " Qnt", [month](const MonthRow& row) { return row.qnt[month]; },
-                           ui::Chars{9}, Picture{"99999.99"}, ui::BlankWhenZero, ui::Sortable});
+                           ui::Chars{9}, Picture{"99999.99"}, ui::BlankWhenZero, ui::Sortable,
+                           ui::ThenBy{0}});
         columns.push_back({name + " Amt.", [month](const MonthRow& row) { return row.amt[month]; },
-                           ui::Chars{15}, Picture{"9,99,99,999.99"}, ui::BlankWhenZero, ui::Sortable});
+                           ui::Chars{15}, Picture{"9,99,99,999.99"}, ui::BlankWhenZero, ui::Sortable,
+                           ui::ThenBy{0}});
     }
-    columns.push_back({"Tot.Qnt.", &MonthRow::tot_qnt, ui::Chars{9}, Picture{"999999.99"}, ui::Sortable});
     columns.push_back(
-        {"Tot.Value", &MonthRow::tot_value, ui::Chars{15}, Picture{"99,99,99,999.99"}, ui::Sortable});
+        {"Tot.Qnt.", &MonthRow::tot_qnt, ui::Chars{9}, Picture{"999999.99"}, ui::Sortable, ui::ThenBy{0}});
+    columns.push_back({"Tot.Value", &MonthRow::tot_value, ui::Chars{15}, Picture{"99,99,99,999.99"},
+                       ui::Sortable, ui::ThenBy{0}});
     columns.push_back({"", &MonthRow::ticked, ui::Chars{3}});
     return columns;
 }
@@ -90,6 +112,9 @@ public:
           window_(window) {
         for (ui::GridView* grid : std::initializer_list<ui::GridView*>{sums_, products_, parties_, bills_})
             add(grid, 1);
+        // The parties and the bills take the width of their few columns, not the screen's.
+        for (ui::GridView* grid : std::initializer_list<ui::GridView*>{parties_, bills_})
+            grid->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
         auto* foot = add(new QWidget);
         auto* line = new QHBoxLayout(foot);
         line->setContentsMargins(0, 0, 0, 0);
@@ -155,10 +180,7 @@ public:
         links_ = std::move(links);
         places_.clear();
         path_ = {};
-        const Mode mode = statement_->mode();
-        caption_->setText(mode == Mode::Order              ? "Total Order :"
-                          : mode == Mode::CustomerBreakage ? "Total Return :"
-                                                           : "Total " + context().tran_word);
+        caption_->setText(total_caption(statement_->mode(), session().context()));
         for (std::size_t tile = 0; tile < summary_tiles_.size(); ++tile)
             if (tile != 1)
                 summary_tiles_[tile]->setVisible(static_cast<bool>(links_.product_summary));
@@ -179,8 +201,6 @@ private:
     /// The first level, built afresh on the current period, with "With Quantity" unticked.
     void rebuild_first() {
         months_ = month_list(statement_->period);
-        sums_->set_columns(sum_columns(kind_, months_, context().company_label, true));
-        products_->set_columns(product_columns(months_));
         with_qnt_->blockSignals(true);
         with_qnt_->setChecked(false);
         with_qnt_->blockSignals(false);
@@ -196,20 +216,23 @@ private:
         switch (table_of(level)) {
         case MonthTable::Sum: {
             const bool first = level == first_of(kind_);
+            // The companies of a city or a party keep the order in force on the table, by its field; the
+            // first level is put in the order of the names.
+            std::optional<ui::SortOrder> order = ui::SortOrder{0};
             if (!first)
-                sums_->set_columns(sum_columns(kind_, months_, context().company_label, false));
-            else
-                sums_->set_columns(sum_columns(kind_, months_, context().company_label, true));
+                order = carried_order(sums_->sort_order());
+            sums_->set_columns(sum_columns(kind_, months_, context().company_label, first, sum_fields_));
             const auto rows = first ? first_level(*statement_, months_, kind_, path_.parent)
                               : level == MonthLevel::A1
                                   ? party_companies(*statement_, months_, path_.party.code)
                                   : city_companies(*statement_, months_, path_.city.code);
             sums_->set_rows(rows);
-            sums_->sort_by(ui::SortOrder{0});
+            sums_->sort_by(order);
             total = data_total(rows);
             break;
         }
         case MonthTable::Products: {
+            products_->set_columns(product_columns(months_));
             const auto rows =
                 level == MonthLevel::A2 ? company_products(*statement_, months_, path_.company.code,
                                                            std::nullopt, path_.party.code)
@@ -222,17 +245,21 @@ private:
             break;
         }
         case MonthTable::Parties: {
+            show_every_column(parties_);
             const auto rows = product_parties(
                 *statement_, level == MonthLevel::C3 ? std::optional(path_.city.code) : std::nullopt,
                 path_.company.code, path_.product.code);
             parties_->set_rows(rows);
+            parties_->sort_by(ui::SortOrder{0}); // by name, whatever order the level had before
             for (const ProductPartyRow& row : rows)
                 total += row.tot_value;
             break;
         }
         case MonthTable::Bills: {
+            show_every_column(bills_);
             const auto rows = party_product_bills(*statement_, path_.party.code, path_.product.code);
             bills_->set_rows(rows);
+            bills_->sort_by(ui::SortOrder{2}); // by date
             for (const BillRow& row : rows)
                 total += row.amount;
             break;
@@ -246,12 +273,27 @@ private:
         grid()->set_current_line(0);
         total_->setText(Picture("99,99,99,999.99").in_full(total).trimmed());
         headings_ = level_headings(*statement_, kind_, level, path_, context());
-        std::vector<std::vector<ui::Caption>> lines;
-        for (const HeadingLine& line : headings_)
-            lines.push_back({{line.caption, line.value}});
-        band().set_title(level_title(kind_, level, context()));
-        band().set_captions(lines, 1);
+        show_headings(band(), level_title(kind_, level, context()), headings_);
         grid()->setFocus();
+    }
+
+    /// The order of the layout before, by its field, in the layout of the companies; the names' order where
+    /// the field is not shown there.
+    std::optional<ui::SortOrder> carried_order(std::optional<ui::SortOrder> before) const {
+        if (!before || before->column < 0 || before->column >= static_cast<int>(sum_fields_.size()))
+            return ui::SortOrder{0};
+        QStringList fields;
+        sum_columns(kind_, months_, context().company_label, false, fields);
+        const int column = static_cast<int>(fields.indexOf(sum_fields_[before->column]));
+        if (column < 0)
+            return ui::SortOrder{0};
+        return ui::SortOrder{column, before->descending};
+    }
+
+    /// A level of fixed columns shows them all again when it is built, those that "With Quantity" hid too.
+    static void show_every_column(ui::GridView* grid) {
+        for (int column = 0; column < grid->column_count(); ++column)
+            grid->show_column(column, true);
     }
 
     ui::GridView* grid() const {
@@ -369,7 +411,7 @@ private:
         const DocumentKind kind = row.tran_type == 'P'   ? DocumentKind::Purchase
                                   : row.tran_type == 'R' ? DocumentKind::Return
                                                          : DocumentKind::Sale;
-        dispatch::switch_prog(session(), DocumentKey{kind, row.order_no}, window_.name() + ".frmCompSumm");
+        dispatch::switch_prog(session(), DocumentKey{kind, row.order_no}, window_.name());
     }
 
     void back() {
@@ -389,15 +431,16 @@ private:
         restore_place();
     }
 
-    /// Shows or hides the quantity columns, in the party opening.
+    /// Shows or hides the quantity columns of the level shown, in the party opening; the next level built
+    /// lays its own columns out.
     void show_quantities(bool shown) {
         if (kind_ != MonthWiseKind::Party)
             return;
-        for (ui::GridView* grid : std::initializer_list<ui::GridView*>{sums_, products_, parties_, bills_})
-            for (int column = 0; column < grid->column_count(); ++column)
-                if (grid->column(column).heading.contains("Qnt") ||
-                    grid->column(column).heading == "Quantity")
-                    grid->show_column(column, shown);
+        ui::GridView* shown_grid = grid();
+        for (int column = 0; column < shown_grid->column_count(); ++column)
+            if (shown_grid->column(column).heading.contains("Qnt") ||
+                shown_grid->column(column).heading == "Quantity")
+                shown_grid->show_column(column, shown);
     }
 
     void product_summary(ProductSummaryKind kind) {
@@ -431,16 +474,14 @@ private:
                         printable_level(*statement_, kind_, level_, months_, with_qnt_->isChecked(), shown(),
                                         band().title(), headings_),
                         purpose);
+        grid()->setFocus();
     }
 
     void export_level() {
         const ui::ExportFormat format = ui::frmexport(session(), this);
         if (format == ui::ExportFormat::Excel) {
             const LevelRows rows = shown();
-            const ExportPeriod period{statement_->period.from,
-                                      statement_->criteria.to.isValid()
-                                          ? statement_->criteria.to
-                                          : export_end_date(session().db(), statement_->mode())};
+            const SheetPeriod period = sheet_period(session().year().db, *statement_);
             MonthWorkbook book = month_workbook(
                 *statement_, months_,
                 {kind_, level_, with_qnt_->isChecked(), &sums_->rows(), &products_->rows(), &rows, &path_},
@@ -449,6 +490,7 @@ private:
         } else if (const auto purpose = ui::purpose_of(format)) {
             output(*purpose);
         }
+        grid()->setFocus();
     }
 
     /// `frmGraph`: the chart of the level, along the months or along its rows, as the ticks and the period
@@ -466,6 +508,7 @@ private:
         monthly->setEnabled(made && made->monthly);
         rows->setEnabled(made && !made->monthly);
         graph.exec();
+        grid()->setFocus();
     }
 
     void draw(MonthChart made) {
@@ -488,6 +531,7 @@ private:
     MonthPath path_;
     std::vector<QDate> months_;
     std::vector<HeadingLine> headings_;
+    QStringList sum_fields_; ///< the field of each column of `TMSUM` as laid out
     std::map<QString, SavedPlace> places_;
     bool summary_open_ = false;
     bool building_ = false; ///< a level is being built, and its grid's place is not the user's

@@ -29,15 +29,33 @@ bool is_stored(ColourSlot slot) {
 
 TEST(ColourPages, OfferEveryColumnOfTheFourTablesThatTheyList) {
     std::map<Palette, std::set<std::string>> offered;
+    std::map<std::string, int> by_tab;
     int swatches = 0;
     for (const ColourPage& page : colour_pages())
-        for (const SwatchLine& line : page.lines)
-            for (const ColourSlot slot : {line.back, line.fore})
-                if (slot.exists()) {
-                    EXPECT_TRUE(is_stored(slot)) << page.caption << " " << slot.column;
-                    offered[slot.palette].insert(slot.column);
-                    ++swatches;
-                }
+        for (const SwatchLine& line : page.lines) {
+            const QString tab = page.caption;
+            by_tab[(tab.startsWith("Vouchar/") ? QString("Vouchar") : tab).toStdString()] +=
+                static_cast<int>(line.cells.size());
+            for (const SwatchCell& cell : line.cells) {
+                const ColourSlot slot = cell.slot;
+                EXPECT_TRUE(is_stored(slot)) << page.caption << " " << slot.column;
+                const auto kinds = kinds_of(page.layout);
+                EXPECT_NE(std::ranges::find(kinds, cell.kind), kinds.end()) << slot.column;
+                offered[slot.palette].insert(slot.column);
+                ++swatches;
+            }
+        }
+    EXPECT_EQ(by_tab, (std::map<std::string, int>{{"Sale", 45},
+                                                  {"Purchase", 33},
+                                                  {"A/c Head", 8},
+                                                  {"Vouchar", 87},
+                                                  {"Tool Tip", 25},
+                                                  {"Others", 20},
+                                                  {"Stock Statement", 20},
+                                                  {"Purchase Statement", 22},
+                                                  {"Sale Statement", 17},
+                                                  {"Cash Book", 13},
+                                                  {"Final A/c", 13}}));
     // The offered columns of each table, the hot-key font size apart.
     EXPECT_EQ(offered[Palette::back].size(), 109U);
     EXPECT_EQ(offered[Palette::fore].size(), 107U);

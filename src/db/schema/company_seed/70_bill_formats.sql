@@ -47,76 +47,76 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'GST Invoice', 'M', 'CONTD_TEXT', '', 'Contd...', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'CADD1', 'CADD1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'CADD1', 'ADDRESS #1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'CADD1' AND prn_order = 2 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'CADD2', 'CADD2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'CADD2', 'ADDRESS #2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'CADD2' AND prn_order = 2 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'CCITY', 'CCITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'CCITY', 'CITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'CCITY' AND prn_order = 2 AND sub_order = 3 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'U', 'GSTN', 'GSTN', 3, 1, '2', 'C', '', '', 'Y', 'Y', 'GSTIN :', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'GSTN' AND prn_order = 3 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'DLNO', 'DLNO', 3, 2, '2', 'C', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', 'INF', 1, 3, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'DLNO', 'D.L.NO.', 3, 2, '2', 'C', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', 'INF', 1, 3, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'DLNO' AND prn_order = 3 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MINV_NAME', 'MINV_NAME', 4, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MINV_NAME', 'Invoice Name', 4, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MINV_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MCOPY_NAME', 'MCOPY_NAME', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MCOPY_NAME', 'Original/Duplicate', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MCOPY_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'PARTY_NAME', 'Name of the Party', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MBILL_NO', 'MBILL_NO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MBILL_NO', 'Bill Number', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MBILL_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'V', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'V', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'V' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'V', 'MINV_NAME', 'MINV_NAME', 4, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'V', 'MINV_NAME', 'Invoice Name', 4, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'V' AND fld_name = 'MINV_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'V', 'MCOPY_NAME', 'MCOPY_NAME', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'V', 'MCOPY_NAME', 'Original/Duplicate', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'V' AND fld_name = 'MCOPY_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'V', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'V', 'PARTY_NAME', 'Name of the Party', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'V' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'V', 'MBILL_NO', 'MBILL_NO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'V', 'MBILL_NO', 'Bill Number', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'V' AND fld_name = 'MBILL_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MADDRESS1', 'MADDRESS1', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MADDRESS1', 'Address #1 of the Party', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MADDRESS1' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MDATE', 'MDATE', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MDATE', 'Bill Date', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MADDRESS2', 'MADDRESS2', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MADDRESS2', 'Address #2 of the Party', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MADDRESS2' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MEWAY_BILLNO', 'MEWAY_BILLNO', 7, 0, '3', 'R', 'L', '', 'Y', 'Y', 'E-Way :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MEWAY_BILLNO', 'e-Way Bill No.', 7, 0, '3', 'R', 'L', '', 'Y', 'Y', 'E-Way :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MEWAY_BILLNO' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MGSTIN', 'MGSTIN', 8, 0, '1', 'L', '', '', 'Y', 'Y', 'GSTIN :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MGSTIN', 'G.S.T.N. of Party', 8, 0, '1', 'L', '', '', 'Y', 'Y', 'GSTIN :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MGSTIN' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MEINV_IRN', 'MEINV_IRN', 8, 0, '3', 'R', 'L', '', 'Y', 'Y', 'IRN   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MEINV_IRN', 'E-INVOICE IRN', 8, 0, '3', 'R', 'L', '', 'Y', 'Y', 'IRN   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MEINV_IRN' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MSTATE_NM', 'MSTATE_NM', 9, 0, '1', 'L', '', '', 'Y', 'Y', 'State :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MSTATE_NM', 'State Name of Party', 9, 0, '1', 'L', '', '', 'Y', 'Y', 'State :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MSTATE_NM' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MSTATE_CD', 'MSTATE_CD', 9, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Code  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MSTATE_CD', 'State Code of Party', 9, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Code  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MSTATE_CD' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'U', 'MDL_NO', 'MDL_NO', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'U', 'MDL_NO', 'DL of the Party', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MDL_NO' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
@@ -227,13 +227,13 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Invoice', 'L', 'MAMT_A_ADLS', 'FINAL AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'FINAL AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'MINWORD', 'MINWORD', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 20 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'L', '', 'E.&O.E. ', 21, 0, '1', 'L', '', '', 'Y', '', 'E.&O.E.', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = '' AND prn_order = 21 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'PRN_CNAME', 'PRN_CNAME', 21, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'PRN_CNAME', 'For, Company Name', 21, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 21 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'L', '', 'AUTHORISED SIGNATORY ', 23, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
@@ -284,76 +284,76 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'GST Credit Note', 'M', 'CONTD_TEXT', '', 'Contd...', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'CADD1', 'CADD1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'CADD1', 'ADDRESS #1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'CADD1' AND prn_order = 2 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'CADD2', 'CADD2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'CADD2', 'ADDRESS #2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'CADD2' AND prn_order = 2 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'CCITY', 'CCITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'CCITY', 'CITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'CCITY' AND prn_order = 2 AND sub_order = 3 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'U', 'GSTN', 'GSTN', 3, 1, '2', 'C', '', '', 'Y', 'Y', 'GSTIN :', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'GSTN' AND prn_order = 3 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'DLNO', 'DLNO', 3, 2, '2', 'C', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', 'INF', 1, 3, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'DLNO', 'D.L.NO.', 3, 2, '2', 'C', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', 'INF', 1, 3, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'DLNO' AND prn_order = 3 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MINV_NAME', 'MINV_NAME', 4, 0, '2', 'C', '', '', 'Y', '', 'CREDIT NOTE', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MINV_NAME', 'Invoice Name', 4, 0, '2', 'C', '', '', 'Y', '', 'CREDIT NOTE', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MINV_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MCOPY_NAME', 'MCOPY_NAME', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MCOPY_NAME', 'Original/Duplicate', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCOPY_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'PARTY_NAME', 'Name of the Party', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MCNNO', 'MCNNO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MCNNO', 'C.N.Number', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MCNNO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'V', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'V', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'V' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'V', 'MCNNO', 'MCNNO', 4, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'V', 'MCNNO', 'C.N.Number', 4, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'V' AND fld_name = 'MCNNO' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'V', 'MCOPY_NAME', 'MCOPY_NAME', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'V', 'MCOPY_NAME', 'Original/Duplicate', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'V' AND fld_name = 'MCOPY_NAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'V', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'V', 'PARTY_NAME', 'Name of the Party', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'M/s.', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'V' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'V', 'MBILL_NO', 'MBILL_NO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'V', 'MBILL_NO', 'Bill Number', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'No.   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'V' AND fld_name = 'MBILL_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MADDRESS1', 'MADDRESS1', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MADDRESS1', 'Address #1 of the Party', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MADDRESS1' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MDATE', 'MDATE', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MDATE', 'Bill Date', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MADDRESS2', 'MADDRESS2', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MADDRESS2', 'Address #2 of the Party', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MADDRESS2' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MEWAY_BILLNO', 'MEWAY_BILLNO', 7, 0, '3', 'R', 'L', '', 'Y', 'Y', 'E-Way :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MEWAY_BILLNO', 'e-Way Bill No.', 7, 0, '3', 'R', 'L', '', 'Y', 'Y', 'E-Way :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MEWAY_BILLNO' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MGSTIN', 'MGSTIN', 8, 0, '1', 'L', '', '', 'Y', 'Y', 'GSTIN :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MGSTIN', 'G.S.T.N. of Party', 8, 0, '1', 'L', '', '', 'Y', 'Y', 'GSTIN :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MGSTIN' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MEINV_IRN', 'MEINV_IRN', 8, 0, '3', 'R', 'L', '', 'Y', 'Y', 'IRN   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MEINV_IRN', 'E-INVOICE IRN', 8, 0, '3', 'R', 'L', '', 'Y', 'Y', 'IRN   :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MEINV_IRN' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MSTATE_NM', 'MSTATE_NM', 9, 0, '1', 'L', '', '', 'Y', 'Y', 'State :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MSTATE_NM', 'State Name of Party', 9, 0, '1', 'L', '', '', 'Y', 'Y', 'State :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MSTATE_NM' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MSTATE_CD', 'MSTATE_CD', 9, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Code  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MSTATE_CD', 'State Code of Party', 9, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Code  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MSTATE_CD' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MDL_NO', 'MDL_NO', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MDL_NO', 'DL of the Party', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MDL_NO' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
@@ -464,19 +464,19 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'L', 'MAMT_A_ADLS', 'NET AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'NET AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'MINWORD', 'MINWORD', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 20 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'L', '', 'E.&O.E. ', 21, 0, '1', 'L', '', '', 'Y', '', 'E.&O.E.', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = '' AND prn_order = 21 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'PRN_CNAME', 'PRN_CNAME', 21, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'PRN_CNAME', 'For, Company Name', 21, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 21 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'L', '', 'AUTHORISED SIGNATORY ', 23, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = '' AND prn_order = 23 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'U', 'MRET_REF', 'MRET_REF', 11, 0, '1', 'L', '', '', 'Y', 'Y', 'Ref.  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'U', 'MRET_REF', 'Ref.No.(Return)', 11, 0, '1', 'L', '', '', 'Y', 'Y', 'Ref.  :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MRET_REF' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (fld_name, descr, prn_order) SELECT 'GST_SALE_ST', 'GST Invoice', 1 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = '' AND fld_name = 'GST_SALE_ST');

@@ -36,31 +36,31 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'Sale Acknowledgement', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'U', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'U', 'CADD1', 'CADD1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'U', 'CADD1', 'ADDRESS #1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'CADD1' AND prn_order = 2 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'U', 'CADD2', 'CADD2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'U', 'CADD2', 'ADDRESS #2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'CADD2' AND prn_order = 2 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'U', 'CCITY', 'CCITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'U', 'CCITY', 'CITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'CCITY' AND prn_order = 2 AND sub_order = 3 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'U', '', 'ACKNOWLEDGEMENT ', 4, 0, '2', 'C', '', '', 'Y', '', 'ACKNOWLEDGEMENT', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = '' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'U', 'PARTY_NAME', 'Name of the Party', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'U', 'MADDRESS1', 'MADDRESS1', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'U', 'MADDRESS1', 'Address #1 of the Party', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'MADDRESS1' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'U', 'MADDRESS2', 'MADDRESS2', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'U', 'MADDRESS2', 'Address #2 of the Party', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'MADDRESS2' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'U', 'MADDRESS3', 'MADDRESS3', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'U', 'MADDRESS3', 'Address #3 of the Party', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'MADDRESS3' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'H', 'BILL_NO', 'Bill No.', 1, 0, '1', 'L', '', '', 'Y', '', 'Bill No.', 16, '', '', '', '', 0, 0, 128, 'COURIER NEW', 10, '' FROM DUAL
@@ -90,7 +90,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Sale Acknowledgement', 'L', 'MAMT_A_ADLS', 'TOTAL', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Total', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'L', 'MINWORD', 'MINWORD', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'L', 'MINWORD', 'Amount in Word', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'L', '', 'RECEIVED THE ABOVE BILLS. ', 4, 0, '1', 'L', '', '', 'Y', '', 'Received the above bills.', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
@@ -99,7 +99,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Sale Acknowledgement', 'L', '', 'PARTY''S SIGNATURE ', 9, 0, '1', 'L', '', '', 'Y', '', 'Party''s Signature', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = '' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'L', 'PRN_CNAME', 'PRN_CNAME', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Sale Acknowledgement', 'L', 'PRN_CNAME', 'For, Company Name', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'L', '', 'AUTHORISED SIGNATORY ', 9, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
@@ -138,37 +138,37 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'Dues Slip', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'CADD1', 'CADD1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'CADD1', 'ADDRESS #1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'CADD1' AND prn_order = 2 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'CADD2', 'CADD2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'CADD2', 'ADDRESS #2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'CADD2' AND prn_order = 2 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'CCITY', 'CCITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'CCITY', 'CITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'CCITY' AND prn_order = 2 AND sub_order = 3 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Dues Slip', 'U', '', 'DUES SLIP ', 4, 0, '2', 'C', '', '', 'Y', '', 'DUES SLIP', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = '' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'PARTY_NAME', 'Name of the Party', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'MADDRESS1', 'MADDRESS1', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'MADDRESS1', 'Address #1 of the Party', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'MADDRESS1' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'MADDRESS2', 'MADDRESS2', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'MADDRESS2', 'Address #2 of the Party', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'MADDRESS2' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'MADDRESS3', 'MADDRESS3', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'MADDRESS3', 'Address #3 of the Party', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'MADDRESS3' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'MDSNO', 'MDSNO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Slip No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'MDSNO', 'Dues Slip No', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Slip No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'MDSNO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'U', 'MDATE', 'MDATE', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'U', 'MDATE', 'Bill Date', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Dues Slip', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 4, '', '', '', '', 1, 0, 32, 'COURIER NEW', 10, '' FROM DUAL
@@ -210,10 +210,10 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Dues Slip', 'L', 'MAMT_A_ADLS', 'TOTAL DUES', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Total Dues', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'L', 'MINWORD', 'MINWORD', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'L', 'MINWORD', 'Amount in Word', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'L', 'PRN_CNAME', 'PRN_CNAME', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Dues Slip', 'L', 'PRN_CNAME', 'For, Company Name', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Dues Slip', 'L', '', 'AUTHORISED SIGNATORY ', 7, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
@@ -252,70 +252,70 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'Quotation', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'CADD1', 'CADD1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'CADD1', 'ADDRESS #1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'CADD1' AND prn_order = 2 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'CADD2', 'CADD2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'CADD2', 'ADDRESS #2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'CADD2' AND prn_order = 2 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'CCITY', 'CCITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'CCITY', 'CITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'CCITY' AND prn_order = 2 AND sub_order = 3 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Quotation', 'U', '', 'QUOTATION ', 4, 0, '2', 'C', '', '', 'Y', '', 'QUOTATION', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = '' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'PARTY_NAME', 'Name of the Party', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MFATHER_NAME', 'MFATHER_NAME', 6, 0, '1', 'L', '', '', 'Y', 'Y', 'S/o', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MFATHER_NAME', 'Name of the Father', 6, 0, '1', 'L', '', '', 'Y', 'Y', 'S/o', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MFATHER_NAME' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MFLAT', 'MFLAT', 7, 1, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MFLAT', 'Flat/Door', 7, 1, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MFLAT' AND prn_order = 7 AND sub_order = 1 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MSTREET', 'MSTREET', 7, 2, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MSTREET', 'Street', 7, 2, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MSTREET' AND prn_order = 7 AND sub_order = 2 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MTOLA', 'MTOLA', 7, 3, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MTOLA', 'Mohalla/Tola', 7, 3, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MTOLA' AND prn_order = 7 AND sub_order = 3 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MVILLAGE', 'MVILLAGE', 8, 1, '1', 'L', '', '', 'Y', 'Y', 'Vill.', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MVILLAGE', 'Village/Ward', 8, 1, '1', 'L', '', '', 'Y', 'Y', 'Vill.', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MVILLAGE' AND prn_order = 8 AND sub_order = 1 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MPANCHAYAT', 'MPANCHAYAT', 8, 2, '1', 'L', '', '', 'Y', 'Y', 'Panchayat', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MPANCHAYAT', 'Panchayat', 8, 2, '1', 'L', '', '', 'Y', 'Y', 'Panchayat', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MPANCHAYAT' AND prn_order = 8 AND sub_order = 2 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MTHANA', 'MTHANA', 8, 3, '1', 'L', '', '', 'Y', 'Y', 'Thana', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MTHANA', 'Thana', 8, 3, '1', 'L', '', '', 'Y', 'Y', 'Thana', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MTHANA' AND prn_order = 8 AND sub_order = 3 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MPOST', 'MPOST', 9, 1, '1', 'L', '', '', 'Y', 'Y', 'P.O.', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MPOST', 'Post', 9, 1, '1', 'L', '', '', 'Y', 'Y', 'P.O.', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MPOST' AND prn_order = 9 AND sub_order = 1 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MDISTRICT', 'MDISTRICT', 9, 2, '1', 'L', '', '', 'Y', 'Y', 'Dist.', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MDISTRICT', 'District', 9, 2, '1', 'L', '', '', 'Y', 'Y', 'Dist.', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MDISTRICT' AND prn_order = 9 AND sub_order = 2 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MPIN', 'MPIN', 9, 3, '1', 'L', '', '', 'Y', 'Y', 'PIN', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MPIN', 'PIN', 9, 3, '1', 'L', '', '', 'Y', 'Y', 'PIN', 0, '', '', '', '', 1, 1, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MPIN' AND prn_order = 9 AND sub_order = 3 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MLANDMARK', 'MLANDMARK', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'Near', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MLANDMARK', 'Landmark', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'Near', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MLANDMARK' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MMOBILE', 'MMOBILE', 11, 1, '1', 'L', '', '', 'Y', 'Y', 'Mobile :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MMOBILE', 'Mobile', 11, 1, '1', 'L', '', '', 'Y', 'Y', 'Mobile :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MMOBILE' AND prn_order = 11 AND sub_order = 1 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MEMAIL', 'MEMAIL', 11, 2, '1', 'L', '', '', 'Y', 'Y', 'E-mail :', 0, '', '', '', '', 1, 2, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MEMAIL', 'eMAIL', 11, 2, '1', 'L', '', '', 'Y', 'Y', 'E-mail :', 0, '', '', '', '', 1, 2, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MEMAIL' AND prn_order = 11 AND sub_order = 2 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MREF_NO', 'MREF_NO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Ref. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MREF_NO', 'Ref.Number', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Ref. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MREF_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'MDATE', 'MDATE', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'MDATE', 'Date', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'U', 'HYPOTHECATED', 'HYPOTHECATED', 12, 0, '1', 'L', '', '', 'Y', 'Y', 'Financier :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'U', 'HYPOTHECATED', 'Hypothecated To', 12, 0, '1', 'L', '', '', 'Y', 'Y', 'Financier :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'U' AND fld_name = 'HYPOTHECATED' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Quotation', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 4, '', '', '', '', 1, 0, 32, 'COURIER NEW', 10, 'Q' FROM DUAL
@@ -354,34 +354,34 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Quotation', 'L', 'MAMT_A_ADLS', 'TOTAL', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Total', 12, '9,99,99,999.99', 'Y', 'AMOUNT', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MINWORD', 'MINWORD', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MINWORD', 'Amount in Word', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MCOMMENT1', 'MCOMMENT1', 4, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MCOMMENT1', 'Comment#1', 4, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT1' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MCOMMENT2', 'MCOMMENT2', 5, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MCOMMENT2', 'Comment#2', 5, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT2' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MCOMMENT3', 'MCOMMENT3', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MCOMMENT3', 'Comment#3', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT3' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MCOMMENT4', 'MCOMMENT4', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MCOMMENT4', 'Comment#4', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT4' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MCOMMENT5', 'MCOMMENT5', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MCOMMENT5', 'Comment#5', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT5' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MCOMMENT6', 'MCOMMENT6', 9, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MCOMMENT6', 'Comment#6', 9, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT6' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MCOMMENT7', 'MCOMMENT7', 10, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MCOMMENT7', 'Comment#7', 10, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT7' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'MCOMMENT8', 'MCOMMENT8', 11, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'MCOMMENT8', 'Comment#8', 11, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT8' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'PRN_CNAME', 'PRN_CNAME', 12, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+SELECT 'Quotation', 'L', 'PRN_CNAME', 'For, Company Name', 12, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Quotation', 'L', '', 'AUTHORISED SIGNATORY ', 15, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
@@ -420,37 +420,37 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'Other Charge Receipt', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'CADD1', 'CADD1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'CADD1', 'ADDRESS #1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'CADD1' AND prn_order = 2 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'CADD2', 'CADD2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'CADD2', 'ADDRESS #2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'CADD2' AND prn_order = 2 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'CCITY', 'CCITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'CCITY', 'CITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'CCITY' AND prn_order = 2 AND sub_order = 3 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Other Charge Receipt', 'U', '', 'RECEIPT ', 4, 0, '2', 'C', '', '', 'Y', '', 'RECEIPT', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = '' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'PARTY_NAME', 'PARTY_NAME', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'Received from', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'PARTY_NAME', 'Name of the Party', 5, 0, '1', 'L', '', '', 'Y', 'Y', 'Received from', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'MADDRESS1', 'MADDRESS1', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'MADDRESS1', 'Address #1 of the Party', 6, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'MADDRESS1' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'MADDRESS2', 'MADDRESS2', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'MADDRESS2', 'Address #2 of the Party', 7, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'MADDRESS2' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'MADDRESS3', 'MADDRESS3', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'MADDRESS3', 'Address #3 of the Party', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'MADDRESS3' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'MREF_NO', 'MREF_NO', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Ref. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'MREF_NO', 'Ref.Number', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Ref. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'MREF_NO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'U', 'MDATE', 'MDATE', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'U', 'MDATE', 'Bill Date', 6, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Other Charge Receipt', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 4, '', '', '', '', 1, 0, 32, 'COURIER NEW', 10, '' FROM DUAL
@@ -477,13 +477,13 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Other Charge Receipt', 'L', 'MAMT_A_ADLS', 'TOTAL', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Total', 12, '9,99,99,999.99', 'Y', 'AMOUNT', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'L', 'MINWORD', 'MINWORD', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'L', 'MINWORD', 'Amount in Word', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'L', 'MREMARK', 'MREMARK', 4, 0, '1', 'L', '', '', 'Y', 'Y', 'Narration :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'L', 'MREMARK', 'Remark', 4, 0, '1', 'L', '', '', 'Y', 'Y', 'Narration :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'L' AND fld_name = 'MREMARK' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'L', 'PRN_CNAME', 'PRN_CNAME', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Other Charge Receipt', 'L', 'PRN_CNAME', 'For, Company Name', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Other Charge Receipt', 'L', '', 'AUTHORISED SIGNATORY ', 9, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
@@ -522,16 +522,16 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'Form 22', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'PRN_CNAME', 'PRN_CNAME', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'CADD1', 'CADD1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'CADD1', 'ADDRESS #1', 2, 1, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'CADD1' AND prn_order = 2 AND sub_order = 1 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'CADD2', 'CADD2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'CADD2', 'ADDRESS #2', 2, 2, '2', 'C', '', '', 'Y', 'Y', '', 0, '', '', '', 'INF', 0, 1, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'CADD2' AND prn_order = 2 AND sub_order = 2 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'CCITY', 'CCITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'CCITY', 'CITY', 2, 3, '2', 'C', '', '', 'Y', 'Y', ',', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'CCITY' AND prn_order = 2 AND sub_order = 3 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Form 22', 'U', '', 'FORM 22 ', 4, 0, '2', 'C', '', '', 'Y', '', 'FORM 22', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
@@ -543,25 +543,25 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'Form 22', 'U', '', 'SAFETY STANDARDS OF COMPONENTS AND ROAD-WORTHINESS ', 6, 0, '2', 'C', '', '', 'Y', '', 'safety standards of components and road-worthiness', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = '' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '2');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'PARTY_NAME', 'PARTY_NAME', 8, 0, '1', 'L', '', '', 'Y', 'Y', 'Sold to', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'PARTY_NAME', 'Name of the Party', 8, 0, '1', 'L', '', '', 'Y', 'Y', 'Sold to', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'PARTY_NAME' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'MADDRESS1', 'MADDRESS1', 9, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'MADDRESS1', 'Address #1 of the Party', 9, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'MADDRESS1' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'MADDRESS2', 'MADDRESS2', 10, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'MADDRESS2', 'Address #2 of the Party', 10, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'MADDRESS2' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'MADDRESS3', 'MADDRESS3', 11, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'MADDRESS3', 'Address #3 of the Party', 11, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'MADDRESS3' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'MBILL_NO', 'MBILL_NO', 8, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Bill No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'MBILL_NO', 'Bill Number', 8, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Bill No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'MBILL_NO' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'U', 'MDATE', 'MDATE', 9, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'U', 'MDATE', 'Bill Date', 9, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'L', 'PRN_CNAME', 'PRN_CNAME', 3, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+SELECT 'Form 22', 'L', 'PRN_CNAME', 'For, Company Name', 3, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Form 22', 'L', '', 'AUTHORISED SIGNATORY ', 6, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL

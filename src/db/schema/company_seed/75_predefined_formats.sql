@@ -13,10 +13,10 @@ INSERT INTO definedformat (for_name, prog_type, `portion`, fld_name, descr, prn_
 SELECT 'JOB CARD', 'J', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, 'C', '2', '', 'Y', '', '', 0, '', 'Y', 'INF', '', 'Y', 'COURIER NEW', 9 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM definedformat WHERE for_name = 'JOB CARD' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND text_2_prn = '');
 INSERT INTO definedformat (for_name, prog_type, `portion`, fld_name, descr, prn_order, sub_order, text_align, txt_al_cd, text_2_prn, chk_fld, rec_type, fld_type, spc_to_use, format_fld, bold, tbl_name, below_fld, print_it, font_name, font_size)
-SELECT 'JOB CARD', 'J', 'U', 'CADD1', 'Address of the Firm', 2, 0, 'C', '2', '', 'Y', '', '', 0, '', '', 'INF', '', 'Y', 'COURIER NEW', 9 FROM DUAL
+SELECT 'JOB CARD', 'J', 'U', 'CADD1', 'ADDRESS #1', 2, 0, 'C', '2', '', 'Y', '', '', 0, '', '', 'INF', '', 'Y', 'COURIER NEW', 9 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM definedformat WHERE for_name = 'JOB CARD' AND `portion` = 'U' AND fld_name = 'CADD1' AND prn_order = 2 AND text_2_prn = '');
 INSERT INTO definedformat (for_name, prog_type, `portion`, fld_name, descr, prn_order, sub_order, text_align, txt_al_cd, text_2_prn, chk_fld, rec_type, fld_type, spc_to_use, format_fld, bold, tbl_name, below_fld, print_it, font_name, font_size)
-SELECT 'JOB CARD', 'J', 'U', 'CCITY', 'City of the Firm', 3, 0, 'C', '2', '', 'Y', '', '', 0, '', '', 'INF', '', 'Y', 'COURIER NEW', 9 FROM DUAL
+SELECT 'JOB CARD', 'J', 'U', 'CCITY', 'CITY', 3, 0, 'C', '2', '', 'Y', '', '', 0, '', '', 'INF', '', 'Y', 'COURIER NEW', 9 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM definedformat WHERE for_name = 'JOB CARD' AND `portion` = 'U' AND fld_name = 'CCITY' AND prn_order = 3 AND text_2_prn = '');
 INSERT INTO definedformat (for_name, prog_type, `portion`, fld_name, descr, prn_order, sub_order, text_align, txt_al_cd, text_2_prn, chk_fld, rec_type, fld_type, spc_to_use, format_fld, bold, tbl_name, below_fld, print_it, font_name, font_size)
 SELECT 'JOB CARD', 'J', 'U', 'MJOBCARD_NO', 'Job Card No.', 5, 0, 'L', '1', 'Job Card No. : ', 'Y', 'J', '', 0, '', '', '', '', 'Y', 'COURIER NEW', 9 FROM DUAL

@@ -4,12 +4,12 @@
 #include "core/failure.h"
 #include "core/picture.h"
 #include "core/text.h"
-#include "db/groups.h"
 #include "drafts/draft.h"
 #include "drafts/payment_list.h"
 #include "drafts/receipt_numbers.h"
 #include "drafts/receipts/money_receipt.h"
 #include "drafts/receipts/receipt_list.h"
+#include "drafts/receipts/receipt_lookups.h"
 #include "drafts/receipts/receipt_sms.h"
 #include "drafts/ui/entry_parts.h"
 #include "framework/branch_field.h"
@@ -86,6 +86,10 @@ public:
         lay_out();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
+        // A window of an earlier year passes that year's books, from which the receipt is then read, view
+        // only.
+        if (db::Connection* books = opening.argument(2).connection(); books && books != &session().db())
+            keep_to_year(books);
         clear_document();
         const int number = opening.argument(0).number();
         start(number > 0 ? number : 0);
@@ -93,7 +97,7 @@ public:
 
 private:
     /// The texts of a listed receipt, by place.
-    enum Text { address, mode_word, instrument, rcpt_no, bare_rcpt_no };
+    enum Text { address, mode_word, instrument, rcpt_no, bare_rcpt_no, place };
 
     static ui::DocumentSpec spec(Session& session) {
         std::vector<Choice> branches;
@@ -103,24 +107,26 @@ private:
         const auto text = [](Text place) {
             return [place](const ui::ListedDocument& row) { return row.details.value(place); };
         };
-        const auto begins = [](Text place) {
-            return [place](const ui::ListedDocument& row, const QString& typed) {
-                return row.details.value(place).startsWith(typed, Qt::CaseInsensitive);
-            };
-        };
-        std::vector<ui::ListTextFilter> filters{{"Doc No. :", "txtDDNo", 10, begins(instrument)}};
+        // The receipt number stands on the row of the dates and the year.
+        std::vector<ui::ListTextFilter> filters;
         if (session.context().oth.ask_rcptno_rcpt_ent == 'Y')
             filters.push_back(
-                {"Receipt No.", "TxtRcptNo", 6, [](const ui::ListedDocument& row, const QString& typed) {
+                {"Receipt No.", "TxtRcptNo", 12,
+                 [](const ui::ListedDocument& row, const QString& typed) {
                      return row.details.value(rcpt_no).startsWith(typed, Qt::CaseInsensitive) ||
                             row.details.value(bare_rcpt_no).startsWith(typed, Qt::CaseInsensitive);
-                 }});
+                 },
+                 true});
         return {.entry = {.name = "FrmDraft",
                           .title = "PAYMENT RECEIVED ENTRY/EDITING",
                           .look = ui::Look::ReceiptVoucher,
                           .extent = ui::Extent::Full,
                           .escape = ui::Escape::PreviousField},
                 .list_title = "LIST OF PAYMENTS RECEIVED",
+                .dates_caption = "Date From :",
+                .dates_between = "To :",
+                .dates_fill = ui::RangeFill::MonthEndWhenEmpty,
+                .dates_start_empty = true,
                 .types = std::move(branches),
                 .number_caption = "No.",
                 .keeps_opened_order = true,
@@ -134,8 +140,16 @@ private:
                     },
                 .list_columns =
                     ui::Columns<ui::ListedDocument>{
-                        {" Party Name", &ui::ListedDocument::account, ui::Chars{35}, ui::Sortable},
-                        {" Address", text(address), ui::Chars{40}, ui::Sortable},
+                        {" Party Name", &ui::ListedDocument::account, ui::Chars{35}, ui::Sortable,
+                         ui::SortKey<ui::ListedDocument>{[](const ui::ListedDocument& row) {
+                             return row.account.toUpper() + '\x01' + row.date.toString("yyyyMMdd");
+                         }}},
+                        // The address orders by the place, then the party and the date.
+                        {" Address", text(address), ui::Chars{40}, ui::Sortable,
+                         ui::SortKey<ui::ListedDocument>{[](const ui::ListedDocument& row) {
+                             return row.details.value(place).toUpper() + '\x01' + row.account.toUpper() +
+                                    '\x01' + row.date.toString("yyyyMMdd");
+                         }}},
                         {" Mode", text(mode_word), ui::Chars{9}, ui::Sortable},
                         {" Date ", &ui::ListedDocument::date, ui::Chars{8}, ui::Sortable},
                         {"Inst.No.", text(instrument), ui::Chars{10}, ui::Sortable},
@@ -214,10 +228,12 @@ private:
         print_key_ = entry()->add_print_key([this] { print_receipt(number(), ui::Purpose::Print); });
         list_output_ = std::make_unique<ui::OutputDialog>(
             session(), ui::OutputSpec{.name = "FrmPrint", .files = {"DDLIST", "DDLIST", "DDLIST"}}, this);
+        print_rows_ = list_output_->add_criteria(new ui::FieldRows);
+        print_rows_->add({}, what_);
+        print_rows_->add("Order :", order_);
         list_output_->set_columns(collection_list_columns(session().db()));
-        what_ = list_output_->add_criteria(new ui::OptionField("Optiongroup1", {{"Draft", 0}, {"List", 1}}));
-        order_ = list_output_->add_criteria(
-            new ui::OptionField("Optiongroup2", {{"Date", 0}, {"Party", 1}, {"Bank", 2}}));
+        what_->on_change([this] { take_print_choice(); });
+        take_print_choice();
         list()->add_print_key([this] { print_list(ui::Purpose::Print); });
         list()->add_button(ui::cmdexcel, [this] { export_list(); });
         list()->add_button(ui::cmdsms, [this] {
@@ -230,8 +246,14 @@ private:
 
     /// The list narrows to a party and to the cash or bank account received into, each in a box of its own.
     void lay_out_list_criteria() {
+        for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
+            box->rules().outside = ui::Outside::Notice;
+            box->rules().outside_text = "OutSide Financial Year !";
+        }
         ui::FieldRows& criteria = list_criteria();
         criteria.add("Party Name :", list_party_);
+        criteria.beside("Doc No. :", list_dd_no_);
+        connect(list_dd_no_, &QLineEdit::textChanged, this, [this] { refilter(); });
         criteria.add("Cash/Bank :", list_cash_bank_);
         for (ui::Picker* box : {list_party_, list_cash_bank_})
             list()->chain().on_leave(box, [this, box](ui::Leave leave) {
@@ -239,13 +261,33 @@ private:
                 if (leave.confirmed() && box->code() != 0)
                     focus_list();
             });
+        // A number typed and confirmed goes on to the receipts that it found.
+        for (auto* box : {list_dd_no_, list()->findChild<ui::TextField*>("TxtRcptNo")})
+            if (box)
+                list()->chain().on_leave(box, [this, box](ui::Leave leave) {
+                    if (leave.confirmed() && !box->value().isEmpty())
+                        focus_list();
+                });
+    }
+
+    /// Another year starts with no dates, party, document or receipt number; the cash or bank account and
+    /// the branch stay.
+    void year_chosen() override {
+        list_dates().set_dates({}, {});
+        list_party_->set_code(0);
+        list_dd_no_->clear();
+        if (auto* box = list()->findChild<ui::TextField*>("TxtRcptNo"))
+            box->clear();
     }
 
     bool lists(const ui::ListedDocument& row) const override {
         const auto names = [&](const ui::Picker* box, std::size_t place) {
             return box->code() == 0 || (row.accounts.size() > place && row.accounts[place] == box->code());
         };
-        return names(list_party_, 0) && names(list_cash_bank_, 1);
+        // The document number narrows the list with every character typed.
+        const QString typed = list_dd_no_->value();
+        return names(list_party_, 0) && names(list_cash_bank_, 1) &&
+               (typed.isEmpty() || row.details.value(instrument).startsWith(typed, Qt::CaseInsensitive));
     }
 
     void show_row(QWidget* field, bool shown) {
@@ -254,20 +296,37 @@ private:
             caption->setVisible(shown);
     }
 
-    void read_lists() {
-        const auto rows_of = [this](lookups::DraftList list) {
-            std::vector<ui::PickRow> rows;
-            for (const lookups::DraftAccount& account : lookups::create_party_draft(year(), list))
-                rows.push_back({account.ledcode,
-                                account.ledname,
-                                {account.city_name, QString::number(account.city_code), account.address1,
-                                 account.address2, licence_line(account)}});
-            return rows;
-        };
-        parties_ = rows_of(lookups::DraftList::ReceivedFrom);
+    static std::vector<ui::PickRow> rows_of(const Year& books, lookups::DraftList list) {
+        std::vector<ui::PickRow> rows;
+        for (const lookups::DraftAccount& account : lookups::create_party_draft(books, list))
+            rows.push_back({account.ledcode,
+                            account.ledname,
+                            {account.city_name, QString::number(account.city_code), account.address1,
+                             account.address2, licence_line(account)}});
+        return rows;
+    }
+
+    /// The parties, accounts, salesmen and areas that the entry names, from the books of its receipt: the
+    /// open year's, or those of the earlier year whose receipt is shown.
+    void read_entry_lists(db::Connection* books) {
+        entry_books_ = books;
+        const Year from = session().year(books);
+        parties_ = rows_of(from, lookups::DraftList::ReceivedFrom);
         show_parties();
-        received_in_ = rows_of(lookups::DraftList::ReceivedIn);
-        account_->set_rows(received_in_);
+        account_->set_rows(rows_of(from, lookups::DraftList::ReceivedIn));
+        salesman_->set_rows(receipt_salesmen(from.db));
+        area_->set_rows(receipt_areas(from.db));
+    }
+
+    void entry_lists_for(const Year& books) {
+        db::Connection* wanted = &books.db == &session().db() ? nullptr : &books.db;
+        if (wanted != entry_books_)
+            read_entry_lists(wanted);
+    }
+
+    void read_lists() {
+        read_entry_lists(entry_books_);
+        received_in_ = rows_of(year(), lookups::DraftList::ReceivedIn);
         // The list's party box shows each party's address beside its name.
         std::vector<ui::PickRow> listed_parties;
         for (const lookups::DraftAccount& account :
@@ -281,18 +340,9 @@ private:
         }
         list_party_->set_rows(std::move(listed_parties));
         list_cash_bank_->set_rows(received_in_);
-        salesman_->set_rows(
-            lookups::choices(year().db,
-                             "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE TRIM(org_group) = ? "
-                             "AND hidden <> 'Y' ORDER BY ledname",
-                             {QString(db::group::salesmen)}));
-        area_->set_rows(lookups::choices(
-            year().db, "SELECT city_name AS name, city_code AS code FROM city ORDER BY city_name"));
-        const std::vector<QString> known = year().db.all<QString>(
-            "SELECT DISTINCT TRIM(bank) FROM draft WHERE dd_nature = 'I' AND TRIM(bank) <> '' ORDER BY 1");
         if (QCompleter* old = bank_->completer())
             old->deleteLater();
-        auto* banks = new QCompleter(QStringList(known.begin(), known.end()), bank_);
+        auto* banks = new QCompleter(known_receipt_banks(year().db), bank_);
         banks->setCaseSensitivity(Qt::CaseInsensitive);
         bank_->setCompleter(banks);
     }
@@ -432,19 +482,13 @@ private:
             address_->clear();
             return;
         }
-        const auto lines = document_year().db.all<QString>(
-            "SELECT CONCAT_WS(', ', NULLIF(TRIM(l.address1), ''), NULLIF(TRIM(c.city_name), '')) FROM led_dbf l "
-            "LEFT JOIN city c ON c.city_code = l.city_code AND l.city_code <> 0 WHERE l.ledcode = ?",
-            {party});
-        address_->setText(lines.empty() ? QString() : lines.front());
+        address_->setText(party_address_line(document_year().db, party));
     }
 
     void earliest_instrument() {
-        const QString earliest = year().db.value<QString>(
-            "SELECT dd_no FROM draft WHERE paid_by = ? AND TRIM(dd_no) <> '' ORDER BY date, d_rec_no LIMIT 1",
-            {party_->code()});
-        if (!earliest.trimmed().isEmpty())
-            dd_no_->set_value(earliest.trimmed());
+        const QString earliest = drafts::earliest_instrument(year().db, party_->code());
+        if (!earliest.isEmpty())
+            dd_no_->set_value(earliest);
     }
 
     char mode_letter() const {
@@ -517,6 +561,7 @@ private:
     /// Empties what a receipt holds of its own; the date, mode, series, branch, area, salesman and the
     /// receipt book stay for the next receipt.
     void clear_document() override {
+        entry_lists_for(year());
         tadj_.clear();
         for (ui::TextField* text : {dd_no_, bank_, remark_})
             text->clear();
@@ -540,6 +585,7 @@ private:
     }
 
     std::pair<ui::DocumentMode, QString> load_document(int d_rec_no) override {
+        entry_lists_for(document_year());
         const std::optional<StoredDraft> stored = read_draft(document_year().db, d_rec_no);
         if (!stored || stored->dd_nature != static_cast<char>(DraftNature::Receipt))
             throw Failure(entry_gone_text(DraftNature::Receipt));
@@ -552,8 +598,7 @@ private:
         mode_->set_value(QString(stored->cash_bank));
         if (asks_area()) {
             // The area of the party, which a party without one does not show.
-            const int area = document_year().db.value<int>(
-                "SELECT COALESCE(MAX(city_code), 0) FROM led_dbf WHERE ledcode = ?", {stored->paid_by});
+            const int area = party_area(document_year().db, stored->paid_by);
             area_->set_code(area);
             show_row(area_, area != 0);
             show_parties();
@@ -825,18 +870,18 @@ private:
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
         for (const ListedReceipt& receipt : read_receipts(shown_year(), from, to))
-            listed.push_back({.number = receipt.d_rec_no,
-                              .date = receipt.date,
-                              .type = receipt.br_code,
-                              .reference = receipt.reference(),
-                              .account = receipt.ledname,
-                              .accounts = {receipt.paid_by, receipt.paid_to},
-                              .amount = receipt.amount,
-                              .details = {receipt.fuladd(),
-                                          receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
-                                          receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed()
-                                                                            : receipt.dd_no.trimmed(),
-                                          receipt.rcpt_no(), receipt.mr_no.trimmed()}});
+            listed.push_back(
+                {.number = receipt.d_rec_no,
+                 .date = receipt.date,
+                 .type = receipt.br_code,
+                 .reference = receipt.reference(),
+                 .account = receipt.ledname,
+                 .accounts = {receipt.paid_by, receipt.paid_to},
+                 .amount = receipt.amount,
+                 .details = {
+                     receipt.fuladd(), receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
+                     receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed() : receipt.dd_no.trimmed(),
+                     receipt.rcpt_no(), receipt.mr_no.trimmed(), receipt.city_name.trimmed()}});
         return listed;
     }
 
@@ -847,6 +892,19 @@ private:
         return numbers;
     }
 
+    bool prints_list() const { return what_->index() == 1; }
+
+    /// The money receipt has a layout of its own: the columns and the order are the list's alone.
+    void take_print_choice() {
+        constexpr int receipt_width = 79;
+        list_output_->offer_columns(prints_list(), receipt_width);
+        order_->setVisible(prints_list());
+        if (QLabel* caption = print_rows_->caption_of(order_))
+            caption->setVisible(prints_list());
+        const QString file = prints_list() ? "DDLIST" : "DDPRN";
+        list_output_->set_files({file, file, file});
+    }
+
     /// Prints the highlighted receipt ("Draft") or the list as it is filtered ("List").
     void print_list(ui::Purpose purpose) {
         const std::vector<int> numbers = listed_numbers();
@@ -854,14 +912,12 @@ private:
         const int highlighted = current ? current->number : 0;
         order_->set_index(static_cast<int>(proposed_order(list_output_->columns())));
         list_output_->run(purpose, [&](platform::Printout& out) {
-            if (what_->index() == 0) {
+            if (!prints_list()) {
                 if (highlighted == 0)
                     return false;
-                list_output_->set_files({"DDPRN", "DDPRN", "DDPRN"});
                 money_receipt(out, shown_year(), highlighted, settings(), narrow_receipts(settings()));
                 return true;
             }
-            list_output_->set_files({"DDLIST", "DDLIST", "DDLIST"});
             print_collection_list(out, shown_year(), numbers, list_output_->columns(),
                                   static_cast<CollectionOrder>(order_->index()),
                                   settings().oth.dd_rcvd_edt_prn_hd, list_criteria_text());
@@ -910,9 +966,10 @@ private:
     QLabel* dd_day_ = ui::value_label("lblDay1", {}, false);
     ui::TextField* bank_ = new ui::TextField("txtBankName", 35, ui::Typing::Upper);
     ui::TextField* remark_ = new ui::TextField("edtRemark", 100);
-    ui::Picker* list_party_ =
-        new ui::Picker("txtParty", {.page = 27}, {.name_chars = 35, .detail_chars = {40}});
-    ui::Picker* list_cash_bank_ = new ui::Picker("TxtCashBank", {.page = 27});
+    ui::Picker* list_party_ = new ui::Picker("txtParty", {.page = 27, .pages_from_top = true},
+                                             {.name_chars = 35, .detail_chars = {40}});
+    ui::TextField* list_dd_no_ = new ui::TextField("txtDDNo", 12, ui::Typing::Upper);
+    ui::Picker* list_cash_bank_ = new ui::Picker("TxtCashBank", {.page = 27, .pages_from_top = true});
     ui::Grid<AdjustmentRow>* grid_ = new ui::Grid<AdjustmentRow>(
         "GrdAdjustment",
         {{"Ref.No.", &AdjustmentRow::dues_natur, ui::Chars{16}},
@@ -933,13 +990,15 @@ private:
 
     std::unique_ptr<ui::OutputDialog> receipt_output_;
     std::unique_ptr<ui::OutputDialog> list_output_;
-    ui::OptionField* what_ = nullptr;  ///< the highlighted receipt, or the list
-    ui::OptionField* order_ = nullptr; ///< of the list
+    ui::OptionField* what_ = new ui::OptionField("Optiongroup1", {{"Draft", 0}, {"List", 1}});
+    ui::OptionField* order_ = new ui::OptionField("Optiongroup2", {{"Date", 0}, {"Party", 1}, {"Bank", 2}});
+    ui::FieldRows* print_rows_ = nullptr;
     ui::HotKey* print_key_ = nullptr;
     std::vector<ui::Button*> steps_;
     ui::Button* quick_save_ = nullptr;
     std::vector<ui::PickRow> parties_;
-    std::vector<ui::PickRow> received_in_; ///< the cash and bank accounts, which the entry and the list offer
+    std::vector<ui::PickRow> received_in_;  ///< the open year's cash and bank accounts, which the list offers
+    db::Connection* entry_books_ = nullptr; ///< of the entry's lists; null for the open year
     posting::AdjustmentTable tadj_;
     Compared shown_;
     int book_id_ = 0;

@@ -86,8 +86,9 @@ private:
     bool incoming() const { return nature_ == DraftNature::Receipt; }
 
     void lay_out() {
-        main_ = add_form(
-            {"frmDraft_iReg", register_title(nature_), ui::Look::PurchaseRegister, ui::Extent::Full});
+        // Esc steps back from a date to the party, and leaves the window from the party.
+        main_ = add_form({"frmDraft_iReg", register_title(nature_), ui::Look::PurchaseRegister,
+                          ui::Extent::Full, ui::Escape::PreviousField});
         auto* criteria = main_->add(new ui::FieldRows);
         criteria->add("Party :", party_);
         ui::DateRules rules = ui::year_rules(session());
@@ -121,6 +122,7 @@ private:
             dispatch::switch_prog(session(), row.sorc_rec(), name() + ".frmDraft_iReg");
         });
         order_key_ = main_->add_hot_key(Qt::Key_F3, "By Party", [this] { toggle_order(); });
+        order_key_->setToolTip("Order By Date/Party");
         main_->add_print_key([this] { print(ui::Purpose::Print); });
         main_->add_button(ui::cmdmail, [this] { print(ui::Purpose::Mail); });
         main_->add_button(cmd_summary, [this] {
@@ -132,7 +134,16 @@ private:
         main_->on_back([this] { exit(); });
 
         ui::FieldChain& chain = main_->chain();
-        chain.on_leave(party_, [this](ui::Leave) { show_rows(); });
+        // A party taken by Enter, Tab, Down or a click narrows the list to it; leaving the box any other way
+        // shows all parties again.
+        chain.on_leave(party_, [this](ui::Leave leave) {
+            const bool chosen = leave.forward() && party_->code() != 0;
+            if (!chosen)
+                party_->set_code(0);
+            show_rows();
+            if (chosen)
+                grid_->setFocus();
+        });
         chain.on_leave(dates_->from_box(), [this](ui::Leave) { show_rows(); });
         chain.on_leave(dates_->to_box(), [this](ui::Leave) { show_rows(); });
         chain.on_key(party_, QKeySequence("Ctrl+A"), [this] {
@@ -148,7 +159,10 @@ private:
                                                                     .title = "Report Criteria",
                                                                     .look = ui::Look::PurchaseRegister,
                                                                     .files = {"DD_REG", "DD_REG", "DD_REG"},
-                                                                    .heading_in_session = true},
+                                                                    .arrow_keys = true,
+                                                                    .heading_in_session = true,
+                                                                    .tin_in_session = true,
+                                                                    .preview = {.points = 9}},
                                                      this);
         for (const auto& [name, caption] :
              {std::pair{"chkDDNo", "With Draft Number"}, std::pair{"chkCommission", "With Commission"},
@@ -201,17 +215,23 @@ private:
         summary_->add(summary_count_);
         summary_grid_->on_activate([](const SummaryRow&) {});
         summary_->add_print_key([this] { print_party_summary(); });
-        summary_->add_button(ui::cmdback, [this] {
+        // Back, by its button or Esc, shows the criteria again with the party-wise grouping.
+        const auto back_to_criteria = [this] {
             summary_->dismiss();
             grouping_->set_index(1);
-        });
+        };
+        summary_->add_button(ui::cmdback, back_to_criteria);
+        summary_->on_back(back_to_criteria);
         summary_output_ = std::make_unique<ui::OutputDialog>(
             session(),
             ui::OutputSpec{.name = "frmSummCriteria",
                            .title = "Summary Criteria",
                            .look = ui::Look::PurchaseRegister,
                            .files = {"DD_REG_SUMM", "DD_REG_SUMM", "DD_REG_SUMM"},
-                           .heading_in_session = true},
+                           .arrow_keys = true,
+                           .heading_in_session = true,
+                           .tin_in_session = true,
+                           .preview = {.points = 9}},
             this);
         summary_output_->set_text_width(72);
     }
@@ -235,6 +255,9 @@ private:
         put_in_order(shown_, nature_, false);
         grid_->set_rows(shown_);
         grid_->show_column(party_column, criteria.party == 0);
+        // For one party the account column stands first, under a heading of its own.
+        grid_->set_heading(account_column, criteria.party == 0 ? (incoming() ? " Paid To" : " Paid By")
+                                                               : (incoming() ? " Paid TO" : " Paid By"));
         if (criteria.party == 0)
             party_->clear();
         totals_->setText(totals_text(totals_of(shown_)));
@@ -294,7 +317,8 @@ private:
     ui::Form* main_ = nullptr;
     ui::Form* criteria_ = nullptr;
     ui::Form* summary_ = nullptr;
-    ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {25}});
+    ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35, .page = 23, .pages_from_top = true},
+                                        {.detail_chars = {25}});
     ui::DateRange* dates_ = nullptr;
     ui::ChoiceField* series_ = new ui::ChoiceField("cboBill_Ser");
     ui::Grid<RegisterRow>* grid_ = new ui::Grid<RegisterRow>("grdDraft", register_columns_of(nature_));

@@ -24,6 +24,11 @@ ReceiptBookRecord read_receipt_book(db::Connection& db, int book_id) {
                                           "book_id, mr_code, series, vol1, vol2, iss_date", book_id);
 }
 
+bool holds_series(db::Connection& db, const QString& series, int mr_code, int except_book) {
+    return db.exists("SELECT 1 FROM mr_rcpt_book WHERE TRIM(series) = ? AND mr_code = ? AND book_id <> ?",
+                     {series, mr_code, except_book});
+}
+
 int save_receipt_book(db::Connection& db, const ReceiptBookRecord& book) {
     if (book.mr_code == 0)
         throw RefusedRecord("Salesman is Empty...");

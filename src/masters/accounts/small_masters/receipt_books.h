@@ -21,6 +21,9 @@ struct ReceiptBookRecord {
 
 ReceiptBookRecord read_receipt_book(db::Connection& db, int book_id);
 
+/// Whether another book than `except_book` of the salesman has the series.
+bool holds_series(db::Connection& db, const QString& series, int mr_code, int except_book);
+
 /// Saves a book and gives its key. Refuses one without a salesman, or whose last number is below its first.
 int save_receipt_book(db::Connection& db, const ReceiptBookRecord& book);
 

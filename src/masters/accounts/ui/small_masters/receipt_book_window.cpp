@@ -1,4 +1,3 @@
-#include "db/groups.h"
 #include "framework/date_box.h"
 #include "lookups/master_lists.h"
 #include "masters/accounts/small_masters/receipt_books.h"
@@ -20,10 +19,7 @@ public:
                        .name_is_empty = "Series is Empty...",
                        .detail_chars = 40}) {
         salesman_ = add_field("Salesman :", new_picker("TxtMr_name", 35));
-        salesman_->set_rows(lookups::choices(db(),
-                                             "SELECT ledname AS name, ledcode AS code FROM led_dbf "
-                                             "WHERE TRIM(org_group) = ? AND hidden <> 'Y' ORDER BY ledname",
-                                             {QString(db::group::salesmen)}));
+        salesman_->set_rows(lookups::salesmen(db()));
         series_ = add_name("Series :", 20);
         add_field("First No. :", first_);
         add_field("Last No. :", last_);
@@ -40,8 +36,7 @@ public:
 private:
     /// One salesman may hold books of one series only once; others may hold the same series.
     bool accepts_name(bool) override {
-        if (!db().exists("SELECT 1 FROM mr_rcpt_book WHERE TRIM(series) = ? AND mr_code = ? AND book_id <> ?",
-                         {series_->value(), salesman_->code(), edited()}))
+        if (!holds_series(db(), series_->value(), salesman_->code(), edited()))
             return true;
         prompter().frmmsgbox({"Duplicate Entry !"});
         return false;

@@ -1,0 +1,339 @@
+#include "admin/carry.h"
+#include "db/bulk_insert.h"
+#include "db/rows/led_dbf.h"
+#include "posting/engine.h"
+
+#include <deque>
+#include <set>
+
+namespace admin {
+
+void carry_masters_of_accounts(Carry& carry);
+
+namespace {
+
+/// The groups whose accounts open with their closing balance: assets, liabilities and the parties.
+bool carries_balance(const QString& org_group) {
+    static const std::set<QString> groups{"11", "12", "13", "14", "15", "16", "17", "18",
+                                          "21", "23", "24", "25", "31", "32", "33"};
+    return groups.contains(org_group);
+}
+
+struct Settled {
+    char sorc_type = ' ';
+    int sorc_rec = 0;
+    Decimal amount;
+};
+DB_ROW(Settled, sorc_type, sorc_rec, amount)
+
+/// What the year before settled of each item, by its letter and key.
+class Settlements {
+public:
+    explicit Settlements(db::Connection& db) {
+        db.each<Settled>("SELECT sorc_type, sorc_rec, SUM(amount) AS amount FROM rct_det"
+                         " WHERE sorc_type IN ('S', 'P', 'V', 'R', 'O', 'L') GROUP BY sorc_type, sorc_rec",
+                         {}, [&](const Settled& row) {
+                             sums_[{row.sorc_type, row.sorc_rec}] = row.amount;
+                         });
+    }
+
+    Decimal of(char letter, int key) const {
+        const auto found = sums_.find({letter, key});
+        return found == sums_.end() ? Decimal() : found->second;
+    }
+
+private:
+    std::map<std::pair<char, int>, Decimal> sums_;
+};
+
+/// A bill still open at the end of the year before, as it opens the receiving year.
+struct OpenBill {
+    int ledcode = 0; ///< in the year before
+    QString bill_no;
+    QDate inv_date, due_date;
+    Decimal amount;
+    QString link; ///< the letter of its kind and its key in the year before
+    int ser_code = 0;
+    QDate lr_date;
+};
+
+struct SaleItem {
+    int order_no = 0;
+    int ledcode = 0;
+    QString bill_no;
+    int s_no = 0;
+    QDate date, due_on;
+    Decimal total, cash, inner_return;
+    int ser_code = 0;
+};
+DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, inner_return, ser_code)
+
+struct PurchaseItem {
+    int pno = 0;
+    int ledcode = 0;
+    QString invno;
+    QDate invrcvdt, due_date, lr_date;
+    Decimal invval, cash;
+};
+DB_ROW(PurchaseItem, pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, cash)
+
+struct VoucherItem {
+    int v_rec_no = 0;
+    int ledcode = 0;
+    QDate date;
+    Decimal amount;
+    int ser_code = 0;
+};
+DB_ROW(VoucherItem, v_rec_no, ledcode, date, amount, ser_code)
+
+struct NoteItem {
+    int return_no = 0;
+    int ledcode = 0;
+    QString ref_no;
+    QDate date;
+    Decimal value;
+};
+DB_ROW(NoteItem, return_no, ledcode, ref_no, date, value)
+
+struct OpeningItem {
+    int o_rec_no = 0;
+    int ledcode = 0;
+    QString bill_no;
+    QDate inv_date, due_date;
+    Decimal amount;
+    int ser_code = 0;
+};
+DB_ROW(OpeningItem, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, ser_code)
+
+struct PartyOpening {
+    int ledcode = 0;
+    Decimal opbal;
+};
+DB_ROW(PartyOpening, ledcode, opbal)
+
+QString sale_bill_no(const SaleItem& sale) {
+    return sale.bill_no.isEmpty() ? "S.No." + QString::number(sale.s_no).rightJustified(6) + "    "
+                                  : sale.bill_no;
+}
+
+/// The open bills of the bill-wise parties of the year before, by their code there, in the order of their
+/// kinds.
+class OpenBills {
+public:
+    OpenBills(Carry& carry, const std::vector<int>& customers, const std::vector<int>& suppliers)
+        : settled_(carry.from), last_day_(carry.from_settings.period().to) {
+        db::Connection& db = carry.from;
+        const db::Value debtors = db::list(customers);
+        const db::Value creditors = db::list(suppliers);
+        db.each<SaleItem>(
+            "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash, o.ser_code,"
+            " COALESCE((SELECT r.amount FROM return1 r WHERE r.salepur = 'J' AND r.order_no = o.order_no"
+            " ORDER BY r.return_no LIMIT 1), 0) AS inner_return"
+            " FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X' ORDER BY o.order_no",
+            {debtors}, [&](const SaleItem& sale) {
+                const Decimal open =
+                    sale.total - sale.cash - settled_.of('S', sale.order_no) - sale.inner_return;
+                if (open > Decimal())
+                    add({sale.ledcode, sale_bill_no(sale), sale.date, sale.due_on, open,
+                         link('S', sale.order_no), sale.ser_code});
+            });
+        vouchers(db, "cr_dr = 'D'", debtors, true);
+        opening_bills(db, debtors, true);
+        opening_balances(db, debtors, 'D');
+
+        db.each<PurchaseItem>(
+            "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, cash FROM purchase"
+            " WHERE ledcode IN (?) AND inv_type <> 'G' AND inv_stat <> 'X' ORDER BY pno",
+            {creditors}, [&](const PurchaseItem& purchase) {
+                const Decimal open = purchase.invval - purchase.cash - settled_.of('P', purchase.pno);
+                if (open > Decimal())
+                    add({purchase.ledcode, purchase.invno, purchase.invrcvdt,
+                         purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt, open,
+                         link('P', purchase.pno), 0, purchase.lr_date});
+            });
+        vouchers(db, "cr_dr = 'C' AND from_other <> 'P' AND transact NOT IN ('S', 'H')", creditors, false);
+        db.each<NoteItem>(
+            "SELECT r.return_no, r.ledcode, r.ref_no, r.date,"
+            " COALESCE((SELECT SUM(l.prd_amt + l.vat_amt + l.cst_amt + l.igst_amt) FROM return2 l"
+            " WHERE l.return_no = r.return_no), r.amount) + r.add_less AS value"
+            " FROM return1 r WHERE r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0 ORDER BY r.return_no",
+            {creditors}, [&](const NoteItem& note) {
+                const Decimal open = note.value - settled_.of('R', note.return_no);
+                if (open > Decimal())
+                    add({note.ledcode, "DN/" + note.ref_no.trimmed(), note.date, note.date, open,
+                         link('R', note.return_no)});
+            });
+        opening_bills(db, creditors, false);
+        opening_balances(db, creditors, 'C');
+    }
+
+    /// The bills of one party, in the order of their kinds and keys.
+    const std::vector<OpenBill>& of(int ledcode) const {
+        static const std::vector<OpenBill> none;
+        const auto found = bills_.find(ledcode);
+        return found == bills_.end() ? none : found->second;
+    }
+
+private:
+    static QString link(char letter, int key) { return letter + QString::number(key); }
+
+    void add(OpenBill bill) { bills_[bill.ledcode].push_back(std::move(bill)); }
+
+    void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial) {
+        db.each<VoucherItem>(
+            "SELECT v_rec_no, ledcode, date, amount, ser_code FROM vouchar WHERE ledcode IN (?) AND " +
+                condition + " ORDER BY v_rec_no",
+            {ledgers}, [&](const VoucherItem& line) {
+                const Decimal open = line.amount - settled_.of('V', line.v_rec_no);
+                if (open > Decimal())
+                    add({line.ledcode, "Vouchar", line.date, line.date, open, link('V', line.v_rec_no),
+                         serial ? line.ser_code : 0});
+            });
+    }
+
+    void opening_bills(db::Connection& db, const db::Value& ledgers, bool serial) {
+        db.each<OpeningItem>(
+            "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, ser_code FROM op_date"
+            " WHERE ledcode IN (?) AND bill_no NOT LIKE 'ADVANCE%' ORDER BY o_rec_no",
+            {ledgers}, [&](const OpeningItem& bill) {
+                const Decimal open = bill.amount - settled_.of('O', bill.o_rec_no);
+                if (!open.is_zero())
+                    add({bill.ledcode, bill.bill_no, bill.inv_date.isValid() ? bill.inv_date : last_day_,
+                         bill.due_date.isValid() ? bill.due_date : last_day_, open, link('O', bill.o_rec_no),
+                         serial ? bill.ser_code : 0});
+            });
+    }
+
+    // An opening balance taken as one bill, for a party that had no opening bills.
+    void opening_balances(db::Connection& db, const db::Value& ledgers, char nature) {
+        for (const PartyOpening& party : db.all<PartyOpening>(
+                 "SELECT ledcode, opbal FROM led_dbf l WHERE ledcode IN (?) AND opbalnat = ? AND opbal > 0"
+                 " AND NOT EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode)",
+                 {ledgers, nature})) {
+            const Decimal open = party.opbal - settled_.of('L', party.ledcode);
+            if (!open.is_zero())
+                add({party.ledcode, QString(), last_day_, last_day_, open, link('L', party.ledcode)});
+        }
+    }
+
+    Settlements settled_;
+    QDate last_day_;
+    std::map<int, std::vector<OpenBill>> bills_;
+};
+
+struct Opening {
+    int ledcode = 0;
+    QString org_group;
+    char balmthd = ' ';
+    int l_y_code = 0;
+};
+DB_ROW(Opening, ledcode, org_group, balmthd, l_y_code)
+
+struct FormerBill {
+    int o_rec_no = 0;
+    int ledcode = 0;
+    QString l_y_code;
+};
+DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code)
+
+// The closing balance of every account of the balance-carrying groups becomes its opening in the receiving
+// year, and a bill-wise party gets the bills that were open at the end as its opening bills again. A bill
+// carried before keeps its number, so that what the receiving year set against it stays with it.
+void carry_openings(Carry& carry) {
+    const Year year = carry.from_year();
+    const posting::Scope scope = posting::Scope::whole(year);
+    if (carry.warn_of_false_accounts)
+        carry.warn_of_false_accounts(year);
+    const posting::TrialBalance trial = posting::compute_trial_balance(year, scope);
+
+    std::map<int, std::vector<Opening>> receiving; // by the code before
+    for (
+        const Opening& account : carry.to.all<Opening>(
+            "SELECT ledcode, org_group, balmthd, l_y_code FROM led_dbf WHERE l_y_code <> 0 ORDER BY ledcode"))
+        receiving[account.l_y_code].push_back(account);
+
+    struct Balance {
+        Decimal amount;
+        char nature = ' ';
+    };
+    std::vector<std::pair<const Opening*, Balance>> written;
+    std::vector<int> customers, suppliers;
+    for (const rows::LedDbf& account :
+         carry.from.all<rows::LedDbf>("SELECT * FROM led_dbf ORDER BY ledcode")) {
+        if (!carries_balance(account.org_group) || !receiving.contains(account.ledcode))
+            continue;
+        const posting::TrialRow* row = trial.account(account.ledcode);
+        if (!row)
+            continue;
+        Balance balance;
+        if (row->final_dr > row->final_cr)
+            balance = {row->final_dr - row->final_cr, 'D'};
+        else if (row->final_cr > row->final_dr)
+            balance = {row->final_cr - row->final_dr, 'C'};
+        for (const Opening& copy : receiving.at(account.ledcode)) {
+            written.emplace_back(&copy, balance);
+            if (copy.org_group != "31" && copy.org_group != "32")
+                continue;
+            const bool bill_wise = !balance.amount.is_zero() && copy.balmthd == 'B';
+            if (bill_wise && account.org_group == "32" && balance.nature == 'D')
+                customers.push_back(account.ledcode);
+            else if (bill_wise && account.org_group == "31")
+                suppliers.push_back(account.ledcode);
+        }
+    }
+
+    for (const auto& [copy, balance] : written)
+        carry.to.update("led_dbf", {{"opbal", balance.amount}, {"opbalnat", balance.nature}}, "ledcode = ?",
+                        {copy->ledcode});
+
+    // The bills that the parties had before this run, whose numbers come back to the same bills.
+    std::vector<int> parties;
+    for (const auto& [copy, balance] : written)
+        if (copy->org_group == "31" || copy->org_group == "32")
+            parties.push_back(copy->ledcode);
+    std::map<std::pair<int, QString>, std::deque<int>> former;
+    for (const FormerBill& bill : carry.to.all<FormerBill>(
+             "SELECT o_rec_no, ledcode, l_y_code FROM op_date WHERE ledcode IN (?) ORDER BY o_rec_no",
+             {db::list(parties)}))
+        former[{bill.ledcode, bill.l_y_code}].push_back(bill.o_rec_no);
+    int counter = carry.to.value<int>("SELECT COALESCE(MAX(o_rec_no), 10000) FROM op_date");
+    carry.to.exec("DELETE FROM op_date WHERE ledcode IN (?)", {db::list(parties)});
+
+    const OpenBills bills(carry, customers, suppliers);
+    db::BulkInsert insert(carry.to, "op_date",
+                          {"o_rec_no", "ledcode", "bill_no", "inv_date", "due_date", "amount", "l_y_code",
+                           "ser_code", "lr_date"});
+    const std::set<int> bill_wise = [&] {
+        std::set<int> all(customers.begin(), customers.end());
+        all.insert(suppliers.begin(), suppliers.end());
+        return all;
+    }();
+    for (const auto& [copy, balance] : written) {
+        if (!bill_wise.contains(copy->l_y_code) || (copy->org_group != "31" && copy->org_group != "32") ||
+            copy->balmthd != 'B')
+            continue;
+        for (const OpenBill& bill : bills.of(copy->l_y_code)) {
+            std::deque<int>& numbers = former[{copy->ledcode, bill.link}];
+            int number = 0;
+            if (numbers.empty()) {
+                number = ++counter;
+            } else {
+                number = numbers.front();
+                numbers.pop_front();
+            }
+            insert.add({number, copy->ledcode, bill.bill_no, bill.inv_date, bill.due_date, bill.amount,
+                        bill.link, bill.ser_code, bill.lr_date});
+        }
+    }
+    insert.finish();
+}
+
+} // namespace
+
+void cary_balance(Carry& carry, bool with_balance) {
+    carry_masters_of_accounts(carry);
+    if (with_balance)
+        carry_openings(carry);
+}
+
+} // namespace admin

@@ -1,0 +1,132 @@
+#include "admin/carry.h"
+#include "db/bulk_insert.h"
+
+#include <set>
+#include <tuple>
+
+namespace admin {
+
+namespace {
+
+struct BatchListLine {
+    int auto_id = 0;
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+    QString exp_dt;
+    Decimal rate, discount, pur_price, quantity;
+    QString free, deal;
+    Decimal tax;
+    int ledcode = 0;
+    QString invno;
+    QDate invdate;
+};
+DB_ROW(BatchListLine, auto_id, item_code, batch, mrp, exp_dt, rate, discount, pur_price, quantity, free, deal,
+       tax, ledcode, invno, invdate)
+
+} // namespace
+
+// The purchase lines of the year before join the receiving year's batch list, which the batch pick lists
+// offer beside the batches in stock. A row that the list holds already stays as it is, and a row that an
+// earlier run made for a line that is gone is taken out again.
+void cary_batch_list(Carry& carry) {
+    carry.progress("Preparing for Batch List");
+    const Period year = carry.from_settings.period();
+    using Key = std::tuple<int, QString, Decimal, QString, Decimal, int, QString>;
+    const auto key_of = [](const BatchListLine& row) {
+        return Key{row.item_code, row.batch.trimmed(), row.mrp, row.exp_dt, row.rate,
+                   row.ledcode,   row.invno.trimmed()};
+    };
+    std::map<Key, std::pair<int, bool>> listed; // its key, and whether it was made for the year before
+    carry.to.each<BatchListLine>(
+        "SELECT auto_id, item_code, batch, mrp, exp_dt, rate, ledcode, invno, invdate FROM batch_file"
+        " ORDER BY auto_id",
+        {}, [&](const BatchListLine& row) {
+            listed.emplace(key_of(row),
+                           std::pair{row.auto_id, row.invdate >= year.from && row.invdate <= year.to});
+        });
+
+    carry.progress("Preparing Data for Batch List");
+    const std::vector<BatchListLine> lines = carry.from.all<BatchListLine>(
+        "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
+        " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
+        " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
+        " FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE l.rec_type NOT IN ('O', 'G', 'S')"
+        " ORDER BY l.item_code, l.p_rec_no");
+    const CodeMap items = carry.items();
+    const CodeMap accounts = carry.accounts();
+
+    carry.progress("Carrying Batch List");
+    db::BulkInsert insert(carry.to, "batch_file",
+                          {"item_code", "batch", "mrp", "exp_dt", "rate", "discount", "pur_price", "quantity",
+                           "free", "deal", "tax", "ledcode", "invno", "invdate"});
+    std::set<int> kept;
+    qint64 done = 0;
+    for (BatchListLine line : lines) {
+        ++done;
+        carry.progress(QString("Batch List %1/%2").arg(done).arg(lines.size()), done,
+                       static_cast<qint64>(lines.size()));
+        line.item_code = translated(items, line.item_code);
+        line.ledcode = translated(accounts, line.ledcode);
+        const auto [found, added] = listed.emplace(key_of(line), std::pair{0, false});
+        if (!added) {
+            kept.insert(found->second.first);
+            continue;
+        }
+        insert.add({line.item_code, line.batch, line.mrp, line.exp_dt, line.rate, line.discount,
+                    line.pur_price.round(4), line.quantity, line.free, line.deal, line.tax, line.ledcode,
+                    line.invno, line.invdate});
+    }
+    std::vector<int> gone;
+    for (const auto& [key, row] : listed)
+        if (row.second && !kept.contains(row.first))
+            gone.push_back(row.first);
+    carry.to.exec("DELETE FROM batch_file WHERE auto_id IN (?)", {db::list(gone)});
+    insert.finish();
+}
+
+namespace {
+
+struct ShortBatch {
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+    QString exp_dt;
+    Decimal wh_sl_rate, short_qnt;
+};
+DB_ROW(ShortBatch, item_code, batch, mrp, exp_dt, wh_sl_rate, short_qnt)
+
+} // namespace
+
+// A company that deducts stock batch by batch carries the batches sold beyond what they received as one issue
+// sale on the receiving year's first day, which replaces the one that an earlier run made.
+void cary_batch_neg_stock(Carry& carry) {
+    carry.progress("Carrying Batch Wise Stock");
+    if (carry.to.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != -1)
+        return;
+    const int earlier = carry.to.value<int>("SELECT stk_iss_order_no FROM oth_setting LIMIT 1");
+    if (earlier > 0) {
+        carry.to.exec("DELETE FROM c_order WHERE order_no = ? AND sale_type = 'I'", {earlier});
+        carry.to.exec("UPDATE oth_setting SET stk_iss_order_no = 0");
+    }
+    const auto short_batches = carry.from.all<ShortBatch>(
+        "SELECT item_code, batch, mrp, exp_dt, wh_sl_rate, sale_qnt - rcvd_qnt AS short_qnt FROM batch_stock"
+        " WHERE sale_qnt > rcvd_qnt ORDER BY auto_id");
+    if (short_batches.empty())
+        return;
+    const int order_no =
+        carry.to.insert("c_order", {{"date", carry.to_settings.period().from}, {"sale_type", "I"}});
+    carry.to.exec("UPDATE oth_setting SET stk_iss_order_no = ?", {order_no});
+    const CodeMap items = carry.items();
+    for (const ShortBatch& batch : short_batches)
+        carry.to.insert("c_order1", {{"order_no", order_no},
+                                     {"item_code", translated(items, batch.item_code)},
+                                     {"quantity", batch.short_qnt},
+                                     {"tot_qnt", batch.short_qnt},
+                                     {"sale_price", (batch.wh_sl_rate * batch.short_qnt).round(4)},
+                                     {"batch", batch.batch},
+                                     {"mrp", batch.mrp},
+                                     {"exp_dt", batch.exp_dt}});
+}
+
+} // namespace admin

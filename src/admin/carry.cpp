@@ -1,0 +1,88 @@
+#include "admin/carry.h"
+
+namespace admin {
+
+namespace {
+
+struct Link {
+    int l_y_code = 0;
+    int code = 0;
+};
+DB_ROW(Link, l_y_code, code)
+
+CodeMap links(db::Connection& db, const std::string& sql) {
+    CodeMap map;
+    db.each<Link>(sql, {}, [&](const Link& link) { map.emplace(link.l_y_code, link.code); });
+    return map;
+}
+
+} // namespace
+
+int translated(const CodeMap& map, int code) {
+    const auto found = map.find(code);
+    return found == map.end() ? code : found->second;
+}
+
+bool CarryOptions::any() const {
+    return challans || items || balances || sale_notes || purchase_returns || heads || stock ||
+           supplier_notes || breakage_returns || batch_list;
+}
+
+CodeMap Carry::accounts() const {
+    return links(to,
+                 "SELECT l_y_code, ledcode AS code FROM led_dbf WHERE l_y_code <> 0 ORDER BY ledcode DESC");
+}
+
+CodeMap Carry::items() const {
+    return links(
+        to, "SELECT l_y_code, item_code AS code FROM product1 WHERE l_y_code <> 0 ORDER BY item_code DESC");
+}
+
+CodeMap Carry::places() const {
+    return links(to,
+                 "SELECT l_y_code, city_code AS code FROM city WHERE l_y_code <> 0 ORDER BY city_code DESC");
+}
+
+Period next_year_of(const Period& year) { return {year.to.addDays(1), QDate(year.to.year() + 1, 3, 31)}; }
+
+void run_steps(Carry& carry, const CarryOptions& options) {
+    const bool new_year = carry.mode == CarryMode::NewYear;
+    if (new_year && options.challans && options.items && options.heads) {
+        carry.progress("Carrying Challan To New Financial Year");
+        cary_chalan(carry);
+    }
+    if (options.items) {
+        carry.progress("Carrying Stock To New Financial Year");
+        cary_items(carry);
+        if (options.stock)
+            cary_stock(carry, options.batch_list);
+    }
+    if (options.batch_list && !options.stock)
+        cary_batch_list(carry);
+    if (new_year && options.challans) {
+        carry.progress("Checking Sale File");
+        change_p_rec(carry);
+    }
+    if (options.heads) {
+        carry.progress("Carrying A/c Heads");
+        cary_balance(carry, options.balances);
+    }
+    if (options.purchase_returns) {
+        carry.progress("Carrying Pending Purchase Return ");
+        cary_pr_pcn(carry, 'P');
+    }
+    if (options.breakage_returns) {
+        carry.progress("Carrying Pending Supplier Breakage/Expiry ");
+        cary_pr_pcn(carry, 'M');
+    }
+    if (options.sale_notes) {
+        carry.progress("Carrying Pending Customer Credit Notes");
+        cary_sl_pcn(carry);
+    }
+    if (options.supplier_notes) {
+        carry.progress("Carrying Pending Supplier Credit Notes");
+        cary_sup_cn(carry);
+    }
+}
+
+} // namespace admin

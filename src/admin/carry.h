@@ -1,0 +1,84 @@
+#pragma once
+
+#include "db/rows/c_order3.h"
+#include "session/progress.h"
+#include "session/year.h"
+
+#include <QStringList>
+
+#include <map>
+
+/// The carry of a financial year into the next: masters, balances, stock and pending documents.
+namespace admin {
+
+enum class CarryMode : char {
+    NewYear = 'N', ///< the next year is made and filled
+    Again = 'D',   ///< the open year is brought up to date with the year before it
+};
+
+/// What the user ticks in the new-year window.
+struct CarryOptions {
+    bool challans = false;         ///< "Carry Challan"
+    bool items = true;             ///< "Carry Products"
+    bool balances = false;         ///< "With  Balance"
+    bool sale_notes = false;       ///< "Carry Pending Sale CN"
+    bool purchase_returns = false; ///< "Carry Pending Purchase Ret. CN"
+    bool heads = true;             ///< "Carry Account Head"
+    bool stock = true;             ///< "With Stock"
+    bool supplier_notes = false;   ///< "Carry Pending Supplier C.N."
+    bool breakage_returns = false; ///< "Carry Pending Brk./Exp. To Company"
+    bool batch_list = false;       ///< "Carry Batch List"
+
+    bool any() const;
+};
+
+/// The codes of one kind of master in the receiving year, by their code in the year before.
+using CodeMap = std::map<int, int>;
+
+/// The two years of a carry. Each connection is inside its own transaction while the steps run.
+struct Carry {
+    db::Connection& from; ///< the year before
+    const YearSettings& from_settings;
+    db::Connection& to; ///< the receiving year
+    const YearSettings& to_settings;
+    CarryMode mode = CarryMode::NewYear;
+    /// The side in use: closing stock and balances follow it.
+    Side side = Side::A;
+    Progress progress;
+    /// The documents that were left out, each named for the user at the end.
+    QStringList left_out;
+    /// The draws of the moved challans, on their new lines and still naming the batches of the year before.
+    std::vector<rows::COrder3> moved_draws;
+    /// Warns of documents of the year before whose amounts reach no account, when it is given.
+    std::function<void(const Year& year)> warn_of_false_accounts;
+
+    Year from_year() const { return {from, from_settings, side}; }
+    /// The receiving year's accounts, items or places by the code that they had in the year before.
+    CodeMap accounts() const;
+    CodeMap items() const;
+    CodeMap places() const;
+};
+
+/// The code in the receiving year of a row that the year before names by `code`; the code itself while that
+/// row has no copy there.
+int translated(const CodeMap& map, int code);
+
+/// Runs the steps that the options choose, in their order. The first failure throws; the caller rolls back.
+void run_steps(Carry& carry, const CarryOptions& options);
+
+// The steps, each described where it is defined.
+void cary_chalan(Carry& carry);
+void cary_items(Carry& carry);
+void cary_stock(Carry& carry, bool with_batch_list);
+void change_p_rec(Carry& carry);
+void cary_balance(Carry& carry, bool with_balance);
+void cary_pr_pcn(Carry& carry, char salepur);
+void cary_sl_pcn(Carry& carry);
+void cary_sup_cn(Carry& carry);
+void cary_batch_list(Carry& carry);
+void cary_batch_neg_stock(Carry& carry);
+
+/// The first day of the year after `year`, and its last: 1 April to 31 March of the next calendar year.
+Period next_year_of(const Period& year);
+
+} // namespace admin

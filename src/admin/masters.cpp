@@ -1,0 +1,156 @@
+#include "admin/carry.h"
+#include "db/row_copy.h"
+#include "db/rows/city.h"
+#include "db/rows/led_dbf.h"
+#include "db/rows/product1.h"
+#include "db/rows/t_group.h"
+
+namespace admin {
+
+namespace {
+
+void mark_copied(db::Connection& db, const std::string& table, const std::string& key, int code) {
+    db.exec("UPDATE " + table + " SET copied = 'Y' WHERE " + key + " = ?", {code});
+}
+
+} // namespace
+
+// The items that the receiving year lacks: first the companies, then the items, so that an item finds its
+// company's new code. They arrive without stock; their opening lines give them stock.
+void cary_items(Carry& carry) {
+    carry.progress("Carrying Products");
+    CodeMap items = carry.items();
+    for (const char grp_prod : {'G', 'P'}) {
+        for (const rows::Product1& item : carry.from.all<rows::Product1>(
+                 "SELECT * FROM product1 WHERE copied <> 'Y' AND grp_prod = ? ORDER BY item_code",
+                 {grp_prod})) {
+            if (items.contains(item.item_code))
+                continue;
+            carry.progress("Carrying Products " + item.item_name);
+            const int under =
+                item.under != 0 && items.contains(item.under) ? items.at(item.under) : item.under;
+            const int code = db::copy_row(
+                carry.to, item, {.leave_out = {"l_y_code", "copied"}, .new_key = true, .without_tag = true},
+                {{"l_y_code", item.item_code},
+                 {"under", under},
+                 {"stock_qnt", 0},
+                 {"stock1_qnt", 0},
+                 {"case_stk", 0},
+                 {"bstock_qnt", 0},
+                 {"bstock1_qn", 0},
+                 {"bcase_stk", 0}});
+            items[item.item_code] = code;
+            mark_copied(carry.from, "product1", "item_code", item.item_code);
+        }
+    }
+}
+
+namespace {
+
+// Places that the receiving year lacks, under new codes, each under its parent's copy.
+void cary_city(Carry& carry) {
+    CodeMap places = carry.places();
+    std::vector<std::pair<int, int>> parent_later; // a copy's code and its parent's code in the year before
+    for (const rows::City& city :
+         carry.from.all<rows::City>("SELECT * FROM city WHERE copied <> 'Y' ORDER BY city_code")) {
+        if (places.contains(city.city_code))
+            continue;
+        const bool parent_known = city.under == 0 || places.contains(city.under);
+        const int code = db::copy_row(
+            carry.to, city, {.leave_out = {"l_y_code", "copied"}, .new_key = true, .without_tag = true},
+            {{"l_y_code", city.city_code}, {"under", translated(places, city.under)}});
+        places[city.city_code] = code;
+        if (!parent_known)
+            parent_later.emplace_back(code, city.under);
+        mark_copied(carry.from, "city", "city_code", city.city_code);
+    }
+    for (const auto& [code, under] : parent_later)
+        if (places.contains(under))
+            carry.to.update("city", {{"under", places.at(under)}}, "city_code = ?", {code});
+}
+
+struct GroupLink {
+    QString l_y_code;
+    QString group_code;
+};
+DB_ROW(GroupLink, l_y_code, group_code)
+
+std::map<QString, QString> group_links(db::Connection& db) {
+    std::map<QString, QString> map;
+    db.each<GroupLink>("SELECT l_y_code, group_code FROM t_group WHERE l_y_code <> '' ORDER BY auto_id DESC",
+                       {}, [&](const GroupLink& link) { map[link.l_y_code] = link.group_code; });
+    return map;
+}
+
+// Groups that the receiving year lacks, each under the next free number.
+void cary_group(Carry& carry) {
+    std::map<QString, QString> groups = group_links(carry.to);
+    int next = carry.to.value<int>("SELECT COALESCE(MAX(CAST(group_code AS SIGNED)), 11) FROM t_group");
+    std::vector<int> carried;
+    std::vector<std::pair<QString, QString>> parent_later; // a copy's code and its parent's code before
+    for (const rows::TGroup& group :
+         carry.from.all<rows::TGroup>("SELECT * FROM t_group WHERE copied <> 'Y' ORDER BY auto_id")) {
+        if (groups.contains(group.group_code))
+            continue;
+        const QString code = QString::number(++next);
+        const auto parent = groups.find(group.under);
+        db::copy_row(carry.to, group, {.leave_out = {"l_y_code", "copied"}, .new_key = true},
+                     {{"group_code", code},
+                      {"under", parent == groups.end() ? group.under : parent->second},
+                      {"l_y_code", group.group_code}});
+        if (!group.under.isEmpty() && parent == groups.end())
+            parent_later.emplace_back(code, group.under);
+        groups[group.group_code] = code;
+        carried.push_back(group.auto_id);
+    }
+    for (const int auto_id : carried)
+        mark_copied(carry.from, "t_group", "auto_id", auto_id);
+    for (const auto& [code, under] : parent_later)
+        if (groups.contains(under))
+            carry.to.update("t_group", {{"under", groups.at(under)}}, "group_code = ?", {code});
+}
+
+// Accounts that the receiving year lacks, under the next codes, with their group, place and the accounts
+// that they name translated. They arrive without opening or totals.
+void cary_accounts(Carry& carry) {
+    const std::map<QString, QString> groups = group_links(carry.to);
+    const CodeMap places = carry.places();
+    CodeMap accounts = carry.accounts();
+    int next = carry.to.value<int>("SELECT COALESCE(MAX(ledcode), 10000) FROM led_dbf");
+    std::vector<int> fresh;
+    for (const rows::LedDbf& account :
+         carry.from.all<rows::LedDbf>("SELECT * FROM led_dbf WHERE copied <> 'Y' ORDER BY ledcode")) {
+        if (accounts.contains(account.ledcode))
+            continue;
+        const auto group = groups.find(account.group_code);
+        const auto place = places.find(account.city_code);
+        db::copy_row(carry.to, account,
+                     {.leave_out = {"l_y_code", "copied", "opbal", "opbalnat", "ob_paid", "cldr", "clcr"},
+                      .without_tag = true},
+                     {{"ledcode", ++next},
+                      {"group_code", group == groups.end() ? QString() : group->second},
+                      {"city_code", place == places.end() ? 0 : place->second},
+                      {"l_y_code", account.ledcode}});
+        accounts[account.ledcode] = next;
+        fresh.push_back(next);
+        mark_copied(carry.from, "led_dbf", "ledcode", account.ledcode);
+    }
+    // The accounts that a carried account names, now that all of them have their codes.
+    for (const int code : fresh) {
+        const auto row = carry.to.first<rows::LedDbf>("SELECT * FROM led_dbf WHERE ledcode = ?", {code});
+        const int under = row->under ? translated(accounts, row->under) : 0;
+        const int mr_code = row->mr_code ? translated(accounts, row->mr_code) : 0;
+        if (under != row->under || mr_code != row->mr_code)
+            carry.to.update("led_dbf", {{"under", under}, {"mr_code", mr_code}}, "ledcode = ?", {code});
+    }
+}
+
+} // namespace
+
+void carry_masters_of_accounts(Carry& carry) {
+    cary_city(carry);
+    cary_group(carry);
+    cary_accounts(carry);
+}
+
+} // namespace admin

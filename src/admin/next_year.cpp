@@ -1,0 +1,262 @@
+#include "admin/next_year.h"
+
+#include "core/failure.h"
+#include "db/row_copy.h"
+#include "db/rows/ac_dbf.h"
+#include "db/rows/ask_field.h"
+#include "db/rows/back_color.h"
+#include "db/rows/batch_file.h"
+#include "db/rows/bil_form.h"
+#include "db/rows/branch.h"
+#include "db/rows/carrier.h"
+#include "db/rows/chq_bank.h"
+#include "db/rows/chqformat.h"
+#include "db/rows/city.h"
+#include "db/rows/compinfo.h"
+#include "db/rows/consumer.h"
+#include "db/rows/contacts.h"
+#include "db/rows/definedformat.h"
+#include "db/rows/fore_color.h"
+#include "db/rows/godown.h"
+#include "db/rows/hsn.h"
+#include "db/rows/impformat.h"
+#include "db/rows/led_dbf.h"
+#include "db/rows/master/compinfo.h"
+#include "db/rows/mfg.h"
+#include "db/rows/munit.h"
+#include "db/rows/narr_set.h"
+#include "db/rows/oth_charge.h"
+#include "db/rows/oth_info.h"
+#include "db/rows/oth_setting.h"
+#include "db/rows/party_dis.h"
+#include "db/rows/product1.h"
+#include "db/rows/pur_ent_setting.h"
+#include "db/rows/rpt_back_color.h"
+#include "db/rows/rpt_fld_order.h"
+#include "db/rows/rpt_fore_color.h"
+#include "db/rows/rt_slab.h"
+#include "db/rows/sk_al_db.h"
+#include "db/rows/sk_del_d.h"
+#include "db/rows/sl_type.h"
+#include "db/rows/smslist.h"
+#include "db/rows/state.h"
+#include "db/rows/t_group.h"
+#include "db/rows/tank.h"
+#include "db/rows/tank_dip.h"
+#include "db/rows/tax_slab.h"
+#include "db/rows/tnk_chrt.h"
+#include "db/schema.h"
+#include "db/transaction.h"
+#include "dbupkeep/triggers.h"
+
+namespace admin {
+
+int new_code(db::Connection& master, const db::Endpoint& server, const QString& base_name) {
+    int code = master.value<int>("SELECT COALESCE(MAX(ccode), 0) FROM compinfo") + 1;
+    while (db::database_exists(server, db::company_database(base_name, code)))
+        ++code;
+    return code;
+}
+
+namespace {
+
+/// Copies a whole table, keys and all, with the same values for every row in `overrides`.
+template <db::Record Row>
+void copy_table(db::Connection& from, db::Connection& to, const db::CopyColumns& columns = {},
+                const std::string& where = "TRUE", const db::Assignments& overrides = {}) {
+    std::vector<std::string> names;
+    db::Values values;
+    for (const db::Assignment& assignment : overrides) {
+        names.push_back(assignment.column);
+        values.push_back(assignment.value);
+    }
+    db::BulkCopyOf<Row> copy(to, columns, names);
+    from.each<Row>("SELECT * FROM " + std::string(Row::layout().table) + " WHERE " + where, {},
+                   [&](const Row& row) { copy.add(row, values); });
+    copy.finish();
+}
+
+/// The counters of a company row that start again at 0 in a new year.
+const char* const year_counters[] = {"no_of_tran", "inv_nm_o",   "billno",    "vno",       "c_brk_no",
+                                     "pr_no",      "sr_no",      "s_brk_no",  "yc_brk_no", "tax_inv_no",
+                                     "gen_inv_no", "mrp_inv_no", "tf_inv_no", "cash_m_no", "crdt_m_no",
+                                     "crn_no",     "rpl_no",     "chal_no",   "app_no"};
+
+db::Assignments new_year_identity(int ccode, int backcode, const Period& year) {
+    db::Assignments values{{"ccode", ccode},        {"backcode", backcode},    {"nextcode", 0},
+                           {"finyr", year.from},    {"finyr1", year.to},       {"lastdate", year.from},
+                           {"currdate", year.from}, {"v_lastdate", year.from}, {"v_currdate", year.from},
+                           {"current", "Y"},        {"tag_with", 0},           {"trnf_code", 0}};
+    for (const char* counter : year_counters)
+        values.push_back({counter, 0});
+    return values;
+}
+
+// The settings rows and the masters of the open year, written into the new year's database (from the
+// schema alone) with the keys that they have, so that every code means what it meant.
+void fill_next_year(db::Connection& from, db::Connection& to, int ccode, const YearSettings& open,
+                    const CarryOptions& options) {
+    const Period year = next_year_of(open.period());
+    copy_table<rows::Compinfo>(from, to, {}, "TRUE", new_year_identity(ccode, open.inf.ccode, year));
+    copy_table<rows::AskField>(from, to, {}, "TRUE", {{"ccode", ccode}});
+    copy_table<rows::OthSetting>(from, to, {}, "TRUE",
+                                 {{"gst_taxinv_no", 0},
+                                  {"gst_rtlinv_no", 0},
+                                  {"gst_bosinv_no", 0},
+                                  {"gst_serinv_no", 0},
+                                  {"stk_iss_order_no", 0}});
+    copy_table<rows::AcDbf>(from, to, {}, "TRUE", {{"ccode", ccode}, {"rtl_inv_no", 0}, {"dsno", 0}});
+
+    copy_table<rows::BackColor>(from, to);
+    copy_table<rows::ForeColor>(from, to);
+    copy_table<rows::RptForeColor>(from, to);
+    copy_table<rows::RptBackColor>(from, to);
+    copy_table<rows::RptFldOrder>(from, to);
+    copy_table<rows::PurEntSetting>(from, to);
+    copy_table<rows::TGroup>(from, to);
+    to.exec("UPDATE t_group SET l_y_code = group_code");
+    if (options.heads) {
+        copy_table<rows::LedDbf>(from, to, {.leave_out = {"opbal", "opbalnat", "cldr", "clcr"}}, "TRUE",
+                                 {{"opbalnat", "D"}});
+        to.exec("UPDATE led_dbf SET l_y_code = ledcode");
+        copy_table<rows::OthCharge>(from, to);
+        copy_table<rows::OthInfo>(from, to, {.new_key = true}, "ent_type = 'PRCO' ORDER BY auto_id");
+        copy_table<rows::TaxSlab>(from, to);
+    }
+    from.exec("UPDATE led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
+    copy_table<rows::Carrier>(from, to);
+    copy_table<rows::Godown>(from, to);
+    copy_table<rows::Mfg>(from, to);
+    copy_table<rows::BatchFile>(from, to);
+    copy_table<rows::Munit>(from, to);
+    copy_table<rows::NarrSet>(from, to);
+    copy_table<rows::BilForm>(from, to);
+    copy_table<rows::Definedformat>(from, to);
+    copy_table<rows::City>(from, to);
+    to.exec("UPDATE city SET l_y_code = city_code");
+    copy_table<rows::Consumer>(from, to);
+    copy_table<rows::State>(from, to);
+    copy_table<rows::Branch>(from, to);
+    copy_table<rows::Contacts>(from, to);
+    copy_table<rows::Impformat>(from, to);
+    copy_table<rows::Chqformat>(from, to);
+    copy_table<rows::ChqBank>(from, to);
+    copy_table<rows::PartyDis>(from, to);
+    copy_table<rows::Tank>(from, to);
+    copy_table<rows::TankDip>(from, to);
+    copy_table<rows::TnkChrt>(from, to);
+    copy_table<rows::SkAlDb>(from, to);
+    if (options.items) {
+        // Items start without stock; their opening lines give it to them.
+        copy_table<rows::Product1>(from, to, {}, "TRUE",
+                                   {{"stock_qnt", 0},
+                                    {"stock1_qnt", 0},
+                                    {"case_stk", 0},
+                                    {"bstock_qnt", 0},
+                                    {"bstock1_qn", 0},
+                                    {"bcase_stk", 0}});
+        to.exec("UPDATE product1 SET l_y_code = item_code");
+    }
+    from.exec("UPDATE product1 SET copied = ?", {options.items ? "Y" : "N"});
+    copy_table<rows::SkDelD>(from, to);
+    copy_table<rows::SlType>(from, to, {}, "TRUE",
+                             {{"bill_no1", 0},
+                              {"bill_no2", 0},
+                              {"bill_no3", 0},
+                              {"bill_no4", 0},
+                              {"curr1_bill", 0},
+                              {"curr2_bill", 0},
+                              {"curr3_bill", 0},
+                              {"curr4_bill", 0}});
+    copy_table<rows::RtSlab>(from, to, {}, "TRUE", {{"date", year.from}, {"to_date", year.to}});
+    copy_table<rows::Smslist>(from, to);
+    copy_table<rows::Hsn>(from, to);
+}
+
+void drop_quietly(const db::Endpoint& server, const QString& name) {
+    try {
+        db::drop_database(server, name);
+    } catch (const db::Error&) {
+        // The failure that led here is the one to tell; a database left unfinished is dropped at its next
+        // use.
+    }
+}
+
+} // namespace
+
+CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
+    if (!run.is_server)
+        throw Failure("Only Server Can do this");
+    db::Connection master(run.server, run.base_name);
+    db::Connection from(run.server, db::company_database(run.base_name, run.ccode));
+    const YearSettings open = YearSettings::read(from);
+    const int ccode = new_code(master, run.server, run.base_name);
+    const QString name = db::company_database(run.base_name, ccode);
+
+    run.progress("Creating New Financial Year");
+    db::make_company_database(run.server, name);
+    CarryResult result{ccode, {}};
+    try {
+        db::Connection to(run.server, name);
+        db::Transaction old_year(from);
+        {
+            db::Transaction filling(to);
+            fill_next_year(from, to, ccode, open, options);
+            filling.commit();
+        }
+        dbupkeep::equip_company(to);
+
+        const YearSettings next = YearSettings::read(to);
+        db::Transaction new_year(to);
+        Carry carry{from, open, to, next, CarryMode::NewYear, run.side, run.progress};
+        carry.warn_of_false_accounts = run.warn_of_false_accounts;
+        run_steps(carry, options);
+        from.update("compinfo", {{"nextcode", ccode}}, "TRUE");
+        new_year.commit();
+        db::finish_database(to);
+
+        db::Transaction listing(master);
+        const auto row =
+            master.first<rows::master::Compinfo>("SELECT * FROM compinfo WHERE ccode = ?", {run.ccode});
+        if (!row)
+            throw Failure("The master database does not list the open year");
+        db::copy_row(master, *row, {}, new_year_identity(ccode, run.ccode, next.period()));
+        master.update("compinfo", {{"nextcode", ccode}}, "ccode = ?", {run.ccode});
+        listing.commit();
+        try {
+            old_year.commit();
+        } catch (...) {
+            master.exec("DELETE FROM compinfo WHERE ccode = ?", {ccode});
+            master.update("compinfo", {{"nextcode", open.inf.nextcode}}, "ccode = ?", {run.ccode});
+            throw;
+        }
+        result.left_out = std::move(carry.left_out);
+    } catch (...) {
+        drop_quietly(run.server, name);
+        throw;
+    }
+    return result;
+}
+
+CarryResult carry_again(const YearRun& run, const CarryOptions& options) {
+    db::Connection to(run.server, db::company_database(run.base_name, run.ccode));
+    const YearSettings year = YearSettings::read(to);
+    if (year.inf.backcode == 0)
+        throw Failure("No Back year ref. Found");
+    run.progress("Selecting Previous Financial Year");
+    db::Connection from(run.server, db::company_database(run.base_name, year.inf.backcode));
+    const YearSettings previous = YearSettings::read(from);
+    run.progress("Selected Previous Financial Year");
+
+    db::Transaction old_year(from);
+    db::Transaction this_year(to);
+    Carry carry{from, previous, to, year, CarryMode::Again, run.side, run.progress};
+    carry.warn_of_false_accounts = run.warn_of_false_accounts;
+    run_steps(carry, options);
+    this_year.commit();
+    old_year.commit();
+    run.progress("Selecting Current Financial Year");
+    return {run.ccode, std::move(carry.left_out)};
+}
+
+} // namespace admin

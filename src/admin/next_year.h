@@ -1,0 +1,40 @@
+#pragma once
+
+#include "admin/carry.h"
+#include "db/endpoint.h"
+
+namespace admin {
+
+/// Where a carry runs and for whom.
+struct YearRun {
+    db::Endpoint server;
+    QString base_name;
+    int ccode = 0; ///< the open year
+    Side side = Side::A;
+    /// This computer runs the database server, as the making of a database asks.
+    bool is_server = false;
+    Progress progress;
+    std::function<void(const Year& year)> warn_of_false_accounts;
+};
+
+/// How a run ended.
+struct CarryResult {
+    int ccode = 0; ///< the year that received the carry
+    /// The documents left out, named for the user.
+    QStringList left_out;
+};
+
+/// The code for a new year: above every code that the master database lists, and not that of a database of
+/// the server.
+int new_code(db::Connection& master, const db::Endpoint& server, const QString& base_name);
+
+/// Makes the next year of the open year and carries into it what the options choose. Either the whole run
+/// is done, the master database listing the new year and the open year naming it as its next, or nothing of
+/// it: a failure throws and leaves no new database and both years as they were. The caller opens the new year
+/// afterwards and rebuilds its stock.
+CarryResult create_next_year(const YearRun& run, const CarryOptions& options);
+
+/// Carries again into the open year from its previous year, in one transaction on each.
+CarryResult carry_again(const YearRun& run, const CarryOptions& options);
+
+} // namespace admin

@@ -1,0 +1,65 @@
+#include "admin/ui/screens.h"
+#include "db/schema.h"
+#include "samples/years.h"
+#include "support/test_server.h"
+#include "support/windows/window_test.h"
+
+#include <QCheckBox>
+
+namespace admin {
+namespace {
+
+struct CarryWindow : WindowTest {
+    CarryWindow() {
+        add_screens(screens);
+        samples::make_small_year(company.db());
+        Setting row = settings.row();
+        row.server = true;
+        settings.save(row);
+        session.hooks.sel_data = [this](int ccode) {
+            session.open_company(ccode);
+            return true;
+        };
+    }
+
+    bool ticked(const QString& name) const { return find<QCheckBox>(name).isChecked(); }
+};
+
+TEST_F(CarryWindow, TicksFollowTheirHeadsAndARunOpensTheNewYear) {
+    on_dialog([&] {
+        EXPECT_EQ(form().band().title(), "Create Financial Year 26-27");
+        EXPECT_TRUE(ticked("ChkCaryItem") && ticked("chkCaryStk") && ticked("ChkCaryAcHead"));
+        EXPECT_FALSE(ticked("chkCaryBal") || ticked("chkCaryChal"));
+        click("ChkCaryAcHead");
+        EXPECT_FALSE(ticked("chkCaryBal"));
+        click("ChkCaryAcHead");
+        EXPECT_TRUE(ticked("chkCaryBal"));
+        click("ChkCaryItem");
+        EXPECT_FALSE(ticked("chkCaryStk"));
+        click("chkCaryStk");
+        EXPECT_TRUE(ticked("chkCaryStk") && !ticked("ChkCaryItem"));
+        click("ChkCaryItem");
+        click("CmdOk");
+    });
+    open(Command{"CARY_DATA"});
+
+    EXPECT_EQ(session.ccode(), 2);
+    EXPECT_THAT(prompter.notices, testing::Contains("DONE"));
+    EXPECT_TRUE(session.db().exists("SELECT 1 FROM purch1 WHERE rec_type = 'O'"));
+    EXPECT_TRUE(session.db().exists("SELECT 1 FROM led_dbf WHERE opbal <> 0"));
+}
+
+TEST_F(CarryWindow, CarryingAgainWithNothingTickedDoesNothing) {
+    on_dialog([&] {
+        EXPECT_EQ(form().band().title(), "No Back year ref. Found");
+        EXPECT_FALSE(ticked("ChkCaryItem") || ticked("ChkCaryAcHead") || ticked("chkCaryStk"));
+        EXPECT_FALSE(find<QCheckBox>("chkCaryChal").isEnabled());
+        click("CmdOk");
+    });
+    open(Command{"CARY_DATA", "D"});
+    EXPECT_THAT(prompter.notices, testing::Contains("Nothing Done ! "));
+    EXPECT_EQ(session.ccode(), 1);
+}
+
+} // namespace
+} // namespace admin

@@ -1,0 +1,281 @@
+#include "admin/next_year.h"
+#include "core/failure.h"
+#include "db/schema.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "samples/years.h"
+#include "stock/rebuild/stock_rebuild.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <gmock/gmock.h>
+
+namespace admin {
+namespace {
+
+using testing::IsEmpty;
+
+struct Closing {
+    int ledcode = 0;
+    QString org_group;
+    Decimal balance; ///< debit above 0
+};
+DB_ROW(Closing, ledcode, org_group, balance)
+
+/// An account's closing balance worked out from its opening and the documents alone, debit above 0.
+std::map<int, Decimal> closing_balances(db::Connection& db, const std::string& groups) {
+    const auto turnover = samples::turnover_from_documents(db);
+    std::map<int, Decimal> balances;
+    for (
+        const Closing& account : db.all<Closing>(
+            "SELECT ledcode, org_group, IF(opbalnat = 'D', opbal, -opbal) AS balance FROM led_dbf WHERE org_group IN (" +
+            groups + ")")) {
+        Decimal balance = account.balance;
+        if (const auto moved = turnover.find(account.ledcode); moved != turnover.end())
+            balance += moved->second.debit - moved->second.credit;
+        balances[account.ledcode] = balance;
+    }
+    return balances;
+}
+
+std::map<int, Decimal> openings(db::Connection& db) {
+    std::map<int, Decimal> balances;
+    for (
+        const Closing& account : db.all<Closing>(
+            "SELECT l_y_code AS ledcode, org_group, IF(opbalnat = 'D', opbal, -opbal) AS balance FROM led_dbf"
+            " WHERE org_group IN ('11', '12', '14', '31', '32')"))
+        balances[account.ledcode] = account.balance;
+    return balances;
+}
+
+struct CarriedLine {
+    int l_y_code = 0;
+    Decimal quantity;
+};
+DB_ROW(CarriedLine, l_y_code, quantity)
+
+/// The tables whose rows differ.
+std::vector<QString> changed(const std::map<QString, QString>& before,
+                             const std::map<QString, QString>& after) {
+    std::vector<QString> tables;
+    for (const auto& [table, digest] : after)
+        if (before.at(table) != digest)
+            tables.push_back(table);
+    return tables;
+}
+
+class NewYear : public testing::Test {
+protected:
+    NewYear() {
+        samples::make_small_year(old_year);
+        // What the generated year lacks: a challan on the last day, and a payment and a note from a company
+        // of which parts stay unset against bills.
+        samples::Books books(old_year);
+        supplier = books.supplier("Orbit Pharma");
+        const auto bought = books.purchase(supplier, "2025-06-02")
+                                .line("Carried Syrup", 40, "50.00", samples::Gst{12})
+                                .batch("CS1", "122028")
+                                .save();
+        batch = bought.batches.front();
+        challan = books.sale(books.customer("Last Day Chemists"), "2026-03-31")
+                      .line("Carried Syrup", 6, "60.00", samples::Gst{12})
+                      .from(batch)
+                      .unbilled()
+                      .save();
+        books.payment(supplier, "2025-07-01", "900.00").settles(bought, "700.00").advance("200.00").save();
+        books.credit_note_from(supplier, "2025-08-01", books.expense("Rate Difference"))
+            .amount("300.00")
+            .advance("300.00")
+            .save();
+    }
+
+    YearRun run() const { return {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}; }
+
+    static CarryOptions every_option() {
+        return {.challans = true,
+                .items = true,
+                .balances = true,
+                .sale_notes = true,
+                .purchase_returns = true,
+                .heads = true,
+                .stock = true,
+                .supplier_notes = true,
+                .breakage_returns = true,
+                .batch_list = true};
+    }
+
+    /// The rows of both years but for the delete journal and the change marks.
+    std::map<QString, QString> rows_of(db::Connection& db) {
+        auto columns = columns_of(db);
+        columns.erase("delete_log");
+        for (auto& [table, names] : columns)
+            names.removeAll("online_status");
+        return row_digests(db, columns);
+    }
+
+    TestCompany company;
+    db::Connection& old_year = company.db();
+    int supplier = 0;
+    int batch = 0;
+    samples::Saved challan;
+};
+
+TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
+    const CarryResult result = create_next_year(run(), every_option());
+    ASSERT_EQ(result.ccode, 2);
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    EXPECT_TRUE(db::database_exists(test_server(), db::company_database(company.base_name(), 2)));
+    EXPECT_EQ(company.master().value<QString>("SELECT CONCAT(backcode, ' ', finyr, ' ', finyr1) FROM compinfo"
+                                              " WHERE ccode = 2"),
+              "1 20260401 20270331");
+    EXPECT_EQ(company.master().value<int>("SELECT nextcode FROM compinfo WHERE ccode = 1"), 2);
+    EXPECT_EQ(old_year.value<int>("SELECT nextcode FROM compinfo"), 2);
+
+    // Parties, banks and cash open at what their documents leave them.
+    const auto expected = closing_balances(old_year, "'11', '12', '14', '31', '32'");
+    EXPECT_EQ(openings(next), expected);
+
+    // Each batch opens with what the year before left of it.
+    stock::cor_stk(Year{next, YearSettings::read(next), Side::A});
+    EXPECT_THAT(samples::stock_faults(next), IsEmpty());
+    EXPECT_THAT(samples::ledger_faults(next), IsEmpty());
+    const auto closing = samples::stock_from_documents(old_year).batches;
+    std::map<int, Decimal> carried;
+    for (const CarriedLine& line : next.all<CarriedLine>(
+             "SELECT f.l_y_code, p.quantity FROM l_y_file f JOIN purch1 p ON p.p_rec_no = f.curr_rec"
+             " WHERE f.ent_type = 'P1'"))
+        carried[line.l_y_code] = line.quantity;
+    std::map<int, Decimal> left;
+    for (const auto& [line, stock] : closing)
+        if (stock.packs > Decimal())
+            left[line] = stock.packs;
+    EXPECT_EQ(carried, left);
+
+    // The challan has left the old year and draws again, on the opening line of its batch.
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {challan.key}));
+    EXPECT_EQ(next.value<QString>(
+                  "SELECT CONCAT(o.date, ' ', o.s_no, ' ', d.quantity, ' ', d.p_rec_no = f.curr_rec)"
+                  " FROM c_order o JOIN c_order1 l USING (order_no) JOIN c_order3 d"
+                  " ON d.s_rec_no = l.s_rec_no JOIN l_y_file f ON f.ent_type = 'P1' AND"
+                  " f.l_y_code = ?",
+                  {batch}),
+              "20260401 1 6.000 1");
+    EXPECT_EQ(carried.at(batch), Decimal(40));
+
+    // The payment and the note come over at what is left of them, as documents of the old year.
+    EXPECT_EQ(
+        next.all<QString>("SELECT CONCAT(d.date, ' ', d.amount, ' ', s.sorc_type, ' ', s.amount) FROM draft d"
+                          " JOIN rct_det s ON s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no"),
+        std::vector<QString>{"20250701 200.00 A 200.00"});
+    EXPECT_EQ(next.all<QString>("SELECT CONCAT(r.amount, ' ', r.adj_amt, ' ', s.amount) FROM return1 r"
+                                " JOIN rct_det s ON s.vrec_type = 'R' AND s.v_rec_no = r.return_no"
+                                " WHERE r.salepur = 'L'"),
+              std::vector<QString>{"300.00 0.00 300.00"});
+}
+
+TEST_F(NewYear, CarryingAgainWithNothingChangedChangesNoRow) {
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    const auto old_rows = rows_of(old_year);
+    const auto new_rows = rows_of(next);
+
+    YearRun again = run();
+    again.ccode = 2;
+    carry_again(again, every_option());
+    EXPECT_THAT(changed(old_rows, rows_of(old_year)), IsEmpty());
+    EXPECT_THAT(changed(new_rows, rows_of(next)), IsEmpty());
+}
+
+} // namespace
+} // namespace admin
+
+namespace admin {
+namespace {
+
+TEST_F(NewYear, ARunThatFailsAtItsEndLeavesBothYearsAsTheyWere) {
+    const auto before = rows_of(old_year);
+    const auto master_before = row_digests(company.master(), columns_of(company.master()));
+    // The master database no longer lists the open year, which the last step needs.
+    company.master().exec("UPDATE compinfo SET ccode = 9 WHERE ccode = 1");
+
+    EXPECT_THROW(create_next_year(run(), every_option()), Failure);
+    company.master().exec("UPDATE compinfo SET ccode = 1 WHERE ccode = 9");
+    EXPECT_FALSE(db::Connection(test_server())
+                     .exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?",
+                             {db::company_database(company.base_name(), 2)}));
+    EXPECT_THAT(changed(before, rows_of(old_year)), IsEmpty());
+    EXPECT_EQ(row_digests(company.master(), columns_of(company.master())), master_before);
+    EXPECT_TRUE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {challan.key}));
+}
+
+TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {
+    YearRun elsewhere = run();
+    elsewhere.is_server = false;
+    EXPECT_THROW(create_next_year(elsewhere, every_option()), Failure);
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo"), 1);
+}
+
+TEST_F(NewYear, CarryingAgainBringsOverOnlyWhatTheOldYearGainedSince) {
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    const int payment_copy = next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'DR'");
+    const int bill = next.value<int>(
+        "SELECT o_rec_no FROM op_date WHERE ledcode = ? ORDER BY o_rec_no LIMIT 1", {supplier});
+    ASSERT_NE(bill, 0);
+    // The carried advance is set against a bill in the new year.
+    next.exec("UPDATE rct_det SET sorc_type = 'O', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+              {bill, payment_copy});
+    const auto supplier_bills = next.all<QString>(
+        "SELECT CONCAT(o_rec_no, ' ', l_y_code, ' ', amount) FROM op_date WHERE ledcode = ? ORDER BY o_rec_no",
+        {supplier});
+    const auto items_before = next.value<int>("SELECT COUNT(*) FROM product1");
+
+    samples::Books books(old_year);
+    const int late = books.customer("Late Comer Stores");
+    const auto sale =
+        books.sale(late, "2026-03-20").line("Carried Syrup", 2, "60.00", samples::Gst{12}).from(batch).save();
+    const auto late_purchase = books.purchase(supplier, "2026-03-25")
+                                   .line("Late Tonic", 10, "30.00", samples::Gst{12})
+                                   .batch("LT1", "122028")
+                                   .save();
+    books.payment(supplier, "2026-03-26", "100.00").advance("100.00").save();
+
+    YearRun again = run();
+    again.ccode = 2;
+    carry_again(again, every_option());
+
+    const int late_copy = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {late});
+    EXPECT_NE(late_copy, 0);
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT(opbalnat, ' ', opbal) FROM led_dbf WHERE ledcode = ?",
+                                  {late_copy}),
+              "D " + sale.total.text(2));
+    EXPECT_EQ(
+        next.all<QString>("SELECT CONCAT(l_y_code, ' ', amount) FROM op_date WHERE ledcode = ?", {late_copy}),
+        std::vector<QString>{"S" + QString::number(sale.key) + " " + sale.total.text(2)});
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM product1"), items_before + 1);
+    EXPECT_TRUE(next.exists(
+        "SELECT 1 FROM purch1 p JOIN product1 i USING (item_code) WHERE i.item_name = 'Late Tonic'"
+        " AND p.rec_type = 'O' AND p.quantity = 10"));
+    EXPECT_EQ(next.all<QString>("SELECT CONCAT(amount) FROM draft ORDER BY d_rec_no"),
+              (std::vector<QString>{"200.00", "100.00"}));
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT(sorc_type, ' ', sorc_rec, ' ', amount) FROM rct_det"
+                                  " WHERE vrec_type = 'D' AND v_rec_no = ?",
+                                  {payment_copy}),
+              "O " + QString::number(bill) + " 200.00");
+    // The supplier's carried bill keeps its number, and the new purchase comes under a new one.
+    const auto now_open = next.all<QString>(
+        "SELECT CONCAT(o_rec_no, ' ', l_y_code, ' ', amount) FROM op_date WHERE ledcode = ? ORDER BY o_rec_no",
+        {supplier});
+    ASSERT_EQ(now_open.size(), 2u);
+    EXPECT_EQ(now_open.front(), supplier_bills.front());
+    EXPECT_TRUE(now_open.back().endsWith(QString(" P%1 336.00").arg(late_purchase.key)))
+        << now_open.back().toStdString();
+}
+
+TEST_F(NewYear, CarryingAgainNeedsAPreviousYear) {
+    EXPECT_THROW(carry_again(run(), every_option()), Failure);
+}
+
+} // namespace
+} // namespace admin
