@@ -48,6 +48,7 @@
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "dbupkeep/triggers.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 namespace admin {
 
@@ -213,6 +214,8 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
         run_steps(carry, options);
         from.update("compinfo", {{"nextcode", ccode}}, "TRUE");
         new_year.commit();
+        run.progress("Correcting Stocks in New Year");
+        stock::cor_stk(Year{to, YearSettings::read(to), Side::A});
         db::finish_database(to);
 
         db::Transaction listing(master);

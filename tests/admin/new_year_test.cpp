@@ -4,7 +4,6 @@
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/years.h"
-#include "stock/rebuild/stock_rebuild.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -137,7 +136,6 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     EXPECT_EQ(openings(next), expected);
 
     // Each batch opens with what the year before left of it.
-    stock::cor_stk(Year{next, YearSettings::read(next), Side::A});
     EXPECT_THAT(samples::stock_faults(next), IsEmpty());
     EXPECT_THAT(samples::ledger_faults(next), IsEmpty());
     const auto closing = samples::stock_from_documents(old_year).batches;

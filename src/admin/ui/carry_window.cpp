@@ -9,7 +9,6 @@
 #include "session/connections.h"
 #include "session/session.h"
 #include "session/settings.h"
-#include "stock/rebuild/stock_rebuild.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -138,10 +137,8 @@ private:
             session.prompter().notice("DONE");
             if (!result.left_out.isEmpty())
                 session.prompter().message("Not carried:\n" + result.left_out.join('\n'), Icon::information);
-            if (mode_ == CarryMode::NewYear && session.hooks.sel_data(result.ccode)) {
-                show_progress("Correcting Stocks in New Year");
-                guarded(session.prompter(), [&] { stock::cor_stk(session); });
-            }
+            if (mode_ == CarryMode::NewYear)
+                session.hooks.sel_data(result.ccode);
         }
         dismiss();
     }
