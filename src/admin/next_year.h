@@ -30,8 +30,8 @@ int new_code(db::Connection& master, const db::Endpoint& server, const QString& 
 
 /// Makes the next year of the open year, carries into it what the options choose and rebuilds its stock.
 /// Either the whole run is done, the master database listing the new year and the open year naming it as its
-/// next, or nothing of it: a failure throws and leaves no new database and both years as they were. The caller
-/// opens the new year afterwards.
+/// next, or nothing of it: a failure throws and leaves no new database and both years as they were. The
+/// caller opens the new year afterwards.
 CarryResult create_next_year(const YearRun& run, const CarryOptions& options);
 
 /// Carries again into the open year from its previous year, in one transaction on each.

@@ -61,5 +61,19 @@ TEST_F(CarryWindow, CarryingAgainWithNothingTickedDoesNothing) {
     EXPECT_EQ(session.ccode(), 1);
 }
 
+TEST_F(CarryWindow, WarnsWhenTheNextYearExistsAlreadyAndStillMakesAnother) {
+    company.master().exec(
+        "INSERT INTO compinfo (ccode, cname, finyr, finyr1) VALUES (5, 'Next', '20260401', '20270331')");
+    company.db().exec("UPDATE compinfo SET nextcode = 5");
+    reload();
+    prompter.answers.push_back(Answer::cancel);
+    on_dialog([&] { click("CmdOk"); });
+    open(Command{"CARY_DATA"});
+    EXPECT_THAT(prompter.messages(),
+                testing::Contains("You Are In 2025-2026\nAnd Books For 2026-2027 Exist"));
+    EXPECT_EQ(session.ccode(), 6);
+    EXPECT_EQ(company.master().value<int>("SELECT nextcode FROM compinfo WHERE ccode = 1"), 6);
+}
+
 } // namespace
 } // namespace admin

@@ -135,6 +135,23 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     const auto expected = closing_balances(old_year, "'11', '12', '14', '31', '32'");
     EXPECT_EQ(openings(next), expected);
 
+    // A bill-wise party's opening bills are what its splits of the old year leave open of its sales and
+    // purchases.
+    const std::string open_sales =
+        "SELECT CONCAT('S', o.order_no, ' ', o.total - o.cash - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
+        " WHERE s.sorc_type = 'S' AND s.sorc_rec = o.order_no), 0) - COALESCE((SELECT r.amount FROM return1 r"
+        " WHERE r.salepur = 'J' AND r.order_no = o.order_no ORDER BY r.return_no LIMIT 1), 0)) AS bill"
+        " FROM c_order o JOIN led_dbf l USING (ledcode) WHERE l.balmthd = 'B' AND l.org_group = '32'"
+        " AND o.bil_status <> 'X' AND l.opbalnat <> 'C' HAVING bill NOT LIKE '% 0.00' AND bill NOT LIKE '% -%'"
+        " UNION ALL SELECT CONCAT('P', p.pno, ' ', p.invval - p.cash - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
+        " WHERE s.sorc_type = 'P' AND s.sorc_rec = p.pno), 0)) AS bill FROM purchase p JOIN led_dbf l"
+        " USING (ledcode) WHERE l.balmthd = 'B' AND l.org_group = '31' AND p.inv_type <> 'G' AND p.inv_stat <> 'X'"
+        " HAVING bill NOT LIKE '% 0.00' AND bill NOT LIKE '% -%' ORDER BY 1";
+    const auto carried_bills = next.all<QString>(
+        "SELECT CONCAT(l_y_code, ' ', amount) FROM op_date WHERE l_y_code REGEXP '^[SP]' ORDER BY 1");
+    EXPECT_FALSE(carried_bills.empty());
+    EXPECT_EQ(carried_bills, old_year.all<QString>(open_sales));
+
     // Each batch opens with what the year before left of it.
     EXPECT_THAT(samples::stock_faults(next), IsEmpty());
     EXPECT_THAT(samples::ledger_faults(next), IsEmpty());

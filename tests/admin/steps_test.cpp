@@ -1,0 +1,97 @@
+#include "admin/next_year.h"
+#include "db/schema.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <gmock/gmock.h>
+
+namespace admin {
+namespace {
+
+using testing::ElementsAre;
+
+/// A small year of a few documents, carried into the next with the options that a test ticks.
+class CarryStep : public testing::Test {
+protected:
+    YearRun run(int ccode = TestCompany::ccode) const {
+        return {test_server(), company.base_name(), ccode, Side::A, true};
+    }
+
+    db::Connection& next_year(const CarryOptions& options) {
+        const int ccode = create_next_year(run(), options).ccode;
+        return next_.emplace_back(test_server(), db::company_database(company.base_name(), ccode));
+    }
+
+    void carry_again(const CarryOptions& options) { admin::carry_again(run(2), options); }
+
+    TestCompany company;
+    db::Connection& old_year = company.db();
+    samples::Books books{old_year};
+    std::deque<db::Connection> next_;
+};
+
+TEST_F(CarryStep, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
+    const int item = books.item("Short Syrup");
+    old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    old_year.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt)"
+                  " VALUES (?, 'S1', 10, '122027', 2.5, 4, 10), (?, 'S2', 10, '122027', 2.5, 5, 5)",
+                  {item, item});
+    db::Connection& next = next_year({});
+    const auto issues = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT(o.date, ' ', l.item_code, ' ', l.batch, ' ', l.quantity, ' ', l.tot_qnt, ' ',"
+            " l.sale_price, ' ', o.order_no = s.stk_iss_order_no) FROM c_order o JOIN c_order1 l USING (order_no)"
+            " JOIN oth_setting s WHERE o.sale_type = 'I'");
+    };
+    EXPECT_THAT(issues(), ElementsAre(QString("20260401 %1 S1 6.000 6.000 15.0000 1").arg(item)));
+
+    carry_again({.items = true, .heads = false, .stock = true});
+    EXPECT_THAT(issues(), ElementsAre(QString("20260401 %1 S1 6.000 6.000 15.0000 1").arg(item)));
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
+}
+
+TEST_F(CarryStep, TheBatchListTakesEachPurchaseLineOnceAtItsUnitPrice) {
+    const int supplier = books.supplier("List Labs");
+    books.purchase(supplier, "2025-05-10")
+        .line("Listed Drops", 10, "50.00")
+        .free(2)
+        .batch("L1", "122027")
+        .save();
+    books.opening_stock().line("Listed Drops", 3, "40.00").batch("L0", "122026").save();
+    db::Connection& next = next_year({.batch_list = true});
+    const std::string listed =
+        "SELECT CONCAT(batch, ' ', quantity, ' ', free, ' ', pur_price) FROM batch_file";
+    EXPECT_THAT(next.all<QString>(listed), ElementsAre("L1 10.000 2 50.0000"));
+
+    carry_again({.items = true, .heads = false, .stock = false, .batch_list = true});
+    EXPECT_THAT(next.all<QString>(listed), ElementsAre("L1 10.000 2 50.0000"));
+}
+
+TEST_F(CarryStep, APendingReturnComesWithItsLinesAndGoesWhenItIsCredited) {
+    const int party = books.customer("Return Chemists");
+    books.purchase(books.supplier("Return Labs"), "2025-04-05")
+        .line("Returned Gel", 20, "30.00")
+        .batch("R1", "122027")
+        .save();
+    books.sale(party, "2025-05-01").line("Returned Gel", 5, "40.00").save();
+    const auto returned = books.sale_return(party, "2025-06-01").line("Returned Gel", 2, "40.00").save();
+    old_year.exec("UPDATE return1 SET credit_nt = 0 WHERE return_no = ?", {returned.key});
+    db::Connection& next = next_year({.sale_notes = true});
+    const auto copies = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT(r.date, ' ', COUNT(l.rt_rec_no), ' ', MAX(l.p_rec_no), ' ',"
+            " MAX(l.sp_rec_no)) FROM return1 r JOIN return2 l USING (return_no) GROUP BY r.return_no");
+    };
+    EXPECT_THAT(copies(), ElementsAre("20250601 1 0 0"));
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type IN ('R1', 'R2')"), 2);
+
+    old_year.exec("UPDATE return1 SET credit_nt = 1 WHERE return_no = ?", {returned.key});
+    carry_again({.items = false, .sale_notes = true, .heads = false, .stock = false});
+    EXPECT_THAT(copies(), testing::IsEmpty());
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type IN ('R1', 'R2')"), 0);
+    EXPECT_TRUE(next.exists("SELECT 1 FROM purch1"));
+}
+
+} // namespace
+} // namespace admin
