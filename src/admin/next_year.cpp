@@ -117,8 +117,9 @@ void fill_next_year(db::Connection& from, db::Connection& to, int ccode, const Y
     copy_table<rows::TGroup>(from, to);
     to.exec("UPDATE t_group SET l_y_code = group_code");
     if (options.heads) {
-        copy_table<rows::LedDbf>(from, to, {.leave_out = {"opbal", "opbalnat", "cldr", "clcr"}}, "TRUE",
-                                 {{"opbalnat", "D"}});
+        // Nothing of an opening is settled yet in a year that has just begun.
+        copy_table<rows::LedDbf>(from, to, {.leave_out = {"opbal", "opbalnat", "cldr", "clcr", "ob_paid"}},
+                                 "TRUE", {{"opbalnat", "D"}});
         to.exec("UPDATE led_dbf SET l_y_code = ledcode");
         copy_table<rows::OthCharge>(from, to);
         copy_table<rows::OthInfo>(from, to, {.new_key = true}, "ent_type = 'PRCO' ORDER BY auto_id");

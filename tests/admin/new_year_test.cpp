@@ -155,6 +155,8 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     // Each batch opens with what the year before left of it.
     EXPECT_THAT(samples::stock_faults(next), IsEmpty());
     EXPECT_THAT(samples::ledger_faults(next), IsEmpty());
+    EXPECT_THAT(samples::settlement_faults(next), IsEmpty());
+    EXPECT_THAT(samples::serial_faults(next), IsEmpty());
     const auto closing = samples::stock_from_documents(old_year).batches;
     std::map<int, Decimal> carried;
     for (const CarriedLine& line : next.all<CarriedLine>(

@@ -123,7 +123,7 @@ private:
                     session.settings().sql_main_dataname(),
                     session.ccode(),
                     session.side(),
-                    session.settings().row().server,
+                    session.settings().running().server,
                     Progress([this](const QString& step, qint64, qint64) { show_progress(step); })};
         run.warn_of_false_accounts = [&session](const Year& year) {
             posting::warn_of_false_accounts(year, posting::Scope::whole(year), session.prompter());
