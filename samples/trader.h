@@ -70,6 +70,8 @@ private:
     /// partly settled, or nothing yet.
     void mark_answer(Entry& entry);
     void move_stock(int serial);
+    /// Some sales leave on a Form D VIII, which now and then carries the next bill as well.
+    void dispatch_on_form(int serial, const Saved& bill);
 
     // Money: trader_money.cpp
     void keep_open(const Party& party, const Saved& bill, Decimal paid = {});
@@ -103,6 +105,7 @@ private:
     std::size_t customer_turn_ = 0;
     std::size_t supplier_turn_ = 0;
     int serial_number_ = 1000;
+    int dispatch_forms_ = 0; ///< Form D VIII forms used so far
 };
 
 } // namespace samples

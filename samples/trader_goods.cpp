@@ -182,7 +182,10 @@ void Trader::sell(int serial) {
 
     const bool cash_sale = dice_.chance(8);
     const Decimal part = !cash_sale && lines > scale_.lines_per_sale && dice_.chance(8) ? 200 : 0;
+    if (serial % 9 == 4)
+        entry.set("vat_on_fr", "Y");
     const Saved bill = (cash_sale ? entry.in_cash() : entry.cash(part)).save();
+    dispatch_on_form(serial, bill);
     cash_ += cash_sale ? bill.total : part;
     keep_open(customer, bill, cash_sale ? bill.total : part);
 }
@@ -220,6 +223,20 @@ void Trader::sell_over_the_counter(int lines) {
     cash_ += entry.save().total - by_card;
 }
 
+void Trader::dispatch_on_form(int serial, const Saved& bill) {
+    constexpr int forms_a_book = 25;
+    if (serial % 11 != 5 && serial % 11 != 6)
+        return;
+    // The second of two sales close together goes on the form of the first.
+    if (serial % 11 == 5 || dispatch_forms_ == 0)
+        ++dispatch_forms_;
+    const int form = dispatch_forms_ - 1;
+    store_.db().exec("INSERT INTO c_order2 (order_no, book_no, sl_no, no_of_case) VALUES (?, ?, ?, ?) "
+                     "ON DUPLICATE KEY UPDATE book_no = VALUES(book_no), sl_no = VALUES(sl_no)",
+                     {bill.key, QString::number(form / forms_a_book + 1),
+                      QString::number(form % forms_a_book + 1), QString::number(serial % 4 + 1)});
+}
+
 void Trader::buy(int serial) {
     const Party& supplier = catalogue_.suppliers[serial % catalogue_.suppliers.size()];
     std::vector<std::pair<Decimal, int>> by_stock;
@@ -240,7 +257,7 @@ void Trader::buy(int serial) {
         if (product.has_deal)
             entry.deal(10, 1);
         else if (dice_.chance(10))
-            entry.free(tens / 2);
+            entry.free(tens / 2).set_line("tax_o_free", (serial + line) % 3 == 0 ? "Y" : "");
     }
     if (serial % 6 == 2)
         entry.charge(catalogue_.freight_in, dice_.between(15, 60) * 10);

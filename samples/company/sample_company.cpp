@@ -95,6 +95,28 @@ void add_rare_documents(db::Connection& db, const Catalogue& catalogue, QDate to
         .save();
 }
 
+/// A few transporters, and their particulars on three purchases and sales in four, as the entry screens of
+/// another program would have kept them: a transporter, a T.R. number and date, a road permit and cases.
+void add_transport(db::Connection& db) {
+    std::vector<int> carriers;
+    for (const char* name : {"DECCAN ROADLINES", "KONKAN CARGO MOVERS", "SAHYADRI TRANSPORT CO."})
+        carriers.push_back(db.insert("carrier", {{"carrier_nm", name}}));
+    db.exec("UPDATE purchase SET carrier_cd = CASE MOD(pno, 3) WHEN 0 THEN ? WHEN 1 THEN ? ELSE ? END, "
+            "lr_no = CONCAT('LR/', pno), lr_date = invrcvdt, rd_per_no = CONCAT('RP', 4000 + pno), "
+            "no_of_case = CONCAT(1 + MOD(pno, 6), ' CASES') WHERE MOD(pno, 4) <> 0",
+            {carriers[0], carriers[1], carriers[2]});
+    const std::string chosen = " FROM c_order WHERE ledcode > 0 AND MOD(order_no, 4) <> 0";
+    db.exec("INSERT INTO c_order2 (order_no, tr_no, tr_date, no_of_case) SELECT order_no, "
+            "CONCAT('TR/', order_no), date, CONCAT(1 + MOD(order_no, 5))" +
+            chosen +
+            " ON DUPLICATE KEY UPDATE tr_no = VALUES(tr_no), tr_date = VALUES(tr_date), "
+            "no_of_case = VALUES(no_of_case)");
+    db.exec("INSERT INTO oth_info (ent_type, src_type, src_rec_no, data_code) SELECT 'SLTR', 'S', order_no, "
+            "CASE MOD(order_no, 3) WHEN 0 THEN ? WHEN 1 THEN ? ELSE ? END" +
+                chosen,
+            {carriers[0], carriers[1], carriers[2]});
+}
+
 } // namespace
 
 void make_sample_company(const db::Endpoint& server, const QString& base_name, QDate today) {
@@ -117,6 +139,7 @@ void make_sample_company(const db::Endpoint& server, const QString& base_name, Q
     dbupkeep::equip_company(last_year);
     dbupkeep::equip_company(this_year);
     add_rare_documents(this_year, catalogue, today);
+    add_transport(this_year);
 }
 
 } // namespace samples

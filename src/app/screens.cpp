@@ -1,7 +1,6 @@
 #include "app/screens.h"
 
 #include "admin/ui/screens.h"
-
 #include "billprint/ui/designer_screens.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/screens.h"
@@ -22,6 +21,12 @@
 #include "notes/register/ui/register_window.h"
 #include "notes/ui/screens.h"
 #include "posting/ui/screens.h"
+#include "reports/declarations/ui/screens.h"
+#include "reports/dispatch_forms/ui/screens.h"
+#include "reports/expenses/ui/expense_window.h"
+#include "reports/free_goods_tax/ui/screens.h"
+#include "reports/transport/ui/transport_window.h"
+#include "salesstmt/ui/screens.h"
 #include "session/session.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
@@ -29,6 +34,7 @@
 #include "stock/ui/screens.h"
 #include "stockreports/exceptions/ui/screens.h"
 #include "stockreports/goods_ledger/ui/screens.h"
+#include "transfer/ui/screens.h"
 #include "vouchers/ui/screens.h"
 #include "vouchers/ui/voucher_window.h"
 
@@ -39,10 +45,10 @@ namespace {
 
 /// A screen that is added here shows in the menu by itself, if `shell/menu_entries.cpp` lists its code.
 void add_all_screens(dispatch::Screens& screens) {
+    admin::add_screens(screens);
     billprint::add_document_screens(screens);
     billprint::add_screens(screens, billprint::books_engine_parts());
     billprint::ui::add_designer_screens(screens);
-    admin::add_screens(screens);
     books::add_screens(screens);
     drafts::add_screens(screens);
     dues::add_screens(screens);
@@ -59,9 +65,16 @@ void add_all_screens(dispatch::Screens& screens) {
     notes::returns_register::add_screens(screens);
     outstanding::add_screens(screens);
     posting::add_screens(screens);
+    reports::add_declaration_screens(screens);
+    reports::add_dispatch_form_screens(screens);
+    reports::add_free_goods_tax_screens(screens);
+    reports::expenses::add_screens(screens);
+    reports::transport::add_screens(screens);
+    salesstmt::add_screens(screens);
     shell::add_screens(screens);
     stock::add_screens(screens);
     stockreports::add_exception_screens(screens);
+    transfer::add_screens(screens);
     vouchers::add_screens(screens);
     // A receipt of other charges: a party debited for the charges that other accounts are credited with.
     screens.add("FrmOthChRcpt", [](const dispatch::Opening& opening) {

@@ -329,6 +329,8 @@ void BillPrint::show_preview(const QString& file, bool preview) {
 void BillPrint::write_run_text(const QString& kept, const QString& proposed, bool preview) {
     if (context_.run.word || context_.run.mdos_wind == OutputKind::Pages)
         return;
+    // The documents of a run may name ports of their own; the run's lines go to the installation's printer.
+    context_.frame.xprn_path = services_.printer;
     deliver_text(preview, kept, proposed);
 }
 

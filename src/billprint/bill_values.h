@@ -13,8 +13,15 @@ namespace billprint {
 struct ItemColumn;
 struct PrintContext;
 
-/// The other units in which a sale line's quantity can be printed.
+/// The other units in which a line's quantity can be printed.
 enum class OtherUnit { Case, ThirdUnit };
+
+/// A line's sizes in its other units and its stored cases, as every kind of line with cases keeps them.
+struct UnitSizes {
+    QString casesize;  ///< the packs a case: n, or a/b
+    QString casesize3; ///< the same of the third unit
+    Decimal case_qnt;  ///< the cases stored on the line
+};
 
 /// One row of a sale's summary by HSN code and GST rate.
 struct HsnRow {
@@ -52,8 +59,8 @@ public:
     /// A sale line's whole quantity in its lowest unit.
     virtual Decimal calc_quantity(const PrintContext& context, const rows::COrder& header,
                                   const rows::COrder1& line) = 0;
-    /// A sale line's quantity in cases or in the third unit, with their totals.
-    virtual void calc_qnt_in_other_unit(PrintContext& context, const rows::COrder1& line, OtherUnit unit) = 0;
+    /// A line's quantity in cases or in the third unit, with their totals.
+    virtual void calc_qnt_in_other_unit(PrintContext& context, const UnitSizes& line, OtherUnit unit) = 0;
     /// The value of a case or third-unit column, added to the column's text.
     virtual void unit_printing(PrintContext& context, const ItemColumn& column) = 0;
 

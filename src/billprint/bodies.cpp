@@ -27,7 +27,7 @@ using platform::PrintLine;
 /// Back to normal pitch (ESC P DC2).
 const Codes pica_reset{Code::Pica, Code::CondenseEnd};
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 /// Lines go to a text printer or a text file, not to drawn pages or Word.
 bool text_output(const PrintContext& context) {
@@ -139,10 +139,13 @@ private:
         const bool text = text_output(context_);
         for (const auto& column : context_.columns.dfld_array) {
             const auto& row = column.row;
-            if (text) {
+            // The acknowledgement sets the pitch after a column's fixed text, the other bodies before it.
+            const auto pitch = [&] {
                 take_pitch(context_, row.text_wid);
                 built.line += PrintLine(copy.mprn1_cd);
-            }
+            };
+            if (text && body_ != Body::Acknowledgement)
+                pitch();
             const int own_line = body_ != Body::Acknowledgement && column.on_second_line() ? 2 : 1;
             if (own_line == sub_line) {
                 if (sub_line == 2) {
@@ -164,6 +167,8 @@ private:
                 }
                 opening += row.text_2_prn.trimmed();
                 built.line += PrintLine(opening);
+                if (text && body_ == Body::Acknowledgement)
+                    pitch();
                 if (!cell.continuation.isEmpty()) {
                     built.continuation = cell.continuation;
                     built.continuation_at = built.line.width();

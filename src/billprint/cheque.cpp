@@ -124,14 +124,16 @@ void compose_cheque(platform::Canvas& canvas, const std::vector<rows::Chqformat>
                                      {},
                                      0});
         } else {
-            const QPointF at = cross.f_style == 0
-                                   ? place(cross)
-                                   : QPointF(crossing_left * units_per_mm, (crossing_top + 8) * units_per_mm);
+            // The words go to the format's place; the lines beside them in style 0, and at the crossing's
+            // own place in the other styles.
             if (payee_only)
-                canvas.draw(TextMark{at, "A/c Payee", report});
+                canvas.draw(TextMark{place(cross), "A/c Payee", report});
+            const QPointF lines = cross.f_style == 0
+                                      ? place(cross)
+                                      : QPointF(crossing_left * units_per_mm, crossing_top * units_per_mm);
             for (const double offset : {-0.02, 0.2}) {
-                const double y = at.y() + offset * inch;
-                canvas.draw(LineMark{QLineF(at.x(), y, at.x() + 0.76 * inch, y)});
+                const double y = lines.y() + offset * inch;
+                canvas.draw(LineMark{QLineF(lines.x(), y, lines.x() + 0.76 * inch, y)});
             }
         }
     }

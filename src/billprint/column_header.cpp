@@ -19,7 +19,7 @@ using format::same_name;
 using platform::Code;
 using platform::PrintLine;
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 QString blanks(int count) { return QString(std::max(0, count), ' '); }
 

@@ -18,7 +18,7 @@ namespace {
 using format::is_yes;
 using format::same_name;
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 /// The labels of these columns stand in their openings.
 bool opens_with_label(const QString& name, bool free_aligned) {
@@ -47,14 +47,16 @@ QString batch_of(const ItemLine& line) {
     return {};
 }
 
+/// The GST rate of a line: sale, purchase, return and order lines carry one.
 Decimal gst_rate_of(const ItemLine& line) {
-    if (const auto* sale = as<rows::COrder1>(line))
-        return sale->gst;
-    if (const auto* purchase = as<rows::Purch1>(line))
-        return purchase->gst;
-    if (const auto* note = as<rows::Return2>(line))
-        return note->gst;
-    return {};
+    return std::visit(
+        [](const auto* row) -> Decimal {
+            if constexpr (requires { row->gst; })
+                return row->gst;
+            else
+                return {};
+        },
+        line.row);
 }
 
 /// The rate of a GST column: a whole rate prints without decimals in the same width.
@@ -100,9 +102,19 @@ void item_name(ColumnStep& step) {
     const Kind kind = context.frame.mprog;
     const QString symbol = context.copy.mtof_symbl.trimmed();
     if (kind != Kind::JobBill && kind != Kind::JobCard && kind != Kind::Order && !symbol.isEmpty()) {
-        const auto* sale = as<rows::COrder1>(step.line());
-        shown +=
-            sale && sale->tax_o_free == 'Y' && !sale->free.trimmed().isEmpty() ? symbol : QStringLiteral(" ");
+        // Sale, purchase and return lines all say whether their free goods bear tax.
+        const bool taxed_free = std::visit(
+            [](const auto* row) {
+                if constexpr (requires {
+                                  row->tax_o_free;
+                                  row->free;
+                              })
+                    return row->tax_o_free == 'Y' && !row->free.trimmed().isEmpty();
+                else
+                    return false;
+            },
+            step.line().row);
+        shown += taxed_free ? symbol : QStringLiteral(" ");
     }
     step.append(shown);
     if (!name.trimmed().isEmpty())
@@ -156,13 +168,15 @@ void number_column(ColumnStep& step, Decimal value) {
     step.add_number(value);
 }
 
-/// The net-rate form: with a picture a plain number in its width and decimals, zeros included; without one
-/// the value in "9999999.99" kept to the column's width, or filled with "*" where that would lose a digit or
-/// the sign.
-void net_rate_column(ColumnStep& step, Decimal value) {
+/// The net-rate form: with a picture a plain number in its width and decimals, zeros included (or the number
+/// through the picture itself, `through_picture`); without one the value in "9999999.99" kept to the column's
+/// width, or filled with "*" where that would lose a digit or the sign.
+void net_rate_column(ColumnStep& step, Decimal value, bool through_picture = false) {
     const QString picture = step.picture();
     QString shown;
-    if (!picture.isEmpty()) {
+    if (!picture.isEmpty() && through_picture) {
+        shown = Picture(picture.toStdString()).format(value);
+    } else if (!picture.isEmpty()) {
         const qsizetype point = picture.lastIndexOf('.');
         const int decimals = point < 0 ? 0 : static_cast<int>(picture.size() - point - 1);
         shown = fixed_width(value, static_cast<int>(picture.size()), decimals);
@@ -318,8 +332,13 @@ void discount_column(ColumnStep& step) {
         context.column.yes_data = true;
         return;
     }
-    if (tax_rate_of(step.line(), context.frame.mgst_bill).is_zero() && percent.is_zero() && net_if_none)
-        return net();
+    if (tax_rate_of(step.line(), context.frame.mgst_bill).is_zero() && percent.is_zero()) {
+        if (net_if_none)
+            return net();
+        // A zero that the column prints marks the line, as on a purchase.
+        if (format::is_yes(step.column().row.print_zero))
+            context.column.yes_data = true;
+    }
     step.add_number(percent);
 }
 
@@ -677,6 +696,14 @@ QString quantity_unit(ColumnStep& step, char stored_unit) {
     return unit_name(step, in_cases ? 2 : 1);
 }
 
+/// `QNT_UNIT` and `N_RATE_QNT_UNIT`: the unit that the quantity was shown in, blanks for a line without one.
+void quantity_unit_column(ColumnStep& step) {
+    if (LINE_NUMBER(quantity)(step.line()).is_zero())
+        return step.append(QString(step.width(), ' '));
+    unit_text(step, quantity_unit(step, LINE_LETTER(qnt_unit)(step.line())));
+    step.context().column.yes_data = true;
+}
+
 /// The scheme of a sale's own line or of a returned line; none for other documents.
 TableState::Scheme scheme_of(ColumnStep& step) {
     const auto& line = step.line();
@@ -835,7 +862,7 @@ const std::unordered_map<QString, Handler>& handlers() {
         {"OTH_CHARGE",
          [](ColumnStep& s) {
              if (s.context().frame.mprog == Kind::Sale)
-                 net_rate_column(s, s.line().returned ? Decimal() : s.context().item.mext_charge);
+                 net_rate_column(s, s.line().returned ? Decimal() : s.context().item.mext_charge, true);
          }},
         {"NET_DISC",
          [](ColumnStep& s) {
@@ -915,20 +942,8 @@ const std::unordered_map<QString, Handler>& handlers() {
              s.context().column.yes_data = had_data;
          }},
         {"3RD_UNIT", [](ColumnStep& s) { unit_text(s, unit_name(s, 3)); }},
-        {"QNT_UNIT",
-         [](ColumnStep& s) {
-             if (LINE_NUMBER(quantity)(s.line()).is_zero())
-                 return s.append(QString(s.width(), ' '));
-             unit_text(s, quantity_unit(s, LINE_LETTER(qnt_unit)(s.line())));
-             s.context().column.yes_data = true;
-         }},
-        {"N_RATE_QNT_UNIT",
-         [](ColumnStep& s) {
-             if (LINE_NUMBER(quantity)(s.line()).is_zero())
-                 return s.append(QString(s.width(), ' '));
-             unit_text(s, quantity_unit(s, LINE_LETTER(qnt_unit)(s.line())));
-             s.context().column.yes_data = true;
-         }},
+        {"QNT_UNIT", quantity_unit_column},
+        {"N_RATE_QNT_UNIT", quantity_unit_column},
         {"FREE_UNIT",
          [](ColumnStep& s) {
              const QString free = LINE_TEXT(free)(s.line()).trimmed(),
@@ -1298,17 +1313,14 @@ void draw_column(ColumnStep& step) {
     auto& text = context.column;
     auto& copy = context.copy;
     const auto& row = step.column().row;
-    const bool first_line = copy.msno == 1;
+    // The table's first line records the places of its rules once, not again on its continuation passes.
+    const bool first_line = copy.msno == 1 && text.org_rec;
     if (is_yes(row.line_bef)) {
         if (first_line)
             copy.mvline_bef.push_back(text.x);
         text.x += 2;
     }
-    if (!row.font_name.trimmed().isEmpty())
-        copy.mfont_name = same_name(row.font_name, u"COURIER NEW") ? QStringLiteral("COURIER NEW")
-                                                                   : row.font_name.trimmed();
-    if (row.font_size > 0)
-        copy.mfont_size = row.font_size;
+    take_column_font(context, row.font_name, row.font_size);
     copy.mstyle = is_yes(row.bold) || text.mark_it ? 1 : 0;
     const auto face = font_of(copy.mfont_name, copy.mfont_size, copy.mstyle);
     const double right = context.frame.mrspg_wid.to_double();
@@ -1360,13 +1372,9 @@ void close_column(ColumnStep& step) {
         const auto* column = &step.column();
         if (!array.empty() && column >= array.data() && column < array.data() + array.size())
             draw_second_line_column(context, static_cast<std::size_t>(column - array.data()));
-    } else if (main_line && is_yes(row.line_after)) {
-        if (context.copy.msno == 1)
-            context.copy.mvline_aft.push_back(text.x);
-        text.x += 2;
     }
-    if (context.draws() && context.ors && main_line && is_yes(row.line_after)) {
-        if (context.copy.msno == 1)
+    if (main_line && is_yes(row.line_after)) {
+        if (context.copy.msno == 1 && text.org_rec)
             context.copy.mvline_aft.push_back(text.x);
         text.x += 2;
     }

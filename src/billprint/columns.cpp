@@ -11,7 +11,7 @@ using format::Portion;
 using format::Row;
 using format::same_name;
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 /// A separator that would look like arithmetic stands as a blank in the separators of the second line.
 QChar separator_of(char stored) {

@@ -353,7 +353,9 @@ void CopyComposition::close_copy(PrintContext& context, const Document& document
         if (frame.mno_of_loop == 1)
             context.together.mtotal_bill_value +=
                 frame.is_cn ? context.settlement.gsale_value : context.amounts.mamt_a_adls;
-        if (frame.mwith_total && run.mcount == run.mbill_prn_cnt)
+        // Printed together, the run counts no documents; its last is the one that no other follows.
+        const bool last = run.mcount == run.mbill_prn_cnt || (frame.mfrom_oth && !frame.next_document);
+        if (frame.mwith_total && last)
             context.put_line("Total of All Bills :  " +
                                  Picture("99,99,999.99").trimmed(context.together.mtotal_bill_value),
                              'L');
@@ -391,6 +393,9 @@ void CopyComposition::challan_of_bill(PrintContext& context, const Document& doc
                 context.copy.mlf = font_of(context.copy.mfont_name, context.copy.mfont_size, 0).line_height();
         }
     }
+    // Challans are sales; another kind's number names none of them.
+    if (!is_sale_kind(document.kind))
+        return;
     auto& db = year_.db;
     const auto own = db.first<ChallanLine>(
         "SELECT order_no, challan_no, s_no, date FROM c_order WHERE order_no = ?", {document.key});

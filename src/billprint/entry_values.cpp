@@ -2,6 +2,7 @@
 
 #include "billprint/line_shares.h"
 #include "core/text.h"
+#include "db/error.h"
 #include "db/row.h"
 #include "db/value.h"
 
@@ -47,14 +48,19 @@ std::vector<char> pr_vat_on(db::Connection& db, bool cumulative_stock, const row
         std::vector<int> keys;
         for (const auto& line : lines)
             keys.push_back(line.s_rec_no);
-        db.each<Allocation>(
-            "SELECT c.s_rec_no, COALESCE(p.rec_type, '') AS rec_type, COALESCE(p.vat_on, '') AS batch_vat_on, "
-            "COALESCE(h.vat_on, '') AS purchase_vat_on FROM c_order3 c LEFT JOIN purch1 p ON p.p_rec_no = c.p_rec_no "
-            "LEFT JOIN purchase h ON h.pno = p.pno WHERE c.s_rec_no IN (?) AND c.p_rec_no <> 0 ORDER BY c.auto_id",
-            {db::list(keys)}, [&](const Allocation& row) {
-                if (!first.contains(row.s_rec_no))
-                    first.insert(row.s_rec_no, row);
-            });
+        try {
+            db.each<Allocation>(
+                "SELECT c.s_rec_no, COALESCE(p.rec_type, '') AS rec_type, COALESCE(p.vat_on, '') AS batch_vat_on, "
+                "COALESCE(h.vat_on, '') AS purchase_vat_on FROM c_order3 c LEFT JOIN purch1 p ON p.p_rec_no = c.p_rec_no "
+                "LEFT JOIN purchase h ON h.pno = p.pno WHERE c.s_rec_no IN (?) AND c.p_rec_no <> 0 ORDER BY c.auto_id",
+                {db::list(keys)}, [&](const Allocation& row) {
+                    if (!first.contains(row.s_rec_no))
+                        first.insert(row.s_rec_no, row);
+                });
+        } catch (const db::Error& error) {
+            // Markers without their batches would be wrong: the caller ends with the server's words.
+            throw db::Error(error.code(), error.message() + "/Bill_Print");
+        }
     }
     std::vector<char> markers;
     for (const auto& line : lines) {

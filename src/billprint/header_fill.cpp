@@ -220,6 +220,7 @@ void Reader::number_and_dates() {
         // An acknowledgement has no date of its own; a dues slip has its date and number.
         date = b->date;
         values.mdsno = QString::number(b->dsno);
+        values.mbill_no.clear();
     }
     if (!sale() && !purchase() && !note())
         values.mout_state = "N";

@@ -17,7 +17,7 @@ struct DescriptionRow {
 };
 DB_ROW(DescriptionRow, s_no, narration)
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 bool named_any(const QString& name, std::initializer_list<const char16_t*> names) {
     return std::any_of(names.begin(), names.end(),
@@ -78,13 +78,9 @@ void item_descr_prn(PrintContext& context, const DescribedLine& line, const Desc
         double x = left;
         for (const ItemColumn& column : context.columns.dfld_array) {
             const auto& row = column.row;
-            if (!row.font_name.trimmed().isEmpty())
-                copy.mfont_name = same_name(row.font_name, u"COURIER NEW") ? QStringLiteral("COURIER NEW")
-                                                                           : row.font_name.trimmed();
+            take_column_font(context, row.font_name, row.font_size);
             if (copy.mfont_name.isEmpty())
                 copy.mfont_name = "COURIER NEW";
-            if (row.font_size > 0)
-                copy.mfont_size = row.font_size;
             if (copy.mfont_size <= 0)
                 copy.mfont_size = 9;
             if (line.first_item_row && !column.on_second_line() && is_yes(row.line_bef))

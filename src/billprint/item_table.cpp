@@ -128,6 +128,7 @@ struct Entry {
     QString free, deal;
     Decimal mrp;
     int boxsize = 0;
+    UnitSizes units;                          ///< its sizes in its other units, where its kind has cases
     const rows::COrder1* sale_line = nullptr; ///< a sale's own line
 };
 
@@ -148,6 +149,10 @@ Entry entry_of(const Row& row, Decimal group_rate, Decimal table_rate) {
     if constexpr (std::is_same_v<Row, rows::COrder1> || std::is_same_v<Row, rows::Purch1> ||
                   std::is_same_v<Row, rows::Return2>)
         entry.boxsize = row.boxsize;
+    if constexpr (requires { row.casesize; })
+        entry.units = {.casesize = row.casesize, .case_qnt = row.case_qnt};
+    if constexpr (requires { row.casesize3; })
+        entry.units.casesize3 = row.casesize3;
     return entry;
 }
 
@@ -492,8 +497,9 @@ void ItemTableDriver::read_extras(const Document& document, const ReturnDocument
         const QString name = column.trimmed().toUpper();
         wanted.serial_columns = wanted.serial_columns || name == "SERIAL_NO" || name == "SERIAL_NO2" ||
                                 name == "BAT_SERIAL" || name == "CHAR_SERIAL";
-        wanted.pieces = wanted.pieces || name == "THAN1" || name == "THAN_DETAIL";
     }
+    // A sale's cloth pieces count in its cases and totals whether or not a column shows them.
+    wanted.pieces = true;
     std::vector<int> vehicle_keys;
     bool vehicle_document = false;
     if (const auto* sale = std::get_if<SaleDocument>(&document.rows)) {
@@ -505,27 +511,16 @@ void ItemTableDriver::read_extras(const Document& document, const ReturnDocument
             if (vehicle_document && is_vehicle(line.row.item_code))
                 vehicle_keys.push_back(line.row.s_rec_no);
         }
-    } else if (const auto* purchase = std::get_if<PurchaseDocument>(&document.rows)) {
-        for (const auto& line : purchase->lines)
-            if (asks_serials(line.row.item_code))
-                wanted.serial_keys.push_back(line.row.p_rec_no);
     } else if (const auto* note = std::get_if<ReturnDocument>(&document.rows)) {
         // A return of vehicles to their supplier prints their details.
         vehicle_document = static_cast<ReturnKind>(note->header.salepur) == ReturnKind::Purchase;
-        for (const auto& line : note->lines) {
-            if (asks_serials(line.row.item_code))
-                wanted.serial_keys.push_back(line.row.rt_rec_no);
+        for (const auto& line : note->lines)
             if (vehicle_document && is_vehicle(line.row.item_code))
                 vehicle_keys.push_back(line.row.rt_rec_no);
-        }
     }
-    if (returned)
-        for (const auto& line : returned->lines) {
-            if (document.kind == Kind::Sale)
-                wanted.note_keys.push_back(line.row.rt_rec_no);
-            if (asks_serials(line.row.item_code))
-                wanted.serial_keys.push_back(line.row.rt_rec_no);
-        }
+    if (returned && document.kind == Kind::Sale)
+        for (const auto& line : returned->lines)
+            wanted.note_keys.push_back(line.row.rt_rec_no);
     if (document.kind != Kind::Sale) {
         wanted.serial_columns = false;
         wanted.pieces = false;
@@ -638,7 +633,9 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
             table.msrl_cnt = 0;
             table.serials = {};
             table.pieces.clear();
-            if (const auto* item = item_of(entry.item_code); item && item->ask_serial == 'Y') {
+            // Serial pointers name a sale's own lines: a purchase or note line of the same number has none.
+            if (const auto* item = item_of(entry.item_code);
+                item && item->ask_serial == 'Y' && std::holds_alternative<const rows::COrder1*>(entry.row)) {
                 table.serials = proc_serial(extras_, key_of(entry.row));
                 table.msrl_cnt = table.serials.count();
             }
@@ -805,11 +802,11 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
                 settlement.gad_chr_p_unit += item.mad_chr_p_unit;
                 amounts.gprdamt_a_adchr += item.mprdamt_a_addchr;
             }
-            if (sale_line) {
-                if (!sale_line->casesize.trimmed().isEmpty())
-                    values_.calc_qnt_in_other_unit(context, *sale_line, OtherUnit::Case);
-                if (kind != Kind::Order && !sale_line->casesize3.trimmed().isEmpty())
-                    values_.calc_qnt_in_other_unit(context, *sale_line, OtherUnit::ThirdUnit);
+            if (!job) {
+                if (!entry.units.casesize.trimmed().isEmpty())
+                    values_.calc_qnt_in_other_unit(context, entry.units, OtherUnit::Case);
+                if (kind != Kind::Order && !entry.units.casesize3.trimmed().isEmpty())
+                    values_.calc_qnt_in_other_unit(context, entry.units, OtherUnit::ThirdUnit);
             }
             if (sale_line) {
                 // A cloth line counts its pieces; any other its quantity.
@@ -928,9 +925,15 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
             item_descr_prn(context, facts, descriptions_);
     }
     extra_lines(context, line, facts);
-    if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0 && !context.draws() &&
-        copy.msno != table.list_size)
-        context.put_line(context.columns.mhor2_line, 'M');
+    // A rule after every so many items: on pages after the last as well, in text not at the table's end.
+    if (table.mitem_for_line > 0 && copy.msno % table.mitem_for_line == 0) {
+        if (context.draws() && context.ors) {
+            const double left = context.frame.mleft_margin.to_double();
+            context.ors->hor_line(left, left + context.columns.mpixel_used);
+        } else if (!context.draws() && copy.msno != table.list_size) {
+            context.put_line(context.columns.mhor2_line, 'M');
+        }
+    }
 
     auto& frame = context.frame;
     if (!text_output || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)

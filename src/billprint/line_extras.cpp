@@ -21,8 +21,15 @@ DB_ROW(PieceRow, s_rec_no, than, mtr)
 
 QString pointer_to(int key) { return "*$" + QString::number(key); }
 
+/// Whether a sale's serial row points to the line of `key`: its first 8 characters, or the whole pointer
+/// where the key is longer, read "*$" and the key. A digit straight after a pointer that fills those
+/// characters belongs to a longer key, so line 123456 does not take the serials of line 1234567.
 bool points_to(const rows::Purch2& row, int key) {
-    return row.serial_no.left(8).trimmed() == pointer_to(key);
+    const QString pointer = pointer_to(key);
+    const qsizetype window = std::max<qsizetype>(8, pointer.size());
+    if (row.serial_no.left(window).trimmed() != pointer)
+        return false;
+    return pointer.size() < window || row.serial_no.size() <= window || !row.serial_no[window].isDigit();
 }
 
 /// A serial recorded on the pointer, or else on the row bought; none when both are empty.
@@ -39,9 +46,10 @@ std::optional<QString> either(const QString& recorded, const QString& bought) {
 LineExtras read_line_extras(db::Connection& db, const ExtrasWanted& wanted) {
     LineExtras extras;
     if (!wanted.serial_keys.empty()) {
+        // Rows read by their first 8 characters; `points_to` keeps those of the lines' own keys.
         std::vector<QString> pointers;
         for (const int key : wanted.serial_keys)
-            pointers.push_back(pointer_to(key));
+            pointers.push_back(pointer_to(key).left(8));
         db.each<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('S', '4') AND serial_no LIKE '*$%' "
                               "AND TRIM(LEFT(serial_no, 8)) IN (?) ORDER BY pp_rec_no",
                               {db::list(pointers)},
@@ -56,8 +64,10 @@ LineExtras read_line_extras(db::Connection& db, const ExtrasWanted& wanted) {
                               {db::list(lines)}, [&](const LinkedSerial& row) {
                                   extras.linked.emplace(row.src_rec_no, row.data_code);
                               });
+        // A pointer row names the purchase row that it points to by `P_REC_NO`: it is no serial of a sale
+        // line that happens to have that number.
         db.each<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('S', '2', '4') AND p_rec_no IN (?) "
-                              "ORDER BY pp_rec_no",
+                              "AND serial_no NOT LIKE '*$%' ORDER BY pp_rec_no",
                               {db::list(lines)},
                               [&](const rows::Purch2& row) { extras.own[row.p_rec_no].push_back(row); });
     }

@@ -81,7 +81,8 @@ public:
             if (line.front().prn_order != 0)
                 print_line(line);
         if (printing_ && pages_) {
-            draw_frame();
+            // The frame lines of every page and of the last.
+            draw_frame_lines(context_, u"AL");
             tear_gap();
         }
     }
@@ -472,19 +473,6 @@ private:
         pen.cur_top += lower.msignheight - mlf - 3;
     }
 
-    void draw_frame() {
-        auto& pen = *context_.ors;
-        for (int n = 1; n <= 10; ++n) {
-            const auto drawn = [](QChar pages) { return pages == 'A' || pages == 'L'; };
-            if (const auto vertical = frame_line(context_.form.first_named(QString("L_VER_LINE%1").arg(n)));
-                vertical.set() && drawn(vertical.pages))
-                pen.draw_line(vertical.top, vertical.left, vertical.end, vertical.left, 1);
-            if (const auto horizontal = frame_line(context_.form.first_named(QString("L_HOR_LINE%1").arg(n)));
-                horizontal.set() && drawn(horizontal.pages))
-                pen.draw_line(horizontal.top, horizontal.left, horizontal.top, horizontal.end, 1);
-        }
-    }
-
     void tear_gap() {
         const auto& frame = context_.frame;
         const int copy = (context_.run.mbill_prn_cnt - 1) * frame.mnoof_copy + frame.mno_of_loop;
@@ -530,10 +518,7 @@ QString lower_text(const PrintContext& context, const Row& row, Pass pass) {
         } else if (!same_name(name, u"GR_PRN_LINE")) {
             const Field field = print_names().find(context, name);
             QString value;
-            // A row of the firm's table prints the firm's column of that name.
-            if (same_name(row.tbl_name.trimmed(), u"INF"))
-                value = context.firm ? firm_value(*context.firm, name) : QString();
-            else if (const auto* string = std::get_if<QString*>(&field))
+            if (const auto* string = std::get_if<QString*>(&field))
                 value = (*string)->trimmed();
             else if (!std::holds_alternative<std::monostate>(field))
                 value = printing ? Picture("999999.99").format(number_of(field)) : number_of(field).text(2);

@@ -24,19 +24,6 @@ Decimal page_net(const PrintContext& context) {
     return net + a.gcst_amt + a.gvat_amt;
 }
 
-void draw_frame_lines(PrintContext& context) {
-    auto& pen = *context.ors;
-    const auto drawn = [](QChar pages) { return pages == 'A' || pages == 'X'; };
-    for (int n = 1; n <= 10; ++n) {
-        if (const auto vertical = frame_line(context.form.first_named(QString("L_VER_LINE%1").arg(n)));
-            vertical.set() && drawn(vertical.pages))
-            pen.draw_line(vertical.top, vertical.left, vertical.end, vertical.left, 1);
-        if (const auto horizontal = frame_line(context.form.first_named(QString("L_HOR_LINE%1").arg(n)));
-            horizontal.set() && drawn(horizontal.pages))
-            pen.draw_line(horizontal.top, horizontal.left, horizontal.top, horizontal.end, 1);
-    }
-}
-
 } // namespace
 
 void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rules_follow) {
@@ -71,7 +58,8 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
         pen.cur_top += 3;
         pen.text_in_box(left, right - left, "Continued....", font, platform::Align::Right);
     }
-    draw_frame_lines(context);
+    // The frame lines of every page and of all but the last.
+    draw_frame_lines(context, u"AX");
     if (!paged)
         return;
     if (!upper_half) {
@@ -110,6 +98,7 @@ void page_total_values(PrintContext& context, const YearSettings& settings) {
     const auto* document = context.document;
     const auto* sale = document ? std::get_if<SaleDocument>(&document->rows) : nullptr;
     const auto* purchase = document ? std::get_if<PurchaseDocument>(&document->rows) : nullptr;
+    const auto* note = document ? std::get_if<ReturnDocument>(&document->rows) : nullptr;
     settlement.gadd_less = 0;
     settlement.mcash_paid = 0;
     const bool without_cash =
@@ -128,7 +117,7 @@ void page_total_values(PrintContext& context, const YearSettings& settings) {
     } else if (kind == Kind::JobBill || kind == Kind::JobCard) {
         amounts.mamt_a_rnd = net.round();
         settlement.mrnd_amt = amounts.mamt_a_rnd - net;
-    } else if (sale && sale->header.rounded == 'Y') {
+    } else if ((sale && sale->header.rounded == 'Y') || (note && note->header.rounded == 'Y')) {
         amounts.mamt_a_rnd = settings.ask.round_style == 'U' ? net.ceil() : net.round();
         settlement.mrnd_amt = amounts.mamt_a_rnd - net;
     }

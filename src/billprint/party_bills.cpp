@@ -1,7 +1,9 @@
 #include "billprint/party_bills.h"
 
 #include "billprint/outstanding.h"
+#include "db/groups.h"
 #include "db/row.h"
+#include "db/transaction.h"
 
 #include <map>
 
@@ -19,6 +21,12 @@ struct StoredBill {
     QString no_of_case;
 };
 DB_ROW(StoredBill, order_no, bill_no, date, due_on, total, sale_type, no_of_case)
+
+struct Party {
+    QString ledname;
+    int ledcode = 0;
+};
+DB_ROW(Party, ledname, ledcode)
 
 } // namespace
 
@@ -51,6 +59,25 @@ std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, 
                  .sale_type = stored.sale_type.trimmed()});
         });
     return bills;
+}
+
+std::vector<Choice> trading_parties(db::Connection& db) {
+    std::vector<Choice> parties;
+    db.each<Party>("SELECT ledname, ledcode FROM led_dbf WHERE TRIM(org_group) IN (?, ?) ORDER BY ledname",
+                   {db::group::customers, db::group::suppliers}, [&](const Party& party) {
+                       parties.push_back({party.ledname.trimmed(), party.ledcode});
+                   });
+    return parties;
+}
+
+int next_dues_slip_number(db::Connection& db, bool take) {
+    if (!take)
+        return db.value<int>("SELECT dsno FROM ac_dbf LIMIT 1") + 1;
+    db::Transaction taking(db);
+    db.exec("UPDATE ac_dbf SET dsno = dsno + 1");
+    const int number = db.value<int>("SELECT dsno FROM ac_dbf LIMIT 1");
+    taking.commit();
+    return number;
 }
 
 } // namespace billprint

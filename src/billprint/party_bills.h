@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/choice.h"
 #include "core/decimal.h"
 #include "session/year.h"
 
@@ -25,5 +26,12 @@ struct PartyBillLine {
 /// The party's sale bills of the year's side between two dates, cancelled ones left out, in the order of
 /// their dates, each with what of it is still open.
 std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, QDate to);
+
+/// The customers and suppliers by name, whose bills the window lists.
+std::vector<Choice> trading_parties(db::Connection& db);
+
+/// The number of the next dues slip. A slip that is printed takes it, and the company's counter moves on in
+/// one transaction, so that two workstations never print the same; a preview only looks at it.
+int next_dues_slip_number(db::Connection& db, bool take);
 
 } // namespace billprint

@@ -1,6 +1,7 @@
 #include "billprint/party_dues.h"
 
 #include "core/text.h"
+#include "db/error.h"
 #include "db/row.h"
 #include "db/value.h"
 
@@ -36,9 +37,7 @@ struct Note {
 };
 DB_ROW(Note, return_no, salepur, credit_nt, amount)
 
-} // namespace
-
-Decimal party_dues(db::Connection& db, int ledcode, std::optional<QDate> until) {
+Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
     if (ledcode == -1 || ledcode == -2)
         return 0;
     const auto party =
@@ -111,6 +110,17 @@ Decimal party_dues(db::Connection& db, int ledcode, std::optional<QDate> until) 
     }
     const Decimal dues = debit - credit;
     return dues < 0 ? Decimal() : dues;
+}
+
+} // namespace
+
+Decimal party_dues(db::Connection& db, int ledcode, std::optional<QDate> until) {
+    try {
+        return dues_of(db, ledcode, until);
+    } catch (const db::Error& error) {
+        // The server's own words, marked as the printer's, end the print or the message that wanted the dues.
+        throw db::Error(error.code(), error.message() + "/Bill_Print");
+    }
 }
 
 } // namespace billprint

@@ -41,4 +41,7 @@ struct FrameLine {
 };
 FrameLine frame_line(const format::Row* row);
 
+/// Draws the format's frame lines, vertical and horizontal 1 to 10, whose page letter is one of `letters`.
+void draw_frame_lines(PrintContext& context, QStringView letters);
+
 } // namespace billprint

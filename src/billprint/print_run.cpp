@@ -119,6 +119,9 @@ void print_documents(BillPrint& engine, Prompter& prompter, const std::vector<Do
         if (draws_pages(run.kprint_type) && !run.word && run.mprint_no < count)
             engine.eject();
     }
+    // A run in which no document had a format has nothing to deliver: no empty file, page or document.
+    if (!run.mprinted)
+        return;
     const ReturnNames names =
         returns ? return_names(documents.front()) : ReturnNames{"BILL_PRN", "BILL_FILE"};
     engine.show_preview(run.word ? (returns ? names.proposed : QString("BILL"))

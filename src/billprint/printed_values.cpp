@@ -89,7 +89,7 @@ Decimal PrintedValues::calc_quantity(const PrintContext&, const rows::COrder& he
     return valuers_.quantity(header, line);
 }
 
-void PrintedValues::calc_qnt_in_other_unit(PrintContext& context, const rows::COrder1& line, OtherUnit unit) {
+void PrintedValues::calc_qnt_in_other_unit(PrintContext& context, const UnitSizes& line, OtherUnit unit) {
     if (unit == OtherUnit::ThirdUnit) {
         third_unit_quantity(context.line, context.amounts, line.casesize3);
         return;
@@ -178,6 +178,8 @@ FinalTerms PrintedValues::final_terms(const PrintContext& context, const Documen
     } else if (const auto* purchase = std::get_if<PurchaseDocument>(&document.rows)) {
         terms.cash = purchase->header.cash;
         terms.rnd_amt = purchase->header.rnd_amt;
+    } else if (const auto* note = std::get_if<ReturnDocument>(&document.rows)) {
+        terms.rounded = note->header.rounded == 'Y';
     }
     return terms;
 }

@@ -34,7 +34,7 @@ public:
                            const rows::Order2& line) override;
     Decimal calc_quantity(const PrintContext& context, const rows::COrder& header,
                           const rows::COrder1& line) override;
-    void calc_qnt_in_other_unit(PrintContext& context, const rows::COrder1& line, OtherUnit unit) override;
+    void calc_qnt_in_other_unit(PrintContext& context, const UnitSizes& line, OtherUnit unit) override;
     void unit_printing(PrintContext& context, const ItemColumn& column) override;
     void chk_inv_name(PrintContext& context, const SaleDocument& sale, int which) override;
     void back_dues_calc(PrintContext& context, int ledcode, std::optional<QDate> until) override;

@@ -13,18 +13,14 @@ using format::is_yes;
 using format::same_name;
 
 bool arithmetic(char separator) { return QStringLiteral("/\\+-*").contains(QChar(separator)); }
-bool has(char character) { return character != ' ' && character != '\0'; }
+using format::has;
 
 const std::vector<ItemColumn>& columns(const PrintContext& context) { return context.columns.dfld_array; }
 
 /// Makes a column's font the current one: its own name and size, or those in use.
 void take_font(PrintContext& context, const format::Row& row, bool bold) {
     auto& copy = context.copy;
-    if (!row.font_name.trimmed().isEmpty())
-        copy.mfont_name = same_name(row.font_name, u"COURIER NEW") ? QStringLiteral("COURIER NEW")
-                                                                   : row.font_name.trimmed();
-    if (row.font_size > 0)
-        copy.mfont_size = row.font_size;
+    take_column_font(context, row.font_name, row.font_size);
     copy.mstyle = bold ? 1 : 0;
 }
 

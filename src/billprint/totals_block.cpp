@@ -248,9 +248,6 @@ private:
             const bool is_final =
                 !totals.mfinal_amt_var.isEmpty() && same_name(row.fld_name, totals.mfinal_amt_var);
             const QString text = row_text(row, is_final);
-            if (pages_ && !printing_ && !text.isEmpty())
-                context_.copy.xtheight +=
-                    font_of(row.font_name, row.font_size > 0 ? row.font_size : 9, 0).line_height();
             const bool cash = same_name(row.fld_name, u"MCASH_PAID");
             std::size_t index = 0;
             const ItemColumn* column =
@@ -454,14 +451,19 @@ private:
         counts.no_of_item = counts.no_of_itm_1 = count;
     }
 
-    QString final_picture_format(Decimal value) const {
-        std::string picture;
+    /// The final amount row of the lower portion, which the setting `FINAL_AMT_LINE` names.
+    const Row* final_row() const {
+        if (context_.totals.mfinal_amt_var.isEmpty())
+            return nullptr;
         for (const Row& lower : context_.form.portion(format::Portion::Lower))
-            if (!context_.totals.mfinal_amt_var.isEmpty() &&
-                same_name(lower.fld_name, context_.totals.mfinal_amt_var)) {
-                picture = lower.format_fld.trimmed().toStdString();
-                break;
-            }
+            if (same_name(lower.fld_name, context_.totals.mfinal_amt_var))
+                return &lower;
+        return nullptr;
+    }
+
+    QString final_picture_format(Decimal value) const {
+        const Row* row = final_row();
+        const std::string picture = row ? row->format_fld.trimmed().toStdString() : std::string();
         return picture.empty() ? Picture("999,999.99").format(value) : Picture(picture).format(value);
     }
 
@@ -471,15 +473,33 @@ private:
         return (Decimal(static_cast<int>(text.size())) * factor / body).ceil().to_int();
     }
 
-    void write_closing(const QString& text, bool bold, bool ruled) {
+    /// Moves down the page, or adds to the measure in a measuring pass.
+    void advance(double units) {
+        if (!printing_)
+            context_.copy.xtheight += units;
+        else
+            context_.ors->cur_top += units;
+    }
+
+    /// Writes a line after the totals: an adjustment in the font in effect, or the net payable line in the
+    /// look of the final amount row (`look`), underlined where that row was.
+    void write_closing(const QString& text, bool bold, bool ruled, const Row* look = nullptr,
+                       bool underline = false) {
         auto& copy = context_.copy;
-        if (!printing_) {
-            if (text_output_)
-                copy.mto_prn += ruled ? 2 : 1;
-            else if (pages_)
-                copy.xtheight += copy.mlf;
+        const auto font = look ? font_of(look->font_name, look->font_size > 0 ? look->font_size : 9,
+                                         (bold ? 1 : 0) + (underline ? 4 : 0))
+                               : font_of(copy.mfont_name, copy.mfont_size, bold ? 1 : 0);
+        if (!printing_ && text_output_) {
+            copy.mto_prn += ruled ? 2 : 1;
             return;
         }
+        if (!printing_ && pages_) {
+            advance(copy.mlf);
+            copy.mlf = font.line_height();
+            return;
+        }
+        if (!printing_)
+            return;
         if (text_output_) {
             const int width = closing_width(text);
             const int blanks = std::max(0, (lead_end_ - Decimal(width)).trunc().to_int());
@@ -488,15 +508,22 @@ private:
             const PrintLine shown = bold && context_.codes_wanted()
                                         ? Code::BoldOn + PrintLine(text) + Code::BoldOff
                                         : PrintLine(text);
-            write(start + shown + PrintLine(lead_after_));
+            std::vector<PrintLine> lines{start + shown + PrintLine(lead_after_)};
             if (ruled)
-                write(start + QString(static_cast<int>(text.size()), '-') + PrintLine(lead_after_));
+                lines.push_back(start + QString(static_cast<int>(text.size()), '-') + PrintLine(lead_after_));
+            for (auto& line : lines) {
+                if (context_.run.word && look)
+                    context_.word->paragraph({{.text = line.text(),
+                                               .font = font.family,
+                                               .points = static_cast<double>(font.points)}});
+                else
+                    write(std::move(line));
+            }
             return;
         }
         if (pages_) {
             auto& pen = *context_.ors;
             pen.cur_top += copy.mlf;
-            const auto font = font_of(copy.mfont_name, copy.mfont_size, bold ? 1 : 0);
             pen.text_in_box(context_.frame.mleft_margin.to_double(),
                             column_gap(final_column_.value_or(last_column_)), text, font,
                             platform::Align::Right);
@@ -556,7 +583,7 @@ private:
         const QString caption =
             totals.final_amt_txt.isEmpty() ? QStringLiteral("Net Payable : ") : totals.final_amt_txt;
         write_closing(caption + final_picture_format(context_.copy.mfinal_amt), totals.final_amt_bold,
-                      totals.final_amt_ln_aft);
+                      totals.final_amt_ln_aft, final_row(), totals.final_amt_undln);
         if (printing_)
             amounts.mamt_a_adls = context_.copy.mfinal_amt;
     }
@@ -612,20 +639,13 @@ private:
                 lines.back() += piece;
         }
         const auto font = font_of("Arial", points, 0);
-        double top = context_.ors->cur_top + 14;
+        // The list begins 14 units below the last line, and the measure counts that room too.
+        advance(14);
         for (const QString& line : lines) {
-            if (printing_) {
-                const double saved = context_.ors->cur_top;
-                context_.ors->cur_top = top;
+            if (printing_)
                 context_.ors->text_at(context_.frame.mleft_margin.to_double(), line, font);
-                context_.ors->cur_top = saved;
-            } else {
-                context_.copy.xtheight += font.line_height();
-            }
-            top += font.line_height();
+            advance(font.line_height());
         }
-        if (printing_)
-            context_.ors->cur_top = top;
     }
 
     void closing_lists() {
@@ -835,7 +855,7 @@ private:
                         (entry.bold ? 1 : 0) + (entry.underline ? 4 : 0));
             if (!printing_) {
                 if (entry.own_line && !first)
-                    copy.xtheight += copy.mlf;
+                    advance(copy.mlf);
             } else {
                 auto& pen = *context_.ors;
                 if (entry.own_line && !first)
@@ -844,17 +864,21 @@ private:
                     draw_summary_line(pen.cur_top);
                 if (entry.right_aligned)
                     pen.text_in_box(left, gap, entry.text, font, platform::Align::Right);
-                else
-                    pen.text_in_box(left + gap - entry.row->spc_to_use, entry.row->spc_to_use, entry.text,
-                                    font, platform::Align::Left);
+                else {
+                    // The item count stands at the left of its column, across the column's width.
+                    const double width = context_.columns.dfld_array[entry.column].row.gwid;
+                    pen.text_in_box(left + gap - width, width, entry.text, font, platform::Align::Left);
+                }
                 if (!entry.suffix.isEmpty())
                     pen.text_at(left + gap + 20, entry.suffix, font);
             }
             copy.mlf = font.line_height();
             first = false;
         }
-        if (printing_ && !entries.empty())
-            context_.ors->cur_top += copy.mlf;
+        // The measure takes the lines that the print moves down by: rows that share a line count once, rows
+        // under no column not at all, and each payment under the cash row as a line.
+        if (!entries.empty())
+            advance(copy.mlf);
         if (!entries.empty())
             windows_first_ = false;
     }

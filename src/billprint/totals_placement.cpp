@@ -118,10 +118,16 @@ private:
             if (pages()) {
                 totals(Pass::Measure);
                 lower(Pass::Measure);
+            } else if (text() && paged()) {
+                // The totals block breaks a text page before it by its measure: without one its lines would
+                // run on past the page's end.
+                totals(Pass::Measure);
             }
             copy.xtheight += context_.frame.mbot_margin_height.to_double();
             chk_eject(context_, prompter_, false, false);
             totals(Pass::Print);
+            if (text())
+                copy.mto_prn = 0;
         }
         copy.xtheight = 0;
         for (const Pass pass : {Pass::Measure, Pass::Print}) {
@@ -210,6 +216,12 @@ private:
         auto& frame = context_.frame;
         auto& a = context_.amounts;
         auto& s = context_.settlement;
+        // The sale's TCS is no part of its credit note: neither of its net amount nor of its totals block.
+        struct KeptAside {
+            Decimal& field;
+            Decimal kept;
+            ~KeptAside() { field = kept; }
+        } tcs{context_.together.gtcs_amt, std::exchange(context_.together.gtcs_amt, Decimal())};
         frame.is_cn = true;
         if (choices == Choices::Second)
             s.gsale_value = context_.saved_settlement.gsale_value;
@@ -222,12 +234,8 @@ private:
               &s.gigst_amt,   &s.ggst_amt})
             *total = 0;
         cn_print(pass, note);
-        // The sale's TCS is no part of its credit note.
-        const Decimal tcs = std::exchange(context_.together.gtcs_amt, Decimal());
         s.gadd_less = 0;
-        const Decimal net = net_amount(context_);
-        context_.together.gtcs_amt = tcs;
-        a.gnet_amt = net + (frame.next_document ? Decimal() : a.goth_charge);
+        a.gnet_amt = net_amount(context_) + (frame.next_document ? Decimal() : a.goth_charge);
         s.mrnd_amt = 0;
         a.mamt_a_rnd = a.gnet_amt;
         const auto* sale = std::get_if<SaleDocument>(&document_.rows);

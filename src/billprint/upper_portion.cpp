@@ -216,7 +216,7 @@ private:
         if (text_output_)
             write_line(last, rule_before, rule_after);
         else
-            finish_word_row(rule_before, rule_after);
+            finish_word_row();
     }
 
     // Pages and Word.
@@ -304,7 +304,7 @@ private:
             draw_rule();
         if (context_.word && printed_order_ != order) {
             printed_order_ = order;
-            open_word_row();
+            open_word_row(rule_before, rule_after);
         }
         if (!blank(part.text)) {
             if (pages)
@@ -354,10 +354,12 @@ private:
         pen.text_at(left, text, font, colour_of(part.colour), part.rotation);
     }
 
-    void open_word_row() {
+    /// A line's table row takes its rules as the line stands when its first part prints.
+    void open_word_row(bool rule_before, bool rule_after) {
         if (!word_cells_.empty())
-            flush_word_row(false, false);
+            flush_word_row();
         word_cells_.assign(static_cast<std::size_t>(alignment_cells_), {});
+        word_rules_ = {rule_before, rule_after};
     }
 
     void type_text(const Part& part) {
@@ -381,16 +383,16 @@ private:
                                .underline = part.underline});
     }
 
-    void flush_word_row(bool rule_before, bool rule_after) {
-        context_.word->table_row(std::move(word_cells_), rule_before, rule_after);
+    void flush_word_row() {
+        context_.word->table_row(std::move(word_cells_), word_rules_.first, word_rules_.second);
         word_cells_.clear();
         for (; word_blank_lines_ > 0; --word_blank_lines_)
             context_.word->paragraph({});
     }
 
-    void finish_word_row(bool rule_before, bool rule_after) {
+    void finish_word_row() {
         if (context_.word && !word_cells_.empty())
-            flush_word_row(rule_before, rule_after);
+            flush_word_row();
     }
 
     void close_boxes(int order) {
@@ -569,6 +571,7 @@ private:
     int alignment_cells_ = 1;
     int word_blank_lines_ = 0;
     std::vector<platform::WordCell> word_cells_;
+    std::pair<bool, bool> word_rules_; ///< the rules above and below the row being typed
 };
 
 } // namespace

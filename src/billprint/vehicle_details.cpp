@@ -80,7 +80,7 @@ int blank_width(const format::Row& row) {
     return 0;
 }
 
-bool has(char stored) { return stored != ' ' && stored != '\0'; }
+using format::has;
 
 /// The detail lines of a vehicle, sorted by their rows' print order.
 std::vector<QString> detail_lines(const PrintContext& context, const VehicleDetails& store,
@@ -179,11 +179,7 @@ void veh_prn(PrintContext& context, const VehicleDetails& store, int line_key, b
         double x = left;
         for (const ItemColumn& column : context.columns.dfld_array) {
             const auto& row = column.row;
-            if (!row.font_name.trimmed().isEmpty())
-                copy.mfont_name = same_name(row.font_name, u"COURIER NEW") ? QStringLiteral("COURIER NEW")
-                                                                           : row.font_name.trimmed();
-            if (row.font_size > 0)
-                copy.mfont_size = row.font_size;
+            take_column_font(context, row.font_name, row.font_size);
             if (!context.frame.is_preview) {
                 copy.mprn1_cd.clear();
                 copy.mprn2_cd.clear();

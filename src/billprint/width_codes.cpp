@@ -74,6 +74,16 @@ platform::Font measuring_font(const QString& name, int size, bool bold) {
             .bold = bold};
 }
 
+void take_column_font(PrintContext& context, const QString& font_name, int font_size) {
+    auto& copy = context.copy;
+    const QString name = font_name.trimmed();
+    if (!name.isEmpty())
+        copy.mfont_name =
+            name.compare(u"COURIER NEW", Qt::CaseInsensitive) == 0 ? QStringLiteral("COURIER NEW") : name;
+    if (font_size > 0)
+        copy.mfont_size = font_size;
+}
+
 double get_text_length(const PrintContext& context, int characters) {
     const auto& copy = context.copy;
     return measuring_font(copy.mfont_name, copy.mfont_size, copy.mstyle == 1).width_of("A") * characters;

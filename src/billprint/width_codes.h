@@ -42,4 +42,9 @@ platform::Font measuring_font(const QString& name, int size, bool bold);
 /// `MSTYLE` is 1), on drawn pages' units. Every letter counts as wide as an "A".
 double get_text_length(const PrintContext& context, int characters);
 
+/// Makes a column's font and size the ones in effect (`MFONT_NAME`, `MFONT_SIZE`) where it names them, so
+/// that a later column without a font of its own goes on in this one; Courier New in any letter case becomes
+/// "COURIER NEW".
+void take_column_font(PrintContext& context, const QString& font_name, int font_size);
+
 } // namespace billprint

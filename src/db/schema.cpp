@@ -78,6 +78,13 @@ void make_company_database(const Endpoint& server, const QString& name) {
     });
 }
 
+void make_marked_database(const Endpoint& server, const QString& name) {
+    if (is_unfinished(server, name))
+        drop_database(server, name);
+    create_database(server, name,
+                    [](Connection& db) { db.exec("CREATE TABLE " + unfinished_mark + " (mark INT)"); });
+}
+
 void seed_company(Connection& db, const NewCompany& company) {
     Transaction seeding(db);
     run_scripts(db, ":/schema/company_seed");

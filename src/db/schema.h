@@ -38,6 +38,10 @@ void create_company(const Endpoint& server, const QString& base_name, const NewC
 /// A database of that name that is complete is refused. A failure leaves no database behind.
 void make_company_database(const Endpoint& server, const QString& name);
 
+/// Makes an empty database that bears the unfinished mark, for a run that gives it its own tables, as a copy
+/// of another database does; one left marked by a run that was cut off is dropped first.
+void make_marked_database(const Endpoint& server, const QString& name);
+
 /// Gives a company's database, just made, its seed rows and the company's code, name and year.
 void seed_company(Connection& db, const NewCompany& company);
 

@@ -2,9 +2,11 @@
 
 namespace db {
 
-Transaction::Transaction(Connection& db)
+Transaction::Transaction(Connection& db, Reads reads)
     : db_(db), savepoint_(db.in_transaction() ? "level_" + std::to_string(db.open_transactions_) : "") {
-    db_.exec(savepoint_.empty() ? "START TRANSACTION" : "SAVEPOINT " + savepoint_);
+    const char* begin =
+        reads == Reads::from_now ? "START TRANSACTION WITH CONSISTENT SNAPSHOT" : "START TRANSACTION";
+    db_.exec(savepoint_.empty() ? begin : "SAVEPOINT " + savepoint_);
     ++db_.open_transactions_;
 }
 

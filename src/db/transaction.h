@@ -4,10 +4,13 @@
 
 namespace db {
 
+/// When the reads of a transaction see the database as of one moment: at the first read, or at once.
+enum class Reads { from_first_read, from_now };
+
 /// Work that is undone unless it is committed. Inside another transaction it is a savepoint.
 class [[nodiscard]] Transaction {
 public:
-    explicit Transaction(Connection& db);
+    explicit Transaction(Connection& db, Reads reads = Reads::from_first_read);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -188,7 +188,7 @@ constexpr Branch branches[] = {
     report("G_SALE_STMT", "SALE STATEMENT", "frmSaleStmt", {1, true}),
     report("CN_ISS_REG", "C.N.ISSUED STATEMENT", "frmSaleStmt", {2, false}),
     report("G_CN_ISS_REG", "C.N.ISSUED STATEMENT", "frmSaleStmt", {2, true}),
-    report("DXI", "DXI STATEMENT", "frmSaleStmt", {3, false}),
+    report("DXI", "DXI STATEMENT", "frmdxistmt", {3, false}).named_after("frmSaleStmt"),
     report("DOCTOR_RPT", "DOCTOR REPORT", "frmSaleStmt", {4, true}),
     report("G_DN_ISS_REG", "D.N.ISSUED STATEMENT", "frmSaleStmt", {5, false}),
     report("PUR_STMT", "PUR.REG.", "frmPurStmt", {1, false}),

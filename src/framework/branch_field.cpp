@@ -7,9 +7,11 @@
 
 namespace ui {
 
-BranchField::BranchField(Session& session, const QString& all) : ChoiceField("cboBranch") {
+BranchField::BranchField(Session& session, const QString& all, const QString& offered_by)
+    : ChoiceField("cboBranch") {
     using lookups::Branch;
-    if (session.context().ac.ask_branch == 'Y')
+    const char asks = session.context().ac.ask_branch;
+    if (asks != ' ' && offered_by.contains(QChar(asks)))
         set_choices(
             choices_of(lookups::branches(session.db()), &Branch::br_name, &Branch::br_code, {{all, 0}}));
     else

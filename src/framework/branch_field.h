@@ -10,8 +10,8 @@ namespace ui {
 /// that keeps no branches.
 class BranchField : public ChoiceField {
 public:
-    /// `all` is the text of the first entry.
-    explicit BranchField(Session& session, const QString& all = "All");
+    /// `all` is the text of the first entry; `offered_by` the letters of `ASK_BRANCH` under which it shows.
+    explicit BranchField(Session& session, const QString& all = "All", const QString& offered_by = "Y");
 };
 
 } // namespace ui

@@ -32,6 +32,11 @@ struct ThenBy {
 struct HeadingTip {
     QString text;
 };
+/// The text by which a heading click orders the rows, in place of the cell: a key of several parts.
+template <class Row>
+struct SortKey {
+    std::function<QString(const Row&)> key;
+};
 /// Options of a column.
 enum ColumnFlag {
     BlankWhenZero = 1,
@@ -54,6 +59,7 @@ struct ColumnFormat {
     int flags = 0;
     int then_by = -1;         ///< see `ThenBy`; none when below 0
     QString heading_tip = {}; ///< see `HeadingTip`; none when empty
+    bool keyed = false;       ///< it sorts by a `SortKey`
 
     bool has(ColumnFlag flag) const { return (flags & flag) != 0; }
     /// A cell as the column shows it.
@@ -87,7 +93,7 @@ struct Column : ColumnFormat {
         : ColumnFormat{std::move(title)},
           value([source](const Row& row) { return to_cell(std::invoke(source, row)); }) {
         using Value = std::decay_t<std::invoke_result_t<Source, const Row&>>;
-        (take(options), ...);
+        (take_option(options), ...);
         if (flags & (AlignLeft | AlignRight | AlignCentre))
             return;
         if (std::is_same_v<Value, bool>)
@@ -97,6 +103,17 @@ struct Column : ColumnFormat {
     }
 
     std::function<Cell(const Row&)> value;
+    std::function<QString(const Row&)> sort_key; ///< see `SortKey`
+
+private:
+    template <class Option>
+    void take_option(Option option) {
+        take(std::move(option));
+    }
+    void take_option(SortKey<Row> option) {
+        sort_key = std::move(option.key);
+        keyed = true;
+    }
 };
 
 template <class Row>

@@ -77,7 +77,9 @@ void DocumentWindow::add_buttons() {
 void DocumentWindow::build_list(const DocumentSpec& spec) {
     DateRules rules = year_rules(session());
     dates_ = new DateRange(rules, spec.dates_fill, spec.dates_between);
-    dates_->set_dates(rules.first, rules.last);
+    dates_start_empty_ = spec.dates_start_empty;
+    if (!dates_start_empty_)
+        dates_->set_dates(rules.first, rules.last);
     auto* criteria = criteria_ = new FieldRows;
     criteria->add(spec.dates_caption, dates_);
     if (spec.chooses_year) {
@@ -227,7 +229,7 @@ void DocumentWindow::show_list() {
 }
 
 void DocumentWindow::show_listed() {
-    if (!dates_->from().isValid() || !dates_->to().isValid())
+    if (!dates_start_empty_ && (!dates_->from().isValid() || !dates_->to().isValid()))
         return;
     grid_->set_rows(list_documents(dates_->from(), dates_->to()));
     refilter();
@@ -264,7 +266,8 @@ void DocumentWindow::keep_to_year(db::Connection* books) {
         year_->setVisible(false);
     year_connection_ = books == &session().db() ? nullptr : books;
     const Period period = bound_dates();
-    dates_->set_dates(period.from, period.to);
+    if (!dates_start_empty_)
+        dates_->set_dates(period.from, period.to);
     year_chosen();
 }
 
@@ -273,7 +276,7 @@ void DocumentWindow::show_year(db::Connection* books) {
         return;
     year_connection_ = books;
     const Period period = bound_dates();
-    if (!year_keeps_dates_)
+    if (!year_keeps_dates_ && !dates_start_empty_)
         dates_->set_dates(period.from, period.to);
     year_chosen();
     show_listed();

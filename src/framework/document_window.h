@@ -75,6 +75,9 @@ struct DocumentSpec {
     QString dates_between = "To";
     /// What leaving the first date does to the second.
     RangeFill dates_fill = RangeFill::MonthEnd;
+    /// The list's dates start empty, and an empty one bounds nothing, so that documents dated outside the
+    /// year, such as those brought from the one before, are listed too.
+    bool dates_start_empty = false;
     /// The types that the list shows and can be narrowed to; empty for none.
     std::vector<Choice> types = {};
     /// False where the list shows the types but offers no box to narrow it to one.
@@ -192,7 +195,7 @@ protected:
     virtual bool save_document() = 0;
     /// Deletes the saved document in one transaction; false when it may not be, having said why.
     virtual bool delete_document() = 0;
-    /// The year's saved documents between those dates.
+    /// The year's saved documents between those dates; a date that is not valid bounds nothing.
     virtual std::vector<ListedDocument> list_documents(QDate from, QDate to) = 0;
     /// Gives the focus to the first field of the header, or of the body.
     virtual void focus_header() = 0;
@@ -253,6 +256,7 @@ private:
     YearField* year_ = nullptr;
     db::Connection* year_connection_ = nullptr; ///< of the year chosen; null for the open one
     bool year_keeps_dates_ = false;
+    bool dates_start_empty_ = false;
     Grid<ListedDocument>* grid_;
     QLabel* list_summary_ = nullptr;
     std::function<QString(const std::vector<ListedDocument>&)> summarise_;

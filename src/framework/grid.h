@@ -121,6 +121,10 @@ private:
     }
     bool passes(int row) const override { return !filter_ || filter_(row_at(row)); }
     bool pinned(int row) const override { return pinned_ && pinned_(row_at(row)); }
+    QString sort_text(int row, int column) const override {
+        const auto& key = columns_[static_cast<size_t>(column)].sort_key;
+        return key ? key(row_at(row)) : QString();
+    }
 
     Columns<Row> columns_;
     std::vector<Row> rows_;

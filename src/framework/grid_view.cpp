@@ -76,6 +76,10 @@ void GridView::list_lines() {
 }
 
 void GridView::order_lines_by(int by) {
+    if (column(by).keyed) {
+        sort_rows(lines_, [&](int row) { return sort_text(row, by).toStdU16String(); });
+        return;
+    }
     const auto has_text = [&](int row) { return std::holds_alternative<QString>(value(row, by)); };
     if (std::ranges::any_of(lines_, has_text))
         sort_rows(lines_, [&](int row) { return column(by).text(value(row, by)).toUpper().toStdString(); });
@@ -171,7 +175,10 @@ void GridView::click_heading(int column) {
     if (!this->column(column).has(Sortable))
         return;
     const bool numeric = this->column(column).has(AlignRight);
-    const bool descending = ordered_by_click_ ? !order_->descending : order_ && !numeric;
+    const bool descending = heading_sort_ == HeadingSort::AscendingFirst
+                                ? order_ && order_->column == column && !order_->descending
+                            : ordered_by_click_ ? !order_->descending
+                                                : order_ && !numeric;
     sort_by(SortOrder{column, descending});
     ordered_by_click_ = true;
 }

@@ -40,6 +40,16 @@ struct GridDisplay {
     GridLines lines = GridLines::Vertical;
 };
 
+/// How a click on a heading chooses the direction of its order.
+enum class HeadingSort {
+    /// A second click on the heading that last sorted turns it; a first click orders text descending and
+    /// numbers ascending.
+    ByKind,
+    /// A click on the heading of the order in force turns it, however that order was set; any other heading
+    /// starts ascending.
+    AscendingFirst,
+};
+
 /// The order of a grid's rows.
 struct SortOrder {
     int column;
@@ -91,6 +101,7 @@ public:
     std::optional<SortOrder> sort_order() const { return order_; }
     /// Does what a click on the column's heading does.
     void click_heading(int column);
+    void set_heading_sort(HeadingSort rule) { heading_sort_ = rule; }
 
     /// The display settings in force, with their real sizes.
     GridDisplay display() const;
@@ -160,6 +171,8 @@ protected:
     virtual RowStyle style_of(int row, int column) const = 0;
     virtual bool passes(int row) const = 0;
     virtual bool pinned(int row) const = 0;
+    /// The text of a column's `SortKey` for a row.
+    virtual QString sort_text(int row, int column) const = 0;
 
     int row_of(int line) const { return lines_.at(static_cast<size_t>(line)); }
     void set_formats(std::vector<ColumnFormat> formats);
@@ -217,6 +230,7 @@ private:
     int current_ = -1;
     std::optional<SortOrder> order_;
     bool ordered_by_click_ = false;
+    HeadingSort heading_sort_ = HeadingSort::ByKind;
     GridDisplay display_;
     bool list_look_ = false;
     std::shared_ptr<const Scheme> own_scheme_;

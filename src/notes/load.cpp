@@ -2,6 +2,7 @@
 #include "core/failure.h"
 #include "core/text.h"
 #include "db/connection.h"
+#include "db/where.h"
 #include "notes/note.h"
 #include "platform/workbook.h"
 #include "session/year.h"
@@ -118,6 +119,11 @@ LoadedNote load_note(const Year& year, int return_no) {
 }
 
 std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QDate to) {
+    db::Where where{"r.salepur = ? AND r.date <> ''", {static_cast<char>(mode)}};
+    if (from.isValid())
+        where.add("r.date >= ?", {from});
+    if (to.isValid())
+        where.add("r.date <= ?", {to});
     std::vector<ListedNote> listed;
     for (
         const ListRow& row : db.all<ListRow>(
@@ -127,8 +133,9 @@ std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QD
             "FROM return1 r LEFT JOIN led_dbf p ON p.ledcode = r.ledcode LEFT JOIN (SELECT return_no, "
             "SUM(leading_number(prd_amt)) AS basic, SUM(vat_amt + leading_number(cst_amt) + igst_amt) AS tax "
             "FROM return2 GROUP BY return_no) l ON l.return_no = r.return_no "
-            "WHERE r.salepur = ? AND r.date BETWEEN ? AND ? ORDER BY r.date DESC, r.return_no DESC",
-            {static_cast<char>(mode), from, to}))
+            "WHERE " +
+                where.sql + " ORDER BY r.date DESC, r.return_no DESC",
+            where.values))
         listed.push_back({row.return_no, row.date, row.doc_date, row.ref_no, row.ledcode, row.party,
                           row.credit_nt == 1, row.status.trimmed() == "X", row.value, row.basic, row.tax});
     return listed;

@@ -184,7 +184,8 @@ struct ListedNote {
     Decimal basic; ///< of its lines; 0 for a lump amount
     Decimal tax;   ///< of its lines
 };
-/// The notes of a mode between two dates, newest first.
+/// The notes of a mode between two dates, newest first; a date that is not valid bounds nothing, so the
+/// notes brought from the year before, which keep their dates, are listed too.
 std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QDate to);
 
 /// The listed notes as a workbook, in their order: nature, dates, reference, party, value, basic and tax.

@@ -101,15 +101,27 @@ void unpack(archive* source, const QString& target) {
         fail(target, file.errorString());
 }
 
+Archive opened(const QString& path) {
+    Archive source(archive_read_new(), archive_free);
+    archive_read_support_format_zip(source.get());
+    archive_read_support_format_rar(source.get());
+    archive_read_support_format_rar5(source.get());
+    checked(source.get(),
+            archive_read_open_filename(source.get(), QFile::encodeName(path).constData(), sizeof(Block)));
+    return source;
+}
+
 } // namespace
 
-void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries) {
+void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries, Packing packing) {
     QSaveFile file(archive);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(owner_only))
         fail(archive, file.errorString());
 
     const Archive zip(archive_write_new(), archive_free);
     checked(zip.get(), archive_write_set_format_zip(zip.get()));
+    if (packing == Packing::fast)
+        checked(zip.get(), archive_write_set_options(zip.get(), "zip:compression-level=1"));
     checked(zip.get(), archive_write_open_fd(zip.get(), file.handle()));
     for (const ArchiveEntry& entry : entries)
         pack(zip.get(), entry);
@@ -118,13 +130,25 @@ void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entr
         fail(archive, file.errorString());
 }
 
+std::vector<PackedFile> archive_contents(const QString& archive) {
+    const Archive source = opened(archive);
+    std::vector<PackedFile> files;
+    archive_entry* entry = nullptr;
+    Block block;
+    while (checked(source.get(), archive_read_next_header(source.get(), &entry)) != ARCHIVE_EOF) {
+        if (archive_entry_filetype(entry) != AE_IFREG)
+            continue;
+        PackedFile file{QFile::decodeName(archive_entry_pathname(entry))};
+        while (const la_ssize_t count =
+                   checked(source.get(), archive_read_data(source.get(), block.data(), block.size())))
+            file.size += count;
+        files.push_back(file);
+    }
+    return files;
+}
+
 int extract_archive(const QString& archive, const QString& folder) {
-    const Archive source(archive_read_new(), archive_free);
-    archive_read_support_format_zip(source.get());
-    archive_read_support_format_rar(source.get());
-    archive_read_support_format_rar5(source.get());
-    checked(source.get(),
-            archive_read_open_filename(source.get(), QFile::encodeName(archive).constData(), sizeof(Block)));
+    const Archive source = opened(archive);
 
     int files = 0;
     archive_entry* entry = nullptr;

@@ -21,8 +21,23 @@ struct ArchiveEntry {
     QByteArray bytes = {}; ///< packed in place of a file when `file` is empty
 };
 
+/// How hard an archive is packed.
+enum class Packing { small, fast };
+
 /// Packs the files into a ZIP archive, which replaces `archive` only when it is complete.
-void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries);
+void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entries,
+                   Packing packing = Packing::small);
+
+/// A file inside an archive.
+struct PackedFile {
+    QString name;
+    qint64 size = 0;
+
+    bool operator==(const PackedFile&) const = default;
+};
+
+/// Reads a ZIP or RAR archive through, so that damage shows, and lists its files. Damage throws ArchiveError.
+std::vector<PackedFile> archive_contents(const QString& archive);
 
 /// Unpacks a ZIP or RAR archive below `folder`, which should be fresh, and gives the number of files.
 /// A path loses its drive and its leading slash. An entry that climbs out of the folder, or is anything but a

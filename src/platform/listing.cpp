@@ -118,4 +118,81 @@ void print_listing(Printout& out, const Listing& listing) {
     }
 }
 
+NumberedFrame::NumberedFrame(Printout& out, Spec spec) : out_(out), spec_(std::move(spec)) {
+    if (out_.is_text() && spec_.page_length > 0)
+        out_.set_page_length(spec_.page_length);
+}
+
+void NumberedFrame::firm_block() {
+    if (spec_.firm_block)
+        spec_.firm_block(out_);
+}
+
+void NumberedFrame::top_margin() {
+    if (spec_.top_margin == 0) {
+        out_.line(Code::Normal);
+        out_.blank();
+        return;
+    }
+    for (int line = 0; line < spec_.top_margin; ++line)
+        out_.line(Code::Normal);
+}
+
+void NumberedFrame::page_heading() {
+    const Font title_font{.family = "Times New Roman", .points = 14};
+    const Font line_font{.family = "Times New Roman", .points = 10};
+    out_.centred(Code::Pica + Code::CondenseEnd + PrintLine{Code::WidenEnd} + spec_.title, title_font);
+    for (const QString& line : spec_.heading_lines)
+        if (!line.trimmed().isEmpty())
+            out_.centred(line.trimmed(), line_font);
+    ++page_no_;
+    if (out_.is_text())
+        out_.aligned(QString(65, u' ') + "Page No." + QString::number(page_no_), out_.setup().font,
+                     Align::Left);
+    else
+        out_.aligned("Page No. " + QString::number(page_no_).rightJustified(4), out_.setup().font,
+                     Align::Right);
+    out_.line(pitch_for(static_cast<int>(spec_.heading.size())) + spec_.heading);
+    if (out_.is_text())
+        out_.line(QString(spec_.heading.size(), u'_'));
+    else
+        out_.rule(static_cast<int>(spec_.heading.size()));
+}
+
+bool NumberedFrame::is_full() const {
+    constexpr int foot_lines = 5;
+    if (!out_.is_text())
+        return out_.lines_left() < 1;
+    return spec_.page_length > 0 && out_.lines_used() + foot_lines >= spec_.page_length;
+}
+
+void NumberedFrame::check(const PrintLine& last, const std::function<void()>& repeat) {
+    if (!is_full())
+        return;
+    if (out_.is_text())
+        out_.line(QString(last.width(), u'_'));
+    else
+        out_.rule(last.width());
+    out_.new_page();
+    if (spec_.on_each_page && spec_.firm_block)
+        spec_.firm_block(out_);
+    else
+        top_margin();
+    if (repeat)
+        repeat();
+}
+
+PrintLine pitch_for(int width) {
+    constexpr int pica_plain = 80;
+    constexpr int elite_plain = 95;
+    constexpr int pica_condensed = 133;
+    if (width < pica_plain)
+        return Code::Pica + Code::CondenseEnd;
+    if (width < elite_plain)
+        return Code::Elite + Code::CondenseEnd;
+    if (width < pica_condensed)
+        return Code::Pica + Code::Condense;
+    return Code::Elite + Code::Condense;
+}
+
 } // namespace platform

@@ -62,4 +62,47 @@ struct Listing {
 /// Lays a list out. A page that is continued ends as `text_break` says.
 void print_listing(Printout& out, const Listing& listing);
 
+/// The frame of a list whose pages carry their number under the title, beside the "Contd." frame of
+/// `Listing`. A page heading is the title, the heading lines, the page number, the column heading at the
+/// pitch its width needs, and a rule of "_". A text page breaks once five lines are left, after a rule of "_"
+/// as long as the last line; the next begins with the firm's block or the top margin.
+class NumberedFrame {
+public:
+    struct Spec {
+        QString title;
+        QStringList heading_lines = {}; ///< the empty ones are left out
+        QString heading = {};           ///< the column heading
+        /// The firm's block with its top margin; empty when the firm is not printed.
+        std::function<void(Printout&)> firm_block = {};
+        bool on_each_page = false; ///< the firm's block begins every page, not the first alone
+        int top_margin = 0;        ///< lines above a page; 0 gives two
+        int page_length = 0;       ///< of a text page; 0 for one page without end
+    };
+
+    NumberedFrame(Printout& out, Spec spec);
+
+    /// The firm's block, when it is printed.
+    void firm_block();
+    /// The page heading. Each one counts a page.
+    void page_heading();
+    /// After a line: when the page is full, ends it and begins the next, where `repeat` writes its heading.
+    void check(const PrintLine& last, const std::function<void()>& repeat);
+    /// The margin lines of a page that begins without the firm's block.
+    void top_margin();
+
+    /// The column heading, once its columns are laid.
+    void set_heading(const QString& heading) { spec_.heading = heading; }
+    int page_no() const { return page_no_; }
+
+private:
+    bool is_full() const;
+
+    Printout& out_;
+    Spec spec_;
+    int page_no_ = 0;
+};
+
+/// The pitch code that a text line of `width` characters is printed at: pica or elite, condensed or not.
+PrintLine pitch_for(int width);
+
 } // namespace platform

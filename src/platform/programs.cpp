@@ -22,7 +22,8 @@ void prepare(QProcess& process, const Command& command) {
     process.setProgram(command.program);
     process.setArguments(command.arguments);
     process.setWorkingDirectory(command.folder);
-    process.setStandardInputFile(or_nothing(command.input_file));
+    if (!command.input_file.isEmpty() || command.input.isEmpty())
+        process.setStandardInputFile(or_nothing(command.input_file));
     process.setStandardOutputFile(or_nothing(command.output_file));
 }
 
@@ -51,6 +52,11 @@ RunResult run_program(const Command& command) {
     process.start();
     if (!process.waitForStarted())
         return {false, command.program + ": " + process.errorString()};
+    if (command.input_file.isEmpty() && !command.input.isEmpty()) {
+        // A program that ends without reading all of it only closes the pipe, which QProcess takes calmly.
+        process.write(command.input);
+        process.closeWriteChannel();
+    }
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(repaint_interval_ms))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 

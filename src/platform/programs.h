@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@ struct Command {
     QString folder{};      ///< the working folder; empty: ours
     QString input_file{};  ///< read as standard input; empty: no input
     QString output_file{}; ///< replaced by the standard output; empty: the output is dropped
+    QByteArray input{};    ///< without an `input_file`: the whole standard input of `run_program`
 };
 
 /// How a program ended.

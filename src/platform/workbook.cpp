@@ -37,10 +37,11 @@ struct Style {
     bool rule_right = false;
     bool right = false;
     unsigned rule_colour = 0;
+    bool rule_left = false;
 
     auto fields() const {
         return std::tie(font, points, bold, centred, column_title, format, rule_above, rule_below, rule_right,
-                        right, rule_colour);
+                        right, rule_colour, rule_left);
     }
     bool operator<(const Style& other) const { return fields() < other.fields(); }
 };
@@ -70,6 +71,8 @@ void set_style(lxw_format* format, const Style& style) {
     }
     if (style.rule_right)
         format_set_right(format, LXW_BORDER_THIN);
+    if (style.rule_left)
+        format_set_left(format, LXW_BORDER_THIN);
     if (style.column_title) {
         format_set_text_wrap(format);
         format_set_font_color(format, title_blue);
@@ -113,6 +116,8 @@ public:
     lxw_error write() {
         if (!sheet_)
             return LXW_ERROR_CREATING_TMPFILE;
+        if (columns_ == 0)
+            return write_free_sheet();
         excel_header();
         write_rows();
         write_total_row();
@@ -124,6 +129,70 @@ public:
     }
 
 private:
+    lxw_error write_free_sheet() {
+        std::vector<lxw_row_t> breaks;
+        for (const FreeRow& row : book_.free_rows) {
+            if (row.page_break_before && row_ > 0)
+                breaks.push_back(row_);
+            for (const FreeCell& cell : row.cells)
+                write_free_cell(cell);
+            ++row_;
+        }
+        breaks.push_back(0);
+        if (breaks.size() > 1)
+            check(worksheet_set_h_pagebreaks(sheet_, breaks.data()));
+        for (lxw_col_t column = 0; column < free_widths_.size(); ++column)
+            check(worksheet_set_column(sheet_, column, column,
+                                       std::min(free_widths_[column] * 1.25 + 1, widest_column), nullptr));
+        page_setup();
+        return error_;
+    }
+
+    void write_free_cell(const FreeCell& cell) {
+        Style style = with_look({.font = cell.font.isEmpty() ? book_.font : cell.font,
+                                 .points = book_.points,
+                                 .centred = cell.centred,
+                                 .format = cell.format},
+                                cell.look);
+        style.rule_left = cell.look.rule_left;
+        lxw_format* format = format_of(style);
+        const auto column = static_cast<lxw_col_t>(cell.column);
+        if (cell.look.points > usual_points)
+            check(worksheet_set_row(sheet_, row_, cell.look.points * 1.4, nullptr));
+        if (cell.across > 1) {
+            const auto last = static_cast<lxw_col_t>(cell.column + cell.across - 1);
+            const auto* text = std::get_if<QString>(&cell.value);
+            check(
+                worksheet_merge_range(sheet_, row_, column, row_, last, text ? text->toUtf8() : "", format));
+            if (!text)
+                write_free_value(column, cell.value, format);
+            return;
+        }
+        write_free_value(column, cell.value, format);
+        if (const auto* text = std::get_if<QString>(&cell.value))
+            widen_free(column, static_cast<double>(text->size()));
+        else if (const auto number = number_in(cell.value))
+            widen_free(column, static_cast<double>(number->text(2).size()));
+    }
+
+    void write_free_value(lxw_col_t column, const CellValue& value, lxw_format* format) {
+        if (const auto* formula = std::get_if<Formula>(&value))
+            check(worksheet_write_formula_num(sheet_, row_, column, formula->text.toUtf8(), format,
+                                              formula->result.to_double()));
+        else if (const auto* text = std::get_if<QString>(&value))
+            check(worksheet_write_string(sheet_, row_, column, text->toUtf8(), format));
+        else if (const auto number = number_in(value))
+            check(worksheet_write_number(sheet_, row_, column, number->to_double(), format));
+        else
+            check(worksheet_write_blank(sheet_, row_, column, format));
+    }
+
+    void widen_free(lxw_col_t column, double characters) {
+        if (free_widths_.size() <= column)
+            free_widths_.resize(column + 1, 8);
+        free_widths_[column] = std::max(free_widths_[column], characters);
+    }
+
     void excel_header() {
         write_line({book_.firm_name.trimmed(), true, "Georgia", 16}, true);
         write_line({book_.title, true}, true);
@@ -221,7 +290,11 @@ private:
     }
 
     void write_cell(lxw_col_t column, const CellValue& value, lxw_format* format) {
-        if (const auto* text = std::get_if<QString>(&value)) {
+        if (const auto* formula = std::get_if<Formula>(&value)) {
+            check(worksheet_write_formula_num(sheet_, row_, column, formula->text.toUtf8(), format,
+                                              formula->result.to_double()));
+            make_room(column, formula->result);
+        } else if (const auto* text = std::get_if<QString>(&value)) {
             check(worksheet_write_string(sheet_, row_, column, text->toUtf8(), format));
             make_room(column, text->size());
         } else if (const auto number = number_in(value)) {
@@ -257,6 +330,10 @@ private:
     void excel_setting() {
         worksheet_freeze_panes(sheet_, title_row_ + 1, 0);
         check(worksheet_repeat_rows(sheet_, title_row_, title_row_));
+        page_setup();
+    }
+
+    void page_setup() {
         worksheet_hide_zero(sheet_);
         if (book_.landscape)
             worksheet_set_landscape(sheet_);
@@ -309,6 +386,7 @@ private:
     std::vector<double> widths_; ///< of each column's longest content, in characters
     std::vector<Decimal> sums_;
     std::map<Style, lxw_format*> formats_;
+    std::vector<double> free_widths_; ///< of a free sheet's columns, in characters
     lxw_row_t row_ = 0;
     lxw_row_t title_row_ = 0;
     lxw_error error_ = LXW_NO_ERROR;

@@ -10,8 +10,15 @@
 
 namespace platform {
 
+/// A formula of a cell, with the figure that it comes to for readers that do not calculate.
+struct Formula {
+    QString text; ///< such as "=SUM(C5:C9)+SUM(I5:I9)"
+    Decimal result{};
+    bool operator==(const Formula&) const = default;
+};
+
 /// What a cell holds. A text stays a text whatever it looks like; a Decimal or an int is a number.
-using CellValue = std::variant<std::monostate, QString, Decimal, int>;
+using CellValue = std::variant<std::monostate, QString, Decimal, int, Formula>;
 
 /// Number formats of columns.
 inline constexpr char text_format[] = "@";
@@ -47,6 +54,7 @@ struct CellLook {
     bool rule_above = false;
     bool rule_below = false;
     unsigned rule_colour = 0; ///< of its rules, as 0xRRGGBB
+    bool rule_left = false;
 };
 
 /// A row of data. It may be shorter than the columns.
@@ -63,6 +71,23 @@ struct SheetLine {
     QString font = "Arial";
     int points = 12;
     int across = 0; ///< the columns that it is merged across; 0 for the book's `merge_width`
+};
+
+/// A cell of a free row.
+struct FreeCell {
+    int column = 0; ///< counted from 0
+    CellValue value = {};
+    int across = 1; ///< the columns that it is merged across, from its own
+    CellLook look = {};
+    QString format = {}; ///< the number format; none for a text
+    QString font = {};   ///< the book's when empty
+    bool centred = false;
+};
+
+/// A row laid out cell by cell, as a form is, where a sheet has no columns of a table.
+struct FreeRow {
+    std::vector<FreeCell> cells = {}; ///< left to right
+    bool page_break_before = false;   ///< a printed page begins with it
 };
 
 /// A report as a workbook of one sheet: the firm's name, heading lines, column titles, the rows and a total
@@ -90,6 +115,8 @@ struct Workbook {
     /// one below each sum.
     std::vector<CellLook> total_looks = {};
     std::vector<SheetLine> notes = {}; ///< lines under the total row
+    /// A sheet without columns holds these rows alone: no heading, titles or totals.
+    std::vector<FreeRow> free_rows = {};
 
     /// Sets the columns, and adds a row for each of `records`.
     template <class Row, class Records>

@@ -15,14 +15,10 @@ ReportColumns stored_columns(db::Connection& db, const QString& prog_name) {
         {prog_name});
 }
 
-} // namespace
-
-ReportColumns load_report_columns(db::Connection& db, const QString& prog_name,
-                                  const ReportColumns& defaults) {
-    if (auto stored = stored_columns(db, prog_name); !stored.empty() || defaults.empty())
-        return stored;
+/// Inserts the columns in their order, in one transaction.
+void insert_columns(db::Connection& db, const QString& prog_name, const ReportColumns& columns) {
     db::Transaction transaction(db);
-    for (int order_no = 1; const ReportColumn& column : defaults) {
+    for (int order_no = 1; const ReportColumn& column : columns) {
         db.insert("rpt_fld_order", {{"prog_name", prog_name},
                                     {"order_no", order_no++},
                                     {"fldname", column.fldname},
@@ -34,6 +30,53 @@ ReportColumns load_report_columns(db::Connection& db, const QString& prog_name,
                                     {"dvalue", column.dvalue}});
     }
     transaction.commit();
+}
+
+ReportColumns stored_view_columns(db::Connection& db, const QString& prog_name, const QString& view_code) {
+    return db.all<ReportColumn>(
+        "SELECT fldname, caption, prn_caption, prn_width, print_this, dec_width, dvalue, fldid "
+        "FROM rpt_fld_order WHERE prog_name = ? AND type <> 'EX' AND dvalue = ? ORDER BY order_no, fldid",
+        {prog_name, view_code});
+}
+
+} // namespace
+
+ReportColumns load_report_columns(db::Connection& db, const QString& prog_name, const QString& view_code,
+                                  const ReportColumns& defaults) {
+    if (auto stored = stored_view_columns(db, prog_name, view_code); !stored.empty() || defaults.empty())
+        return stored;
+    ReportColumns seeded = defaults;
+    for (ReportColumn& column : seeded)
+        column.dvalue = view_code;
+    insert_columns(db, prog_name, seeded);
+    return stored_view_columns(db, prog_name, view_code);
+}
+
+ReportColumns with_month_columns(const ReportColumns& columns, const std::vector<MonthColumn>& months) {
+    ReportColumns expanded;
+    for (const ReportColumn& column : columns) {
+        if (!column.fldname.trimmed().isEmpty()) {
+            expanded.push_back(column);
+            continue;
+        }
+        for (const MonthColumn& month : months) {
+            ReportColumn shown = column;
+            shown.fldname = month.fldname;
+            shown.caption = month.caption;
+            shown.prn_caption = month.caption;
+            shown.print_this = true;
+            shown.fldid = 0;
+            expanded.push_back(shown);
+        }
+    }
+    return expanded;
+}
+
+ReportColumns load_report_columns(db::Connection& db, const QString& prog_name,
+                                  const ReportColumns& defaults) {
+    if (auto stored = stored_columns(db, prog_name); !stored.empty() || defaults.empty())
+        return stored;
+    insert_columns(db, prog_name, defaults);
     return stored_columns(db, prog_name);
 }
 

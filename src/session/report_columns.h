@@ -24,6 +24,22 @@ using ReportColumns = std::vector<ReportColumn>;
 ReportColumns load_report_columns(db::Connection& db, const QString& prog_name,
                                   const ReportColumns& defaults = {});
 
+/// The columns of one view of the report `prog_name`: those whose `dvalue` is `view_code`, in their order. A
+/// view that has none yet is given `defaults`, each under that code.
+ReportColumns load_report_columns(db::Connection& db, const QString& prog_name, const QString& view_code,
+                                  const ReportColumns& defaults);
+
+/// A month that a month-wise view shows: the field that holds its figures and the text of its column.
+struct MonthColumn {
+    QString fldname; ///< such as "ZAPR_AMT23"
+    QString caption; ///< such as "APR Amt"
+};
+
+/// The columns with the month placeholder, a column without a `fldname`, put in its place by a column for
+/// each month, with the placeholder's width and order, ticked and not kept (`fldid` 0). Without months the
+/// placeholder goes.
+ReportColumns with_month_columns(const ReportColumns& columns, const std::vector<MonthColumn>& months);
+
 /// Keeps the order and the ticks.
 void save_report_columns(db::Connection& db, const ReportColumns& columns);
 

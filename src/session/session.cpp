@@ -184,6 +184,8 @@ void Session::set_heading_defaults(const platform::HeadingOptions& options) {
     ac.ver_line_rpt = flag(options.line_between);
 }
 
+void Session::set_report_heading(const QString& text) { state_->context.ac.jrnl_reg_head = text; }
+
 void Session::create_setting() {
     state_->colours = {only_row<rows::BackColor>(db()), only_row<rows::ForeColor>(db()),
                        only_row<rows::RptBackColor>(db()), only_row<rows::RptForeColor>(db())};

@@ -108,6 +108,8 @@ public:
     void create_master();
     /// Makes the heading ticks of reports the defaults until `context()` is next reloaded; nothing is stored.
     void set_heading_defaults(const platform::HeadingOptions& options);
+    /// Makes `text` the heading text that reports propose (`jrnl_reg_head`) in the same way.
+    void set_report_heading(const QString& text);
     /// Reloads the colours.
     void create_setting();
 

@@ -47,6 +47,8 @@ public:
     QString sql_main_dataname() const;
     /// Makes `base_name` the base name, now and for later starts.
     void set_sql_main_dataname(const QString& base_name);
+    /// Makes `base_name` the base name for the rest of this run only.
+    void set_running_base_name(const QString& base_name) { running_.sql_dbname = base_name; }
     /// The row as it stood at the start, with the changes that take effect at once.
     const Setting& running() const { return running_; }
 

@@ -17,11 +17,18 @@ constexpr auto tools = "T&ools";
 
 const MenuEntry select_company{company, "&Select Company", "COMP_SELECT"};
 const MenuEntry restore{company, "&Restore", "RESTORE", {}, for_administrator};
+const MenuEntry new_company{company, "New &Company", "frmcreate_comp", {}, for_administrator};
+const MenuEntry clear_data{company, "C&lear Data", "frmcleardata", {}, for_administrator};
 const MenuEntry calculator{tools, "C&alculator", "FRMCALC", "F10"};
 const MenuEntry settings{tools, "&Settings", "DATA_PATH", "F4"};
 const MenuEntry remote_support{tools, "&Remote Support", "START_TEAMVIEWER"};
 
 } // namespace
+
+bool waits_for_open_windows(const QString& prog_name) {
+    return prog_name == year_change || prog_name == new_company.prog_name ||
+           prog_name == clear_data.prog_name;
+}
 
 const std::vector<MenuEntry>& menu_entries() {
     static const std::vector<MenuEntry> entries{
@@ -31,6 +38,8 @@ const std::vector<MenuEntry>& menu_entries() {
         {company, "Carry &Data Again", "CARY_DATA", {}, for_administrator, "D"},
         {company, "&Backup", "BKUP"},
         restore,
+        new_company,
+        clear_data,
         {company, "New &User", "SETPASS_NEW", {}, for_administrator},
         {company, "Change &Password", "SETPASS_EDIT", {}, for_administrator},
 
@@ -59,6 +68,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {transactions, "Note from &Company", "CN_DN_ENTRY"},
         {transactions, "&Note to Party", "CN_DN_TO_PARTY"},
         {transactions, "&Import from Tagged Company", "INV_IMPORT"},
+        {transactions, "&Export to Tagged Company", "frmexportdata"},
         {transactions, "&Mailed Bills", "OTH_PARTY_WEBINV_IMPORT"},
         {transactions, "Prin&t Documents", "DOC_PRINT"},
         {transactions, "&Quotation", "QUOTATION"},
@@ -128,6 +138,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {statutory, "&VAT on Free Goods", "FREEVATLEDGER"},
         {statutory, "Form D V&III", "D8"},
         {statutory, "D&XI Register", "DXI_RPT"},
+        {statutory, "Form D XI &Declarations", "DXI"},
 
         calculator,
         settings,
@@ -146,8 +157,12 @@ const std::vector<MenuEntry>& menu_entries() {
 }
 
 const std::vector<MenuEntry>& entries_without_company() {
-    static const std::vector<MenuEntry> entries{select_company, restore, calculator, settings,
-                                                remote_support};
+    // Without a company only an administrator may reach the books, after a login.
+    static const std::vector<MenuEntry> entries{
+        select_company, {company, "&Backup", "BKUP", {}, for_administrator},
+        clear_data,     restore,
+        calculator,     settings,
+        remote_support};
     return entries;
 }
 

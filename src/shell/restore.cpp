@@ -1,6 +1,7 @@
 #include "shell/restore.h"
 
 #include "db/schema.h"
+#include "dbupkeep/client.h"
 #include "dbupkeep/triggers.h"
 #include "platform/files.h"
 #include "platform/programs.h"
@@ -11,7 +12,6 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace shell {
 namespace {
@@ -36,49 +36,13 @@ QString database_of_dump(const QString& path) {
                                           : QString();
 }
 
-/// The server's command-line programs, with the login in a file that only its owner can read.
-class Client {
-public:
-    explicit Client(const db::Endpoint& server, const QString& scratch_path)
-        : folder_(scratch_path + "/restore") {
-        if (!folder_.isValid())
-            throw platform::FileError("write to", scratch_path, folder_.errorString());
-        QString options = "[client]\n" + option("user", server.user) + option("password", server.password);
-        options += server.socket.isEmpty()
-                       ? option("host", server.host) + option("port", QString::number(server.port)) +
-                             option("protocol", "tcp")
-                       : option("socket", server.socket);
-        platform::replace_file(option_file(), options.toUtf8(), platform::Access::OwnerOnly);
-    }
-
-    /// Binary mode switches off the client's own commands, so a dump can neither run a program nor read a
-    /// file.
-    platform::RunResult load(const QString& dump) const {
-        return platform::run_program({.program = "mariadb",
-                                      .arguments = {login(), "--binary-mode", "--local-infile=0"},
-                                      .input_file = dump});
-    }
-
-    /// Dumps a database whole; empty when it is too damaged for that.
-    QString copy_of(const QString& database) {
-        const QString copy = folder_.filePath(QString("before%1.sql").arg(++copies_));
-        const platform::RunResult run = platform::run_program(
-            {.program = "mariadb-dump",
-             .arguments = {login(), "--routines", "--add-drop-database", "--databases", "--", database},
-             .output_file = copy});
-        return run.succeeded ? copy : QString();
-    }
-
-private:
-    static QString option(const QString& name, QString value) {
-        return name + "=\"" + value.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n") + "\"\n";
-    }
-    QString option_file() const { return folder_.filePath("client.cnf"); }
-    QString login() const { return "--defaults-file=" + option_file(); }
-
-    QTemporaryDir folder_;
-    int copies_ = 0;
-};
+/// Dumps a database whole; empty when it is too damaged for that.
+QString copy_of(const dbupkeep::Client& client, const QString& database, int number) {
+    const QString copy = client.scratch_file(QString("before%1.sql").arg(number));
+    const platform::RunResult run =
+        client.dump({"--routines", "--add-drop-database", "--databases", "--", database}, copy);
+    return run.succeeded ? copy : QString();
+}
 
 /// A database that the restore will overwrite, as it was before.
 struct Earlier {
@@ -87,7 +51,7 @@ struct Earlier {
     QString copy;
 };
 
-bool put_back(db::Connection& server, const Client& client, const Earlier& earlier) {
+bool put_back(db::Connection& server, const dbupkeep::Client& client, const Earlier& earlier) {
     if (earlier.existed)
         return !earlier.copy.isEmpty() && client.load(earlier.copy).succeeded;
     server.exec("DROP DATABASE IF EXISTS " + db::quoted_name(earlier.database));
@@ -98,12 +62,13 @@ void load_dumps(Session& session, db::Connection& server, const Backup& backup) 
     const QString dumps[] = {dump_in(backup.folder, master_dump), dump_in(backup.folder, company_dump)};
     const QString databases[] = {backup.base_name, db::company_database(backup.base_name, backup.ccode)};
     platform::make_folder(session.settings().scratch_path(), platform::Access::OwnerOnly);
-    Client client(server.endpoint(), session.settings().scratch_path());
+    const dbupkeep::Client client(server.endpoint(), session.settings().scratch_path());
 
     std::vector<Earlier> touched;
     for (std::size_t step = 0; step < std::size(dumps); ++step) {
         const bool existed = db::database_exists(server.endpoint(), databases[step]);
-        touched.push_back({databases[step], existed, existed ? client.copy_of(databases[step]) : QString()});
+        touched.push_back({databases[step], existed,
+                           existed ? copy_of(client, databases[step], static_cast<int>(step)) : QString()});
         const platform::RunResult run = client.load(dumps[step]);
         if (run.succeeded)
             continue;

@@ -173,6 +173,22 @@ TEST_F(BodiesTest, AnAcknowledgementListsItsTickedBills) {
     EXPECT_EQ(context.copy.msno, 2);
 }
 
+TEST_F(BodiesTest, AnAcknowledgementSetsThePitchAfterAColumnsFixedText) {
+    const int party = books.customer("Asha Medicals");
+    columns(Kind::Acknowledgement, {RowBuilder('M', "BILL_NO", 1).column(4).text("No.").pitch("160(MC)")});
+    context.run.mdos_wind = OutputKind::TextPrinter;
+    PartyBillsDocument bills{party, {}, 0, {}};
+    bills.bills.push_back({0, "A/1", QDate(2024, 4, 1), {}, party, Decimal("100.00"), true});
+    bodies.acknowledgement(context, bills);
+
+    ASSERT_EQ(context.tprn1.lines().size(), 1u);
+    const auto& line = context.tprn1.lines()[0].line;
+    EXPECT_EQ(line.text(), "No.A/1 ");
+    ASSERT_FALSE(line.codes().empty());
+    for (const auto& code : line.codes())
+        EXPECT_EQ(code.offset, 3) << "the fixed text prints in the pitch of the line before it";
+}
+
 TEST_F(BodiesTest, ADuesSlipTakesOffWhatReturnsSettled) {
     const int asha = books.customer("Asha Medicals", {{"cr_days", 30}});
     const int cash_only = books.customer("Bina Stores");

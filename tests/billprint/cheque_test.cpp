@@ -104,6 +104,37 @@ TEST(ChequeLeaf, CrossingsByStyleAndChoice) {
     }
 }
 
+TEST(ChequeLeaf, CrossingPlaces) {
+    // The format's crossing is 20 mm from the left and 10 mm (and the 8 mm) from the top; the layout's own
+    // crossing place is 10 mm by 12 mm.
+    const double mm = platform::units_per_inch / 25.4;
+    const auto marks = [](int style) {
+        platform::Canvas canvas;
+        compose_cheque(canvas, {element("CHQ_CROSS", style)},
+                       {"Asha", QDate(2024, 4, 5), 0, Crossing::AccountPayee}, Font{"Arial", 10});
+        return canvas.pages()[0];
+    };
+    for (const int style : {0, 3}) {
+        QPointF words;
+        std::vector<QLineF> lines;
+        for (const auto& mark : marks(style)) {
+            if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text == "A/c Payee")
+                words = text->at;
+            if (const auto* line = std::get_if<platform::LineMark>(&mark))
+                lines.push_back(line->line);
+        }
+        EXPECT_NEAR(words.x(), 20 * mm, 0.01) << style;
+        EXPECT_NEAR(words.y(), 18 * mm, 0.01) << style;
+        ASSERT_EQ(lines.size(), 2u);
+        const double left = style == 0 ? 20 * mm : 10 * mm;
+        const double top = style == 0 ? 18 * mm : 12 * mm;
+        EXPECT_NEAR(lines[0].x1(), left, 0.01) << style;
+        EXPECT_NEAR(lines[0].x2() - lines[0].x1(), 0.76 * 96, 0.01) << style;
+        EXPECT_NEAR(lines[0].y1(), top - 0.02 * 96, 0.01) << style;
+        EXPECT_NEAR(lines[1].y1(), top + 0.2 * 96, 0.01) << style;
+    }
+}
+
 TEST(ChequeLeaf, AmountPayeeAndCaptions) {
     const Font report{"Arial", 10};
     rows::Chqformat amount = element("CHQ_AMOUNT", 1);

@@ -64,6 +64,14 @@ TEST_F(Columns, RatesOfGstLoseTheirDecimalsWhenWhole) {
     sale.gst = 0;
     EXPECT_EQ(print(RowBuilder('M', "GST", 1).column(5).picture("99.99")), "     ");
     EXPECT_FALSE(context.column.yes_data);
+
+    // An order's line has its rate too.
+    rows::Order2 order;
+    order.gst = 12;
+    context.frame.mprog = Kind::Order;
+    context.column = {};
+    column_step(context, context.columns.dfld_array.front(), {.row = &order, .item = &item});
+    EXPECT_EQ(context.column.mfld.text(), "   12");
 }
 
 TEST_F(Columns, ALongNameEndsInAHyphenAndCarriesItsRest) {
@@ -79,6 +87,24 @@ TEST_F(Columns, ALongNameEndsInAHyphenAndCarriesItsRest) {
     EXPECT_EQ(print(RowBuilder('M', "ITEM_NAME", 1).column(10), {setting("ITEM_IN_2ND_LN", "1")}),
               "ABCDEFGHIJ");
     EXPECT_EQ(context.column.xtext1, "");
+}
+
+TEST_F(Columns, TaxedFreeGoodsMarkTheNameOnEveryKindOfLine) {
+    item.item_name = "ZINC";
+    context.copy.mtof_symbl = "#";
+    sale.free = "2";
+    sale.tax_o_free = 'Y';
+    EXPECT_EQ(print(RowBuilder('M', "ITEM_NAME", 1).column(5)), "ZINC #");
+    sale.tax_o_free = 'N';
+    EXPECT_EQ(print(RowBuilder('M', "ITEM_NAME", 1).column(5)), "ZINC  ");
+
+    rows::Purch1 purchase;
+    purchase.free = "1";
+    purchase.tax_o_free = 'Y';
+    context.frame.mprog = Kind::Purchase;
+    context.column = {};
+    column_step(context, context.columns.dfld_array.front(), {.row = &purchase, .item = &item});
+    EXPECT_EQ(context.column.mfld.text(), "ZINC #");
 }
 
 TEST_F(Columns, StripsAndLooseUnitsOnlyWithAPicture) {
@@ -113,6 +139,9 @@ TEST_F(Columns, AmountsPrintThroughTheirPicturesAndNetRatesNeverLoseADigit) {
         EXPECT_EQ(print(RowBuilder('M', "NET_RATE", 1).column(c.width).picture(c.picture)), c.shown)
             << c.rate << " in " << c.width;
     }
+    // The line's extra charge takes its picture as it stands, commas and all.
+    context.item.mext_charge = Decimal("1234.5");
+    EXPECT_EQ(print(RowBuilder('M', "OTH_CHARGE", 1).column(8).picture("9,999.99")), "1,234.50");
 }
 
 TEST_F(Columns, NetDiscountsAndDiscountAmountsByTheFormatsSettings) {
@@ -163,6 +192,11 @@ TEST_F(Columns, DiscountsAsWordsOrSignedNumbers) {
 TEST_F(Columns, TheDiscountColumnSaysNetWhereTheFormatAsks) {
     const auto discount = RowBuilder('M', "DISCOUNT", 1).column(7);
     EXPECT_EQ(print(discount), "       ");
+    EXPECT_FALSE(context.column.yes_data);
+    auto zeros = discount;
+    zeros.row.print_zero = 'Y';
+    EXPECT_EQ(print(zeros), "   0.00");
+    EXPECT_TRUE(context.column.yes_data) << "a zero that prints marks the line";
     context.table.mnet_0_disc_tax = 1;
     EXPECT_EQ(print(discount), "    NET");
     sale.discount = Decimal("7.5");
@@ -428,6 +462,26 @@ TEST_F(Columns, TheBasicRateTakesOffTheTaxThatTheRateCarries) {
     sale.sale_price = 1180;
     sale.gst = 18;
     EXPECT_EQ(print(basic), "100.00");
+}
+
+TEST_F(Columns, TheFirstLineRecordsEachRuleOnceOnDrawnPages) {
+    context.run.mdos_wind = OutputKind::Pages;
+    context.ors.emplace(platform::PageFormat{});
+    auto ruled = RowBuilder('M', "PACKSIZE", 1).column(4);
+    ruled.row.line_bef = ruled.row.line_after = 'Y';
+    ruled.row.gwid = 40;
+    context.form = format::Format("F", {ruled});
+    build_item_columns(context);
+    context.copy.msno = 1;
+    // The item's line, then a continuation pass for its further serial numbers, then the table's next line.
+    for (const auto& [line, first_run] : {std::pair(1, true), std::pair(1, false), std::pair(2, true)}) {
+        context.copy.msno = line;
+        context.column = {};
+        context.column.org_rec = first_run;
+        column_step(context, context.columns.dfld_array.front(), {.row = &sale, .item = &item});
+    }
+    EXPECT_THAT(context.copy.mvline_bef, ::testing::ElementsAre(0));
+    EXPECT_THAT(context.copy.mvline_aft, ::testing::ElementsAre(42));
 }
 
 } // namespace

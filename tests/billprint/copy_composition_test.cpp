@@ -115,6 +115,44 @@ TEST_F(Composition, TheChallansOfAJoinedBill) {
                             QString(27, '-'), "C1 10/04/2025         3.00", "C2 11/04/2025         3.00"));
 }
 
+TEST_F(Composition, APurchaseListsNoChallanOfTheSaleOfItsNumber) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).set("challan_no", "C1").save();
+    const auto purchase = books.purchase(books.supplier("Veda Labs"), "2025-04-02").line("Zinc", 5, 8).save();
+    ASSERT_EQ(purchase.key, sale.key);
+    const auto lines =
+        compose(load_document(year, Kind::Purchase, purchase.key), {setting("CHL_DETAIL", "1")});
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.back(), QString(27, '-'));
+}
+
+TEST_F(Composition, TheLastBillOfARunPrintsTheTotalOfAllBillsAlsoWhenPrintedTogether) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    auto& context = engine.context();
+    context.frame.mwith_total = true;
+    context.together.mtotal_bill_value = Decimal("100000");
+    const QString total = "Total of All Bills :  1,00,000.00";
+    struct Situation {
+        int count, printed;
+        bool from_other, next;
+        bool prints;
+    };
+    for (const Situation s : {Situation{3, 3, false, false, true}, Situation{3, 2, false, false, false},
+                              Situation{0, 2, true, false, true}, Situation{0, 1, false, true, false}}) {
+        context.tprn1.clear();
+        context.run.mcount = s.count;
+        context.run.mbill_prn_cnt = s.printed;
+        context.frame.mfrom_oth = s.from_other;
+        context.frame.next_document = s.next;
+        context.frame.mno_of_loop = 2; // a later copy adds nothing more to the total
+        context.form = format::Format("F", {});
+        composition.chal_bill_print(context, document);
+        const auto& lines = context.tprn1.lines();
+        EXPECT_EQ(!lines.empty() && lines.back().line.text() == total, s.prints)
+            << s.count << " " << s.printed;
+    }
+}
+
 TEST_F(Composition, TheTotalsAndTheLowerPortionGoToTheFootOfAFullPage) {
     const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
     std::vector<format::Row> rows{setting("BILL_ON_FULL_PG", "1"), setting("FULL_PG_STYLE", "3")};
@@ -152,6 +190,61 @@ TEST_F(Composition, AReturnNotTakenIntoTheBillPrintsAsACreditNoteAfterItsTotals)
     EXPECT_EQ(lines[1], QString(14, ' ') + "GOODS RETURN");
     EXPECT_EQ(lines[2], "C.N.No.8");
     EXPECT_TRUE(lines[3].trimmed().startsWith("FINAL AMOUNT")) << lines[3].toStdString();
+}
+
+TEST_F(Composition, TotalsThatDoNotFitWhereTheBillEndedGoToTheNextTextPage) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+    std::vector<format::Row> rows{setting("FULL_PG_STYLE", "2"), RowBuilder('M', "FIN_AMT", 1).column(10)};
+    for (const char* name : {"GPRD_AMT", "GAMT_MIN_SCH", "GAMT_MSCH_PVAT", "MAMT_A_ADLS"}) {
+        auto total =
+            RowBuilder('L', name, static_cast<int>(rows.size())).printed().text(name).picture("9999.99");
+        total.row.fld_type = '2';
+        total.row.below_fld = "FIN_AMT";
+        rows.push_back(total);
+    }
+    rows.push_back(RowBuilder('L', "", 90).printed().text("foot"));
+    for (int line = 0; line < 16; ++line)
+        rows.push_back(RowBuilder('U', "", line + 1).printed().text("heading"));
+    auto& frame = engine.context().frame;
+    frame.mpage_len = 20;
+    frame.mnoof_copy = 1;
+    frame.mdoc_no = "7";
+    // Sixteen lines of heading and the item line leave three lines on the page for four totals.
+    const auto lines = compose(load_document(year, Kind::Sale, sale.key), rows);
+    const auto at = [&](const QString& text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const QString& line) { return line.contains(text); }) -
+               lines.begin();
+    };
+    ASSERT_EQ(at("item line"), 16);
+    EXPECT_EQ(at("Continued on Page 2"), 18);
+    EXPECT_GE(at("GPRD_AMT"), 20) << "the totals begin the next page";
+    EXPECT_LT(at("MAMT_A_ADLS") % 20, at("GPRD_AMT") % 20 + 4) << "and end on it";
+}
+
+TEST_F(Composition, TheCreditNoteOfABillShowsNoneOfTheBillsTcs) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).set("tcs_amt", "5.00").save();
+    books.sale_return(asha, "2025-04-11")
+        .line("Zinc", 1, 10)
+        .set("order_no", sale.key)
+        .set("salepur", "J")
+        .save();
+    auto& context = engine.context();
+    context.frame.mpage_wid = 40;
+    context.frame.mpage_len = 999;
+    context.frame.mgst_bill = true;
+    context.together.gtcs_amt = 5;
+    auto tcs = RowBuilder('L', "GTCS_AMT", 1).printed().text("Add TCS :").picture("999.99");
+    tcs.row.fld_type = '2';
+    tcs.row.below_fld = "FIN_AMT";
+    const auto lines =
+        compose(load_document(year, Kind::Sale, sale.key),
+                {setting("FULL_PG_STYLE", "2"), RowBuilder('M', "FIN_AMT", 1).column(10), tcs});
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("TCS"); }),
+        1)
+        << "the bill's own totals only";
+    EXPECT_EQ(context.together.gtcs_amt, 5) << "the bill's TCS again after its credit note";
 }
 
 } // namespace

@@ -104,6 +104,10 @@ TEST_F(DocumentWindows, AQuotationIsSavedAndPrintedWithItsTotal) {
     type("750");
     press("Enter");
     EXPECT_EQ(text_of("lblTotal"), "1,500.00");
+    // The comments stand in two columns; Enter goes down the first, then on to the second.
+    click("txtQCmnt4");
+    type("Delivery in a week\nPrices are ex-showroom\n");
+    EXPECT_EQ(text_of("txtQCmnt5"), "Prices are ex-showroom");
     const QString printed = print_to_file("Ctrl+P");
     EXPECT_TRUE(offered.isEmpty()) << offered.join("|").toStdString();
     EXPECT_TRUE(printed.contains("QUOTATION"));

@@ -79,7 +79,7 @@ struct FixedValues : BillValues {
     Decimal calc_quantity(const PrintContext&, const rows::COrder&, const rows::COrder1& line) override {
         return line.quantity;
     }
-    void calc_qnt_in_other_unit(PrintContext&, const rows::COrder1&, OtherUnit) override {}
+    void calc_qnt_in_other_unit(PrintContext&, const UnitSizes&, OtherUnit) override {}
     void unit_printing(PrintContext&, const ItemColumn&) override {}
     void chk_inv_name(PrintContext& context, const SaleDocument&, int which) override {
         (which == 1 ? context.header.document.minv_name : context.header.document.minv_nm_wo_cscr) = title;

@@ -1,4 +1,5 @@
 #include "billprint/entry_values.h"
+#include "db/error.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
@@ -65,6 +66,20 @@ TEST(EntryVatOnMrp, SaleLinesByTheirBatches) {
     EXPECT_EQ(pr_vat_on(db, true, header, lines), (std::vector<char>{' ', ' ', ' ', 'M'}));
     header.inv_type = 'N';
     EXPECT_EQ(pr_vat_on(db, true, header, lines), (std::vector<char>{' ', ' ', ' ', ' '}));
+
+    // Batches that cannot be read give no markers at all, but the server's words.
+    db.exec("RENAME TABLE purch1 TO gone");
+    EXPECT_THROW(
+        {
+            try {
+                pr_vat_on(db, false, header, lines);
+            } catch (const db::Error& error) {
+                EXPECT_TRUE(QString(error.what()).endsWith("/Bill_Print")) << error.what();
+                throw;
+            }
+        },
+        db::Error);
+    db.exec("RENAME TABLE gone TO purch1");
 }
 
 } // namespace

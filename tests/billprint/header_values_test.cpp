@@ -106,6 +106,17 @@ TEST_F(HeaderValues, AWalkInCustomerWithoutANameShipsToNobody) {
     EXPECT_EQ(named.header.party.mchal_prt_ad1, "Station Road");
 }
 
+TEST_F(HeaderValues, ADuesSlipShowsItsNumberAndDateButNoBillNumber) {
+    auto& context = engine.context();
+    const Document slip{Kind::DuesSlip, asha, "12", Source::Saved,
+                        PartyBillsDocument{.ledcode = asha, .date = QDate(2025, 4, 15), .dsno = 12}};
+    fill_header_values(context, slip, {year, company.master(), values});
+    EXPECT_EQ(context.header.document.mbill_no, "");
+    EXPECT_EQ(context.header.document.mdsno, "12");
+    EXPECT_EQ(context.header.document.mdate, "15/04/2025");
+    EXPECT_EQ(context.header.party.party_name, "Asha Medicals");
+}
+
 TEST_F(HeaderValues, CreditNotesNameTheirSeries) {
     books.insert("sl_type", {{"ser_code", 4}, {"ser_name", " DEL "}});
     const auto in_series =

@@ -154,6 +154,22 @@ TEST_F(ItemTableTest, ASeparatorAfterEveryThirdItemButNotAfterTheLast) {
     EXPECT_EQ(lines[6], "B6          ");
 }
 
+TEST_F(ItemTableTest, OnPagesARuleFollowsEveryThirdItemTheLastToo) {
+    for (int key = 1; key <= 6; ++key)
+        add_line(key, QString("B%1").arg(key), 0, 1, 0, {.goods = 1});
+    context.ors.emplace(platform::PageFormat{});
+    context.frame.mleft_margin = 20;
+    print({setting("ITEM_FOR_LINE", "3")}, {}, OutputKind::Pages);
+    std::vector<platform::LineMark> rules;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* line = std::get_if<platform::LineMark>(&mark))
+            rules.push_back(*line);
+    ASSERT_EQ(rules.size(), 2U);
+    EXPECT_EQ(rules[0].line.x1(), 20);
+    EXPECT_EQ(rules[0].line.x2(), 20 + context.columns.mpixel_used);
+    EXPECT_GT(rules[1].line.y1(), rules[0].line.y1());
+}
+
 TEST_F(ItemTableTest, AFullTextPageContinuesOnTheNext) {
     for (int key = 1; key <= 3; ++key)
         add_line(key, QString("B%1").arg(key), 0, 1, 0, {.goods = 1});
@@ -352,6 +368,60 @@ TEST_F(ItemTableTest, AnItemSoldWithThreeSerialsShowsTheFirstOnItsLineAndTheOthe
     EXPECT_EQ(context.table.msrl_cnt, 3);
 }
 
+TEST_F(ItemTableTest, ALineTakesTheSerialsOfItsOwnKeyWhateverItsLength) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, ask_serial) VALUES (9401, 'BIKE', 'Y')");
+    db.exec("INSERT INTO purch2 (pp_rec_no, ent_type, p_rec_no, serial_no) VALUES "
+            "(601, 'P', 77, 'ENG-6'), (602, 'P', 77, 'ENG-7'), (603, 'P', 77, 'ENG-8')");
+    db.exec("INSERT INTO purch2 (ent_type, p_rec_no, serial_no) VALUES "
+            "('S', 601, '*$123456'), ('S', 602, '*$1234567'), ('S', 603, '*$1234567')");
+    add_line(123456, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    add_line(1234567, "B2", 18, 2, 0, {.goods = 200, .sgst = 18, .cgst = 18});
+    for (auto& line : sale.lines)
+        line.row.item_code = 9401;
+    const std::vector<format::Row> columns{RowBuilder('M', "BATCH", 1).column(6),
+                                           RowBuilder('M', "SERIAL_NO", 2).column(8)};
+    EXPECT_THAT(print({}, columns),
+                ElementsAre("B1    ENG-6   ", "B2    ENG-7   ", QString(38, ' ') + "ENG-8"));
+}
+
+TEST_F(ItemTableTest, APointerToABoughtSerialIsNoSerialOfTheLineWithItsNumber) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name) VALUES (9402, 'PUMP')");
+    // Line 501's own serial, and another sale's pointer to the bought row 501.
+    db.exec("INSERT INTO purch2 (ent_type, p_rec_no, serial_no) VALUES ('S', 501, 'S-1'), ('S', 501, '*$9')");
+    add_line(501, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    sale.lines[0].row.item_code = 9402;
+    EXPECT_THAT(print({}, {RowBuilder('M', "BATCH", 1).column(6), RowBuilder('M', "SERIAL_NO", 2).column(8)}),
+                ElementsAre("B1    S-1     "));
+}
+
+TEST_F(ItemTableTest, AReturnedLineTakesNoSerialsOfTheSaleLineWithItsNumber) {
+    auto& db = company.db();
+    db.exec("INSERT INTO product1 (item_code, item_name, ask_serial) VALUES (9401, 'BIKE', 'Y')");
+    db.exec("INSERT INTO purch2 (pp_rec_no, ent_type, p_rec_no, serial_no) VALUES (601, 'P', 77, 'ENG-6')");
+    // Sale line 7 of another bill took the serial bought.
+    db.exec("INSERT INTO purch2 (ent_type, p_rec_no, serial_no) VALUES ('S', 601, '*$7')");
+    add_line(1, "B1", 18, 1, 0, {.goods = 100, .sgst = 9, .cgst = 9});
+    const std::vector<format::Row> columns{RowBuilder('M', "BATCH", 1).column(6),
+                                           RowBuilder('M', "SERIAL_NO", 2).column(8)};
+    print({}, columns);
+    ReturnDocument note;
+    note.header.with_bill = 'Y';
+    rows::Return2 back;
+    back.rt_rec_no = 7;
+    back.item_code = 9401;
+    back.batch = "R1";
+    back.quantity = 1;
+    note.lines.push_back({back, {}});
+    figures.returned[7] = {.goods = 40};
+    context.tprn1.clear();
+    driver.middle_print(context, document, TablePass::Print, &note);
+    ASSERT_EQ(context.tprn1.lines().size(), 1U);
+    EXPECT_EQ(context.tprn1.lines()[0].line.text().trimmed(), "R1");
+    EXPECT_EQ(context.table.msrl_cnt, 0);
+}
+
 TEST_F(ItemTableTest, ASerialColumnStepsThroughTheLinesSerialsOnPages) {
     auto& db = company.db();
     db.exec("INSERT INTO product1 (item_code, item_name) VALUES (9402, 'PUMP')");
@@ -388,6 +458,15 @@ TEST_F(ItemTableTest, AClothLineShowsItsFirstPieceAndAPieceLineForEachOther) {
     EXPECT_THAT(print({}, {batch, pieces}),
                 ElementsAre("B1 | 10 * 2.50", "   |    12 * 3", "B2 |          "));
     EXPECT_EQ(context.settlement.gtot_thanq, Decimal(22));
+    EXPECT_EQ(context.settlement.gtot_qntwothan, Decimal(4));
+}
+
+TEST_F(ItemTableTest, ClothPiecesCountWithoutAColumnToShowThem) {
+    company.db().exec("INSERT INTO than_detail (t_rec_no, s_rec_no, than, mtr) VALUES (1, 1, 10, 2.5)");
+    add_line(1, "B1", 5, 10, 0, {.goods = 300});
+    add_line(2, "B2", 5, 4, 0, {.goods = 40});
+    EXPECT_THAT(print({}), ElementsAre("B1          ", "B2          "));
+    EXPECT_EQ(context.settlement.gtot_thanq, Decimal(10));
     EXPECT_EQ(context.settlement.gtot_qntwothan, Decimal(4));
 }
 

@@ -114,5 +114,22 @@ TEST(PageTotals, ARoundedSaleRoundsItsPageUp) {
     EXPECT_EQ(context.tprn1.lines()[0].line.text(), "Page  121.00");
 }
 
+TEST(PageTotals, ARoundedReturnRoundsItsPageAsItsFinalAmount) {
+    TestCompany company;
+    const Year year = company.year();
+    samples::Books books{company.db()};
+    const auto note =
+        books.sale_return(books.customer("Asha"), "2025-04-12").line("Zinc", 1, 10).rounded().save();
+    const Document document = load_document(year, Kind::Return, note.key);
+    PrintContext context;
+    context.document = &document;
+    context.frame.mprog = Kind::Return;
+    context.amounts.gprd_amt = Decimal("120.60");
+    page_total_values(context, year.settings);
+    EXPECT_EQ(context.amounts.mamt_a_rnd, 121) << "to the nearest rupee";
+    EXPECT_EQ(context.settlement.mrnd_amt, Decimal("0.40"));
+    EXPECT_EQ(context.settlement.mdues_amt, 121) << "a return pays no cash";
+}
+
 } // namespace
 } // namespace billprint

@@ -1,4 +1,5 @@
 #include "billprint/party_dues.h"
+#include "db/error.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
@@ -46,6 +47,19 @@ TEST_F(PartyDues, NotesAddTheirLinesAndCashPartiesOweNothing) {
     EXPECT_EQ(party_dues(company.db(), -1), 0);
     const int cash = books.control_account("cash_ac");
     EXPECT_EQ(party_dues(company.db(), cash), 0);
+}
+
+TEST_F(PartyDues, AFailedReadEndsWithTheServersMessage) {
+    books.opening_balance(asha, "100.00");
+    company.db().exec("RENAME TABLE draft TO gone");
+    try {
+        dues();
+        ADD_FAILURE() << "dues without the payments were given";
+    } catch (const db::Error& error) {
+        EXPECT_TRUE(error.message().contains("draft")) << error.what();
+        EXPECT_TRUE(error.message().endsWith("/Bill_Print")) << error.what();
+    }
+    company.db().exec("RENAME TABLE gone TO draft");
 }
 
 } // namespace

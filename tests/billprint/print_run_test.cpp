@@ -69,13 +69,30 @@ TEST_F(PrintRun, ReturnsTakeTheCodeOfTheFirstAndMakeOneFile) {
     EXPECT_EQ(engine.context().run.mbill_prn_cnt, 3);
 }
 
+TEST_F(PrintRun, ARunOfSeveralGoesToTheInstallationsPrinterWhateverPortItsFormatNames) {
+    format("Note", {setting("DOS_WINDOW", "D"), setting("PORT", "/dev/usb/lp9")});
+    assign("SRETCN", "Note");
+    print_documents(engine, prompter, {sale_return(1), sale_return(1)},
+                    {.type = PrintType::TextPrinter, .ticked = 2});
+    ASSERT_EQ(outputs.printed.size(), 1u);
+    EXPECT_EQ(outputs.printed.front().printer, "/dev/usb/lp0");
+    EXPECT_EQ(outputs.printed.front().stem, "SR_RET");
+    // One document alone goes to its format's port.
+    print_documents(engine, prompter, {sale_return(1)}, {.type = PrintType::TextPrinter});
+    ASSERT_EQ(outputs.printed.size(), 2u);
+    EXPECT_EQ(outputs.printed.back().printer, "/dev/usb/lp9");
+}
+
 TEST_F(PrintRun, ADocumentWithoutAFormatIsLeftOut) {
     format("Note", {setting("MLINE_FEED", "2")});
     assign("SRETCN", "Note");
     const std::vector documents{sale_return(0), sale_return(1)};
     print_documents(engine, prompter, documents, {.type = PrintType::TextPrinter, .ticked = 2});
     EXPECT_THAT(prompter.messages(), ElementsAre("Can't Print", "Can't Print"));
-    EXPECT_TRUE(outputs.printed.empty() || outputs.printed.front().lines.empty());
+    EXPECT_TRUE(outputs.printed.empty());
+    // Nor is an empty file offered to be saved.
+    print_documents(engine, prompter, documents, {.type = PrintType::TextFile, .ticked = 2});
+    EXPECT_TRUE(outputs.saved.empty());
 }
 
 TEST_F(PrintRun, TheFirstFormatsOutputHoldsForTheRun) {

@@ -2,6 +2,7 @@
 #include "billprint/engine_fixture.h"
 #include "billprint/ui/screens.h"
 #include "framework/fields.h"
+#include "framework/grid_view.h"
 #include "support/windows/window_test.h"
 
 #include <QDir>
@@ -50,6 +51,7 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     press("Space");
     press("Down");
     press("Space");
+    press("Down");
     const QString chosen = QDir(settings.rep_path()).filePath("bills.txt");
     prompter.files = {chosen};
     press("Alt+P", [&] {
@@ -62,6 +64,7 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     QFile file(chosen);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Original For Recipient"), 2);
+    EXPECT_EQ(find<ui::GridView>("grdDocuments").current_line(), 1) << "on the last document printed";
 }
 
 struct PrintWindowOfTheBooks : WindowTest {

@@ -1,4 +1,6 @@
+#include "billprint/columns.h"
 #include "billprint/engine_fixture.h"
+#include "billprint/item_table.h"
 #include "billprint/loaders.h"
 #include "billprint/names.h"
 #include "billprint/printed_values.h"
@@ -49,6 +51,19 @@ TEST_F(PrintedValuesTest, TotalsOfEachPassWithTheDocumentsCharges) {
     context.frame.mno_of_loop = 2;
     printed.final_values(context, document, 2);
     EXPECT_EQ(context.together.two_doc_amt, 230);
+}
+
+TEST_F(PrintedValuesTest, ARoundedReturnPrintsItsRoundedAmount) {
+    const auto note = books.sale_return(asha, "2025-04-12").line("Zinc", 1, "100.00").rounded().save();
+    const Document document = load_document(year, Kind::Return, note.key);
+    context.frame.mprog = Kind::Return;
+    context.amounts.gprd_amt = Decimal("100.60");
+    context.rates.dtax = {0};
+    context.rates.damt = {{Decimal("100.60"), 0}};
+    context.rates.dfamt = {Decimal("100.60")};
+    printed.final_values(context, document, 2);
+    EXPECT_EQ(context.amounts.mamt_a_rnd, 101);
+    EXPECT_EQ(context.settlement.mrnd_amt, Decimal("0.40"));
 }
 
 TEST_F(PrintedValuesTest, EachRateKeepsItsTaxableValueAndBothTaxes) {
@@ -123,6 +138,24 @@ TEST_F(PrintedValuesTest, CasesAndThirdUnitColumns) {
     printed.unit_printing(context, third); // nothing in the third unit: blanks as wide as the picture
     EXPECT_EQ(context.column.xtext, "     ");
     EXPECT_FALSE(context.column.yes_data);
+}
+
+TEST_F(PrintedValuesTest, APurchaseLineCountsItsCasesAsASaleLineDoes) {
+    const auto purchase =
+        books.purchase(books.supplier("Veda Labs"), "2025-04-02").line("Zinc", 25, 8).save();
+    company.db().exec("UPDATE purch1 SET casesize = '10' WHERE pno = ?", {purchase.key});
+    const Document document = load_document(year, Kind::Purchase, purchase.key);
+    context.form =
+        format::Format("F", {fixtures::RowBuilder('M', "CASE_QNT", 1).column(6).picture("999.99")});
+    context.run.mdos_wind = OutputKind::TextFile;
+    context.frame.mprog = Kind::Purchase;
+    build_item_columns(context);
+    ItemTableDriver driver(year, printed, prompter);
+    driver.middle_print(context, document, TablePass::Print, nullptr);
+    // 25 packs at 10 a case.
+    ASSERT_EQ(context.tprn1.lines().size(), 1u);
+    EXPECT_EQ(context.tprn1.lines()[0].line.text(), "  2.50");
+    EXPECT_EQ(context.amounts.gsec_unit_tot, Decimal("2.50"));
 }
 
 TEST(PrintedNames, EveryValueThatFormatsPrintHasItsName) {

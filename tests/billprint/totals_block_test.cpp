@@ -41,6 +41,28 @@ struct Totals : fixtures::EngineTest {
             lines.push_back(line.line.text());
         return lines;
     }
+
+    /// Makes a sale of two at 10 with a credit note No. 5 of 150.00 set against it the document printed.
+    int sale_with_credit_note() {
+        const int asha = books.customer("Asha");
+        const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
+        const auto note = books.sale_return(asha, "2025-04-12")
+                              .line("Zinc", 1, 10)
+                              .set("credit_nt", 1)
+                              .set("cn_no", 5)
+                              .save();
+        books.insert("rct_det", {{"vrec_type", "R"},
+                                 {"v_rec_no", note.key},
+                                 {"sorc_type", "S"},
+                                 {"sorc_rec", sale.key},
+                                 {"amount", 150}});
+        document = load_document(year, Kind::Sale, sale.key);
+        context.document = &document;
+        context.frame.mprog = Kind::Sale;
+        context.frame.msorc_val = sale.key;
+        return sale.key;
+    }
+    Document document;
 };
 
 TEST_F(Totals, RowsStandUnderTheirColumnsAndEmptyValuesPrintNothing) {
@@ -139,19 +161,7 @@ TEST_F(Totals, APageTotalTakesTheRowsOfTheFirstLineOnly) {
 }
 
 TEST_F(Totals, NotesSetAgainstTheSaleLeaveTheNetPayable) {
-    const int asha = books.customer("Asha");
-    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
-    const auto note =
-        books.sale_return(asha, "2025-04-12").line("Zinc", 1, 10).set("credit_nt", 1).set("cn_no", 5).save();
-    books.insert("rct_det", {{"vrec_type", "R"},
-                             {"v_rec_no", note.key},
-                             {"sorc_type", "S"},
-                             {"sorc_rec", sale.key},
-                             {"amount", 150}});
-    const Document document = load_document(year, Kind::Sale, sale.key);
-    context.document = &document;
-    context.frame.mprog = Kind::Sale;
-    context.frame.msorc_val = sale.key;
+    sale_with_credit_note();
     context.amounts.mamt_a_adls = 1000;
     auto final = total(1, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT");
     const auto lines = print({setting("ADJDETONBILL", "1"), setting("FINAL_AMT_LINE", "MAMT_A_ADLS"), final});
@@ -163,6 +173,89 @@ TEST_F(Totals, NotesSetAgainstTheSaleLeaveTheNetPayable) {
     EXPECT_EQ(lines[3].trimmed(), QString(19, '-'));
     EXPECT_EQ(context.amounts.mamt_a_adls, 850);
     EXPECT_EQ(context.copy.minword, "Rs.EIGHT HUNDRED FIFTY ONLY");
+}
+
+TEST_F(Totals, OnPagesTheMeasureIsTheHeightThatThePrintMovesDown) {
+    const int sale = sale_with_credit_note();
+    books.insert("pymt_mode", {{"order_no", sale}, {"amount", 300}, {"card_no", "4321"}});
+    books.insert("pymt_mode", {{"order_no", sale}, {"amount", 200}, {"bank_name", "HDFC"}});
+    context.run.mdos_wind = OutputKind::Pages;
+    context.ors.emplace(platform::PageFormat{});
+    context.amounts.gprd_amt = 1000;
+    context.amounts.gtot_qnt = 2;
+    context.amounts.gdisc_amt = 5;
+    context.amounts.mamt_a_adls = 1000;
+    context.header.dcategory = {"*    7"};
+    // Two totals on one line ruled under, a total under no column, the cash row with its card payments,
+    // the net payable after a credit note, and the list of the items' categories.
+    auto quantity = total(1, "GTOT_QNT", "Qty", "999", "GST");
+    auto goods = total(1, "GPRD_AMT", "Goods", "9999999.99", "FIN_AMT");
+    goods.sub_order = 1;
+    goods.line_after = 'Y';
+    auto final = total(4, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT");
+    final.font_name = "Arial";
+    final.font_size = 12;
+    final.underline = 'Y';
+    const std::vector<format::Row> rows{setting("ADJDETONBILL", "1"),
+                                        setting("FINAL_AMT_LINE", "MAMT_A_ADLS"),
+                                        quantity,
+                                        goods,
+                                        total(2, "GDISC_AMT", "Disc", "9999.99", ""),
+                                        total(3, "MCASH_PAID", "Cash", "999999.99", "FIN_AMT"),
+                                        final,
+                                        RowBuilder('M', "PRD_CAT", 4).column(4).printed()};
+    context.ors->cur_top = 100;
+    context.copy.mlf = 12;
+    context.copy.xtheight = 0;
+    print(rows, Pass::Measure);
+    const double measured = context.copy.xtheight;
+    context.copy.mlf = 12;
+    print(rows, Pass::Print);
+    EXPECT_GT(measured, 60);
+    EXPECT_NEAR(context.ors->cur_top - 100, measured, 0.01);
+    // The net payable line takes the look of the final amount row, which gave up its caption to it.
+    const platform::TextMark* payable = nullptr;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text.contains("850.00"))
+            payable = text;
+    ASSERT_NE(payable, nullptr);
+    EXPECT_EQ(payable->text, "Bill Amount  850.00");
+    EXPECT_EQ(payable->font.family, "Arial");
+    EXPECT_EQ(payable->font.points, 12);
+    EXPECT_TRUE(payable->font.underline);
+}
+
+TEST_F(Totals, OnPagesTheItemCountStandsAtTheLeftOfItsColumn) {
+    context.run.mdos_wind = OutputKind::Pages;
+    context.ors.emplace(platform::PageFormat{});
+    context.frame.mleft_margin = 30;
+    const auto sale =
+        books.sale(books.customer("Asha"), "2025-04-10").line("Zinc", 1, 10).line("Iron", 1, 10).save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    context.document = &document;
+    context.frame.mprog = Kind::Sale;
+    auto count = total(1, "NO_OF_ITEM", "Items ", "999", "GST");
+    count.font_size = 9;
+    const auto rows = [&] {
+        std::vector<format::Row> rows{count};
+        rows.push_back(RowBuilder('M', "ITEM_NAME", 1).column(20));
+        rows.push_back(RowBuilder('M', "GST", 2).column(6));
+        rows.back().gwid = 50;
+        rows[1].gwid = 150;
+        return rows;
+    }();
+    context.form = format::Format("F", rows);
+    build_item_columns(context);
+    final_amt_print(context, Pass::Print, TotalsMode::Full, company.db(), prompter);
+    std::vector<platform::TextMark> texts;
+    for (const auto& mark : context.ors->canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            texts.push_back(*text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Items  2");
+    EXPECT_EQ(texts[0].at.x(), 30 + 150);
+    EXPECT_EQ(texts[0].width, 50);
+    EXPECT_EQ(texts[0].align, platform::Align::Left);
 }
 
 TEST_F(Totals, ItemsCountByLineOrByProduct) {

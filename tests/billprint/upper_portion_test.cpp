@@ -205,5 +205,23 @@ TEST_F(DrawnHeading, WordTypesEachLineAsATableRow) {
         word.body().contains(R"(<w:jc w:val="right"/></w:pPr><w:r><w:rPr><w:rFonts w:ascii="COURIER NEW")"));
 }
 
+TEST_F(DrawnHeading, AWordRowTakesTheRuleBelowAsItsLineStandsWhenItsFirstPartPrints) {
+    platform::WordDocument word;
+    context.run.mdos_wind = OutputKind::Pages;
+    context.run.word = true;
+    context.word = &word;
+    context.ors.reset();
+    auto ruled = [](format::Row row, char rule) {
+        row.line_after = rule;
+        return row;
+    };
+    print({ruled(value_row(1, "PARTY_NAME"), 'Y'), ruled(value_row(1, "MBILL_NO", "", 'R'), 'N'),
+           ruled(value_row(2, "PARTY_NAME"), 'N'), ruled(value_row(2, "MBILL_NO", "", 'R'), 'Y')});
+    const QString& body = word.body();
+    ASSERT_EQ(body.count("<w:tbl>"), 2);
+    EXPECT_EQ(body.count("<w:bottom "), 1);
+    EXPECT_LT(body.indexOf("<w:bottom "), body.indexOf("<w:tbl>", body.indexOf("<w:tbl>") + 1));
+}
+
 } // namespace
 } // namespace billprint

@@ -27,7 +27,8 @@ void check_format(db::Connection& db) {
         db.insert(row);
     }
     for (const char* code : {"GST_SALE_ST", "GST_SALE_OUT", "GST_CONS_INV", "TAXINV", "TFINV", "MRPINV",
-                             "CONS_INV", "CHALLAN", "CONS_CHAL", "SER_BILL", "REPLACEMENT"}) {
+                             "CONS_INV", "CHALLAN", "CONS_CHAL", "SER_BILL", "REPLACEMENT", "SRETCN",
+                             "SRETMEMO", "CBREKCN", "CBREKMEMO", "PRETCN", "PBREKCN"}) {
         format::Row assignment;
         assignment.fld_name = code;
         assignment.descr = "Check";
@@ -120,6 +121,21 @@ TEST(WholeYear, EveryBillPrintsItsValuedTaxesAndStoredTotalAndEveryCustomerItsLe
         ++compared;
     }
     EXPECT_GT(compared, 50);
+
+    // Every return and breakage note prints the amount that it was saved with, rounded as it was.
+    int notes = 0;
+    for (const int number : db.all<int>(
+             "SELECT return_no FROM return1 WHERE salepur IN ('S', 'C', 'P', 'M') ORDER BY return_no")) {
+        const Document document = load_document(year, Kind::Return, number);
+        outputs.saved.clear();
+        print_documents(engine, prompter, {document}, {.type = PrintType::TextFile});
+        ASSERT_EQ(outputs.saved.size(), 1u) << prompter.messages().join("|").toStdString();
+        EXPECT_EQ(printed(outputs.saved.back().lines, "FINAL"),
+                  db.value<Decimal>("SELECT amount FROM return1 WHERE return_no = ?", {number}))
+            << "return " << number;
+        ++notes;
+    }
+    EXPECT_GT(notes, 5);
 
     int customers = 0, owing = 0;
     for (const auto& [ledcode, owed] : dues) {

@@ -127,6 +127,11 @@ const Write writes[] = {
      "FROM DUAL WHERE 'OLD' NOT IN (SELECT f_name FROM chqformat)"},
     {"BankChequeFormat", "BNK_CHQF_ASS", "Down", "Alt+S",
      "FROM chq_bank JOIN led_dbf ON ledcode = bank_code"},
+    {"DeclarationsRecorded", "DXI", "0 1 0 4 2 5 Enter 3 0 0 6 2 5 Enter Alt+O Ctrl+A", "Alt+V",
+     "FROM dxi WHERE book_no = 1 AND serial = 2"},
+    {"DeletedDeclaration", "DXI_RPT", "Home", "Ctrl+T", "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM dxi)"},
+    {"StatementOptions", "PROD_SL_STMT", "Tab", "Ctrl+Return",
+     "FROM oth_setting WHERE prdslstmt_sr_tax_nilstk = 'NNNNN'"},
 };
 
 struct FailedSave : WindowTest {
@@ -173,6 +178,7 @@ struct FailedSave : WindowTest {
             "d_rec_no = ?", {received});
         books.insert("sl_type", {{"ser_name", "A"}});
         books.godown("MAIN");
+        books.insert("dxi", {{"msno", 1}, {"book_no", 1}, {"serial", 1}, {"ledcode", asha}});
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);
@@ -239,6 +245,16 @@ TEST_F(FailedSave, WhatsAppNumber) {
     });
     session.open_window("frmaddpartydetails", db.value<int>("SELECT ledcode FROM c_order WHERE ledcode > 0"));
     EXPECT_THAT(db.all<QString>("SELECT ledname FROM led_dbf WHERE whatsapp = '98220'"), ElementsAre("ASHA"));
+}
+
+TEST_F(FailedSave, ClearedData) {
+    on_dialog([&] {
+        attack(session.db(), [&] { press("Alt+P"); });
+        press("Esc");
+    });
+    session.open_window("frmcleardata");
+    EXPECT_FALSE(db.exists("SELECT 1 FROM c_order"));
+    EXPECT_TRUE(db.exists("SELECT 1 FROM led_dbf"));
 }
 
 TEST_F(FailedSave, WhatsAppQueue) {

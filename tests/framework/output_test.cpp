@@ -87,6 +87,25 @@ TEST_F(Output, PrintsTheTickedColumnsInTheirOrderAndKeepsTheChoices) {
     press("F5", [&] { EXPECT_THAT(lines_of("lstPrnOrder"), ElementsAre("x|City", "x|Party", "|Opening")); });
 }
 
+TEST_F(Output, HeadingTicksKeptForTheSessionLeaveTheStoredOnesAloneButNotTheColumns) {
+    spec.heading_in_session = true;
+    session.set_report_heading("Kept for now");
+    press("F5", [&] {
+        press("Alt+H Space");
+        find("lstPrnOrder").setFocus();
+        press("Ctrl+Down");
+        press("Alt+O");
+    });
+
+    EXPECT_EQ(session.context().ac.firm_nm_rpt, 'Y');
+    EXPECT_EQ(session.context().ac.jrnl_reg_head, "Kept for now") << "the context was read again";
+    EXPECT_EQ(session.db().value<QString>("SELECT firm_nm_rpt FROM ac_dbf"), "N");
+    EXPECT_THAT(load_report_columns(session.db(), "PARTY LIST"),
+                testing::ElementsAre(testing::Field(&ReportColumn::fldname, "CITY"),
+                                     testing::Field(&ReportColumn::fldname, "LEDNAME"),
+                                     testing::Field(&ReportColumn::fldname, "OPBAL")));
+}
+
 TEST_F(Output, ThePrintPanelFollowsTheWidthOfTheColumns) {
     press("F5", [&] {
         auto& style = find<OptionField>("OptPrintStyle");

@@ -427,6 +427,20 @@ TEST_F(NoteWindow, AnOpenTrialBalanceShowsASavedNoteOnItsReturn) {
 
 namespace {
 
+TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefore) {
+    const int veda = books.supplier("VEDA LABS");
+    // A note carried from the year before keeps its date, which lies before this year.
+    const int carried =
+        books.credit_note_from(veda, "2025-03-20", against).amount(70).set("ref_no", "OLD1").save().key;
+    db.exec("INSERT INTO l_y_file (ent_type, l_y_code, curr_rec) VALUES ('R1', 41, ?)", {carried});
+    books.credit_note_from(veda, "2025-06-02", against).amount(100).set("ref_no", "NEW1").save();
+    open("CN_DN_ENTRY");
+    press("Alt+L");
+    EXPECT_EQ(text_of("txtSDate") + text_of("txtLDate"), "////");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("02/06/2025||Credit Note|2|NEW1|VEDA LABS|100.00",
+                                                 "20/03/2025||Credit Note|1|OLD1|VEDA LABS|70.00"));
+}
+
 TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {
     books.supplier("VEDA");
     books.expense("FREIGHT");

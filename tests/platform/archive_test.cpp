@@ -74,3 +74,24 @@ TEST_F(Archives, AnOlderBackupInRarFormIsRead) {
     EXPECT_EQ(extract_archive(zip, out), 1);
     EXPECT_EQ(read_file(out + "/data/dump.sql"), "books");
 }
+
+TEST_F(Archives, TheContentsAreReadThroughAndDamageShows) {
+    const QString source = folder.filePath("dump");
+    replace_file(source, QByteArray("INSERT INTO t VALUES (1);\n").repeated(50'000));
+    write_archive(zip, {{"master.sql", source}, {"tran.sql", {}, "x"}});
+    EXPECT_EQ(archive_contents(zip), (std::vector<PackedFile>{{"master.sql", 1'300'000}, {"tran.sql", 1}}));
+
+    QByteArray damaged = read_file(zip);
+    damaged[damaged.size() / 2] = static_cast<char>(~damaged[damaged.size() / 2]);
+    replace_file(zip, damaged);
+    EXPECT_THROW(archive_contents(zip), ArchiveError);
+}
+
+TEST_F(Archives, AFastArchiveHoldsTheSameFiles) {
+    const QString source = folder.filePath("dump");
+    replace_file(source, QByteArray("INSERT INTO t VALUES (1);\n").repeated(50'000));
+    write_archive(zip, {{"tran.sql", source}}, Packing::fast);
+    EXPECT_LT(QFileInfo(zip).size(), 100'000);
+    EXPECT_EQ(extract_archive(zip, out), 1);
+    EXPECT_EQ(read_file(out + "/tran.sql"), read_file(source));
+}

@@ -37,3 +37,11 @@ TEST(Programs, OurOwnChildIsListedAndCanBeEnded) {
     end_process(*found);
     EXPECT_TRUE(child.waitForFinished());
 }
+
+TEST(Programs, BytesGivenAsInputReachTheProgramWhole) {
+    const QTemporaryDir folder;
+    const QByteArray secret = QByteArray("line one\nsecond; $HOME\n").repeated(20000);
+    EXPECT_TRUE(
+        run_program({.program = "cat", .output_file = folder.filePath("out"), .input = secret}).succeeded);
+    EXPECT_EQ(read_file(folder.filePath("out")), secret);
+}

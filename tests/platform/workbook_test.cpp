@@ -99,6 +99,27 @@ TEST_F(WorkbookFile, ACellMayDepartFromItsColumnsLook) {
               "True|thin|FFA80000|None|=SUM(C5:C6)|None|None|right");
 }
 
+TEST_F(WorkbookFile, ASheetWithoutColumnsHoldsItsFreeRowsAlone) {
+    Workbook form{.sheet_name = "Form"};
+    form.free_rows = {
+        {{{.column = 0,
+           .value = QString("Form"),
+           .across = 11,
+           .look = {.points = 16, .bold = true},
+           .centred = true}}},
+        {{{.column = 0, .value = QString("101"), .format = text_format},
+          {.column = 2, .value = 12.5_d, .format = amount_format},
+          {.column = 4, .value = Formula{"=C2*2", 25_d}, .look = {.rule_left = true}}}},
+        {.cells = {{.column = 0, .value = QString("Next"), .across = 2}}, .page_break_before = true},
+    };
+    write_workbook(form, path);
+    EXPECT_EQ(
+        read("s['A1'].value, s['A1'].font.sz, s['A1'].alignment.horizontal, s.merged_cells, s['A2'].value, "
+             "s['C2'].value, s['C2'].number_format, s['E2'].value, v['E2'].value, "
+             "s['E2'].border.left.style, s['A3'].value, [b.id for b in s.row_breaks.brk], s.freeze_panes"),
+        "Form|16.0|center|A1:K1 A3:B3|101|12.5|0.00|=C2*2|25|thin|Next|[2]|None");
+}
+
 TEST_F(WorkbookFile, WithAPasswordItIsReallyEncrypted) {
     for (int row = 0; row < 2000; ++row)
         book.rows.push_back({{QString::number(row * 7919), 1, Decimal(1)}});

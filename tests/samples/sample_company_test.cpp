@@ -44,6 +44,16 @@ TEST(SampleCompany, BothYearsBalanceAndOneOpensAsTheOtherClosed) {
                                         "`.purch1 p1 ON p1.p_rec_no = ly.f_p_rec_no WHERE p1.rec_type = 'G'";
     EXPECT_GT(this_year.value<int>(carried_returns), 0);
     EXPECT_EQ(this_year.value<int>(carried_returns + " AND ly.ledcode <> 0"), 0);
+
+    // Some purchases and sales went by a transporter, with its receipt.
+    EXPECT_GT(this_year.value<int>("SELECT COUNT(*) FROM purchase p JOIN carrier c USING (carrier_cd) "
+                                   "WHERE p.lr_no <> '' AND p.rd_per_no <> ''"),
+              0);
+    EXPECT_GT(
+        this_year.value<int>("SELECT COUNT(*) FROM c_order2 d JOIN oth_info t ON t.src_rec_no = d.order_no "
+                             "AND t.ent_type = 'SLTR' JOIN carrier c ON c.carrier_cd = t.data_code "
+                             "WHERE d.tr_no <> ''"),
+        0);
 }
 
 } // namespace

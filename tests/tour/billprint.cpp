@@ -82,6 +82,27 @@ TEST_F(BillprintTour, PartyBills) {
     press("Esc");
 }
 
+TEST_F(BillprintTour, Form22) {
+    const db::Transaction undone(session.db());
+    // The customer's first bill of the year, made a vehicle's, with the numbers its purchase wrote.
+    const int bill = session.db().value<int>(
+        "SELECT o.order_no FROM c_order o JOIN led_dbf l USING (ledcode) WHERE TRIM(l.org_group) = '32' "
+        "AND o.bil_status <> 'X' ORDER BY l.ledname, o.date, o.order_no LIMIT 1");
+    const QString customer = session.db().value<QString>(
+        "SELECT l.ledname FROM c_order JOIN led_dbf l USING (ledcode) WHERE order_no = ?", {bill});
+    session.db().exec("UPDATE c_order SET sale_type = 'V' WHERE order_no = ?", {bill});
+    session.db().exec("INSERT INTO narration (ent_type, s_no, narration) SELECT DISTINCT 'P3', d.p_rec_no, "
+                      "CONCAT(RPAD('HA10EFJ9K12345', 25, ' '), 'MBLHA10ALJ9K67890') FROM c_order3 d "
+                      "JOIN c_order1 l USING (s_rec_no) WHERE l.order_no = ? AND d.rec_type = 'S'",
+                      {bill});
+    session.open_window("frmpartybills");
+    type(customer.trimmed().toUpper());
+    press("Enter Enter Enter");
+    press("Alt+F", [&] { preview_as(*this, 2); });
+    shot("billprint-form22-page");
+    press("Esc");
+}
+
 TEST_F(BillprintTour, Quotation) {
     const db::Transaction undone(session.db());
     open("QUOTATION");
@@ -89,6 +110,8 @@ TEST_F(BillprintTour, Quotation) {
         "Q/101\nRavi Kumar\nShyam Kumar\n9876543210\n\n\nthe Temple\nMotihari\n\n12\nStation Road\n\nRampur\n\n\n"
         "Rampur\n845401\n");
     type("Splendor Plus, Black\n1\n72500\nHelmet\n2\n750\nRegistration and Insurance\n\n6850\n");
+    click("txtQCmnt1");
+    type("Delivery within a week of booking.\nPrices are ex-showroom and may change without notice.\n");
     shot("billprint-quotation");
     press("Ctrl+P", [&] { preview_as(*this, 2); });
     shot("billprint-quotation-page");

@@ -169,6 +169,6 @@ void open_cary_data(const dispatch::Opening& opening) {
 
 } // namespace
 
-void add_screens(dispatch::Screens& screens) { screens.add("frmcarydata", open_cary_data); }
+void add_carry_screens(dispatch::Screens& screens) { screens.add("frmcarydata", open_cary_data); }
 
 } // namespace admin

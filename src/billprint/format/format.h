@@ -115,4 +115,7 @@ bool group_line_prints_in(const Row& row, Together together);
 /// What a stored `Y` or `N` flag says.
 inline bool is_yes(char flag) { return flag == 'Y' || flag == 'y'; }
 
+/// Whether a stored one-character column, such as a separator before or after a column, holds a character.
+inline bool has(char stored) { return stored != ' ' && stored != '\0'; }
+
 } // namespace billprint::format

@@ -1,5 +1,6 @@
 #include "billprint/ui/cheque_print.h"
 
+#include "billprint/cheque_store.h"
 #include "core/text.h"
 #include "framework/output/preview.h"
 #include "session/session.h"
@@ -9,9 +10,7 @@
 namespace billprint {
 
 bool chq_print(Session& session, const QString& format_name, const Cheque& cheque, QWidget* over) {
-    const Year year = session.year();
-    const auto format =
-        year.db.all<rows::Chqformat>("SELECT * FROM chqformat WHERE f_name = ? ORDER BY id", {format_name});
+    const auto format = cheque_format(session.year().db, format_name);
     if (format.empty()) {
         session.prompter().message("Cheque Format Not Found!", Icon::stop, "Attention");
         return false;

@@ -1,17 +1,13 @@
+#include "billprint/cheque_store.h"
 #include "billprint/ui/cheque_print.h"
 #include "billprint/ui/windows.h"
 #include "core/failure.h"
-#include "db/groups.h"
-#include "db/row.h"
-#include "db/rows/draft.h"
-#include "db/transaction.h"
 #include "framework/buttons.h"
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "framework/grid.h"
 #include "framework/picker.h"
 #include "framework/window.h"
-#include "lookups/master_lists.h"
 #include "session/session.h"
 
 #include <array>
@@ -69,12 +65,6 @@ const ui::Columns<MappedElement> element_columns{
     {"Text", [](const MappedElement& e) { return e.row.fld_desc; }, ui::Chars{24}},
 };
 
-std::vector<Choice> format_names(db::Connection& db) {
-    return lookups::choices(db,
-                            "SELECT f_name AS name, MIN(id) AS code FROM chqformat WHERE TRIM(f_name) <> '' "
-                            "GROUP BY f_name ORDER BY f_name");
-}
-
 /// The cheque formats: where each element sits on a bank's leaf, in millimetres from its top left corner,
 /// with its style, font and texts. Save replaces the format's rows; Sample shows a cheque in it.
 class ChequeMappingWindow : public ui::Window {
@@ -84,7 +74,7 @@ public:
         auto* rows = form->add(new ui::FieldRows);
         rows->add("Format :", name_);
         name_->take_free_text(50);
-        name_->set_rows(format_names(session().db()));
+        name_->set_rows(cheque_format_names(session().db()));
         form->chain().on_leave(name_, [this](ui::Leave) { load(); });
         form->add(grid_, 1);
         form->add(ui::value_label(
@@ -179,8 +169,7 @@ private:
         if (format_name() == loaded_)
             return;
         loaded_ = format_name();
-        show_elements(session().db().all<rows::Chqformat>(
-            "SELECT * FROM chqformat WHERE f_name = ? ORDER BY id", {loaded_}));
+        show_elements(cheque_format(session().db(), loaded_));
         grid_->setFocus();
     }
 
@@ -204,35 +193,24 @@ private:
             return;
         }
         auto& db = session().db();
-        {
-            db::Transaction saving(db);
-            db.exec("DELETE FROM chqformat WHERE f_name = ?", {format_name()});
-            for (const auto& row : typed_rows())
-                db.insert(row);
-            saving.commit();
-        }
+        save_cheque_format(db, format_name(), typed_rows());
         loaded_ = format_name();
-        name_->set_rows(format_names(db));
+        name_->set_rows(cheque_format_names(db));
         session().prompter().show({.text = "Saved", .timeout = std::chrono::seconds(1)});
     }
 
     void remove() {
         auto& db = session().db();
-        if (format_name().isEmpty() ||
-            !db.exists("SELECT 1 FROM chqformat WHERE f_name = ?", {format_name()}))
+        if (format_name().isEmpty() || !cheque_format_exists(db, format_name()))
             return;
-        if (db.exists("SELECT 1 FROM chq_bank WHERE f_name = ?", {format_name()})) {
+        if (cheque_format_in_use(db, format_name())) {
             session().prompter().message("A Bank Uses This Format", Icon::stop, "Attention");
             return;
         }
         if (!session().prompter().confirm("Delete This Format ?", "Attention", Answer::no))
             return;
-        {
-            db::Transaction deleting(db);
-            db.exec("DELETE FROM chqformat WHERE f_name = ?", {format_name()});
-            deleting.commit();
-        }
-        name_->set_rows(format_names(db));
+        delete_cheque_format(db, format_name());
+        name_->set_rows(cheque_format_names(db));
         name_->clear();
         loaded_.clear();
         show_elements({});
@@ -254,24 +232,10 @@ private:
     QString loaded_;
 };
 
-/// A bank account and the cheque format that its leaves take.
-struct BankFormat {
-    int bank_code = 0;
-    QString bank;
-    QString format;
+const ui::Columns<BankChequeFormat> bank_columns{
+    {"Bank", &BankChequeFormat::bank, ui::Chars{40}},
+    {"Cheque Format", &BankChequeFormat::format, ui::Chars{30}},
 };
-
-const ui::Columns<BankFormat> bank_columns{
-    {"Bank", &BankFormat::bank, ui::Chars{40}},
-    {"Cheque Format", &BankFormat::format, ui::Chars{30}},
-};
-
-struct StoredBank {
-    int ledcode = 0;
-    QString ledname;
-    QString f_name;
-};
-DB_ROW(StoredBank, ledcode, ledname, f_name)
 
 /// The cheque format of each bank account, chosen from the formats' names or left empty.
 class ChequeBanksWindow : public ui::Window {
@@ -280,26 +244,17 @@ public:
         ui::Form* form =
             add_form({"frmchqbank", "CHEQUE FORMAT ASSIGMENT", ui::Look::Other, ui::Extent::Full});
         form->add(grid_, 1);
-        auto& db = session().db();
-        grid_->on_activate([this](const BankFormat&) { choose(); });
+        grid_->on_activate([this](const BankChequeFormat&) { choose(); });
         form->add_button(cmdsavebanks, [this] { save(); });
         form->add_button(ui::cmdexit, [this] { exit(); });
-        std::vector<BankFormat> banks;
-        db.each<StoredBank>(
-            "SELECT l.ledcode, l.ledname, COALESCE((SELECT MIN(b.f_name) FROM chq_bank b WHERE "
-            "b.bank_code = l.ledcode), '') AS f_name FROM led_dbf l WHERE TRIM(l.org_group) IN "
-            "(?, ?) ORDER BY l.ledname",
-            {db::group::bank, db::group::bank_overdraft}, [&](const StoredBank& bank) {
-                banks.push_back({bank.ledcode, bank.ledname, bank.f_name.trimmed()});
-            });
-        grid_->set_rows(std::move(banks));
+        grid_->set_rows(bank_cheque_formats(session().db()));
         show_form(form);
     }
 
 private:
     /// Enter on a bank asks for its format.
     void choose() {
-        BankFormat* bank = grid_->current();
+        BankChequeFormat* bank = grid_->current();
         if (!bank)
             return;
         ui::Dialog dialog(session(),
@@ -317,33 +272,18 @@ private:
 
     std::vector<Choice> choices() const {
         std::vector<Choice> names{{"", QString()}};
-        for (const Choice& choice : format_names(session().db()))
+        for (const Choice& choice : cheque_format_names(session().db()))
             names.push_back({choice.text, choice.text});
         return names;
     }
 
     void save() {
-        auto& db = session().db();
-        {
-            db::Transaction saving(db);
-            db.exec("DELETE FROM chq_bank");
-            for (const auto& bank : grid_->rows())
-                db.insert("chq_bank", {{"bank_code", bank.bank_code}, {"f_name", bank.format}});
-            saving.commit();
-        }
+        save_bank_cheque_formats(session().db(), grid_->rows());
         session().prompter().show({.text = "Saved", .timeout = std::chrono::seconds(1)});
     }
 
-    ui::Grid<BankFormat>* grid_ = new ui::Grid<BankFormat>("grdBanks", bank_columns);
+    ui::Grid<BankChequeFormat>* grid_ = new ui::Grid<BankChequeFormat>("grdBanks", bank_columns);
 };
-
-struct ChequePayment {
-    int paid_by = 0;
-    int paid_to = 0;
-    QDate date;
-    Decimal amount;
-};
-DB_ROW(ChequePayment, paid_by, paid_to, date, amount)
 
 /// The crossing of a saved cheque payment: A/C Payee Only, Cross Only or Nothing. The cheque then shows in
 /// the format of the paying bank, from which the user prints it; this window closes when the preview does.
@@ -362,20 +302,11 @@ public:
 
 private:
     void show_cheque() {
-        auto& db = session().db();
-        const auto payment = db.first<ChequePayment>(
-            "SELECT paid_by, paid_to, date, amount FROM draft WHERE d_rec_no = ?", {d_rec_no_});
+        auto payment = payment_cheque(session().db(), d_rec_no_);
         if (!payment)
             throw Failure("The payment is not found");
-        const QString format = db.value<QString>(
-            "SELECT COALESCE(f_name, '') FROM chq_bank WHERE bank_code = ? LIMIT 1", {payment->paid_by});
-        const QString payee =
-            db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {payment->paid_to});
-        const Cheque cheque{.payee = payee,
-                            .date = payment->date,
-                            .amount = payment->amount,
-                            .crossing = static_cast<Crossing>(crossing_->code())};
-        if (chq_print(session(), format, cheque, this))
+        payment->cheque.crossing = static_cast<Crossing>(crossing_->code());
+        if (chq_print(session(), payment->format, payment->cheque, this))
             exit();
     }
 

@@ -3,14 +3,12 @@
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/windows.h"
 #include "core/text.h"
-#include "db/groups.h"
 #include "framework/buttons.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
 #include "framework/picker.h"
 #include "framework/window.h"
-#include "lookups/master_lists.h"
 #include "session/session.h"
 
 namespace billprint {
@@ -52,11 +50,7 @@ public:
         rows->add("Date From", dates_);
         form->add(grid_, 1);
         form->add(total_);
-        auto& db = session().db();
-        party_->set_rows(lookups::choices(db,
-                                          "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE "
-                                          "TRIM(org_group) IN (?, ?) ORDER BY ledname",
-                                          {db::group::customers, db::group::suppliers}));
+        party_->set_rows(trading_parties(session().db()));
         form->chain().on_leave(party_, [this](ui::Leave) { list(); });
         form->chain().on_leave(dates_->to_box(), [this](ui::Leave) { list(); });
         grid_->on_tick([this](ListedBill& row, int) {
@@ -136,11 +130,7 @@ private:
         const auto choices = ask_print_choices(session(), this);
         if (!choices)
             return;
-        auto& db = session().db();
-        // A slip that is printed takes the next number; a preview shows it without taking it.
-        if (!choices->preview)
-            db.exec("UPDATE ac_dbf SET dsno = dsno + 1");
-        slip.dsno = db.value<int>("SELECT dsno FROM ac_dbf LIMIT 1") + (choices->preview ? 1 : 0);
+        slip.dsno = next_dues_slip_number(session().db(), !choices->preview);
         const QString number = QString::number(slip.dsno);
         print_chosen(session(), this,
                      {{Kind::DuesSlip, listed_party_, number, Source::Saved, std::move(slip)}}, *choices);

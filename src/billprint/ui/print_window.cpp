@@ -64,9 +64,12 @@ private:
 
     void print() {
         std::vector<const Listed*> chosen;
-        for (const auto& row : grid_->rows())
-            if (row.ticked)
-                chosen.push_back(&row);
+        int last = -1; ///< the list's line of the last document chosen
+        for (std::size_t line = 0; line < grid_->rows().size(); ++line)
+            if (grid_->rows()[line].ticked) {
+                chosen.push_back(&grid_->rows()[line]);
+                last = static_cast<int>(line);
+            }
         const int ticked = static_cast<int>(chosen.size());
         if (chosen.empty() && grid_->current())
             chosen.push_back(grid_->current());
@@ -91,6 +94,9 @@ private:
         const auto values = parts_.values(session(), year);
         const auto composer = parts_.composer(session(), year, *values);
         print_through(session(), this, year, *values, *composer, documents, *choices);
+        // The list stands on the last document printed, for the next of its kind.
+        if (last >= 0)
+            grid_->set_current_line(last);
     }
 
     EngineParts parts_;

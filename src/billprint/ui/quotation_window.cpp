@@ -1,15 +1,14 @@
 #include "billprint/loaders.h"
+#include "billprint/quotations.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/windows.h"
 #include "core/failure.h"
 #include "core/picture.h"
 #include "db/rows/quotation.h"
-#include "db/transaction.h"
 #include "framework/date_box.h"
 #include "framework/document_window.h"
 #include "framework/fields.h"
 #include "framework/form.h"
-#include "lookups/master_lists.h"
 #include "session/session.h"
 
 #include <QLabel>
@@ -105,21 +104,19 @@ private:
         lines->add("Total", total_);
         entry()->add(lines);
 
-        auto* comments = new ui::FieldRows("Comments");
+        // The eight comment lines stand in two columns of four, so that every box keeps its full height.
+        std::array<ui::FieldRows*, 2> columns{new ui::FieldRows, new ui::FieldRows};
         for (std::size_t index = 0; index < comments_.size(); ++index) {
             comments_[index] = new ui::TextField("txtQCmnt" + QString::number(index + 1), 150);
-            comments_[index]->set_width(40);
-            comments->add(QString::number(index + 1) + ".", comments_[index]);
+            comments_[index]->set_width(50);
+            columns[index / 4]->add(QString::number(index + 1) + ".", comments_[index]);
         }
+        auto* comments = new ui::FieldRows("Comments");
+        comments->add({}, ui::side_by_side({columns[0], columns[1], nullptr}));
         entry()->add(comments, 1);
         entry()->add_print_key([this] { print(); });
 
-        std::vector<Choice> financiers{{"", 0}};
-        for (const Choice& choice : lookups::choices(
-                 session().db(),
-                 "SELECT mfg_name AS name, mfg_code AS code FROM mfg WHERE ent_type = 'H' ORDER BY mfg_name"))
-            financiers.push_back(choice);
-        financier_->set_choices(financiers);
+        financier_->set_choices(quotation_financiers(session().db()));
     }
 
     // The row on screen.
@@ -199,7 +196,7 @@ private:
         Decimal total;
         for (const auto& line : lines_) {
             const Decimal quantity = line.quantity->value();
-            const Decimal amount = (quantity.is_zero() ? Decimal(1) : quantity) * line.rate->value();
+            const Decimal amount = quotation_line_amount(quantity, line.rate->value());
             const bool counts = !line.description->value().isEmpty() && !amount.is_zero();
             line.amount->setText(counts ? Picture("99,99,99,999.99").trimmed(amount) : QString());
             if (counts)
@@ -217,8 +214,7 @@ private:
     }
 
     std::pair<ui::DocumentMode, QString> load_document(int number) override {
-        const auto row =
-            session().db().first<rows::Quotation>("SELECT * FROM quotation WHERE qid = ?", {number});
+        const auto row = read_quotation(session().db(), number);
         if (!row)
             throw Failure("The quotation is not found");
         show(*row);
@@ -236,44 +232,27 @@ private:
         }
         if (number() == 0 && !may_save_on(row.date))
             return false;
-        auto& db = session().db();
-        db::Transaction saving(db);
+        const int saved =
+            save_quotation(session().db(), number() == 0 ? std::nullopt : std::optional(shown_), row);
         if (number() == 0)
-            saved_ = db.insert(row);
-        else
-            db.update(shown_, row);
-        saving.commit();
+            saved_ = saved;
         shown_ = row;
         return true;
     }
 
     bool delete_document() override {
-        auto& db = session().db();
-        db::Transaction deleting(db);
-        db.exec("DELETE FROM quotation WHERE qid = ?", {number()});
-        deleting.commit();
+        delete_quotation(session().db(), number());
         return true;
     }
 
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
         std::vector<ui::ListedDocument> listed;
-        session().db().each<rows::Quotation>(
-            "SELECT * FROM quotation WHERE date BETWEEN ? AND ? ORDER BY date, qid", {from, to},
-            [&](const rows::Quotation& row) {
-                Decimal total;
-                const QString descriptions[] = {row.cmnt1, row.cmnt2, row.cmnt3, row.cmnt4, row.cmnt5};
-                const Decimal quantities[] = {row.qnt1, row.qnt2, row.qnt3, row.qnt4, row.qnt5};
-                const Decimal rates[] = {row.price1, row.price2, row.price3, row.price4, row.price5};
-                for (int index = 0; index < 5; ++index)
-                    if (!descriptions[index].trimmed().isEmpty())
-                        total +=
-                            (quantities[index].is_zero() ? Decimal(1) : quantities[index]) * rates[index];
-                listed.push_back({.number = row.qid,
-                                  .date = row.date,
-                                  .reference = row.ref_no,
-                                  .account = row.party,
-                                  .amount = total});
-            });
+        for (const rows::Quotation& row : quotations_between(session().db(), from, to))
+            listed.push_back({.number = row.qid,
+                              .date = row.date,
+                              .reference = row.ref_no,
+                              .account = row.party,
+                              .amount = quotation_total(row)});
         return listed;
     }
 

@@ -4,10 +4,10 @@
 
 namespace ui {
 
-ColumnList::ColumnList(Action changed)
+ColumnList::ColumnList(Action changed, bool click_picks_first)
     : Grid("lstPrnOrder", {{"", &ReportColumn::print_this, Chars{3}},
                            {"Columns (Ctrl+Up/Down moves)", &ReportColumn::caption, Chars{28}}}),
-      changed_(std::move(changed)) {
+      changed_(std::move(changed)), click_picks_first_(click_picks_first) {
     look_like_list();
     set_lines_wanted(7);
     on_tick([this](ReportColumn& column, int) { toggle(column); });
@@ -43,6 +43,7 @@ void ColumnList::mousePressEvent(QMouseEvent* event) {
     const int line = line_under(*event);
     if (line < 0 || event->button() != Qt::LeftButton)
         return;
+    pressed_on_current_ = line == current_line();
     set_current_line(line);
     mouse_ = Mouse::Pressed;
 }
@@ -56,7 +57,8 @@ void ColumnList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ColumnList::mouseReleaseEvent(QMouseEvent*) {
-    if (std::exchange(mouse_, Mouse::Idle) == Mouse::Pressed && current())
+    const bool ticks = !click_picks_first_ || pressed_on_current_;
+    if (std::exchange(mouse_, Mouse::Idle) == Mouse::Pressed && current() && ticks)
         guarded(this, [this] { toggle(*current()); });
 }
 

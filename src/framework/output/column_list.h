@@ -9,8 +9,9 @@ namespace ui {
 /// with Up or Down, moves it.
 class ColumnList : public Grid<ReportColumn> {
 public:
-    /// `changed` runs after a tick has changed.
-    explicit ColumnList(Action changed);
+    /// `changed` runs after a tick has changed. With `click_picks_first`, a click on a column that is not the
+    /// highlighted one only highlights it, and a further click ticks it.
+    explicit ColumnList(Action changed, bool click_picks_first = false);
 
     /// Moves the highlighted column to a line.
     void move_to(int line);
@@ -28,6 +29,8 @@ private:
     int line_under(const QMouseEvent& event) const;
 
     Action changed_;
+    bool click_picks_first_;
+    bool pressed_on_current_ = false;
     Mouse mouse_ = Mouse::Idle;
 };
 

@@ -32,7 +32,6 @@ HeadControl::HeadControl(Form& form) : arrow_(new QToolButton), ticks_(new QWidg
     firm_name_->on_change([this] { follow_firm_name(); });
 
     arrow_->setObjectName("LblCaption");
-    arrow_->setText("Report Heading Setting  (Alt+H)");
     arrow_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     arrow_->setAutoRaise(true);
     arrow_->setFocusPolicy(Qt::NoFocus);
@@ -48,9 +47,12 @@ HeadControl::HeadControl(Form& form) : arrow_(new QToolButton), ticks_(new QWidg
     layout->setContentsMargins({});
     layout->addWidget(arrow_, 0, Qt::AlignLeft);
     layout->addWidget(ticks_);
+    set_caption("Report Heading Setting");
     follow_firm_name();
     set_opened(false);
 }
+
+void HeadControl::set_caption(const QString& caption) { arrow_->setText(caption + "  (Alt+H)"); }
 
 void HeadControl::set_opened(bool opened) {
     ticks_->setVisible(opened);

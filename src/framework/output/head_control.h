@@ -16,6 +16,8 @@ public:
     explicit HeadControl(Form& form);
 
     void set_opened(bool opened);
+    /// The caption that the panel folds up to.
+    void set_caption(const QString& caption);
     platform::HeadingOptions options() const;
     /// Hides "With TIN(VAT)", and leaves both the tax and the licence number out of the heading.
     void leave_out_tax_numbers();

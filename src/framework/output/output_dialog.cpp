@@ -31,7 +31,8 @@ std::optional<Purpose> purpose_of(ExportFormat format) {
 OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* report)
     : Dialog(session, {.name = spec.name, .title = spec.title, .look = spec.look}, report), spec_(spec),
       report_(report), heading_(new HeadControl(*this)), criteria_(new QVBoxLayout),
-      columns_(new ColumnList([this] { set_text_width(width_of_(columns())); })),
+      columns_(
+          new ColumnList([this] { set_text_width(width_of_(columns())); }, spec.click_picks_column_first)),
       printing_(new PrintControls(*this)), mail_(new MailControl(*this)) {
     auto* choices = new QVBoxLayout;
     choices->addWidget(heading_);
@@ -46,8 +47,9 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
     // The dialog grows and shrinks with the panels that it shows.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     columns_->hide();
-    if (spec.heading_in_session)
+    if (spec.heading_in_session || !spec.with_tax_numbers)
         heading_->leave_out_tax_numbers();
+    heading_->set_caption(spec.heading_caption);
     heading_->setVisible(spec.with_heading);
     chain().on_key(columns_, QKeySequence("Ctrl+Up"),
                    [this] { columns_->move_to(columns_->current_line() - 1); });
@@ -172,7 +174,8 @@ void OutputDialog::dismiss() {
 
 void OutputDialog::save_choices() {
     choices_saved_ = true;
-    if (spec_.heading_in_session && columns().empty() && !save_) {
+    if (spec_.heading_in_session) {
+        save_columns_alone();
         session().set_heading_defaults(heading());
         return;
     }
@@ -185,6 +188,21 @@ void OutputDialog::save_choices() {
         save_(db);
     transaction.commit();
     session().create_master();
+}
+
+/// Keeps the columns and the report's own choices without touching the heading ticks, so that neither
+/// those nor any other value that a window set in the context for the session are read back.
+void OutputDialog::save_columns_alone() {
+    const bool stores_columns = !columns_aside_ && !columns().empty();
+    if (!stores_columns && !save_)
+        return;
+    db::Connection& db = session().db();
+    db::Transaction transaction(db);
+    if (stores_columns)
+        save_report_columns(db, columns());
+    if (save_)
+        save_(db);
+    transaction.commit();
 }
 
 ExportFormat OutputDialog::file_format() const {
@@ -234,9 +252,11 @@ bool OutputDialog::print(const platform::Printout& out) {
     else {
         save_text(session(), out.lines(), spec_.files.text, Placement::Fixed);
         if (spec_.stays_open_after_text)
-            preview_text(session(), out.lines(), report_);
+            preview_text(session(), out.lines(), report_, spec_.preview);
         else
-            after_closing_ = [this, lines = out.lines()] { preview_text(session(), lines, report_); };
+            after_closing_ = [this, lines = out.lines()] {
+                preview_text(session(), lines, report_, spec_.preview);
+            };
     }
     return true;
 }

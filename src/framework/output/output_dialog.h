@@ -2,6 +2,7 @@
 
 #include "framework/form.h"
 #include "framework/output/export_chooser.h"
+#include "framework/output/preview.h"
 #include "session/report_columns.h"
 
 #include <optional>
@@ -45,10 +46,15 @@ struct OutputSpec {
     bool arrow_keys = false;            ///< Ctrl+Right is Ok and Ctrl+Left is Back
     bool keeps_choices_on_back = false; ///< Back keeps the ticks and columns too, as Ok does
     /// The heading ticks become this session's defaults without being stored, and the tax and licence
-    /// numbers are not offered.
+    /// numbers are not offered. The columns and `on_save` are still stored.
     bool heading_in_session = false;
     /// False for a report whose layout reads no heading ticks: the heading panel is not offered.
     bool with_heading = true;
+    /// False for a report whose heading never shows the tax and licence numbers: their tick is not offered.
+    bool with_tax_numbers = true;
+    QString heading_caption = "Report Heading Setting"; ///< of the heading panel
+    TextPreviewLook preview = {};                       ///< of the text preview
+    bool click_picks_column_first = false;              ///< a click on another column only highlights it
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it
@@ -112,6 +118,7 @@ private:
     void add_to_criteria(QWidget* widget);
     void confirm();
     void save_choices();
+    void save_columns_alone();
     ExportFormat file_format() const;
     platform::PrintSetup settle_setup();
     bool deliver(const platform::Printout& out);

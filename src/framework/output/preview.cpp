@@ -21,8 +21,8 @@ constexpr ButtonKind smaller{"CMDMINUS", "-", "", "Smaller"};
 /// A window of its own that covers the main window, with "+" and "-".
 class PreviewWindow : public Form {
 public:
-    PreviewWindow(Session& session, const QString& name, QWidget* over)
-        : Form(session, {.name = name, .title = "Preview", .extent = Extent::Full},
+    PreviewWindow(Session& session, const QString& name, QWidget* over, const QString& title = "Preview")
+        : Form(session, {.name = name, .title = title, .extent = Extent::Full},
                over ? over->window() : nullptr) {
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -59,13 +59,13 @@ private:
 
 class TextPreview : public PreviewWindow {
 public:
-    TextPreview(Session& session, const QString& text, QWidget* over)
-        : PreviewWindow(session, "FrmPreview", over), view_(add(new QPlainTextEdit, 1)) {
+    TextPreview(Session& session, const QString& text, QWidget* over, const TextPreviewLook& look)
+        : PreviewWindow(session, "FrmPreview", over, look.title), view_(add(new QPlainTextEdit, 1)) {
         view_->setObjectName("txtLines");
         view_->setReadOnly(true);
         view_->setTabChangesFocus(true);
         view_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        view_->setFont(QFont("Liberation Mono", 11));
+        view_->setFont(QFont("Liberation Mono", look.points));
         view_->setPlainText(text);
         open(view_);
     }
@@ -184,8 +184,9 @@ void preview_pages(Session& session, platform::Canvas canvas, QWidget* over) {
     new PagePreview(session, std::move(canvas), over);
 }
 
-void preview_text(Session& session, const std::vector<platform::PrintLine>& lines, QWidget* over) {
-    new TextPreview(session, QString::fromUtf8(platform::text_file_bytes(lines)), over);
+void preview_text(Session& session, const std::vector<platform::PrintLine>& lines, QWidget* over,
+                  const TextPreviewLook& look) {
+    new TextPreview(session, QString::fromUtf8(platform::text_file_bytes(lines)), over, look);
 }
 
 } // namespace ui

@@ -2,6 +2,8 @@
 
 #include "platform/canvas.h"
 
+#include <QString>
+
 class QWidget;
 class Session;
 
@@ -11,7 +13,14 @@ namespace ui {
 /// Shows drawn pages, to leaf through, zoom and print.
 void preview_pages(Session& session, platform::Canvas canvas, QWidget* over);
 
+/// How a text preview first shows its lines.
+struct TextPreviewLook {
+    QString title = "Preview";
+    int points = 11; ///< the size of the type, which "+" and "-" change between 5 and 16
+};
+
 /// Shows the lines of a text print.
-void preview_text(Session& session, const std::vector<platform::PrintLine>& lines, QWidget* over);
+void preview_text(Session& session, const std::vector<platform::PrintLine>& lines, QWidget* over,
+                  const TextPreviewLook& look = {});
 
 } // namespace ui

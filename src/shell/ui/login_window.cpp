@@ -87,4 +87,15 @@ private:
 
 bool ask_for_login(Session& session) { return Login(session).exec(); }
 
+bool may_work_on_books(Session& session) {
+    // With the list of companies lost there is no other way to a login, and none to the books but a restore.
+    if (!may_restore(session) && !session.is_company_open() && !ask_for_login(session))
+        return false;
+    if (!may_restore(session)) {
+        session.prompter().message("You Are Not Authorized");
+        return false;
+    }
+    return true;
+}
+
 } // namespace shell

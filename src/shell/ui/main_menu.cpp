@@ -5,6 +5,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/menu_entries.h"
+#include "shell/ui/login_window.h"
 
 #include <QKeyEvent>
 
@@ -50,7 +51,7 @@ std::vector<MenuEntry> MainMenu::entries() const {
 void MainMenu::rebuild() {
     const std::vector<MenuEntry> shown = entries();
     clear();
-    year_change_ = nullptr;
+    waiting_.clear();
     for (const auto& [path, menu] : std::exchange(menus_, {}))
         menu->deleteLater();
 
@@ -75,13 +76,11 @@ void MainMenu::add_entry(const MenuEntry& entry) {
     QAction* action = menu_at(entry.parent_pop)->addAction(caption);
     action->setObjectName(entry.argument.isEmpty() ? entry.prog_name
                                                    : entry.prog_name + '_' + entry.argument);
-    if (entry.prog_name == year_change)
-        year_change_ = action;
-    // At once, so that keys typed ahead reach the screen. The name is copied, since opening a company builds
+    if (waits_for_open_windows(entry.prog_name))
+        waiting_.push_back(action);
+    // At once, so that keys typed ahead reach the screen. The entry is copied, since opening a company builds
     // the menu anew.
-    connect(action, &QAction::triggered, this, [this, name = entry.prog_name, argument = entry.argument] {
-        open(QString(name), QString(argument));
-    });
+    connect(action, &QAction::triggered, this, [this, entry] { open(MenuEntry(entry)); });
 }
 
 void MainMenu::follow_windows() {
@@ -92,8 +91,8 @@ void MainMenu::follow_windows() {
     for (const RegistryRow* row : session_.registry().rows())
         window_list_->addAction(row->bar_caption().replace("&", "&&"), this, [row] { row->activate(); });
     window_list_->setEnabled(!session_.registry().is_empty());
-    if (year_change_)
-        year_change_->setEnabled(session_.registry().is_empty());
+    for (QAction* action : waiting_)
+        action->setEnabled(session_.registry().is_empty());
 }
 
 // The menu hands the keyboard back to the field that had it before, and keeps it when there was none.
@@ -103,12 +102,16 @@ void MainMenu::keyPressEvent(QKeyEvent* event) {
         emit keyboard_released();
 }
 
-void MainMenu::open(const QString& prog_name, const QString& argument) {
-    const Argument given = argument.isEmpty() ? Argument() : Argument(argument);
-    if (screens_.has(prog_name))
-        session_.open_window(prog_name, given);
+void MainMenu::open(const MenuEntry& entry) {
+    // The restore asks for its login itself.
+    if (!session_.is_company_open() && entry.ptype == for_administrator && entry.prog_name != "RESTORE" &&
+        !may_work_on_books(session_))
+        return;
+    const Argument given = entry.argument.isEmpty() ? Argument() : Argument(entry.argument);
+    if (screens_.has(entry.prog_name))
+        session_.open_window(entry.prog_name, given);
     else
-        session_.menu_prog({prog_name, given});
+        session_.menu_prog({entry.prog_name, given});
 }
 
 } // namespace shell

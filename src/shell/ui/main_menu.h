@@ -31,14 +31,14 @@ private:
     QMenu* menu_at(const QString& path);
     void add_entry(const MenuEntry& entry);
     void follow_windows();
-    void open(const QString& prog_name, const QString& argument = {});
+    void open(const MenuEntry& entry);
 
     Session& session_;
     const dispatch::Screens& screens_;
     std::map<QString, QMenu*> menus_;
     QMenu* window_list_;
-    /// It would take the books from under the open windows, so it waits until they have closed.
-    QAction* year_change_ = nullptr;
+    /// They would take the books from under the open windows, so they wait until those have closed.
+    std::vector<QAction*> waiting_;
 };
 
 } // namespace shell

@@ -68,13 +68,8 @@ private:
 } // namespace
 
 void frmres(Session& session) {
-    // With the list of companies lost there is no other way to a login, and none to the books but a restore.
-    if (!may_restore(session) && !session.is_company_open() && !ask_for_login(session))
+    if (!may_work_on_books(session))
         return;
-    if (!may_restore(session)) {
-        session.prompter().message("You Are Not Authorized");
-        return;
-    }
     if (RestoreWindow(session).exec() && session.user().uid == 0) {
         // The backup has brought its users with it.
         session.close_company();

@@ -54,8 +54,9 @@ bool searches_by_code(const YearSettings& settings) {
 
 std::vector<ListRow> product_list(Session& session, ReportType type, std::optional<int> company) {
     const bool breakage = type == ReportType::BreakageLedger;
+    // The stock as stored: without what the shared list adds for open sale windows.
     std::unordered_map<int, Decimal> held_back;
-    if (!breakage && !company)
+    if (!breakage)
         for (const HeldBack& row : session.db().all<HeldBack>(
                  "SELECT item_code, SUM(stock_qnt) AS stock_qnt FROM xtsl GROUP BY item_code"))
             held_back[row.item_code] = row.stock_qnt;
@@ -65,6 +66,10 @@ std::vector<ListRow> product_list(Session& session, ReportType type, std::option
             continue;
         if ((!breakage && item.hidden == 'Y') || (company && item.under != *company))
             continue;
+        // The shared list adds what open sale windows hold back to an item's first name row alone.
+        Decimal held;
+        if (!item.is_alias && held_back.contains(item.item_code))
+            held = held_back.extract(item.item_code).mapped();
         rows.push_back({.prod_code = item.prod_code,
                         .item_name = item.item_name,
                         .item_code = item.item_code,
@@ -74,7 +79,7 @@ std::vector<ListRow> product_list(Session& session, ReportType type, std::option
                         .grp_prod = 'P',
                         .comp_name = item.com_nm,
                         .comp_code = item.compcode,
-                        .stock_qnt = breakage ? item.brk_stock : item.stock_qnt - held_back[item.item_code]});
+                        .stock_qnt = breakage ? item.brk_stock : item.stock_qnt - held});
     }
     if (searches_by_code(session.context()) && !company)
         std::stable_sort(rows.begin(), rows.end(),

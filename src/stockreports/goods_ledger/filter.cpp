@@ -7,6 +7,34 @@
 
 namespace goods_ledger {
 
+namespace {
+
+/// One column of an item's purchase, sale and return lines on the year's side, each value once, in order.
+template <class Value>
+std::vector<Value> distinct_of(const Year& year, const std::string& column, int item_code) {
+    const std::string purchases = year.side == Side::A ? "purch1" : "bpurch1";
+    const std::string sales = year.side == Side::A ? "c_order1" : "bsales1";
+    return year.db.all<Value>("SELECT " + column + " FROM " + purchases +
+                                  " WHERE item_code = ? UNION SELECT " + column + " FROM " + sales +
+                                  " WHERE item_code = ? UNION SELECT " + column +
+                                  " FROM return2 WHERE item_code = ? ORDER BY 1",
+                              {item_code, item_code, item_code});
+}
+
+} // namespace
+
+std::vector<QString> item_batches(const Year& year, int item_code) {
+    std::vector<QString> batches;
+    for (const QString& batch : distinct_of<QString>(year, "batch", item_code))
+        if (!batch.trimmed().isEmpty())
+            batches.push_back(batch.trimmed());
+    return batches;
+}
+
+std::vector<Decimal> item_mrps(const Year& year, int item_code) {
+    return distinct_of<Decimal>(year, "mrp", item_code);
+}
+
 bool Filter::has_nature() const {
     return !nature.isEmpty() && nature.compare("All", Qt::CaseInsensitive) != 0;
 }

@@ -38,6 +38,13 @@ bool takes_openings(ReportType type);
 void ledger_filter(const Year& year, const Request& request, bool vehicle, const Filter& filter,
                    std::vector<Movement>& rows);
 
+/// The batches that an item's purchase, sale and return lines of the year's side name, each once, in order,
+/// blanks left out: what the filter offers.
+std::vector<QString> item_batches(const Year& year, int item_code);
+
+/// The MRPs of those lines, each once, in order.
+std::vector<Decimal> item_mrps(const Year& year, int item_code);
+
 /// The openings of each batch on the filter's first day, as rows of the ledger.
 std::vector<Movement> get_batchwise_os(const Year& year, const Request& request, bool vehicle,
                                        const Filter& filter);

@@ -133,9 +133,10 @@ TEST_F(Views, AFilterFromMidMonthOpensEachBatchAtItsStockOnThatDay) {
     std::vector<std::string> openings;
     for (const Movement& row : rows)
         if (row.filter_opening)
-            openings.push_back(row.batch.toStdString() + " " + row.pur_qty.std_text() + " " +
-                               row.amount.std_text());
-    EXPECT_THAT(openings, testing::UnorderedElementsAre("OLD 10 200", "NEW 22 440"));
+            openings.push_back(row.batch.toStdString() + " " + row.exp_dt.toStdString() + " " +
+                               row.pur_qty.std_text() + " " + row.amount.std_text());
+    EXPECT_THAT(openings, testing::UnorderedElementsAre("OLD 12/2027 10 200", "NEW 12/2027 22 440"))
+        << "an opening shows its expiry as the movements do";
     EXPECT_EQ(totals.opening, 32);
     EXPECT_EQ(totals.balance, 28);
     EXPECT_EQ(shown({.code = zinc}, {.ledcode = party}).front().filter_opening, false)

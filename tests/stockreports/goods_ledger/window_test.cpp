@@ -1,5 +1,6 @@
 #include "support/windows/window_test.h"
 #include "framework/fields.h"
+#include "framework/grid_view.h"
 #include "samples/books.h"
 #include "stockreports/goods_ledger/ui/screens.h"
 
@@ -126,6 +127,45 @@ TEST_F(GoodsLedgerWindow, EnterInTheBoxOpensACompanysProductsAndEnterThereRunsTh
     const QStringList lines = lines_of("grdLedger");
     ASSERT_EQ(lines.size(), 3) << "the chosen item of the company runs on its own";
     EXPECT_EQ(text_of("lblBalance"), "7");
+}
+
+TEST_F(GoodsLedgerWindow, EveryRowOfAnItemListsItsStockWithoutWhatOpenSaleWindowsHold) {
+    company.db().exec("UPDATE product1 SET alias_name = 'Zn' WHERE item_code = ?", {zinc});
+    // An open sale window holds 2 of the 7 packs; the shared item list counts them out of the name row.
+    company.db().exec("INSERT INTO xtsl (item_code, stock_qnt) VALUES (?, -2)", {zinc});
+    open("GOODS_LEDGER");
+    EXPECT_THAT(lines_of("grdProduct"), ElementsAre("Iron||Veda|", "Zinc||Veda|7.00", "Zn||Veda|7.00"));
+    press("F6");
+    type("VEDA");
+    press("Return");
+    EXPECT_THAT(lines_of("grdProduct"), ElementsAre("Iron||Veda|", "Zinc||Veda|7.00", "Zn||Veda|7.00"));
+}
+
+TEST_F(GoodsLedgerWindow, AVehicleShowsItsEngineAndChassisInColumnsAsWideAsTheLongest) {
+    const int scooter = books.item("Scooter", {{"under", maker}, {"prd_type", "V"}});
+    const int line =
+        books.purchase(veda, "2025-05-03").line(scooter, 1, 50000).batch("S1", "", 0).save().lines[0];
+    const QString engine = "EN-2025-000123", chassis = "CHASSIS-77-ABCDEFGHIJ";
+    company.db().exec("INSERT INTO narration (ent_type, s_no, narration) VALUES ('P3', ?, ?)",
+                      {line, engine.leftJustified(25) + chassis});
+    books.sale(asha, "2025-05-07").line(scooter, 1, 60000).from(line).save();
+    open("GOODS_LEDGER");
+    type("SCO");
+    press("Return");
+    const auto& grid = find<ui::GridView>("grdLedger");
+    ASSERT_EQ(grid.line_count(), 2);
+    for (int at = 0; at < 2; ++at) {
+        EXPECT_EQ(grid.text(at, 5), engine);
+        EXPECT_EQ(grid.text(at, 6), chassis);
+    }
+    EXPECT_EQ(grid.column(5).chars, 14);
+    EXPECT_EQ(grid.column(6).chars, 21);
+    EXPECT_FALSE(grid.column(5).has(ui::Hidden));
+
+    press("Escape");
+    type("ZI");
+    press("Return");
+    EXPECT_TRUE(find<ui::GridView>("grdLedger").column(5).has(ui::Hidden)) << "other items have no engine";
 }
 
 TEST_F(GoodsLedgerWindow, TheCompanyFreeLedgerSumsEachItemThatMoved) {

@@ -4,12 +4,12 @@
 #include "core/failure.h"
 #include "core/picture.h"
 #include "core/text.h"
-#include "db/groups.h"
 #include "drafts/draft.h"
 #include "drafts/payment_list.h"
 #include "drafts/receipt_numbers.h"
 #include "drafts/receipts/money_receipt.h"
 #include "drafts/receipts/receipt_list.h"
+#include "drafts/receipts/receipt_lookups.h"
 #include "drafts/receipts/receipt_sms.h"
 #include "drafts/ui/entry_parts.h"
 #include "framework/branch_field.h"
@@ -281,18 +281,11 @@ private:
         }
         list_party_->set_rows(std::move(listed_parties));
         list_cash_bank_->set_rows(received_in_);
-        salesman_->set_rows(
-            lookups::choices(year().db,
-                             "SELECT ledname AS name, ledcode AS code FROM led_dbf WHERE TRIM(org_group) = ? "
-                             "AND hidden <> 'Y' ORDER BY ledname",
-                             {QString(db::group::salesmen)}));
-        area_->set_rows(lookups::choices(
-            year().db, "SELECT city_name AS name, city_code AS code FROM city ORDER BY city_name"));
-        const std::vector<QString> known = year().db.all<QString>(
-            "SELECT DISTINCT TRIM(bank) FROM draft WHERE dd_nature = 'I' AND TRIM(bank) <> '' ORDER BY 1");
+        salesman_->set_rows(receipt_salesmen(year().db));
+        area_->set_rows(receipt_areas(year().db));
         if (QCompleter* old = bank_->completer())
             old->deleteLater();
-        auto* banks = new QCompleter(QStringList(known.begin(), known.end()), bank_);
+        auto* banks = new QCompleter(known_receipt_banks(year().db), bank_);
         banks->setCaseSensitivity(Qt::CaseInsensitive);
         bank_->setCompleter(banks);
     }
@@ -432,19 +425,13 @@ private:
             address_->clear();
             return;
         }
-        const auto lines = document_year().db.all<QString>(
-            "SELECT CONCAT_WS(', ', NULLIF(TRIM(l.address1), ''), NULLIF(TRIM(c.city_name), '')) FROM led_dbf l "
-            "LEFT JOIN city c ON c.city_code = l.city_code AND l.city_code <> 0 WHERE l.ledcode = ?",
-            {party});
-        address_->setText(lines.empty() ? QString() : lines.front());
+        address_->setText(party_address_line(document_year().db, party));
     }
 
     void earliest_instrument() {
-        const QString earliest = year().db.value<QString>(
-            "SELECT dd_no FROM draft WHERE paid_by = ? AND TRIM(dd_no) <> '' ORDER BY date, d_rec_no LIMIT 1",
-            {party_->code()});
-        if (!earliest.trimmed().isEmpty())
-            dd_no_->set_value(earliest.trimmed());
+        const QString earliest = drafts::earliest_instrument(year().db, party_->code());
+        if (!earliest.isEmpty())
+            dd_no_->set_value(earliest);
     }
 
     char mode_letter() const {
@@ -552,8 +539,7 @@ private:
         mode_->set_value(QString(stored->cash_bank));
         if (asks_area()) {
             // The area of the party, which a party without one does not show.
-            const int area = document_year().db.value<int>(
-                "SELECT COALESCE(MAX(city_code), 0) FROM led_dbf WHERE ledcode = ?", {stored->paid_by});
+            const int area = party_area(document_year().db, stored->paid_by);
             area_->set_code(area);
             show_row(area_, area != 0);
             show_parties();

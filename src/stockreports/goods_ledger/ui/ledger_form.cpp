@@ -55,7 +55,16 @@ QString address_text(const Movement& row) {
     return address + (!address.isEmpty() && !city.isEmpty() ? "," : "") + city;
 }
 
-Columns<Movement> movement_columns(int decimals, ReportType type) {
+/// How wide a vehicle's engine or chassis column is: as its longest number in view, and never narrower
+/// than 9.
+Chars number_width(const std::vector<Movement>& rows, QString Movement::*number) {
+    qsizetype longest = 9;
+    for (const Movement& row : rows)
+        longest = std::max(longest, (row.*number).trimmed().size());
+    return Chars{static_cast<int>(longest)};
+}
+
+Columns<Movement> movement_columns(int decimals, ReportType type, const std::vector<Movement>& in_view = {}) {
     using M = Movement;
     if (type == ReportType::PartySalePurchase)
         return {{" Date", &M::tdate, Chars{8}, Sortable},
@@ -87,8 +96,8 @@ Columns<Movement> movement_columns(int decimals, ReportType type) {
             {" Document\n Number", &M::doc_no, Chars{15}, AlignLeft},
             {" Batch", &M::batch, Chars{12}},
             {" M.R.P.", &M::mrp, Chars{8}, mrp_picture},
-            {" Engine No", &M::engine_no, Chars{9}},
-            {" Chasis No", &M::chasis_no, Chars{9}},
+            {" Engine No", &M::engine_no, number_width(in_view, &M::engine_no)},
+            {" Chasis No", &M::chasis_no, number_width(in_view, &M::chasis_no)},
             quantity_column("Received\nQuantity", &M::pur_qty, decimals),
             quantity_column("Issued\nQuantity", &M::iss_qty, decimals),
             quantity_column(" Balance", &M::balance, decimals),
@@ -361,9 +370,9 @@ void LedgerForm::show_data() {
         day_grid_->set_rows(days_);
         shown = day_grid_;
     } else {
-        movements_->set_columns(movement_columns(decimals, type));
-        movements_->set_rows(run_.rows);
         const Period whole = year();
+        movements_->set_columns(movement_columns(decimals, type, run_.rows_in_view(whole)));
+        movements_->set_rows(run_.rows);
         movements_->set_filter([this, whole](const Movement& row) { return run_.in_view(row, whole); });
         follow_filter();
     }

@@ -14,31 +14,7 @@ using namespace ui;
 
 namespace {
 
-struct Text {
-    QString text;
-};
-DB_ROW(Text, text)
-
-struct Price {
-    Decimal mrp;
-};
-DB_ROW(Price, mrp)
-
 constexpr Picture mrp_picture{"999999.9999"};
-
-/// The batches and MRPs of an item in its purchase, sale and return lines.
-template <class Row>
-std::vector<Row> distinct_of(Session& session, const char* column, int item_code) {
-    const Side side = session.year().side;
-    const std::string purchases = side == Side::A ? "purch1" : "bpurch1";
-    const std::string sales = side == Side::A ? "c_order1" : "bsales1";
-    const std::string field = std::string(column);
-    return session.db().all<Row>("SELECT " + field + " AS " + (field == "batch" ? "text" : "mrp") + " FROM " +
-                                     purchases + " WHERE item_code = ? UNION SELECT " + field + " FROM " +
-                                     sales + " WHERE item_code = ? UNION SELECT " + field +
-                                     " FROM return2 WHERE item_code = ? ORDER BY 1",
-                                 {item_code, item_code, item_code});
-}
 
 } // namespace
 
@@ -88,14 +64,13 @@ void FilterForm::start(const Run& run) {
 
     const int item = run.chosen.item_code;
     std::vector<Choice> batches{{"", ""}};
-    for (const Text& batch : distinct_of<Text>(session(), "batch", item))
-        if (!batch.text.trimmed().isEmpty())
-            batches.push_back({batch.text.trimmed(), batch.text.trimmed()});
+    for (const QString& batch : item_batches(session().year(), item))
+        batches.push_back({batch, batch});
     batch_->set_choices(batches);
     batch_->set_value(held_.batch);
     std::vector<Choice> prices{{"", ""}};
-    for (const Price& price : distinct_of<Price>(session(), "mrp", item))
-        prices.push_back({mrp_picture.format(price.mrp), price.mrp.text()});
+    for (const Decimal& price : item_mrps(session().year(), item))
+        prices.push_back({mrp_picture.format(price), price.text()});
     mrp_->set_choices(prices);
     mrp_->set_value(held_.mrp == 0 ? QString() : held_.mrp.text());
     batch_part_->set_value(held_.batch_part);

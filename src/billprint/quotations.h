@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/choice.h"
+#include "core/decimal.h"
+#include "db/connection.h"
+#include "db/rows/quotation.h"
+
+#include <QDate>
+
+#include <optional>
+#include <vector>
+
+namespace billprint {
+
+/// A priced line's amount: its quantity (one when none) times its rate.
+Decimal quotation_line_amount(Decimal quantity, Decimal rate);
+
+/// A quotation's total: the amounts of its lines that have a description, as only those print.
+Decimal quotation_total(const rows::Quotation& quotation);
+
+/// The financiers a quotation may name, by name, after a blank for none.
+std::vector<Choice> quotation_financiers(db::Connection& db);
+
+/// The stored quotation of this number, if any.
+std::optional<rows::Quotation> read_quotation(db::Connection& db, int qid);
+
+/// Stores a quotation in one transaction: a new one when `stored` is none, giving its number, else the
+/// changes from `stored`, giving `stored`'s number.
+int save_quotation(db::Connection& db, const std::optional<rows::Quotation>& stored,
+                   const rows::Quotation& row);
+
+/// Deletes a quotation in one transaction.
+void delete_quotation(db::Connection& db, int qid);
+
+/// The quotations dated within the two dates, by date and number.
+std::vector<rows::Quotation> quotations_between(db::Connection& db, QDate from, QDate to);
+
+} // namespace billprint

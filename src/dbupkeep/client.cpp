@@ -1,0 +1,40 @@
+#include "dbupkeep/client.h"
+
+#include "platform/files.h"
+
+namespace dbupkeep {
+namespace {
+
+constexpr auto option_file = "client.cnf";
+
+QString option(const QString& name, QString value) {
+    return name + "=\"" + value.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n") + "\"\n";
+}
+
+} // namespace
+
+Client::Client(const db::Endpoint& server, const QString& scratch_path) : folder_(scratch_path + "/client") {
+    if (!folder_.isValid())
+        throw platform::FileError("write to", scratch_path, folder_.errorString());
+    QString options = "[client]\n" + option("user", server.user) + option("password", server.password);
+    options += server.socket.isEmpty()
+                   ? option("host", server.host) + option("port", QString::number(server.port)) +
+                         option("protocol", "tcp")
+                   : option("socket", server.socket);
+    platform::replace_file(folder_.filePath(option_file), options.toUtf8(), platform::Access::OwnerOnly);
+}
+
+QString Client::login() const { return "--defaults-file=" + folder_.filePath(option_file); }
+
+platform::RunResult Client::load(const QString& dump) const {
+    return platform::run_program({.program = "mariadb",
+                                  .arguments = {login(), "--binary-mode", "--local-infile=0"},
+                                  .input_file = dump});
+}
+
+platform::RunResult Client::dump(const QStringList& arguments, const QString& output) const {
+    return platform::run_program(
+        {.program = "mariadb-dump", .arguments = QStringList{login()} + arguments, .output_file = output});
+}
+
+} // namespace dbupkeep

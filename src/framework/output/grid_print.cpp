@@ -1,0 +1,125 @@
+#include "framework/output/grid_print.h"
+
+#include "core/dates.h"
+#include "framework/grid_view.h"
+#include "platform/listing.h"
+
+namespace ui {
+
+namespace {
+
+using platform::PrintColumn;
+using platform::PrintColumns;
+using platform::PrintLine;
+
+/// The grid's column behind each printed column.
+std::vector<int> printed_indexes(const GridView& grid) {
+    std::vector<int> indexes;
+    for (int index = 0; index < grid.column_count(); ++index)
+        if (!grid.column(index).has(Hidden) && !grid.column(index).has(AsButton))
+            indexes.push_back(index);
+    return indexes;
+}
+
+QString one_line(const QString& heading) { return QString(heading).replace(u'\n', u' ').simplified(); }
+
+platform::Align align_of(const ColumnFormat& format) {
+    if (format.has(AlignRight))
+        return platform::Align::Right;
+    if (format.has(AlignCentre))
+        return platform::Align::Centre;
+    return platform::Align::Left;
+}
+
+/// A cell as the list prints it: a tick as "Y", everything else as the grid shows it.
+QString printed_text(const GridView& grid, int line, int column) {
+    const Cell cell = grid.cell(line, column);
+    if (const auto* ticked = std::get_if<bool>(&cell))
+        return *ticked ? "Y" : "";
+    return grid.text(line, column).trimmed();
+}
+
+QString period_of(const GridTitle& title) {
+    if (title.from.isNull() || title.to.isNull())
+        return {};
+    return "From " + dmy(title.from) + " to " + dmy(title.to);
+}
+
+bool has_totals(const GridView& grid, const std::vector<int>& indexes) {
+    return std::ranges::any_of(indexes,
+                               [&](int index) { return !grid.total_text(index).trimmed().isEmpty(); });
+}
+
+} // namespace
+
+PrintColumns grid_print_columns(const GridView& grid) {
+    PrintColumns columns;
+    for (const int index : printed_indexes(grid)) {
+        const ColumnFormat& format = grid.column(index);
+        const QString caption = one_line(format.heading);
+        const platform::Align align = align_of(format);
+        columns.push_back({.key = QString::number(index),
+                           .caption = caption,
+                           .width = std::max(format.chars, static_cast<int>(caption.size())),
+                           .align = align,
+                           .figure = align == platform::Align::Right});
+    }
+    return columns;
+}
+
+int grid_print_width(const GridView& grid) {
+    int width = 0;
+    for (const PrintColumn& column : grid_print_columns(grid))
+        width += 1 + column.width;
+    return width;
+}
+
+void print_grid(platform::Printout& out, const GridView& grid, const GridTitle& title) {
+    const PrintColumns columns = grid_print_columns(grid);
+    const bool line_between = out.setup().heading.line_between;
+    const auto column_of = [](const PrintColumn& column) { return column.key.toInt(); };
+
+    platform::Listing listing{.heading = platform::heading_line(columns)};
+    const int width = static_cast<int>(listing.heading.size());
+    // The rules are as long as the list, on drawn pages too.
+    listing.rule_width = width;
+    const QString period = period_of(title);
+    const auto page_heading = [&](platform::Printout& page) {
+        platform::title_line(page, title.title);
+        const QString page_no = "Page No.: " + QString::number(page.page_no());
+        // The number ends under the last column, or two blanks after the period where the list is narrower.
+        const int end = std::max(width, static_cast<int>(period.size() + 2 + page_no.size()));
+        page.line(PrintLine{period}.ending_at(end, page_no));
+    };
+    listing.first_heading = [&](platform::Printout& page) {
+        platform::firm_heading(page);
+        page_heading(page);
+    };
+    listing.later_heading = page_heading;
+
+    listing.lines.reserve(static_cast<size_t>(grid.line_count()));
+    for (int line = 0; line < grid.line_count(); ++line)
+        listing.lines.push_back(platform::row_line(
+            columns, [&](const PrintColumn& column) { return printed_text(grid, line, column_of(column)); },
+            line_between));
+    platform::print_listing(out, listing);
+
+    out.rule(width, {}, false);
+    if (!has_totals(grid, printed_indexes(grid)))
+        return;
+    out.line(platform::bold(platform::row_line(
+        columns, [&](const PrintColumn& column) { return grid.total_text(column_of(column)).trimmed(); },
+        line_between)));
+    out.rule(width, {}, false);
+}
+
+std::optional<QString> print_grid(OutputDialog& dialog, Purpose purpose, const GridView& grid,
+                                  const GridTitle& title) {
+    dialog.set_text_width(grid_print_width(grid));
+    return dialog.run(purpose, [&](platform::Printout& out) {
+        print_grid(out, grid, title);
+        return true;
+    });
+}
+
+} // namespace ui

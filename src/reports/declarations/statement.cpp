@@ -1,0 +1,179 @@
+#include "reports/declarations/statement.h"
+
+#include "core/text.h"
+#include "db/transaction.h"
+#include "posting/return_value.h"
+#include "posting/sales.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+namespace reports {
+
+namespace {
+
+using posting::ReturnDocument;
+using posting::ReturnLine;
+
+struct Customer {
+    int ledcode = 0;
+    QString ledname;
+};
+DB_ROW(Customer, ledcode, ledname)
+
+/// A document's value at each of its rates, before the statement's rates are known.
+struct Valued {
+    DeclaredDocument document;
+    std::map<Decimal, std::pair<Decimal, Decimal>> by_rate; ///< taxable value and tax
+};
+
+Decimal rate_of(bool is_gst, Decimal gst, Decimal vat) { return is_gst ? gst : vat; }
+
+/// A bill without a number shows its serial, which only side A keeps.
+Valued valued_sale(const posting::SaleBill& bill, bool has_serial) {
+    Valued valued{{.ledcode = bill.ledcode,
+                   .kind = DeclaredKind::Sale,
+                   .ref_no = !is_blank(bill.bill_no) ? bill.bill_no.trimmed()
+                             : has_serial            ? bill.s_no.text(0)
+                                                     : QString(),
+                   .date = bill.date,
+                   .final_amt = bill.total()}};
+    for (const posting::SaleRow& row : bill.rows) {
+        auto& [basic, tax] = valued.by_rate[rate_of(row.is_gst, row.gst, row.ic)];
+        basic += row.basic_amt;
+        tax += row.vat_amt + row.pvat_amt + row.cst_amt + row.igst_amt + row.ic_amt;
+    }
+    return valued;
+}
+
+QString credit_note_number(const ReturnDocument& note) {
+    if (note.cn_no != 0)
+        return "CN/" + QString::number(note.cn_no);
+    return (note.salepur == ReturnKind::PartyNote ? "CN/" : "SR/") + note.ref_no.trimmed();
+}
+
+/// A return valued as the party's ledger values it, without the lines that are not to be settled.
+Valued valued_return(ReturnDocument document, posting::RateMeaning meaning) {
+    std::erase_if(document.lines, [](const ReturnLine& line) { return line.not_to_stl; });
+    Valued valued{{.ledcode = document.ledcode,
+                   .kind = DeclaredKind::CreditNote,
+                   .ref_no = credit_note_number(document),
+                   .date = document.cn_date.isValid() ? document.cn_date : document.date}};
+    posting::SaleReturnTotals totals;
+    for (const ReturnLine& line : document.lines) {
+        const auto value = posting::chk_sr_val(document, line, meaning, totals);
+        const Decimal tax = line.vat_amt + line.cst_amt + line.igst_amt;
+        auto& [basic, taxed] = valued.by_rate[rate_of(document.is_gst, line.gst, line.ic)];
+        basic += value.mcalc1 - tax;
+        taxed += tax;
+    }
+    const Decimal total = posting::chk_sl_retu(document, meaning).totamt;
+    valued.document.final_amt = document.rounded ? total.round() : total;
+    return valued;
+}
+
+/// A note to a party: its rate rows, or its lump amount at no rate.
+Valued valued_note(const ReturnDocument& note) {
+    Valued valued{{.ledcode = note.ledcode,
+                   .kind = DeclaredKind::CreditNote,
+                   .ref_no = credit_note_number(note),
+                   .date = note.cn_date.isValid() ? note.cn_date : note.date}};
+    Decimal amount = note.amount;
+    for (const ReturnLine& line : note.lines) {
+        auto& [basic, tax] = valued.by_rate[rate_of(note.is_gst, line.gst, line.ic)];
+        basic += line.prd_amt;
+        tax += line.vat_amt + line.cst_amt + line.igst_amt;
+    }
+    if (amount.is_zero())
+        for (const ReturnLine& line : note.lines)
+            amount += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
+    else if (note.lines.empty())
+        valued.by_rate[Decimal{}].first += amount;
+    valued.document.final_amt = amount + note.add_less;
+    return valued;
+}
+
+} // namespace
+
+std::vector<const DeclaredDocument*> DeclarationStatement::of(int ledcode) const {
+    std::vector<const DeclaredDocument*> found;
+    const auto first = std::ranges::lower_bound(documents, ledcode, {}, &DeclaredDocument::ledcode);
+    for (auto document = first; document != documents.end() && document->ledcode == ledcode; ++document)
+        found.push_back(&*document);
+    return found;
+}
+
+DeclarationStatement read_declaration_statement(const Year& year, Period period) {
+    const db::Snapshot snapshot(year.db);
+    std::unordered_map<int, QString> customers;
+    year.db.each<Customer>(
+        "SELECT ledcode, ledname FROM led_dbf WHERE org_group = '32'", {},
+        [&](const Customer& customer) { customers.emplace(customer.ledcode, customer.ledname); });
+
+    std::vector<Valued> valued;
+    const bool has_serial = posting::book_side(year) == Side::A;
+    for (const posting::SaleBill& bill : posting::chk_sale4(year, {.period = period, .date_filter = true}))
+        if (bill.sale_type != SaleType::StockIssue && customers.contains(bill.ledcode) &&
+            period.contains(bill.date))
+            valued.push_back(valued_sale(bill, has_serial));
+
+    const auto notes = posting::read_returns(
+        year, db::Where()
+                  .add("r.salepur IN ('S', 'C', 'X') AND r.credit_nt = 1")
+                  .add("(CASE WHEN r.cn_date = '' THEN r.date ELSE r.cn_date END) BETWEEN ? AND ?",
+                       {period.from, period.to}));
+    const posting::RateMeaning meaning = posting::rate_meaning(year);
+    for (const ReturnDocument& note : notes)
+        if (customers.contains(note.ledcode))
+            valued.push_back(note.salepur == ReturnKind::PartyNote ? valued_note(note)
+                                                                   : valued_return(note, meaning));
+
+    DeclarationStatement statement{.period = period};
+    std::set<Decimal> rates;
+    for (const Valued& document : valued)
+        for (const auto& [rate, amounts] : document.by_rate)
+            rates.insert(rate);
+    statement.rates.assign(rates.begin(), rates.end());
+
+    std::map<int, DeclaredParty> parties;
+    for (Valued& document : valued) {
+        DeclaredDocument& row = document.document;
+        row.basic.assign(statement.rates.size(), Decimal{});
+        row.tax.assign(statement.rates.size(), Decimal{});
+        for (const auto& [rate, amounts] : document.by_rate) {
+            const auto slab = std::ranges::lower_bound(statement.rates, rate) - statement.rates.begin();
+            row.basic[slab] += amounts.first;
+            row.tax[slab] += amounts.second;
+        }
+        DeclaredParty& party = parties[row.ledcode];
+        party.ledcode = row.ledcode;
+        party.ledname = customers[row.ledcode];
+        (row.kind == DeclaredKind::Sale ? party.sale_total : party.cn_total) += row.final_amt;
+        statement.documents.push_back(std::move(row));
+    }
+    std::ranges::stable_sort(statement.documents, [](const DeclaredDocument& a, const DeclaredDocument& b) {
+        return std::tie(a.ledcode, a.kind, a.date) < std::tie(b.ledcode, b.kind, b.date);
+    });
+    for (auto& [code, party] : parties)
+        statement.parties.push_back(std::move(party));
+    std::ranges::stable_sort(statement.parties, {}, [](const DeclaredParty& party) {
+        return std::pair(party.ledname.trimmed().toUpper(), party.ledcode);
+    });
+    return statement;
+}
+
+QString quarter_label(Period period) {
+    static const std::map<std::pair<int, int>, QString> quarters{
+        {{4, 6}, "( 1st Qtr.)"}, {{7, 9}, "( 2nd Qtr.)"}, {{10, 12}, "( 3rd Qtr.)"}, {{1, 3}, "( 4th Qtr.)"}};
+    const auto found = quarters.find({period.from.month(), period.to.month()});
+    return found == quarters.end() ? QString() : found->second;
+}
+
+Period quarter_of(QDate day) {
+    const QDate first(day.year(), (day.month() - 1) / 3 * 3 + 1, 1);
+    return {first, first.addMonths(3).addDays(-1)};
+}
+
+} // namespace reports

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/dates.h"
+#include "core/decimal.h"
+#include "session/year.h"
+
+#include <QString>
+
+#include <vector>
+
+/// The declarations of goods sold at their retail price: who bought what in a period, the forms printed for
+/// them, and the register that keeps the forms.
+namespace reports {
+
+/// What a document of the statement is.
+enum class DeclaredKind : char {
+    Sale = '1',
+    CreditNote = '2',
+};
+
+/// A sale bill or a credit note of a customer, valued by tax rate.
+struct DeclaredDocument {
+    int ledcode = 0;
+    DeclaredKind kind = DeclaredKind::Sale;
+    QString ref_no;             ///< the number that the party's ledger shows
+    QDate date;                 ///< of a credit note, the credit note's own
+    Decimal final_amt;          ///< what the document comes to
+    std::vector<Decimal> basic; ///< the taxable value at each rate of the statement
+    std::vector<Decimal> tax;   ///< the tax at each rate
+};
+
+/// A customer with documents in the period.
+struct DeclaredParty {
+    int ledcode = 0;
+    QString ledname;
+    Decimal sale_total; ///< of its sale bills
+    Decimal cn_total;   ///< of its credit notes
+};
+
+/// The customers of a period with their documents.
+struct DeclarationStatement {
+    Period period;
+    std::vector<Decimal> rates;              ///< ascending; the slabs of every document
+    std::vector<DeclaredParty> parties;      ///< by name
+    std::vector<DeclaredDocument> documents; ///< by party, then sale bills before credit notes, then date
+
+    /// The documents of one party, in statement order.
+    std::vector<const DeclaredDocument*> of(int ledcode) const;
+};
+
+/// The customers (root group '32') with a sale bill or a credit note in the period on the year's side: sale
+/// bills that are not cancelled, stock issues aside, and the credit notes of sale returns, customer breakage
+/// and notes to parties, dated by their credit-note date.
+DeclarationStatement read_declaration_statement(const Year& year, Period period);
+
+/// The quarter of a period, as the forms print it: "( 1st Qtr.)" for April to June and so on; empty when the
+/// period's first and last months make no quarter.
+QString quarter_label(Period period);
+
+/// The quarter that holds a day.
+Period quarter_of(QDate day);
+
+} // namespace reports

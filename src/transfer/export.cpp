@@ -1,0 +1,619 @@
+#include "transfer/export.h"
+
+#include "db/bulk_insert.h"
+#include "db/row_copy.h"
+#include "db/rows/bpurch1.h"
+#include "db/rows/bpurchase.h"
+#include "db/rows/bsales.h"
+#include "db/rows/bsales1.h"
+#include "db/rows/c_order.h"
+#include "db/rows/c_order1.h"
+#include "db/rows/c_order2.h"
+#include "db/rows/c_order3.h"
+#include "db/rows/oth_info.h"
+#include "db/rows/purch1.h"
+#include "db/rows/purchase.h"
+#include "db/rows/return1.h"
+#include "db/rows/return2.h"
+#include "db/transaction.h"
+#include "transfer/invoice_import.h"
+
+#include <map>
+#include <set>
+
+namespace transfer {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The columns that each copy takes from its original, besides those that it is given.
+const Names purchase_columns{"invno",
+                             "invsedt",
+                             "invrcvdt",
+                             "totval",
+                             "invval",
+                             "inv_stat",
+                             "carrier_cd",
+                             "lr_no",
+                             "lr_date",
+                             "lr_given",
+                             "topay_paid",
+                             "rnd_amt",
+                             "cash",
+                             "paid_amt",
+                             "pur_type",
+                             "vat_on",
+                             "vat_on_fr",
+                             "tax_in_rt",
+                             "cash_dis",
+                             "vat_ic",
+                             "rd_per_no",
+                             "no_of_case",
+                             "cs_dis_on",
+                             "cs_dis_amt",
+                             "dis_amt",
+                             "chalno",
+                             "chaldate",
+                             "chq_dd_no",
+                             "vehicle_no",
+                             "due_date",
+                             "inv_type",
+                             "taxtype",
+                             "prd_val1",
+                             "prd_val2",
+                             "prd_val3",
+                             "tax1",
+                             "tax2",
+                             "tax3",
+                             "less",
+                             "cntrl_box",
+                             "not_ef_stk",
+                             "is_gst",
+                             "cdper_on_prdamt",
+                             "exp_per",
+                             "tcs_amt",
+                             "tcs_per"};
+const Names bpurchase_columns{"invno",           "invsedt",    "invrcvdt", "cash",       "totval",
+                              "invval",          "lr_no",      "lr_date",  "lr_given",   "topay_paid",
+                              "inv_stat",        "rnd_amt",    "pur_type", "vat_on",     "vat_on_fr",
+                              "tax_in_rt",       "cash_dis",   "vat_ic",   "cs_dis_amt", "cs_dis_on",
+                              "rd_per_no",       "no_of_case", "inv_type", "carrier_cd", "is_gst",
+                              "cdper_on_prdamt", "exp_per",    "tcs_amt",  "tcs_per"};
+const Names purchase_link_columns{"ent_type",  "per",      "on_amt",    "amount",  "eff_vat",
+                                  "not_ef_vl", "trgt_ord", "data_type", "src_type"};
+// The quantities of a batch are written by an update once the line and its twin stand, so that the
+// triggers raise the item's stock on both sides.
+const Names batch_columns{"batch",      "pur_price",  "wh_sl_rate", "sale_pri_2", "discount",   "bst",
+                          "cst",        "exc_rate",   "mrp",        "calcode",    "exp_dt",     "godown_no",
+                          "locked",     "mfg_code",   "adjustment", "boxsize",    "tax_o_free", "vat_amt",
+                          "cst_amt",    "igst_amt",   "discount1",  "incl_tax",   "vat_on",     "case_rate",
+                          "casesize",   "case_qnt",   "oth_charge", "disc_amt",   "tax_in_rt",  "margin_per",
+                          "in_transit", "not_ef_stk", "flat_rate",  "rec_type",   "gst",        "oth_chr_am",
+                          "oth_chr_pr", "out_state",  "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
+const Names twin_batch_columns{
+    "batch",      "pur_price", "s_bonus",    "wh_sl_rate", "sale_pri_2", "discount",  "discount1",
+    "bst",        "cst",       "exc_rate",   "mrp",        "calcode",    "godown_no", "exp_dt",
+    "mfg_code",   "boxsize",   "tax_o_free", "vat_amt",    "cst_amt",    "igst_amt",  "locked",
+    "adjustment", "incl_tax",  "vat_on",     "case_rate",  "casesize",   "case_qnt",  "oth_charge",
+    "disc_amt",   "tax_in_rt", "flat_rate",  "rec_type",   "not_ef_stk", "gst",       "oth_chr_am",
+    "oth_chr_pr", "out_state", "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
+// A sale takes its amount by an update, which is what posts it.
+const Names sale_columns{"date",      "time",      "bill_no", "s_no",       "bil_status", "vat_on",
+                         "vat_on_fr", "rounded",   "calcode", "case_eff",   "inv_type",   "challan_no",
+                         "paid_amt",  "sale_type", "app_no",  "not_ef_stk", "ser_code",   "user_id",
+                         "system_id", "hypo_code", "oth_amt", "due_on",     "is_gst",     "bill_suffix",
+                         "reg_unreg", "idstate",   "tcs_amt", "tcs_per"};
+const Names twin_sale_columns{"bill_no",    "date",      "total",     "time",       "rounded",  "tx_inv",
+                              "bil_status", "vat_on",    "vat_on_fr", "yes_tin",    "paid_amt", "calcode",
+                              "inv_type",   "case_eff",  "sale_type", "not_ef_stk", "ser_code", "user_id",
+                              "system_id",  "hypo_code", "oth_amt",   "due_on",     "is_gst",   "bill_suffix",
+                              "reg_unreg",  "idstate",   "tcs_amt",   "tcs_per"};
+const Names dispatch_columns{"tr_no",   "tr_date", "no_of_case", "orderno",  "order_dt", "prv_mrk", "pymt_dt",
+                             "book_no", "sl_no",   "rrcpt_no",   "rstation", "oth_doc",  "veh_no"};
+const Names charge_columns{"ent_type",  "amount",   "per",       "on_amt",  "eff_vat",
+                           "not_ef_vl", "trgt_ord", "data_type", "src_type"};
+const Names salesman_columns{"ent_type",  "amount",   "per", "on_amt",   "eff_vat",  "not_ef_vl", "trgt_ord",
+                             "data_type", "src_type", "gst", "sgst_amt", "cgst_amt", "igst_amt"};
+const Names sale_line_columns{
+    "quantity",   "discount",   "ic",           "cst",     "sale_price", "mrp",          "tax_o_free",
+    "exc_rate",   "boxsize",    "incl_tax",     "vat_on",  "tax_in_rt",  "case_qnt",     "casesize",
+    "rate_of",    "disc_amt",   "vat_amt",      "cst_amt", "igst_amt",   "porder",       "qnt_unit",
+    "mark_chr",   "not_ef_stk", "pr_vat_on",    "prd_amt", "vat_eff",    "disc_per_amt", "godown_no",
+    "scm_amt",    "free",       "deal",         "tot_qnt", "exp_dt",     "batch",        "gst",
+    "oth_chr_am", "oth_chr_pr", "ad_chr_per_u", "net_rate"};
+const Names scheme_columns{"ent_type", "data_code", "amount",   "per",       "on_amt",
+                           "eff_vat",  "not_ef_vl", "trgt_ord", "data_type", "src_type"};
+// A return takes its amounts by an update, which is what posts it.
+const Names return_columns{
+    "vno",      "date",      "salepur",   "ser_chr",    "ref_no",     "rnd_amt",  "adj_amt",   "rounded",
+    "vat_on",   "vat_on_fr", "cash_dis",  "cn_no",      "retail",     "cn_date",  "credit_nt", "ser_code",
+    "status",   "against",   "tax",       "eff_tax_ac", "eff_amount", "doc_no",   "doc_date",  "order_no",
+    "claim_ac", "mr_code",   "with_bill", "eff_ac",     "not_ef_stk", "case_eff", "is_gst"};
+const Names return_line_columns{
+    "batch",        "org_qnt",   "quantity",   "calcode",    "rate",      "sell_rate", "ic",
+    "cst",          "discount",  "ccode",      "bill_no",    "bill_date", "vat_amt",   "cst_amt",
+    "igst_amt",     "exc_rate",  "tax_o_free", "incl_tax",   "vat_on",    "discount1", "mrp",
+    "casesize",     "pr_vat_on", "boxsize",    "exp_dt",     "reason",    "tax_in_rt", "salepur",
+    "rate_of",      "disc_amt",  "inv_no",     "inv_date",   "ledcode",   "pur_price", "pvat_on",
+    "ptax_o_fre",   "p_disc",    "p_freedeal", "p_exc_rate", "p_bst",     "p_cst",     "p_calcode",
+    "not_ef_stk",   "case_qnt",  "qnt_unit",   "vat_eff",    "godown_no", "scm_amt",   "prd_amt",
+    "disc_per_amt", "free",      "deal",       "gst"};
+
+db::CopyColumns taking(const Names& columns) { return {.only = columns, .new_key = true}; }
+
+/// A code of the open company with the tag that it has, or names nothing.
+struct Tagged {
+    int code = 0;
+    QString name;
+    int tag_id = 0;
+    bool found = false;
+};
+DB_ROW(Tagged, code, name, tag_id, found)
+
+/// Where a code is used: the document and, for a line, the line's key.
+struct Use {
+    int document = 0;
+    int line = 0;
+    int code = 0;
+};
+DB_ROW(Use, document, line, code)
+
+/// The tags of the parties and ledgers, and of the items, that a run names, each read once.
+class Tags {
+public:
+    Tags(db::Connection& company, const std::set<int>& ledgers, const std::set<int>& items) {
+        read(company,
+             "SELECT ledcode AS code, ledname AS name, tag_id, 1 AS found FROM led_dbf WHERE ledcode IN (?)",
+             ledgers, ledgers_);
+        read(
+            company,
+            "SELECT item_code AS code, item_name AS name, tag_id, 1 AS found FROM product1 WHERE item_code IN (?)",
+            items, items_);
+    }
+
+    const Tagged& ledger(int code) const { return find(ledgers_, code); }
+    const Tagged& item(int code) const { return find(items_, code); }
+    /// What a party or ledger code becomes there: its tag, or itself when it names no ledger.
+    int ledger_there(int code) const {
+        const Tagged& ledger = this->ledger(code);
+        return ledger.found ? ledger.tag_id : code;
+    }
+    /// The same for an item; the lines of a note by tax rate name none.
+    int item_there(int code) const {
+        const Tagged& item = this->item(code);
+        return item.found ? item.tag_id : code;
+    }
+
+private:
+    static void read(db::Connection& db, const std::string& sql, const std::set<int>& codes,
+                     std::map<int, Tagged>& into) {
+        db.each<Tagged>(sql, {db::list(codes)}, [&](const Tagged& tagged) { into[tagged.code] = tagged; });
+    }
+    static const Tagged& find(const std::map<int, Tagged>& tags, int code) {
+        static const Tagged none;
+        const auto found = tags.find(code);
+        return found == tags.end() ? none : found->second;
+    }
+
+    std::map<int, Tagged> ledgers_;
+    std::map<int, Tagged> items_;
+};
+
+/// The uses of codes by the documents of the period, of one kind, in the order of their keys.
+struct Uses {
+    std::vector<Use> parties;
+    std::vector<Use> ledgers;
+    std::vector<Use> items;
+};
+
+const std::string sale_range = "s.date BETWEEN ? AND ?";
+const std::string purchase_range = "p.invrcvdt BETWEEN ? AND ?";
+const std::string return_range = "r.date BETWEEN ? AND ? AND r.salepur NOT IN ('J', 'K')";
+
+Uses sale_uses(db::Connection& db, const db::Values& period) {
+    // Of the salesman rows only the first of a sale is copied.
+    return {
+        db.all<Use>("SELECT s.order_no AS document, s.ledcode AS code FROM c_order s WHERE " + sale_range +
+                        " ORDER BY s.order_no",
+                    period),
+        db.all<Use>("SELECT o.src_rec_no AS document, o.data_code AS code FROM oth_info o JOIN c_order s ON "
+                    "s.order_no = o.src_rec_no WHERE " +
+                        sale_range +
+                        " AND o.src_type = 'S' AND (o.ent_type IN ('+', '-') OR o.ent_type = 'SLMR' AND "
+                        "o.auto_id = (SELECT MIN(f.auto_id) FROM oth_info f WHERE f.ent_type = 'SLMR' AND "
+                        "f.src_type = 'S' AND f.src_rec_no = o.src_rec_no)) ORDER BY o.src_rec_no, o.auto_id",
+                    period),
+        db.all<Use>("SELECT s.order_no AS document, c.s_rec_no AS line, c.item_code AS code FROM c_order1 c "
+                    "JOIN c_order s ON s.order_no = c.order_no WHERE " +
+                        sale_range + " ORDER BY s.order_no, c.s_rec_no",
+                    period)};
+}
+
+Uses purchase_uses(db::Connection& db, const db::Values& period) {
+    return {
+        db.all<Use>("SELECT p.pno AS document, p.ledcode AS code FROM purchase p WHERE " + purchase_range +
+                        " ORDER BY p.pno",
+                    period),
+        db.all<Use>("SELECT o.src_rec_no AS document, o.data_code AS code FROM oth_info o JOIN purchase p ON "
+                    "p.pno = o.src_rec_no WHERE " +
+                        purchase_range +
+                        " AND o.src_type = 'P' AND o.ent_type <> 'PEXP' ORDER BY o.src_rec_no, o.auto_id",
+                    period),
+        db.all<Use>("SELECT p.pno AS document, l.p_rec_no AS line, l.item_code AS code FROM purch1 l JOIN "
+                    "purchase p ON p.pno = l.pno WHERE " +
+                        purchase_range + " ORDER BY p.pno, l.p_rec_no",
+                    period)};
+}
+
+Uses return_uses(db::Connection& db, const db::Values& period) {
+    return {
+        db.all<Use>("SELECT r.return_no AS document, r.ledcode AS code FROM return1 r WHERE " + return_range +
+                        " ORDER BY r.return_no",
+                    period),
+        {},
+        db.all<Use>("SELECT r.return_no AS document, l.rt_rec_no AS line, l.item_code AS code FROM return2 l "
+                    "JOIN return1 r ON r.return_no = l.return_no WHERE " +
+                        return_range + " ORDER BY r.return_no, l.rt_rec_no",
+                    period)};
+}
+
+db::Values period_values(const Period& period) { return {period.from, period.to}; }
+
+/// The lines of the check for one kind of document: each document's party, ledgers and items in turn.
+void list_untagged(const Uses& uses, const Tags& tags, QStringList& lines) {
+    std::map<int, QStringList> by_document;
+    for (const auto* ledger_uses : {&uses.parties, &uses.ledgers})
+        for (const Use& use : *ledger_uses)
+            if (const Tagged& ledger = tags.ledger(use.code); ledger.found && ledger.tag_id == 0)
+                by_document[use.document] << ledger.name.trimmed() + " Not Tagged !";
+    for (const Use& use : uses.items)
+        if (const Tagged& item = tags.item(use.code); item.found && item.tag_id == 0)
+            by_document[use.document] << item.name.trimmed() + " Not Tagged";
+    for (const auto& [document, found] : by_document)
+        lines << found;
+}
+
+struct Run {
+    Uses sales, purchases, returns;
+    Tags tags;
+};
+
+Run read_run(db::Connection& company, const Period& period) {
+    const db::Values values = period_values(period);
+    Uses sales = sale_uses(company, values);
+    Uses purchases = purchase_uses(company, values);
+    Uses returns = return_uses(company, values);
+    std::set<int> ledgers, items;
+    for (const Uses* uses : {&sales, &purchases, &returns}) {
+        for (const auto* ledger_uses : {&uses->parties, &uses->ledgers})
+            for (const Use& use : *ledger_uses)
+                ledgers.insert(use.code);
+        for (const Use& use : uses->items)
+            items.insert(use.code);
+    }
+    Tags tags(company, ledgers, items);
+    return {std::move(sales), std::move(purchases), std::move(returns), std::move(tags)};
+}
+
+template <class Key, class Row>
+std::vector<const Row*> rows_of(const std::multimap<Key, Row>& rows, Key key) {
+    std::vector<const Row*> found;
+    for (auto [at, end] = rows.equal_range(key); at != end; ++at)
+        found.push_back(&at->second);
+    return found;
+}
+
+std::vector<int> documents_of(const std::vector<Use>& parties) {
+    std::vector<int> keys;
+    for (const Use& use : parties)
+        keys.push_back(use.document);
+    return keys;
+}
+
+/// Groups rows read in one query by a column of theirs.
+template <class Row, class Member>
+std::multimap<int, Row> grouped(std::vector<Row> rows, Member member) {
+    std::multimap<int, Row> by;
+    for (Row& row : rows) {
+        const int key = row.*member;
+        by.emplace(key, std::move(row));
+    }
+    return by;
+}
+
+/// Rows to copy into one table, with the values of the columns that each is given, written together.
+template <class Row>
+class Pending {
+public:
+    void add(const Row& row, db::Values given) { rows_.emplace_back(&row, std::move(given)); }
+    /// Writes them all, a few thousand to a statement.
+    void write(db::Connection& to, const db::CopyColumns& columns, const std::vector<std::string>& given) {
+        db::BulkCopyOf<Row> copy(to, columns, given);
+        for (auto& [row, values] : rows_)
+            copy.add(*row, std::move(values));
+        copy.finish();
+    }
+
+private:
+    std::vector<std::pair<const Row*, db::Values>> rows_;
+};
+
+/// Hands out the keys of a table's copies, above any that the table or the tables that share its keys hold.
+/// Reading their last keys for update holds their ends until the commit, so that no other writer takes one of
+/// them meanwhile; the copies are then written many to a statement, and their dependent rows with them.
+class Keys {
+public:
+    Keys(db::Connection& to, const std::vector<std::string>& tables, const std::string& key) {
+        for (const std::string& table : tables)
+            next_ = std::max(
+                next_,
+                to.value<int>("SELECT COALESCE(MAX(" + key + "), 0) FROM " + table + " FOR UPDATE") + 1);
+    }
+    int take() { return next_++; }
+
+private:
+    int next_ = 1;
+};
+
+/// Sets columns of rows already written, a few thousand to a statement, so that their update triggers post
+/// them as an entry screen's second write does. Nothing is sent before `write`, when the rows stand.
+class LaterValues {
+public:
+    LaterValues(std::string table, std::vector<std::string> columns)
+        : table_(std::move(table)), columns_(std::move(columns)) {}
+    void add(db::Values row) { rows_.push_back(std::move(row)); }
+    void write(db::Connection& to) {
+        // Every column but the first, the key.
+        std::string tail = "ON DUPLICATE KEY UPDATE ";
+        for (size_t at = 1; at < columns_.size(); ++at)
+            tail += (at > 1 ? ", " : "") + db::quoted(columns_[at]) + " = VALUES(" +
+                    db::quoted(columns_[at]) + ")";
+        db::BulkInsert insert(to, table_, columns_, tail);
+        for (db::Values& row : rows_)
+            insert.add(std::move(row));
+        insert.finish();
+    }
+
+private:
+    std::string table_;
+    std::vector<std::string> columns_;
+    std::vector<db::Values> rows_;
+};
+
+void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
+                    Exported& done) {
+    const std::vector<int> keys = documents_of(run.purchases.parties);
+    const auto headers =
+        grouped(from.all<rows::Purchase>("SELECT p.* FROM purchase p WHERE " + purchase_range, period),
+                &rows::Purchase::pno);
+    const auto twins = grouped(
+        from.all<rows::Bpurchase>(
+            "SELECT t.* FROM bpurchase t JOIN purchase p ON p.pno = t.pno WHERE " + purchase_range, period),
+        &rows::Bpurchase::pno);
+    // The import mark names a purchase there, not a ledger, and is never copied.
+    const auto links =
+        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN purchase p ON p.pno = "
+                                        "o.src_rec_no WHERE " +
+                                            purchase_range +
+                                            " AND o.src_type = 'P' AND o.ent_type <> 'PEXP' ORDER "
+                                            "BY o.auto_id",
+                                        period),
+                &rows::OthInfo::src_rec_no);
+    const auto lines =
+        grouped(from.all<rows::Purch1>("SELECT l.* FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE " +
+                                           purchase_range + " ORDER BY l.p_rec_no",
+                                       period),
+                &rows::Purch1::pno);
+    const auto twin_lines =
+        grouped(from.all<rows::Bpurch1>("SELECT t.* FROM bpurch1 t JOIN purch1 l ON l.p_rec_no = "
+                                        "t.p_rec_no JOIN purchase p ON p.pno = l.pno WHERE " +
+                                            purchase_range,
+                                        period),
+                &rows::Bpurch1::p_rec_no);
+
+    Keys purchase_keys(to, {"purchase", "bpurchase"}, "pno"),
+        line_keys(to, {"purch1", "bpurch1"}, "p_rec_no");
+    Pending<rows::Purchase> new_headers;
+    Pending<rows::Bpurchase> new_twins;
+    Pending<rows::OthInfo> new_links;
+    Pending<rows::Purch1> new_lines;
+    Pending<rows::Bpurch1> new_twin_lines;
+    LaterValues stock("purch1",
+                      {"p_rec_no", "quantity", "free", "deal", "short_qnt", "l_qnt", "stock", "stock1"});
+    for (const int key : keys) {
+        const rows::Purchase& header = headers.find(key)->second;
+        const int party = run.tags.ledger_there(header.ledcode);
+        const int pno = purchase_keys.take();
+        // The copy has no voucher rows, so it names none, and its deletion there takes no other's.
+        new_headers.add(header, {pno, party, 0});
+        for (const rows::Bpurchase* twin : rows_of(twins, key))
+            new_twins.add(*twin, {pno, party, 0});
+        for (const rows::OthInfo* link : rows_of(links, key))
+            if (const Tagged& ledger = run.tags.ledger(link->data_code); ledger.found)
+                new_links.add(*link, {pno, ledger.tag_id});
+        for (const rows::Purch1* line : rows_of(lines, key)) {
+            const int item = run.tags.item_there(line->item_code);
+            const int p_rec_no = line_keys.take();
+            new_lines.add(*line, {p_rec_no, pno, item});
+            for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no))
+                new_twin_lines.add(*twin, {p_rec_no, pno, item});
+            const LineStock bought = bought_stock(line->quantity, line->free, line->deal, line->boxsize,
+                                                  line->short_qnt, line->l_qnt);
+            stock.add({p_rec_no, line->quantity, line->free, line->deal, line->short_qnt, line->l_qnt,
+                       bought.stock, bought.stock1});
+        }
+        ++done.purchases;
+    }
+    const std::vector<std::string> header_given{"pno", "ledcode", "vno"},
+        line_given{"p_rec_no", "pno", "item_code"};
+    new_headers.write(to, {.only = purchase_columns}, header_given);
+    new_twins.write(to, {.only = bpurchase_columns}, header_given);
+    new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
+    // The batches stand without their quantities until their twins do: the stock then reaches both sides.
+    new_lines.write(to, {.only = batch_columns}, line_given);
+    new_twin_lines.write(to, {.only = twin_batch_columns}, line_given);
+    stock.write(to);
+}
+
+void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
+                Exported& done) {
+    const std::vector<int> keys = documents_of(run.sales.parties);
+    const auto headers =
+        grouped(from.all<rows::COrder>("SELECT s.* FROM c_order s WHERE " + sale_range, period),
+                &rows::COrder::order_no);
+    const auto twins = grouped(
+        from.all<rows::Bsales>(
+            "SELECT t.* FROM bsales t JOIN c_order s ON s.order_no = t.order_no WHERE " + sale_range, period),
+        &rows::Bsales::order_no);
+    const auto dispatches = grouped(
+        from.all<rows::COrder2>(
+            "SELECT d.* FROM c_order2 d JOIN c_order s ON s.order_no = d.order_no WHERE " + sale_range,
+            period),
+        &rows::COrder2::order_no);
+    const auto links =
+        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order s ON s.order_no = "
+                                        "o.src_rec_no WHERE " +
+                                            sale_range +
+                                            " AND o.src_type = 'S' AND o.ent_type IN ('+', '-', "
+                                            "'SLMR') ORDER BY o.auto_id",
+                                        period),
+                &rows::OthInfo::src_rec_no);
+    const auto lines =
+        grouped(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON s.order_no = "
+                                        "c.order_no WHERE " +
+                                            sale_range + " ORDER BY c.s_rec_no",
+                                        period),
+                &rows::COrder1::order_no);
+    const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
+                                 "c.order_no WHERE " +
+                                 sale_range;
+    const auto twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
+                                    &rows::Bsales1::s_rec_no);
+    // Only the rows that belong to a sale line: others can carry the same number.
+    const auto schemes =
+        grouped(from.all<rows::OthInfo>("SELECT o.* FROM oth_info o JOIN c_order1 c ON c.s_rec_no "
+                                        "= o.src_rec_no JOIN c_order s ON s.order_no = c.order_no "
+                                        "WHERE " +
+                                            sale_range +
+                                            " AND o.ent_type = 'SLSC' AND o.src_type = 'S' ORDER "
+                                            "BY o.auto_id",
+                                        period),
+                &rows::OthInfo::src_rec_no);
+    const auto draws = grouped(
+        from.all<rows::COrder3>("SELECT x.* FROM c_order3 x" + of_lines + " AND x.rec_type = 'S'", period),
+        &rows::COrder3::s_rec_no);
+
+    Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
+        line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
+    Pending<rows::COrder> new_headers;
+    Pending<rows::Bsales> new_twins;
+    Pending<rows::COrder2> new_dispatches;
+    Pending<rows::OthInfo> new_charges, new_salesmen, new_schemes;
+    Pending<rows::COrder1> new_lines;
+    Pending<rows::Bsales1> new_twin_lines;
+    Pending<rows::COrder3> new_draws;
+    LaterValues totals("c_order", {"order_no", "total"});
+    for (const int key : keys) {
+        const rows::COrder& header = headers.find(key)->second;
+        const int party = run.tags.ledger_there(header.ledcode);
+        const int order_no = sale_keys.take();
+        // Copied as a credit sale: the cash stays with the books that took it.
+        new_headers.add(header, {order_no, party, Decimal(), 'C'});
+        for (const rows::Bsales* twin : rows_of(twins, key))
+            new_twins.add(*twin, {order_no, party, Decimal(), 'C'});
+        for (const rows::COrder2* dispatch : rows_of(dispatches, key))
+            new_dispatches.add(*dispatch, {order_no});
+        bool salesman_copied = false;
+        for (const rows::OthInfo* link : rows_of(links, key)) {
+            const bool salesman = link->ent_type == "SLMR";
+            if (salesman && std::exchange(salesman_copied, true))
+                continue;
+            (salesman ? new_salesmen : new_charges)
+                .add(*link, {order_no, run.tags.ledger_there(link->data_code)});
+        }
+        for (const rows::COrder1* line : rows_of(lines, key)) {
+            const int item = run.tags.item_there(line->item_code);
+            const int s_rec_no = line_keys.take();
+            new_lines.add(*line, {s_rec_no, order_no, item});
+            for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no))
+                new_twin_lines.add(*twin, {s_rec_no, order_no, item});
+            if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
+                new_schemes.add(*scheme.front(), {s_rec_no});
+            for (const rows::COrder3* draw : rows_of(draws, line->s_rec_no))
+                new_draws.add(*draw, {s_rec_no, 0});
+        }
+        totals.add({order_no, header.total});
+        ++done.sales;
+    }
+    const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr"},
+        line_given{"s_rec_no", "order_no", "item_code"}, link_given{"src_rec_no", "data_code"};
+    new_headers.write(to, {.only = sale_columns}, header_given);
+    new_twins.write(to, {.only = twin_sale_columns}, header_given);
+    new_dispatches.write(to, {.only = dispatch_columns}, {"order_no"});
+    new_charges.write(to, taking(charge_columns), link_given);
+    new_salesmen.write(to, taking(salesman_columns), link_given);
+    new_lines.write(to, {.only = sale_line_columns}, line_given);
+    new_twin_lines.write(to, {.only = sale_line_columns}, line_given);
+    new_schemes.write(to, taking(scheme_columns), {"src_rec_no"});
+    // A draw finds its line and sale, and is not linked to any batch there.
+    new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
+    // The sales post by the update of their amounts, once their lines stand.
+    totals.write(to);
+}
+
+void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
+                  Exported& done) {
+    const std::vector<int> keys = documents_of(run.returns.parties);
+    const auto headers =
+        grouped(from.all<rows::Return1>("SELECT r.* FROM return1 r WHERE " + return_range, period),
+                &rows::Return1::return_no);
+    const auto lines =
+        grouped(from.all<rows::Return2>("SELECT l.* FROM return2 l JOIN return1 r ON r.return_no = "
+                                        "l.return_no WHERE " +
+                                            return_range + " ORDER BY l.rt_rec_no",
+                                        period),
+                &rows::Return2::return_no);
+    Keys return_keys(to, {"return1"}, "return_no");
+    Pending<rows::Return1> new_headers;
+    Pending<rows::Return2> new_lines;
+    LaterValues amounts("return1", {"return_no", "amount", "tax_amt", "add_less"});
+    for (const int key : keys) {
+        const rows::Return1& header = headers.find(key)->second;
+        const int return_no = return_keys.take();
+        new_headers.add(header, {return_no, run.tags.ledger_there(header.ledcode)});
+        for (const rows::Return2* line : rows_of(lines, key))
+            new_lines.add(*line, {return_no, run.tags.item_there(line->item_code), 0, 0});
+        amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
+        ++done.returns;
+    }
+    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode"});
+    // The lines post as they are written; the notes' own amounts post by the update that follows.
+    new_lines.write(to, taking(return_line_columns), {"return_no", "item_code", "sp_rec_no", "p_rec_no"});
+    amounts.write(to);
+}
+
+} // namespace
+
+QStringList untagged_for_export(db::Connection& company, const Period& period) {
+    db::Snapshot snapshot(company);
+    const Run run = read_run(company, period);
+    QStringList lines;
+    for (const Uses* uses : {&run.sales, &run.purchases, &run.returns})
+        list_untagged(*uses, run.tags, lines);
+    return lines;
+}
+
+Exported export_documents(db::Connection& company, db::Connection& tagged, const Period& period) {
+    db::Snapshot snapshot(company);
+    const Run run = read_run(company, period);
+    Exported done;
+    db::Transaction transaction(tagged);
+    const db::Values values = period_values(period);
+    copy_purchases(company, tagged, run, values, done);
+    copy_sales(company, tagged, run, values, done);
+    copy_returns(company, tagged, run, values, done);
+    transaction.commit();
+    return done;
+}
+
+} // namespace transfer

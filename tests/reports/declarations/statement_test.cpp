@@ -1,0 +1,173 @@
+#include "reports/declarations/forms.h"
+#include "reports/declarations/register.h"
+#include "reports/declarations/statement.h"
+
+#include "core/failure.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace reports;
+using samples::Gst;
+using testing::ElementsAre;
+
+class DeclarationData : public testing::Test {
+protected:
+    DeclarationStatement read(Period period = {QDate(2025, 4, 1), QDate(2025, 6, 30)}) {
+        return read_declaration_statement(company.year(), period);
+    }
+
+    /// Each document as "code kind number date final basic... tax...".
+    static std::vector<QString> documents(const DeclarationStatement& statement) {
+        std::vector<QString> shown;
+        for (const DeclaredDocument& document : statement.documents) {
+            QString text = QString("%1 %2 %3 %4 %5")
+                               .arg(document.ledcode)
+                               .arg(static_cast<char>(document.kind))
+                               .arg(document.ref_no, dmy(document.date), document.final_amt.text(2));
+            for (const Decimal& basic : document.basic)
+                text += " " + basic.text(2);
+            for (const Decimal& tax : document.tax)
+                text += " " + tax.text(2);
+            shown.push_back(text);
+        }
+        return shown;
+    }
+
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("ASHA MEDICALS");
+    const int bina = books.customer("BINA STORES");
+    const int veda = books.supplier("VEDA LABS");
+};
+
+TEST_F(DeclarationData, ListsEachCustomersBillsAndCreditNotesByRate) {
+    books.sale(bina, "2025-05-02").line("Zinc", 10, "100.00", Gst{12}).set("bill_no", "B/7").save();
+    books.sale(asha, "2025-04-10")
+        .line("Zinc", 10, "100.00", Gst{12})
+        .line("Balm", 2, "50.00", Gst{5})
+        .set("bill_no", "A/1")
+        .save();
+    books.sale_return(asha, "2025-05-20").line("Zinc", 1, "100.00", Gst{12}).save();
+    // Outside the period, cancelled, a stock issue, or a supplier: none of them is declared.
+    books.sale(asha, "2025-07-01").line("Zinc", 1, "100.00", Gst{12}).save();
+    books.cancel(books.sale(asha, "2025-04-11").line("Zinc", 1, "100.00", Gst{12}).save());
+    books.sale(asha, "2025-04-12").line("Zinc", 1, "100.00", Gst{12}).set("sale_type", "I").save();
+    books.sale(veda, "2025-04-13").line("Zinc", 1, "100.00", Gst{12}).save();
+
+    const DeclarationStatement statement = read();
+    EXPECT_THAT(statement.rates, ElementsAre(5_d, 12_d));
+    ASSERT_EQ(statement.parties.size(), 2);
+    EXPECT_EQ(statement.parties[0].ledname, "ASHA MEDICALS");
+    EXPECT_EQ(statement.parties[0].sale_total, 1225_d) << "1000 + 120 and 100 + 5";
+    EXPECT_EQ(statement.parties[0].cn_total, 112_d);
+    EXPECT_EQ(statement.parties[1].sale_total, 1120_d);
+    const auto shown = documents(statement);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QString("%1 1 A/1 10/04/2025 1225.00 100.00 1000.00 5.00 120.00").arg(asha));
+    EXPECT_TRUE(shown[1].startsWith(QString("%1 2 ").arg(asha))) << shown[1].toStdString();
+    EXPECT_EQ(shown[2], QString("%1 1 B/7 02/05/2025 1120.00 0.00 1000.00 0.00 120.00").arg(bina));
+    EXPECT_TRUE(documents(statement)[1].endsWith("20/05/2025 112.00 0.00 100.00 0.00 12.00"));
+}
+
+TEST_F(DeclarationData, ReadsTheSelectedSide) {
+    books.sale(asha, "2025-04-10").line("Zinc", 10, "100.00", Gst{12}).set("bill_no", "A/1").save();
+    books.sale(asha, "2025-04-11").line("Zinc", 1, "100.00", Gst{12}).set("bill_no", "A/2").unbilled().save();
+    const auto sides = [&](Side side) {
+        return read_declaration_statement(company.year(side), {QDate(2025, 4, 1), QDate(2025, 6, 30)})
+            .parties.at(0)
+            .sale_total;
+    };
+    EXPECT_EQ(sides(Side::A), 1232_d);
+    EXPECT_EQ(sides(Side::B), 1120_d) << "the unbilled sale is on side A alone";
+}
+
+TEST_F(DeclarationData, SuppliersAreThoseWithBilledPurchasesTaxedOnTheRetailPrice) {
+    const int zeta = books.supplier("ZETA PHARMA");
+    const int yogi = books.supplier("YOGI DRUGS");
+    books.purchase(veda, "2025-04-02").line("Zinc", 1, "10.00").set("vat_on", "M").save();
+    books.purchase(zeta, "2025-04-02").line("Zinc", 1, "10.00").set("vat_on", "M").unbilled().save();
+    books.purchase(yogi, "2025-04-02")
+        .line("Zinc", 1, "10.00")
+        .set("vat_on", "M")
+        .set("inv_type", "G")
+        .save();
+    const auto suppliers = read_mrp_suppliers(company.db());
+    ASSERT_EQ(suppliers.size(), 1);
+    EXPECT_EQ(suppliers[0].ledname, "VEDA LABS");
+}
+
+TEST_F(DeclarationData, QuartersAreLabelledByTheirMonths) {
+    EXPECT_EQ(quarter_label({QDate(2025, 4, 1), QDate(2025, 6, 30)}), "( 1st Qtr.)");
+    EXPECT_EQ(quarter_label({QDate(2026, 1, 1), QDate(2026, 3, 31)}), "( 4th Qtr.)");
+    EXPECT_EQ(quarter_label({QDate(2025, 4, 1), QDate(2025, 5, 31)}), "");
+    EXPECT_EQ(quarter_of(QDate(2025, 8, 15)), (Period{QDate(2025, 7, 1), QDate(2025, 9, 30)}));
+}
+
+class DeclarationRegister : public DeclarationData {
+protected:
+    Declaration declaration(int book, int serial, int ledcode, Decimal amount) const {
+        return {.msno = serial,
+                .book_no = book,
+                .serial = serial,
+                .ledcode = ledcode,
+                .datefrom = QDate(2025, 4, 1),
+                .dateto = QDate(2025, 6, 30),
+                .bill_amt = amount};
+    }
+
+    std::vector<QString> rows() {
+        std::vector<QString> shown;
+        for (const RegisterLine& line : read_dxi_register(company.db()))
+            shown.push_back(QString("%1/%2 %3 %4 %5")
+                                .arg(line.book_no)
+                                .arg(line.serial)
+                                .arg(line.ledname, line.stored_from, line.bill_amt.text(2)));
+        return shown;
+    }
+};
+
+TEST_F(DeclarationRegister, AReprintRewritesTheAmountsAndAnotherPartyIsRefused) {
+    EXPECT_EQ(proposed_numbers(company.db()).serial, 1);
+    record_declarations(company.db(), {declaration(1, 24, asha, 100_d), declaration(1, 25, bina, 200_d)});
+    const NextNumbers next = proposed_numbers(company.db());
+    EXPECT_EQ((std::tuple(next.serial, next.book, next.book_serial)), std::tuple(26, 2, 1));
+
+    record_declarations(company.db(), {declaration(1, 24, asha, 150_d)});
+    EXPECT_THAT(rows(),
+                ElementsAre("1/24 ASHA MEDICALS 20250401 150.00", "1/25 BINA STORES 20250401 200.00"));
+
+    try {
+        record_declarations(company.db(), {declaration(2, 1, asha, 10_d), declaration(1, 25, asha, 300_d)});
+        FAIL() << "a form of another party was taken";
+    } catch (const Failure& refused) {
+        EXPECT_EQ(refused.message(), "Book No. 1 Serial No. 25 is already issued to another party or period");
+    }
+    EXPECT_EQ(rows().size(), 2) << "nothing of the refused run stays";
+}
+
+TEST_F(DeclarationRegister, ARunIsRecordedWhollyOrNotAtAll) {
+    fail_each_statement(
+        company.db(),
+        [&] {
+            record_declarations(company.db(),
+                                {declaration(1, 1, asha, 100_d), declaration(1, 2, bina, 200_d)});
+        },
+        {}, Faults::until_commit);
+    EXPECT_EQ(rows().size(), 2);
+}
+
+TEST_F(DeclarationRegister, DeletesOneDeclarationAndKeepsOneWhosePartyIsGone) {
+    record_declarations(company.db(), {declaration(1, 1, asha, 100_d), declaration(1, 2, 999, 200_d)});
+    const auto lines = read_dxi_register(company.db());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].ledname, "");
+    delete_declaration(company.db(), lines[0].d_rec_no);
+    EXPECT_THAT(rows(), ElementsAre("1/2  20250401 200.00"));
+}
+
+} // namespace

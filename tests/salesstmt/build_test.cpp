@@ -1,0 +1,476 @@
+#include "tests/salesstmt/statement_fixture.h"
+
+namespace salesstmt {
+namespace {
+
+using testing::ElementsAre;
+using Build = StatementFixture;
+
+/// A sale line whose stored amounts are given, so that its value can be worked out by hand.
+samples::Entry& with_amounts(samples::Entry& entry) {
+    return entry.set_line("prd_amt", "200.00")
+        .set_line("disc_per_amt", "20.00")
+        .set_line("scm_amt", "5.00")
+        .set_line("disc_amt", "3")
+        .set_line("vat_amt", "10.80")
+        .set_line("cst_amt", "10.80")
+        .set_line("igst_amt", "0")
+        .set_line("ad_chr_per_u", "0.5");
+}
+
+TEST_F(Build, ASaleLineIsValuedByItsStoredAmounts) {
+    auto sale = books.sale(party, "2025-05-10").line(iron, 11, 20);
+    with_amounts(sale).set_line("tot_qnt", "11").set_line("sale_price", "220").save();
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    const Statement statement = build(criteria);
+    ASSERT_EQ(statement.tsldtl.size(), 1u);
+    const DetailRow& line = statement.tsldtl.front();
+    // 200 + 10.80 + 10.80 - 20 - 5 - 3 + 11 x 0.5
+    EXPECT_EQ(line.value, 199.10_d);
+    EXPECT_EQ(line.qnt, 11);
+    EXPECT_EQ(line.srate, 20);
+    EXPECT_EQ(line.ledname, "Asha Medicals");
+    EXPECT_EQ(line.city_name, "Kollam");
+    EXPECT_EQ(line.address, "Main Road");
+    EXPECT_EQ(line.com_nm_cd, "VDA");
+    EXPECT_EQ(line.tran_type, 'S');
+    EXPECT_EQ(line.s_rec_no().front(), 'S');
+    EXPECT_EQ(line.date, day("2025-05-10"));
+
+    criteria.options.without_tax = true;
+    EXPECT_EQ(build(criteria).tsldtl.front().value, 177.50_d);
+    run("UPDATE ac_dbf SET prod_sl_stmt_wo_scm = 'Y'");
+    EXPECT_EQ(build(criteria).tsldtl.front().value, 182.50_d) << "the scheme stays in the value";
+}
+
+TEST_F(Build, FreeGoodsAndRatesFollowTheFormulas) {
+    books.sale(party, "2025-05-10").line(iron, 10, 20).free(2).set_line("tot_qnt", "12").save();
+    books.sale(party, "2025-05-11")
+        .line(iron, 10, 20)
+        .set_line("free", "10")
+        .set_line("deal", "1")
+        .set_line("tot_qnt", "11")
+        .set_line("sale_price", "500")
+        .set_line("rate_of", "C")
+        .set_line("casesize", "5")
+        .save();
+
+    const Statement statement = build(criteria_of(Mode::Sale));
+    ASSERT_EQ(statement.tsldtl.size(), 2u);
+    EXPECT_EQ(statement.tsldtl[0].free_qnt, 2);
+    EXPECT_EQ(statement.tsldtl[0].qnt, 12);
+    EXPECT_EQ(statement.tsldtl[1].free_qnt, 1) << "11 x 1 / (10 + 1)";
+    EXPECT_EQ(statement.tsldtl[1].srate, 10) << "500 by the case of 5, then by 10";
+}
+
+TEST_F(Build, RetailSalesCountStripsAndLooseUnits) {
+    books.sale(party, "2025-05-10").retail().line(zinc, 25, 2).set_line("tot_qnt", "25").save();
+    books.sale(party, "2025-05-11").line(zinc, 1, 20).set_line("tot_qnt", "1").save();
+
+    const Statement statement = build(criteria_of(Mode::Sale));
+    ASSERT_EQ(statement.tsldtl.size(), 2u);
+    const DetailRow& retail = statement.tsldtl[0];
+    EXPECT_EQ(retail.qnt, 2.5_d);
+    EXPECT_EQ(retail.qnt2, 25);
+    EXPECT_EQ(retail.qnt3, 2);
+    EXPECT_EQ(retail.qnt4, 5);
+    const DetailRow& packs = statement.tsldtl[1];
+    EXPECT_EQ(packs.qnt3, 1);
+    EXPECT_EQ(packs.qnt4, 0);
+    EXPECT_EQ(packs.qnt2, 10);
+    EXPECT_TRUE(statement.retail);
+
+    const ProductRow* summary = product(statement, zinc);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->str_los, "   3.005");
+    EXPECT_EQ(summary->qnt2, 35);
+    EXPECT_EQ(summary->qnt3, 3);
+    EXPECT_EQ(summary->qnt4, 5);
+    EXPECT_EQ(summary->qnt, 3.5_d);
+}
+
+TEST_F(Build, CashSalesGoWhenAPartyOrAreaIsChosen) {
+    books.sale(0, "2025-05-10").line(iron, 1, 20).save();
+    books.sale(-2, "2025-05-10").line(iron, 2, 20).save();
+    books.sale(party, "2025-05-10").line(iron, 3, 20).save();
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    const Statement all = build(criteria);
+    ASSERT_EQ(all.tsldtl.size(), 3u);
+    EXPECT_EQ(all.tsldtl[0].ledname, "Cash Sale");
+    EXPECT_EQ(all.tsldtl[1].ledname, "Cash Sale");
+
+    Criteria by_party = criteria;
+    tick(by_party.parties, party);
+    EXPECT_EQ(build(by_party).tsldtl.size(), 1u);
+    ASSERT_TRUE(build(by_party).party);
+    EXPECT_EQ(build(by_party).party->name, "Asha Medicals");
+
+    Criteria by_area = criteria;
+    tick(by_area.areas, city);
+    by_area.parties.rows = party_list(company.db(), Mode::Sale, company.year().settings, std::vector{city});
+    const Statement narrowed = build(by_area);
+    ASSERT_EQ(narrowed.tsldtl.size(), 1u);
+    EXPECT_EQ(narrowed.tsldtl[0].ledcode, party);
+    ASSERT_TRUE(narrowed.city);
+    EXPECT_EQ(narrowed.city->name, "Kollam");
+}
+
+TEST_F(Build, AnItemWithAnAliasCountsOnceUnderItsOwnName) {
+    run("UPDATE product1 SET alias_name = 'Ferrous' WHERE item_code = " + std::to_string(iron));
+    books.sale(party, "2025-05-10").line(iron, 3, 20).save();
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    ASSERT_EQ(std::count_if(criteria.products.rows.begin(), criteria.products.rows.end(),
+                            [&](const ProductEntry& row) { return row.item_code == iron; }),
+              2);
+    EXPECT_EQ(build(criteria).tsldtl.size(), 1u);
+    for (std::size_t index = 0; index < criteria.products.rows.size(); ++index)
+        if (criteria.products.rows[index].item_name == "Ferrous")
+            criteria.products.set_tick(index, true);
+    const Statement statement = build(criteria);
+    ASSERT_EQ(statement.tsldtl.size(), 1u);
+    EXPECT_EQ(statement.tsldtl[0].item_name, "Iron");
+}
+
+} // namespace
+} // namespace salesstmt
+
+namespace salesstmt {
+namespace {
+
+/// A return line of known amounts: 5 packs and 1 free, worth 100 + 12 - 10 - 2 - 4 = 96 under code B.
+samples::Entry& returned_amounts(samples::Entry& entry) {
+    return entry.set_line("free", "1")
+        .set_line("prd_amt", "100.00")
+        .set_line("vat_amt", "6")
+        .set_line("cst_amt", "6")
+        .set_line("disc_per_amt", "10")
+        .set_line("scm_amt", "2")
+        .set_line("disc_amt", "4")
+        .set_line("calcode", "B");
+}
+
+class Returns : public StatementFixture {
+protected:
+    void SetUp() override {
+        const auto bill = books.sale(party, "2025-06-01").line(iron, 10, 20).salesman(salesman).save();
+        auto sale_return = books.sale_return(party, "2025-06-02").line(iron, 5, 20);
+        returned_amounts(sale_return).set("mr_code", salesman).save();
+        books.return_beside(bill, party, "2025-06-01").line(iron, 1, 20).save();
+        books.customer_breakage(party, "2025-06-03").line(iron, 2, 20).save();
+        books.self_breakage("2025-06-04").line(iron, 3, 20).save();
+    }
+    /// The kinds of the statement's return rows, by the reference of each.
+    std::vector<Decimal> returned(const Statement& statement) {
+        std::vector<Decimal> quantities;
+        for (const DetailRow& row : statement.tsldtl)
+            if (row.tran_type == 'R')
+                quantities.push_back(row.ret_qnt);
+        std::sort(quantities.begin(), quantities.end());
+        return quantities;
+    }
+};
+
+TEST_F(Returns, TheSaleStatementTakesTheKindsItsOptionsAsk) {
+    Criteria criteria = criteria_of(Mode::Sale);
+    EXPECT_THAT(returned(build(criteria)), ElementsAre()) << "without the option no return is taken";
+    criteria.options.with_return = true;
+    EXPECT_THAT(returned(build(criteria)), ElementsAre(1, 6));
+    criteria.options.with_cust_brk_return = true;
+    EXPECT_THAT(returned(build(criteria)), ElementsAre(1, 2, 6));
+    criteria.options.with_self_break = true;
+    EXPECT_THAT(returned(build(criteria)), ElementsAre(1, 2, 3, 6));
+
+    const Statement statement = build(criteria);
+    const auto sale_return = std::find_if(statement.tsldtl.begin(), statement.tsldtl.end(),
+                                          [](const DetailRow& row) { return row.ret_qnt == 6; });
+    ASSERT_NE(sale_return, statement.tsldtl.end());
+    EXPECT_EQ(sale_return->ret_val, 96);
+    EXPECT_EQ(sale_return->qnt, 0);
+    EXPECT_EQ(sale_return->value, 0);
+    EXPECT_EQ(sale_return->casesize, "1");
+    EXPECT_EQ(sale_return->s_rec_no().front(), 'R');
+    criteria.options.without_tax = true;
+    EXPECT_EQ(returned(build(criteria)).size(), 4u);
+}
+
+TEST_F(Returns, TheBreakageStatementHoldsOnlyReturnRows) {
+    Criteria criteria = criteria_of(Mode::CustomerBreakage);
+    const Statement statement = build(criteria);
+    EXPECT_THAT(returned(statement), ElementsAre(1, 2));
+    for (const DetailRow& row : statement.tsldtl) {
+        EXPECT_EQ(row.tran_type, 'R');
+        EXPECT_EQ(row.qnt, 0);
+        EXPECT_EQ(row.free_qnt, 0);
+        EXPECT_EQ(row.casesize, "1");
+    }
+    criteria.options.with_self_break = true;
+    EXPECT_THAT(returned(build(criteria)), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Returns, ChosenSalesmenNarrowSalesAndReturnsButNotSelfBreakage) {
+    const int other = books.salesman("Mani");
+    books.sale(party, "2025-06-05").line(iron, 7, 20).salesman(other).save();
+    books.sale(party, "2025-06-06").line(iron, 9, 20).save();
+    run("UPDATE ask_field SET ask_mr_name = 'Y'");
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    criteria.options.with_self_break = true;
+    EXPECT_EQ(build(criteria).tsldtl.size(), 3u + 3u) << "none ticked: every sale";
+    tick(criteria.salesmen, salesman);
+    const Statement statement = build(criteria);
+    std::vector<Decimal> sold;
+    for (const DetailRow& row : statement.tsldtl)
+        if (row.tran_type == 'S')
+            sold.push_back(row.qnt);
+    EXPECT_THAT(sold, ElementsAre(10));
+    EXPECT_THAT(returned(statement), ElementsAre(3, 6)) << "the self breakage whatever the salesman";
+    EXPECT_FALSE(statement.all_salesmen);
+    EXPECT_THAT(chosen_salesmen(statement), ElementsAre("Ravi"));
+    EXPECT_THAT(chosen_salesmen(build(criteria_of(Mode::Sale))), ElementsAre()) << "all count as chosen";
+    for (const SalesmanEntry& row : statement.criteria.salesmen.rows) {
+        EXPECT_EQ(row.marks.confirmed, row.ledcode == salesman) << "the print reads the choice from here";
+        EXPECT_FALSE(row.marks.ticked);
+    }
+}
+
+TEST_F(Returns, TheAgentStatementWithNoSalesmanTickedTakesEverySalesmansSales) {
+    const int other = books.salesman("Mani");
+    books.sale(party, "2025-06-05").line(iron, 7, 20).salesman(other).save();
+    books.sale(party, "2025-06-06").line(iron, 9, 20).save();
+
+    Criteria criteria = criteria_of(Mode::Agent);
+    std::vector<Decimal> sold;
+    const Statement statement = build(criteria);
+    for (const DetailRow& row : statement.tsldtl)
+        sold.push_back(row.qnt);
+    std::sort(sold.begin(), sold.end());
+    EXPECT_THAT(sold, ElementsAre(7, 10)) << "a sale without a salesman is none of theirs";
+    EXPECT_THAT(statement.tordlst.size(), 2u);
+
+    tick(criteria.salesmen, other);
+    ASSERT_EQ(build(criteria).tsldtl.size(), 1u);
+    EXPECT_EQ(build(criteria).tsldtl.front().mr_code, other);
+}
+
+TEST_F(Build, ASeriesAndABranchNarrowSalesAndReturns) {
+    books.sale(party, "2025-05-10").line(iron, 1, 20).set("bill_no", "A/1").branch(2).save();
+    books.sale(party, "2025-05-10").line(iron, 2, 20).set("bill_no", "AB/2").save();
+    books.sale(party, "2025-05-10").line(iron, 4, 20).set("bill_no", "A1").save();
+    books.sale_return(party, "2025-05-11").line(iron, 8, 20).set("ser_code", 7).branch(2).save();
+    books.sale_return(party, "2025-05-11").line(iron, 16, 20).save();
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    criteria.series = BillSeries{7, "a"};
+    const auto quantities = [&](const Criteria& chosen) {
+        std::vector<Decimal> found;
+        for (const DetailRow& row : build(chosen).tsldtl)
+            found.push_back(row.qnt + row.ret_qnt);
+        return found;
+    };
+    EXPECT_THAT(quantities(criteria), ElementsAre(1, 8));
+    criteria.series.reset();
+    criteria.branch = 2;
+    EXPECT_THAT(quantities(criteria), ElementsAre(1, 2, 4, 8, 16))
+        << "without branches kept, no branch counts";
+    run("UPDATE ac_dbf SET ask_branch = 'S'");
+    EXPECT_THAT(quantities(criteria), ElementsAre(1, 8));
+}
+
+TEST_F(Build, ThePurchaseStatementLeavesOutCancelledTakenBackAndTransferredLines) {
+    books.purchase(supplier, "2025-05-02")
+        .line(iron, 10, 12)
+        .batch("B1")
+        .set_line("free", "2")
+        .set_line("flat_rate", "12.5")
+        .set_line("vat_amt", "3")
+        .set_line("cst_amt", "3")
+        .set("invsedt", day("2025-04-28"))
+        .save();
+    books.cancel(books.purchase(supplier, "2025-05-03").line(iron, 20, 12).batch("B2").save());
+    books.purchase(supplier, "2025-05-04").line(iron, 40, 12).batch("B3").set_line("rec_type", "T").save();
+    books.purchase(supplier, "2025-05-05").line(iron, 80, 12).batch("B4").set_line("rec_type", "G").save();
+
+    Criteria criteria = criteria_of(Mode::Purchase);
+    const Statement statement = build(criteria);
+    ASSERT_EQ(statement.tsldtl.size(), 1u);
+    const DetailRow& line = statement.tsldtl.front();
+    EXPECT_EQ(line.qnt, 12);
+    EXPECT_EQ(line.free_qnt, 2);
+    EXPECT_EQ(line.value, 156) << "12 x 12.5 + 6";
+    EXPECT_EQ(line.tran_type, 'P');
+    EXPECT_EQ(line.date, day("2025-05-02"));
+    EXPECT_EQ(line.invdt, day("2025-04-28"));
+
+    criteria.from = day("2025-05-01");
+    EXPECT_EQ(build(criteria).tsldtl.size(), 1u);
+    criteria.purchase_date = PurchaseDate::Invoice;
+    EXPECT_TRUE(build(criteria).tsldtl.empty()) << "placed by its invoice date";
+    criteria.from = {};
+    EXPECT_EQ(build(criteria).tsldtl.front().date, day("2025-04-28"));
+}
+
+TEST_F(Build, ThePurchaseStatementTakesPurchaseReturnsWhenAsked) {
+    books.purchase(supplier, "2025-05-02").line(iron, 10, 12).batch("B1").save();
+    auto back = books.purchase_return(supplier, "2025-05-09").line(iron, 5, 12);
+    returned_amounts(back).save();
+
+    Criteria criteria = criteria_of(Mode::Purchase);
+    EXPECT_EQ(build(criteria).tsldtl.size(), 1u);
+    criteria.options.with_return = true;
+    const Statement statement = build(criteria);
+    ASSERT_EQ(statement.tsldtl.size(), 2u);
+    const DetailRow& returned = statement.tsldtl.back();
+    EXPECT_EQ(returned.ret_qnt, 6);
+    EXPECT_EQ(returned.ret_val, 96);
+    EXPECT_EQ(returned.ledcode, supplier);
+    EXPECT_EQ(returned.item_code, iron);
+    EXPECT_EQ(product(statement, iron)->ret_qnt, 6);
+}
+
+TEST_F(Build, TheOrderReportCountsOrderedAndPendingQuantities) {
+    const int order = books.insert("order1", {{"date", day("2025-05-02")},
+                                              {"ledcode", party},
+                                              {"ent_type", "O"},
+                                              {"ref_no", "ORD-1"},
+                                              {"amount", 100}});
+    const auto line = [&](int quantity, int s_rec_no, const char* required) {
+        books.insert("order2", {{"order_no", order},
+                                {"item_code", iron},
+                                {"quantity", quantity},
+                                {"pur_price", quantity * 10},
+                                {"s_rec_no", s_rec_no},
+                                {"required", required}});
+    };
+    line(5, 0, "");
+    line(7, 99, "");
+    line(11, 0, "O12");
+
+    const Statement statement = build(criteria_of(Mode::Order));
+    ASSERT_EQ(statement.tsldtl.size(), 3u);
+    EXPECT_EQ(statement.tsldtl[0].sorc_rec, "ORD-1");
+    EXPECT_EQ(statement.tsldtl[0].srate, 10);
+    const ProductRow* summary = product(statement, iron);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->qnt, 12) << "the linked line is left out";
+    EXPECT_EQ(summary->ret_qnt, 16) << "what no sale has filled yet";
+    EXPECT_EQ(summary->value, 230);
+}
+
+} // namespace
+} // namespace salesstmt
+
+namespace salesstmt {
+namespace {
+
+using Summary = StatementFixture;
+
+TEST_F(Summary, TheAgentStatementSumsByCaseSizeAndMrp) {
+    books.sale(party, "2025-05-10")
+        .salesman(salesman)
+        .line(iron, 25, 20)
+        .set_line("casesize", "10")
+        .set_line("mrp", 30)
+        .line(iron, 4, 20)
+        .set_line("casesize", "10")
+        .set_line("mrp", 32)
+        .line(iron, 3, 0)
+        .set_line("casesize", "10")
+        .set_line("mrp", 30)
+        .set_line("prd_amt", "0")
+        .set_line("vat_amt", "0")
+        .set_line("cst_amt", "0")
+        .save();
+
+    const Statement statement = build(criteria_of(Mode::Agent));
+    ASSERT_EQ(statement.tprsmr.size(), 2u);
+    const ProductRow& first = statement.tprsmr[0];
+    EXPECT_EQ(first.mrp, 30);
+    EXPECT_EQ(first.qnt, 28);
+    EXPECT_EQ(first.case_qnt, 2);
+    EXPECT_EQ(first.l_qnt, 8);
+    EXPECT_EQ(first.free_qnt, 3) << "a line of no value is free goods";
+    EXPECT_EQ(first.casesize, "10");
+    EXPECT_EQ(statement.tprsmr[1].mrp, 32);
+    EXPECT_EQ(statement.tprsmr[1].qnt, 4);
+}
+
+TEST_F(Summary, TheSecondaryUnitConvertsEachLineByItsOwnCaseSize) {
+    books.sale(party, "2025-05-10")
+        .line(iron, 25, 20)
+        .set_line("casesize", "10")
+        .line(iron, 25, 20)
+        .set_line("casesize", "1/2")
+        .free(4)
+        .set_line("tot_qnt", "29")
+        .line(zinc, 6, 20)
+        .set_line("casesize", "x/2")
+        .save();
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.unit = QuantityOn::Secondary;
+    const Statement statement = build(criteria);
+    std::vector<std::pair<QString, Decimal>> rows;
+    for (const ProductRow& row : statement.tprsmr)
+        rows.emplace_back(row.casesize, row.qnt);
+    EXPECT_THAT(rows,
+                ElementsAre(std::pair<QString, Decimal>{"10", 2.5_d},
+                            std::pair<QString, Decimal>{"2.00/", 58}, std::pair<QString, Decimal>{"x/2", 0}));
+    EXPECT_EQ(statement.tprsmr[1].free_qnt, 8);
+    EXPECT_EQ(statement.tsldtl[1].casesize, "2.00/") << "the views read the rewritten size";
+}
+
+TEST_F(Summary, NilSaleListsEveryProductOnceWithItsStock) {
+    run("UPDATE product1 SET alias_name = 'Ferrous' WHERE item_code = " + std::to_string(iron));
+    books.purchase(supplier, "2025-05-01").line(zinc, 12, 10).batch("B1").save();
+    books.purchase(supplier, "2025-05-01").line(zinc, 3, 10).batch("B2").no_stock().save();
+
+    Criteria criteria = criteria_of(Mode::Sale);
+    EXPECT_TRUE(build(criteria).tprsmr.empty());
+    criteria.options.with_nil = true;
+    const Statement statement = build(criteria);
+    ASSERT_EQ(statement.tprsmr.size(), 2u);
+    EXPECT_EQ(product(statement, iron)->item_name, "Iron");
+    EXPECT_EQ(product(statement, iron)->stock, 0);
+    EXPECT_EQ(product(statement, zinc)->stock, 12) << "a batch without stock effect does not count";
+}
+
+TEST_F(Summary, ARefusedQueryGivesNoStatement) {
+    books.sale(party, "2025-05-10").line(iron, 1, 20).save();
+    books.sale_return(party, "2025-05-11").line(iron, 1, 20).save();
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.options.with_return = true;
+    company.db().before_statement = [](std::string_view sql) {
+        if (sql.find("return2") != std::string_view::npos)
+            throw db::Error(1105, "refused");
+    };
+    EXPECT_THROW(build(criteria), db::Error);
+    company.db().before_statement = {};
+}
+
+TEST_F(Summary, TheOptionsAreKeptForEveryModeAndTheUnitForItsTitle) {
+    Criteria criteria = criteria_of(Mode::CustomerBreakage);
+    criteria.options = {.with_return = true, .with_nil = true, .with_self_break = true};
+    criteria.unit = QuantityOn::Secondary;
+    save_options(company.db(), criteria);
+    EXPECT_EQ(company.db().value<QString>("SELECT prdslstmt_sr_tax_nilstk FROM oth_setting"), "YNYYN");
+    EXPECT_EQ(load_report_option(company.db(), "Cust.Breakage Statement", "CBOQNTON"), "2");
+    EXPECT_EQ(load_report_option(company.db(), "Product Sale Statement", "CBOQNTON"), "");
+
+    company.db().before_statement = [](std::string_view sql) {
+        if (sql.find("oth_setting") != std::string_view::npos)
+            throw db::Error(1105, "refused");
+    };
+    criteria.unit = QuantityOn::Primary;
+    EXPECT_THROW(save_options(company.db(), criteria), db::Error);
+    company.db().before_statement = {};
+    EXPECT_EQ(load_report_option(company.db(), "Cust.Breakage Statement", "CBOQNTON"), "2")
+        << "neither is kept when one is refused";
+}
+
+} // namespace
+} // namespace salesstmt

@@ -1,0 +1,142 @@
+#include "support/windows/window_test.h"
+#include "db/error.h"
+#include "salesstmt/ui/screens.h"
+#include "samples/books.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Two makers with an item each, and sales of both in May.
+struct StatementWindow : WindowTest {
+    StatementWindow() {
+        salesstmt::add_screens(screens);
+        books.sale(asha, "2025-05-06").line(zinc, 8, 30).line(iron, 3, 10).save();
+    }
+
+    /// The first cell of each line, the product's name.
+    QStringList products() const {
+        QStringList names;
+        for (const QString& line : lines_of("grdReport"))
+            names << line.section('|', 0, 0).trimmed();
+        return names;
+    }
+
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const int veda = books.company("Veda", {{"packsize", "VED"}});
+    const int abc = books.company("Abc Pharma", {{"packsize", "ABC"}});
+    const int zinc = books.item("Zinc", {{"under", veda}});
+    const int iron = books.item("Iron", {{"under", abc}});
+};
+
+TEST_F(StatementWindow, ACompanyNamedInItsBoxNarrowsTheProductsAndComesBackTicked) {
+    open("PROD_SL_STMT");
+    type("01/04/25\t\t");
+    EXPECT_EQ(text_of("txtLDate"), "30/04/25") << "the end of the month fills the empty second date";
+    click("txtComp");
+    type("VE\t");
+    EXPECT_THAT(lines_of("grdProduct").size(), 1);
+    press("Ctrl+Return");
+    EXPECT_TRUE(shows("grdReport"));
+    EXPECT_THAT(products(), ElementsAre()) << "April holds no sale";
+
+    press("Escape");
+    EXPECT_TRUE(shows("grdComp"));
+    EXPECT_EQ(lines_of("grdComp").filter("Veda").size(), 1);
+    click("txtSDate");
+    type("01/05/25\t");
+    press("Ctrl+Return");
+    EXPECT_THAT(products(), ElementsAre("Zinc"));
+}
+
+TEST_F(StatementWindow, ARefusedStatementShowsTheServersMessageAndKeepsTheCriteria) {
+    open("PROD_SL_STMT");
+    session.db().before_statement = [](std::string_view sql) {
+        if (sql.find("c_order1") != std::string_view::npos)
+            throw db::Error(1105, "Lost connection");
+    };
+    press("Ctrl+Return");
+    session.db().before_statement = {};
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Lost connection"));
+    EXPECT_TRUE(shows("grdComp"));
+    EXPECT_FALSE(shows("grdReport"));
+}
+
+TEST_F(StatementWindow, TheAgentStatementShowsTheSalesmenAlone) {
+    open("SALE_SMR");
+    EXPECT_TRUE(shows("grdRep"));
+    EXPECT_FALSE(shows("grdComp"));
+    EXPECT_FALSE(shows("ChkWithReturn"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StatementWindow, WhereSalesmenAreAskedTheFirstContinueOffersThemAndEscGoesBack) {
+    company.db().exec("UPDATE ask_field SET ask_mr_name = 'Y'");
+    books.salesman("Ravi");
+    reload();
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    EXPECT_TRUE(shows("grdRep"));
+    EXPECT_FALSE(shows("grdComp"));
+    EXPECT_FALSE(shows("ChkWithReturn"));
+    EXPECT_FALSE(shows("grdReport")) << "nothing is built yet";
+    press("Escape");
+    EXPECT_TRUE(shows("grdComp"));
+    EXPECT_TRUE(shows("grdArea"));
+    EXPECT_FALSE(shows("grdRep"));
+}
+
+TEST_F(StatementWindow, TheTilesActOnTheListLastEntered) {
+    open("PROD_SL_STMT");
+    type("01/05/25\t");
+    click("txtProduct");
+    press("F12");
+    EXPECT_EQ(text_of("txtProduct"), "") << "F12 empties the box";
+    press("Ctrl+Return");
+    EXPECT_THAT(products(), ElementsAre("Iron")) << "the first product, ticked by F12";
+    press("Escape");
+    click("txtProduct");
+    press("Ctrl+A");
+    press("F5");
+    press("Ctrl+Return");
+    EXPECT_THAT(products(), ElementsAre("Iron", "Zinc")) << "Clear All leaves nothing chosen";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StatementWindow, LeavingTheAreaBoxListsItsPartiesAndThoseOfTheAreasUnderIt) {
+    const int kollam = books.city("KOLLAM");
+    books.customer("BINA STORES", {{"city_code", books.city("QUILON", {{"under", kollam}})}});
+    books.customer("CITY CHEMISTS", {{"city_code", books.city("PUNE")}});
+    open("PROD_SL_STMT");
+    click("txtArea");
+    type("KO\t");
+    QStringList parties;
+    for (const QString& line : lines_of("grdParty"))
+        parties << line.section('|', 1, 1).trimmed();
+    EXPECT_THAT(parties, ElementsAre("BINA STORES"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StatementWindow, AnotherMonthInTheFirstDateEmptiesTheSecondUntilItIsLeft) {
+    open("PROD_SL_STMT");
+    type("10/02/26\t");
+    EXPECT_EQ(text_of("txtLDate"), "28/02/26");
+    click("txtSDate");
+    press("Home");
+    type("150626");
+    EXPECT_EQ(text_of("txtLDate").remove(' ').remove('/'), "") << "a month other than February";
+    press("Tab");
+    EXPECT_EQ(text_of("txtLDate"), "30/06/25");
+}
+
+} // namespace

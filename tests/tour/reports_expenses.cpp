@@ -1,0 +1,17 @@
+#include "framework/fields.h"
+#include "tour/fixture/tour.h"
+
+TEST_F(Tour, ExpenseReport) {
+    open("EXPENSEREPORT");
+    type("010425\n");
+    find<QWidget>("txtLDate").setFocus();
+    type("310326\n");
+    shot("reports-expenses-detail");
+    press("F5");
+    shot("reports-expenses-summary");
+    press("Ctrl+P", [&] {
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("reports-expenses-print");
+}

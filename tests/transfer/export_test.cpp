@@ -1,0 +1,144 @@
+#include "transfer/export.h"
+
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "support/faults.h"
+#include "support/test_company.h"
+
+#include <gtest/gtest.h>
+
+namespace transfer {
+namespace {
+
+using samples::Gst;
+
+struct Copied {
+    int ledcode = 0;
+    int vno = 0;
+    Decimal amount;
+    Decimal cash;
+    char cs_cr = ' ';
+
+    friend bool operator==(const Copied&, const Copied&) = default;
+};
+DB_ROW(Copied, ledcode, vno, amount, cash, cs_cr)
+
+struct Link {
+    QString ent_type;
+    int data_code = 0;
+};
+DB_ROW(Link, ent_type, data_code)
+
+/// The open company and a tagged one, whose masters name each other's codes.
+struct Export : ::testing::Test {
+    TestCompany company;
+    db::Connection& here = company.db();
+    db::Connection& there = company.add_company(2, financial_year_of(day("2025-04-01")));
+    samples::Books books_here{here};
+    samples::Books books_there{there};
+    const Period may{day("2025-05-01"), day("2025-05-31")};
+
+    /// A party or account in both, tagged both ways.
+    int twin_ledger(const QString& name, bool supplier) {
+        const int there_code = supplier ? books_there.supplier(name) : books_there.customer(name);
+        const int code = supplier ? books_here.supplier(name, {{"tag_id", there_code}})
+                                  : books_here.customer(name, {{"tag_id", there_code}});
+        there.exec("UPDATE led_dbf SET tag_id = ? WHERE ledcode = ?", {code, there_code});
+        return code;
+    }
+    int twin_item(const QString& name) {
+        const int there_code = books_there.item(name);
+        return books_here.item(name, {{"tag_id", there_code}});
+    }
+    int there_of(const std::string& table, const std::string& key, int code) {
+        return here.value<int>("SELECT tag_id FROM " + table + " WHERE " + key + " = ?", {code});
+    }
+
+    int supplier = twin_ledger("Veda Labs", true);
+    int customer = twin_ledger("Asha Medicals", false);
+    int zinc = twin_item("Zinc 20");
+};
+
+TEST_F(Export, CopiesThePeriodUnderTheTaggedCodesAndKeepsItsTotalsAndStockTrue) {
+    const auto bought = books_here.purchase(supplier, "2025-05-02")
+                            .line(zinc, 50, "80.00", Gst{12})
+                            .free(5)
+                            .batch("Z1", "122027", "120.00")
+                            .cash("100.00")
+                            .save();
+    // A mark of an import that names a purchase, whose number is also a ledger's code.
+    books_here.insert("oth_info", {{"ent_type", "PEXP"},
+                                   {"src_type", "P"},
+                                   {"src_rec_no", bought.key},
+                                   {"data_code", customer},
+                                   {"data_type", "P"}});
+    books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).cash("200.00").save();
+    books_here.sale_return(customer, "2025-05-20").line(zinc, 2, "100.00", Gst{12}).save();
+    books_here.purchase(supplier, "2025-06-02").line(zinc, 5, "80.00", Gst{12}).save();
+
+    // Side B rows left behind by documents deleted there hold keys that the copies must pass over.
+    there.exec("INSERT INTO bsales (order_no) VALUES (500)");
+    there.exec("INSERT INTO bpurchase (pno) VALUES (600)");
+
+    ASSERT_EQ(untagged_for_export(here, may), QStringList{});
+    const Exported done = export_documents(here, there, may);
+    EXPECT_EQ(done.purchases, 2); // the goods taken back by the return stand on a purchase of their own
+    EXPECT_EQ(done.sales, 1);
+    EXPECT_EQ(done.returns, 1);
+
+    const int supplier_there = there_of("led_dbf", "ledcode", supplier);
+    const int customer_there = there_of("led_dbf", "ledcode", customer);
+    const std::string bought_there = " WHERE inv_type <> 'G' AND pno <> 600";
+    EXPECT_GT(there.value<int>("SELECT MIN(pno) FROM purchase"), 600);
+    EXPECT_GT(there.value<int>("SELECT MIN(order_no) FROM c_order"), 500);
+    EXPECT_EQ(there.all<Copied>("SELECT ledcode, vno, invval AS amount, cash FROM purchase" + bought_there),
+              (std::vector<Copied>{{supplier_there, 0, bought.total, Decimal("100.00")}}));
+    EXPECT_EQ(
+        there.all<Copied>("SELECT ledcode, vno, invval AS amount, cash FROM bpurchase" + bought_there).size(),
+        1u);
+    EXPECT_FALSE(there.exists("SELECT 1 FROM oth_info WHERE ent_type = 'PEXP'"));
+    const auto sale = there.first<Copied>("SELECT ledcode, total AS amount, cash, cs_cr FROM c_order");
+    EXPECT_EQ(sale->ledcode, customer_there);
+    EXPECT_EQ(sale->cash, Decimal());
+    EXPECT_EQ(sale->cs_cr, 'C');
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order1 WHERE item_code = ?",
+                               {there_of("product1", "item_code", zinc)}),
+              1);
+    EXPECT_FALSE(there.exists("SELECT 1 FROM c_order3 WHERE p_rec_no <> 0"));
+    EXPECT_EQ(there.value<int>("SELECT ledcode FROM return1"), customer_there);
+
+    // The copies were written as the entry screens write, so the triggers posted them and kept the stock.
+    EXPECT_EQ(samples::stock_faults(there), std::vector<std::string>{});
+    EXPECT_EQ(samples::ledger_faults(there), std::vector<std::string>{});
+
+    // A second run copies the documents again.
+    export_documents(here, there, may);
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order"), 2);
+}
+
+TEST_F(Export, ListsEveryUntaggedPartyItemAndLedgerEachTimeItIsMet) {
+    const int walk_in = books_here.customer("Walk In");
+    const int salt = books_here.item("Salt 1");
+    for (const char* date : {"2025-05-03", "2025-05-04", "2025-05-05"})
+        books_here.sale(walk_in, date).line(zinc, 1, "10.00").save();
+    books_here.sale(customer, "2025-05-06").line(salt, 1, "10.00").line(salt, 2, "10.00").save();
+    books_here.purchase(books_here.supplier("New Pharma"), "2025-05-07").line(salt, 1, "5.00").save();
+    // A cash sale's party code names no ledger, and is copied as it stands.
+    books_here.sale(-1, "2025-05-08").line(zinc, 1, "10.00").save();
+
+    EXPECT_EQ(untagged_for_export(here, may),
+              (QStringList{"Walk In Not Tagged !", "Walk In Not Tagged !", "Walk In Not Tagged !",
+                           "Salt 1 Not Tagged", "Salt 1 Not Tagged", "New Pharma Not Tagged !",
+                           "Salt 1 Not Tagged"}));
+    EXPECT_EQ(untagged_for_export(here, {day("2025-06-01"), day("2025-05-01")}), QStringList{});
+}
+
+TEST_F(Export, AFailedStatementLeavesTheTaggedCompanyAsItWas) {
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
+    books_here.sale_return(customer, "2025-05-20").line(zinc, 2, "100.00", Gst{12}).save();
+    fail_each_statement(there, [&] { export_documents(here, there, may); });
+}
+
+} // namespace
+} // namespace transfer
