@@ -1,5 +1,6 @@
 #include "admin/next_year.h"
 
+#include "admin/company_codes.h"
 #include "core/failure.h"
 #include "db/row_copy.h"
 #include "db/rows/ac_dbf.h"
@@ -51,13 +52,6 @@
 #include "stock/rebuild/stock_rebuild.h"
 
 namespace admin {
-
-int new_code(db::Connection& master, const db::Endpoint& server, const QString& base_name) {
-    int code = master.value<int>("SELECT COALESCE(MAX(ccode), 0) FROM compinfo") + 1;
-    while (db::database_exists(server, db::company_database(base_name, code)))
-        ++code;
-    return code;
-}
 
 namespace {
 
@@ -175,6 +169,27 @@ void fill_next_year(db::Connection& from, db::Connection& to, int ccode, const Y
     copy_table<rows::Hsn>(from, to);
 }
 
+/// Lists the new year in the master database beside the open one, which names it as its next, through the
+/// connection of the open year, so that its transaction holds these rows too.
+void list_next_year(db::Connection& from, db::Connection& master, const QString& base_name, int open_code,
+                    int ccode, const Period& year) {
+    const auto row =
+        master.first<rows::master::Compinfo>("SELECT * FROM compinfo WHERE ccode = ?", {open_code});
+    if (!row)
+        throw Failure("The master database does not list the open year");
+    const std::string table = db::quoted_name(base_name) + ".compinfo";
+    std::string columns, marks;
+    db::Values values;
+    for (const db::Assignment& value :
+         db::copied_values(*row, {}, new_year_identity(ccode, open_code, year))) {
+        columns += (columns.empty() ? "" : ", ") + db::quoted(value.column);
+        marks += marks.empty() ? "?" : ", ?";
+        values.push_back(value.value);
+    }
+    from.exec("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")", values);
+    from.exec("UPDATE " + table + " SET nextcode = ? WHERE ccode = ?", {ccode, open_code});
+}
+
 void drop_quietly(const db::Endpoint& server, const QString& name) {
     try {
         db::drop_database(server, name);
@@ -191,8 +206,11 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
         throw Failure("Only Server Can do this");
     db::Connection master(run.server, run.base_name);
     db::Connection from(run.server, db::company_database(run.base_name, run.ccode));
+    run.observe(master);
+    run.observe(from);
     const YearSettings open = YearSettings::read(from);
-    const int ccode = new_code(master, run.server, run.base_name);
+    const int ccode = next_free_code(master, run.server, run.base_name,
+                                     master.value<int>("SELECT COALESCE(MAX(ccode), 0) FROM compinfo") + 1);
     const QString name = db::company_database(run.base_name, ccode);
 
     run.progress("Creating New Financial Year");
@@ -200,6 +218,7 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
     CarryResult result{ccode, {}};
     try {
         db::Connection to(run.server, name);
+        run.observe(to);
         db::Transaction old_year(from);
         {
             db::Transaction filling(to);
@@ -217,38 +236,35 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
         new_year.commit();
         run.progress("Correcting Stocks in New Year");
         stock::cor_stk(Year{to, YearSettings::read(to), Side::A});
-        db::finish_database(to);
 
-        db::Transaction listing(master);
-        const auto row =
-            master.first<rows::master::Compinfo>("SELECT * FROM compinfo WHERE ccode = ?", {run.ccode});
-        if (!row)
-            throw Failure("The master database does not list the open year");
-        db::copy_row(master, *row, {}, new_year_identity(ccode, run.ccode, next.period()));
-        master.update("compinfo", {{"nextcode", ccode}}, "ccode = ?", {run.ccode});
-        listing.commit();
-        try {
-            old_year.commit();
-        } catch (...) {
-            master.exec("DELETE FROM compinfo WHERE ccode = ?", {ccode});
-            master.update("compinfo", {{"nextcode", open.inf.nextcode}}, "ccode = ?", {run.ccode});
-            throw;
-        }
+        // The master rows and the new year's completion go in with the old year's changes, by one commit on
+        // the old year's connection: until it the new year counts as absent, and after it the run is whole.
+        list_next_year(from, master, run.base_name, run.ccode, ccode, next.period());
+        db::finish_database_in(from, name);
+        old_year.commit();
         result.left_out = std::move(carry.left_out);
     } catch (...) {
         drop_quietly(run.server, name);
         throw;
+    }
+    try {
+        db::Connection done(run.server, name);
+        db::finish_database(done);
+    } catch (const db::Error&) {
+        // The year is complete, as the row in its mark says; a mark left so does no harm.
     }
     return result;
 }
 
 CarryResult carry_again(const YearRun& run, const CarryOptions& options) {
     db::Connection to(run.server, db::company_database(run.base_name, run.ccode));
+    run.observe(to);
     const YearSettings year = YearSettings::read(to);
     if (year.inf.backcode == 0)
         throw Failure("No Back year ref. Found");
     run.progress("Selecting Previous Financial Year");
     db::Connection from(run.server, db::company_database(run.base_name, year.inf.backcode));
+    run.observe(from);
     const YearSettings previous = YearSettings::read(from);
     run.progress("Selected Previous Financial Year");
 

@@ -15,6 +15,14 @@ struct YearRun {
     bool is_server = false;
     Progress progress;
     std::function<void(const Year& year)> warn_of_false_accounts;
+    /// Given each connection that the run opens, before the run works through it, for a caller that follows
+    /// the run's statements.
+    std::function<void(db::Connection& db)> watch;
+
+    void observe(db::Connection& db) const {
+        if (watch)
+            watch(db);
+    }
 };
 
 /// How a run ended.
@@ -23,10 +31,6 @@ struct CarryResult {
     /// The documents left out, named for the user.
     QStringList left_out;
 };
-
-/// The code for a new year: above every code that the master database lists, and not that of a database of
-/// the server.
-int new_code(db::Connection& master, const db::Endpoint& server, const QString& base_name);
 
 /// Makes the next year of the open year, carries into it what the options choose and rebuilds its stock.
 /// Either the whole run is done, the master database listing the new year and the open year naming it as its

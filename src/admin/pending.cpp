@@ -191,11 +191,13 @@ void carry_notes(Carry& carry) {
             carry.left_out << name_of_return(note) + ": its party is not in the new year";
             continue;
         }
+        // A credit note counts its own splits, the advance among them, as used; a debit note does not.
+        const Decimal used = note.credit_nt == 1 ? advance->amount : Decimal();
         const db::Assignments values = db::copied_values(
             note, {.leave_out = {"adj_amt", "amount", "add_less"}, .new_key = true, .without_tag = true},
             {{"ledcode", accounts.at(note.ledcode)},
              {"against", translated(accounts, note.against)},
-             {"adj_amt", 0},
+             {"adj_amt", used},
              {"amount", advance->amount},
              {"add_less", 0}});
         if (!copied) {
@@ -205,8 +207,8 @@ void carry_notes(Carry& carry) {
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
-            carry.to.update("return1", values, "return_no = ?", {link->second});
             keep_splits_at(carry, DocumentKind::Return, link->second, *advance);
+            carry.to.update("return1", values, "return_no = ?", {link->second});
         }
     }
 }
@@ -243,7 +245,8 @@ void carry_payments(Carry& carry) {
         const db::Assignments values = db::copied_values(payment, {.new_key = true, .without_tag = true},
                                                          {{"paid_by", accounts.at(payment.paid_by)},
                                                           {"paid_to", accounts.at(payment.paid_to)},
-                                                          {"amount", advance->amount}});
+                                                          {"amount", advance->amount},
+                                                          {"adj_amt", advance->amount}});
         if (!copied) {
             // A payment posts when its amounts change, so it goes in without them.
             const std::vector<std::string> amounts = {"amount", "commission"};
@@ -254,8 +257,8 @@ void carry_payments(Carry& carry) {
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
-            carry.to.update("draft", values, "d_rec_no = ?", {link->second});
             keep_splits_at(carry, DocumentKind::Draft, link->second, *advance);
+            carry.to.update("draft", values, "d_rec_no = ?", {link->second});
         }
     }
 }

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace admin {
 namespace {
 
@@ -53,6 +56,12 @@ struct CarriedLine {
     Decimal quantity;
 };
 DB_ROW(CarriedLine, l_y_code, quantity)
+
+struct CopyLink {
+    int l_y_code = 0;
+    int curr_rec = 0;
+};
+DB_ROW(CopyLink, l_y_code, curr_rec)
 
 /// The tables whose rows differ.
 std::vector<QString> changed(const std::map<QString, QString>& before,
@@ -155,7 +164,22 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     // Each batch opens with what the year before left of it.
     EXPECT_THAT(samples::stock_faults(next), IsEmpty());
     EXPECT_THAT(samples::ledger_faults(next), IsEmpty());
-    EXPECT_THAT(samples::settlement_faults(next), IsEmpty());
+    // A carried return keeps what the old year settled of it, which the new year's splits do not show; every
+    // other figure of what is settled agrees with the splits.
+    const auto kept_settled = [&] {
+        std::vector<std::string> kept;
+        for (const CopyLink& link : next.all<CopyLink>(
+                 "SELECT l_y_code, curr_rec FROM l_y_file WHERE ent_type = 'R1' ORDER BY curr_rec")) {
+            const auto settled = old_year.value<QString>(
+                "SELECT adj_amt FROM return1 WHERE return_no = ? AND salepur <> 'L' AND adj_amt <> 0",
+                {link.l_y_code});
+            if (!settled.isEmpty())
+                kept.push_back("return1 " + std::to_string(link.curr_rec) + " holds adj_amt " +
+                               settled.toStdString() + ", not 0.00");
+        }
+        return kept;
+    }();
+    EXPECT_EQ(samples::settlement_faults(next), kept_settled);
     EXPECT_THAT(samples::serial_faults(next), IsEmpty());
     const auto closing = samples::stock_from_documents(old_year).batches;
     std::map<int, Decimal> carried;
@@ -188,7 +212,7 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     EXPECT_EQ(next.all<QString>("SELECT CONCAT(r.amount, ' ', r.adj_amt, ' ', s.amount) FROM return1 r"
                                 " JOIN rct_det s ON s.vrec_type = 'R' AND s.v_rec_no = r.return_no"
                                 " WHERE r.salepur = 'L'"),
-              std::vector<QString>{"300.00 0.00 300.00"});
+              std::vector<QString>{"300.00 300.00 300.00"});
 }
 
 TEST_F(NewYear, CarryingAgainWithNothingChangedChangesNoRow) {
@@ -224,6 +248,100 @@ TEST_F(NewYear, ARunThatFailsAtItsEndLeavesBothYearsAsTheyWere) {
     EXPECT_THAT(changed(before, rows_of(old_year)), IsEmpty());
     EXPECT_EQ(row_digests(company.master(), columns_of(company.master())), master_before);
     EXPECT_TRUE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {challan.key}));
+}
+
+/// How a run in a process of its own ended.
+enum class Ending { cut_off, failed, ran_through };
+
+/// Runs a new year in a process of its own which, before the statement numbered `victim` (counted from 0
+/// over the run's connections), ends at once as if killed, or has that statement fail. With no victim the
+/// process ends before the old year's last commit, and tells the number of that statement in `last`.
+Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bool kill,
+                 int* last = nullptr) {
+    int channel[2];
+    EXPECT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        int count = 0;
+        int made = 0;
+        YearRun watched = run;
+        watched.watch = [&](db::Connection& db) {
+            const bool is_old_year = made++ == 1;
+            db.before_statement = [&, is_old_year](std::string_view sql) {
+                const bool last_commit = victim < 0 && is_old_year && sql == "COMMIT";
+                if (count == victim || last_commit) {
+                    if (write(channel[1], &count, sizeof count) != sizeof count || kill || last_commit)
+                        _exit(0);
+                    throw db::Error(0, injected_fault);
+                }
+                ++count;
+            };
+        };
+        try {
+            create_next_year(watched, options);
+        } catch (const db::Error&) {
+            _exit(1);
+        }
+        _exit(2);
+    }
+    close(channel[1]);
+    int reached = -1;
+    const bool told = read(channel[0], &reached, sizeof reached) == sizeof reached;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (last)
+        *last = reached;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code == 2)
+        return Ending::ran_through;
+    EXPECT_TRUE(told);
+    return code == 1 ? Ending::failed : Ending::cut_off;
+}
+
+TEST_F(NewYear, ARunKilledOrFailingAtAnyPointLeavesNoHalfYear) {
+    const auto before = rows_of(old_year);
+    const auto master_before = row_digests(company.master(), columns_of(company.master()));
+    const QString name = db::company_database(company.base_name(), 2);
+    const auto left_as_it_was = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_THAT(changed(before, rows_of(old_year)), IsEmpty());
+        EXPECT_EQ(row_digests(company.master(), columns_of(company.master())), master_before);
+        EXPECT_FALSE(db::database_exists(test_server(), name));
+    };
+
+    int last = 0;
+    ASSERT_EQ(run_apart(run(), every_option(), -1, true, &last), Ending::cut_off);
+    left_as_it_was("cut off before the last commit");
+    ASSERT_GT(last, 20);
+    // Points all along the run, and each of the statements that end it.
+    std::vector<int> victims;
+    for (int step = 1; step <= 8; ++step)
+        victims.push_back(last * step / 9);
+    for (int before_last = 3; before_last >= 1; --before_last)
+        victims.push_back(last - before_last);
+    for (const int victim : victims)
+        for (const bool kill : {true, false}) {
+            if (!kill && victim % 2 == 1 && victim < last - 3)
+                continue;
+            const Ending ending = run_apart(run(), every_option(), victim, kill);
+            EXPECT_EQ(ending, kill ? Ending::cut_off : Ending::failed) << victim;
+            left_as_it_was((kill ? "killed before statement " : "failed at statement ") +
+                           std::to_string(victim));
+            if (!kill) {
+                EXPECT_FALSE(
+                    db::Connection(test_server())
+                        .exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {name}));
+            }
+        }
+
+    // A run through after all that makes the whole year.
+    ASSERT_EQ(run_apart(run(), every_option(), last + 1, true), Ending::ran_through);
+    EXPECT_TRUE(db::database_exists(test_server(), name));
+    EXPECT_EQ(company.master().value<int>("SELECT backcode FROM compinfo WHERE ccode = 2"), 1);
+    EXPECT_EQ(old_year.value<int>("SELECT nextcode FROM compinfo"), 2);
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {challan.key}));
 }
 
 TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {
