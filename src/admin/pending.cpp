@@ -8,6 +8,8 @@
 #include "posting/adjustment/adjustment.h"
 #include "session/document_key.h"
 
+#include <set>
+
 namespace admin {
 
 namespace {
@@ -60,11 +62,18 @@ QString name_of_return(const rows::Return1& row) {
         .arg(row.date.toString("dd/MM/yyyy"));
 }
 
+/// What the step reads once for the lines of the returns that it carries.
+struct ReturnLines {
+    std::multimap<int, rows::Return2> of_return; ///< by the return in the year before, in the order of keys
+    std::map<int, int> links;                    ///< each carried line's copy, by its key in the year before
+    std::set<int> copies;                        ///< the line copies that the receiving year still has
+};
+
 void carry_return_lines(Carry& carry, const rows::Return1& old, int copy, const CodeMap& items,
-                        const CodeMap& accounts) {
-    std::map<int, int> line_links = links_of(carry.to, "R2");
-    for (const rows::Return2& line : carry.from.all<rows::Return2>(
-             "SELECT * FROM return2 WHERE return_no = ? ORDER BY rt_rec_no", {old.return_no})) {
+                        const CodeMap& accounts, ReturnLines& lines) {
+    const auto [first, last] = lines.of_return.equal_range(old.return_no);
+    for (auto row = first; row != last; ++row) {
+        const rows::Return2& line = row->second;
         // The batch and sale lines that it names are of the year before; none of this year may be taken.
         const db::Assignments values = db::copied_values(line, {.new_key = true, .without_tag = true},
                                                          {{"return_no", copy},
@@ -72,15 +81,23 @@ void carry_return_lines(Carry& carry, const rows::Return1& old, int copy, const 
                                                           {"p_rec_no", 0},
                                                           {"item_code", translated(items, line.item_code)},
                                                           {"ledcode", translated(accounts, line.ledcode)}});
-        const auto link = line_links.find(line.rt_rec_no);
-        if (link == line_links.end()) {
+        const auto link = lines.links.find(line.rt_rec_no);
+        if (link == lines.links.end()) {
             const int key = carry.to.insert("return2", values);
             carry.to.insert("l_y_file",
                             {{"ent_type", "R2"}, {"l_y_code", line.rt_rec_no}, {"curr_rec", key}});
-        } else if (carry.to.exists("SELECT 1 FROM return2 WHERE rt_rec_no = ?", {link->second})) {
+            lines.links.emplace(line.rt_rec_no, key);
+            lines.copies.insert(key);
+        } else if (lines.copies.contains(link->second)) {
             carry.to.update("return2", values, "rt_rec_no = ?", {link->second});
         }
     }
+}
+
+/// The keys of a table's rows.
+std::set<int> keys_of(db::Connection& db, const std::string& sql) {
+    const std::vector<int> keys = db.all<int>(sql);
+    return {keys.begin(), keys.end()};
 }
 
 void remove_return(Carry& carry, int old_return, int copy) {
@@ -96,6 +113,12 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
     const std::map<int, int> links = links_of(carry.to, "R1");
     const CodeMap accounts = carry.accounts();
     const CodeMap items = carry.items();
+    const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
+    ReturnLines lines{{}, links_of(carry.to, "R2"), keys_of(carry.to, "SELECT rt_rec_no FROM return2")};
+    for (rows::Return2& line : carry.from.all<rows::Return2>(
+             "SELECT l.* FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur IN (" + kinds +
+             ") ORDER BY l.rt_rec_no"))
+        lines.of_return.emplace(line.return_no, std::move(line));
     for (const rows::Return1& old : carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur IN (" +
                                                                   kinds + ") ORDER BY return_no")) {
         const bool pending = by_credit ? old.credit_nt != 1 : old.status != '1';
@@ -118,22 +141,45 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
             copy = insert_return(carry, values);
             carry.to.insert("l_y_file",
                             {{"ent_type", "R1"}, {"l_y_code", old.return_no}, {"curr_rec", copy}});
-        } else if (carry.to.exists("SELECT 1 FROM return1 WHERE return_no = ?", {link->second})) {
+        } else if (copies.contains(link->second)) {
             copy = link->second;
             carry.to.update("return1", values, "return_no = ?", {copy});
         } else {
             continue;
         }
-        carry_return_lines(carry, old, copy, items, accounts);
+        carry_return_lines(carry, old, copy, items, accounts, lines);
     }
 }
 
-/// The part of a document that the year before set against no bill, if any.
-std::optional<rows::RctDet> advance_of(db::Connection& db, char vrec_type, int key) {
-    return db.first<rows::RctDet>(
-        "SELECT * FROM rct_det WHERE vrec_type = ? AND v_rec_no = ? AND sorc_type = 'A'"
-        " AND sorc_rec = 0 ORDER BY rct_rec_no LIMIT 1",
-        {vrec_type, key});
+/// The part of each document of a kind that the year before set against no bill, by the document: the first
+/// where there are several.
+std::map<int, rows::RctDet> advances_of(db::Connection& db, char vrec_type) {
+    std::map<int, rows::RctDet> advances;
+    for (rows::RctDet& split :
+         db.all<rows::RctDet>("SELECT * FROM rct_det WHERE vrec_type = ? AND sorc_type = 'A' AND sorc_rec = 0"
+                              " ORDER BY rct_rec_no",
+                              {vrec_type}))
+        advances.emplace(split.v_rec_no, std::move(split));
+    return advances;
+}
+
+const rows::RctDet* find(const std::map<int, rows::RctDet>& advances, int key) {
+    const auto found = advances.find(key);
+    return found == advances.end() ? nullptr : &found->second;
+}
+
+struct KeyedSum {
+    int key = 0;
+    Decimal amount;
+};
+DB_ROW(KeyedSum, key, amount)
+
+/// A sum for each key, as a query of key and amount gives it.
+std::map<int, Decimal> sums_of(db::Connection& db, const std::string& sql, const db::Values& values = {}) {
+    std::map<int, Decimal> sums;
+    for (const KeyedSum& row : db.all<KeyedSum>(sql, values))
+        sums[row.key] = row.amount;
+    return sums;
 }
 
 /// Gives a copy one split of its advance in place of those it has.
@@ -144,25 +190,36 @@ void replace_splits(Carry& carry, DocumentKind kind, int copy, const rows::RctDe
     db::copy_row(carry.to, advance, {.leave_out = {"old_sorc"}, .new_key = true}, {{"v_rec_no", copy}});
 }
 
-void keep_splits_at(Carry& carry, DocumentKind kind, int copy, const rows::RctDet& advance) {
-    const Decimal sum = carry.to.value<Decimal>(
-        "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
-        {static_cast<char>(kind), copy});
-    if (sum != advance.amount)
+/// Keeps a copy's splits while they add up to its advance, and gives it one split of the advance otherwise.
+void keep_splits_at(Carry& carry, DocumentKind kind, int copy, const rows::RctDet& advance,
+                    const std::map<int, Decimal>& sums) {
+    const auto sum = sums.find(copy);
+    if ((sum == sums.end() ? Decimal() : sum->second) != advance.amount)
         replace_splits(carry, kind, copy, advance);
 }
 
+/// What the receiving year's splits of each document of a kind add up to.
+std::map<int, Decimal> split_sums(db::Connection& db, DocumentKind kind) {
+    return sums_of(db,
+                   "SELECT v_rec_no AS `key`, SUM(amount) AS amount FROM rct_det WHERE vrec_type = ?"
+                   " GROUP BY v_rec_no",
+                   {static_cast<char>(kind)});
+}
+
+/// The lines of the notes from companies, summed by note, each with the columns that its value counts.
+struct NoteLines {
+    std::map<int, Decimal> gst;   ///< value, SGST, CGST and IGST
+    std::map<int, Decimal> plain; ///< value and tax
+};
+
 /// What a note from a company is worth, its IGST counted.
-Decimal value_of_note(db::Connection& db, const rows::Return1& note) {
-    const auto lines = db.first<Decimal>(
-        "SELECT SUM(CAST(prd_amt AS DECIMAL(18, 2)) + vat_amt" +
-            std::string(note.is_gst == 'Y' ? " + CAST(cst_amt AS DECIMAL(18, 2)) + igst_amt" : "") +
-            ") FROM return2 WHERE return_no = ? HAVING COUNT(*) > 0",
-        {note.return_no});
+Decimal value_of_note(const NoteLines& lines, const rows::Return1& note) {
+    const std::map<int, Decimal>& sums = note.is_gst == 'Y' ? lines.gst : lines.plain;
+    const auto found = sums.find(note.return_no);
     if (note.is_gst == 'Y')
-        return (lines ? *lines : note.amount) + note.add_less;
-    if (lines)
-        return *lines;
+        return (found != sums.end() ? found->second : note.amount) + note.add_less;
+    if (found != sums.end())
+        return found->second;
     return (note.eff_amount == 'Y' ? note.amount : Decimal()) +
            (note.eff_tax_ac == 'Y' ? note.tax_amt : Decimal()) + note.add_less;
 }
@@ -170,14 +227,25 @@ Decimal value_of_note(db::Connection& db, const rows::Return1& note) {
 void carry_notes(Carry& carry) {
     const std::map<int, int> links = links_of(carry.to, "R1");
     const CodeMap accounts = carry.accounts();
+    const std::map<int, rows::RctDet> advances = advances_of(carry.from, 'R');
+    const std::string of_notes =
+        " FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur = 'L' GROUP BY l.return_no";
+    const NoteLines lines{
+        sums_of(carry.from, "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt +"
+                            " CAST(l.cst_amt AS DECIMAL(18, 2)) + l.igst_amt) AS amount" +
+                                of_notes),
+        sums_of(carry.from,
+                "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt) AS amount" +
+                    of_notes)};
+    const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
+    const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Return);
     for (const rows::Return1& note :
          carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur = 'L' ORDER BY return_no")) {
-        const auto advance = advance_of(carry.from, 'R', note.return_no);
-        const bool pending = advance && advance->amount <= value_of_note(carry.from, note);
+        const rows::RctDet* advance = find(advances, note.return_no);
+        const bool pending = advance && advance->amount <= value_of_note(lines, note);
         const auto link = links.find(note.return_no);
         const bool copied = link != links.end();
-        const bool copy_exists =
-            copied && carry.to.exists("SELECT 1 FROM return1 WHERE return_no = ?", {link->second});
+        const bool copy_exists = copied && copies.contains(link->second);
         if (!pending) {
             if (copied) {
                 if (copy_exists)
@@ -207,7 +275,7 @@ void carry_notes(Carry& carry) {
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
-            keep_splits_at(carry, DocumentKind::Return, link->second, *advance);
+            keep_splits_at(carry, DocumentKind::Return, link->second, *advance, sums);
             carry.to.update("return1", values, "return_no = ?", {link->second});
         }
     }
@@ -220,13 +288,15 @@ QString name_of_payment(const rows::Draft& payment) {
 void carry_payments(Carry& carry) {
     const std::map<int, int> links = links_of(carry.to, "DR");
     const CodeMap accounts = carry.accounts();
+    const std::map<int, rows::RctDet> advances = advances_of(carry.from, 'D');
+    const std::set<int> copies = keys_of(carry.to, "SELECT d_rec_no FROM draft");
+    const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Draft);
     for (const rows::Draft& payment :
          carry.from.all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no")) {
-        const auto advance = advance_of(carry.from, 'D', payment.d_rec_no);
+        const rows::RctDet* advance = find(advances, payment.d_rec_no);
         const auto link = links.find(payment.d_rec_no);
         const bool copied = link != links.end();
-        const bool copy_exists =
-            copied && carry.to.exists("SELECT 1 FROM draft WHERE d_rec_no = ?", {link->second});
+        const bool copy_exists = copied && copies.contains(link->second);
         if (!advance) {
             if (copied) {
                 if (copy_exists)
@@ -257,7 +327,7 @@ void carry_payments(Carry& carry) {
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
-            keep_splits_at(carry, DocumentKind::Draft, link->second, *advance);
+            keep_splits_at(carry, DocumentKind::Draft, link->second, *advance, sums);
             carry.to.update("draft", values, "d_rec_no = ?", {link->second});
         }
     }
