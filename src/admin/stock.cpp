@@ -231,6 +231,25 @@ private:
     std::vector<const db::Field*> fields_;
 };
 
+/// Whether two values to be stored are the same, a number being the same whether given whole or not.
+bool same_value(const db::Value& a, const db::Value& b) {
+    using Kind = db::Value::Kind;
+    const auto number = [](const db::Value& value) -> std::optional<Decimal> {
+        if (value.kind() == Kind::Integer)
+            return Decimal(value.integer());
+        if (value.kind() == Kind::Number)
+            return Decimal::parse(value.bytes());
+        return std::nullopt;
+    };
+    const auto first = number(a);
+    const auto second = number(b);
+    if (first && second)
+        return *first == *second;
+    return a == b;
+}
+
+bool same_values(const db::Values& a, const db::Values& b) { return std::ranges::equal(a, b, same_value); }
+
 /// "a = VALUES(a), ..." for the columns that an insert of a row that exists writes over.
 std::string written_over(const std::vector<std::string>& columns) {
     std::string tail = "ON DUPLICATE KEY UPDATE ";
@@ -442,6 +461,10 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             term_columns.emplace_back(field.name);
     db::BulkInsert term_rows(carry.to, "l_y_stk", term_columns, written_over(term_columns));
     const Columns<rows::LYStk> term_fields(term_columns);
+    // Terms that an earlier run wrote as they are now are left alone.
+    std::map<int, db::Values> terms_now;
+    for (const rows::LYStk& terms : carry.to.all<rows::LYStk>("SELECT * FROM l_y_stk"))
+        term_fields.add_values(terms, terms_now[terms.f_p_rec_no]);
     for (const OpeningLine& opening : openings) {
         rows::LYStk terms = terms_of(*opening.from, purchases, earlier_terms);
         terms.f_p_rec_no = opening.from->p_rec_no;
@@ -449,6 +472,9 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         terms.item_code = opening.from->item_code;
         db::Values values;
         term_fields.add_values(terms, values);
+        if (const auto now = terms_now.find(terms.f_p_rec_no);
+            now != terms_now.end() && same_values(now->second, values))
+            continue;
         term_rows.add(std::move(values));
     }
     term_rows.finish();
@@ -522,8 +548,18 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         std::erase(written, "p_rec_no");
         carry.progress("Writing Opening Stock Quantities");
         db::BulkInsert filled_lines(carry.to, "purch1", filled_columns, written_over(written));
-        for (const OpeningLine& opening : openings)
-            filled_lines.add(line_values(opening, true));
+        const Columns<rows::Purch1> filled_fields(filled_columns);
+        for (const OpeningLine& opening : openings) {
+            db::Values values = line_values(opening, true);
+            // A line that an earlier run wrote as it is now is left alone.
+            if (opening.now) {
+                db::Values stored;
+                filled_fields.add_values(*opening.now, stored);
+                if (same_values(stored, values))
+                    continue;
+            }
+            filled_lines.add(std::move(values));
+        }
         filled_lines.finish();
     }
 
