@@ -409,8 +409,11 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     for (const stock::BatchRow& batch : batches) {
         ++done;
         if (done % 1000 == 0 || done == static_cast<qint64>(batches.size()))
-            carry.progress(QString("%1/%2").arg(done, 6).arg(static_cast<qint64>(batches.size()), 6), done,
-                           static_cast<qint64>(batches.size()));
+            carry.progress(QString("%1/%2. %3")
+                               .arg(done, 6)
+                               .arg(static_cast<qint64>(batches.size()), 6)
+                               .arg(batch.item_name.trimmed()),
+                           done, static_cast<qint64>(batches.size()));
         const auto found_line = lines.find(batch.p_rec_no);
         if (found_line == lines.end())
             continue;
