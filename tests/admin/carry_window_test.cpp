@@ -49,6 +49,39 @@ TEST_F(CarryWindow, TicksFollowTheirHeadsAndARunOpensTheNewYear) {
     EXPECT_TRUE(session.db().exists("SELECT 1 FROM led_dbf WHERE opbal <> 0"));
 }
 
+TEST_F(CarryWindow, WorksByKeyboardAndLeavesWithEscChangingNothing) {
+    on_dialog([&] {
+        EXPECT_EQ(focused(), "chkCaryChal");
+        press("Space");
+        EXPECT_TRUE(ticked("chkCaryChal"));
+        press("Tab");
+        EXPECT_EQ(focused(), "ChkCaryItem");
+        press("Space");
+        EXPECT_FALSE(ticked("ChkCaryItem") || ticked("chkCaryStk"));
+        press("Esc");
+    });
+    open(Command{"CARY_DATA"});
+    EXPECT_EQ(session.ccode(), 1);
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo"), 1);
+
+    // Alt+X leaves as well.
+    on_dialog([&] { press("Alt+X"); });
+    open(Command{"CARY_DATA"});
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo"), 1);
+}
+
+TEST_F(CarryWindow, ARunThatFailsTellsWhyAndStaysInTheOpenYear) {
+    Setting row = settings.row();
+    row.server = false;
+    settings.save(row);
+    on_dialog([&] { click("CmdOk"); });
+    open(Command{"CARY_DATA"});
+    EXPECT_THAT(prompter.messages(), testing::Contains("Only Server Can do this"));
+    EXPECT_THAT(prompter.notices, testing::Not(testing::Contains("DONE")));
+    EXPECT_EQ(session.ccode(), 1);
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo"), 1);
+}
+
 TEST_F(CarryWindow, CarryingAgainWithNothingTickedDoesNothing) {
     on_dialog([&] {
         EXPECT_EQ(form().band().title(), "No Back year ref. Found");

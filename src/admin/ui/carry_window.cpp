@@ -30,10 +30,11 @@ public:
         grid->setContentsMargins(0, 0, 0, 0);
         const std::array left{challans_, items_, balances_, sale_notes_, purchase_returns_};
         const std::array right{heads_, stock_, supplier_notes_, breakage_returns_, batch_list_};
-        for (std::size_t row = 0; row < left.size(); ++row) {
+        // The keys walk down the left column, then down the right one.
+        for (std::size_t row = 0; row < left.size(); ++row)
             grid->addWidget(left[row], static_cast<int>(row), 0);
+        for (std::size_t row = 0; row < right.size(); ++row)
             grid->addWidget(right[row], static_cast<int>(row), 1);
-        }
         message_->setObjectName("LBLMESSAGE");
         message_->setAlignment(Qt::AlignCenter);
         message_->hide();
@@ -123,7 +124,7 @@ private:
                     session.settings().sql_main_dataname(),
                     session.ccode(),
                     session.side(),
-                    session.settings().running().server,
+                    session.settings().row().server,
                     Progress([this](const QString& step, qint64, qint64) { show_progress(step); })};
         run.warn_of_false_accounts = [&session](const Year& year) {
             posting::warn_of_false_accounts(year, posting::Scope::whole(year), session.prompter());
