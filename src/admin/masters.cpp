@@ -15,6 +15,25 @@ void mark_copied(db::Connection& db, const std::string& table, const std::string
 
 } // namespace
 
+namespace {
+
+/// The twin's key of a receiving year's item, 0 when it has none.
+int twin_item(db::Connection& db, int item_code) {
+    return item_code == 0 ? 0 : db.value<int>("SELECT tag_id FROM product1 WHERE item_code = ?", {item_code});
+}
+
+// The twin gets a copy of an item just carried, which names the twin's copies of its company and group.
+void copy_item_to_twin(Carry& carry, int code) {
+    const auto item = carry.to.first<rows::Product1>("SELECT * FROM product1 WHERE item_code = ?", {code});
+    const int twin_code = db::copy_row(*carry.twin, *item, {.new_key = true},
+                                       {{"tag_id", code},
+                                        {"under", twin_item(carry.to, item->under)},
+                                        {"under2", twin_item(carry.to, item->under2)}});
+    carry.to.update("product1", {{"tag_id", twin_code}}, "item_code = ?", {code});
+}
+
+} // namespace
+
 // The items that the receiving year lacks: first the companies, then the items, so that an item finds its
 // company's new code. They arrive without stock; their opening lines give them stock.
 void cary_items(Carry& carry) {
@@ -41,6 +60,8 @@ void cary_items(Carry& carry) {
                  {"bcase_stk", 0}});
             items[item.item_code] = code;
             mark_copied(carry.from, "product1", "item_code", item.item_code);
+            if (carry.twin)
+                copy_item_to_twin(carry, code);
         }
     }
 }
@@ -63,6 +84,17 @@ void cary_city(Carry& carry) {
         if (!parent_known)
             parent_later.emplace_back(code, city.under);
         mark_copied(carry.from, "city", "city_code", city.city_code);
+        if (carry.twin) {
+            // The twin's copy names the twin's copy of the parent.
+            const auto copy = carry.to.first<rows::City>("SELECT * FROM city WHERE city_code = ?", {code});
+            const int parent =
+                copy->under == 0
+                    ? 0
+                    : carry.to.value<int>("SELECT tag_id FROM city WHERE city_code = ?", {copy->under});
+            const int twin_code =
+                db::copy_row(*carry.twin, *copy, {.new_key = true}, {{"tag_id", code}, {"under", parent}});
+            carry.to.update("city", {{"tag_id", twin_code}}, "city_code = ?", {code});
+        }
     }
     for (const auto& [code, under] : parent_later)
         if (places.contains(under))
@@ -102,6 +134,14 @@ void cary_group(Carry& carry) {
             parent_later.emplace_back(code, group.under);
         groups[group.group_code] = code;
         carried.push_back(group.auto_id);
+        if (carry.twin) {
+            const auto copy =
+                carry.to.first<rows::TGroup>("SELECT * FROM t_group WHERE group_code = ?", {code});
+            db::copy_row(*carry.twin, *copy,
+                         {.only = {"group_name", "group_code", "under", "dbamt", "cramt", "opdb", "opcr",
+                                   "final_db", "final_cr", "depth", "org_group", "l_y_code", "ent_type"},
+                          .new_key = true});
+        }
     }
     for (const int auto_id : carried)
         mark_copied(carry.from, "t_group", "auto_id", auto_id);

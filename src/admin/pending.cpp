@@ -8,6 +8,7 @@
 #include "posting/adjustment/adjustment.h"
 #include "session/document_key.h"
 
+#include <optional>
 #include <set>
 
 namespace admin {
@@ -62,6 +63,65 @@ QString name_of_return(const rows::Return1& row) {
         .arg(row.date.toString("dd/MM/yyyy"));
 }
 
+/// The codes of the receiving year that a copy names, as the twin knows them.
+struct TwinCodes {
+    CodeMap accounts, items;
+};
+
+/// What the twin's copy of a copy holds: the copy's values with the accounts and items that the twin knows
+/// under its own codes, tagged with the copy's key.
+db::Assignments for_twin(db::Assignments values, const TwinCodes& codes, int copy) {
+    for (db::Assignment& value : values) {
+        if (value.column == "ledcode" || value.column == "against" || value.column == "paid_by" ||
+            value.column == "paid_to")
+            value.value = translated(codes.accounts, static_cast<int>(value.value.integer()));
+        else if (value.column == "item_code")
+            value.value = translated(codes.items, static_cast<int>(value.value.integer()));
+    }
+    values.push_back({"tag_id", copy});
+    return values;
+}
+
+/// A document of the twin that copies a copy of the receiving year: its table, key and link.
+struct TwinKind {
+    const char* table;
+    const char* key;
+    const char* link;
+    std::vector<std::string> amounts; ///< written by an update, so that the triggers post them
+};
+
+const TwinKind twin_return{"return1", "return_no", "R1", {"amount", "tax_amt", "add_less"}};
+const TwinKind twin_return_line{"return2", "rt_rec_no", "R2", {}};
+const TwinKind twin_payment{"draft", "d_rec_no", "DR", {"amount", "commission"}};
+
+/// Writes the twin's copy of a copy just written or brought up to date in the receiving year, found in the
+/// twin by its tag. A new one is tied to the original by a link and tags the copy in turn. Gives its key.
+int mirror(Carry& carry, const TwinKind& kind, int old_key, int copy, const db::Assignments& values,
+           const TwinCodes& codes) {
+    db::Connection& twin = *carry.twin;
+    const db::Assignments twin_values = for_twin(values, codes, copy);
+    const std::string table = kind.table;
+    const std::string key = kind.key;
+    if (const int found = twin.value<int>("SELECT " + key + " FROM " + table + " WHERE tag_id = ?", {copy})) {
+        twin.update(table, twin_values, key + " = ?", {found});
+        return found;
+    }
+    const int made = twin.insert(table, without(twin_values, kind.amounts));
+    if (!kind.amounts.empty())
+        twin.update(table, only(twin_values, kind.amounts), key + " = ?", {made});
+    twin.insert("l_y_file", {{"ent_type", kind.link}, {"l_y_code", old_key}, {"curr_rec", made}});
+    carry.to.update(table, {{"tag_id", made}}, key + " = ?", {copy});
+    return made;
+}
+
+/// The twin's copy of a copy, 0 for none.
+int twin_of(Carry& carry, const TwinKind& kind, int copy) {
+    return carry.twin
+               ? carry.twin->value<int>(
+                     std::string("SELECT ") + kind.key + " FROM " + kind.table + " WHERE tag_id = ?", {copy})
+               : 0;
+}
+
 /// What the step reads once for the lines of the returns that it carries.
 struct ReturnLines {
     std::multimap<int, rows::Return2> of_return; ///< by the return in the year before, in the order of keys
@@ -70,7 +130,7 @@ struct ReturnLines {
 };
 
 void carry_return_lines(Carry& carry, const rows::Return1& old, int copy, const CodeMap& items,
-                        const CodeMap& accounts, ReturnLines& lines) {
+                        const CodeMap& accounts, ReturnLines& lines, const TwinCodes* twin, int twin_copy) {
     const auto [first, last] = lines.of_return.equal_range(old.return_no);
     for (auto row = first; row != last; ++row) {
         const rows::Return2& line = row->second;
@@ -82,14 +142,23 @@ void carry_return_lines(Carry& carry, const rows::Return1& old, int copy, const 
                                                           {"item_code", translated(items, line.item_code)},
                                                           {"ledcode", translated(accounts, line.ledcode)}});
         const auto link = lines.links.find(line.rt_rec_no);
+        int line_copy = 0;
         if (link == lines.links.end()) {
-            const int key = carry.to.insert("return2", values);
+            line_copy = carry.to.insert("return2", values);
             carry.to.insert("l_y_file",
-                            {{"ent_type", "R2"}, {"l_y_code", line.rt_rec_no}, {"curr_rec", key}});
-            lines.links.emplace(line.rt_rec_no, key);
-            lines.copies.insert(key);
+                            {{"ent_type", "R2"}, {"l_y_code", line.rt_rec_no}, {"curr_rec", line_copy}});
+            lines.links.emplace(line.rt_rec_no, line_copy);
+            lines.copies.insert(line_copy);
         } else if (lines.copies.contains(link->second)) {
-            carry.to.update("return2", values, "rt_rec_no = ?", {link->second});
+            line_copy = link->second;
+            carry.to.update("return2", values, "rt_rec_no = ?", {line_copy});
+        }
+        if (twin && line_copy) {
+            db::Assignments twin_values = values;
+            for (db::Assignment& value : twin_values)
+                if (value.column == "return_no")
+                    value.value = twin_copy;
+            mirror(carry, twin_return_line, line.rt_rec_no, line_copy, twin_values, *twin);
         }
     }
 }
@@ -100,12 +169,22 @@ std::set<int> keys_of(db::Connection& db, const std::string& sql) {
     return {keys.begin(), keys.end()};
 }
 
+void remove_copy_of_return(db::Connection& db, int old_return, int copy) {
+    db.exec("DELETE FROM l_y_file WHERE ent_type = 'R2' AND (curr_rec IN (SELECT rt_rec_no FROM return2"
+            " WHERE return_no = ?))",
+            {copy});
+    db.exec("DELETE FROM return1 WHERE return_no = ?", {copy});
+    db.exec("DELETE FROM l_y_file WHERE ent_type = 'R1' AND l_y_code = ?", {old_return});
+}
+
+// A return or note that is no longer pending loses its copy, with its lines and links, in the twin too.
 void remove_return(Carry& carry, int old_return, int copy) {
-    carry.to.exec("DELETE FROM l_y_file WHERE ent_type = 'R2' AND (curr_rec IN (SELECT rt_rec_no FROM return2"
-                  " WHERE return_no = ?))",
-                  {copy});
-    carry.to.exec("DELETE FROM return1 WHERE return_no = ?", {copy});
-    carry.to.exec("DELETE FROM l_y_file WHERE ent_type = 'R1' AND l_y_code = ?", {old_return});
+    if (const int twin_copy = twin_of(carry, twin_return, copy)) {
+        posting::reset_adj(*carry.twin, {DocumentKind::Return, twin_copy});
+        carry.twin->exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {twin_copy});
+        remove_copy_of_return(*carry.twin, old_return, twin_copy);
+    }
+    remove_copy_of_return(carry.to, old_return, copy);
 }
 
 // The returns of some kinds that still wait for settlement, with their lines, each tied to its original.
@@ -113,6 +192,10 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
     const std::map<int, int> links = links_of(carry.to, "R1");
     const CodeMap accounts = carry.accounts();
     const CodeMap items = carry.items();
+    // Returns to the companies have copies in the twin; those of customers do not.
+    std::optional<TwinCodes> twin;
+    if (carry.twin && !by_credit)
+        twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
     const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
     ReturnLines lines{{}, links_of(carry.to, "R2"), keys_of(carry.to, "SELECT rt_rec_no FROM return2")};
     for (rows::Return2& line : carry.from.all<rows::Return2>(
@@ -147,7 +230,8 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
         } else {
             continue;
         }
-        carry_return_lines(carry, old, copy, items, accounts, lines);
+        const int twin_copy = twin ? mirror(carry, twin_return, old.return_no, copy, values, *twin) : 0;
+        carry_return_lines(carry, old, copy, items, accounts, lines, twin ? &*twin : nullptr, twin_copy);
     }
 }
 
@@ -183,11 +267,11 @@ std::map<int, Decimal> sums_of(db::Connection& db, const std::string& sql, const
 }
 
 /// Gives a copy one split of its advance in place of those it has.
-void replace_splits(Carry& carry, DocumentKind kind, int copy, const rows::RctDet& advance) {
+void replace_splits(db::Connection& db, DocumentKind kind, int copy, const rows::RctDet& advance) {
     const char letter = static_cast<char>(kind);
-    posting::reset_adj(carry.to, {kind, copy});
-    carry.to.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, copy});
-    db::copy_row(carry.to, advance, {.leave_out = {"old_sorc"}, .new_key = true}, {{"v_rec_no", copy}});
+    posting::reset_adj(db, {kind, copy});
+    db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, copy});
+    db::copy_row(db, advance, {.leave_out = {"old_sorc"}, .new_key = true}, {{"v_rec_no", copy}});
 }
 
 /// Keeps a copy's splits while they add up to its advance, and gives it one split of the advance otherwise.
@@ -195,7 +279,23 @@ void keep_splits_at(Carry& carry, DocumentKind kind, int copy, const rows::RctDe
                     const std::map<int, Decimal>& sums) {
     const auto sum = sums.find(copy);
     if ((sum == sums.end() ? Decimal() : sum->second) != advance.amount)
-        replace_splits(carry, kind, copy, advance);
+        replace_splits(carry.to, kind, copy, advance);
+}
+
+// The twin's copy of a note or payment, with its splits kept at the advance as the copy's are.
+void mirror_with_advance(Carry& carry, const TwinKind& twin_kind, DocumentKind kind, int old_key, int copy,
+                         const db::Assignments& values, const TwinCodes& codes, const rows::RctDet& advance) {
+    if (const int earlier = twin_of(carry, twin_kind, copy)) {
+        const Decimal sum = carry.twin->value<Decimal>(
+            "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
+            {static_cast<char>(kind), earlier});
+        if (sum != advance.amount)
+            replace_splits(*carry.twin, kind, earlier, advance);
+        mirror(carry, twin_kind, old_key, copy, values, codes);
+        return;
+    }
+    const int made = mirror(carry, twin_kind, old_key, copy, values, codes);
+    db::copy_row(*carry.twin, advance, {.leave_out = {"old_sorc"}, .new_key = true}, {{"v_rec_no", made}});
 }
 
 /// What the receiving year's splits of each document of a kind add up to.
@@ -239,6 +339,9 @@ void carry_notes(Carry& carry) {
                     of_notes)};
     const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
     const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Return);
+    std::optional<TwinCodes> twin;
+    if (carry.twin)
+        twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
     for (const rows::Return1& note :
          carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur = 'L' ORDER BY return_no")) {
         const rows::RctDet* advance = find(advances, note.return_no);
@@ -268,16 +371,21 @@ void carry_notes(Carry& carry) {
              {"adj_amt", used},
              {"amount", advance->amount},
              {"add_less", 0}});
+        int copy = 0;
         if (!copied) {
-            const int copy = insert_return(carry, values);
+            copy = insert_return(carry, values);
             carry.to.insert("l_y_file",
                             {{"ent_type", "R1"}, {"l_y_code", note.return_no}, {"curr_rec", copy}});
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
-            keep_splits_at(carry, DocumentKind::Return, link->second, *advance, sums);
-            carry.to.update("return1", values, "return_no = ?", {link->second});
+            copy = link->second;
+            keep_splits_at(carry, DocumentKind::Return, copy, *advance, sums);
+            carry.to.update("return1", values, "return_no = ?", {copy});
         }
+        if (twin && copy)
+            mirror_with_advance(carry, twin_return, DocumentKind::Return, note.return_no, copy, values, *twin,
+                                *advance);
     }
 }
 
@@ -291,6 +399,9 @@ void carry_payments(Carry& carry) {
     const std::map<int, rows::RctDet> advances = advances_of(carry.from, 'D');
     const std::set<int> copies = keys_of(carry.to, "SELECT d_rec_no FROM draft");
     const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Draft);
+    std::optional<TwinCodes> twin;
+    if (carry.twin)
+        twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
     for (const rows::Draft& payment :
          carry.from.all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no")) {
         const rows::RctDet* advance = find(advances, payment.d_rec_no);
@@ -299,12 +410,17 @@ void carry_payments(Carry& carry) {
         const bool copy_exists = copied && copies.contains(link->second);
         if (!advance) {
             if (copied) {
-                if (copy_exists)
-                    posting::reset_adj(carry.to, {DocumentKind::Draft, link->second});
-                carry.to.exec("DELETE FROM draft WHERE d_rec_no = ?", {link->second});
-                carry.to.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {link->second});
-                carry.to.exec("DELETE FROM l_y_file WHERE ent_type = 'DR' AND l_y_code = ?",
-                              {payment.d_rec_no});
+                const auto remove = [&](db::Connection& db, int key, bool exists) {
+                    if (exists)
+                        posting::reset_adj(db, {DocumentKind::Draft, key});
+                    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {key});
+                    db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {key});
+                    db.exec("DELETE FROM l_y_file WHERE ent_type = 'DR' AND l_y_code = ?",
+                            {payment.d_rec_no});
+                };
+                if (const int twin_copy = twin_of(carry, twin_payment, link->second))
+                    remove(*carry.twin, twin_copy, true);
+                remove(carry.to, link->second, copy_exists);
             }
             continue;
         }
@@ -317,19 +433,23 @@ void carry_payments(Carry& carry) {
                                                           {"paid_to", accounts.at(payment.paid_to)},
                                                           {"amount", advance->amount},
                                                           {"adj_amt", advance->amount}});
+        int copy = 0;
         if (!copied) {
             // A payment posts when its amounts change, so it goes in without them.
-            const std::vector<std::string> amounts = {"amount", "commission"};
-            const int copy = carry.to.insert("draft", without(values, amounts));
-            carry.to.update("draft", only(values, amounts), "d_rec_no = ?", {copy});
+            copy = carry.to.insert("draft", without(values, twin_payment.amounts));
+            carry.to.update("draft", only(values, twin_payment.amounts), "d_rec_no = ?", {copy});
             carry.to.insert("l_y_file",
                             {{"ent_type", "DR"}, {"l_y_code", payment.d_rec_no}, {"curr_rec", copy}});
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
-            keep_splits_at(carry, DocumentKind::Draft, link->second, *advance, sums);
-            carry.to.update("draft", values, "d_rec_no = ?", {link->second});
+            copy = link->second;
+            keep_splits_at(carry, DocumentKind::Draft, copy, *advance, sums);
+            carry.to.update("draft", values, "d_rec_no = ?", {copy});
         }
+        if (twin && copy)
+            mirror_with_advance(carry, twin_payment, DocumentKind::Draft, payment.d_rec_no, copy, values,
+                                *twin, *advance);
     }
 }
 

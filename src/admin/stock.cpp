@@ -1,5 +1,6 @@
 #include "admin/carry.h"
 #include "core/text.h"
+#include "db/bulk_insert.h"
 #include "db/row_copy.h"
 #include "db/rows/bpurch1.h"
 #include "db/rows/bsales.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 
 namespace admin {
@@ -314,12 +316,22 @@ rows::LYStk terms_of(const rows::Purch1& line, const std::map<int, PurchaseTerms
 
 // A batch that has nothing left loses the opening line that an earlier run gave it, unless the receiving
 // year draws on it.
-void remove_opening_line(Carry& carry, int old_line, int line_no) {
-    carry.to.exec("DELETE FROM purch2 WHERE p_rec_no = ? AND ent_type IN ('P', '2')", {line_no});
-    carry.to.exec("DELETE FROM narration WHERE s_no = ? AND ent_type IN ('P3', 'P4')", {line_no});
-    carry.to.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line_no});
-    carry.to.exec("DELETE FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {old_line});
-    carry.to.exec("DELETE FROM l_y_stk WHERE f_p_rec_no = ?", {old_line});
+void remove_line(db::Connection& db, int old_line, int line_no) {
+    db.exec("DELETE FROM purch2 WHERE p_rec_no = ? AND ent_type IN ('P', '2')", {line_no});
+    db.exec("DELETE FROM narration WHERE s_no = ? AND ent_type IN ('P3', 'P4')", {line_no});
+    db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line_no});
+    db.exec("DELETE FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {old_line});
+    db.exec("DELETE FROM l_y_stk WHERE f_p_rec_no = ?", {old_line});
+}
+
+// The twin loses its copy of such a line in the same way, found by the link of the batch's twin key.
+void remove_opening_line(Carry& carry, const rows::Purch1& old_line, int line_no,
+                         const std::map<int, rows::LYFile>& twin_links) {
+    remove_line(carry.to, old_line.p_rec_no, line_no);
+    if (!carry.twin || old_line.tag_id == 0)
+        return;
+    if (const auto link = twin_links.find(old_line.tag_id); link != twin_links.end())
+        remove_line(*carry.twin, old_line.tag_id, link->second.curr_rec);
 }
 
 struct NarrationKey {
@@ -345,7 +357,12 @@ struct OpeningLine {
     int item_code = 0;
     char vat_on = ' ';
     Decimal packs, rate;
+    int twin_line = 0;      ///< the twin's copy of the line, 0 for none
+    bool twin_made = false; ///< that copy is made by this run
 };
+
+/// The key that a line has in the other side: its twin's copy, or else its own number.
+int tag_of(const OpeningLine& opening) { return opening.twin_line ? opening.twin_line : opening.number; }
 
 /// The quantities of an opening line, with what is left of it after the receiving year's draws: quantity,
 /// free, deal, short, loose, value, stock and loose stock.
@@ -362,6 +379,129 @@ db::Values quantities_of(const OpeningLine& opening) {
             (units / box).round(4) - drawn.packs,
             units - drawn.units};
 }
+
+struct LineTag {
+    int p_rec_no = 0;
+    int tag_id = 0;
+};
+DB_ROW(LineTag, p_rec_no, tag_id)
+
+/// What the stock step needs of the receiving year's twin, read once, and the copies that it makes there of
+/// the opening lines that have a side B copy.
+class TwinStock {
+public:
+    explicit TwinStock(Carry& carry) : carry_(carry) {
+        if (!carry.twin)
+            return;
+        db::Connection& twin = *carry.twin;
+        for (const LineTag& line : twin.all<LineTag>("SELECT p_rec_no, tag_id FROM purch1 WHERE tag_id <> 0"))
+            lines_.emplace(line.tag_id, line.p_rec_no);
+        last_line = twin.value<int>("SELECT COALESCE(MAX(p_rec_no), 0) FROM purch1");
+        for (const int tag : twin.all<int>("SELECT tag_id FROM bpurch1 WHERE tag_id <> 0"))
+            side_b_.insert(tag);
+        for (const rows::LYFile& link :
+             twin.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
+            links.emplace(link.l_y_code, link);
+        for (const int key : twin.all<int>("SELECT f_p_rec_no FROM l_y_stk"))
+            terms_.insert(key);
+        items_ = carry.twin_items();
+        accounts_ = carry.twin_accounts();
+    }
+
+    /// The twin's largest line number.
+    int last_line = 0;
+    /// The twin's links of its opening lines, by the batch's key in the twin of the year before.
+    std::map<int, rows::LYFile> links;
+
+    /// Gives a line its copy in the twin: the one there, or one to be made under the twin's next number.
+    void place(OpeningLine& opening) {
+        if (!carry_.twin)
+            return;
+        if (const auto found = lines_.find(opening.number); found != lines_.end()) {
+            opening.twin_line = found->second;
+        } else {
+            opening.twin_line = ++last_line;
+            opening.twin_made = true;
+        }
+    }
+
+    /// Writes the copies that the twin lacks, with their side B copies, links and terms, as the new lines
+    /// stand in `line_values`, whose columns are `columns`.
+    template <class LineValues, class TermsFor>
+    void write(const std::vector<OpeningLine>& openings, const LineValues& line_values,
+               const std::vector<std::string>& columns, const TermsFor& terms_for) {
+        db::Connection& twin = *carry_.twin;
+        const auto at = [&](const char* name) {
+            return static_cast<std::size_t>(std::ranges::find(columns, name) - columns.begin());
+        };
+        std::vector<std::size_t> side_b_at;
+        std::vector<std::string> side_b_columns;
+        for (const std::string& column : columns)
+            for (const db::Field& field : rows::Bpurch1::layout().fields)
+                if (field.name == column) {
+                    side_b_at.push_back(at(column.c_str()));
+                    side_b_columns.push_back(column);
+                }
+        std::vector<std::string> term_columns;
+        for (const db::Field& field : rows::LYStk::layout().fields)
+            if (field.name != "online_status" && field.name != "exp_per")
+                term_columns.emplace_back(field.name);
+        const Columns<rows::LYStk> term_fields(term_columns);
+
+        db::BulkInsert lines(twin, "purch1", columns);
+        db::BulkInsert side_b(twin, "bpurch1", side_b_columns);
+        db::BulkInsert links_made(twin, "l_y_file", {"ent_type", "l_y_code", "curr_rec", "dele_ted"});
+        db::BulkInsert terms_made(twin, "l_y_stk", term_columns);
+        std::vector<int> tagged;
+        for (const OpeningLine& opening : openings) {
+            if (!opening.twin_line)
+                continue;
+            db::Values values = line_values(opening, true);
+            values[at("p_rec_no")] = opening.twin_line;
+            values[at("item_code")] = translated(items_, opening.item_code);
+            values[at("tag_id")] = opening.number;
+            if (opening.twin_made) {
+                lines.add(values);
+                tagged.push_back(opening.number);
+            }
+            if (!side_b_.contains(opening.number)) {
+                db::Values copy;
+                for (const std::size_t index : side_b_at)
+                    copy.push_back(values[index]);
+                side_b.add(std::move(copy));
+            }
+            const int twin_key = opening.from->tag_id;
+            if (twin_key == 0)
+                continue;
+            if (!links.contains(twin_key))
+                links_made.add({"P1", twin_key, opening.twin_line, ""});
+            if (!terms_.contains(twin_key)) {
+                rows::LYStk terms = terms_for(opening);
+                terms.f_p_rec_no = twin_key;
+                terms.t_p_rec_no = opening.twin_line;
+                terms.ledcode = translated(accounts_, terms.ledcode);
+                db::Values term_values;
+                term_fields.add_values(terms, term_values);
+                terms_made.add(std::move(term_values));
+            }
+        }
+        lines.finish();
+        side_b.finish();
+        links_made.finish();
+        terms_made.finish();
+        // The receiving year's side B copies name the twin's copy, as their lines do.
+        carry_.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.tag_id = p.tag_id"
+                       " WHERE b.p_rec_no IN (?) AND b.tag_id <> p.tag_id",
+                       {db::list(tagged)});
+    }
+
+private:
+    Carry& carry_;
+    std::map<int, int> lines_; ///< the twin's lines by the receiving year's line that they copy
+    std::set<int> side_b_;     ///< the receiving year's lines whose side B copy the twin has
+    std::set<int> terms_;
+    CodeMap items_, accounts_;
+};
 
 } // namespace
 
@@ -401,6 +541,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
     const CodeMap items = carry.items();
     int last_line = current.empty() ? 0 : current.rbegin()->first;
+    TwinStock twin(carry);
+    last_line = std::max(last_line, twin.last_line);
 
     std::vector<OpeningLine> openings;
     std::vector<std::pair<int, int>> new_links;
@@ -421,7 +563,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         const auto link = links.find(batch.p_rec_no);
         if (batch.cl_qnt <= Decimal()) {
             if (link != links.end() && !drawn_on.contains(link->second.curr_rec))
-                remove_opening_line(carry, batch.p_rec_no, link->second.curr_rec);
+                remove_opening_line(carry, line, link->second.curr_rec, twin.links);
             continue;
         }
         const auto item = items.find(line.item_code);
@@ -448,6 +590,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                 opening.vat_on = purchase->second.vat_on;
         if (!side_b.contains(batch.p_rec_no))
             without_side_b.push_back(opening.number);
+        else
+            twin.place(opening);
         openings.push_back(opening);
     }
 
@@ -468,11 +612,15 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     std::map<int, db::Values> terms_now;
     for (const rows::LYStk& terms : carry.to.all<rows::LYStk>("SELECT * FROM l_y_stk"))
         term_fields.add_values(terms, terms_now[terms.f_p_rec_no]);
-    for (const OpeningLine& opening : openings) {
+    const auto terms_for = [&](const OpeningLine& opening) {
         rows::LYStk terms = terms_of(*opening.from, purchases, earlier_terms);
         terms.f_p_rec_no = opening.from->p_rec_no;
         terms.t_p_rec_no = opening.number;
         terms.item_code = opening.from->item_code;
+        return terms;
+    };
+    for (const OpeningLine& opening : openings) {
+        const rows::LYStk terms = terms_for(opening);
         db::Values values;
         term_fields.add_values(terms, values);
         if (const auto now = terms_now.find(terms.f_p_rec_no);
@@ -504,7 +652,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                           'O',
                           opening.item_code,
                           opening.vat_on,
-                          opening.number,
+                          tag_of(opening),
                           0,
                           0,
                           0,
@@ -532,7 +680,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             new_lines.add(line_values(opening, rebuilt_after));
         const auto billed = side_b.find(opening.from->p_rec_no);
         if (billed != side_b.end() && !has_side_b.contains(opening.number)) {
-            db::Values values{opening.number, opening.number, opening.item_code,
+            db::Values values{opening.number, tag_of(opening), opening.item_code,
                               (opening.packs * opening.rate).round(4), opening.vat_on};
             kept_side_b_fields.add_values(billed->second, values);
             if (rebuilt_after) {
@@ -545,6 +693,10 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     new_lines.finish();
     side_b_rows.finish();
     carry.to.exec("DELETE FROM bpurch1 WHERE p_rec_no IN (?)", {db::list(without_side_b)});
+    if (carry.twin) {
+        carry.twin->exec("DELETE FROM purch1 WHERE tag_id IN (?)", {db::list(without_side_b)});
+        carry.twin->exec("DELETE FROM bpurch1 WHERE tag_id IN (?)", {db::list(without_side_b)});
+    }
 
     if (!rebuilt_after) {
         std::vector<std::string> written = filled_columns;
@@ -564,6 +716,11 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             filled_lines.add(std::move(values));
         }
         filled_lines.finish();
+    }
+
+    if (carry.twin) {
+        carry.progress("Writing Opening Stock of the Twin");
+        twin.write(openings, line_values, filled_columns, terms_for);
     }
 
     // Narrations of the lines, and their serial numbers, each in stock as it was.
@@ -587,6 +744,16 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         serials_now[{serial.ent_type, serial.l_y_code}] = serial;
     int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
 
+    std::map<std::pair<int, QString>, QString> twin_notes;
+    if (carry.twin)
+        for (const NarrationKey& note : carry.twin->all<NarrationKey>(
+                 "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4')"
+                 " ORDER BY auto_id DESC"))
+            twin_notes[{note.s_no, note.ent_type}] = note.narration;
+    std::optional<db::BulkInsert> twin_new_notes;
+    if (carry.twin)
+        twin_new_notes.emplace(*carry.twin, "narration",
+                               std::vector<std::string>{"ent_type", "s_no", "narration"});
     db::BulkInsert new_notes(carry.to, "narration", {"ent_type", "s_no", "narration"});
     db::BulkCopyOf<rows::Purch2> new_serials(carry.to, {.without_tag = true},
                                              {"pp_rec_no", "p_rec_no", "l_y_code"});
@@ -601,6 +768,14 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             else if (now->second != old->second)
                 carry.to.update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
                                 {opening.number, kind});
+            if (!opening.twin_line)
+                continue;
+            const auto twin_now = twin_notes.find({opening.twin_line, kind});
+            if (twin_now == twin_notes.end())
+                twin_new_notes->add({kind, opening.twin_line, old->second});
+            else if (twin_now->second != old->second)
+                carry.twin->update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
+                                   {opening.twin_line, kind});
         }
         if (const auto serials = old_serials.find(opening.from->p_rec_no); serials != old_serials.end())
             for (const rows::Purch2& serial : serials->second) {
@@ -613,6 +788,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             }
     }
     new_notes.finish();
+    if (twin_new_notes)
+        twin_new_notes->finish();
     new_serials.finish();
 
     if (with_batch_list)

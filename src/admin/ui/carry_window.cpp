@@ -126,6 +126,7 @@ private:
                     session.side(),
                     session.settings().row().server,
                     Progress([this](const QString& step, qint64, qint64) { show_progress(step); })};
+        run.transfer_base = session.settings().row().trnf_dir;
         run.warn_of_false_accounts = [&session](const Year& year) {
             posting::warn_of_false_accounts(year, posting::Scope::whole(year), session.prompter());
         };
