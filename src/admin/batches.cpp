@@ -106,13 +106,12 @@ void cary_batch_list(Carry& carry) {
         line.item_code = translated(items, line.item_code);
         line.ledcode = translated(accounts, line.ledcode);
         const auto [found, added] = listed.emplace(key_of(line), std::pair{0, false});
-        if (!added) {
+        if (added)
+            insert.add({line.item_code, line.batch, line.mrp, line.exp_dt, line.rate, line.discount,
+                        line.pur_price.round(4), line.quantity, line.free, line.deal, line.tax, line.ledcode,
+                        line.invno, line.invdate});
+        else
             kept.insert(found->second.first);
-            continue;
-        }
-        insert.add({line.item_code, line.batch, line.mrp, line.exp_dt, line.rate, line.discount,
-                    line.pur_price.round(4), line.quantity, line.free, line.deal, line.tax, line.ledcode,
-                    line.invno, line.invdate});
         if (!twin_insert)
             continue;
         BatchListLine twin_line = line;

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace admin {
@@ -342,6 +343,135 @@ TEST_F(NewYear, ARunKilledOrFailingAtAnyPointLeavesNoHalfYear) {
     EXPECT_EQ(company.master().value<int>("SELECT backcode FROM compinfo WHERE ccode = 2"), 1);
     EXPECT_EQ(old_year.value<int>("SELECT nextcode FROM compinfo"), 2);
     EXPECT_FALSE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {challan.key}));
+}
+
+/// The old year with a twin in the transfer family, which shares its base name: the twin holds the old year's
+/// items and accounts under the same keys, and every row names its copy on the other side.
+struct NewYearWithTwin : NewYear {
+    NewYearWithTwin() {
+        const std::string old_name = db::quoted_name(company.base_name() + "1");
+        for (const char* table : {"product1", "led_dbf"}) {
+            twin.exec(std::string("DELETE FROM ") + table);
+            twin.exec(std::string("INSERT INTO ") + table + " SELECT * FROM " + old_name + "." + table);
+        }
+        for (db::Connection* db : {&old_year, &twin}) {
+            db->exec("UPDATE product1 SET tag_id = item_code");
+            db->exec("UPDATE led_dbf SET tag_id = ledcode");
+        }
+        old_year.exec("UPDATE purch1 SET tag_id = p_rec_no");
+        old_year.exec("UPDATE compinfo SET trnf_code = 7");
+    }
+
+    YearRun twin_run() const {
+        YearRun with_twin = run();
+        with_twin.transfer_base = company.base_name();
+        return with_twin;
+    }
+
+    db::Connection& twin = company.add_company(7, {day("2025-04-01"), day("2026-03-31")}, "Twin Traders");
+};
+
+TEST_F(NewYearWithTwin, GetsATwinThatHoldsWhatTheStepsCarry) {
+    // Cut off before its last commit, the run leaves neither the year nor its twin.
+    const auto twin_before = rows_of(twin);
+    ASSERT_EQ(run_apart(twin_run(), every_option(), -1, true), Ending::cut_off);
+    EXPECT_FALSE(db::database_exists(test_server(), db::company_database(company.base_name(), 9)));
+    EXPECT_THAT(changed(twin_before, rows_of(twin)), IsEmpty());
+
+    const CarryResult result = create_next_year(twin_run(), every_option());
+    // The new code is above those listed, and the twin's follows it, as both families are one.
+    ASSERT_EQ(result.ccode, 8);
+    db::Connection next(test_server(), db::company_database(company.base_name(), 8));
+    db::Connection next_twin(test_server(), db::company_database(company.base_name(), 9));
+    EXPECT_EQ(next.value<int>("SELECT trnf_code FROM compinfo"), 9);
+    EXPECT_EQ(
+        company.master().value<QString>(
+            "SELECT GROUP_CONCAT(CONCAT(ccode, ':', backcode, ':', nextcode, ':', trnf_code) ORDER BY ccode)"
+            " FROM compinfo"),
+        "1:0:8:0,7:0:9:0,8:1:0:9,9:7:0:0");
+    EXPECT_EQ(twin.value<int>("SELECT nextcode FROM compinfo"), 9);
+    EXPECT_EQ(next_twin.value<QString>("SELECT CONCAT(ccode, ' ', backcode, ' ', finyr) FROM compinfo"),
+              "9 7 20260401");
+    EXPECT_EQ(next_twin.value<int>("SELECT COUNT(*) FROM product1"),
+              twin.value<int>("SELECT COUNT(*) FROM product1"));
+    EXPECT_EQ(twin.value<QString>("SELECT GROUP_CONCAT(DISTINCT copied) FROM product1"), "Y");
+
+    // Each opening line with a side B copy has its copy in the twin, on the twin's item, and the two name
+    // each other.
+    const auto mirrored = next.all<QString>(
+        "SELECT CONCAT(p.p_rec_no, ' ', p.quantity, ' ', i.tag_id, ' ', p.tag_id, ' ', b.tag_id) FROM purch1 p"
+        " JOIN bpurch1 b USING (p_rec_no) JOIN product1 i ON i.item_code = p.item_code WHERE p.rec_type = 'O'"
+        " ORDER BY p.p_rec_no");
+    ASSERT_FALSE(mirrored.empty());
+    EXPECT_EQ(
+        next_twin.all<QString>(
+            "SELECT CONCAT(p.tag_id, ' ', p.quantity, ' ', p.item_code, ' ', p.p_rec_no, ' ', b.p_rec_no)"
+            " FROM purch1 p JOIN bpurch1 b USING (p_rec_no) ORDER BY p.tag_id"),
+        mirrored);
+    // Their links lead from the batches of the old twin, whose keys the old year's lines hold.
+    EXPECT_EQ(next_twin.value<int>("SELECT COUNT(*) FROM l_y_file f JOIN purch1 p ON p.p_rec_no = f.curr_rec"
+                                   " WHERE f.ent_type = 'P1'"),
+              static_cast<int>(mirrored.size()));
+
+    // The payment's and the note's advances come over to the twin as they come to the new year.
+    EXPECT_EQ(
+        next_twin.all<QString>(
+            "SELECT CONCAT(d.amount, ' ', d.adj_amt, ' ', s.sorc_type, ' ', s.amount) FROM draft d JOIN rct_det s"
+            " ON s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no"),
+        std::vector<QString>{"200.00 200.00 A 200.00"});
+    EXPECT_EQ(next.value<int>("SELECT t.d_rec_no FROM draft d JOIN " +
+                              db::quoted_name(company.base_name() + "9") +
+                              ".draft t ON t.tag_id = d.d_rec_no"
+                              " AND d.tag_id = t.d_rec_no"),
+              next_twin.value<int>("SELECT d_rec_no FROM draft"));
+    EXPECT_EQ(next_twin.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur IN ('P', 'M', 'L')"),
+              next.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur IN ('P', 'M', 'L')"));
+    EXPECT_FALSE(next_twin.exists("SELECT 1 FROM return1 WHERE salepur IN ('S', 'C')"));
+    // The twin's batch list counts the free goods in the quantity.
+    const std::string of_the_old_year = " FROM batch_file WHERE invdate BETWEEN '20250401' AND '20260331'";
+    EXPECT_EQ(
+        next_twin.value<QString>("SELECT CONCAT(COUNT(*), ' ', SUM(quantity))" + of_the_old_year),
+        next.value<QString>(
+            "SELECT CONCAT(COUNT(*), ' ', CAST(SUM(quantity + IF(TRIM(deal) = '', free, 0)) AS DECIMAL(12, 3)))" +
+            of_the_old_year));
+
+    // Carrying again with nothing changed changes no row of the twin either.
+    const auto twin_rows = rows_of(next_twin);
+    YearRun again = twin_run();
+    again.ccode = 8;
+    carry_again(again, every_option());
+    EXPECT_THAT(changed(twin_rows, rows_of(next_twin)), IsEmpty());
+}
+
+TEST_F(NewYearWithTwin, CarryingAgainBringsTheTwinWhatTheOldYearGained) {
+    ASSERT_EQ(create_next_year(twin_run(), every_option()).ccode, 8);
+    db::Connection next(test_server(), db::company_database(company.base_name(), 8));
+    db::Connection next_twin(test_server(), db::company_database(company.base_name(), 9));
+    samples::Books books(old_year);
+    books.city("LATE TOWN");
+    books.purchase(supplier, "2026-03-25").line("Late Tonic", 10, "30.00").batch("LT1", "122028").save();
+    YearRun again = twin_run();
+    again.ccode = 8;
+    carry_again(again, every_option());
+
+    // The item and the place have their copies in the twin, each naming the other.
+    for (const auto& [table, key, name] : {std::tuple{"product1", "item_code", "item_name = 'Late Tonic'"},
+                                           std::tuple{"city", "city_code", "city_name = 'LATE TOWN'"}}) {
+        SCOPED_TRACE(table);
+        const std::string select =
+            std::string("SELECT CONCAT(") + key + ", ' ', tag_id) FROM " + table + " WHERE " + name;
+        const QStringList here = next.value<QString>(select).split(' ');
+        const QStringList there = next_twin.value<QString>(select).split(' ');
+        ASSERT_EQ(here.size(), 2);
+        ASSERT_EQ(there.size(), 2);
+        EXPECT_EQ(here[1], there[0]);
+        EXPECT_EQ(there[1], here[0]);
+    }
+    // The batch opens in the twin too, on the twin's item.
+    EXPECT_EQ(
+        next_twin.value<QString>("SELECT CONCAT(p.quantity, ' ', i.item_name) FROM purch1 p JOIN product1 i"
+                                 " USING (item_code) WHERE p.batch = 'LT1'"),
+        "10.000 Late Tonic");
 }
 
 TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {
