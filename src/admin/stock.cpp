@@ -8,12 +8,20 @@
 #include "db/rows/c_order.h"
 #include "db/rows/c_order1.h"
 #include "db/rows/c_order2.h"
+#include "db/rows/c_order4.h"
 #include "db/rows/l_y_file.h"
 #include "db/rows/l_y_stk.h"
 #include "db/rows/narration.h"
 #include "db/rows/purch1.h"
 #include "db/rows/purch2.h"
+#include "db/rows/purch_jewel.h"
 #include "db/rows/purchase.h"
+#include "db/rows/pymt_mode.h"
+#include "db/rows/rtl_sale.h"
+#include "db/rows/ship_adr.h"
+#include "db/rows/sl_cert.h"
+#include "db/rows/than_detail.h"
+#include "db/rows/vat_eff.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 
@@ -43,18 +51,13 @@ std::map<int, QString> challans_that_stay(db::Connection& db, const std::vector<
          "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.src_rec_no = l.s_rec_no WHERE l.order_no IN (?)"},
         {"its details",
          "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.data_code = l.s_rec_no WHERE l.order_no IN (?)"},
-        {"its delivery details", "SELECT sorc_rec FROM ship_adr WHERE sorc_type = 'S' AND sorc_rec IN (?)"},
-        {"its delivery details", "SELECT order_no FROM sl_cert WHERE order_no IN (?)"},
-        {"its delivery details", "SELECT order_no FROM rtl_sale WHERE order_no IN (?)"},
-        {"its delivery details", "SELECT order_no FROM pymt_mode WHERE order_no IN (?)"},
     };
     std::map<int, QString> staying;
     for (const auto& [reason, sql] : checks)
         for (const int order_no : db.all<int>(sql, {challans}))
             staying.emplace(order_no, reason);
-    const std::pair<const char*, const char*> line_rows[] = {
-        {"c_order4", "s_rec_no"}, {"order2", "s_rec_no"},  {"than_detail", "s_rec_no"},
-        {"conv_stk", "s_rec_no"}, {"vat_eff", "sorc_rec"}, {"purch_jewel", "p_rec_no"}};
+    const std::pair<const char*, const char*> line_rows[] = {{"order2", "s_rec_no"},
+                                                             {"conv_stk", "s_rec_no"}};
     for (const auto& [table, column] : line_rows)
         for (const int order_no :
              db.all<int>(std::string("SELECT l.order_no FROM c_order1 l JOIN ") + table + " d ON d." +
@@ -63,6 +66,38 @@ std::map<int, QString> challans_that_stay(db::Connection& db, const std::vector<
             staying.emplace(order_no, "its line details");
     return staying;
 }
+
+/// The rows of one table that hang on the challans or lines that move, which go with them to their new keys.
+template <db::Record Row>
+class Hanging {
+public:
+    /// The rows whose `column` is one of `owners` and that meet `condition`.
+    Hanging(db::Connection& from, const char* column, const std::string& condition, const db::Value& owners)
+        : column_(column) {
+        const db::Layout layout = Row::layout();
+        const db::Field* owner = nullptr;
+        for (const db::Field& field : layout.fields)
+            if (field.name == column_)
+                owner = &field;
+        const db::Field* key = db::server_numbered(layout);
+        renumbered_ = key && key->name != column_;
+        for (Row& row : from.all<Row>("SELECT * FROM " + db::quoted(layout.table) + " WHERE " +
+                                          db::quoted(column_) + " IN (?) AND " + condition,
+                                      {owners}))
+            rows_.emplace(static_cast<int>(db::stored_value(*owner, &row).integer()), std::move(row));
+    }
+
+    void copy(db::Connection& to, int from_key, int to_key) const {
+        const auto [first, last] = rows_.equal_range(from_key);
+        for (auto row = first; row != last; ++row)
+            db::copy_row(to, row->second, {.new_key = renumbered_}, {{column_, to_key}});
+    }
+
+private:
+    std::string column_;
+    bool renumbered_ = false;
+    std::multimap<int, Row> rows_;
+};
 
 /// Rows of a table by the key that they hang on.
 template <class Row, class Key>
@@ -127,6 +162,15 @@ void cary_chalan(Carry& carry) {
              {challan_keys, line_list}))
         notes.emplace(std::pair{note.s_no, note.ent_type}, std::move(note));
 
+    const Hanging<rows::ShipAdr> addresses(carry.from, "sorc_rec", "sorc_type = 'S'", challan_keys);
+    const Hanging<rows::SlCert> certificates(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::RtlSale> counter_sales(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::PymtMode> payment_modes(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::COrder4> packs(carry.from, "s_rec_no", "TRUE", line_list);
+    const Hanging<rows::ThanDetail> lengths(carry.from, "s_rec_no", "TRUE", line_list);
+    const Hanging<rows::VatEff> tax_effects(carry.from, "sorc_rec", "data_type = 'S'", line_list);
+    const Hanging<rows::PurchJewel> jewellery(carry.from, "p_rec_no", "rec_type = 'S'", line_list);
+
     std::vector<int> moved;
     int position = 0;
     for (const rows::COrder& challan : challans) {
@@ -148,6 +192,10 @@ void cary_chalan(Carry& carry) {
         for (auto [row, end] = dispatch.equal_range(challan.order_no); row != end; ++row)
             db::copy_row(carry.to, row->second, {}, {{"order_no", order_no}});
         copy_narrations(carry, notes, challan.order_no, order_no, {"SP", "SL"});
+        addresses.copy(carry.to, challan.order_no, order_no);
+        certificates.copy(carry.to, challan.order_no, order_no);
+        counter_sales.copy(carry.to, challan.order_no, order_no);
+        payment_modes.copy(carry.to, challan.order_no, order_no);
 
         for (auto [line, end] = lines.equal_range(challan.order_no); line != end; ++line) {
             const int s_rec_no = db::copy_row(carry.to, line->second, {.new_key = true, .without_tag = true},
@@ -156,6 +204,10 @@ void cary_chalan(Carry& carry) {
                 db::copy_twin(carry.to, row->second, s_rec_no, {.without_tag = true},
                               {{"order_no", order_no}, {"p_rec_no", 0}});
             copy_narrations(carry, notes, line->second.s_rec_no, s_rec_no, {"RS", "SV"});
+            packs.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            lengths.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            tax_effects.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            jewellery.copy(carry.to, line->second.s_rec_no, s_rec_no);
             for (auto [draw, last] = draws.equal_range(line->second.s_rec_no); draw != last; ++draw) {
                 rows::COrder3 moved_draw = draw->second;
                 moved_draw.s_rec_no = s_rec_no;

@@ -31,6 +31,35 @@ protected:
     std::deque<db::Connection> next_;
 };
 
+TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
+    const int party = books.customer("Last Day Chemists");
+    books.purchase(books.supplier("Challan Labs"), "2025-04-05")
+        .line("Moved Balm", 20, "30.00")
+        .batch("M1", "122027")
+        .save();
+    const auto moving = books.sale(party, "2026-03-31").line("Moved Balm", 2, "40.00").unbilled().save();
+    const auto staying = books.sale(party, "2026-03-31").line("Moved Balm", 3, "40.00").unbilled().save();
+    const int line = old_year.value<int>("SELECT s_rec_no FROM c_order1 WHERE order_no = ?", {moving.key});
+    old_year.insert("ship_adr", {{"sorc_type", "S"}, {"sorc_rec", moving.key}, {"firm_name", "Depot"}});
+    old_year.insert("pymt_mode", {{"order_no", moving.key}, {"amount", 10}, {"card_no", "4111"}});
+    old_year.insert("than_detail", {{"s_rec_no", line}, {"than", 2}});
+    old_year.insert("jcard", {{"order_no", staying.key}});
+
+    db::Connection& next = next_year({.challans = true});
+    const int moved = next.value<int>("SELECT order_no FROM c_order");
+    const int moved_line = next.value<int>("SELECT s_rec_no FROM c_order1 WHERE order_no = ?", {moved});
+    EXPECT_EQ(
+        next.value<QString>("SELECT firm_name FROM ship_adr WHERE sorc_type = 'S' AND sorc_rec = ?", {moved}),
+        "Depot");
+    EXPECT_EQ(next.value<QString>("SELECT card_no FROM pymt_mode WHERE order_no = ?", {moved}), "4111");
+    EXPECT_EQ(next.value<int>("SELECT than FROM than_detail WHERE s_rec_no = ?", {moved_line}), 2);
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {moving.key}));
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM ship_adr"));
+    // The one with a job card stays where it is, with all that it has.
+    EXPECT_TRUE(old_year.exists("SELECT 1 FROM c_order1 WHERE order_no = ?", {staying.key}));
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
+}
+
 TEST_F(CarryStep, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
     const int item = books.item("Short Syrup");
     old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
