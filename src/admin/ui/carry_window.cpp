@@ -139,8 +139,9 @@ private:
             session.prompter().notice("DONE");
             if (!result.left_out.isEmpty())
                 session.prompter().message("Not carried:\n" + result.left_out.join('\n'), Icon::information);
-            if (mode_ == CarryMode::NewYear)
-                session.hooks.sel_data(result.ccode);
+            // A new year that will not open leaves the year that was open in use.
+            if (mode_ == CarryMode::NewYear && !session.hooks.sel_data(result.ccode))
+                session.hooks.sel_data(run.ccode);
         }
         dismiss();
     }
