@@ -31,6 +31,39 @@ protected:
     std::deque<db::Connection> next_;
 };
 
+TEST_F(CarryStep, ANewYearTakesTheNextFreeCodeAndStartsItsCountersAgain) {
+    // Databases that the master does not list still hold their codes.
+    db::Connection server(test_server());
+    for (const int code : {2, 3})
+        server.exec("CREATE DATABASE " + db::quoted_name(db::company_database(company.base_name(), code)));
+    old_year.exec("UPDATE compinfo SET billno = 5, vno = 6, chal_no = 7, finyr1 = '20260331'");
+    old_year.exec("UPDATE oth_setting SET gst_taxinv_no = 3, gst_serinv_no = 4, stk_iss_order_no = 9");
+    old_year.exec("UPDATE ac_dbf SET rtl_inv_no = 4, dsno = 2, cash_ac = 1");
+    old_year.insert("sl_type", {{"ser_name", "A"}, {"bill_no1", 8}, {"curr4_bill", 9}});
+    old_year.insert("rt_slab", {{"item_code", 1}, {"date", "20250401"}, {"to_date", "20260331"}});
+
+    db::Connection& next = next_year({.items = false, .heads = false, .stock = false});
+    EXPECT_EQ(next.database(), db::company_database(company.base_name(), 4));
+    EXPECT_EQ(
+        next.value<QString>("SELECT CONCAT_WS(' ', ccode, backcode, finyr, finyr1, billno, vno, chal_no)"
+                            " FROM compinfo"),
+        "4 1 20260401 20270331 0 0 0");
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', gst_taxinv_no, gst_serinv_no, stk_iss_order_no)"
+                                  " FROM oth_setting"),
+              "0 0 0");
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', ccode, rtl_inv_no, dsno, cash_ac) FROM ac_dbf"),
+              "4 0 0 1");
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', ser_name, bill_no1, curr4_bill) FROM sl_type"),
+              "A 0 0");
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', item_code, date, to_date) FROM rt_slab"),
+              "1 20260401 20270331");
+    // Without heads and items the new year has neither, but it has the groups.
+    EXPECT_FALSE(next.exists("SELECT 1 FROM product1"));
+    EXPECT_FALSE(next.exists("SELECT 1 FROM led_dbf"));
+    EXPECT_TRUE(next.exists("SELECT 1 FROM t_group"));
+    EXPECT_EQ(old_year.value<QString>("SELECT GROUP_CONCAT(DISTINCT copied) FROM led_dbf"), "N");
+}
+
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     const int party = books.customer("Last Day Chemists");
     books.purchase(books.supplier("Challan Labs"), "2025-04-05")
