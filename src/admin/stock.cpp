@@ -566,7 +566,18 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     stock::StatementOptions options;
     options.period = carry.from_settings.period();
     options.companies = stock::all_companies(carry.from);
-    const std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, carry.progress);
+    // The statement tells each part of its work under the name that the carry gives it.
+    const std::map<QString, QString> captions = {{"Reading purchases", "Checking Purchase"},
+                                                 {"Reading sales", "Checking sale"},
+                                                 {"Reading conversions", "Checking Transfer"},
+                                                 {"Reading returns", "Checking G.R."},
+                                                 {"Reading breakage", "Checking Breakage"}};
+    const Progress statement_progress([&](const QString& step, qint64 done, qint64 total) {
+        const auto caption = captions.find(step);
+        carry.progress(caption == captions.end() ? step : caption->second, done, total);
+    });
+    const std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, statement_progress);
+    carry.progress("Calculating Stock");
 
     std::map<int, rows::LYFile> links;
     for (const rows::LYFile& link :
