@@ -9,8 +9,16 @@ namespace admin {
 
 namespace {
 
-void mark_copied(db::Connection& db, const std::string& table, const std::string& key, int code) {
-    db.exec("UPDATE " + table + " SET copied = 'Y' WHERE " + key + " = ?", {code});
+// Marks a row of the year before as carried. Carrying again writes the mark through the receiving year's
+// connection, so that the commit which keeps the copy keeps the mark with it; a new year's marks go in with
+// the old year's own commit, which ends its run.
+void mark_copied(Carry& carry, const std::string& table, const std::string& key, int code) {
+    if (carry.mode == CarryMode::Again)
+        carry.to.exec("UPDATE " + db::quoted_name(carry.from.database()) + "." + table +
+                          " SET copied = 'Y' WHERE " + key + " = ?",
+                      {code});
+    else
+        carry.from.exec("UPDATE " + table + " SET copied = 'Y' WHERE " + key + " = ?", {code});
 }
 
 } // namespace
@@ -59,7 +67,7 @@ void cary_items(Carry& carry) {
                  {"bstock1_qn", 0},
                  {"bcase_stk", 0}});
             items[item.item_code] = code;
-            mark_copied(carry.from, "product1", "item_code", item.item_code);
+            mark_copied(carry, "product1", "item_code", item.item_code);
             if (carry.twin)
                 copy_item_to_twin(carry, code);
         }
@@ -83,7 +91,7 @@ void cary_city(Carry& carry) {
         places[city.city_code] = code;
         if (!parent_known)
             parent_later.emplace_back(code, city.under);
-        mark_copied(carry.from, "city", "city_code", city.city_code);
+        mark_copied(carry, "city", "city_code", city.city_code);
         if (carry.twin) {
             // The twin's copy names the twin's copy of the parent.
             const auto copy = carry.to.first<rows::City>("SELECT * FROM city WHERE city_code = ?", {code});
@@ -144,7 +152,7 @@ void cary_group(Carry& carry) {
         }
     }
     for (const int auto_id : carried)
-        mark_copied(carry.from, "t_group", "auto_id", auto_id);
+        mark_copied(carry, "t_group", "auto_id", auto_id);
     for (const auto& [code, under] : parent_later)
         if (groups.contains(under))
             carry.to.update("t_group", {{"under", groups.at(under)}}, "group_code = ?", {code});
@@ -173,7 +181,7 @@ void cary_accounts(Carry& carry) {
                       {"l_y_code", account.ledcode}});
         accounts[account.ledcode] = next;
         fresh.push_back(next);
-        mark_copied(carry.from, "led_dbf", "ledcode", account.ledcode);
+        mark_copied(carry, "led_dbf", "ledcode", account.ledcode);
     }
     // The accounts that a carried account names, now that all of them have their codes.
     for (const int code : fresh) {

@@ -254,11 +254,13 @@ TEST_F(NewYear, ARunThatFailsAtItsEndLeavesBothYearsAsTheyWere) {
 /// How a run in a process of its own ended.
 enum class Ending { cut_off, failed, ran_through };
 
-/// Runs a new year in a process of its own which, before the statement numbered `victim` (counted from 0
-/// over the run's connections), ends at once as if killed, or has that statement fail. With no victim the
-/// process ends before the old year's last commit, and tells the number of that statement in `last`.
-Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bool kill,
-                 int* last = nullptr) {
+/// Runs a new year (or carrying again) in a process of its own which, before the statement numbered `victim`
+/// (counted from 0 over the run's connections), ends at once as if killed, or has that statement fail. With
+/// no victim the process ends before the commit that decides the run, and tells the number of that statement
+/// in `last`: the old year's for a new year (its second connection), the receiving year's for carrying again
+/// (its first).
+Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bool kill, int* last = nullptr,
+                 CarryResult (*work)(const YearRun&, const CarryOptions&) = create_next_year) {
     int channel[2];
     EXPECT_EQ(pipe(channel), 0);
     const pid_t child = fork();
@@ -268,9 +270,9 @@ Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bo
         int made = 0;
         YearRun watched = run;
         watched.watch = [&](db::Connection& db) {
-            const bool is_old_year = made++ == 1;
-            db.before_statement = [&, is_old_year](std::string_view sql) {
-                const bool last_commit = victim < 0 && is_old_year && sql == "COMMIT";
+            const bool is_decisive = made++ == (work == create_next_year ? 1 : 0);
+            db.before_statement = [&, is_decisive](std::string_view sql) {
+                const bool last_commit = victim < 0 && is_decisive && sql == "COMMIT";
                 if (count == victim || last_commit) {
                     if (write(channel[1], &count, sizeof count) != sizeof count || kill || last_commit)
                         _exit(0);
@@ -280,7 +282,7 @@ Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bo
             };
         };
         try {
-            create_next_year(watched, options);
+            work(watched, options);
         } catch (const db::Error&) {
             _exit(1);
         }
@@ -472,6 +474,34 @@ TEST_F(NewYearWithTwin, CarryingAgainBringsTheTwinWhatTheOldYearGained) {
         next_twin.value<QString>("SELECT CONCAT(p.quantity, ' ', i.item_name) FROM purch1 p JOIN product1 i"
                                  " USING (item_code) WHERE p.batch = 'LT1'"),
         "10.000 Late Tonic");
+}
+
+TEST_F(NewYear, CarryingAgainKilledAtAnyPointLeavesBothYearsAsTheyWere) {
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    samples::Books books(old_year);
+    books.sale(books.customer("Late Comer Stores"), "2026-03-20")
+        .line("Late Balm", 2, "60.00", samples::Gst{12})
+        .save();
+    books.purchase(supplier, "2026-03-25").line("Late Tonic", 10, "30.00").batch("LT1", "122028").save();
+    const auto old_before = rows_of(old_year);
+    const auto new_before = rows_of(next);
+    YearRun again = run();
+    again.ccode = 2;
+
+    int last = 0;
+    ASSERT_EQ(run_apart(again, every_option(), -1, true, &last, carry_again), Ending::cut_off);
+    ASSERT_GT(last, 10);
+    for (int step = 0; step <= 6; ++step) {
+        const int victim = step == 6 ? last - 1 : last * step / 6;
+        SCOPED_TRACE("killed before statement " + std::to_string(victim));
+        EXPECT_EQ(run_apart(again, every_option(), victim, true, nullptr, carry_again), Ending::cut_off);
+        EXPECT_THAT(changed(old_before, rows_of(old_year)), IsEmpty());
+        EXPECT_THAT(changed(new_before, rows_of(next)), IsEmpty());
+    }
+    EXPECT_EQ(run_apart(again, every_option(), 1 << 30, true, nullptr, carry_again), Ending::ran_through);
+    EXPECT_TRUE(next.exists("SELECT 1 FROM product1 WHERE item_name = 'Late Tonic'"));
+    EXPECT_EQ(old_year.value<QString>("SELECT copied FROM product1 WHERE item_name = 'Late Tonic'"), "Y");
 }
 
 TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {
