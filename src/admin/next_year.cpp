@@ -200,9 +200,11 @@ void fill_next_year(db::Connection& from, db::Connection& to, const Filling& fil
 /// names it as its next, through the connection of the open year, so that its transaction holds these rows
 /// too.
 void list_next_year(db::Connection& from, db::Connection& master, const QString& family, int open_code,
-                    const db::Assignments& identity) {
+                    const db::Assignments& identity, bool required = true) {
     const auto row =
         master.first<rows::master::Compinfo>("SELECT * FROM compinfo WHERE ccode = ?", {open_code});
+    if (!row && !required)
+        return;
     if (!row)
         throw Failure("The master database does not list the open year");
     const std::string table = db::quoted_name(family) + ".compinfo";
@@ -322,8 +324,9 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
                        new_year_identity(ccode, run.ccode, year, twins.made));
         if (twins.made) {
             db::Connection family(run.server, twins.family);
+            // A twin that its family's master does not list gets no row there either.
             list_next_year(from, family, twins.family, twins.open,
-                           new_year_identity(twins.made, twins.open, year));
+                           new_year_identity(twins.made, twins.open, year), false);
             const std::string open_twin = db::quoted_name(twins.open_name());
             from.exec("UPDATE " + open_twin + ".compinfo SET nextcode = ?", {twins.made});
             from.exec("UPDATE " + open_twin + ".led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
