@@ -239,9 +239,8 @@ Twins twins_of(const YearRun& run, const YearSettings& open, int ccode) {
     const int start = twins.family.compare(run.base_name, Qt::CaseInsensitive) == 0
                           ? ccode + 1
                           : master.value<int>("SELECT COALESCE(MAX(ccode), 0) FROM compinfo") + 1;
+    // In one family with the years the twin's code comes after the new year's, which is not listed yet.
     twins.made = next_free_code(master, run.server, twins.family, start);
-    if (twins.family.compare(run.base_name, Qt::CaseInsensitive) == 0 && twins.made == ccode)
-        twins.made = next_free_code(master, run.server, twins.family, ccode + 1);
     return twins;
 }
 
