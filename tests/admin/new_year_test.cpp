@@ -1,6 +1,7 @@
 #include "admin/next_year.h"
 #include "core/failure.h"
 #include "db/schema.h"
+#include "posting/engine.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/years.h"
@@ -144,6 +145,27 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     // Parties, banks and cash open at what their documents leave them.
     const auto expected = closing_balances(old_year, "'11', '12', '14', '31', '32'");
     EXPECT_EQ(openings(next), expected);
+    // Every account of the groups that carry a balance opens at its closing balance in the old year's trial
+    // balance, and the others open at nothing.
+    const Year before = company.year();
+    const posting::TrialBalance trial = posting::compute_trial_balance(before, posting::Scope::whole(before));
+    const std::string carrying =
+        "'11', '12', '13', '14', '15', '16', '17', '18', '21', '23', '24', '25', '31',"
+        " '32', '33'";
+    int compared = 0;
+    for (
+        const Closing& account : next.all<Closing>(
+            "SELECT l_y_code AS ledcode, org_group, IF(opbalnat = 'D', opbal, -opbal) AS balance FROM led_dbf")) {
+        const posting::TrialRow* row = trial.account(account.ledcode);
+        const bool carries = carrying.find("'" + account.org_group.toStdString() + "'") != std::string::npos;
+        if (!carries || !row) {
+            EXPECT_TRUE(account.balance.is_zero()) << account.ledcode;
+            continue;
+        }
+        EXPECT_EQ(account.balance, row->final_dr - row->final_cr) << account.ledcode;
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
 
     // A bill-wise party's opening bills are what its splits of the old year leave open of its sales and
     // purchases.
