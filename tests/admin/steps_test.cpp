@@ -64,6 +64,55 @@ TEST_F(CarryStep, ANewYearTakesTheNextFreeCodeAndStartsItsCountersAgain) {
     EXPECT_EQ(old_year.value<QString>("SELECT GROUP_CONCAT(DISTINCT copied) FROM led_dbf"), "N");
 }
 
+TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const auto bills_of = [&](db::Connection& next, int party) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.inv_date, LEFT(o.l_y_code, 1)) FROM op_date o"
+            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {party});
+    };
+    // 900 with 100 in cash, 300 received against it and 100 returned inside it: 400 open.
+    const int cash_part = books.customer("Cash Part", bill_wise);
+    const auto sale = books.sale(cash_part, "2025-06-01").line("Bill Gel", 9, "100.00").cash(100).save();
+    books.receipt(cash_part, "2025-06-10", "300.00").settles(sale, "300.00").save();
+    books.return_beside(sale, cash_part, "2025-06-01").line("Bill Gel", 1, "100.00").save();
+    // A bill without its number is known by its serial.
+    const int serial = books.customer("Serial Stores", bill_wise);
+    const auto unnumbered = books.sale(serial, "2025-07-01").line("Bill Gel", 1, "50.00").save();
+    old_year.exec("UPDATE c_order SET bill_no = '', s_no = 12 WHERE order_no = ?", {unnumbered.key});
+    // An opening balance without opening bills is one bill, less what was settled of it.
+    const int opening = books.customer("Opening Only", bill_wise);
+    const auto balance = books.opening_balance(opening, "300.00");
+    books.receipt(opening, "2025-05-01", "100.00").settles(balance, "100.00").save();
+    // An opening bill settled beyond its amount stays, below 0.
+    const int beyond = books.customer("Beyond Paid", bill_wise);
+    const auto old_bill = books.opening_bill(beyond, "OB1", "2025-03-31", "100.00");
+    books.receipt(beyond, "2025-05-01", "150.00").settles(old_bill, "150.00").save();
+    const auto later = books.sale(beyond, "2025-08-01").line("Bill Gel", 5, "100.00").save();
+    // A customer owed money opens without bills; a supplier that is owed money keeps its open bills.
+    const int in_credit = books.customer("In Credit", bill_wise);
+    const auto paid = books.sale(in_credit, "2025-06-01").line("Bill Gel", 1, "100.00").save();
+    books.receipt(in_credit, "2025-06-02", "150.00").settles(paid, "100.00").advance("50.00").save();
+    const int supplier = books.supplier("Overpaid Labs", bill_wise);
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Bill Gel", 20, "10.00").save();
+    old_year.exec("UPDATE purchase SET invno = 'INV-7' WHERE pno = ?", {bought.key});
+    books.payment(supplier, "2025-09-01", "300.00").advance("300.00").save();
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    const auto number_of = [&](const samples::Saved& bill) {
+        return old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {bill.key});
+    };
+    EXPECT_THAT(bills_of(next, cash_part), ElementsAre(number_of(sale) + "|400.00|20250601|S"));
+    EXPECT_THAT(bills_of(next, serial), ElementsAre("S.No.    12    |50.00|20250701|S"));
+    EXPECT_THAT(bills_of(next, opening), ElementsAre("|200.00|20260331|L"));
+    EXPECT_THAT(bills_of(next, beyond),
+                ElementsAre(number_of(later) + "|500.00|20250801|S", "OB1|-50.00|20250331|O"));
+    EXPECT_THAT(bills_of(next, in_credit), testing::IsEmpty());
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre("INV-7|200.00|20250405|P"));
+    EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
+}
+
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     const int party = books.customer("Last Day Chemists");
     books.purchase(books.supplier("Challan Labs"), "2025-04-05")
