@@ -113,6 +113,71 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
+TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
+    const int supplier = books.supplier("Advance Labs", {{"balmthd", 'B'}});
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Advance Gel", 100, "10.00").save();
+    books.credit_note_from(supplier, "2025-08-01", books.expense("Rate Difference"))
+        .amount("900.00")
+        .settles(bought, "400.00")
+        .advance("500.00")
+        .save();
+    books.payment(supplier, "2025-09-01", "900.00").settles(bought, "500.00").advance("200.00").save();
+    const CarryOptions notes{.items = false, .heads = true, .stock = false, .supplier_notes = true};
+    db::Connection& next = next_year(notes);
+    const int party = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {supplier});
+    const int note = next.value<int>("SELECT return_no FROM return1 WHERE salepur = 'L'");
+    const int payment = next.value<int>("SELECT d_rec_no FROM draft");
+    const auto splits = [&](char kind, int copy) {
+        return next.all<QString>(
+            "SELECT CONCAT(sorc_type, sorc_rec, ' ', amount) FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?"
+            " ORDER BY rct_rec_no",
+            {kind, copy});
+    };
+    const auto ob_paid = [&] {
+        return next.value<QString>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party});
+    };
+    EXPECT_THAT(splits('R', note), ElementsAre("A0 500.00"));
+    EXPECT_EQ(
+        next.value<QString>(
+            "SELECT CONCAT_WS(' ', amount, adj_amt, add_less) FROM return1 WHERE return_no = ?", {note}),
+        "500.00 500.00 0.00");
+    EXPECT_THAT(splits('D', payment), ElementsAre("A0 200.00"));
+
+    // In the new year the note's advance is set against two bills, and the payment's against one.
+    for (const int bill : {501, 502, 503})
+        next.insert("op_date", {{"o_rec_no", bill}, {"ledcode", party}, {"bill_no", "N"}, {"amount", 300}});
+    next.exec("DELETE FROM rct_det WHERE sorc_type = 'A'");
+    next.exec(
+        "INSERT INTO rct_det (sorc_type, sorc_rec, vrec_type, v_rec_no, amount) VALUES ('O', 501, 'R', ?, 300),"
+        " ('O', 502, 'R', ?, 200), ('O', 503, 'D', ?, 200)",
+        {note, note, payment});
+    next.exec("UPDATE led_dbf SET ob_paid = 700 WHERE ledcode = ?", {party});
+
+    carry_again(notes);
+    EXPECT_THAT(splits('R', note), ElementsAre("O501 300.00", "O502 200.00"));
+    EXPECT_THAT(splits('D', payment), ElementsAre("O503 200.00"));
+    EXPECT_EQ(ob_paid(), "700.00");
+
+    // The old note's advance shrinks to 400, and the payment's is used up: the new year's splits are undone.
+    const int old_note = old_year.value<int>("SELECT return_no FROM return1 WHERE salepur = 'L'");
+    const int old_payment = old_year.value<int>("SELECT d_rec_no FROM draft WHERE dd_nature = 'O'");
+    old_year.exec(
+        "UPDATE rct_det SET amount = 400 WHERE vrec_type = 'R' AND v_rec_no = ? AND sorc_type = 'A'",
+        {old_note});
+    old_year.exec("UPDATE rct_det SET sorc_type = 'P', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?"
+                  " AND sorc_type = 'A'",
+                  {bought.key, old_payment});
+    carry_again(notes);
+    EXPECT_THAT(splits('R', note), ElementsAre("A0 400.00"));
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', amount, adj_amt) FROM return1 WHERE return_no = ?",
+                                  {note}),
+              "400.00 400.00");
+    EXPECT_FALSE(next.exists("SELECT 1 FROM draft"));
+    EXPECT_THAT(splits('D', payment), testing::IsEmpty());
+    EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'DR'"));
+    EXPECT_EQ(ob_paid(), "0.00");
+}
+
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     const int party = books.customer("Last Day Chemists");
     books.purchase(books.supplier("Challan Labs"), "2025-04-05")
