@@ -178,6 +178,30 @@ TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
     EXPECT_EQ(ob_paid(), "0.00");
 }
 
+TEST_F(CarryStep, PurchaseReturnsComeWhileTheCompanyHasNotSettledThem) {
+    const int supplier = books.supplier("Return Labs");
+    books.purchase(supplier, "2025-04-05").line("Sent Gel", 40, "30.00").batch("S1", "122027").save();
+    std::map<char, int> returns;
+    for (const char status : {'1', '2', '3', 'X'}) {
+        returns[status] =
+            books.purchase_return(supplier, "2025-06-01").line("Sent Gel", 1, "30.00").save().key;
+        old_year.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, returns[status]});
+    }
+    const CarryOptions options{.items = false, .purchase_returns = true, .heads = true, .stock = false};
+    db::Connection& next = next_year(options);
+    const auto carried = [&] {
+        return next.all<QString>("SELECT CONCAT(r.status, ' ', f.l_y_code) FROM return1 r JOIN l_y_file f"
+                                 " ON f.ent_type = 'R1' AND f.curr_rec = r.return_no ORDER BY r.status");
+    };
+    const auto of = [&](char status) { return QString("%1 %2").arg(status).arg(returns[status]); };
+    EXPECT_THAT(carried(), ElementsAre(of('2'), of('3'), of('X')));
+
+    old_year.exec("UPDATE return1 SET status = '1' WHERE return_no = ?", {returns['3']});
+    carry_again(options);
+    EXPECT_THAT(carried(), ElementsAre(of('2'), of('X')));
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'R2'"), 2);
+}
+
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     const int party = books.customer("Last Day Chemists");
     books.purchase(books.supplier("Challan Labs"), "2025-04-05")
