@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace admin {
 namespace {
 
@@ -200,6 +202,47 @@ TEST_F(CarryStep, PurchaseReturnsComeWhileTheCompanyHasNotSettledThem) {
     carry_again(options);
     EXPECT_THAT(carried(), ElementsAre(of('2'), of('X')));
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'R2'"), 2);
+}
+
+TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
+    const int supplier = books.supplier("Stock Labs");
+    const int customer = books.customer("Stock Chemists");
+    const auto bought = books.purchase(supplier, "2025-04-05")
+                            .line("Free Gel", 10, "30.00")
+                            .free(2)
+                            .batch("F1", "122027")
+                            .line("Gone Gel", 5, "30.00")
+                            .batch("G1", "122027")
+                            .line("Kept Gel", 5, "30.00")
+                            .batch("K1", "122027")
+                            .save();
+    const auto [free_batch, gone_batch, kept_batch] =
+        std::tuple{bought.batches[0], bought.batches[1], bought.batches[2]};
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.batch, p.quantity, p.free = '', p.deal = '', b.quantity) FROM purch1 p"
+            " JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
+            " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
+    };
+    // Free goods count in the quantity, on both sides.
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 1 1 12.000", "G1 5.000 1 1 5.000", "K1 5.000 1 1 5.000"));
+
+    // Two batches are sold out in the old year; the new year has already sold from one of them.
+    books.sale(customer, "2026-03-30").line("Gone Gel", 5, "40.00").from(gone_batch).save();
+    books.sale(customer, "2026-03-30").line("Kept Gel", 5, "40.00").from(kept_batch).save();
+    samples::Books now(next);
+    const int kept_line =
+        next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {kept_batch});
+    now.sale(next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {customer}), "2026-04-02")
+        .line("Kept Gel", 1, "40.00")
+        .from(kept_line)
+        .save();
+    carry_again(stock);
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 1 1 12.000", "K1 5.000 1 1 5.000"));
+    EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {gone_batch}));
+    EXPECT_TRUE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {free_batch}));
 }
 
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
