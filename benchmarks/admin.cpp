@@ -9,7 +9,6 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
-#include "stock/rebuild/stock_rebuild.h"
 
 #include <QTemporaryDir>
 
@@ -30,12 +29,9 @@ admin::YearRun year_run(bench::Run& run, int ccode) {
     return {run.server(), bench::base_name, ccode, Side::A, true};
 }
 
-/// Makes the next year of the busy year, with its stock rebuilt, and gives its code.
+/// Makes the next year of the busy year, its stock rebuilt, and gives its code.
 int next_year(bench::Run& run) {
-    const int ccode = admin::create_next_year(year_run(run, bench::ccode), every_option).ccode;
-    db::Connection next(run.server(), db::company_database(bench::base_name, ccode));
-    stock::cor_stk(Year{next, YearSettings::read(next), Side::A});
-    return ccode;
+    return admin::create_next_year(year_run(run, bench::ccode), every_option).ccode;
 }
 
 const bench::Case new_year{"new year with every option, its stock rebuilt",
