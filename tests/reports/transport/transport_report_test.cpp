@@ -235,6 +235,12 @@ TEST_F(Transport, TheSheetsKeepTheStoredOrderAndSumFreightValueAndCases) {
     EXPECT_EQ(std::get<QString>(summary.rows[1].cells[0]), " 10/05/2025");
     EXPECT_EQ(std::get<Decimal>(summary.rows[1].cells[3]), Decimal(12));
     EXPECT_EQ(summary.columns[3].total, platform::Total::Sum);
+
+    for (const platform::Workbook* book : {&detail, &summary}) {
+        ASSERT_EQ(book->total_looks.size(), book->columns.size());
+        for (const platform::CellLook& look : book->total_looks)
+            EXPECT_TRUE(look.rule_above && look.rule_colour == 0xA80000) << "a dark red rule over each total";
+    }
 }
 
 } // namespace

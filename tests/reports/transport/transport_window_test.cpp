@@ -1,5 +1,6 @@
 #include "reports/transport/ui/transport_window.h"
 
+#include "framework/grid_view.h"
 #include "platform/files.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
@@ -144,4 +145,20 @@ TEST_F(TransportWindow, TheVehicleShowsOnlyForACompanyThatRecordsIt) {
     press("Alt+O");
     ASSERT_FALSE(lines_of("grdReport").isEmpty());
     EXPECT_FALSE(lines_of("grdReport")[0].contains("MH12"));
+}
+
+TEST_F(TransportWindow, TheCasesSortByTheirNumberAndAHeadingClickTurnsTheLastOrder) {
+    company.db().exec("UPDATE purchase SET no_of_case = '10 boxes' WHERE invno = 'B-2025-05-10'");
+    open("CARR_RPT_P");
+    press("Alt+O");
+    auto& grid = find<ui::GridView>("grdReport");
+    const auto first_party = [&] { return lines_of("grdReport")[0].section('|', 3, 3); };
+    grid.click_heading(9);
+    EXPECT_EQ(first_party(), "ZETA PHARMA") << "2 boxes before 10 boxes: a figure, ascending first";
+    grid.click_heading(9);
+    EXPECT_EQ(first_party(), "VEDA LABS");
+    grid.click_heading(3);
+    EXPECT_EQ(first_party(), "VEDA LABS") << "the order of the last click turned: ascending";
+    grid.click_heading(9);
+    EXPECT_EQ(first_party(), "VEDA LABS") << "and turned again: the cases descending";
 }
