@@ -6,6 +6,7 @@
 #include "support/windows/window_test.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -162,3 +163,21 @@ TEST_F(TransportWindow, TheCasesSortByTheirNumberAndAHeadingClickTurnsTheLastOrd
     grid.click_heading(9);
     EXPECT_EQ(first_party(), "VEDA LABS") << "and turned again: the cases descending";
 }
+
+namespace {
+
+TEST_F(TransportWindow, ADoubleClickOnAPartyTicksItAndShowsTheReportWhereEnterMovesOn) {
+    open("CARR_RPT_S");
+    click_cell("grdParty", 0, 1);
+    press("Enter");
+    EXPECT_FALSE(shows("grdReport"));
+    EXPECT_EQ(lines_of("grdParty")[0], "|ASHA MEDICALS|") << "Enter ticks nothing";
+
+    auto& parties = find<ui::GridView>("grdParty");
+    QTest::mouseDClick(parties.viewport(), Qt::LeftButton, {}, parties.cell_rect(0, 1).center());
+    settle();
+    ASSERT_TRUE(shows("grdReport"));
+    EXPECT_EQ(lines_of("grdReport").size(), 1) << "the party was ticked first";
+}
+
+} // namespace

@@ -161,15 +161,10 @@ private:
                 chain.on_key(list, QKeySequence(key), [] {});
         }
         transporters_->box()->on_accept([this] { show_report(); });
-        parties_->grid().on_activate([this](const ui::TickRow&) {
-            if (ui::TickRow* row = parties_->grid().current(); row && !row->ticked)
-                parties_->toggle_current();
-            show_report();
-        });
-        transporters_->grid().on_activate([this](const ui::TickRow&) {
-            if (ui::TickRow* row = transporters_->grid().current(); row && !row->ticked)
-                transporters_->toggle_current();
-        });
+        // A double click ticks the row in either list (the list's own rule); on a party it also shows the
+        // report. Enter in a list moves on.
+        connect(&parties_->grid(), &ui::GridView::double_clicked, this,
+                criteria_->guard([this] { show_report(); }));
 
         criteria_->add_hot_key(Qt::Key_F12, "(de)Select", [this] {
             if (!current_list_)
