@@ -290,7 +290,9 @@ void print_report(Printout& out, const std::vector<TransportRow>& rows, const Re
         print_pages(out, printed, rows, heading, title);
 }
 
-Workbook detail_workbook(const std::vector<TransportRow>& rows, const QString& period) {
+Workbook detail_workbook(const std::vector<TransportRow>& shown, const QString& period) {
+    std::vector<TransportRow> rows = shown;
+    std::ranges::sort(rows, {}, &TransportRow::stored);
     Workbook book{.title = "Transport Report",
                   .headings = {{period, false}},
                   .merge_width = 4,
