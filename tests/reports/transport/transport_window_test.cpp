@@ -181,3 +181,22 @@ TEST_F(TransportWindow, ADoubleClickOnAPartyTicksItAndShowsTheReportWhereEnterMo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TransportWindow, AClickPicksAPrintColumnAndASecondClickTicksIt) {
+    open("CARR_RPT_P");
+    press("Alt+O");
+    press("Ctrl+P", [&] {
+        ASSERT_EQ(lines_of("lstPrnOrder")[1], "x|Receiving Date");
+        click_cell("lstPrnOrder", 1, 1);
+        EXPECT_EQ(lines_of("lstPrnOrder")[1], "x|Receiving Date") << "the first click only picks it";
+        click_cell("lstPrnOrder", 1, 1);
+        EXPECT_EQ(lines_of("lstPrnOrder")[1], "|Receiving Date");
+        press("Down Space");
+        EXPECT_EQ(lines_of("lstPrnOrder")[2], "|Invoice No.") << "Space ticks the picked one";
+        press("Esc");
+    });
+}
+
+} // namespace

@@ -241,7 +241,8 @@ private:
                                                               .look = ui::Look::PurchaseRegister,
                                                               .files = {"TRAN_RPT", "TRAN_RPT", "TRAN_RPT"},
                                                               .arrow_keys = true,
-                                                              .heading_in_session = true},
+                                                              .heading_in_session = true,
+                                                              .click_picks_column_first = true},
                                                this);
         auto* rows = output_->add_criteria(new ui::FieldRows);
         heading_ = rows->add("Heading :", new ui::TextField("txtHeading", 25));
