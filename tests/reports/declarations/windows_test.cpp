@@ -118,3 +118,22 @@ TEST_F(DeclarationWindows, ADeclarationLeavesTheRegisterOnlyOnceTheServerHasDele
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeclarationWindows, AFormThatCannotBePrintedIsNotRecorded) {
+    Setting row = settings.row();
+    row.prn_path = QDir(settings.rep_path()).filePath("no such folder/printer");
+    settings.save(row);
+    settings = Settings(settings.prog_path());
+    open("DXI");
+    type("010425\n300625\n");
+    press("Alt+O");
+    press("F12");
+    press("Alt+P");
+    EXPECT_EQ(prompter.take_messages().size(), 1U) << "the printer's failure is shown";
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 0);
+    EXPECT_EQ(text_of("txtSerial"), "1") << "the same numbers are proposed again";
+}
+
+} // namespace
