@@ -40,13 +40,18 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     type("a\n");
     // Y finds YOGI, and Enter chooses it and goes on; back in the box, F12 chooses ALPHA under its alias.
     EXPECT_TRUE(shows("hotF12"));
+    EXPECT_FALSE(shows("LstSelComp"));
     type("y\n");
     EXPECT_EQ(focused(), "TxtBill_no_T");
     EXPECT_FALSE(shows("hotF12"));
+    EXPECT_EQ(text_of("txtComp"), " 1 Selected");
+    EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. YOGI"));
     press("F12 Shift+Tab");
     type("z");
     press("F12 Enter");
     EXPECT_THAT(lines_of("grdComp"), ElementsAre("|ALPHA", "x|YOGI", "x|ZED"));
+    EXPECT_EQ(text_of("txtComp"), " 2 Selected");
+    EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. YOGI", "2. ZED"));
     type("12\n3\n0\n");
     // X begins no name and is dropped; the box takes the name found, whole.
     type("gsx");

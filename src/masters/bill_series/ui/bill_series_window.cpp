@@ -7,12 +7,22 @@
 #include "session/year.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 
 namespace masters {
 namespace {
 
 constexpr int format_chars = 25;
 constexpr int counter_digits = 9;
+constexpr int summary_lines = 8;
+
+/// A line of the list of chosen companies.
+struct ChosenLine {
+    QString text;
+};
+
+/// A count in two places, as the list of chosen companies numbers them; more than two digits do not fit.
+QString in_two_places(int count) { return count > 99 ? "**" : QString::number(count).rightJustified(2, ' '); }
 
 ui::NumberField* new_counter(const QString& name) {
     return new ui::NumberField(name, {.digits = counter_digits, .places = 0});
@@ -28,7 +38,7 @@ public:
                        .name_is_empty = "Name is Empty..."}),
           list_(list) {
         name_ = add_name("Series Name :", 4);
-        add_field("For Company :", companies_);
+        add_field("For Company :", with_summary());
         add_field("Bill No.(T)", bill_no_t_);
         add_field("Bill No.(R)", bill_no_r_);
         add_field("Bill No.(TF)", bill_no_tf_);
@@ -59,6 +69,11 @@ public:
                 set_tick(*companies_->grid().current(), true);
             chain().move({ui::Leave::Enter});
         });
+        // Left by the mouse, the box keeps the list as it was.
+        chain().on_leave(companies_, [this](ui::Leave leave) {
+            if (leave.confirmed())
+                show_chosen();
+        });
         start();
     }
 
@@ -67,6 +82,39 @@ private:
         auto* box = new_picker(name, format_chars);
         box->setToolTip("Leave it empty for no format of its own");
         return box;
+    }
+
+    /// The companies' box and list, with the list of the chosen ones beside them.
+    QWidget* with_summary() {
+        auto* both = new QWidget;
+        auto* beside = new QHBoxLayout(both);
+        beside->setContentsMargins({});
+        auto* summary_column = new QVBoxLayout;
+        summary_column->setContentsMargins(0, companies_->box()->sizeHint().height() + 2, 0, 0);
+        summary_column->addWidget(summary_);
+        summary_column->addStretch();
+        beside->addWidget(companies_, 1);
+        beside->addLayout(summary_column);
+        summary_->look_like_list();
+        summary_->setFocusPolicy(Qt::NoFocus);
+        summary_->hide();
+        return both;
+    }
+
+    /// Numbers the chosen companies in the list beside the box, which then gives their count. Once shown,
+    /// the list stays, also when nothing is chosen any more.
+    void show_chosen() {
+        std::vector<ChosenLine> lines;
+        for (const ui::TickRow& row : companies_->grid().rows())
+            if (row.ticked)
+                lines.push_back({in_two_places(static_cast<int>(lines.size()) + 1) + ". " + row.name});
+        const int chosen = static_cast<int>(lines.size());
+        summary_->set_rows(std::move(lines));
+        if (chosen == 0)
+            return;
+        companies_->box()->setText(in_two_places(chosen) + " Selected");
+        summary_->set_lines_wanted(std::min(chosen, summary_lines));
+        summary_->show();
     }
 
     void read_choices() {
@@ -153,6 +201,8 @@ private:
     ui::TextField* name_;
     ui::TickList* companies_ = new ui::TickList(
         "Comp", {.name_chars = 30, .search = {.length = 30, .wrap = true}, .tick_on_leave = true});
+    ui::Grid<ChosenLine>* summary_ =
+        new ui::Grid<ChosenLine>("LstSelComp", {{"", &ChosenLine::text, ui::Chars{34}}});
     ui::NumberField* bill_no_t_ = new_counter("TxtBill_no_T");
     ui::NumberField* bill_no_r_ = new_counter("TxtBill_no_R");
     ui::NumberField* bill_no_tf_ = new_counter("TxtBill_no_TF");

@@ -13,7 +13,8 @@ public:
                        .count_word = " Godowns",
                        .input_name = "Input Godown Name ! ",
                        .name_is_empty = "Godown Name is Empty...",
-                       .detail_chars = 6}) {
+                       .detail_chars = 6,
+                       .edit_mark = " EDIT-"}) {
         name_ = add_name("Godown  Name :", 30);
         add_field("Godown Code :", user_code_);
         add_field("Allow Sale ? :", alow_sale_);
