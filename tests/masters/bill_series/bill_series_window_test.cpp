@@ -56,6 +56,7 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     // X begins no name and is dropped; the box takes the name found, whole.
     type("gsx");
     EXPECT_EQ(text_of("TxtTaxFormat"), "GS");
+    EXPECT_FALSE(shows("cntSpel"));
     press("Down Enter");
     EXPECT_EQ(text_of("TxtTaxFormat"), "GST Invoice");
     type("p\n\n");

@@ -79,7 +79,8 @@ public:
 
 private:
     static ui::Picker* new_format_box(const QString& name) {
-        auto* box = new_picker(name, format_chars);
+        // A letter that begins no name is dropped without a word.
+        auto* box = new_picker(name, format_chars, 0, ui::Unmatched::Dropped);
         box->setToolTip("Leave it empty for no format of its own");
         return box;
     }

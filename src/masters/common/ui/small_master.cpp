@@ -72,12 +72,13 @@ ui::TextField* SmallMaster::add_name(const QString& caption, int length) {
     return name_field_;
 }
 
-ui::Picker* SmallMaster::new_picker(const QString& name, int length, int detail_chars) {
+ui::Picker* SmallMaster::new_picker(const QString& name, int length, int detail_chars,
+                                    ui::Unmatched unmatched) {
     return new ui::Picker(name,
                           {.length = length,
                            .page = picker_lines,
                            .to_top = true,
-                           .unmatched = ui::Unmatched::Warned,
+                           .unmatched = unmatched,
                            .pages_from_top = true},
                           {.name_chars = length,
                            .detail_chars = detail_chars > 0 ? std::vector{detail_chars} : std::vector<int>{},

@@ -41,8 +41,10 @@ protected:
     ui::TextField* add_name(const QString& caption, int length);
     /// Appends the field that picks the record's parent, from those that exist as the window opens.
     ui::Picker* add_parent(const QString& caption, int length, int detail_chars = 0);
-    /// A field with a drop-down list that behaves as the parent's does.
-    static ui::Picker* new_picker(const QString& name, int length, int detail_chars = 0);
+    /// A field with a drop-down list that behaves as the parent's does; a letter that no name goes on with is
+    /// dropped, with a warning unless told otherwise.
+    static ui::Picker* new_picker(const QString& name, int length, int detail_chars = 0,
+                                  ui::Unmatched unmatched = ui::Unmatched::Warned);
     /// Ends the declaration.
     void start();
 
