@@ -27,7 +27,6 @@ public:
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
                                   Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Right})
             chain().on_key(user_code_, key, {});
-        chain().on_key(name_, Qt::Key_Right, {});
         start();
     }
 
