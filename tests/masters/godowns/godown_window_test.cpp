@@ -50,10 +50,11 @@ TEST_F(GodownWindow, GodownsAreTypedAndTheStockMovedOnlyWhenAsked) {
     type("main\n");
     EXPECT_THAT(said(), ElementsAre("Duplicate Entry !"));
     press("Esc Alt+E");
-    EXPECT_THAT(lines_of("lstName"), ElementsAre("MAIN|M1", "SHOP|"));
+    EXPECT_THAT(lines_of("lstName"), ElementsAre("M1|MAIN", "|SHOP"));
     const RegistryRow& bar = *window()->registry_row();
     EXPECT_EQ(bar.bar_caption(), "E-GODOWN ENTRY EDIT-" + QString::number(bar.xbar()));
-    press("Down Enter");
+    // The list shows the codes first, but the box finds a godown by its name.
+    type("s\n");
     EXPECT_EQ(text_of("txtName"), "SHOP");
     prompter.answers = {Answer::yes};
     press("Alt+S");

@@ -32,7 +32,8 @@ constexpr int picker_lines = 9;
 SmallMaster::SmallMaster(const dispatch::Opening& opening, const MasterTable& master, MasterWords words)
     : Window(opening), master_(master), words_(std::move(words)),
       entry_(add_form({.name = "frmMain", .title = {}, .escape = ui::Escape::PreviousField})),
-      list_(adopt(new RecordList(session(), master, words_.count_word, words_.detail_chars))),
+      list_(adopt(
+          new RecordList(session(), master, words_.count_word, words_.detail_chars, words_.detail_first))),
       box_(entry_->add(new TabbedBox(rows_))) {
     entry_->band().hide();
     entry_->setWindowTitle(words_.noun + " Entry / Editing");

@@ -20,6 +20,7 @@ struct MasterWords {
     QString input_name;             ///< said when the name field is left empty
     QString name_is_empty;          ///< said when Save finds it empty
     int detail_chars = 0;           ///< the width of the list's second column
+    bool detail_first = false;      ///< the list shows the detail before the name
     QString edit_mark = " EDIT - "; ///< marks the window's bar while the list is for editing
 };
 

@@ -14,6 +14,7 @@ public:
                        .input_name = "Input Godown Name ! ",
                        .name_is_empty = "Godown Name is Empty...",
                        .detail_chars = 6,
+                       .detail_first = true,
                        .edit_mark = " EDIT-"}) {
         name_ = add_name("Godown  Name :", 30);
         add_field("Godown Code :", user_code_);
