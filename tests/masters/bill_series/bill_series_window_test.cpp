@@ -38,15 +38,23 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     press("Enter");
     EXPECT_THAT(said(), ElementsAre("Input Bill Series Name"));
     type("a\n");
-    // Y finds YOGI, and Enter chooses it and goes on; back in the box, F12 chooses ALPHA under its alias.
+    // Y finds YOGI; F12 twice takes the choice back, and Enter chooses it again and goes on.
     EXPECT_TRUE(shows("hotF12"));
     EXPECT_FALSE(shows("LstSelComp"));
-    type("y\n");
+    type("y");
+    press("F12 F12");
+    EXPECT_THAT(lines_of("grdComp"), ElementsAre("|ALPHA", "|YOGI", "|ZED"));
+    press("Enter");
     EXPECT_EQ(focused(), "TxtBill_no_T");
     EXPECT_FALSE(shows("hotF12"));
     EXPECT_EQ(text_of("txtComp"), " 1 Selected");
     EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. YOGI"));
-    press("F12 Shift+Tab");
+    // Back in the box, Down leaves it while nothing is searched; then F12 chooses ALPHA under its alias.
+    press("Shift+Tab Down");
+    EXPECT_EQ(focused(), "TxtBill_no_T");
+    EXPECT_EQ(text_of("txtComp"), "YOGI");
+    EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. YOGI"));
+    press("Shift+Tab");
     type("z");
     press("F12 Enter");
     EXPECT_THAT(lines_of("grdComp"), ElementsAre("|ALPHA", "x|YOGI", "x|ZED"));

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 
 namespace masters {
 namespace {
@@ -65,16 +66,35 @@ public:
         });
         // Enter chooses the company found, and never takes a choice back.
         companies_->box()->on_accept([this] {
-            if (!companies_->box()->text().isEmpty() && companies_->grid().current())
+            if (searched_ && companies_->grid().current())
                 set_tick(*companies_->grid().current(), true);
             chain().move({ui::Leave::Enter});
         });
+        chain().on_enter(companies_, [this] { searched_ = false; });
+        companies_->box()->installEventFilter(this);
         // Left by the mouse, the box keeps the list as it was.
         chain().on_leave(companies_, [this](ui::Leave leave) {
             if (leave.confirmed())
                 show_chosen();
         });
         start();
+    }
+
+protected:
+    /// Until a letter or Backspace searches the companies, Up and Down leave their box as any other.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != companies_->box() || event->type() != QEvent::KeyPress)
+            return SmallMaster::eventFilter(watched, event);
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        const bool typed = !press.text().isEmpty() && press.text().front().isPrint() &&
+                           !(press.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typed || press.key() == Qt::Key_Backspace) {
+            searched_ = true;
+        } else if (!searched_ && (press.key() == Qt::Key_Down || press.key() == Qt::Key_Up)) {
+            chain().move({press.key() == Qt::Key_Down ? ui::Leave::Down : ui::Leave::Up});
+            return true;
+        }
+        return SmallMaster::eventFilter(watched, event);
     }
 
 private:
@@ -199,6 +219,7 @@ private:
     }
 
     const SeriesList list_;
+    bool searched_ = false; ///< the companies have been searched since their box got the focus
     ui::TextField* name_;
     ui::TickList* companies_ = new ui::TickList(
         "Comp", {.name_chars = 30, .search = {.length = 30, .wrap = true}, .tick_on_leave = true});
