@@ -118,6 +118,7 @@ private:
         beside->addLayout(summary_column);
         summary_->look_like_list();
         summary_->setFocusPolicy(Qt::NoFocus);
+        summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         summary_->hide();
         return both;
     }
@@ -131,6 +132,8 @@ private:
                 lines.push_back({in_two_places(static_cast<int>(lines.size()) + 1) + ". " + row.name});
         const int chosen = static_cast<int>(lines.size());
         summary_->set_rows(std::move(lines));
+        // The list only shows what is chosen: no line of it is picked.
+        summary_->clear_current();
         if (chosen == 0)
             return;
         companies_->box()->setText(in_two_places(chosen) + " Selected");
