@@ -72,6 +72,8 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     EXPECT_THAT(said(), ElementsAre("Saved"));
     EXPECT_EQ(stored(), "A|12|3|0|GST Invoice|PLAIN|||" + code_list({yogi, alpha}));
     EXPECT_EQ(text_of("lblSerial"), "2");
+    // The next series starts with nothing chosen, and the list beside the box names none of the last.
+    EXPECT_FALSE(shows("LstSelComp"));
 
     type("a\n");
     EXPECT_THAT(said(), ElementsAre("Duplicate Entry !"));
@@ -82,6 +84,7 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     EXPECT_FALSE(shows("lblSerial"));
     // ALPHA comes before its alias, so the stored code ticks ALPHA alone.
     EXPECT_THAT(lines_of("grdComp"), ElementsAre("x|ALPHA", "x|YOGI", "|ZED"));
+    EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. ALPHA", "2. YOGI"));
 
     prompter.answers = {Answer::no};
     press("Ctrl+T");

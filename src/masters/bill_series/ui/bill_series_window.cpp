@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace masters {
 namespace {
@@ -118,14 +119,16 @@ private:
         beside->addLayout(summary_column);
         summary_->look_like_list();
         summary_->setFocusPolicy(Qt::NoFocus);
-        summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // Its room is kept while nothing is chosen, so that the window keeps its size.
+        QSizePolicy keeps_room(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        keeps_room.setRetainSizeWhenHidden(true);
+        summary_->setSizePolicy(keeps_room);
         summary_->hide();
         return both;
     }
 
-    /// Numbers the chosen companies in the list beside the box, which then gives their count. Once shown,
-    /// the list stays, also when nothing is chosen any more.
-    void show_chosen() {
+    /// Numbers the chosen companies in the list beside the box, shown while any is chosen; gives their count.
+    int list_chosen() {
         std::vector<ChosenLine> lines;
         for (const ui::TickRow& row : companies_->grid().rows())
             if (row.ticked)
@@ -134,11 +137,15 @@ private:
         summary_->set_rows(std::move(lines));
         // The list only shows what is chosen: no line of it is picked.
         summary_->clear_current();
-        if (chosen == 0)
-            return;
-        companies_->box()->setText(in_two_places(chosen) + " Selected");
-        summary_->set_lines_wanted(std::min(chosen, summary_lines));
-        summary_->show();
+        summary_->set_lines_wanted(std::clamp(chosen, 1, summary_lines));
+        summary_->setVisible(chosen > 0);
+        return chosen;
+    }
+
+    /// Left by Enter or Tab, the box gives the count of the chosen companies, which the list beside it names.
+    void show_chosen() {
+        if (const int chosen = list_chosen(); chosen > 0)
+            companies_->box()->setText(in_two_places(chosen) + " Selected");
     }
 
     void read_choices() {
@@ -174,6 +181,8 @@ private:
             counter->set_value(Decimal());
         for (ui::Picker* box : format_boxes())
             box->set_value({});
+        // The list beside the companies never names those of another entry.
+        list_chosen();
     }
 
     void load(int code) override {
@@ -200,6 +209,7 @@ private:
             companies_->box()->show_current();
         }
         companies_->grid().refresh();
+        list_chosen();
     }
 
     void save(int code) override {
