@@ -79,7 +79,7 @@ Decimal taxes(const Note& note) {
 
 Decimal total(const Note& note) { return value(note) + taxes(note) + note.add_less + note.tcs_amt; }
 
-DB_ROW(PartyPlace, org_group, balmthd, out_state, balance)
+DB_ROW(PartyPlace, org_group, balmthd, out_state)
 DB_ROW(Narration, user_code, narration)
 DB_ROW(BillSeries, ser_code, ser_name)
 
@@ -93,8 +93,8 @@ bool numbers_by_series(db::Connection& db) {
 
 PartyPlace party_place(db::Connection& db, int ledcode) {
     return db.value<PartyPlace>(
-        "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state, "
-        "p.cldr - p.clcr + IF(p.opbalnat = 'C', -p.opbal, p.opbal) AS balance FROM led_dbf p "
+        "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state "
+        "FROM led_dbf p "
         "LEFT JOIN city c ON c.city_code = p.city_code WHERE p.ledcode = ?",
         {ledcode});
 }

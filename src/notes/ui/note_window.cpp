@@ -6,12 +6,14 @@
 #include "framework/date_box.h"
 #include "framework/document_window.h"
 #include "framework/fields.h"
+#include "framework/grid.h"
 #include "framework/narration_box.h"
 #include "framework/output/delivery.h"
 #include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
+#include "lookups/parties.h"
 #include "lookups/refresh.h"
 #include "notes/note.h"
 #include "notes/print.h"
@@ -54,11 +56,6 @@ ui::DateRules document_date_rules(const Session& session) {
     return rules;
 }
 
-/// "Db. Rs.1,250.00" or "Cr. Rs.80.00".
-QString balance_caption(Decimal balance) {
-    return (balance < 0 ? "Cr. Rs." : "Db. Rs.") + Picture("99,99,99,999.99").trimmed(balance.abs());
-}
-
 /// The boxes of one row of the grid of tax rates.
 struct RateBoxes {
     Decimal tax_per;
@@ -77,7 +74,7 @@ public:
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
-            if (may_change_ && (this->mode() == ui::DocumentMode::Saved || cancelled_))
+            if (may_delete_)
                 remove();
         });
         cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
@@ -212,6 +209,14 @@ private:
         foot->add("Remark :", remark_);
         remark_->set_width(60);
         entry()->add(foot);
+        entry()->add(bills_);
+        bills_->setFocusPolicy(Qt::NoFocus);
+        bills_->set_lines_wanted(6);
+        // A click on the party's bills opens the pop-up, whatever the nature.
+        connect(bills_, &ui::GridView::clicked, this, [this](int) {
+            if (this->mode() != ui::DocumentMode::ViewOnly && entry()->isEnabled())
+                spread();
+        });
         ui::align_captions({header, foot});
         // The rates stand in the column of the captions, the amounts under the fields.
         rates_layout_->setColumnMinimumWidth(0, std::max(header->caption_width(), foot->caption_width()));
@@ -229,6 +234,7 @@ private:
                 reference_->setText(proposed_reference(year().db, credit(), series_->code()));
         });
         chain.on_leave(amount_, [this](ui::Leave) { take_amount(); });
+        connect(amount_, &QLineEdit::textChanged, this, [this] { show_total(); });
         chain.on_leave(add_less_, [this](ui::Leave) { show_total(); });
         chain.on_leave(tcs_, [this](ui::Leave) { show_total(); });
         // The reference is tested when it is left, and once more when the sale bill number is.
@@ -259,16 +265,26 @@ private:
         layout->setHorizontalSpacing(12);
         // The columns keep their widths when the window is wider than the grid.
         layout->setColumnStretch(5, 1);
-        const bool gst = year().settings.oth.gst_mode == 'Y';
-        is_gst_ = gst;
+        is_gst_ = year().settings.oth.gst_mode == 'Y';
+        build_rates(is_gst_, tax_rates(year().db, is_gst_));
+        return grid;
+    }
+
+    /// The rows of the grid of rates, of GST or of VAT, one for each rate.
+    void build_rates(bool gst, const std::vector<Decimal>& rates) {
+        while (QLayoutItem* item = rates_layout_->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        rows_.clear();
+        rates_gst_ = gst;
         const QStringList headings = {"Tax%  ", "Amount  ", gst ? "SGST  " : "VAT Amt  ", "CGST  ", "IGST  "};
         for (int column = 0; column < headings.size(); ++column) {
             auto* heading = new QLabel(headings[column]);
             heading->setAlignment(Qt::AlignRight);
             heading->setVisible(gst || column < 3);
-            layout->addWidget(heading, 0, column);
+            rates_layout_->addWidget(heading, 0, column);
         }
-        const std::vector<Decimal> rates = tax_rates(year().db, gst);
         for (size_t index = 0; index < rates.size(); ++index) {
             const QString n = QString::number(index);
             const auto box = [&](const char* name) {
@@ -280,11 +296,11 @@ private:
                           box("txtCgst"),       box("txtIgst")};
             row.rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             const int line = static_cast<int>(index) + 1;
-            layout->addWidget(row.rate, line, 0);
-            layout->addWidget(row.amount, line, 1);
-            layout->addWidget(row.sgst, line, 2);
-            layout->addWidget(row.cgst, line, 3);
-            layout->addWidget(row.igst, line, 4);
+            rates_layout_->addWidget(row.rate, line, 0);
+            rates_layout_->addWidget(row.amount, line, 1);
+            rates_layout_->addWidget(row.sgst, line, 2);
+            rates_layout_->addWidget(row.cgst, line, 3);
+            rates_layout_->addWidget(row.igst, line, 4);
             row.cgst->setVisible(gst);
             row.igst->setVisible(gst);
             rows_.push_back(row);
@@ -299,7 +315,15 @@ private:
             chain.on_leave(row.cgst, [this](ui::Leave) { show_total(); });
             chain.on_leave(row.igst, [this](ui::Leave) { show_total(); });
         }
-        return grid;
+    }
+
+    /// Builds the rows again where the note's kind or rates differ from those shown.
+    void fit_rates(bool gst, const std::vector<Decimal>& rates) {
+        std::vector<Decimal> shown;
+        for (const RateBoxes& boxes : rows_)
+            shown.push_back(boxes.tax_per);
+        if (gst != rates_gst_ || shown != rates)
+            build_rates(gst, rates);
     }
 
     void read_lists() {
@@ -337,7 +361,9 @@ private:
     PartyPlace place_of(int ledcode) const { return party_place(year().db, ledcode); }
 
     void show_balance(ui::Picker* picker, QLabel* label) {
-        label->setText(picker->code() != 0 ? balance_caption(place_of(picker->code()).balance) : QString());
+        // "Db. Rs.1,250.00", "Cr. Rs.80.00", or "Net Balance" for an account that came to nothing.
+        label->setText(picker->code() != 0 ? lookups::current_balance(year().db, picker->code(), " Rs.").caption
+                                           : QString());
     }
 
     void take_party() {
@@ -357,15 +383,69 @@ private:
         return !(place_of(party_->code()).org_group == "31" && !credit());
     }
 
+    /// The party's items are listed whether or not it is kept bill by bill.
     void list_items() {
         const DocumentKey key = listed_key();
         std::erase_if(tadj_, [&](const posting::AdjustmentRow& row) {
             return row.document == key && row.ledcode != party_->code();
         });
-        if (place_of(party_->code()).balmthd != 'B')
-            return;
         posting::chk_adj(year().db, tadj_, party_->code(), key);
         add_open_items();
+        show_bills(" Records", Picture("9999999999.99"), false);
+    }
+
+    /// The note's rows of the party's items: as listed, or by date once the pop-up has had them.
+    std::vector<posting::AdjustmentRow> bill_rows(bool by_date) {
+        std::vector<posting::AdjustmentRow> shown;
+        if (by_date) {
+            for (posting::AdjustmentRow* row : posting::rows_in_date_order(tadj_, listed_key()))
+                if (row->ledcode == party_->code())
+                    shown.push_back(*row);
+            return shown;
+        }
+        for (const posting::AdjustmentRow& row : tadj_)
+            if (row.document == listed_key() && row.ledcode == party_->code())
+                shown.push_back(row);
+        return shown;
+    }
+
+    /// Shows the bills with their count and sums; a stored note's line shows only the figures above zero.
+    void show_bills(const QString& noun, const Picture& sums, bool above_zero_only) {
+        const std::vector<posting::AdjustmentRow> shown = bill_rows(false);
+        Decimal bill, paid, rest, amount;
+        for (const posting::AdjustmentRow& row : shown) {
+            bill += row.bill_amt;
+            paid += row.paid_amt;
+            rest += row.rest_amt();
+            amount += row.amount;
+        }
+        const auto figure = [&](Decimal sum) -> ui::Cell {
+            if (above_zero_only && sum <= 0)
+                return QString();
+            return sums.trimmed(sum);
+        };
+        bill_totals_ = {above_zero_only && shown.empty() ? QString() : QString::number(shown.size()) + noun,
+                        QString(),
+                        figure(bill),
+                        figure(paid),
+                        figure(rest),
+                        figure(amount)};
+        bills_->set_rows(shown);
+        select_first_given();
+        bills_->set_totals(bill_totals_);
+    }
+
+    /// The first row that the note sets an amount against, or the first row.
+    void select_first_given() {
+        if (!bills_->select([](const posting::AdjustmentRow& row) { return !row.amount.is_zero(); }) &&
+            bills_->line_count() > 0)
+            bills_->set_current_line(0);
+    }
+
+    void clear_bills() {
+        bill_totals_.clear();
+        bills_->set_rows({});
+        bills_->set_totals({});
     }
 
     /// The party's items that the note may yet be set against, after those that it is set against.
@@ -385,16 +465,23 @@ private:
                (!from_company() && party_->code() != 0 && place_of(party_->code()).org_group == "31");
     }
 
-    /// The bill-wise pop-up, for a party kept bill by bill.
+    /// The bill-wise pop-up over the bills, for a party kept bill by bill. Afterwards the bills stand by date
+    /// and the line under them shows what the note sets against them.
     void spread() {
         if (party_->code() == 0 || place_of(party_->code()).balmthd != 'B')
             return;
-        posting::frmadjustment(session(), tadj_,
-                               {.document = listed_key(),
-                                .amount = total(typed()),
-                                .is_receivable = is_receivable(),
-                                .at_box = remark_,
-                                .within = entry()});
+        posting::frmadjustment(
+            session(), tadj_,
+            {.document = listed_key(), .amount = total(typed()), .is_receivable = is_receivable(), .over = bills_});
+        const std::vector<posting::AdjustmentRow> shown = bill_rows(true);
+        Decimal given;
+        for (const posting::AdjustmentRow& row : shown)
+            given += row.amount;
+        bills_->set_rows(shown);
+        select_first_given();
+        if (bill_totals_.size() == 6)
+            bill_totals_[5] = Picture("99999999.99").trimmed(given);
+        bills_->set_totals(bill_totals_);
     }
 
     void take_amount() {
@@ -443,7 +530,10 @@ private:
         show_total();
     }
 
-    void show_total() { total_->setText(Picture("9999999.99").trimmed(total(typed()))); }
+    void show_total() {
+        const Decimal shown = total(typed());
+        total_->setText(shown.is_zero() ? QString() : Picture("9999999.99").in_full(shown).trimmed());
+    }
 
     // The note on screen.
 
@@ -468,8 +558,6 @@ private:
                   .listed = listed_key()};
         for (const RateBoxes& boxes : rows_)
             note.rates.push_back(rate_row(boxes));
-        for (const RateRow& extra : extra_rows_)
-            note.rates.push_back(extra);
         return note;
     }
 
@@ -499,15 +587,17 @@ private:
                                            : proposed_reference(year().db, credit(), series_->code()));
         for (ui::NumberField* box : {amount_, add_less_, tcs_})
             box->set_value(0);
+        is_gst_ = year().settings.oth.gst_mode == 'Y';
+        // A new note starts from the company's rates of its present tax kind.
+        fit_rates(is_gst_, tax_rates(year().db, is_gst_));
         for (RateBoxes& boxes : rows_)
             show_rate_row(boxes, {});
-        extra_rows_.clear();
         remark_->clear();
         tadj_.clear();
+        clear_bills();
         out_state_ = false;
         previous_year_ = false;
         cancelled_ = false;
-        is_gst_ = year().settings.oth.gst_mode == 'Y';
         show_keys(false);
         print_key_->setVisible(false);
         if (carry && party_->code() != 0) {
@@ -541,26 +631,26 @@ private:
         out_state_ = note.out_state;
         previous_year_ = note.previous_year;
         cancelled_ = loaded.cancelled;
-        extra_rows_.clear();
-        for (RateBoxes& boxes : rows_)
-            show_rate_row(boxes, {.tax_per = boxes.tax_per});
-        for (const RateRow& row : note.rates) {
-            const auto found = std::ranges::find(rows_, row.tax_per, &RateBoxes::tax_per);
-            if (found != rows_.end())
-                show_rate_row(*found, row);
-            else if (!row.is_empty())
-                extra_rows_.push_back(row);
-        }
+        // The grid takes the note's own tax kind, and a row for each rate of its lines.
+        is_gst_ = note.is_gst;
+        std::vector<Decimal> rates;
+        for (const RateRow& row : note.rates)
+            rates.push_back(row.tax_per);
+        fit_rates(note.is_gst, rates);
+        for (size_t index = 0; index < rows_.size(); ++index)
+            show_rate_row(rows_[index], note.rates[index]);
         tadj_.clear();
         posting::chk_adj(year().db, tadj_, note.ledcode, note.key());
-        if (note.ledcode != 0 && place_of(note.ledcode).balmthd == 'B')
+        if (note.ledcode != 0)
             add_open_items();
+        show_bills(" Bills", Picture("9,99,99,999.99"), true);
         enable_rates();
         show_total();
         shown_ = typed();
         cancel_key_->set_description(cancelled_ ? "Resume" : "Cancel");
         const bool locked = is_locked(year().settings, note.date);
-        show_keys(!locked && !of_another_year());
+        // A note opened cancelled may be resumed but not deleted until it is opened again.
+        show_keys(!locked && !of_another_year(), !cancelled_);
         print_key_->setVisible(true);
         if (of_another_year())
             return {ui::DocumentMode::ViewOnly, "Of Another Year"};
@@ -628,9 +718,10 @@ private:
     }
 
     /// Delete and Cancel or Resume are offered on a stored note that may still change.
-    void show_keys(bool shown) {
+    void show_keys(bool shown, bool deletable = true) {
         may_change_ = shown;
-        delete_key_->setVisible(shown);
+        may_delete_ = shown && deletable;
+        delete_key_->setVisible(may_delete_);
         cancel_key_->setVisible(shown);
     }
 
@@ -707,10 +798,24 @@ private:
         new ui::NumberField("txtAddLess", {.digits = 9, .negative = true, .blank_when_zero = true});
     ui::NumberField* tcs_ = new ui::NumberField("TxtTcsAmt", {.digits = 9, .blank_when_zero = true});
     QLabel* total_ = ui::value_label("txtTotal");
-    ui::TextField* remark_ = new ui::TextField("txtRemark", 60);
+    ui::TextField* remark_ = new ui::TextField("txtRemark", 125);
+    /// The party's items and what the note sets against them; changed only in the pop-up.
+    ui::Grid<posting::AdjustmentRow>* bills_ = new ui::Grid<posting::AdjustmentRow>(
+        "GrdAdjustment",
+        {{"Ref.No.", &posting::AdjustmentRow::dues_natur, ui::Chars{12}},
+         {"Date",
+          [](const posting::AdjustmentRow& row) {
+              return row.is_advance() ? QString(" ADVANCE") : row.date.toString("dd/MM/yy");
+          },
+          ui::Chars{8}},
+         {"Bill Amount", &posting::AdjustmentRow::bill_amt, Picture("9999999999.99"), ui::Chars{12}},
+         {"Paid Amount", &posting::AdjustmentRow::paid_amt, Picture("9999999999.99"), ui::Chars{12}},
+         {"Rest Amount", &posting::AdjustmentRow::rest_amt, Picture("9999999999.99"), ui::Chars{12}},
+         {"Amount", &posting::AdjustmentRow::amount, Picture("9999999999.99"), ui::Chars{12}}});
+    std::vector<ui::Cell> bill_totals_; ///< the line under the bills
     std::vector<RateBoxes> rows_;
     QGridLayout* rates_layout_ = nullptr;
-    std::vector<RateRow> extra_rows_; ///< stored lines of rates that the company no longer keeps
+    bool rates_gst_ = true; ///< the grid's rows are of GST rates
     ui::HotKey* delete_key_ = nullptr;
     ui::HotKey* cancel_key_ = nullptr;
     ui::HotKey* print_key_ = nullptr;
@@ -720,7 +825,8 @@ private:
     bool full_lists_ = false;              ///< the pickers list every account, for a stored note
     std::vector<ui::ReadyRemark> remarks_; ///< offered by F3 in the remark
     std::map<int, ListedNote> listed_notes_;
-    bool may_change_ = false; ///< the stored note on screen may be deleted, cancelled or resumed
+    bool may_change_ = false; ///< the stored note on screen may be cancelled or resumed
+    bool may_delete_ = false; ///< and deleted: it was active when it was opened
     posting::AdjustmentTable tadj_;
     Note shown_;
     bool is_gst_ = true;
