@@ -1,4 +1,5 @@
 #include "framework/fields.h"
+#include "framework/grid_view.h"
 #include "notes/note.h"
 #include "notes/ui/screens.h"
 #include "platform/files.h"
@@ -451,6 +452,106 @@ TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {
     press("Alt+L");
     ASSERT_EQ(lines_of("grdList").size(), 1);
     EXPECT_TRUE(lines_of("grdList")[0].contains("VEDA"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ThePartysBillsStandUnderTheNoteAndAClickSpreadsItOverThem) {
+    const QString bill = "400.00";
+    const auto totals = [&] {
+        const auto& grid = find<ui::GridView>("GrdAdjustment");
+        QStringList cells;
+        for (int column = 0; column < 6; ++column)
+            cells << grid.total_text(column);
+        return cells.join("|");
+    };
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    EXPECT_THAT(lines_of("GrdAdjustment"), ElementsAre("|ADVANCE|0.00|0.00|0.00|0.00",
+                                                       "A/1|03/05/25|" + bill + "|0.00|" + bill + "|0.00"));
+    EXPECT_EQ(totals(), "2 Records||" + bill + "|0.00|" + bill + "|0.00");
+    find<QWidget>("txtParty1").setFocus();
+    type("RA\n");
+    find<QWidget>("txtAmount").setFocus();
+    type("100\n");
+    EXPECT_EQ(text_of("txtTotal"), "100.00");
+    // Leaving the remark spreads a credit note; left by Back, the pop-up keeps nothing here.
+    find<QWidget>("txtRemark").setFocus();
+    press("Enter", [&] { press("Esc"); });
+    // A click on the bills spreads it again.
+    on_dialog([&] {
+        EXPECT_TRUE(shows("grdAdjustment"));
+        click_cell("grdAdjustment", 1, 5);
+        type("60\n");
+        press("Esc");
+    });
+    click_cell("GrdAdjustment", 1, 0);
+    EXPECT_EQ(totals().section('|', 5), "60.00");
+    press("Alt+S", [&] { press("Esc"); });
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det"), "S 60.00");
+
+    // Opened again, its bills are counted as bills and only figures above nought are shown; a debit note to
+    // the party is among its items, but not among its own.
+    const int number = db.value<int>("SELECT return_no FROM return1");
+    const samples::Saved debit = books.debit_note_to(customer, "2025-06-05", against).amount(30).save();
+    open(Command{"CN_DN_TO_PARTY", {number}});
+    EXPECT_THAT(lines_of("GrdAdjustment"), testing::Contains("A/1|03/05/25|400.00|0.00|400.00|60.00"));
+    EXPECT_EQ(lines_of("GrdAdjustment").size(), 3U) << "the advance, the bill and the debit note";
+    EXPECT_EQ(totals(), "3 Bills||430.00||430.00|60.00");
+    press("Esc");
+    open(Command{"CN_DN_TO_PARTY", {debit.key}});
+    EXPECT_EQ(lines_of("GrdAdjustment").size(), 2U) << "the advance and the bill";
+}
+
+TEST_F(NoteWindow, AVatNoteOpensOnItsOwnRatesAndIsSavedBackAsOne) {
+    db.exec("DELETE FROM tax_slab WHERE is_gst <> 'Y'");
+    const samples::Saved vat = books.credit_note_to(customer, "2025-06-02", against)
+                                   .amount(1000, samples::Vat{"12.50"})
+                                   .set("is_gst", "N")
+                                   .save();
+    db.exec("UPDATE return2 SET vat_amt = 125");
+    open(Command{"CN_DN_TO_PARTY", {vat.key}});
+    EXPECT_EQ(text_of("lblTaxPer0"), "12.50");
+    EXPECT_EQ(text_of("txtSgst0"), "125.00");
+    EXPECT_FALSE(shows("txtCgst0"));
+    EXPECT_FALSE(shows("lblTaxPer1"));
+    EXPECT_EQ(text_of("txtTotal"), "1125.00");
+    // A changed amount keeps the VAT amount that the row has.
+    find<QWidget>("txtRateAmount0").setFocus();
+    find<QLineEdit>("txtRateAmount0").selectAll();
+    type("2000\n");
+    EXPECT_EQ(text_of("txtSgst0"), "125.00");
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT(r.is_gst, ' ', l.ic, ' ', l.gst, ' ', l.prd_amt, ' ', l.vat_amt) "
+                          "FROM return1 r JOIN return2 l USING (return_no)"),
+        "N 12.50 0.00 2000.00 125.00");
+    // A new note starts again from the company's GST rates.
+    press("Esc");
+    open("CN_DN_TO_PARTY");
+    EXPECT_TRUE(shows("txtCgst0"));
+}
+
+TEST_F(NoteWindow, BalancesReadAsTheirSideOrAsNetAndANoteOpenedCancelledIsNotOfferedForDeletion) {
+    // An account whose movements meet its credit opening comes to nothing.
+    db.exec("UPDATE led_dbf SET opbalnat = 'C', opbal = 300, cldr = 500, clcr = 200 WHERE ledcode = ?",
+            {against});
+    db.exec("UPDATE led_dbf SET opbalnat = 'C', opbal = 1000, cldr = 1500, clcr = 200 WHERE ledcode = ?",
+            {customer});
+    const samples::Saved note = books.credit_note_to(customer, "2025-06-02", against).amount(100).save();
+    db.exec("UPDATE return1 SET status = 'X'");
+    open(Command{"CN_DN_TO_PARTY", {note.key}});
+    EXPECT_EQ(text_of("lblCurBal1"), "Net Balance");
+    EXPECT_EQ(text_of("lblCurBal"), "Db. Rs.300.00");
+    EXPECT_TRUE(shows("hotCtrl+X"));
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
 }
 
 } // namespace

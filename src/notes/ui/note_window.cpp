@@ -23,6 +23,7 @@
 #include "session/year.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 
@@ -199,16 +200,26 @@ private:
             header->add("Sale Bill No.:", bill_no_);
             header->beside("Bill Date ", bill_date_);
         }
-        header->add("Amount :", amount_);
         entry()->add(header);
-        entry()->add(rates_grid());
+        // The grid of rates stands to the right of the amounts, and is entered from the Amount box.
+        auto* amounts = new QWidget;
+        auto* beside = new QHBoxLayout(amounts);
+        beside->setContentsMargins(0, 0, 0, 0);
         auto* foot = new ui::FieldRows;
+        foot->add("Amount :", amount_);
         foot->add("Add/Less :", add_less_);
         foot->add("TCS :", tcs_);
         foot->add("Total :", total_);
-        foot->add("Remark :", remark_);
+        QWidget* rates = rates_grid();
+        beside->addWidget(foot, 0, Qt::AlignTop);
+        beside->addWidget(rates, 0, Qt::AlignTop);
+        beside->addStretch(1);
+        entry()->add(amounts);
+        auto* tail = new ui::FieldRows;
+        tail->add("Remark :", remark_);
         remark_->set_width(60);
-        entry()->add(foot);
+        entry()->add(tail);
+        entry()->chain().set_order({header, amount_, rates, add_less_, tcs_, tail});
         entry()->add(bills_);
         bills_->setFocusPolicy(Qt::NoFocus);
         bills_->set_lines_wanted(6);
@@ -217,9 +228,7 @@ private:
             if (this->mode() != ui::DocumentMode::ViewOnly && entry()->isEnabled())
                 spread();
         });
-        ui::align_captions({header, foot});
-        // The rates stand in the column of the captions, the amounts under the fields.
-        rates_layout_->setColumnMinimumWidth(0, std::max(header->caption_width(), foot->caption_width()));
+        ui::align_captions({header, foot, tail});
 
         auto& chain = entry()->chain();
         chain.on_leave(party_, [this](ui::Leave) { take_party(); });
@@ -362,8 +371,9 @@ private:
 
     void show_balance(ui::Picker* picker, QLabel* label) {
         // "Db. Rs.1,250.00", "Cr. Rs.80.00", or "Net Balance" for an account that came to nothing.
-        label->setText(picker->code() != 0 ? lookups::current_balance(year().db, picker->code(), " Rs.").caption
-                                           : QString());
+        label->setText(picker->code() != 0
+                           ? lookups::current_balance(year().db, picker->code(), " Rs.").caption
+                           : QString());
     }
 
     void take_party() {
@@ -394,7 +404,7 @@ private:
         show_bills(" Records", Picture("9999999999.99"), false);
     }
 
-    /// The note's rows of the party's items: as listed, or by date once the pop-up has had them.
+    /// The note's rows of the party's items: by item, or by date once the pop-up has had them.
     std::vector<posting::AdjustmentRow> bill_rows(bool by_date) {
         std::vector<posting::AdjustmentRow> shown;
         if (by_date) {
@@ -406,6 +416,8 @@ private:
         for (const posting::AdjustmentRow& row : tadj_)
             if (row.document == listed_key() && row.ledcode == party_->code())
                 shown.push_back(row);
+        // By kind of item and number: the advance first.
+        std::ranges::stable_sort(shown, {}, &posting::AdjustmentRow::item);
         return shown;
     }
 
@@ -470,9 +482,11 @@ private:
     void spread() {
         if (party_->code() == 0 || place_of(party_->code()).balmthd != 'B')
             return;
-        posting::frmadjustment(
-            session(), tadj_,
-            {.document = listed_key(), .amount = total(typed()), .is_receivable = is_receivable(), .over = bills_});
+        posting::frmadjustment(session(), tadj_,
+                               {.document = listed_key(),
+                                .amount = total(typed()),
+                                .is_receivable = is_receivable(),
+                                .over = bills_});
         const std::vector<posting::AdjustmentRow> shown = bill_rows(true);
         Decimal given;
         for (const posting::AdjustmentRow& row : shown)
@@ -807,7 +821,7 @@ private:
           [](const posting::AdjustmentRow& row) {
               return row.is_advance() ? QString(" ADVANCE") : row.date.toString("dd/MM/yy");
           },
-          ui::Chars{8}},
+          ui::Chars{9}},
          {"Bill Amount", &posting::AdjustmentRow::bill_amt, Picture("9999999999.99"), ui::Chars{12}},
          {"Paid Amount", &posting::AdjustmentRow::paid_amt, Picture("9999999999.99"), ui::Chars{12}},
          {"Rest Amount", &posting::AdjustmentRow::rest_amt, Picture("9999999999.99"), ui::Chars{12}},
