@@ -110,8 +110,8 @@ PartyPlace party_place(db::Connection& db, int ledcode);
 std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
                                                   const YearSettings& settings);
 
-/// The accounts that a note may be raised against: every visible account of a group but cash, by name and
-/// alias.
+/// The accounts that a note may be raised against: every account of a group but cash, hidden ones too, by
+/// name and alias.
 std::vector<lookups::VoucherAccount> against_accounts(db::Connection& db);
 
 /// A bill series, by which notes to a party may be numbered.

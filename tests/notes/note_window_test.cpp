@@ -277,6 +277,9 @@ TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
     auto& nature = find<ui::ChoiceField>("CBONATURE");
     nature.setCurrentIndex(1);
     emit nature.activated(1);
+    find<QWidget>("txtRefno").setFocus();
+    type("dn/7");
+    EXPECT_EQ(text_of("txtRefno"), "DN/7") << "a reference is typed in capitals";
     find<QWidget>("txtAmount").setFocus();
     type("100\n");
     find<QWidget>("txtRemark").setFocus();
@@ -552,6 +555,24 @@ TEST_F(NoteWindow, BalancesReadAsTheirSideOrAsNetAndANoteOpenedCancelledIsNotOff
     prompter.answers = {Answer::yes};
     press("Ctrl+T");
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheAccountListsTakeHiddenAccountsToRaiseAgainstAndAnAliasThatRepeatsTheNameOnce) {
+    const int old = books.expense("OLD EXPENSE", {{"hidden", "Y"}});
+    const int same = books.customer("MAYA STORES", {{"ledalias", "MAYA STORES"}});
+    const int aliased = books.customer("NAVYA MEDICALS", {{"ledalias", "NAVYA"}});
+    const auto rows_of = [](const std::vector<lookups::VoucherAccount>& accounts, int ledcode) {
+        return std::ranges::count(accounts, ledcode, &lookups::VoucherAccount::ledcode);
+    };
+    EXPECT_EQ(rows_of(notes::against_accounts(db), old), 1);
+    const auto parties = notes::note_parties(db, notes::Mode::ToParty, company.year().settings);
+    EXPECT_EQ(rows_of(parties, same), 1);
+    EXPECT_EQ(rows_of(parties, aliased), 2);
+    EXPECT_EQ(rows_of(parties, old), 0);
 }
 
 } // namespace

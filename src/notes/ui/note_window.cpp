@@ -802,10 +802,10 @@ private:
         new ui::ChoiceField("cboBill_ser"); ///< notes to a party, where series are kept
     ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate", document_date_rules(session()));
     ui::DateBox* date_ = new ui::DateBox("txtDate", note_date_rules(session()));
-    ui::TextField* reference_ = new ui::TextField("txtRefno", 16);
+    ui::TextField* reference_ = new ui::TextField("txtRefno", 16, ui::Typing::Upper);
     ui::Picker* against_ = new ui::Picker("txtParty1", {.length = 35}, {.detail_chars = {20}});
     QLabel* against_balance_ = ui::value_label("lblCurBal1");
-    ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16);
+    ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16, ui::Typing::Upper);
     ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate");
     ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 9, .blank_when_zero = true});
     ui::NumberField* add_less_ =
