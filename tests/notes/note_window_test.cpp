@@ -576,3 +576,28 @@ TEST_F(NoteWindow, TheAccountListsTakeHiddenAccountsToRaiseAgainstAndAnAliasThat
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheAmountBoxLeadsToTheRateThatHasAnAmountAndEscClimbsTheRatesToTheAccount) {
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    find<QWidget>("txtRateAmount2").setFocus();
+    type("1000\n");
+    EXPECT_EQ(text_of("txtTotal"), "1120.00");
+    find<QWidget>("txtAmount").setFocus();
+    type("\n");
+    EXPECT_EQ(focused(), "txtRateAmount2");
+    find<QWidget>("txtCgst2").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtCgst1");
+    find<QWidget>("txtCgst0").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtParty1");
+    find<QWidget>("txtAmount").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtParty1");
+    EXPECT_EQ(text_of("txtTotal"), "1120.00") << "the rates stay while the Amount box is zero";
+}
+
+} // namespace

@@ -242,7 +242,7 @@ private:
             if (number() == 0 && !from_company())
                 reference_->setText(proposed_reference(year().db, credit(), series_->code()));
         });
-        chain.on_leave(amount_, [this](ui::Leave) { take_amount(); });
+        chain.on_leave(amount_, [this](ui::Leave leave) { take_amount(leave); });
         connect(amount_, &QLineEdit::textChanged, this, [this] { show_total(); });
         chain.on_leave(add_less_, [this](ui::Leave) { show_total(); });
         chain.on_leave(tcs_, [this](ui::Leave) { show_total(); });
@@ -323,6 +323,19 @@ private:
             });
             chain.on_leave(row.cgst, [this](ui::Leave) { show_total(); });
             chain.on_leave(row.igst, [this](ui::Leave) { show_total(); });
+            // Esc in the last taxes of a row goes to the row above, and from the first row to the account.
+            for (ui::NumberField* box : {row.cgst, row.igst}) {
+                chain.on_key(box, Qt::Key_Escape, [this, index, box] {
+                    show_total();
+                    if (index == 0) {
+                        against_->setFocus(Qt::BacktabFocusReason);
+                        return;
+                    }
+                    const RateBoxes& above = rows_[index - 1];
+                    ui::NumberField* same = box == rows_[index].cgst ? above.cgst : above.igst;
+                    (same->isEnabled() ? same : above.amount)->setFocus(Qt::BacktabFocusReason);
+                });
+            }
         }
     }
 
@@ -498,8 +511,11 @@ private:
         bills_->set_totals(bill_totals_);
     }
 
-    void take_amount() {
-        if (!amount_->value().is_zero())
+    /// A lump amount empties the rates; without one Enter goes to the first rate that has an amount, and Esc
+    /// goes back to the account.
+    void take_amount(ui::Leave leave) {
+        const bool lump = !amount_->value().is_zero();
+        if (lump)
             for (RateBoxes& row : rows_) {
                 for (ui::NumberField* box : {row.amount, row.sgst, row.cgst, row.igst})
                     box->set_value(0);
@@ -507,6 +523,14 @@ private:
             }
         enable_rates();
         show_total();
+        if (leave.backward()) {
+            against_->setFocus(Qt::BacktabFocusReason);
+        } else if (!lump && leave.confirmed()) {
+            const auto given = std::ranges::find_if(
+                rows_, [](const RateBoxes& row) { return !row.amount->value().is_zero(); });
+            if (given != rows_.end() && given->amount->isEnabled())
+                given->amount->setFocus(Qt::TabFocusReason);
+        }
     }
 
     void enable_rates() {
