@@ -483,6 +483,7 @@ TEST_F(NoteWindow, ThePartysBillsStandUnderTheNoteAndAClickSpreadsItOverThem) {
     // Leaving the remark spreads a credit note; left by Back, the pop-up keeps nothing here.
     find<QWidget>("txtRemark").setFocus();
     press("Enter", [&] { press("Esc"); });
+    EXPECT_EQ(focused(), "cmdSave");
     // A click on the bills spreads it again.
     on_dialog([&] {
         EXPECT_TRUE(shows("grdAdjustment"));

@@ -34,8 +34,10 @@ TEST_F(Tour, NoteToParty) {
     });
     press("Enter", [&] {
         shot("notes-note-adjustment");
+        type("\n500\n");
         press("Esc");
     });
+    shot("notes-note-bills");
 }
 
 TEST_F(Tour, NoteList) {

@@ -260,8 +260,13 @@ private:
         chain.check(bill_no_, unique_reference);
         // Leaving the remark spreads a credit note, or a debit note to a supplier; F4 spreads any note.
         chain.on_leave(remark_, [this](ui::Leave leave) {
-            if (leave.forward() && spreads_by_itself())
+            if (!leave.forward())
+                return;
+            if (spreads_by_itself())
                 spread();
+            // Then the note is ready to be saved.
+            if (QWidget* save = entry()->findChild<QWidget*>("cmdSave"); save && save->isVisible())
+                save->setFocus(Qt::TabFocusReason);
         });
     }
 
