@@ -602,3 +602,20 @@ TEST_F(NoteWindow, TheAmountBoxLeadsToTheRateThatHasAnAmountAndEscClimbsTheRates
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ADebitNoteToASupplierListsWhatWeOweHimOnceTheNatureIsChosen) {
+    const int veda = books.supplier("VEDA LABS");
+    books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
+    open("CN_DN_TO_PARTY");
+    type("VE\n");
+    EXPECT_EQ(lines_of("GrdAdjustment").size(), 1U) << "a credit note to him has only the advance";
+    auto& nature = find<ui::ChoiceField>("CBONATURE");
+    nature.setCurrentIndex(1);
+    emit nature.activated(1);
+    EXPECT_THAT(lines_of("GrdAdjustment"), testing::Contains(testing::Truly(
+                                               [](const QString& line) { return line.startsWith("V/9|"); })));
+}
+
+} // namespace

@@ -241,6 +241,12 @@ private:
         nature_->on_change([this] {
             if (number() == 0 && !from_company())
                 reference_->setText(proposed_reference(year().db, credit(), series_->code()));
+            // A debit note to a supplier is set against what we owe him: his items are listed again.
+            if (party_->code() != 0 && is_receivable() != listed_receivable_) {
+                const DocumentKey key = listed_key();
+                std::erase_if(tadj_, [&](const posting::AdjustmentRow& row) { return row.document == key; });
+                list_items();
+            }
         });
         chain.on_leave(amount_, [this](ui::Leave leave) { take_amount(leave); });
         connect(amount_, &QLineEdit::textChanged, this, [this] { show_total(); });
@@ -480,6 +486,7 @@ private:
 
     /// The party's items that the note may yet be set against, after those that it is set against.
     void add_open_items() {
+        listed_receivable_ = is_receivable();
         if (is_receivable())
             posting::rcpt_adj(year().db, tadj_, party_->code(), listed_key());
         else
@@ -779,6 +786,9 @@ private:
         session().prompter().notice(cancelling ? "Cancelled........" : "Resumed........");
         cancel_key_->set_description(cancelling ? "Resume" : "Cancel");
         session().document_changed(change);
+        // The balances as they stand now.
+        show_balance(party_, party_balance_);
+        show_balance(against_, against_balance_);
     }
 
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
@@ -876,6 +886,7 @@ private:
     bool out_state_ = false;
     bool previous_year_ = false;
     bool cancelled_ = false;
+    bool listed_receivable_ = true; ///< the party's items were listed from the side of what it owes us
 };
 
 } // namespace
