@@ -149,6 +149,7 @@ TEST_F(NoteWindow, ThePartyListShowsTheAddressLinesOfTheHighlightedParty) {
     reload();
     open("CN_DN_TO_PARTY");
     type("AS");
+    EXPECT_EQ(text_of("lblCurBal"), "Db. Rs.400.00") << "the balance follows the highlight";
     EXPECT_EQ(text_of("lblAdd1"), "12 MG ROAD");
     EXPECT_EQ(text_of("lblAdd2"), "FORT");
     press("Down");

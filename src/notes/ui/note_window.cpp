@@ -238,6 +238,16 @@ private:
                 against_->set_code(newest_against(year().db));
         });
         chain.on_leave(against_, [this](ui::Leave) { show_balance(against_, against_balance_); });
+        // The caption beside each account box follows the highlighted account while the box is typed in.
+        for (auto [field, balance] :
+             {std::pair{party_, party_balance_}, std::pair{against_, against_balance_}}) {
+            const auto follow = [this, field, balance] {
+                if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
+                    balance->setText(lookups::current_balance(year().db, row->code, " Rs.").caption);
+            };
+            connect(&field->list(), &ui::GridView::current_changed, this, follow);
+            connect(field, &QLineEdit::textChanged, this, follow);
+        }
         nature_->on_change([this] {
             if (number() == 0 && !from_company())
                 reference_->setText(proposed_reference(year().db, credit(), series_->code()));
