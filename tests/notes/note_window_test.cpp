@@ -620,3 +620,20 @@ TEST_F(NoteWindow, ADebitNoteToASupplierListsWhatWeOweHimOnceTheNatureIsChosen) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ANewNoteDatedOnTheLockDateIsRefusedInTheNotesOwnWords) {
+    db.exec("UPDATE compinfo SET lock_date = '20250610'");
+    session.create_master();
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\n\n\n");
+    find<QWidget>("txtAmount").setFocus();
+    type("100\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre(notes::not_allowed));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 0);
+    EXPECT_EQ(text_of("txtTotal"), "100.00") << "the entry stays";
+}
+
+} // namespace

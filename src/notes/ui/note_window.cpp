@@ -736,9 +736,8 @@ private:
     }
 
     bool save_document() override {
+        // The save itself refuses a note dated on or before the lock date, in the note's own words.
         const Note note = typed();
-        if (!may_save_on(note.date))
-            return false;
         SavedNote saved;
         try {
             saved = save_note(year(), note, tadj_);
