@@ -637,3 +637,18 @@ TEST_F(NoteWindow, ANewNoteDatedOnTheLockDateIsRefusedInTheNotesOwnWords) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, BackFromTheDateOfANoteFromACompanyPassesOverTheDocumentDate) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n");
+    EXPECT_EQ(focused(), "txtDocDate");
+    press("Esc");
+    EXPECT_EQ(focused(), "txtDate") << "every way out of the document date goes on";
+    press("Esc");
+    EXPECT_EQ(focused(), "CBONATURE");
+}
+
+} // namespace

@@ -233,6 +233,16 @@ private:
         auto& chain = entry()->chain();
         chain.on_leave(party_, [this](ui::Leave) { take_party(); });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || day_allowed(); });
+        // Back from the note's date goes to the nature, and any way out of the company's document date goes
+        // on to the note's date.
+        chain.on_leave(date_, [this](ui::Leave leave) {
+            if (leave.backward())
+                nature_->setFocus(Qt::BacktabFocusReason);
+        });
+        chain.on_leave(doc_date_, [this](ui::Leave leave) {
+            if (leave.backward())
+                date_->setFocus(Qt::TabFocusReason);
+        });
         chain.on_enter(against_, [this] {
             if (against_->code() == 0 && mode() == ui::DocumentMode::New)
                 against_->set_code(newest_against(year().db));
