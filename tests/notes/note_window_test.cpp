@@ -597,6 +597,9 @@ TEST_F(NoteWindow, TheAmountBoxLeadsToTheRateThatHasAnAmountAndEscClimbsTheRates
     press("Esc");
     EXPECT_EQ(focused(), "txtParty1");
     find<QWidget>("txtAmount").setFocus();
+    press("Up");
+    press("Down");
+    EXPECT_EQ(focused(), "txtAmount") << "the arrows never leave the box";
     press("Esc");
     EXPECT_EQ(focused(), "txtParty1");
     EXPECT_EQ(text_of("txtTotal"), "1120.00") << "the rates stay while the Amount box is zero";

@@ -268,6 +268,10 @@ private:
                 list_items();
             }
         });
+        // Up and Down move nothing out of the reference, the sale bill number and the amounts.
+        for (QWidget* field : std::initializer_list<QWidget*>{reference_, bill_no_, amount_, add_less_, tcs_})
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
+                chain.on_key(field, key, {});
         chain.on_leave(amount_, [this](ui::Leave leave) { take_amount(leave); });
         connect(amount_, &QLineEdit::textChanged, this, [this] { show_total(); });
         chain.on_leave(add_less_, [this](ui::Leave) { show_total(); });
