@@ -655,3 +655,21 @@ TEST_F(NoteWindow, BackFromTheDateOfANoteFromACompanyPassesOverTheDocumentDate) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, GoingBackFromTheAccountLeavesItAsItWas) {
+    books.expense("SHORT SUPPLY");
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    find<QWidget>("txtParty1").setFocus();
+    type("RA\n");
+    EXPECT_EQ(text_of("txtParty1"), "RATE DIFFERENCE");
+    find<QWidget>("txtParty1").setFocus();
+    type("SH");
+    press("Shift+Tab");
+    EXPECT_EQ(focused(), "txtRefno");
+    EXPECT_EQ(text_of("txtParty1"), "RATE DIFFERENCE");
+}
+
+} // namespace

@@ -195,6 +195,8 @@ private:
         });
         header->add("Ref.No.:", reference_);
         header->add("Against :", against_);
+        // Going back from the account leaves it as it was.
+        against_->take_only_going_on();
         header->beside("Curr Bal.:", against_balance_);
         if (!from_company()) {
             header->add("Sale Bill No.:", bill_no_);
