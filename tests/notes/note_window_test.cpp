@@ -673,3 +673,15 @@ TEST_F(NoteWindow, GoingBackFromTheAccountLeavesItAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, APartyMustBeTakenBeforeTheNoteGoesOn) {
+    db.exec("UPDATE led_dbf SET org_group = '32' WHERE TRIM(org_group) = '31'");
+    open("CN_DN_ENTRY");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Empty not allowed"));
+    EXPECT_EQ(focused(), "txtParty");
+}
+
+} // namespace

@@ -233,6 +233,14 @@ private:
         ui::align_captions({header, foot, tail});
 
         auto& chain = entry()->chain();
+        // An empty box takes the highlighted party; with no party to take, the note goes no further.
+        party_->take_when_empty();
+        chain.check(party_, [this](ui::Leave leave) {
+            if (!leave.confirmed() || party_->code() != 0)
+                return true;
+            session().prompter().stop("Empty not allowed");
+            return false;
+        });
         chain.on_leave(party_, [this](ui::Leave) { take_party(); });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || day_allowed(); });
         // Back from the note's date goes to the nature, and any way out of the company's document date goes
