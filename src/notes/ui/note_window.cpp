@@ -536,8 +536,8 @@ private:
                (!from_company() && party_->code() != 0 && place_of(party_->code()).org_group == "31");
     }
 
-    /// The bill-wise pop-up over the bills, for a party kept bill by bill. Afterwards the bills stand by date
-    /// and the line under them shows what the note sets against them.
+    /// The bill-wise pop-up under the remark, over the bills, for a party kept bill by bill. Afterwards the
+    /// bills stand by date and the line under them shows what the note sets against them.
     void spread() {
         if (party_->code() == 0 || place_of(party_->code()).balmthd != 'B')
             return;
@@ -545,7 +545,8 @@ private:
                                {.document = listed_key(),
                                 .amount = total(typed()),
                                 .is_receivable = is_receivable(),
-                                .over = bills_});
+                                .at_box = remark_,
+                                .within = entry()});
         const std::vector<posting::AdjustmentRow> shown = bill_rows(true);
         Decimal given;
         for (const posting::AdjustmentRow& row : shown)
