@@ -682,6 +682,11 @@ TEST_F(NoteWindow, APartyMustBeTakenBeforeTheNoteGoesOn) {
     press("Enter");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Empty not allowed"));
     EXPECT_EQ(focused(), "txtParty");
+    press("Esc");
+    // Where there are parties, an empty box takes the first, yet Esc leaves a new note that was not typed in.
+    open("CN_DN_TO_PARTY");
+    press("Esc");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
 }
 
 } // namespace
