@@ -126,6 +126,7 @@ platform::Workbook expense_workbook(const YearSettings& firm, const std::vector<
                   .title_row_height = 25.5,
                   .font = "Courier New",
                   .points = 11,
+                  .company_font = false,
                   .bold_totals = true};
     book.fill<ExpenseLine>(
         lines, {{"Date", [](const ExpenseLine& line) { return dmy(line.date); }},
