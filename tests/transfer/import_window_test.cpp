@@ -122,4 +122,14 @@ TEST_F(ImportWindow, WithoutATaggedCompanyOffersNothingToImport) {
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(ImportWindow, OnlyTheFirstColumnTicksARow) {
+    open("INV_IMPORT");
+    for (const int column : {4, 7})
+        click_cell("grdPurEdit", 0, column);
+    EXPECT_TRUE(lines_of("grdPurEdit")[0].startsWith("|")) << lines_of("grdPurEdit")[0].toStdString();
+    click_cell("grdPurEdit", 0, 0);
+    EXPECT_TRUE(lines_of("grdPurEdit")[0].startsWith("x|"));
+    EXPECT_TRUE(lines_of("grdPurEdit")[0].endsWith("|")) << "the tick does not mark the invoice imported";
+}
+
 } // namespace
