@@ -132,4 +132,13 @@ TEST_F(ImportWindow, OnlyTheFirstColumnTicksARow) {
     EXPECT_TRUE(lines_of("grdPurEdit")[0].endsWith("|")) << "the tick does not mark the invoice imported";
 }
 
+TEST_F(ImportWindow, EscapeOnAButtonOrInThePartyBoxExits) {
+    for (const char* where : {"txtParty", "cmdOpen", "cmdBack"}) {
+        open("INV_IMPORT");
+        find<QWidget>(where).setFocus();
+        press("Esc");
+        EXPECT_EQ(window(), nullptr) << where;
+    }
+}
+
 } // namespace
