@@ -133,6 +133,8 @@ platform::Workbook expense_workbook(const YearSettings& firm, const std::vector<
                 {"Name of The Party", [](const ExpenseLine& line) { return line.ledname; }},
                 {"Amount", [](const ExpenseLine& line) { return line.amount; }, amount_format, Total::Sum},
                 {"Remark", [](const ExpenseLine& line) { return line.narration; }}});
+    // Without lines there is nothing to sum: the total reads 0.
+    book.total_row = {{}, {}, Decimal{}};
     return book;
 }
 
