@@ -584,3 +584,76 @@ TEST_F(ReceiptWindow, TheAddressHeadingOrdersByThePlaceAndThePartyHeadingByNameA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheRemarkLeadsToSaveAndASpreadLeftBackwardsToTheLastFieldTyped) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n1\n\nsbi\n");
+    EXPECT_EQ(focused(), "edtRemark");
+    press("Enter");
+    EXPECT_EQ(focused(), "cmdSave") << "a party kept on balance only has nothing to spread";
+
+    // A bill-wise party's spreading, left by Esc, goes back to the bank name; in cash to the amount.
+    find<QWidget>("txtPaidBy").setFocus();
+    press("Ctrl+A Backspace");
+    type("AS\nCI\n300\n1\n\nsbi\n");
+    press("Enter", [&] { press("Esc"); });
+    EXPECT_EQ(focused(), "txtBankName");
+    find<QWidget>("edtRemark").setFocus();
+    press("Enter", [&] {
+        type("300\n");
+        press("Enter");
+    });
+    EXPECT_EQ(focused(), "cmdSave");
+    find<QWidget>("cboPaidThru").setFocus();
+    press("Up Up Enter");
+    find<QWidget>("edtRemark").setFocus();
+    press("Enter", [&] { press("Shift+Tab"); });
+    EXPECT_EQ(focused(), "txtAmount");
+}
+
+TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownByItsName) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const int north = db.insert("branch", {{"br_name", "NORTH"}});
+    db.insert("branch", {{"br_name", "SOUTH"}});
+    db.exec("UPDATE led_dbf SET ledalias = 'ZETA TRADERS' WHERE ledcode = ?", {bharat});
+    session.create_master();
+    open("DD_FROM_PARTY");
+    auto& branch = *find<QWidget>("FrmDraft").findChild<ui::ChoiceField*>("cboBranch");
+    EXPECT_EQ(branch.count(), 2) << "the entry offers the branches alone";
+    EXPECT_EQ(branch.currentText(), "NORTH");
+    EXPECT_EQ(focused(), "cboBranch");
+    press("Down Enter");
+    type("01/06/25\n\nZE\n");
+    EXPECT_EQ(text_of("txtPaidBy"), "ZETA TRADERS") << "the alias as chosen";
+    type("25\n\n");
+    press("Alt+S");
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', br_code = ?, paid_by = ?) FROM draft", {north + 1, bharat}),
+        "1|1");
+    EXPECT_EQ(branch.currentText(), "SOUTH") << "the branch stays for the next receipt";
+
+    // A receipt stored without a branch shows none and keeps none.
+    const int bare = db.insert("draft", {{"dd_nature", 'I'}, {"sno", "9"}});
+    db.update("draft",
+              {{"date", "20250602"}, {"paid_by", bharat}, {"paid_to", 1}, {"amount", 10}, {"cash_bank", 'C'}},
+              "d_rec_no = ?", {bare});
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_EQ(branch.currentText(), "");
+    EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES") << "an opened receipt names its party";
+    click("cmdS");
+    EXPECT_EQ(db.value<int>("SELECT br_code FROM draft WHERE d_rec_no = ?", {bare}), 0);
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("End Enter");
+    EXPECT_EQ(text_of("txtAmount"), "25.00");
+    EXPECT_EQ(branch.currentText(), "SOUTH");
+}
+
+} // namespace

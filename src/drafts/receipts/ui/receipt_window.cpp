@@ -194,6 +194,9 @@ private:
         grid_->setFocusPolicy(Qt::NoFocus);
 
         mode_->set_choices(mode_choices(DraftNature::Receipt));
+        // A receipt belongs to a branch: the entry offers no blank for all of them, and starts on the first.
+        if (branch_->count() > 0 && branch_->itemData(0).toInt() == 0)
+            branch_->removeItem(0);
         show_row(branch_, settings().ac.ask_branch == 'Y');
         show_row(salesman_, asks_salesman());
         show_row(rcpt_no_, asks_number());
@@ -286,13 +289,19 @@ private:
             caption->setVisible(shown);
     }
 
+    /// A row that names its account by the alias, which an opened receipt does not show.
+    static bool is_alias(const lookups::DraftAccount& account) {
+        return account.ledname.trimmed() != account.own_name.trimmed();
+    }
+
     static std::vector<ui::PickRow> rows_of(const Year& books, lookups::DraftList list) {
         std::vector<ui::PickRow> rows;
         for (const lookups::DraftAccount& account : lookups::create_party_draft(books, list))
             rows.push_back({account.ledcode,
                             account.ledname,
                             {account.city_name, QString::number(account.city_code), account.address1,
-                             account.address2, licence_line(account)}});
+                             account.address2, licence_line(account)},
+                            is_alias(account)});
         return rows;
     }
 
@@ -326,7 +335,8 @@ private:
             listed_parties.push_back({account.ledcode,
                                       account.ledname,
                                       {street + (!street.isEmpty() && !place.isEmpty() ? ", " : "") + place,
-                                       account.address1, account.address2}});
+                                       account.address1, account.address2},
+                                      is_alias(account)});
         }
         list_party_->set_rows(std::move(listed_parties));
         list_cash_bank_->set_rows(received_in_);
@@ -405,9 +415,16 @@ private:
                 dd_date_->set_date(settings().inf.currdate);
         });
         chain.check(dd_date_, [this](ui::Leave leave) { return !leave.forward() || within_year(dd_date_); });
+        // Forward from the remark the bill-wise party's amount is spread; then on to Save, or back to the
+        // last field typed when the spreading was left backwards.
         chain.on_leave(remark_, [this](ui::Leave leave) {
-            if (!leave.backward() && is_bill_wise())
-                spread();
+            if (leave.backward())
+                return;
+            if (is_bill_wise() && spread().last_key == Qt::Key_Backtab) {
+                (mode_letter() == cash_mode ? static_cast<QWidget*>(amount_) : bank_)->setFocus();
+                return;
+            }
+            focus_save();
         });
     }
 
@@ -532,13 +549,24 @@ private:
 
     bool is_bill_wise() const { return drafts::is_bill_wise(document_year().db, party_->code()); }
 
-    void spread() {
+    posting::AdjustmentAnswer spread() {
         if (!std::ranges::any_of(tadj_, [&](const AdjustmentRow& row) { return row.document == key(); }))
             list_items();
-        posting::frmadjustment(
+        const posting::AdjustmentAnswer answer = posting::frmadjustment(
             session(), tadj_,
             {.document = key(), .amount = amount_->value(), .is_receivable = true, .over = grid_});
         show_items();
+        return answer;
+    }
+
+    /// Save, or Back where the receipt may not be saved.
+    void focus_save() {
+        for (const char* name : {"cmdSave", "CMDBACK"})
+            if (auto* button = entry()->findChild<QWidget*>(name);
+                button && button->isVisible() && button->isEnabled()) {
+                button->setFocus();
+                return;
+            }
     }
 
     // The document.
@@ -561,8 +589,12 @@ private:
         dd_date_->set_date({});
         for (QLabel* label : {party_balance_, account_balance_, address_, dd_day_})
             label->clear();
-        if (!date_->date().isValid())
+        // A date that the open year does not hold, as that of an earlier year's receipt shown last, gives way
+        // to the working date.
+        if (!year().settings.period().contains(date_->date()))
             date_->set_date(settings().inf.currdate);
+        if (branch_->currentIndex() < 0 && branch_->count() > 0)
+            branch_->setCurrentIndex(0);
         show_day(date_, day_);
         show_row(area_, asks_area());
         take_mode();
@@ -583,7 +615,8 @@ private:
         serial_->setText(stored->sno);
         date_->set_date(stored->date);
         show_day(date_, day_);
-        branch_->set_value(stored->br_code);
+        // A receipt stored without a branch shows none, and keeps none.
+        branch_->set_value(stored->br_code, -1);
         series_->set_value(stored->ser_code);
         mode_->set_value(QString(stored->cash_bank));
         if (asks_area()) {
