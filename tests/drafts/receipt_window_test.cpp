@@ -60,12 +60,12 @@ TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAnd
               "1|I|20250601|1|1|500.00|C|2||1");
     EXPECT_THAT(paid(), ElementsAre(400, 100));
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
-    EXPECT_EQ(focused(), "txtDate") << "a new receipt follows";
+    EXPECT_EQ(focused(), "cboPaidThru") << "a new receipt follows, from the mode";
     EXPECT_EQ(text_of("txtDate"), "01/06/25") << "the date stays for the next receipt";
     EXPECT_EQ(text_of("lblSno"), "2");
 
     // A cheque from a party kept on balance only.
-    press("Enter Down Enter");
+    press("Down Enter");
     EXPECT_EQ(focused(), "TxtClearingDate");
     EXPECT_EQ(text_of("Label8"), "Cheque No.:");
     press("Enter");
@@ -131,7 +131,7 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
     // With the print question on, No prints nothing and says nothing more.
     db.exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'NY'");
     reload();
-    type("\n\nBH\n15\n\n");
+    type("\nBH\n15\n\n");
     prompter.answers.push_back(Answer::no);
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Receipt"));
@@ -160,7 +160,6 @@ TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDat
     type("01/06/25\n\nAS\n40\n\n");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
-    type("\n");
     press("Down Enter Enter");
     type("BH\nCI\n300\n123456\n30/05/25\nsbi\n\n");
     press("Alt+S");
@@ -202,7 +201,7 @@ TEST_F(ReceiptWindow, TheListKeepsTheOrderThatAReceiptWasOpenedIn) {
     open("DD_FROM_PARTY");
     type("01/06/25\n\nAS\n40\n\n");
     press("Alt+S");
-    type("\n\nBH\n60\n\n");
+    type("\nBH\n60\n\n");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  ", "  Saved  "));
     const auto parties = [&] {

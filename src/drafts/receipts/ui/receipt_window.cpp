@@ -724,8 +724,10 @@ private:
         const int saved = change.d_rec_nos.front();
         if (is_new && settings().ac.auto_sms == 'Y')
             send_sms(year(), saved);
-        if (!staying_ && !serves_caller())
+        if (!staying_ && !serves_caller()) {
             offer_print(saved);
+            follows_saved_ = is_new;
+        }
         return true;
     }
 
@@ -963,7 +965,16 @@ private:
             print_list(*purpose);
     }
 
-    void focus_header() override { branch_->isVisible() ? branch_->setFocus() : date_->setFocus(); }
+    /// New starts at the branch or the date; the receipt after a saved one, which keeps both, at the
+    /// salesman, the receipt number or the mode.
+    void focus_header() override {
+        if (std::exchange(follows_saved_, false)) {
+            for (QWidget* field : std::initializer_list<QWidget*>{salesman_, rcpt_no_, mode_})
+                if (field->isVisible() && field->isEnabled())
+                    return field->setFocus();
+        }
+        branch_->isVisible() ? branch_->setFocus() : date_->setFocus();
+    }
     void focus_body() override { focus_header(); }
 
     QLabel* serial_ = ui::value_label("lblSno");
@@ -1026,6 +1037,7 @@ private:
     Compared shown_;
     int book_id_ = 0;
     bool staying_ = false;
+    bool follows_saved_ = false; ///< the entry is cleared for the receipt after a new one saved
 };
 
 } // namespace
