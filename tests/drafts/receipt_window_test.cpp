@@ -614,6 +614,23 @@ TEST_F(ReceiptWindow, TheRemarkLeadsToSaveAndASpreadLeftBackwardsToTheLastFieldT
     EXPECT_EQ(focused(), "txtAmount");
 }
 
+TEST_F(ReceiptWindow, BackFromThePartyOrTheClearingDateGoesToTheMode) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Down Enter");
+    EXPECT_EQ(focused(), "TxtClearingDate");
+    press("Enter");
+    type("BH");
+    press("Shift+Tab");
+    EXPECT_EQ(focused(), "cboPaidThru") << "not the clearing date";
+    EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES");
+    press("Enter Enter");
+    type("AS");
+    press("Esc");
+    EXPECT_EQ(focused(), "cboPaidThru") << "Esc leaves the party as Shift+Tab does";
+    EXPECT_EQ(text_of("txtPaidBy"), "ASHA MEDICALS");
+}
+
 TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownByItsName) {
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     const int north = db.insert("branch", {{"br_name", "NORTH"}});

@@ -393,6 +393,13 @@ private:
         });
         mode_->on_change([this] { take_mode(); });
         hold_clear_date(chain, clear_date_, date_);
+        // Back from the party and from the clearing date goes straight to the mode.
+        for (QWidget* field : std::initializer_list<QWidget*>{party_, clear_date_})
+            chain.check(field, [this](ui::Leave leave) {
+                if ((leave.by == ui::Leave::Esc || leave.by == ui::Leave::BackTab) && mode_->isEnabled())
+                    mode_->setFocus(Qt::BacktabFocusReason);
+                return true;
+            });
         chain.on_enter(party_, [this] { show_balance(party_, party_balance_); });
         chain.on_leave(party_, [this](ui::Leave) {
             show_balance(party_, party_balance_);
