@@ -326,7 +326,8 @@ TEST_F(Receipts, TheMoneyReceiptNamesTheSumTheInstrumentAndTheBills) {
 
     platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
     drafts::money_receipt(out, year, key, year.settings, false);
-    EXPECT_EQ(out.lines().size(), 60u);
+    EXPECT_EQ(out.lines().size(), 58u)
+        << "filled to 60 counted lines, the title counting 3 and the address 2";
     EXPECT_THAT(
         text_of(out),
         ElementsAre(

@@ -47,16 +47,26 @@ void prnhead(Printout& out, const YearSettings& firm, bool narrow) {
         out.text_only(Code::Normal);
         out.blank();
     }
+    // A text receipt counts the title with its rule as three lines and the first address line as two, so
+    // that its page is filled to that count.
+    const auto count_one_more = [&out] {
+        if (out.is_text())
+            out.set_lines_used(out.lines_used() + 1);
+    };
     out.centred(double_width(PrintLine("MONEY RECEIPT")), times(14), 2);
     out.rule(width);
+    count_one_more();
     out.centred(double_width(PrintLine(firm.inf.prn_cname.trimmed())), times(narrow ? 8 : 14), 2);
     const int address_points = narrow ? 7 : 9;
     int address = 0;
     for (const QString& line : {firm.inf.cadd1, firm.inf.cadd2, firm.inf.cadd3, firm.inf.ccity}) {
         ++address;
-        if (!line.trimmed().isEmpty())
-            out.centred(PrintLine(line.trimmed()),
-                        Font{.family = "Arial", .points = address <= 2 ? address_points : 9});
+        if (line.trimmed().isEmpty())
+            continue;
+        out.centred(PrintLine(line.trimmed()),
+                    Font{.family = "Arial", .points = address <= 2 ? address_points : 9});
+        if (address == 1)
+            count_one_more();
     }
 }
 
