@@ -642,6 +642,10 @@ TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownB
     EXPECT_EQ(branch.count(), 2) << "the entry offers the branches alone";
     EXPECT_EQ(branch.currentText(), "NORTH");
     EXPECT_EQ(focused(), "cboBranch");
+    press("Enter Esc");
+    EXPECT_EQ(focused(), "CMDBACK") << "Esc in the date goes to Back, not to the branch";
+    press("Enter");
+    EXPECT_EQ(focused(), "cboBranch");
     press("Down Enter");
     type("01/06/25\n\nZE\n");
     EXPECT_EQ(text_of("txtPaidBy"), "ZETA TRADERS") << "the alias as chosen";

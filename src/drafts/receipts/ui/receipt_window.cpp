@@ -377,6 +377,16 @@ private:
                 date_->set_date(settings().inf.currdate);
         });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
+        // Esc in the date goes to Back, also where the branch stands before it; from Back, Esc goes on out of
+        // the window, as in the payment window.
+        chain.on_key(date_, QKeySequence(Qt::Key_Escape), [this] {
+            if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
+                back->setFocus();
+            else
+                entry()->back();
+        });
+        if (auto* back = entry()->findChild<QWidget*>("CMDBACK"))
+            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] { entry()->back(); });
         chain.check(salesman_, [this](ui::Leave leave) {
             if (leave.forward() && number() == 0)
                 propose_from_book();
