@@ -250,6 +250,12 @@ TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOut
     EXPECT_EQ(
         db.value<QString>("SELECT CONCAT_WS('|', mr_code = ?, mr_no, mr_book_id > 0) FROM draft", {ravi}),
         "1|12|1");
+    EXPECT_EQ(focused(), "TxtMr_name") << "the next receipt starts at the salesman";
+    EXPECT_EQ(text_of("TxtMr_name"), "RAVI");
+    EXPECT_EQ(text_of("TxtBookSeries"), "") << "the book's series box is emptied, its book kept";
+    press("Enter");
+    EXPECT_EQ(text_of("TxtRcpt_no"), "13") << "one past the book, which the number field then refuses";
+    EXPECT_EQ(text_of("TxtBookSeries"), "A Series");
 }
 
 } // namespace

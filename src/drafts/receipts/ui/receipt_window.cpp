@@ -604,7 +604,7 @@ private:
         party_->set_code(0);
         account_->set_code(0);
         dd_date_->set_date({});
-        for (QLabel* label : {party_balance_, account_balance_, address_, dd_day_})
+        for (QLabel* label : {party_balance_, account_balance_, address_, dd_day_, book_series_})
             label->clear();
         // A date that the open year does not hold, as that of an earlier year's receipt shown last, gives way
         // to the working date.
