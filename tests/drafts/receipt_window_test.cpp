@@ -453,15 +453,18 @@ TEST_F(ReceiptWindow, ThePartyListShowsTheAddressAndLicenceOfTheHighlightedParty
     EXPECT_EQ(focused(), "txtPaidBy");
     type("AS");
     EXPECT_EQ(text_of("LBLADD1"), "12 MG ROAD");
-    EXPECT_FALSE(shows("LBLADD2"));
-    EXPECT_EQ(text_of("LBLADD3"), "D.L.No.DL-55");
+    EXPECT_EQ(text_of("LBLADD2"), "D.L.No.DL-55") << "the licence on the next free line";
+    EXPECT_FALSE(shows("LBLADD3"));
+    EXPECT_EQ(text_of("LblCurBal"), "Db. Rs. 700.00") << "the balance follows the typing";
     press("Down");
     EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES");
-    EXPECT_FALSE(shows("LBLADD1"));
-    EXPECT_EQ(text_of("LBLADD2"), "NEAR BUS STAND");
-    EXPECT_FALSE(shows("LBLADD3"));
+    EXPECT_EQ(text_of("LBLADD1"), "NEAR BUS STAND");
+    EXPECT_FALSE(shows("LBLADD2"));
+    EXPECT_EQ(text_of("LblCurBal"), "Db. Rs. 0.00") << "a debit opening of nothing";
     press("Enter");
-    EXPECT_FALSE(shows("LBLADD2")) << "the lines go with the list";
+    EXPECT_FALSE(shows("LBLADD1")) << "the lines go with the list";
+    type("CI");
+    EXPECT_EQ(text_of("LblCurBal1"), "Net Balance") << "the highlighted account's balance";
 }
 
 TEST_F(ReceiptWindow, TheListsPartyBoxShowsTheTwoAddressLinesOfTheHighlightedParty) {

@@ -95,7 +95,11 @@ TEST_F(Tour, Receipt) {
     shot("drafts-receipt-new");
     type("\n");
     press("Down Enter");
-    type("\n" + customer + "\n" + bank + "\n");
+    type("\n" + customer);
+    shot("drafts-receipt-party-list");
+    type("\n" + bank);
+    shot("drafts-receipt-account-list");
+    type("\n");
     type("2500\n555001\n\nstate bank\n");
     press("J U N E Enter", [&] {
         type("1000\n500\n");

@@ -366,9 +366,24 @@ private:
     // What the fields do.
 
     void hook_fields() {
-        party_->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
-            return QStringList{row.details.value(2), row.details.value(3), row.details.value(4)};
-        });
+        // Under the party and the account lists, the highlighted account's address lines and its licence and
+        // tax numbers, one below the other without a gap for those it lacks; beside its box, its balance,
+        // also while typing keeps the highlight where it was.
+        for (auto [field, balance] :
+             {std::pair{party_, party_balance_}, std::pair{account_, account_balance_}}) {
+            field->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
+                QStringList lines = row.details.mid(2, 3);
+                lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+                return lines;
+            });
+            const auto follow = [this, field, balance] {
+                if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
+                    balance->setText(
+                        lookups::current_balance(document_year().db, row->code, " Rs. ").caption);
+            };
+            connect(&field->list(), &ui::GridView::current_changed, this, follow);
+            connect(field, &QLineEdit::textChanged, this, follow);
+        }
         ui::FieldChain& chain = entry()->chain();
         connect(date_, &QLineEdit::textChanged, this, [this] { show_day(date_, day_); });
         connect(dd_date_, &QLineEdit::textChanged, this, [this] { show_day(dd_date_, dd_day_); });
