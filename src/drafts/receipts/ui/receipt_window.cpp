@@ -49,6 +49,8 @@ using posting::AdjustmentRow;
 
 constexpr char amount_picture[] = "99,99,99,999.99";
 constexpr char cash_mode = 'C';
+/// The rows in view of the list of the accounts received into, where they are many.
+constexpr int account_lines = 9;
 
 constexpr ui::ButtonKind quick_save{"cmdS", "", "save", "Just Save the Entry No Continue"};
 constexpr ui::ButtonKind party_back{"cmdPback", "P", "back", "Previous Receipt of the Party"};
@@ -312,7 +314,12 @@ private:
         const Year from = session().year(books);
         parties_ = rows_of(from, lookups::DraftList::ReceivedFrom);
         show_parties();
-        account_->set_rows(rows_of(from, lookups::DraftList::ReceivedIn));
+        std::vector<ui::PickRow> accounts = rows_of(from, lookups::DraftList::ReceivedIn);
+        // A short list of accounts is exactly as high as its rows.
+        constexpr int short_list = 14;
+        const int rows = static_cast<int>(accounts.size());
+        account_->list().set_lines_wanted(rows < short_list ? std::max(rows, 1) : account_lines);
+        account_->set_rows(std::move(accounts));
         salesman_->set_rows(receipt_salesmen(from.db));
         area_->set_rows(receipt_areas(from.db));
     }
