@@ -623,6 +623,31 @@ TEST_F(ReceiptWindow, TheRemarkLeadsToSaveAndASpreadLeftBackwardsToTheLastFieldT
     EXPECT_EQ(focused(), "txtAmount");
 }
 
+TEST_F(ReceiptWindow, PlusAndMinusKeepTheReceiptAndInstrumentDatesInTheYearButNotTheClearingDate) {
+    open("DD_FROM_PARTY");
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* key;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"txtDate", "01/04/25", "-", "01/04/25"},         {"txtDate", "31/03/26", "+", "31/03/26"},
+        {"txtDate", "01/04/25", "+", "02/04/25"},         {"txtDDdate", "31/03/26", "+", "31/03/26"},
+        {"txtDDdate", "30/03/26", "+", "31/03/26"},       {"TxtClearingDate", "31/03/26", "+", "01/04/26"},
+        {"TxtClearingDate", "01/04/25", "-", "31/03/25"},
+    };
+    type("01/06/25\n");
+    press("Down Enter");
+    for (const Case& test : cases) {
+        find<QWidget>(test.box).setFocus();
+        press("Home");
+        type(test.typed);
+        type(test.key);
+        EXPECT_EQ(text_of(test.box), test.shown) << test.box << " " << test.typed << test.key;
+    }
+}
+
 TEST_F(ReceiptWindow, BackFromThePartyOrTheClearingDateGoesToTheMode) {
     open("DD_FROM_PARTY");
     type("01/06/25\n");
