@@ -670,6 +670,9 @@ TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownB
     const int north = db.insert("branch", {{"br_name", "NORTH"}});
     db.insert("branch", {{"br_name", "SOUTH"}});
     db.exec("UPDATE led_dbf SET ledalias = 'ZETA TRADERS' WHERE ledcode = ?", {bharat});
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    if (db.value<int>("SELECT COUNT(*) FROM sl_type") == 0)
+        db.insert("sl_type", {{"ser_code", 1}, {"ser_name", "A"}});
     session.create_master();
     open("DD_FROM_PARTY");
     auto& branch = *find<QWidget>("FrmDraft").findChild<ui::ChoiceField*>("cboBranch");
@@ -681,7 +684,7 @@ TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownB
     press("Enter");
     EXPECT_EQ(focused(), "cboBranch");
     press("Down Enter");
-    type("01/06/25\n\nZE\n");
+    type("01/06/25\n\n\nZE\n");
     EXPECT_EQ(text_of("txtPaidBy"), "ZETA TRADERS") << "the alias as chosen";
     type("25\n\n");
     press("Alt+S");
@@ -700,9 +703,12 @@ TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownB
     press("Home Enter");
     EXPECT_EQ(text_of("txtAmount"), "10.00");
     EXPECT_EQ(branch.currentText(), "");
+    EXPECT_EQ(find<QWidget>("FrmDraft").findChild<ui::ChoiceField*>("cboBill_ser")->currentText(), "");
     EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES") << "an opened receipt names its party";
     click("cmdS");
-    EXPECT_EQ(db.value<int>("SELECT br_code FROM draft WHERE d_rec_no = ?", {bare}), 0);
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(br_code, ser_code) FROM draft WHERE d_rec_no = ?", {bare}),
+              "00")
+        << "neither a branch nor a series is given to it";
     press("Alt+L");
     find<QWidget>("grdList").setFocus();
     press("End Enter");

@@ -632,8 +632,9 @@ private:
         // to the working date.
         if (!year().settings.period().contains(date_->date()))
             date_->set_date(settings().inf.currdate);
-        if (branch_->currentIndex() < 0 && branch_->count() > 0)
-            branch_->setCurrentIndex(0);
+        for (ui::ChoiceField* choice : {static_cast<ui::ChoiceField*>(branch_), series_})
+            if (choice->currentIndex() < 0 && choice->count() > 0)
+                choice->setCurrentIndex(0);
         show_day(date_, day_);
         show_row(area_, asks_area());
         take_mode();
@@ -656,7 +657,8 @@ private:
         show_day(date_, day_);
         // A receipt stored without a branch shows none, and keeps none.
         branch_->set_value(stored->br_code, -1);
-        series_->set_value(stored->ser_code);
+        // Likewise a receipt stored without a bill series shows none, and keeps none.
+        series_->set_value(stored->ser_code, -1);
         mode_->set_value(QString(stored->cash_bank));
         if (asks_area()) {
             // The area of the party, which a party without one does not show.
