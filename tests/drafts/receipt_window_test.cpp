@@ -3,9 +3,11 @@
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
+#include "messaging/installation_keys.h"
 #include "platform/files.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "support/peer.h"
 #include "support/windows/window_test.h"
 
 namespace {
@@ -510,6 +512,35 @@ TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
 } // namespace
 
 namespace {
+
+TEST_F(ReceiptWindow, ANewReceiptIsToldToTheFirstMobileWithTheDuesThatItLeaves) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S', mobile1 = '98220', mobile2 = '98221' WHERE ledcode = ?",
+            {asha});
+    db.exec("UPDATE ac_dbf SET auto_sms = 'Y'");
+    db.insert("smslist", {{"smstype", "P"},
+                          {"smstext", "Dear <XXXLEDNAME,5>, Rs.<XXXAMOUNT,6> <XXXMODE,5> on <XXXDATE,8> due "
+                                      "<XXXDUES,2>"}});
+    Peer web{"web"};
+    settings.installation().set_value(messaging::keys::web_service.key, web.address());
+    settings.installation().set_value(messaging::keys::ca_file.key, web.ca_file());
+    Setting row = settings.row();
+    row.brax_id = "asha";
+    row.smsid = "USER";
+    row.senderid = "SENDER";
+    settings.save(row);
+    web.reply("send2_user_sms.php", "1 sent");
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nAS\n500.40\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    const QStringList sent = web.requests();
+    ASSERT_EQ(sent.size(), 1) << "the first mobile alone";
+    const QString text = QUrl::fromPercentEncoding(sent[0].toUtf8());
+    // 700 owed less 500.40 leaves 199.60, which needs three places where the template gives two.
+    EXPECT_THAT(text.toStdString(),
+                testing::HasSubstr("mobno=98220&textsms=Dear ASHA, Rs.500 By Ca on 01/06/25 due **&"));
+}
 
 TEST_F(ReceiptWindow, TheListsDatesStartEmptyAndTheMonthEndFillsOnlyAnEmptyOrStaleToDate) {
     for (const char* date : {"20250601", "20260210"}) {
