@@ -733,6 +733,7 @@ TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownB
     find<QWidget>("grdList").setFocus();
     press("Home Enter");
     EXPECT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_EQ(focused(), "txtDate") << "an opened receipt starts at its date";
     EXPECT_EQ(branch.currentText(), "");
     EXPECT_EQ(find<QWidget>("FrmDraft").findChild<ui::ChoiceField*>("cboBill_ser")->currentText(), "");
     EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES") << "an opened receipt names its party";

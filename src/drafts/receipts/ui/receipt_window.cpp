@@ -1016,7 +1016,8 @@ private:
         }
         branch_->isVisible() ? branch_->setFocus() : date_->setFocus();
     }
-    void focus_body() override { focus_header(); }
+    /// An opened receipt starts at its date, past the branch.
+    void focus_body() override { date_->setFocus(); }
 
     QLabel* serial_ = ui::value_label("lblSno");
     ui::BranchField* branch_ = new ui::BranchField(session(), "");
