@@ -171,3 +171,20 @@ TEST_F(Tour, DraftRegisters) {
     open("DD_OUT_STMT");
     shot("drafts-outgoing-register");
 }
+
+TEST_F(Tour, ReceiptWithEveryRow) {
+    session.db().exec_script("UPDATE ac_dbf SET ask_branch = 'Y', areaincmdrft = 'Y';\n"
+                             "UPDATE ask_field SET ask_salesman_in_vch = 'Y', maintain_bill_series = 'Y';\n"
+                             "UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y';\n"
+                             "INSERT INTO branch (br_name) VALUES ('KOTHRUD'), ('HADAPSAR');\n");
+    session.create_master();
+    open("DD_FROM_PARTY");
+    press("Enter");
+    type("\n");
+    shot("drafts-receipt-every-row");
+    type("A\n\n");
+    press("Down");
+    shot("drafts-receipt-every-row-area");
+    type("\n\n");
+    shot("drafts-receipt-every-row-series");
+}
