@@ -81,6 +81,9 @@ TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAnd
                           "cash_bank1, dd_no, dd_date, bank, clear_date, mr_no) FROM draft WHERE sno = '2'",
                           {bharat, bank}),
         "2|1|1|300.00|Q|1|123456|20250530|SBI|20250601|2");
+    EXPECT_EQ(text_of("cboPaidThru").trimmed(), "Cheque") << "the mode stays, with the clearing date";
+    EXPECT_EQ(text_of("TxtClearingDate"), "01/06/25");
+    EXPECT_EQ(text_of("txtDraftNo"), "") << "the instrument goes";
 
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2",
