@@ -300,6 +300,10 @@ TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
     const QString receipt = platform::read_file(QDir(settings.rep_path()).filePath("DDPRN.TXT"));
     EXPECT_TRUE(receipt.contains("Received With Thanks from :OLD PARTY")) << receipt.toStdString();
     EXPECT_TRUE(receipt.contains("Date :20/06/24"));
+
+    // A new receipt after it does not keep that year's date.
+    press("Alt+N");
+    EXPECT_EQ(text_of("txtDate"), session.context().inf.currdate.toString("dd/MM/yy"));
 }
 
 } // namespace
