@@ -654,6 +654,19 @@ TEST_F(ReceiptWindow, TheRemarkLeadsToSaveAndASpreadLeftBackwardsToTheLastFieldT
         press("Enter");
     });
     EXPECT_EQ(focused(), "cmdSave");
+    // A click on the list of bills opens the spreading again, and goes on to Save.
+    bool spread_again = false;
+    on_dialog([&] {
+        spread_again = true;
+        press("Esc");
+    });
+    click_cell("GrdAdjustment", 1, 5);
+    EXPECT_TRUE(spread_again);
+    EXPECT_EQ(focused(), "cmdSave");
+    // Leaving the remark by the mouse spreads nothing and leaves the focus where the click put it.
+    find<QWidget>("edtRemark").setFocus();
+    click("txtAmount");
+    EXPECT_EQ(focused(), "txtAmount");
     find<QWidget>("cboPaidThru").setFocus();
     press("Up Up Enter");
     find<QWidget>("edtRemark").setFocus();

@@ -193,7 +193,8 @@ private:
         entry()->add(header);
         entry()->add(grid_, 1);
         entry()->add(summary_);
-        grid_->setFocusPolicy(Qt::NoFocus);
+        // The list of bills is entered by a click alone, which opens the spreading over it.
+        grid_->setFocusPolicy(Qt::ClickFocus);
 
         mode_->set_choices(mode_choices(DraftNature::Receipt));
         // A receipt belongs to a branch: the entry offers no blank for all of them, and starts on the first.
@@ -457,12 +458,17 @@ private:
         // Forward from the remark the bill-wise party's amount is spread; then on to Save, or back to the
         // last field typed when the spreading was left backwards.
         chain.on_leave(remark_, [this](ui::Leave leave) {
-            if (leave.backward())
+            if (!leave.forward())
                 return;
             if (is_bill_wise() && spread().last_key == Qt::Key_Backtab) {
                 (mode_letter() == cash_mode ? static_cast<QWidget*>(amount_) : bank_)->setFocus();
                 return;
             }
+            focus_save();
+        });
+        chain.on_enter(grid_, [this] {
+            if (mode() != ui::DocumentMode::ViewOnly && party_->code() != 0 && is_bill_wise())
+                spread();
             focus_save();
         });
     }
