@@ -699,6 +699,22 @@ TEST_F(ReceiptWindow, PlusAndMinusKeepTheReceiptAndInstrumentDatesInTheYearButNo
     }
 }
 
+TEST_F(ReceiptWindow, PageDownInThePartyListCountsFromTheTopRowInView) {
+    // Forty customers after ASHA MEDICALS and BHARAT STORES, named C01 to C40.
+    for (int n = 1; n <= 40; ++n)
+        books.customer("C" + QString::number(n).rightJustified(2, u'0'));
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\n");
+    EXPECT_EQ(focused(), "txtPaidBy");
+    press("Home Down Down Down Down");
+    EXPECT_EQ(text_of("txtPaidBy"), "C03");
+    // The first row is still the top one in view, so a page of 22 rows leads to the 23rd.
+    press("PgDown");
+    EXPECT_EQ(text_of("txtPaidBy"), "C21");
+    press("PgUp PgUp");
+    EXPECT_EQ(text_of("txtPaidBy"), "ASHA MEDICALS");
+}
+
 TEST_F(ReceiptWindow, BackFromThePartyOrTheClearingDateGoesToTheMode) {
     open("DD_FROM_PARTY");
     type("01/06/25\n");

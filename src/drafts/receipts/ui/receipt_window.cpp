@@ -1029,18 +1029,19 @@ private:
     ui::BranchField* branch_ = new ui::BranchField(session(), "");
     ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
     QLabel* day_ = ui::value_label("lblDay", {}, false);
-    ui::Picker* salesman_ = new ui::Picker("TxtMr_name", {.page = 22});
+    ui::Picker* salesman_ = new ui::Picker("TxtMr_name", {.page = 22, .pages_from_top = true});
     ui::TextField* rcpt_no_ = new ui::TextField("TxtRcpt_no", 35, ui::Typing::Upper);
     QLabel* book_series_ = ui::value_label("TxtBookSeries");
-    ui::Picker* area_ = new ui::Picker("TxtArea", {.page = 22});
+    ui::Picker* area_ = new ui::Picker("TxtArea", {.page = 22, .pages_from_top = true});
     ui::ChoiceField* mode_ = new ui::ChoiceField("cboPaidThru");
     ui::ChoiceField* series_ = new ui::ChoiceField("cboBill_ser");
     ui::DateBox* clear_date_ = new ui::DateBox("TxtClearingDate");
-    ui::Picker* party_ = new ui::Picker("txtPaidBy", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    ui::Picker* party_ = new ui::Picker("txtPaidBy", {.page = 22, .pages_from_top = true},
+                                        {.name_chars = 35, .detail_chars = {15}});
     QLabel* party_balance_ = ui::value_label("LblCurBal");
     QLabel* address_ = ui::value_label("TxtAddress", {}, false);
-    ui::Picker* account_ =
-        new ui::Picker("txtPaidThru", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    ui::Picker* account_ = new ui::Picker("txtPaidThru", {.page = 22, .pages_from_top = true},
+                                          {.name_chars = 35, .detail_chars = {15}});
     QLabel* account_balance_ = ui::value_label("LblCurBal1");
     ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 8, .blank_when_zero = true});
     ui::TextField* dd_no_ = new ui::TextField("txtDraftNo", 23, ui::Typing::Upper);
