@@ -711,6 +711,9 @@ TEST_F(ReceiptWindow, PageDownInThePartyListCountsFromTheTopRowInView) {
     // The first row is still the top one in view, so a page of 22 rows leads to the 23rd.
     press("PgDown");
     EXPECT_EQ(text_of("txtPaidBy"), "C21");
+    press("Left Right");
+    EXPECT_EQ(text_of("txtPaidBy"), "C21") << "Left and Right move nothing";
+    EXPECT_EQ(focused(), "txtPaidBy");
     press("PgUp PgUp");
     EXPECT_EQ(text_of("txtPaidBy"), "ASHA MEDICALS");
 }
