@@ -119,11 +119,18 @@ void bills(Printout& out, const Year& year, int d_rec_no, int party) {
     out.rule(bills_width, {}, false);
 }
 
+/// The report's font in a size of its own, for the lines that drawn pages print so.
+Font sized(const Printout& out, int points) {
+    Font font = out.setup().font;
+    font.points = points;
+    return font;
+}
+
 void right_or_left(Printout& out, const QString& text, bool narrow) {
     if (narrow)
-        out.line(text);
+        out.line(text, sized(out, 8));
     else
-        out.aligned(cell(text, width, Align::Right), out.setup().font, Align::Right);
+        out.aligned(cell(text, width, Align::Right), sized(out, 11), Align::Right);
 }
 
 } // namespace
@@ -159,7 +166,8 @@ void money_receipt(Printout& out, const Year& year, int d_rec_no, const YearSett
     const QString serial = "S/No :" + received->sno.trimmed(), dated = "Date :" + dmy_short(received->date);
     out.line(narrow ? serial + "   " + dated
                     : serial + QString(std::max<qsizetype>(1, width - serial.size() - dated.size()), u' ') +
-                          dated);
+                          dated,
+             sized(out, narrow ? 8 : 11));
     out.blank();
     out.line("Received With Thanks from :" + received->ledname.trimmed());
     out.blank();
@@ -174,7 +182,7 @@ void money_receipt(Printout& out, const Year& year, int d_rec_no, const YearSett
     out.line(instrument(*received));
     out.blank();
     if (const QString remark = received->remark.trimmed(); !remark.isEmpty())
-        out.line(remark);
+        out.line(remark, sized(out, 9));
     out.blank(2);
     if (!narrow)
         bills(out, year, d_rec_no, received->paid_by);
