@@ -133,6 +133,24 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
     EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, ':', amount) FROM draft"), "20250606:25.00");
 
+    // A receipt of a frozen date opens for viewing only, with neither Delete nor Cancel.
+    const int frozen = db.insert("draft", {{"sno", "9"}, {"dd_nature", 'I'}});
+    db.update("draft",
+              {{"date", "20250603"}, {"paid_to", 1}, {"paid_by", bharat}, {"amount", 5}, {"cash_bank", 'C'}},
+              "d_rec_no = ?", {frozen});
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("End Enter");
+    EXPECT_EQ(text_of("txtAmount"), "5.00");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Data is Freezed");
+    EXPECT_FALSE(shows("cmdSave"));
+    press("Ctrl+T Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    press("Esc Alt+N");
+    EXPECT_EQ(text_of("txtDate"), "03/06/25") << "the date shown last stays, as a new receipt's does";
+    press("Home");
+    type("06/06/25\n");
+
     // With the print question on, No prints nothing and says nothing more.
     db.exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'NY'");
     reload();
@@ -140,7 +158,7 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
     prompter.answers.push_back(Answer::no);
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Receipt"));
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 2);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 3) << "the frozen one too";
 
     // Yes prints at once as the print choices stand: here a text preview, chosen on an earlier print.
     press("Alt+L Enter");
