@@ -347,6 +347,31 @@ TEST_F(ReceiptWindow, AReceiptOpenedFromAnEarlierYearsWindowIsReadFromThatYearsB
     EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
 }
 
+TEST_F(ReceiptWindow, AReceiptDrilledIntoShowsItsBranchAndClosesOnSave) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const int north = db.insert("branch", {{"br_name", "NORTH"}});
+    db.insert("branch", {{"br_name", "SOUTH"}});
+    session.create_master();
+    const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+    db.update("draft",
+              {{"date", "20250601"},
+               {"paid_to", 1},
+               {"paid_by", bharat},
+               {"amount", 5},
+               {"cash_bank", 'C'},
+               {"br_code", north + 1}},
+              "d_rec_no = ?", {key});
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    EXPECT_EQ(text_of("txtAmount"), "5.00");
+    EXPECT_EQ(find<QWidget>("FrmDraft").findChild<ui::ChoiceField*>("cboBranch")->currentText(), "SOUTH");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("6\n");
+    press("Alt+S");
+    EXPECT_EQ(window(), nullptr) << "the window closes once its receipt is saved";
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, '|', br_code = ?) FROM draft", {north + 1}), "6.00|1");
+}
+
 TEST_F(ReceiptWindow, AYearWhoseBooksAreGoneLeavesTheYearShownBeforeAndItsList) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
     db::Connection& before = company.add_company(3, financial_year_of(day("2023-04-01")));
