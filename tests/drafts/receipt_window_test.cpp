@@ -761,6 +761,33 @@ TEST_F(ReceiptWindow, PageDownInThePartyListCountsFromTheTopRowInView) {
     EXPECT_EQ(text_of("txtPaidBy"), "ASHA MEDICALS");
 }
 
+TEST_F(ReceiptWindow, BackLeavesAnOpenedReceiptForTheListAndANewOneForAFreshForm) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nBH\n25\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_FALSE(shows("cmdDelete")) << "Ctrl+T and its tile delete";
+    type("\nBH\n30");
+    prompter.answers.push_back(Answer::no);
+    press("Alt+B");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(text_of("txtPaidBy"), "") << "a fresh form";
+    EXPECT_EQ(text_of("lblMode"), "New Entry");
+
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "25.00");
+    press("Alt+B");
+    EXPECT_EQ(form().objectName(), "FrmDraftList") << "an opened receipt goes back to the list";
+    press("Enter");
+    find<QWidget>("txtDate").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "CMDBACK");
+    press("Esc");
+    EXPECT_EQ(form().objectName(), "FrmDraftList") << "Esc on Back as Back";
+}
+
 TEST_F(ReceiptWindow, BackFromThePartyOrTheClearingDateGoesToTheMode) {
     open("DD_FROM_PARTY");
     type("01/06/25\n");

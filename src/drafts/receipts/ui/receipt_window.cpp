@@ -122,6 +122,11 @@ private:
                 .types = std::move(branches),
                 .number_caption = "No.",
                 .keeps_opened_order = true,
+                // Ctrl+T and its tile delete a receipt.
+                .delete_button = false,
+                // Back leaves an opened receipt for the list, a new one for a fresh form, and a window opened
+                // for one receipt for its caller.
+                .back_leaves = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary =
                     [](const std::vector<ui::ListedDocument>& rows) {
@@ -400,16 +405,21 @@ private:
                 date_->set_date(settings().inf.currdate);
         });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
-        // Esc in the date goes to Back, also where the branch stands before it; from Back, Esc goes on out of
-        // the window, as in the payment window.
+        // Esc in the date goes to Back, also where the branch stands before it; Esc on Back goes back to the
+        // list from an opened receipt, and out of the window from a new one, as in the payment window.
         chain.on_key(date_, QKeySequence(Qt::Key_Escape), [this] {
             if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
                 back->setFocus();
             else
                 entry()->back();
         });
-        if (auto* back = entry()->findChild<QWidget*>("CMDBACK"))
-            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] { entry()->back(); });
+        if (auto* back_button = entry()->findChild<QWidget*>("CMDBACK"))
+            chain.on_key(back_button, QKeySequence(Qt::Key_Escape), [this] {
+                if (number() != 0)
+                    back();
+                else
+                    entry()->back();
+            });
         chain.check(salesman_, [this](ui::Leave leave) {
             if (leave.forward() && number() == 0)
                 propose_from_book();
