@@ -417,6 +417,42 @@ TEST_F(ReceiptWindow, AReceiptDeletedSinceTheListWasReadOpensNothing) {
     EXPECT_EQ(text_of("lblMode"), "New Entry");
     EXPECT_EQ(text_of("txtAmount"), "");
     EXPECT_EQ(text_of("lblSno"), "1");
+
+    // Gone while on screen, it is neither saved, deleted nor cancelled: the list is shown again without it.
+    for (const char* command : {"Alt+S", "Ctrl+T", "Ctrl+X"}) {
+        db.exec("INSERT INTO draft (d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, cash_bank) "
+                "VALUES (?, '1', 'I', '20250601', 1, ?, 5, 'C')",
+                {key, bharat});
+        press("Alt+L");
+        find<QWidget>("grdList").setFocus();
+        press("Enter");
+        ASSERT_EQ(text_of("txtAmount"), "5.00") << command;
+        db.exec("DELETE FROM draft");
+        if (QString(command).startsWith("Ctrl+T"))
+            prompter.answers.push_back(Answer::yes);
+        press(command);
+        EXPECT_THAT(prompter.take_messages(),
+                    testing::Contains("This entry has been deleted by another user."))
+            << command;
+        EXPECT_EQ(focused(), "grdList") << command;
+        EXPECT_THAT(lines_of("grdList"), IsEmpty()) << command;
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0) << command;
+        click("cmdListBack");
+    }
+
+    // One cancelled meanwhile by another clerk is not resumed by a Cancel.
+    db.exec("INSERT INTO draft (d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, cash_bank) "
+            "VALUES (?, '1', 'I', '20250601', 1, ?, 5, 'C')",
+            {key, bharat});
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    db.exec("UPDATE draft SET dd_status = 'X'");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT dd_status FROM draft"), "X");
+    prompter.answers.clear();
 }
 
 } // namespace

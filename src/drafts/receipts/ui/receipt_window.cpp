@@ -770,7 +770,10 @@ private:
         }
         DraftChange change;
         if (!guarded(session(), [&] { change = save_draft(year(), draft, tadj_); })) {
-            date_->setFocus();
+            if (stored_still())
+                date_->setFocus();
+            else
+                leave_gone();
             return false;
         }
         const bool is_new = number() == 0;
@@ -900,26 +903,55 @@ private:
         open_document(next);
     }
 
+    /// Whether the receipt on screen, if a stored one, is still stored.
+    bool stored_still() const {
+        return number() == 0 || read_draft(document_year().db, number()).has_value();
+    }
+
+    /// A receipt removed meanwhile leaves the form for the list, which no longer holds it.
+    void leave_gone() {
+        shown_ = compared();
+        new_document();
+        if (!serves_caller())
+            show_list();
+    }
+
     bool delete_document() override {
         DraftChange change;
-        if (!guarded(session(), [&] { change = delete_draft(year(), number(), DraftNature::Receipt); }))
+        if (!guarded(session(), [&] { change = delete_draft(year(), number(), DraftNature::Receipt); })) {
+            if (!stored_still())
+                leave_gone();
             return false;
+        }
         session().document_changed(
             {.kind = 'D', .number = number(), .accounts = change.accounts, .deleted = true});
         return true;
     }
 
+    /// Cancels or resumes the receipt on screen, as its stored row stands: one cancelled meanwhile by another
+    /// clerk is not resumed by a Cancel.
     void cancel_or_resume_shown() {
         if (number() == 0)
             return;
-        const bool cancelled = reason() == "Cancelled";
-        if (mode() != ui::DocumentMode::Saved && !cancelled)
+        const bool shown_cancelled = reason() == "Cancelled";
+        if (mode() != ui::DocumentMode::Saved && !shown_cancelled)
+            return;
+        const std::optional<StoredDraft> stored = read_draft(year().db, number());
+        if (!stored) {
+            session().prompter().stop(entry_gone_text(DraftNature::Receipt));
+            return leave_gone();
+        }
+        const bool cancelled = stored->is_cancelled();
+        if (cancelled != shown_cancelled)
             return;
         if (!session().prompter().frmmsgbox3({cancelled ? "RESUME" : "CANCEL", "THIS", "ENTRY"}))
             return;
         DraftChange change;
-        if (!guarded(session(), [&] { change = cancel_or_resume(year(), number(), DraftNature::Receipt); }))
+        if (!guarded(session(), [&] { change = cancel_or_resume(year(), number(), DraftNature::Receipt); })) {
+            if (!stored_still())
+                leave_gone();
             return;
+        }
         session().document_changed({.kind = 'D', .number = number(), .accounts = change.accounts});
         session().prompter().show({.text = cancelled ? "RESUMED" : "CANCELLED",
                                    .icon = Icon::information,
