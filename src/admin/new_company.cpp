@@ -59,12 +59,8 @@ namespace {
 /// Copies the rows of a table that meet `where`, with their keys, so that the server numbers on after them.
 /// A copy is the twin of no row, so it takes no `tag_id`.
 template <db::Record Row>
-void copy_table(db::Connection& from, db::Connection& to, std::string_view where = "TRUE",
-                const db::Values& values = {}) {
-    db::BulkCopyOf<Row> copies(to, {.without_tag = true});
-    from.each<Row>("SELECT * FROM " + db::quoted(Row::layout().table) + " WHERE " + std::string(where),
-                   values, [&](const Row& row) { copies.add(row); });
-    copies.finish();
+void copy_table(db::Connection& from, db::Connection& to, const std::string& where = "TRUE") {
+    db::bulk_copy_table<Row>(from, to, {.without_tag = true}, where);
 }
 
 /// A table whose rows, in both companies, take their own key as `tag_id`, so that a row and its copy are
