@@ -4,41 +4,37 @@
 namespace {
 
 TEST_F(Tour, ChangeOfYear) {
-    on_dialog([&] {
+    press("Alt+C Y", [&] {
         shot("admin-change-year");
         type("01/06/25\n");
         shot("admin-change-year-found");
         press("n");
     });
-    session.open_window("frmchgfinyr");
 }
 
 TEST_F(Tour, NewCompany) {
-    on_dialog([&] {
+    press("Alt+C C", [&] {
         type("Second Traders\n");
         click("chkSale");
         click("chkSepMasterDB");
         shot("admin-new-company");
         press("Esc");
     });
-    session.open_window("frmcreate_comp");
 }
 
 TEST_F(Tour, ClearData) {
-    on_dialog([&] {
+    press("Alt+C L", [&] {
         shot("admin-clear-data");
         press("Esc");
     });
-    session.open_window("frmcleardata");
 }
 
 TEST_F(Tour, Backup) {
-    on_dialog([&] {
+    press("Alt+C B", [&] {
         find<ui::OptionField>("Optiongroup1").option(3)->click();
         shot("admin-backup");
         press("Esc");
     });
-    open("BKUP");
 }
 
 TEST_F(Tour, NewFinancialYear) {
