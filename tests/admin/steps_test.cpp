@@ -115,6 +115,24 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
+TEST_F(CarryStep, ADebitNotePaidToThePaisaOpensNoBill) {
+    const int supplier = books.supplier("Paisa Labs", {{"balmthd", 'B'}});
+    books.purchase(supplier, "2025-04-05").line("Paisa Gel", 10, "10.00").save();
+    const int against = books.expense("Paisa Charges");
+    // Line values of 100000.10 and 200000.20, kept as text, come to 300000.30 to the paisa: nothing is open.
+    const auto note = books.debit_note_from(supplier, "2025-05-01", against)
+                          .line("Paisa Gel", 1, "100000.10")
+                          .line("Paisa Gel", 1, "200000.20")
+                          .save();
+    books.payment(supplier, "2025-05-02", "300000.30").settles(note, "300000.30").save();
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS('|', o.bill_no, o.amount) FROM op_date o"
+                                  " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+                                  {supplier}),
+                ElementsAre("P1|100.00"));
+}
+
 TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
     const int supplier = books.supplier("Advance Labs", {{"balmthd", 'B'}});
     const auto bought = books.purchase(supplier, "2025-04-05").line("Advance Gel", 100, "10.00").save();
