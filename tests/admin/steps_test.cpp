@@ -275,6 +275,13 @@ TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     old_year.insert("ship_adr", {{"sorc_type", "S"}, {"sorc_rec", moving.key}, {"firm_name", "Depot"}});
     old_year.insert("pymt_mode", {{"order_no", moving.key}, {"amount", 10}, {"card_no", "4111"}});
     old_year.insert("than_detail", {{"s_rec_no", line}, {"than", 2}});
+    // Its transporter and salesman, a charge on its line; the salesman's code happens to be the line's key.
+    old_year.insert("oth_info", {{"ent_type", "SLTR"}, {"src_type", "S"}, {"src_rec_no", moving.key}});
+    old_year.insert(
+        "oth_info",
+        {{"ent_type", "SLMR"}, {"src_type", "S"}, {"src_rec_no", moving.key}, {"data_code", line}});
+    old_year.insert("oth_info",
+                    {{"ent_type", "SLOT"}, {"src_type", "S"}, {"src_rec_no", line}, {"amount", 7}});
     old_year.insert("jcard", {{"order_no", staying.key}});
 
     db::Connection& next = next_year({.challans = true});
@@ -285,6 +292,12 @@ TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
         "Depot");
     EXPECT_EQ(next.value<QString>("SELECT card_no FROM pymt_mode WHERE order_no = ?", {moved}), "4111");
     EXPECT_EQ(next.value<int>("SELECT than FROM than_detail WHERE s_rec_no = ?", {moved_line}), 2);
+    EXPECT_THAT(
+        next.all<QString>("SELECT CONCAT_WS(' ', ent_type, src_rec_no, data_code, amount) FROM oth_info"
+                          " ORDER BY auto_id"),
+        ElementsAre(QString("SLTR %1 0 0.0000").arg(moved), QString("SLMR %1 %2 0.0000").arg(moved).arg(line),
+                    QString("SLOT %1 0 7.0000").arg(moved_line)));
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM oth_info"));
     EXPECT_FALSE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {moving.key}));
     EXPECT_FALSE(old_year.exists("SELECT 1 FROM ship_adr"));
     // The one with a job card stays where it is, with all that it has.
