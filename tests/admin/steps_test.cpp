@@ -325,6 +325,20 @@ TEST_F(CarryStep, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
 }
 
+TEST_F(CarryStep, AYearWithoutOtherSettingsStillKeepsOneIssueSale) {
+    // A company made from another has no row of other settings, and neither has the year made from it.
+    old_year.exec("DELETE FROM oth_setting");
+    old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    old_year.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt)"
+                  " VALUES (?, 'S1', 10, '122027', 2.5, 4, 10)",
+                  {books.item("Short Drops")});
+    db::Connection& next = next_year({});
+    carry_again({.items = true, .heads = false, .stock = true});
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order WHERE sale_type = 'I'"), 1);
+    EXPECT_EQ(next.value<int>("SELECT stk_iss_order_no FROM oth_setting"),
+              next.value<int>("SELECT order_no FROM c_order WHERE sale_type = 'I'"));
+}
+
 TEST_F(CarryStep, TheBatchListTakesEachPurchaseLineOnceAtItsUnitPrice) {
     const int supplier = books.supplier("List Labs");
     books.purchase(supplier, "2025-05-10")
