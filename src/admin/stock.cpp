@@ -242,11 +242,12 @@ void change_p_rec(Carry& carry) {
     for (const rows::LYFile& link :
          carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
         opening_lines.emplace(link.l_y_code, link.curr_rec);
+    db::BulkCopyOf<rows::COrder3> draws(carry.to, {.new_key = true}, {"p_rec_no"});
     for (const rows::COrder3& draw : carry.moved_draws) {
         const auto line = opening_lines.find(draw.p_rec_no);
-        db::copy_row(carry.to, draw, {.new_key = true},
-                     {{"p_rec_no", line == opening_lines.end() ? 0 : line->second}});
+        draws.add(draw, {line == opening_lines.end() ? 0 : line->second});
     }
+    draws.finish();
     carry.moved_draws.clear();
 }
 
