@@ -38,18 +38,20 @@ TEST_F(Tour, Backup) {
 }
 
 TEST_F(Tour, NewFinancialYear) {
-    on_dialog([&] {
+    // Both windows are reached from the Company menu by their access keys.
+    press("Alt+C");
+    shot("admin-company-menu");
+    press("n", [&] {
         shot("admin-new-year");
-        click("cmdExit");
+        press("Esc");
     });
-    open("CARY_DATA");
-    on_dialog([&] {
-        click("ChkCaryItem");
-        click("chkCaryBal");
+    press("Alt+C");
+    press("d", [&] {
+        // Carrying again starts with nothing ticked; the products bring their stock with them.
+        press("Space Tab Space");
         shot("admin-carry-again");
-        click("cmdExit");
+        press("Esc");
     });
-    open(Command{"CARY_DATA", "D"});
 }
 
 } // namespace
