@@ -1,7 +1,9 @@
+#include "db/groups.h"
 #include "masters/accounts/head/account_list.h"
 #include "masters/accounts/head/checks.h"
 #include "masters/accounts/head/order_logins.h"
 #include "masters/accounts/head/save.h"
+#include "samples/audit.h"
 #include "samples/books.h"
 #include "session/connections.h"
 #include "support/faults.h"
@@ -139,6 +141,30 @@ TEST_F(AccountRules, EditingKeepsTheClosingStockOfASubGroupAndTheBankOfACard) {
     const rows::LedDbf card = saved(load_account(session, books.card("CARD", bank)));
     EXPECT_EQ(card.address1.toInt(), bank);
     EXPECT_EQ(card.balmthd, 'S');
+}
+
+TEST_F(AccountRules, WhatACardTookMovesToTheAccountThatNowReceivesIt) {
+    const int bank = books.bank("BANK");
+    const int card = books.card("CARD", bank);
+    const int party = books.customer("ASHA");
+    books.sale(party, "2025-04-10").line(books.item("ZINC"), 1, 500).card(card, 150).save();
+    books.cancel(books.sale(party, "2025-04-11").line(books.item("ZINC"), 1, 90).card(card, 90).save());
+    const auto debits = [&] {
+        return db.value<QString>("SELECT CONCAT_WS(' ', (SELECT cldr FROM led_dbf WHERE ledcode = ?), "
+                                 "(SELECT cldr FROM led_dbf WHERE ledcode = ?))",
+                                 {bank, card});
+    };
+
+    // Kept among the current assets, the card account takes the money itself; back under the banks, its bank
+    // does. The cancelled bill's 90 goes nowhere.
+    for (const auto& [group, bank_and_card] :
+         {std::pair{db::group::current_assets, "0.00 150.00"}, std::pair{db::group::bank, "150.00 0.00"}}) {
+        AccountEntry moved = load_account(session, card);
+        moved.group_code = group;
+        save_account(session, moved);
+        EXPECT_EQ(debits(), bank_and_card);
+        EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty()) << group;
+    }
 }
 
 TEST_F(AccountRules, OpeningBillsAreAddedChangedAndDropped) {

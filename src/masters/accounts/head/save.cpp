@@ -69,7 +69,10 @@ AccountChange store(db::Connection& db, db::Connection* transfer, const AccountE
     Row row = filled_row(stored, entry, kind);
     if (transfer)
         row.tag_id = mirror(db, *transfer, row, entry.is_new());
+    // A new group or kind can change which account receives what the account took by card.
+    db.exec("CALL post_card_takings(-1, ?)", {ledcode});
     write(db, ledcode, row);
+    db.exec("CALL post_card_takings(1, ?)", {ledcode});
 
     if (entry.balmthd == balancing::bill_by_bill)
         store_opening_bills(db, ledcode, row.mr_code, entry.bills);
