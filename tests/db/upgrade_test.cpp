@@ -144,6 +144,31 @@ TEST_F(Upgrade, EveryStepRunsAgainOnANewDatabaseWithoutAFaultOrAChange) {
     }
 }
 
+/// Returns cancelled before their cancellation gave back their draws lose them, and give their goods back;
+/// the lines of a note are left as they are.
+TEST_F(Upgrade, ReturnsCancelledEarlierGiveBackWhatTheyDrew) {
+    const int batch = db.insert("purch1", {{"pno", 0}});
+    db.exec("UPDATE purch1 SET quantity = 10, stock = 10, stock1 = 10 WHERE p_rec_no = ?", {batch});
+    std::vector<int> lines;
+    for (const char kind : {'P', 'G', 'L'}) {
+        const int cancelled = db.insert("return1", {{"salepur", kind}, {"status", 'X'}});
+        lines.push_back(db.insert("return2", {{"return_no", cancelled}}));
+        db.insert("c_order3",
+                  {{"rec_type", 'R'}, {"s_rec_no", lines.back()}, {"p_rec_no", batch}, {"quantity", 2}});
+    }
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto mend = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("cancelled_returns"); });
+    ASSERT_NE(mend, steps.end());
+    db.exec("UPDATE schema_version SET version = ?", {mend->number - 1});
+    steps.erase(std::next(mend), steps.end());
+    EXPECT_EQ(db::upgrade(db, steps), 1);
+
+    EXPECT_EQ(db.all<int>("SELECT s_rec_no FROM c_order3"), std::vector{lines[2]});
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', stock, stock1) FROM purch1"), "8.0000|8.0000");
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";
