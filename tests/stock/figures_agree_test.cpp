@@ -139,12 +139,14 @@ TEST_F(FiguresAgree, ACancelledReturnGivesBackWhatItsLinesDrew) {
         books.credit_note_from(supplier, "2025-04-04", head).amount(100, samples::Gst{18}).save();
     const auto sent_back = books.purchase_return(supplier, "2025-04-05").line(zinc, 5, 60).save();
     const auto broken = books.self_breakage("2025-04-06").line(zinc, 2, 60).save();
+    const auto came_back = books.customer_breakage(party, "2025-04-06").line(zinc, 4, 60).save();
     const int live = books.purchase_return(supplier, "2025-04-07").line(zinc, 1, 60).save().lines[0];
-    for (const samples::Saved& cancelled : {note, sent_back, broken})
+    for (const samples::Saved& cancelled : {note, sent_back, broken, came_back})
         books.cancel(cancelled);
 
-    // Only the live return holds its pack back from the 50 bought; the cancelled note keeps its lines.
-    EXPECT_EQ(of_item(zinc), "49|49");
+    // Only the live return holds its pack back from the 50 bought, and nothing is broken; the cancelled note
+    // keeps its lines.
+    EXPECT_EQ(of_item(zinc, "stock_qnt, bstock_qnt, brk_stock"), "49|49|0");
     EXPECT_EQ(row("s_rec_no", "c_order3 WHERE rec_type = 'R'"), QString::number(live));
     EXPECT_EQ(row("COUNT(*)", "return2 WHERE return_no = " + std::to_string(note.key)), "1");
     expect_kept();
