@@ -273,6 +273,9 @@ TEST_F(AccountRules, OnlyAnUnusedAccountIsDeletedAndThenWhole) {
     const int used = books.customer("USED");
     books.receipt(used, "2025-04-20", "10.00").save();
     EXPECT_FALSE(delete_account(session, used));
+    const int card = books.card("CARD", books.bank("BANK"));
+    books.sale(books.customer("ASHA"), "2025-04-21").line(books.item("ZINC"), 1, 90).card(card, 90).save();
+    EXPECT_FALSE(delete_account(session, card));
 
     const int unused = books.customer("UNUSED");
     books.opening_bill(unused, "1", "2025-03-01", "10.00");

@@ -21,9 +21,11 @@ using Row = rows::LedDbf;
 /// The `nature` of a supplier that was added in passing.
 constexpr int passing_nature = -1;
 
+/// Money taken by card names the account that took it, and would be lost from its bank with the account.
 constexpr Reference uses[] = {{"purchase", "ledcode"}, {"c_order", "ledcode"},    {"vouchar", "ledcode"},
                               {"return1", "ledcode"},  {"oth_info", "data_code"}, {"draft", "paid_to"},
-                              {"draft", "paid_by"},    {"return1", "against"},    {"return1", "claim_ac"}};
+                              {"draft", "paid_by"},    {"return1", "against"},    {"return1", "claim_ac"},
+                              {"pymt_mode", "ledcode"}};
 
 constexpr Reference merged[] = {{"c_order", "ledcode"},   {"bsales", "ledcode"},  {"purchase", "ledcode"},
                                 {"bpurchase", "ledcode"}, {"vouchar", "ledcode"}, {"draft", "paid_to"},
