@@ -130,6 +130,9 @@ TEST_F(FiguresAgree, AWaitingEstimateTakesNothingThatCameInAfterIt) {
     EXPECT_EQ(draws(waiting) + ' ' + draws(given), "-|4 S1|3");
     EXPECT_EQ(left(bought) + ' ' + of_item(syrup), "7|7 7|7");
     expect_kept();
+    // Checking the draws rather than writing them anew keeps them too.
+    cor_stk(company.year());
+    EXPECT_EQ(draws(waiting) + ' ' + draws(given) + ' ' + left(bought), "-|4 S1|3 7|7");
     EXPECT_EQ(row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(waiting)), "ESTIMATE");
 }
 

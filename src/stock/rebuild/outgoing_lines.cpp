@@ -116,7 +116,7 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
     read(DrawKind::Sale, sale_lines);
     if (estimates_wait)
         for (ReplayedLine& line : lines)
-            line.takes_later_receipts = !line.is_estimate();
+            line.takes_later_receipts = line.stored_batch != u"ESTIMATE";
     read(DrawKind::Return, return_lines, {year.settings.inf.finyr, year.settings.inf.finyr1});
     read(DrawKind::Conversion, conversions);
     read(DrawKind::Transfer, transfers);
