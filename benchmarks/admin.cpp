@@ -43,20 +43,6 @@ const bench::Case carry_again{"carry again with nothing changed", {.times_r = 10
                                   run.measure([&] { admin::carry_again(again, every_option); });
                               }};
 
-/// Dismisses every box at once.
-class HastyUser : public Prompter {
-public:
-    Answer show(const Message&) override { return Answer::ok; }
-    std::optional<QString> input(const Input&) override { return std::nullopt; }
-    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
-    std::optional<int> pick(const QStringList&, int) override { return std::nullopt; }
-    void notice(const QString&) override {}
-    QString wait_for_key(const QString&) override { return {}; }
-    void progress(const QString&, qint64, qint64) override {}
-    void clear_notice() override {}
-    void shellexec(const QString&) override {}
-};
-
 /// A session with the busy year open.
 struct Office {
     explicit Office(bench::Run& run) : session(settings, user, [&run] { return run.server(); }) {
@@ -68,7 +54,7 @@ struct Office {
 
     QTemporaryDir home;
     Settings settings{home.path()};
-    HastyUser user;
+    bench::HastyUser user;
     Session session;
 };
 
