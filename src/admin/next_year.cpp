@@ -58,22 +58,6 @@ namespace admin {
 
 namespace {
 
-/// Copies a whole table, keys and all, with the same values for every row in `overrides`.
-template <db::Record Row>
-void copy_table(db::Connection& from, db::Connection& to, const db::CopyColumns& columns = {},
-                const std::string& where = "TRUE", const db::Assignments& overrides = {}) {
-    std::vector<std::string> names;
-    db::Values values;
-    for (const db::Assignment& assignment : overrides) {
-        names.push_back(assignment.column);
-        values.push_back(assignment.value);
-    }
-    db::BulkCopyOf<Row> copy(to, columns, names);
-    from.each<Row>("SELECT * FROM " + std::string(Row::layout().table) + " WHERE " + where, {},
-                   [&](const Row& row) { copy.add(row, values); });
-    copy.finish();
-}
-
 /// The counters of a company row that start again at 0 in a new year.
 const char* const year_counters[] = {"no_of_tran", "inv_nm_o",   "billno",    "vno",       "c_brk_no",
                                      "pr_no",      "sr_no",      "s_brk_no",  "yc_brk_no", "tax_inv_no",
@@ -107,93 +91,95 @@ void fill_next_year(db::Connection& from, db::Connection& to, const Filling& fil
                     const CarryOptions& options) {
     const Period year = next_year_of(open_year);
     const int ccode = filling.ccode;
-    copy_table<rows::Compinfo>(from, to, {}, "TRUE",
-                               new_year_identity(ccode, filling.backcode, year, filling.trnf_code));
-    copy_table<rows::AskField>(from, to, {}, "TRUE", {{"ccode", ccode}});
+    db::bulk_copy_table<rows::Compinfo>(from, to, {}, "TRUE",
+                                        new_year_identity(ccode, filling.backcode, year, filling.trnf_code));
+    db::bulk_copy_table<rows::AskField>(from, to, {}, "TRUE", {{"ccode", ccode}});
     if (filling.twin) {
-        copy_table<rows::AcDbf>(from, to, {}, "TRUE", {{"ccode", ccode}});
+        db::bulk_copy_table<rows::AcDbf>(from, to, {}, "TRUE", {{"ccode", ccode}});
     } else {
-        copy_table<rows::OthSetting>(from, to, {}, "TRUE",
-                                     {{"gst_taxinv_no", 0},
-                                      {"gst_rtlinv_no", 0},
-                                      {"gst_bosinv_no", 0},
-                                      {"gst_serinv_no", 0},
-                                      {"stk_iss_order_no", 0}});
-        copy_table<rows::AcDbf>(from, to, {}, "TRUE", {{"ccode", ccode}, {"rtl_inv_no", 0}, {"dsno", 0}});
+        db::bulk_copy_table<rows::OthSetting>(from, to, {}, "TRUE",
+                                              {{"gst_taxinv_no", 0},
+                                               {"gst_rtlinv_no", 0},
+                                               {"gst_bosinv_no", 0},
+                                               {"gst_serinv_no", 0},
+                                               {"stk_iss_order_no", 0}});
+        db::bulk_copy_table<rows::AcDbf>(from, to, {}, "TRUE",
+                                         {{"ccode", ccode}, {"rtl_inv_no", 0}, {"dsno", 0}});
     }
 
-    copy_table<rows::BackColor>(from, to);
-    copy_table<rows::ForeColor>(from, to);
-    copy_table<rows::RptForeColor>(from, to);
-    copy_table<rows::RptBackColor>(from, to);
-    copy_table<rows::RptFldOrder>(from, to);
-    copy_table<rows::PurEntSetting>(from, to);
-    copy_table<rows::TGroup>(from, to);
+    db::bulk_copy_table<rows::BackColor>(from, to);
+    db::bulk_copy_table<rows::ForeColor>(from, to);
+    db::bulk_copy_table<rows::RptForeColor>(from, to);
+    db::bulk_copy_table<rows::RptBackColor>(from, to);
+    db::bulk_copy_table<rows::RptFldOrder>(from, to);
+    db::bulk_copy_table<rows::PurEntSetting>(from, to);
+    db::bulk_copy_table<rows::TGroup>(from, to);
     to.exec("UPDATE t_group SET l_y_code = group_code");
     if (options.heads) {
         // Nothing of an opening is settled yet in a year that has just begun.
-        copy_table<rows::LedDbf>(from, to, {.leave_out = {"opbal", "opbalnat", "cldr", "clcr", "ob_paid"}},
-                                 "TRUE", {{"opbalnat", "D"}});
+        db::bulk_copy_table<rows::LedDbf>(from, to,
+                                          {.leave_out = {"opbal", "opbalnat", "cldr", "clcr", "ob_paid"}},
+                                          "TRUE", {{"opbalnat", "D"}});
         to.exec("UPDATE led_dbf SET l_y_code = ledcode");
-        copy_table<rows::OthCharge>(from, to);
-        copy_table<rows::OthInfo>(from, to, {.new_key = true}, "ent_type = 'PRCO' ORDER BY auto_id");
-        copy_table<rows::TaxSlab>(from, to);
+        db::bulk_copy_table<rows::OthCharge>(from, to);
+        db::bulk_copy_table<rows::OthInfo>(from, to, {.new_key = true}, "ent_type = 'PRCO' ORDER BY auto_id");
+        db::bulk_copy_table<rows::TaxSlab>(from, to);
     }
     if (!filling.twin)
         from.exec("UPDATE led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
-    copy_table<rows::Carrier>(from, to);
-    copy_table<rows::Godown>(from, to);
-    copy_table<rows::Mfg>(from, to);
-    copy_table<rows::BatchFile>(from, to);
-    copy_table<rows::Munit>(from, to);
-    copy_table<rows::NarrSet>(from, to);
-    copy_table<rows::BilForm>(from, to);
-    copy_table<rows::Definedformat>(from, to);
-    copy_table<rows::City>(from, to);
+    db::bulk_copy_table<rows::Carrier>(from, to);
+    db::bulk_copy_table<rows::Godown>(from, to);
+    db::bulk_copy_table<rows::Mfg>(from, to);
+    db::bulk_copy_table<rows::BatchFile>(from, to);
+    db::bulk_copy_table<rows::Munit>(from, to);
+    db::bulk_copy_table<rows::NarrSet>(from, to);
+    db::bulk_copy_table<rows::BilForm>(from, to);
+    db::bulk_copy_table<rows::Definedformat>(from, to);
+    db::bulk_copy_table<rows::City>(from, to);
     to.exec("UPDATE city SET l_y_code = city_code");
-    copy_table<rows::Consumer>(from, to);
-    copy_table<rows::State>(from, to);
+    db::bulk_copy_table<rows::Consumer>(from, to);
+    db::bulk_copy_table<rows::State>(from, to);
     if (!filling.twin) {
-        copy_table<rows::Branch>(from, to);
-        copy_table<rows::Contacts>(from, to);
-        copy_table<rows::Impformat>(from, to);
+        db::bulk_copy_table<rows::Branch>(from, to);
+        db::bulk_copy_table<rows::Contacts>(from, to);
+        db::bulk_copy_table<rows::Impformat>(from, to);
     }
-    copy_table<rows::Chqformat>(from, to);
-    copy_table<rows::ChqBank>(from, to);
-    copy_table<rows::PartyDis>(from, to);
-    copy_table<rows::Tank>(from, to);
-    copy_table<rows::TankDip>(from, to);
-    copy_table<rows::TnkChrt>(from, to);
-    copy_table<rows::SkAlDb>(from, to);
+    db::bulk_copy_table<rows::Chqformat>(from, to);
+    db::bulk_copy_table<rows::ChqBank>(from, to);
+    db::bulk_copy_table<rows::PartyDis>(from, to);
+    db::bulk_copy_table<rows::Tank>(from, to);
+    db::bulk_copy_table<rows::TankDip>(from, to);
+    db::bulk_copy_table<rows::TnkChrt>(from, to);
+    db::bulk_copy_table<rows::SkAlDb>(from, to);
     if (options.items) {
         // Items start without stock; their opening lines give it to them.
-        copy_table<rows::Product1>(from, to, {}, "TRUE",
-                                   {{"stock_qnt", 0},
-                                    {"stock1_qnt", 0},
-                                    {"case_stk", 0},
-                                    {"bstock_qnt", 0},
-                                    {"bstock1_qn", 0},
-                                    {"bcase_stk", 0}});
+        db::bulk_copy_table<rows::Product1>(from, to, {}, "TRUE",
+                                            {{"stock_qnt", 0},
+                                             {"stock1_qnt", 0},
+                                             {"case_stk", 0},
+                                             {"bstock_qnt", 0},
+                                             {"bstock1_qn", 0},
+                                             {"bcase_stk", 0}});
         to.exec("UPDATE product1 SET l_y_code = item_code");
     }
     if (!filling.twin)
         from.exec("UPDATE product1 SET copied = ?", {options.items ? "Y" : "N"});
-    copy_table<rows::SkDelD>(from, to);
+    db::bulk_copy_table<rows::SkDelD>(from, to);
     if (filling.twin)
-        copy_table<rows::SlType>(from, to);
+        db::bulk_copy_table<rows::SlType>(from, to);
     else
-        copy_table<rows::SlType>(from, to, {}, "TRUE",
-                                 {{"bill_no1", 0},
-                                  {"bill_no2", 0},
-                                  {"bill_no3", 0},
-                                  {"bill_no4", 0},
-                                  {"curr1_bill", 0},
-                                  {"curr2_bill", 0},
-                                  {"curr3_bill", 0},
-                                  {"curr4_bill", 0}});
-    copy_table<rows::RtSlab>(from, to, {}, "TRUE", {{"date", year.from}, {"to_date", year.to}});
-    copy_table<rows::Smslist>(from, to);
-    copy_table<rows::Hsn>(from, to);
+        db::bulk_copy_table<rows::SlType>(from, to, {}, "TRUE",
+                                          {{"bill_no1", 0},
+                                           {"bill_no2", 0},
+                                           {"bill_no3", 0},
+                                           {"bill_no4", 0},
+                                           {"curr1_bill", 0},
+                                           {"curr2_bill", 0},
+                                           {"curr3_bill", 0},
+                                           {"curr4_bill", 0}});
+    db::bulk_copy_table<rows::RtSlab>(from, to, {}, "TRUE", {{"date", year.from}, {"to_date", year.to}});
+    db::bulk_copy_table<rows::Smslist>(from, to);
+    db::bulk_copy_table<rows::Hsn>(from, to);
 }
 
 /// Lists a new year in the master database of its family (`family`, a base name) beside the open one, which
