@@ -117,6 +117,7 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     grid_ = list_->add(
         new Grid<ListedDocument>("grdList", spec.list_columns ? *spec.list_columns : list_columns(spec)), 1);
     grid_->setToolTip(spec.list_tip);
+    grid_->set_heading_sort(spec.heading_sort);
     first_order_ = spec.list_order;
     if (first_order_)
         grid_->sort_by(first_order_);

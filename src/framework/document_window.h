@@ -121,6 +121,8 @@ struct DocumentSpec {
     std::optional<Columns<ListedDocument>> list_columns = {};
     /// The list's order when it is first shown; it keeps the user's order after that.
     std::optional<SortOrder> list_order = {};
+    /// How a click on a heading of the list chooses the direction of its order.
+    HeadingSort heading_sort = HeadingSort::ByKind;
     /// Further boxes that narrow the list by what is typed in them.
     std::vector<ListTextFilter> text_filters = {};
     /// The caption of the list's choice of types.

@@ -91,8 +91,12 @@ LoadedNote load_note(const Year& year, int return_no) {
                        .remark = stored.remark},
                       stored.status.trimmed() == "X"};
     Note& note = loaded.note;
+    // A note from a company carried into this year keeps its old date; only its allocations change.
     const Period period = year.settings.period();
-    note.previous_year = note.date.isValid() && (note.date < period.from || note.date > period.to);
+    note.previous_year =
+        note.mode == Mode::FromCompany && note.date.isValid() &&
+        (note.date < period.from || note.date > period.to) &&
+        db.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'R1' AND curr_rec = ?", {return_no});
     note.listed = note.key();
     // The rows of the rates that the company keeps, then those of the lines' other rates.
     std::map<Decimal, RateRow> rows;

@@ -93,7 +93,7 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
 
     // The list shows it with its total; opened, it is made a lump of 800.00 and its lines go.
     press("Alt+L");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/2025|Credit Note|1|1|ASHA MEDICALS|1,464.66"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/25|C.N.|1|ASHA MEDICALS|1,464.66"));
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   1  Amount 1,464.66\nDebit Note :   0  Amount 0.00");
     press("Enter");
@@ -133,9 +133,30 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_EQ(credited() - before, 790);
     prompter.answers = {Answer::yes};
     press("Ctrl+T");
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.boxes.back().text, "DELETE\nTHIS\nENTRY");
+    EXPECT_EQ(prompter.boxes.back().icon, Icon::stop);
     EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM return1 UNION ALL SELECT COUNT(*) FROM rct_det"),
                 ElementsAre(0, 0));
     EXPECT_EQ(credited(), before);
+}
+
+TEST_F(NoteWindow, ANoteOpenedCancelledMayBeResumedButNotDeleted) {
+    const samples::Saved note =
+        books.credit_note_to(customer, "2025-06-02", against).amount(100).set("status", "X").save();
+    open(Command{"CN_DN_TO_PARTY", {note.key}});
+    EXPECT_EQ(text_of("hotCtrl+X"), "Resume");
+    EXPECT_FALSE(shows("cmdSave"));
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    press("Ctrl+T");
+    EXPECT_TRUE(prompter.boxes.empty()) << "nothing is asked";
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.notices, ElementsAre("Resumed........"));
+    EXPECT_EQ(db.value<QString>("SELECT status FROM return1"), "");
+    // Until it is opened again, Save stays hidden and Delete withheld.
+    EXPECT_FALSE(shows("cmdSave"));
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
 }
 
 } // namespace
@@ -201,18 +222,35 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
         .save();
     books.debit_note_from(om, "2025-06-03", against).amount(250).set("ref_no", "XY1").save();
     books.credit_note_from(om, "2025-06-04", against).amount(40).set("ref_no", "AB7").save();
+    books.debit_note_from(veda, "2025-06-04", against).amount(10).set("ref_no", "Z1").save();
     open("CN_DN_ENTRY");
     press("Alt+L");
-    EXPECT_EQ(lines_of("grdList").size(), 3U);
+    // Newest first, and within a day the parties from Z to A.
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("04/06/25|D.N.||Z1|VEDA LABS|10.00", "04/06/25|C.N.||AB7|OM PHARMA|40.00",
+                            "03/06/25|D.N.||XY1|OM PHARMA|250.00",
+                            "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00"));
+    // The date heading orders by date and then party, both ascending, then both descending again; the
+    // party heading by party and then date.
+    click_cell("grdList", -1, 0);
+    EXPECT_EQ(lines_of("grdList")[2], "04/06/25|C.N.||AB7|OM PHARMA|40.00");
+    EXPECT_EQ(lines_of("grdList")[3], "04/06/25|D.N.||Z1|VEDA LABS|10.00");
+    click_cell("grdList", -1, 0);
+    EXPECT_EQ(lines_of("grdList").front(), "04/06/25|D.N.||Z1|VEDA LABS|10.00");
+    click_cell("grdList", -1, 4);
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("03/06/25|D.N.||XY1|OM PHARMA|250.00", "04/06/25|C.N.||AB7|OM PHARMA|40.00",
+                            "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00",
+                            "04/06/25|D.N.||Z1|VEDA LABS|10.00"));
     click("txtRefNo");
     type("Ab");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00",
-                                                 "02/06/2025|01/06/25|Credit Note|1|ab12|VEDA LABS|100.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/25|C.N.||AB7|OM PHARMA|40.00",
+                                                 "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00"));
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   2  Amount 140.00\nDebit Note :   0  Amount 0.00");
     find<QWidget>("txtAccount").setFocus();
     type("OM\n");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/25|C.N.||AB7|OM PHARMA|40.00"));
 
     on_dialog([&] { press("1 Alt+O"); });
     click("cmdExcel");
@@ -221,11 +259,11 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
 
     // Each heading that orders the list says by what.
     QStringList tips;
-    for (const int column : {0, 1, 2, 4, 5, 6})
+    for (const int column : {0, 1, 2, 3, 4, 5})
         tips << tip_of_cell("grdList", -1, column);
     EXPECT_THAT(tips, ElementsAre("Click Here to See List in order of  Date",
-                                  "Click Here to See List in order of  Doc. Date",
                                   "Click Here to See List in order of  Nature",
+                                  "Click Here to See List in order of  Doc. Date",
                                   "Click Here to See List in order of  Ref. No.",
                                   "Click Here to See List in order of  Party",
                                   "Click Here to See List in order of  Amount"));
@@ -236,14 +274,14 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     find<QLineEdit>("txtAccount").clear();
     find<QWidget>("txtAccount").setFocus();
     type("\n");
-    EXPECT_EQ(lines_of("grdList").size(), 3U);
+    EXPECT_EQ(lines_of("grdList").size(), 4U);
     click_cell("grdList", -1, 3);
-    EXPECT_EQ(lines_of("grdList").front(), "02/06/2025|01/06/25|Credit Note|1|ab12|VEDA LABS|100.00");
+    EXPECT_EQ(lines_of("grdList").front(), "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00");
     find<QWidget>("grdList").setFocus();
     press("Esc Esc");
     EXPECT_FALSE(shows("grdList"));
     press("Alt+L");
-    EXPECT_EQ(lines_of("grdList").front(), "04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00");
+    EXPECT_EQ(lines_of("grdList").front(), "04/06/25|D.N.||Z1|VEDA LABS|10.00");
 
     // Esc in the grid goes to the first date; Esc there leaves the list.
     find<QWidget>("grdList").setFocus();
@@ -302,6 +340,16 @@ TEST_F(NoteWindow, ANoteFromThePreviousYearChangesOnlyInItsAllocations) {
     const int veda = books.supplier("VEDA LABS");
     books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
     const samples::Saved note = books.credit_note_from(veda, "2025-03-20", against).amount(100).save();
+    const samples::Saved to_party = books.credit_note_to(customer, "2025-03-21", against).amount(60).save();
+    // A note is taken as brought forward only where the carrying forward says so, and only from a company.
+    open(Command{"CN_DN_ENTRY", {note.key}});
+    EXPECT_TRUE(find<QWidget>("txtParty").isEnabled()) << "dated before the year, but not carried";
+    press("Esc");
+    for (const int carried : {note.key, to_party.key})
+        db.exec("INSERT INTO l_y_file (ent_type, l_y_code, curr_rec) VALUES ('R1', 7, ?)", {carried});
+    open(Command{"CN_DN_TO_PARTY", {to_party.key}});
+    EXPECT_TRUE(find<QWidget>("txtParty").isEnabled()) << "a note to a party is never held so";
+    press("Esc");
     open(Command{"CN_DN_ENTRY", {note.key}});
     EXPECT_EQ(text_of("lblMode"), "Saved Entry No. " + QString::number(note.key));
     EXPECT_FALSE(find<QWidget>("txtParty").isEnabled());
@@ -437,8 +485,8 @@ TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefor
     open("CN_DN_ENTRY");
     press("Alt+L");
     EXPECT_EQ(text_of("txtSDate") + text_of("txtLDate"), "////");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("02/06/2025||Credit Note|2|NEW1|VEDA LABS|100.00",
-                                                 "20/03/2025||Credit Note|1|OLD1|VEDA LABS|70.00"));
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("02/06/25|C.N.||NEW1|VEDA LABS|100.00", "20/03/25|C.N.||OLD1|VEDA LABS|70.00"));
 }
 
 TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {

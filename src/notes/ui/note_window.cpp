@@ -77,7 +77,7 @@ public:
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
-            if (may_change_ && (this->mode() == ui::DocumentMode::Saved || cancelled_))
+            if (may_change_ && this->mode() == ui::DocumentMode::Saved)
                 remove();
         });
         cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
@@ -109,7 +109,6 @@ public:
 
 private:
     static ui::DocumentSpec spec(const dispatch::Opening& opening, Mode mode) {
-        const QString order_tip = "Click Here to See List in order of  ";
         const bool from_company = mode == Mode::FromCompany;
         const Year year = opening.session.year(opening.argument(3).connection());
         std::vector<Choice> parties;
@@ -125,19 +124,38 @@ private:
                 .accounts = std::move(parties),
                 .account_caption = "Party Name",
                 .reference_filter = true,
-                .doc_date_column = from_company,
-                .heading_sorts = true,
-                .heading_tips = {.date = order_tip + "Date",
-                                 .doc_date = order_tip + "Doc. Date",
-                                 .type = order_tip + "Nature",
-                                 .reference = order_tip + "Ref. No.",
-                                 .account = order_tip + "Party",
-                                 .amount = order_tip + "Amount"},
                 .list_tip = "Double Click To Open",
                 .fresh_order = true,
                 .grid_escape_to_dates = true,
                 .delete_button = false,
-                .list_summary = list_summary};
+                .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
+                .list_summary = list_summary,
+                .list_columns = list_columns(from_company),
+                // Newest first, and within a day the parties from Z to A.
+                .list_order = ui::SortOrder{date_column, true},
+                // A click on the heading of the order in force turns it; another heading starts ascending.
+                .heading_sort = ui::HeadingSort::AscendingFirst};
+    }
+
+    static constexpr int date_column = 0, party_column = 4;
+
+    /// Date, nature, the company's document date, reference, party and value; every heading orders the list.
+    static ui::Columns<ui::ListedDocument> list_columns(bool from_company) {
+        using ui::HeadingTip;
+        using ui::ListedDocument;
+        return {{" Date", &ListedDocument::date, ui::Chars{9}, ui::AlignLeft, ui::Sortable,
+                 ui::ThenBy{party_column}, HeadingTip{"Click Here to See List in order of  Date"}},
+                {"Type", &ListedDocument::type_name, ui::Chars{5}, ui::Sortable,
+                 HeadingTip{"Click Here to See List in order of  Nature"}},
+                {"Doc.Date", &ListedDocument::doc_date, ui::Chars{9},
+                 from_company ? ui::AlignLeft : ui::Hidden, ui::Sortable,
+                 HeadingTip{"Click Here to See List in order of  Doc. Date"}},
+                {" Ref.No.", &ListedDocument::reference, ui::Chars{15}, ui::Sortable,
+                 HeadingTip{"Click Here to See List in order of  Ref. No."}},
+                {" Party Name", &ListedDocument::account, ui::Chars{35}, ui::Sortable,
+                 ui::ThenBy{date_column}, HeadingTip{"Click Here to See List in order of  Party"}},
+                {" Amount", &ListedDocument::amount, ui::Chars{12}, Picture("99,99,999.99"),
+                 ui::BlankWhenZero, ui::Sortable, HeadingTip{"Click Here to See List in order of  Amount"}}};
     }
 
     /// The counts and sums of the credit and of the debit notes listed; cancelled ones count too.
@@ -561,6 +579,8 @@ private:
         cancel_key_->set_description(cancelled_ ? "Resume" : "Cancel");
         const bool locked = is_locked(year().settings, note.date);
         show_keys(!locked && !of_another_year());
+        // A note opened cancelled may be resumed, but is deleted only once it has been opened active.
+        delete_key_->setVisible(may_change_ && !cancelled_);
         print_key_->setVisible(true);
         if (of_another_year())
             return {ui::DocumentMode::ViewOnly, "Of Another Year"};
@@ -656,7 +676,7 @@ private:
                               .date = note.date,
                               .doc_date = note.doc_date,
                               .type = note.credit ? credit_nature : debit_nature,
-                              .type_name = note.credit ? "Credit Note" : "Debit  Note",
+                              .type_name = note.credit ? "C.N." : "D.N.",
                               .reference = note.ref_no.trimmed(),
                               .account = note.party,
                               .accounts = {note.ledcode},
