@@ -70,7 +70,9 @@ public:
 
 private:
     void add_criteria() {
-        criteria_ = add_form({"frmcnreg", "Criteria", ui::Look::SaleRegister});
+        // Esc steps back a field, and closes the register from its type.
+        criteria_ = add_form(
+            {"frmcnreg", "Criteria", ui::Look::SaleRegister, ui::Extent::Card, ui::Escape::PreviousField});
         auto* fields = criteria_->add(new ui::FieldRows);
         fields->add("Type :", type_);
         type_->set_choices({{"All", 1},
@@ -79,8 +81,10 @@ private:
                             {"Partial", 4},
                             {"Received", 5},
                             {"Not Settled", 6}});
-        dates_ =
-            fields->add("Date From :", new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEnd));
+        ui::DateRules rules = ui::year_rules(session());
+        rules.outside = ui::Outside::Notice;
+        rules.outside_text = "OutSide Financial Year ! ";
+        dates_ = fields->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEnd));
         dates_->from_box()->setObjectName("txtDtFrom");
         dates_->to_box()->setObjectName("txtDtTo");
         dates_->from_box()->set_date({});
