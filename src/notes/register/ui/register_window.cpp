@@ -121,10 +121,11 @@ private:
         });
         items_->on_heading([](int) { return true; });
         items_->on_activate([](const ItemTotal&) {});
-        report_->add(total_);
         report_->add_print_key([this] { output(ui::Purpose::Print); });
         summary_key_ =
             report_->add_hot_key(Qt::Key_F8, "Product Detail", [this] { show_items(!items_->isVisible()); });
+        // The count and total stand right of the last tile shown.
+        report_->hot_keys().add(total_);
         report_->add_button({"CMDSEND", "&Mail", "mail", "Send Report Via Mail"},
                             [this] { output(ui::Purpose::Mail); });
         report_->add_button({"Cmdexcel", "E&xport", "export", "Export to Excel /PDF/Image/Text Formats"},
