@@ -141,6 +141,28 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_EQ(credited(), before);
 }
 
+TEST_F(NoteWindow, ANoteStoredWithLinesBesideALumpAmountIsListedAndOpenedByItsLines) {
+    const samples::Saved note = books.credit_note_to(customer, "2025-06-02", against).amount(50).save();
+    db.insert("return2", {{"return_no", note.key},
+                          {"salepur", "X"},
+                          {"quantity", 1},
+                          {"gst", 12},
+                          {"rate", "100.00"},
+                          {"prd_amt", "100.00"},
+                          {"vat_amt", 6},
+                          {"cst_amt", "6.00"},
+                          {"igst_amt", 0}});
+    open("CN_DN_TO_PARTY");
+    press("Alt+L");
+    ASSERT_EQ(lines_of("grdList").size(), 1U);
+    EXPECT_TRUE(lines_of("grdList")[0].endsWith("|ASHA MEDICALS|112.00"))
+        << lines_of("grdList")[0].toStdString();
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "");
+    EXPECT_EQ(text_of("txtRateAmount2"), "100.00");
+    EXPECT_EQ(text_of("txtTotal"), "112.00");
+}
+
 TEST_F(NoteWindow, ANoteOpenedCancelledMayBeResumedButNotDeleted) {
     const samples::Saved note =
         books.credit_note_to(customer, "2025-06-02", against).amount(100).set("status", "X").save();
