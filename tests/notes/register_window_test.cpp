@@ -66,6 +66,17 @@ TEST_F(RegisterWindow, ItsDatesStayInTheYearAndEscStepsBackToTheTypeWhichCloses)
     EXPECT_FALSE(shows("cboType")) << "the register is closed";
 }
 
+TEST_F(RegisterWindow, IsNarrowedToASupplierHiddenFromNewDocuments) {
+    const int gone = books.supplier("GONE LABS", {{"hidden", "Y"}});
+    books.purchase_return(gone, "2025-05-12").line("ZINC", 1, 40).set("amount", 40).save();
+    open("DAMAGE_TO_COMP");
+    find<QWidget>("txtparty").setFocus();
+    type("GO\n");
+    EXPECT_EQ(text_of("txtparty"), "GONE LABS");
+    press("Alt+P");
+    EXPECT_THAT(lines_of("grdReport"), ElementsAre("Pur.Ret.|12/05/25|2|GONE LABS|40.00|Pending||"));
+}
+
 TEST_F(RegisterWindow, SortsByItsFirstTwoHeadingsDrillsDownAndPrints) {
     const int zeta = books.supplier("ZETA PHARMA");
     books.purchase_return(zeta, "2025-05-20").line("ZINC", 2, 50).set("amount", 100).save();

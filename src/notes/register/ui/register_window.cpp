@@ -91,10 +91,7 @@ private:
         dates_->to_box()->set_date({});
         fields->add("Party :", party_);
         std::vector<ui::PickRow> rows;
-        const bool customers_too = session().context().ask.pur_party_list == 1;
-        for (const lookups::VoucherAccount& account :
-             lookups::create_party_vch(session().db(), {customers_too ? "TRIM(org_group) IN ('31', '32')"
-                                                                      : "TRIM(org_group) = '31'"}))
+        for (const lookups::VoucherAccount& account : register_parties(session().year()))
             rows.push_back({account.ledcode, account.ledname, {account.city_name}});
         party_->set_rows(std::move(rows));
         criteria_->add_button(cmdcontinue, [this] { proceed(); });
