@@ -76,6 +76,10 @@ void DocumentWindow::add_buttons() {
 
 void DocumentWindow::build_list(const DocumentSpec& spec) {
     DateRules rules = year_rules(session());
+    if (spec.dates_unchecked) {
+        rules.outside = Outside::Accepted;
+        rules.range_checked = false;
+    }
     dates_ = new DateRange(rules, spec.dates_fill, spec.dates_between);
     dates_start_empty_ = spec.dates_start_empty;
     if (!dates_start_empty_)

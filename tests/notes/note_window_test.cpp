@@ -507,6 +507,19 @@ TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefor
     open("CN_DN_ENTRY");
     press("Alt+L");
     EXPECT_EQ(text_of("txtSDate") + text_of("txtLDate"), "////");
+    // Any range is taken without a word: a first date after the second lists nothing.
+    find<QWidget>("txtSDate").setFocus();
+    type("05/06\n");
+    find<QLineEdit>("txtLDate").clear();
+    type("01/06\n");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty());
+    EXPECT_EQ(text_of("lblListSummary"),
+              "Total :\nCredit Note :   0  Amount 0.00\nDebit Note :   0  Amount 0.00");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    find<QLineEdit>("txtSDate").clear();
+    find<QLineEdit>("txtLDate").clear();
+    find<QWidget>("txtLDate").setFocus();
+    type("\n");
     EXPECT_THAT(lines_of("grdList"),
                 ElementsAre("02/06/25|C.N.||NEW1|VEDA LABS|100.00", "20/03/25|C.N.||OLD1|VEDA LABS|70.00"));
 }

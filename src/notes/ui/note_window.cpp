@@ -119,6 +119,7 @@ private:
                           .escape = ui::Escape::PreviousField},
                 .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
                 .dates_start_empty = true,
+                .dates_unchecked = true,
                 .types = {{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}},
                 .type_filter = false,
                 .accounts = std::move(parties),
