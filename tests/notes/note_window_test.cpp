@@ -271,6 +271,10 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   2  Amount 140.00\nDebit Note :   0  Amount 0.00");
     find<QWidget>("txtAccount").setFocus();
+    type("OX");
+    EXPECT_TRUE(shows("cntSpel")) << "no party's name goes on with X";
+    EXPECT_EQ(text_of("txtAccount"), "O");
+    press("Backspace");
     type("OM\n");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/25|C.N.||AB7|OM PHARMA|40.00"));
 

@@ -111,9 +111,6 @@ private:
     static ui::DocumentSpec spec(const dispatch::Opening& opening, Mode mode) {
         const bool from_company = mode == Mode::FromCompany;
         const Year year = opening.session.year(opening.argument(3).connection());
-        std::vector<Choice> parties;
-        for (const lookups::VoucherAccount& party : note_parties(year.db, mode, year.settings))
-            parties.push_back({party.ledname, party.ledcode});
         return {.entry = {.name = "frmCnDnFromComp_Ent",
                           .title = from_company ? "CN.DN. Entry From Company" : "CN.DN.To Party",
                           .escape = ui::Escape::PreviousField},
@@ -122,8 +119,11 @@ private:
                 .dates_unchecked = true,
                 .types = {{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}},
                 .type_filter = false,
-                .accounts = std::move(parties),
                 .account_caption = "Party Name",
+                // The parties by name and city; a letter that continues no name is refused aloud.
+                .account_rows = pick_rows(note_parties(year.db, mode, year.settings)),
+                .account_layout = {.detail_chars = {20}},
+                .account_rules = {.length = 35, .to_top = true, .unmatched = ui::Unmatched::Warned},
                 .reference_filter = true,
                 .list_tip = "Double Click To Open",
                 .fresh_order = true,
