@@ -52,7 +52,7 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .extent = Extent::Full})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
       fresh_order_(spec.fresh_order), keeps_opened_order_(spec.keeps_opened_order),
-      delete_lines_(spec.delete_lines) {
+      delete_lines_(spec.delete_lines), delete_lists_(spec.delete_lists) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -361,8 +361,13 @@ void DocumentWindow::remove() {
     if (delete_lines_.isEmpty() ? !prompter.confirm("Delete This Entry ?", "Attention", Answer::no)
                                 : !prompter.frmmsgbox3(delete_lines_))
         return;
-    if (delete_document())
-        after_save();
+    if (!delete_document())
+        return;
+    if (delete_lists_ && opens_saved_) {
+        serves_caller_ = false;
+        opened_from_list_ = true;
+    }
+    after_save();
 }
 
 bool DocumentWindow::may_save_on(QDate date) {

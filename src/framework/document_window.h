@@ -117,6 +117,8 @@ struct DocumentSpec {
     bool delete_button = true;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};
+    /// A delete goes on to the list, also in a window opened for one document, which then serves no caller.
+    bool delete_lists = false;
     /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
     std::function<QString(const std::vector<ListedDocument>&)> list_summary = {};
     /// The list's columns in place of the usual ones.
@@ -278,6 +280,7 @@ private:
     std::optional<SortOrder> opened_order_; ///< the list's order when a document was last opened from it
     std::optional<SortOrder> first_order_;
     QStringList delete_lines_;
+    bool delete_lists_ = false;
 };
 
 } // namespace ui

@@ -163,6 +163,22 @@ TEST_F(NoteWindow, ANoteStoredWithLinesBesideALumpAmountIsListedAndOpenedByItsLi
     EXPECT_EQ(text_of("txtTotal"), "112.00");
 }
 
+TEST_F(NoteWindow, ANoteDeletedInAWindowOpenedForItAloneLeavesTheListInFront) {
+    const samples::Saved gone = books.credit_note_to(customer, "2025-06-02", against).amount(100).save();
+    books.credit_note_to(customer, "2025-06-03", against).amount(200).save();
+    open(Command{"CN_DN_TO_PARTY", {gone.key}});
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
+    ASSERT_TRUE(shows("grdList"));
+    EXPECT_EQ(lines_of("grdList").size(), 1U);
+    // Back from the list, the window goes on with a new note.
+    press("Esc Esc");
+    EXPECT_FALSE(shows("grdList"));
+    press("Alt+N");
+    EXPECT_EQ(focused(), "txtParty");
+}
+
 TEST_F(NoteWindow, ANoteOpenedCancelledMayBeResumedButNotDeleted) {
     const samples::Saved note =
         books.credit_note_to(customer, "2025-06-02", against).amount(100).set("status", "X").save();

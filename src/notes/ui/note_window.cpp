@@ -130,6 +130,8 @@ private:
                 .grid_escape_to_dates = true,
                 .delete_button = false,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
+                // A deleted note leaves the list in front, also where the window was opened for it alone.
+                .delete_lists = true,
                 .list_summary = list_summary,
                 .list_columns = list_columns(from_company),
                 // Newest first, and within a day the parties from Z to A.
