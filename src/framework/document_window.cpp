@@ -344,6 +344,8 @@ void DocumentWindow::after_save() {
     clear_document();
     set_mode(DocumentMode::New);
     if (back_to_list) {
+        if (fresh_order_)
+            grid_->sort_by(first_order_);
         list_opened();
         show_listed();
         select_listed(was);

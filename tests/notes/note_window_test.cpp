@@ -319,6 +319,13 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     EXPECT_EQ(lines_of("grdList").size(), 4U);
     click_cell("grdList", -1, 3);
     EXPECT_EQ(lines_of("grdList").front(), "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00");
+    // Saved, an opened note leaves the list read again, newest first.
+    press("Enter");
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    ASSERT_TRUE(shows("grdList"));
+    EXPECT_EQ(lines_of("grdList").front(), "04/06/25|D.N.||Z1|VEDA LABS|10.00");
+    click_cell("grdList", -1, 3);
     find<QWidget>("grdList").setFocus();
     press("Esc Esc");
     EXPECT_FALSE(shows("grdList"));
