@@ -97,6 +97,7 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   1  Amount 1,464.66\nDebit Note :   0  Amount 0.00");
     press("Enter");
+    EXPECT_EQ(focused(), "txtParty") << "an opened note starts at its party";
     EXPECT_EQ(text_of("txtCgst2"), "60.00");
     EXPECT_TRUE(shows("hotCtrl+P"));
     // Opened again, the bills that it is not set against are offered beside the one that it is.

@@ -700,7 +700,9 @@ private:
     }
 
     void focus_header() override { party_->setFocus(); }
-    void focus_body() override { (previous_year_ ? static_cast<QWidget*>(remark_) : amount_)->setFocus(); }
+    /// An opened note starts at its party; one brought from the previous year, whose header stays, at its
+    /// remark.
+    void focus_body() override { (previous_year_ ? static_cast<QWidget*>(remark_) : party_)->setFocus(); }
     void mode_changed() override {
         // A note brought from the previous year changes only in its allocations.
         for (QWidget* field :
