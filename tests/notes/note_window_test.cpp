@@ -180,6 +180,42 @@ TEST_F(NoteWindow, ANoteDeletedInAWindowOpenedForItAloneLeavesTheListInFront) {
     EXPECT_EQ(focused(), "txtParty");
 }
 
+TEST_F(NoteWindow, ALineOfARateThatTheCompanyDoesNotKeepGetsARowOfItsOwn) {
+    const samples::Saved note = books.credit_note_to(customer, "2025-06-02", against).amount(0.01_d).save();
+    db.exec("UPDATE return1 SET amount = 0 WHERE return_no = ?", {note.key});
+    db.insert("return2", {{"return_no", note.key},
+                          {"salepur", "X"},
+                          {"quantity", 1},
+                          {"gst", 3},
+                          {"rate", "200.00"},
+                          {"prd_amt", "200.00"},
+                          {"vat_amt", 3},
+                          {"cst_amt", "3.00"},
+                          {"igst_amt", 0}});
+    open("CN_DN_TO_PARTY");
+    EXPECT_FALSE(shows("lblTaxPer5"));
+    press("Alt+L");
+    press("Enter");
+    // The company keeps five rates, in rows 0 to 4.
+    EXPECT_EQ(text_of("lblTaxPer4"), "28.00");
+    ASSERT_TRUE(shows("lblTaxPer5"));
+    EXPECT_EQ(text_of("lblTaxPer5"), "3.00");
+    EXPECT_EQ(text_of("txtRateAmount5"), "200.00");
+    EXPECT_EQ(text_of("txtCgst5"), "3.00");
+    EXPECT_EQ(text_of("txtTotal"), "206.00");
+    // A new note has no such row; opened again, the note has it once more.
+    press("Alt+N");
+    EXPECT_FALSE(shows("lblTaxPer5"));
+    press("Alt+L");
+    press("Enter");
+    EXPECT_EQ(text_of("txtRateAmount5"), "200.00");
+    EXPECT_FALSE(shows("txtRateAmount6"));
+    // Saved again, the line stays as it is.
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(gst, ' ', prd_amt) FROM return2"), "3.00 200.00");
+}
+
 TEST_F(NoteWindow, ANoteOpenedCancelledMayBeResumedButNotDeleted) {
     const samples::Saved note =
         books.credit_note_to(customer, "2025-06-02", against).amount(100).set("status", "X").save();

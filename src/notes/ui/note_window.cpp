@@ -289,38 +289,58 @@ private:
             heading->setVisible(gst || column < 3);
             layout->addWidget(heading, 0, column);
         }
-        const std::vector<Decimal> rates = tax_rates(year().db, gst);
-        for (size_t index = 0; index < rates.size(); ++index) {
-            const QString n = QString::number(index);
-            const auto box = [&](const char* name) {
-                return new ui::NumberField(QString(name) + n,
-                                           {.digits = 9, .negative = true, .blank_when_zero = true});
-            };
-            RateBoxes row{rates[index],         ui::value_label("lblTaxPer" + n, rates[index].text(2), false),
-                          box("txtRateAmount"), box("txtSgst"),
-                          box("txtCgst"),       box("txtIgst")};
-            row.rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            const int line = static_cast<int>(index) + 1;
-            layout->addWidget(row.rate, line, 0);
-            layout->addWidget(row.amount, line, 1);
-            layout->addWidget(row.sgst, line, 2);
-            layout->addWidget(row.cgst, line, 3);
-            layout->addWidget(row.igst, line, 4);
-            row.cgst->setVisible(gst);
-            row.igst->setVisible(gst);
-            rows_.push_back(row);
-            auto& chain = entry()->chain();
-            chain.on_leave(row.amount, [this, index](ui::Leave leave) { take_rate_amount(index, leave); });
-            chain.on_leave(row.sgst, [this, index](ui::Leave) {
-                RateBoxes& boxes = rows_[index];
-                if (is_gst_)
-                    boxes.cgst->set_value(boxes.sgst->value());
-                show_total();
-            });
-            chain.on_leave(row.cgst, [this](ui::Leave) { show_total(); });
-            chain.on_leave(row.igst, [this](ui::Leave) { show_total(); });
-        }
+        for (const Decimal rate : tax_rates(year().db, gst))
+            add_rate_row(rate);
+        kept_rates_ = rows_.size();
         return grid;
+    }
+
+    /// A row of the grid at the foot of those there are, for a rate.
+    RateBoxes& add_rate_row(Decimal rate) {
+        const bool gst = year().settings.oth.gst_mode == 'Y';
+        const size_t index = rows_.size();
+        const QString n = QString::number(index);
+        const auto box = [&](const char* name) {
+            return new ui::NumberField(QString(name) + n,
+                                       {.digits = 9, .negative = true, .blank_when_zero = true});
+        };
+        RateBoxes row{rate,
+                      ui::value_label("lblTaxPer" + n, rate.text(2), false),
+                      box("txtRateAmount"),
+                      box("txtSgst"),
+                      box("txtCgst"),
+                      box("txtIgst")};
+        row.rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int line = static_cast<int>(index) + 1;
+        rates_layout_->addWidget(row.rate, line, 0);
+        rates_layout_->addWidget(row.amount, line, 1);
+        rates_layout_->addWidget(row.sgst, line, 2);
+        rates_layout_->addWidget(row.cgst, line, 3);
+        rates_layout_->addWidget(row.igst, line, 4);
+        row.cgst->setVisible(gst);
+        row.igst->setVisible(gst);
+        rows_.push_back(row);
+        auto& chain = entry()->chain();
+        chain.on_leave(row.amount, [this, index](ui::Leave leave) { take_rate_amount(index, leave); });
+        chain.on_leave(row.sgst, [this, index](ui::Leave) {
+            RateBoxes& boxes = rows_[index];
+            if (is_gst_)
+                boxes.cgst->set_value(boxes.sgst->value());
+            show_total();
+        });
+        chain.on_leave(row.cgst, [this](ui::Leave) { show_total(); });
+        chain.on_leave(row.igst, [this](ui::Leave) { show_total(); });
+        return rows_.back();
+    }
+
+    /// The rows beyond the company's rates stand for the stored lines of other rates; shown only while a note
+    /// that has such lines is on screen.
+    void reveal_rate_row(RateBoxes& boxes, bool shown) {
+        const bool gst = year().settings.oth.gst_mode == 'Y';
+        for (QWidget* widget : std::initializer_list<QWidget*>{boxes.rate, boxes.amount, boxes.sgst})
+            widget->setVisible(shown);
+        boxes.cgst->setVisible(shown && gst);
+        boxes.igst->setVisible(shown && gst);
     }
 
     void read_lists() {
@@ -489,8 +509,6 @@ private:
                   .listed = listed_key()};
         for (const RateBoxes& boxes : rows_)
             note.rates.push_back(rate_row(boxes));
-        for (const RateRow& extra : extra_rows_)
-            note.rates.push_back(extra);
         return note;
     }
 
@@ -522,7 +540,8 @@ private:
             box->set_value(0);
         for (RateBoxes& boxes : rows_)
             show_rate_row(boxes, {});
-        extra_rows_.clear();
+        for (size_t index = kept_rates_; index < rows_.size(); ++index)
+            reveal_rate_row(rows_[index], false);
         remark_->clear();
         tadj_.clear();
         out_state_ = false;
@@ -562,15 +581,26 @@ private:
         out_state_ = note.out_state;
         previous_year_ = note.previous_year;
         cancelled_ = loaded.cancelled;
-        extra_rows_.clear();
         for (RateBoxes& boxes : rows_)
             show_rate_row(boxes, {.tax_per = boxes.tax_per});
+        // A stored line of a rate that the company does not keep gets a row of its own, after the others.
+        size_t extra = kept_rates_;
         for (const RateRow& row : note.rates) {
-            const auto found = std::ranges::find(rows_, row.tax_per, &RateBoxes::tax_per);
-            if (found != rows_.end())
+            const auto kept = rows_.begin() + static_cast<std::ptrdiff_t>(kept_rates_);
+            const auto found = std::find_if(
+                rows_.begin(), kept, [&](const RateBoxes& boxes) { return boxes.tax_per == row.tax_per; });
+            if (found != kept) {
                 show_rate_row(*found, row);
-            else if (!row.is_empty())
-                extra_rows_.push_back(row);
+                continue;
+            }
+            if (row.is_empty())
+                continue;
+            RateBoxes& boxes = extra < rows_.size() ? rows_[extra] : add_rate_row(row.tax_per);
+            ++extra;
+            boxes.tax_per = row.tax_per;
+            boxes.rate->setText(row.tax_per.text(2));
+            reveal_rate_row(boxes, true);
+            show_rate_row(boxes, row);
         }
         tadj_.clear();
         posting::chk_adj(year().db, tadj_, note.ledcode, note.key());
@@ -735,7 +765,7 @@ private:
     ui::TextField* remark_ = new ui::TextField("txtRemark", 60);
     std::vector<RateBoxes> rows_;
     QGridLayout* rates_layout_ = nullptr;
-    std::vector<RateRow> extra_rows_; ///< stored lines of rates that the company no longer keeps
+    size_t kept_rates_ = 0; ///< the rows of the company's rates; those after them stand for other rates
     ui::HotKey* delete_key_ = nullptr;
     ui::HotKey* cancel_key_ = nullptr;
     ui::HotKey* print_key_ = nullptr;
