@@ -9,7 +9,6 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
-#include "stock/rebuild/stock_rebuild.h"
 
 #include <QTemporaryDir>
 
@@ -30,12 +29,9 @@ admin::YearRun year_run(bench::Run& run, int ccode) {
     return {run.server(), bench::base_name, ccode, Side::A, true};
 }
 
-/// Makes the next year of the busy year, with its stock rebuilt, and gives its code.
+/// Makes the next year of the busy year, its stock rebuilt, and gives its code.
 int next_year(bench::Run& run) {
-    const int ccode = admin::create_next_year(year_run(run, bench::ccode), every_option).ccode;
-    db::Connection next(run.server(), db::company_database(bench::base_name, ccode));
-    stock::cor_stk(Year{next, YearSettings::read(next), Side::A});
-    return ccode;
+    return admin::create_next_year(year_run(run, bench::ccode), every_option).ccode;
 }
 
 const bench::Case new_year{"new year with every option, its stock rebuilt",
@@ -46,20 +42,6 @@ const bench::Case carry_again{"carry again with nothing changed", {.times_r = 10
                                   const admin::YearRun again = year_run(run, next_year(run));
                                   run.measure([&] { admin::carry_again(again, every_option); });
                               }};
-
-/// Dismisses every box at once.
-class HastyUser : public Prompter {
-public:
-    Answer show(const Message&) override { return Answer::ok; }
-    std::optional<QString> input(const Input&) override { return std::nullopt; }
-    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
-    std::optional<int> pick(const QStringList&, int) override { return std::nullopt; }
-    void notice(const QString&) override {}
-    QString wait_for_key(const QString&) override { return {}; }
-    void progress(const QString&, qint64, qint64) override {}
-    void clear_notice() override {}
-    void shellexec(const QString&) override {}
-};
 
 /// A session with the busy year open.
 struct Office {
@@ -72,7 +54,7 @@ struct Office {
 
     QTemporaryDir home;
     Settings settings{home.path()};
-    HastyUser user;
+    bench::HastyUser user;
     Session session;
 };
 

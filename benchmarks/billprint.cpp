@@ -62,19 +62,12 @@ const bench::Case open_bills{
     }};
 
 /// Answers nothing: a print that asks has gone wrong.
-class SilentUser : public Prompter {
+class SilentUser : public bench::HastyUser {
 public:
     Answer show(const Message& message) override {
         throw std::logic_error("the print said: " + message.text.toStdString());
     }
-    std::optional<QString> input(const Input&) override { return std::nullopt; }
-    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
     std::optional<int> pick(const QStringList&, int) override { return 0; }
-    void notice(const QString&) override {}
-    QString wait_for_key(const QString&) override { return {}; }
-    void progress(const QString&, qint64, qint64) override {}
-    void clear_notice() override {}
-    void shellexec(const QString&) override {}
 };
 
 const bench::Case bills_window{"the party's bills of the busiest customer, with what is open of each",

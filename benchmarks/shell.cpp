@@ -8,26 +8,12 @@
 
 namespace {
 
-/// Dismisses every box at once.
-class HastyUser : public Prompter {
-public:
-    Answer show(const Message&) override { return Answer::ok; }
-    std::optional<QString> input(const Input&) override { return std::nullopt; }
-    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
-    std::optional<int> pick(const QStringList&, int) override { return std::nullopt; }
-    void notice(const QString&) override {}
-    QString wait_for_key(const QString&) override { return {}; }
-    void progress(const QString&, qint64, qint64) override {}
-    void clear_notice() override {}
-    void shellexec(const QString&) override {}
-};
-
 void open_busy_year(bench::Run& run) {
     run.db().exec("UPDATE ask_field SET due_dt_in_pur = 'Y', ask_pym_dt = 'Y'");
     const QTemporaryDir home;
     Settings settings(home.path());
     settings.set_sql_main_dataname(bench::base_name);
-    HastyUser user;
+    bench::HastyUser user;
     Session session(settings, user, [&] { return run.server(); });
     run.measure([&] {
         if (!shell::sele2com(session, bench::ccode))

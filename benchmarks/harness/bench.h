@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/prompter.h"
 #include "session/year.h"
 
 #include <functional>
@@ -11,6 +12,20 @@
 ///         run.measure([&] { posting::compute_trial_balance(year, posting::Scope::whole(year)); });
 ///     }};
 namespace bench {
+
+/// Dismisses every box at once.
+class HastyUser : public Prompter {
+public:
+    Answer show(const Message&) override { return Answer::ok; }
+    std::optional<QString> input(const Input&) override { return std::nullopt; }
+    std::optional<QString> choose_file(const FileRequest&) override { return std::nullopt; }
+    std::optional<int> pick(const QStringList&, int) override { return std::nullopt; }
+    void notice(const QString&) override {}
+    QString wait_for_key(const QString&) override { return {}; }
+    void progress(const QString&, qint64, qint64) override {}
+    void clear_notice() override {}
+    void shellexec(const QString&) override {}
+};
 
 struct Limit {
     /// The most time allowed, in multiples of R: what a bare client takes to read the year's sale lines.

@@ -1,6 +1,8 @@
 #include "admin/carry.h"
+#include "core/text.h"
 #include "db/bulk_insert.h"
 
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -29,6 +31,36 @@ DB_ROW(BatchListLine, auto_id, item_code, batch, mrp, exp_dt, rate, discount, pu
 // The purchase lines of the year before join the receiving year's batch list, which the batch pick lists
 // offer beside the batches in stock. A row that the list holds already stays as it is, and a row that an
 // earlier run made for a line that is gone is taken out again.
+namespace {
+
+/// What a batch list holds of each row, by the line that it stands for, with its key and whether it stands
+/// for a line of the year before.
+template <class KeyOf>
+std::map<std::invoke_result_t<KeyOf, const BatchListLine&>, std::pair<int, bool>>
+listed_rows(db::Connection& db, const Period& year, const KeyOf& key_of) {
+    std::map<std::invoke_result_t<KeyOf, const BatchListLine&>, std::pair<int, bool>> listed;
+    db.each<BatchListLine>(
+        "SELECT auto_id, item_code, batch, mrp, exp_dt, rate, ledcode, invno, invdate FROM batch_file"
+        " ORDER BY auto_id",
+        {}, [&](const BatchListLine& row) {
+            listed.emplace(key_of(row),
+                           std::pair{row.auto_id, row.invdate >= year.from && row.invdate <= year.to});
+        });
+    return listed;
+}
+
+/// Takes out the rows of the year before that stand for no line now.
+template <class Listed>
+void remove_gone(db::Connection& db, const Listed& listed, const std::set<int>& kept) {
+    std::vector<int> gone;
+    for (const auto& [key, row] : listed)
+        if (row.second && !kept.contains(row.first))
+            gone.push_back(row.first);
+    db.exec("DELETE FROM batch_file WHERE auto_id IN (?)", {db::list(gone)});
+}
+
+} // namespace
+
 void cary_batch_list(Carry& carry) {
     carry.progress("Preparing for Batch List");
     const Period year = carry.from_settings.period();
@@ -37,14 +69,7 @@ void cary_batch_list(Carry& carry) {
         return Key{row.item_code, row.batch.trimmed(), row.mrp, row.exp_dt, row.rate,
                    row.ledcode,   row.invno.trimmed()};
     };
-    std::map<Key, std::pair<int, bool>> listed; // its key, and whether it was made for the year before
-    carry.to.each<BatchListLine>(
-        "SELECT auto_id, item_code, batch, mrp, exp_dt, rate, ledcode, invno, invdate FROM batch_file"
-        " ORDER BY auto_id",
-        {}, [&](const BatchListLine& row) {
-            listed.emplace(key_of(row),
-                           std::pair{row.auto_id, row.invdate >= year.from && row.invdate <= year.to});
-        });
+    auto listed = listed_rows(carry.to, year, key_of);
 
     carry.progress("Preparing Data for Batch List");
     const std::vector<BatchListLine> lines = carry.from.all<BatchListLine>(
@@ -60,7 +85,19 @@ void cary_batch_list(Carry& carry) {
     db::BulkInsert insert(carry.to, "batch_file",
                           {"item_code", "batch", "mrp", "exp_dt", "rate", "discount", "pur_price", "quantity",
                            "free", "deal", "tax", "ledcode", "invno", "invdate"});
-    std::set<int> kept;
+    // The twin's list names its own items, and counts the free goods of a line without a deal in its
+    // quantity.
+    const CodeMap twin_items = carry.twin ? carry.twin_items() : CodeMap();
+    std::optional<db::BulkInsert> twin_insert;
+    decltype(listed) twin_listed;
+    if (carry.twin) {
+        twin_listed = listed_rows(*carry.twin, year, key_of);
+        twin_insert.emplace(*carry.twin, "batch_file",
+                            std::vector<std::string>{"item_code", "batch", "mrp", "exp_dt", "rate",
+                                                     "discount", "pur_price", "quantity", "free", "deal",
+                                                     "tax", "ledcode", "invno", "invdate"});
+    }
+    std::set<int> kept, twin_kept;
     qint64 done = 0;
     for (BatchListLine line : lines) {
         ++done;
@@ -69,20 +106,34 @@ void cary_batch_list(Carry& carry) {
         line.item_code = translated(items, line.item_code);
         line.ledcode = translated(accounts, line.ledcode);
         const auto [found, added] = listed.emplace(key_of(line), std::pair{0, false});
-        if (!added) {
+        if (added)
+            insert.add({line.item_code, line.batch, line.mrp, line.exp_dt, line.rate, line.discount,
+                        line.pur_price.round(4), line.quantity, line.free, line.deal, line.tax, line.ledcode,
+                        line.invno, line.invdate});
+        else
             kept.insert(found->second.first);
+        if (!twin_insert)
+            continue;
+        BatchListLine twin_line = line;
+        twin_line.item_code = twin_items.contains(line.item_code) ? twin_items.at(line.item_code) : 0;
+        if (line.deal.isEmpty())
+            twin_line.quantity += leading_number(line.free);
+        const auto [twin_found, twin_added] = twin_listed.emplace(key_of(twin_line), std::pair{0, false});
+        if (!twin_added) {
+            twin_kept.insert(twin_found->second.first);
             continue;
         }
-        insert.add({line.item_code, line.batch, line.mrp, line.exp_dt, line.rate, line.discount,
-                    line.pur_price.round(4), line.quantity, line.free, line.deal, line.tax, line.ledcode,
-                    line.invno, line.invdate});
+        twin_insert->add({twin_line.item_code, twin_line.batch, twin_line.mrp, twin_line.exp_dt.trimmed(),
+                          twin_line.rate, twin_line.discount, twin_line.pur_price.round(4),
+                          twin_line.quantity, twin_line.free, twin_line.deal, twin_line.tax,
+                          twin_line.ledcode, twin_line.invno, twin_line.invdate});
     }
-    std::vector<int> gone;
-    for (const auto& [key, row] : listed)
-        if (row.second && !kept.contains(row.first))
-            gone.push_back(row.first);
-    carry.to.exec("DELETE FROM batch_file WHERE auto_id IN (?)", {db::list(gone)});
+    remove_gone(carry.to, listed, kept);
     insert.finish();
+    if (carry.twin) {
+        remove_gone(*carry.twin, twin_listed, twin_kept);
+        twin_insert->finish();
+    }
 }
 
 namespace {

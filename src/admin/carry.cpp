@@ -43,6 +43,14 @@ CodeMap Carry::places() const {
                  "SELECT l_y_code, city_code AS code FROM city WHERE l_y_code <> 0 ORDER BY city_code DESC");
 }
 
+CodeMap Carry::twin_items() const {
+    return links(to, "SELECT item_code AS l_y_code, tag_id AS code FROM product1 WHERE tag_id <> 0");
+}
+
+CodeMap Carry::twin_accounts() const {
+    return links(to, "SELECT ledcode AS l_y_code, tag_id AS code FROM led_dbf WHERE tag_id <> 0");
+}
+
 Period next_year_of(const Period& year) { return {year.to.addDays(1), QDate(year.to.year() + 1, 3, 31)}; }
 
 void run_steps(Carry& carry, const CarryOptions& options) {

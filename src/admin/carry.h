@@ -51,12 +51,19 @@ struct Carry {
     std::vector<rows::COrder3> moved_draws;
     /// Warns of documents of the year before whose amounts reach no account, when it is given.
     std::function<void(const Year& year)> warn_of_false_accounts;
+    /// The receiving year's twin in the transfer family, inside its own transaction; null for none. The
+    /// masters, stock lines and pending documents that the steps carry are copied into it too, each side
+    /// keeping the other side's key in `tag_id`.
+    db::Connection* twin = nullptr;
 
     Year from_year() const { return {from, from_settings, side}; }
     /// The receiving year's accounts, items or places by the code that they had in the year before.
     CodeMap accounts() const;
     CodeMap items() const;
     CodeMap places() const;
+    /// The keys in the twin of the receiving year's items and accounts, by their codes in the receiving year.
+    CodeMap twin_items() const;
+    CodeMap twin_accounts() const;
 };
 
 /// The code in the receiving year of a row that the year before names by `code`; the code itself while that

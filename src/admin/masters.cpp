@@ -9,8 +9,35 @@ namespace admin {
 
 namespace {
 
-void mark_copied(db::Connection& db, const std::string& table, const std::string& key, int code) {
-    db.exec("UPDATE " + table + " SET copied = 'Y' WHERE " + key + " = ?", {code});
+// Marks a row of the year before as carried. Carrying again writes the mark through the receiving year's
+// connection, so that the commit which keeps the copy keeps the mark with it; a new year's marks go in with
+// the old year's own commit, which ends its run.
+void mark_copied(Carry& carry, const std::string& table, const std::string& key, int code) {
+    if (carry.mode == CarryMode::Again)
+        carry.to.exec("UPDATE " + db::quoted_name(carry.from.database()) + "." + table +
+                          " SET copied = 'Y' WHERE " + key + " = ?",
+                      {code});
+    else
+        carry.from.exec("UPDATE " + table + " SET copied = 'Y' WHERE " + key + " = ?", {code});
+}
+
+} // namespace
+
+namespace {
+
+/// The twin's key of a receiving year's item, 0 when it has none.
+int twin_item(db::Connection& db, int item_code) {
+    return item_code == 0 ? 0 : db.value<int>("SELECT tag_id FROM product1 WHERE item_code = ?", {item_code});
+}
+
+// The twin gets a copy of an item just carried, which names the twin's copies of its company and group.
+void copy_item_to_twin(Carry& carry, int code) {
+    const auto item = carry.to.first<rows::Product1>("SELECT * FROM product1 WHERE item_code = ?", {code});
+    const int twin_code = db::copy_row(*carry.twin, *item, {.new_key = true},
+                                       {{"tag_id", code},
+                                        {"under", twin_item(carry.to, item->under)},
+                                        {"under2", twin_item(carry.to, item->under2)}});
+    carry.to.update("product1", {{"tag_id", twin_code}}, "item_code = ?", {code});
 }
 
 } // namespace
@@ -40,7 +67,9 @@ void cary_items(Carry& carry) {
                  {"bstock1_qn", 0},
                  {"bcase_stk", 0}});
             items[item.item_code] = code;
-            mark_copied(carry.from, "product1", "item_code", item.item_code);
+            mark_copied(carry, "product1", "item_code", item.item_code);
+            if (carry.twin)
+                copy_item_to_twin(carry, code);
         }
     }
 }
@@ -62,7 +91,18 @@ void cary_city(Carry& carry) {
         places[city.city_code] = code;
         if (!parent_known)
             parent_later.emplace_back(code, city.under);
-        mark_copied(carry.from, "city", "city_code", city.city_code);
+        mark_copied(carry, "city", "city_code", city.city_code);
+        if (carry.twin) {
+            // The twin's copy names the twin's copy of the parent.
+            const auto copy = carry.to.first<rows::City>("SELECT * FROM city WHERE city_code = ?", {code});
+            const int parent =
+                copy->under == 0
+                    ? 0
+                    : carry.to.value<int>("SELECT tag_id FROM city WHERE city_code = ?", {copy->under});
+            const int twin_code =
+                db::copy_row(*carry.twin, *copy, {.new_key = true}, {{"tag_id", code}, {"under", parent}});
+            carry.to.update("city", {{"tag_id", twin_code}}, "city_code = ?", {code});
+        }
     }
     for (const auto& [code, under] : parent_later)
         if (places.contains(under))
@@ -102,9 +142,17 @@ void cary_group(Carry& carry) {
             parent_later.emplace_back(code, group.under);
         groups[group.group_code] = code;
         carried.push_back(group.auto_id);
+        if (carry.twin) {
+            const auto copy =
+                carry.to.first<rows::TGroup>("SELECT * FROM t_group WHERE group_code = ?", {code});
+            db::copy_row(*carry.twin, *copy,
+                         {.only = {"group_name", "group_code", "under", "dbamt", "cramt", "opdb", "opcr",
+                                   "final_db", "final_cr", "depth", "org_group", "l_y_code", "ent_type"},
+                          .new_key = true});
+        }
     }
     for (const int auto_id : carried)
-        mark_copied(carry.from, "t_group", "auto_id", auto_id);
+        mark_copied(carry, "t_group", "auto_id", auto_id);
     for (const auto& [code, under] : parent_later)
         if (groups.contains(under))
             carry.to.update("t_group", {{"under", groups.at(under)}}, "group_code = ?", {code});
@@ -133,7 +181,7 @@ void cary_accounts(Carry& carry) {
                       {"l_y_code", account.ledcode}});
         accounts[account.ledcode] = next;
         fresh.push_back(next);
-        mark_copied(carry.from, "led_dbf", "ledcode", account.ledcode);
+        mark_copied(carry, "led_dbf", "ledcode", account.ledcode);
     }
     // The accounts that a carried account names, now that all of them have their codes.
     for (const int code : fresh) {

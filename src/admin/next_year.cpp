@@ -1,5 +1,6 @@
 #include "admin/next_year.h"
 
+#include "admin/company_codes.h"
 #include "core/failure.h"
 #include "db/row_copy.h"
 #include "db/rows/ac_dbf.h"
@@ -48,15 +49,12 @@
 #include "db/schema.h"
 #include "db/transaction.h"
 #include "dbupkeep/triggers.h"
+#include "stock/rebuild/stock_rebuild.h"
+
+#include <memory>
+#include <optional>
 
 namespace admin {
-
-int new_code(db::Connection& master, const db::Endpoint& server, const QString& base_name) {
-    int code = master.value<int>("SELECT COALESCE(MAX(ccode), 0) FROM compinfo") + 1;
-    while (db::database_exists(server, db::company_database(base_name, code)))
-        ++code;
-    return code;
-}
 
 namespace {
 
@@ -82,30 +80,47 @@ const char* const year_counters[] = {"no_of_tran", "inv_nm_o",   "billno",    "v
                                      "gen_inv_no", "mrp_inv_no", "tf_inv_no", "cash_m_no", "crdt_m_no",
                                      "crn_no",     "rpl_no",     "chal_no",   "app_no"};
 
-db::Assignments new_year_identity(int ccode, int backcode, const Period& year) {
+/// The columns of a new year's company row that are not the open year's: its code, its chain, its dates and
+/// its counters.
+db::Assignments new_year_identity(int ccode, int backcode, const Period& year, int trnf_code = 0) {
     db::Assignments values{{"ccode", ccode},        {"backcode", backcode},    {"nextcode", 0},
                            {"finyr", year.from},    {"finyr1", year.to},       {"lastdate", year.from},
                            {"currdate", year.from}, {"v_lastdate", year.from}, {"v_currdate", year.from},
-                           {"current", "Y"},        {"tag_with", 0},           {"trnf_code", 0}};
+                           {"current", "Y"},        {"tag_with", 0},           {"trnf_code", trnf_code}};
     for (const char* counter : year_counters)
         values.push_back({counter, 0});
     return values;
 }
 
+/// Whose database a filling makes: the new year's, or its twin's in the transfer family.
+struct Filling {
+    int ccode = 0;
+    int backcode = 0;
+    int trnf_code = 0;
+    bool twin = false;
+};
+
 // The settings rows and the masters of the open year, written into the new year's database (from the
-// schema alone) with the keys that they have, so that every code means what it meant.
-void fill_next_year(db::Connection& from, db::Connection& to, int ccode, const YearSettings& open,
+// schema alone) with the keys that they have, so that every code means what it meant. The twin gets them
+// from the open year's twin, but for the branches, contacts and import formats, and keeps its counters.
+void fill_next_year(db::Connection& from, db::Connection& to, const Filling& filling, const Period& open_year,
                     const CarryOptions& options) {
-    const Period year = next_year_of(open.period());
-    copy_table<rows::Compinfo>(from, to, {}, "TRUE", new_year_identity(ccode, open.inf.ccode, year));
+    const Period year = next_year_of(open_year);
+    const int ccode = filling.ccode;
+    copy_table<rows::Compinfo>(from, to, {}, "TRUE",
+                               new_year_identity(ccode, filling.backcode, year, filling.trnf_code));
     copy_table<rows::AskField>(from, to, {}, "TRUE", {{"ccode", ccode}});
-    copy_table<rows::OthSetting>(from, to, {}, "TRUE",
-                                 {{"gst_taxinv_no", 0},
-                                  {"gst_rtlinv_no", 0},
-                                  {"gst_bosinv_no", 0},
-                                  {"gst_serinv_no", 0},
-                                  {"stk_iss_order_no", 0}});
-    copy_table<rows::AcDbf>(from, to, {}, "TRUE", {{"ccode", ccode}, {"rtl_inv_no", 0}, {"dsno", 0}});
+    if (filling.twin) {
+        copy_table<rows::AcDbf>(from, to, {}, "TRUE", {{"ccode", ccode}});
+    } else {
+        copy_table<rows::OthSetting>(from, to, {}, "TRUE",
+                                     {{"gst_taxinv_no", 0},
+                                      {"gst_rtlinv_no", 0},
+                                      {"gst_bosinv_no", 0},
+                                      {"gst_serinv_no", 0},
+                                      {"stk_iss_order_no", 0}});
+        copy_table<rows::AcDbf>(from, to, {}, "TRUE", {{"ccode", ccode}, {"rtl_inv_no", 0}, {"dsno", 0}});
+    }
 
     copy_table<rows::BackColor>(from, to);
     copy_table<rows::ForeColor>(from, to);
@@ -116,14 +131,16 @@ void fill_next_year(db::Connection& from, db::Connection& to, int ccode, const Y
     copy_table<rows::TGroup>(from, to);
     to.exec("UPDATE t_group SET l_y_code = group_code");
     if (options.heads) {
-        copy_table<rows::LedDbf>(from, to, {.leave_out = {"opbal", "opbalnat", "cldr", "clcr"}}, "TRUE",
-                                 {{"opbalnat", "D"}});
+        // Nothing of an opening is settled yet in a year that has just begun.
+        copy_table<rows::LedDbf>(from, to, {.leave_out = {"opbal", "opbalnat", "cldr", "clcr", "ob_paid"}},
+                                 "TRUE", {{"opbalnat", "D"}});
         to.exec("UPDATE led_dbf SET l_y_code = ledcode");
         copy_table<rows::OthCharge>(from, to);
         copy_table<rows::OthInfo>(from, to, {.new_key = true}, "ent_type = 'PRCO' ORDER BY auto_id");
         copy_table<rows::TaxSlab>(from, to);
     }
-    from.exec("UPDATE led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
+    if (!filling.twin)
+        from.exec("UPDATE led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
     copy_table<rows::Carrier>(from, to);
     copy_table<rows::Godown>(from, to);
     copy_table<rows::Mfg>(from, to);
@@ -136,9 +153,11 @@ void fill_next_year(db::Connection& from, db::Connection& to, int ccode, const Y
     to.exec("UPDATE city SET l_y_code = city_code");
     copy_table<rows::Consumer>(from, to);
     copy_table<rows::State>(from, to);
-    copy_table<rows::Branch>(from, to);
-    copy_table<rows::Contacts>(from, to);
-    copy_table<rows::Impformat>(from, to);
+    if (!filling.twin) {
+        copy_table<rows::Branch>(from, to);
+        copy_table<rows::Contacts>(from, to);
+        copy_table<rows::Impformat>(from, to);
+    }
     copy_table<rows::Chqformat>(from, to);
     copy_table<rows::ChqBank>(from, to);
     copy_table<rows::PartyDis>(from, to);
@@ -157,20 +176,72 @@ void fill_next_year(db::Connection& from, db::Connection& to, int ccode, const Y
                                     {"bcase_stk", 0}});
         to.exec("UPDATE product1 SET l_y_code = item_code");
     }
-    from.exec("UPDATE product1 SET copied = ?", {options.items ? "Y" : "N"});
+    if (!filling.twin)
+        from.exec("UPDATE product1 SET copied = ?", {options.items ? "Y" : "N"});
     copy_table<rows::SkDelD>(from, to);
-    copy_table<rows::SlType>(from, to, {}, "TRUE",
-                             {{"bill_no1", 0},
-                              {"bill_no2", 0},
-                              {"bill_no3", 0},
-                              {"bill_no4", 0},
-                              {"curr1_bill", 0},
-                              {"curr2_bill", 0},
-                              {"curr3_bill", 0},
-                              {"curr4_bill", 0}});
+    if (filling.twin)
+        copy_table<rows::SlType>(from, to);
+    else
+        copy_table<rows::SlType>(from, to, {}, "TRUE",
+                                 {{"bill_no1", 0},
+                                  {"bill_no2", 0},
+                                  {"bill_no3", 0},
+                                  {"bill_no4", 0},
+                                  {"curr1_bill", 0},
+                                  {"curr2_bill", 0},
+                                  {"curr3_bill", 0},
+                                  {"curr4_bill", 0}});
     copy_table<rows::RtSlab>(from, to, {}, "TRUE", {{"date", year.from}, {"to_date", year.to}});
     copy_table<rows::Smslist>(from, to);
     copy_table<rows::Hsn>(from, to);
+}
+
+/// Lists a new year in the master database of its family (`family`, a base name) beside the open one, which
+/// names it as its next, through the connection of the open year, so that its transaction holds these rows
+/// too.
+void list_next_year(db::Connection& from, db::Connection& master, const QString& family, int open_code,
+                    const db::Assignments& identity, bool required = true) {
+    const auto row =
+        master.first<rows::master::Compinfo>("SELECT * FROM compinfo WHERE ccode = ?", {open_code});
+    if (!row && !required)
+        return;
+    if (!row)
+        throw Failure("The master database does not list the open year");
+    const std::string table = db::quoted_name(family) + ".compinfo";
+    std::string columns, marks;
+    db::Values values;
+    for (const db::Assignment& value : db::copied_values(*row, {}, identity)) {
+        columns += (columns.empty() ? "" : ", ") + db::quoted(value.column);
+        marks += marks.empty() ? "?" : ", ?";
+        values.push_back(value.value);
+    }
+    from.exec("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")", values);
+    from.exec("UPDATE " + table + " SET nextcode = ? WHERE ccode = ?", {identity.front().value, open_code});
+}
+
+/// The twin of the open year and the one that its new year gets.
+struct Twins {
+    QString family; ///< the transfer family's base name
+    int open = 0;
+    int made = 0;
+    QString name() const { return db::company_database(family, made); }
+    QString open_name() const { return db::company_database(family, open); }
+};
+
+/// The open year's twin that a new year's twin is made from, and its code for the new one; no twin when the
+/// open year has none or it cannot be reached.
+Twins twins_of(const YearRun& run, const YearSettings& open, int ccode) {
+    Twins twins{run.transfer_base, open.inf.trnf_code, 0};
+    if (twins.open == 0 || twins.family.isEmpty() || !db::database_exists(run.server, twins.open_name()) ||
+        !db::database_exists(run.server, twins.family))
+        return {};
+    db::Connection master(run.server, twins.family);
+    const int start = twins.family.compare(run.base_name, Qt::CaseInsensitive) == 0
+                          ? ccode + 1
+                          : master.value<int>("SELECT COALESCE(MAX(ccode), 0) FROM compinfo") + 1;
+    // In one family with the years the twin's code comes after the new year's, which is not listed yet.
+    twins.made = next_free_code(master, run.server, twins.family, start);
+    return twins;
 }
 
 void drop_quietly(const db::Endpoint& server, const QString& name) {
@@ -189,71 +260,133 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
         throw Failure("Only Server Can do this");
     db::Connection master(run.server, run.base_name);
     db::Connection from(run.server, db::company_database(run.base_name, run.ccode));
+    run.observe(master);
+    run.observe(from);
     const YearSettings open = YearSettings::read(from);
-    const int ccode = new_code(master, run.server, run.base_name);
+    const int ccode = next_free_code(master, run.server, run.base_name,
+                                     master.value<int>("SELECT COALESCE(MAX(ccode), 0) FROM compinfo") + 1);
     const QString name = db::company_database(run.base_name, ccode);
+    const Twins twins = twins_of(run, open, ccode);
+    const Period year = next_year_of(open.period());
 
     run.progress("Creating New Financial Year");
-    db::make_company_database(run.server, name);
     CarryResult result{ccode, {}};
+    db::make_company_database(run.server, name);
+    bool twin_made = false;
     try {
+        if (twins.made) {
+            db::make_company_database(run.server, twins.name());
+            twin_made = true;
+        }
         db::Connection to(run.server, name);
+        run.observe(to);
+        std::unique_ptr<db::Connection> twin;
+        if (twins.made) {
+            twin = std::make_unique<db::Connection>(run.server, twins.name());
+            run.observe(*twin);
+        }
         db::Transaction old_year(from);
         {
             db::Transaction filling(to);
-            fill_next_year(from, to, ccode, open, options);
+            fill_next_year(from, to, {ccode, open.inf.ccode, twins.made, false}, open.period(), options);
             filling.commit();
         }
         dbupkeep::equip_company(to);
+        if (twin) {
+            db::Connection open_twin(run.server, twins.open_name());
+            db::Transaction filling(*twin);
+            fill_next_year(open_twin, *twin, {twins.made, twins.open, 0, true}, open.period(), options);
+            filling.commit();
+            dbupkeep::equip_company(*twin);
+        }
 
         const YearSettings next = YearSettings::read(to);
         db::Transaction new_year(to);
+        std::optional<db::Transaction> twin_year;
+        if (twin)
+            twin_year.emplace(*twin);
         Carry carry{from, open, to, next, CarryMode::NewYear, run.side, run.progress};
         carry.warn_of_false_accounts = run.warn_of_false_accounts;
+        carry.twin = twin.get();
         run_steps(carry, options);
         from.update("compinfo", {{"nextcode", ccode}}, "TRUE");
         new_year.commit();
-        db::finish_database(to);
+        if (twin_year)
+            twin_year->commit();
+        run.progress("Correcting Stocks in New Year");
+        stock::cor_stk(Year{to, YearSettings::read(to), Side::A});
 
-        db::Transaction listing(master);
-        const auto row =
-            master.first<rows::master::Compinfo>("SELECT * FROM compinfo WHERE ccode = ?", {run.ccode});
-        if (!row)
-            throw Failure("The master database does not list the open year");
-        db::copy_row(master, *row, {}, new_year_identity(ccode, run.ccode, next.period()));
-        master.update("compinfo", {{"nextcode", ccode}}, "ccode = ?", {run.ccode});
-        listing.commit();
-        try {
-            old_year.commit();
-        } catch (...) {
-            master.exec("DELETE FROM compinfo WHERE ccode = ?", {ccode});
-            master.update("compinfo", {{"nextcode", open.inf.nextcode}}, "ccode = ?", {run.ccode});
-            throw;
+        // The master rows, the open twin's marks and the new databases' completion go in with the old year's
+        // changes, by one commit on the old year's connection: until it the new year counts as absent, and
+        // after it the run is whole.
+        list_next_year(from, master, run.base_name, run.ccode,
+                       new_year_identity(ccode, run.ccode, year, twins.made));
+        if (twins.made) {
+            db::Connection family(run.server, twins.family);
+            // A twin that its family's master does not list gets no row there either.
+            list_next_year(from, family, twins.family, twins.open,
+                           new_year_identity(twins.made, twins.open, year), false);
+            const std::string open_twin = db::quoted_name(twins.open_name());
+            from.exec("UPDATE " + open_twin + ".compinfo SET nextcode = ?", {twins.made});
+            from.exec("UPDATE " + open_twin + ".led_dbf SET copied = ?", {options.heads ? "Y" : "N"});
+            from.exec("UPDATE " + open_twin + ".product1 SET copied = ?", {options.items ? "Y" : "N"});
+            db::finish_database_in(from, twins.name());
         }
+        db::finish_database_in(from, name);
+        old_year.commit();
         result.left_out = std::move(carry.left_out);
     } catch (...) {
         drop_quietly(run.server, name);
+        if (twin_made)
+            drop_quietly(run.server, twins.name());
         throw;
+    }
+    for (const QString& made : {name, twins.made ? twins.name() : QString()}) {
+        if (made.isEmpty())
+            continue;
+        try {
+            db::Connection done(run.server, made);
+            db::finish_database(done);
+        } catch (const db::Error&) {
+            // The year is complete, as the row in its mark says; a mark left so does no harm.
+        }
     }
     return result;
 }
 
 CarryResult carry_again(const YearRun& run, const CarryOptions& options) {
     db::Connection to(run.server, db::company_database(run.base_name, run.ccode));
+    run.observe(to);
     const YearSettings year = YearSettings::read(to);
     if (year.inf.backcode == 0)
         throw Failure("No Back year ref. Found");
     run.progress("Selecting Previous Financial Year");
     db::Connection from(run.server, db::company_database(run.base_name, year.inf.backcode));
+    run.observe(from);
     const YearSettings previous = YearSettings::read(from);
     run.progress("Selected Previous Financial Year");
 
+    // The open year's twin, when it can be reached, receives what the steps carry.
+    std::unique_ptr<db::Connection> twin;
+    const QString twin_name = db::company_database(run.transfer_base, year.inf.trnf_code);
+    if (year.inf.trnf_code != 0 && !run.transfer_base.isEmpty() &&
+        db::database_exists(run.server, twin_name)) {
+        twin = std::make_unique<db::Connection>(run.server, twin_name);
+        run.observe(*twin);
+    }
+
     db::Transaction old_year(from);
     db::Transaction this_year(to);
+    std::optional<db::Transaction> twin_year;
+    if (twin)
+        twin_year.emplace(*twin);
     Carry carry{from, previous, to, year, CarryMode::Again, run.side, run.progress};
     carry.warn_of_false_accounts = run.warn_of_false_accounts;
+    carry.twin = twin.get();
     run_steps(carry, options);
     this_year.commit();
+    if (twin_year)
+        twin_year->commit();
     old_year.commit();
     run.progress("Selecting Current Financial Year");
     return {run.ccode, std::move(carry.left_out)};

@@ -15,6 +15,16 @@ struct YearRun {
     bool is_server = false;
     Progress progress;
     std::function<void(const Year& year)> warn_of_false_accounts;
+    /// The base name of the transfer family, in which a year's twin lies; empty for none.
+    QString transfer_base;
+    /// Given each connection that the run opens, before the run works through it, for a caller that follows
+    /// the run's statements.
+    std::function<void(db::Connection& db)> watch;
+
+    void observe(db::Connection& db) const {
+        if (watch)
+            watch(db);
+    }
 };
 
 /// How a run ended.
@@ -24,14 +34,10 @@ struct CarryResult {
     QStringList left_out;
 };
 
-/// The code for a new year: above every code that the master database lists, and not that of a database of
-/// the server.
-int new_code(db::Connection& master, const db::Endpoint& server, const QString& base_name);
-
-/// Makes the next year of the open year and carries into it what the options choose. Either the whole run
-/// is done, the master database listing the new year and the open year naming it as its next, or nothing of
-/// it: a failure throws and leaves no new database and both years as they were. The caller opens the new year
-/// afterwards and rebuilds its stock.
+/// Makes the next year of the open year, carries into it what the options choose and rebuilds its stock.
+/// Either the whole run is done, the master database listing the new year and the open year naming it as its
+/// next, or nothing of it: a failure throws and leaves no new database and both years as they were. The
+/// caller opens the new year afterwards.
 CarryResult create_next_year(const YearRun& run, const CarryOptions& options);
 
 /// Carries again into the open year from its previous year, in one transaction on each.

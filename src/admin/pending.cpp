@@ -8,6 +8,9 @@
 #include "posting/adjustment/adjustment.h"
 #include "session/document_key.h"
 
+#include <optional>
+#include <set>
+
 namespace admin {
 
 namespace {
@@ -60,11 +63,77 @@ QString name_of_return(const rows::Return1& row) {
         .arg(row.date.toString("dd/MM/yyyy"));
 }
 
+/// The codes of the receiving year that a copy names, as the twin knows them.
+struct TwinCodes {
+    CodeMap accounts, items;
+};
+
+/// What the twin's copy of a copy holds: the copy's values with the accounts and items that the twin knows
+/// under its own codes, tagged with the copy's key.
+db::Assignments for_twin(db::Assignments values, const TwinCodes& codes, int copy) {
+    for (db::Assignment& value : values) {
+        if (value.column == "ledcode" || value.column == "against" || value.column == "paid_by" ||
+            value.column == "paid_to")
+            value.value = translated(codes.accounts, static_cast<int>(value.value.integer()));
+        else if (value.column == "item_code")
+            value.value = translated(codes.items, static_cast<int>(value.value.integer()));
+    }
+    values.push_back({"tag_id", copy});
+    return values;
+}
+
+/// A document of the twin that copies a copy of the receiving year: its table, key and link.
+struct TwinKind {
+    const char* table;
+    const char* key;
+    const char* link;
+    std::vector<std::string> amounts; ///< written by an update, so that the triggers post them
+};
+
+const TwinKind twin_return{"return1", "return_no", "R1", {"amount", "tax_amt", "add_less"}};
+const TwinKind twin_return_line{"return2", "rt_rec_no", "R2", {}};
+const TwinKind twin_payment{"draft", "d_rec_no", "DR", {"amount", "commission"}};
+
+/// Writes the twin's copy of a copy just written or brought up to date in the receiving year, found in the
+/// twin by its tag. A new one is tied to the original by a link and tags the copy in turn. Gives its key.
+int mirror(Carry& carry, const TwinKind& kind, int old_key, int copy, const db::Assignments& values,
+           const TwinCodes& codes) {
+    db::Connection& twin = *carry.twin;
+    const db::Assignments twin_values = for_twin(values, codes, copy);
+    const std::string table = kind.table;
+    const std::string key = kind.key;
+    if (const int found = twin.value<int>("SELECT " + key + " FROM " + table + " WHERE tag_id = ?", {copy})) {
+        twin.update(table, twin_values, key + " = ?", {found});
+        return found;
+    }
+    const int made = twin.insert(table, without(twin_values, kind.amounts));
+    if (!kind.amounts.empty())
+        twin.update(table, only(twin_values, kind.amounts), key + " = ?", {made});
+    twin.insert("l_y_file", {{"ent_type", kind.link}, {"l_y_code", old_key}, {"curr_rec", made}});
+    carry.to.update(table, {{"tag_id", made}}, key + " = ?", {copy});
+    return made;
+}
+
+/// The twin's copy of a copy, 0 for none.
+int twin_of(Carry& carry, const TwinKind& kind, int copy) {
+    return carry.twin
+               ? carry.twin->value<int>(
+                     std::string("SELECT ") + kind.key + " FROM " + kind.table + " WHERE tag_id = ?", {copy})
+               : 0;
+}
+
+/// What the step reads once for the lines of the returns that it carries.
+struct ReturnLines {
+    std::multimap<int, rows::Return2> of_return; ///< by the return in the year before, in the order of keys
+    std::map<int, int> links;                    ///< each carried line's copy, by its key in the year before
+    std::set<int> copies;                        ///< the line copies that the receiving year still has
+};
+
 void carry_return_lines(Carry& carry, const rows::Return1& old, int copy, const CodeMap& items,
-                        const CodeMap& accounts) {
-    std::map<int, int> line_links = links_of(carry.to, "R2");
-    for (const rows::Return2& line : carry.from.all<rows::Return2>(
-             "SELECT * FROM return2 WHERE return_no = ? ORDER BY rt_rec_no", {old.return_no})) {
+                        const CodeMap& accounts, ReturnLines& lines, const TwinCodes* twin, int twin_copy) {
+    const auto [first, last] = lines.of_return.equal_range(old.return_no);
+    for (auto row = first; row != last; ++row) {
+        const rows::Return2& line = row->second;
         // The batch and sale lines that it names are of the year before; none of this year may be taken.
         const db::Assignments values = db::copied_values(line, {.new_key = true, .without_tag = true},
                                                          {{"return_no", copy},
@@ -72,23 +141,50 @@ void carry_return_lines(Carry& carry, const rows::Return1& old, int copy, const 
                                                           {"p_rec_no", 0},
                                                           {"item_code", translated(items, line.item_code)},
                                                           {"ledcode", translated(accounts, line.ledcode)}});
-        const auto link = line_links.find(line.rt_rec_no);
-        if (link == line_links.end()) {
-            const int key = carry.to.insert("return2", values);
+        const auto link = lines.links.find(line.rt_rec_no);
+        int line_copy = 0;
+        if (link == lines.links.end()) {
+            line_copy = carry.to.insert("return2", values);
             carry.to.insert("l_y_file",
-                            {{"ent_type", "R2"}, {"l_y_code", line.rt_rec_no}, {"curr_rec", key}});
-        } else if (carry.to.exists("SELECT 1 FROM return2 WHERE rt_rec_no = ?", {link->second})) {
-            carry.to.update("return2", values, "rt_rec_no = ?", {link->second});
+                            {{"ent_type", "R2"}, {"l_y_code", line.rt_rec_no}, {"curr_rec", line_copy}});
+            lines.links.emplace(line.rt_rec_no, line_copy);
+            lines.copies.insert(line_copy);
+        } else if (lines.copies.contains(link->second)) {
+            line_copy = link->second;
+            carry.to.update("return2", values, "rt_rec_no = ?", {line_copy});
+        }
+        if (twin && line_copy) {
+            db::Assignments twin_values = values;
+            for (db::Assignment& value : twin_values)
+                if (value.column == "return_no")
+                    value.value = twin_copy;
+            mirror(carry, twin_return_line, line.rt_rec_no, line_copy, twin_values, *twin);
         }
     }
 }
 
+/// The keys of a table's rows.
+std::set<int> keys_of(db::Connection& db, const std::string& sql) {
+    const std::vector<int> keys = db.all<int>(sql);
+    return {keys.begin(), keys.end()};
+}
+
+void remove_copy_of_return(db::Connection& db, int old_return, int copy) {
+    db.exec("DELETE FROM l_y_file WHERE ent_type = 'R2' AND (curr_rec IN (SELECT rt_rec_no FROM return2"
+            " WHERE return_no = ?))",
+            {copy});
+    db.exec("DELETE FROM return1 WHERE return_no = ?", {copy});
+    db.exec("DELETE FROM l_y_file WHERE ent_type = 'R1' AND l_y_code = ?", {old_return});
+}
+
+// A return or note that is no longer pending loses its copy, with its lines and links, in the twin too.
 void remove_return(Carry& carry, int old_return, int copy) {
-    carry.to.exec("DELETE FROM l_y_file WHERE ent_type = 'R2' AND (curr_rec IN (SELECT rt_rec_no FROM return2"
-                  " WHERE return_no = ?))",
-                  {copy});
-    carry.to.exec("DELETE FROM return1 WHERE return_no = ?", {copy});
-    carry.to.exec("DELETE FROM l_y_file WHERE ent_type = 'R1' AND l_y_code = ?", {old_return});
+    if (const int twin_copy = twin_of(carry, twin_return, copy)) {
+        posting::reset_adj(*carry.twin, {DocumentKind::Return, twin_copy});
+        carry.twin->exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {twin_copy});
+        remove_copy_of_return(*carry.twin, old_return, twin_copy);
+    }
+    remove_copy_of_return(carry.to, old_return, copy);
 }
 
 // The returns of some kinds that still wait for settlement, with their lines, each tied to its original.
@@ -96,6 +192,16 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
     const std::map<int, int> links = links_of(carry.to, "R1");
     const CodeMap accounts = carry.accounts();
     const CodeMap items = carry.items();
+    // Returns to the companies have copies in the twin; those of customers do not.
+    std::optional<TwinCodes> twin;
+    if (carry.twin && !by_credit)
+        twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
+    const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
+    ReturnLines lines{{}, links_of(carry.to, "R2"), keys_of(carry.to, "SELECT rt_rec_no FROM return2")};
+    for (rows::Return2& line : carry.from.all<rows::Return2>(
+             "SELECT l.* FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur IN (" + kinds +
+             ") ORDER BY l.rt_rec_no"))
+        lines.of_return.emplace(line.return_no, std::move(line));
     for (const rows::Return1& old : carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur IN (" +
                                                                   kinds + ") ORDER BY return_no")) {
         const bool pending = by_credit ? old.credit_nt != 1 : old.status != '1';
@@ -118,51 +224,102 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
             copy = insert_return(carry, values);
             carry.to.insert("l_y_file",
                             {{"ent_type", "R1"}, {"l_y_code", old.return_no}, {"curr_rec", copy}});
-        } else if (carry.to.exists("SELECT 1 FROM return1 WHERE return_no = ?", {link->second})) {
+        } else if (copies.contains(link->second)) {
             copy = link->second;
             carry.to.update("return1", values, "return_no = ?", {copy});
         } else {
             continue;
         }
-        carry_return_lines(carry, old, copy, items, accounts);
+        const int twin_copy = twin ? mirror(carry, twin_return, old.return_no, copy, values, *twin) : 0;
+        carry_return_lines(carry, old, copy, items, accounts, lines, twin ? &*twin : nullptr, twin_copy);
     }
 }
 
-/// The part of a document that the year before set against no bill, if any.
-std::optional<rows::RctDet> advance_of(db::Connection& db, char vrec_type, int key) {
-    return db.first<rows::RctDet>(
-        "SELECT * FROM rct_det WHERE vrec_type = ? AND v_rec_no = ? AND sorc_type = 'A'"
-        " AND sorc_rec = 0 ORDER BY rct_rec_no LIMIT 1",
-        {vrec_type, key});
+/// The part of each document of a kind that the year before set against no bill, by the document: the first
+/// where there are several.
+std::map<int, rows::RctDet> advances_of(db::Connection& db, char vrec_type) {
+    std::map<int, rows::RctDet> advances;
+    for (rows::RctDet& split :
+         db.all<rows::RctDet>("SELECT * FROM rct_det WHERE vrec_type = ? AND sorc_type = 'A' AND sorc_rec = 0"
+                              " ORDER BY rct_rec_no",
+                              {vrec_type}))
+        advances.emplace(split.v_rec_no, std::move(split));
+    return advances;
+}
+
+const rows::RctDet* find(const std::map<int, rows::RctDet>& advances, int key) {
+    const auto found = advances.find(key);
+    return found == advances.end() ? nullptr : &found->second;
+}
+
+struct KeyedSum {
+    int key = 0;
+    Decimal amount;
+};
+DB_ROW(KeyedSum, key, amount)
+
+/// A sum for each key, as a query of key and amount gives it.
+std::map<int, Decimal> sums_of(db::Connection& db, const std::string& sql, const db::Values& values = {}) {
+    std::map<int, Decimal> sums;
+    for (const KeyedSum& row : db.all<KeyedSum>(sql, values))
+        sums[row.key] = row.amount;
+    return sums;
 }
 
 /// Gives a copy one split of its advance in place of those it has.
-void replace_splits(Carry& carry, DocumentKind kind, int copy, const rows::RctDet& advance) {
+void replace_splits(db::Connection& db, DocumentKind kind, int copy, const rows::RctDet& advance) {
     const char letter = static_cast<char>(kind);
-    posting::reset_adj(carry.to, {kind, copy});
-    carry.to.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, copy});
-    db::copy_row(carry.to, advance, {.leave_out = {"old_sorc"}, .new_key = true}, {{"v_rec_no", copy}});
+    posting::reset_adj(db, {kind, copy});
+    db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, copy});
+    db::copy_row(db, advance, {.leave_out = {"old_sorc"}, .new_key = true}, {{"v_rec_no", copy}});
 }
 
-void keep_splits_at(Carry& carry, DocumentKind kind, int copy, const rows::RctDet& advance) {
-    const Decimal sum = carry.to.value<Decimal>(
-        "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
-        {static_cast<char>(kind), copy});
-    if (sum != advance.amount)
-        replace_splits(carry, kind, copy, advance);
+/// Keeps a copy's splits while they add up to its advance, and gives it one split of the advance otherwise.
+void keep_splits_at(Carry& carry, DocumentKind kind, int copy, const rows::RctDet& advance,
+                    const std::map<int, Decimal>& sums) {
+    const auto sum = sums.find(copy);
+    if ((sum == sums.end() ? Decimal() : sum->second) != advance.amount)
+        replace_splits(carry.to, kind, copy, advance);
 }
+
+// The twin's copy of a note or payment, with its splits kept at the advance as the copy's are.
+void mirror_with_advance(Carry& carry, const TwinKind& twin_kind, DocumentKind kind, int old_key, int copy,
+                         const db::Assignments& values, const TwinCodes& codes, const rows::RctDet& advance) {
+    if (const int earlier = twin_of(carry, twin_kind, copy)) {
+        const Decimal sum = carry.twin->value<Decimal>(
+            "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
+            {static_cast<char>(kind), earlier});
+        if (sum != advance.amount)
+            replace_splits(*carry.twin, kind, earlier, advance);
+        mirror(carry, twin_kind, old_key, copy, values, codes);
+        return;
+    }
+    const int made = mirror(carry, twin_kind, old_key, copy, values, codes);
+    db::copy_row(*carry.twin, advance, {.leave_out = {"old_sorc"}, .new_key = true}, {{"v_rec_no", made}});
+}
+
+/// What the receiving year's splits of each document of a kind add up to.
+std::map<int, Decimal> split_sums(db::Connection& db, DocumentKind kind) {
+    return sums_of(db,
+                   "SELECT v_rec_no AS `key`, SUM(amount) AS amount FROM rct_det WHERE vrec_type = ?"
+                   " GROUP BY v_rec_no",
+                   {static_cast<char>(kind)});
+}
+
+/// The lines of the notes from companies, summed by note, each with the columns that its value counts.
+struct NoteLines {
+    std::map<int, Decimal> gst;   ///< value, SGST, CGST and IGST
+    std::map<int, Decimal> plain; ///< value and tax
+};
 
 /// What a note from a company is worth, its IGST counted.
-Decimal value_of_note(db::Connection& db, const rows::Return1& note) {
-    const auto lines = db.first<Decimal>(
-        "SELECT SUM(CAST(prd_amt AS DECIMAL(18, 2)) + vat_amt" +
-            std::string(note.is_gst == 'Y' ? " + CAST(cst_amt AS DECIMAL(18, 2)) + igst_amt" : "") +
-            ") FROM return2 WHERE return_no = ? HAVING COUNT(*) > 0",
-        {note.return_no});
+Decimal value_of_note(const NoteLines& lines, const rows::Return1& note) {
+    const std::map<int, Decimal>& sums = note.is_gst == 'Y' ? lines.gst : lines.plain;
+    const auto found = sums.find(note.return_no);
     if (note.is_gst == 'Y')
-        return (lines ? *lines : note.amount) + note.add_less;
-    if (lines)
-        return *lines;
+        return (found != sums.end() ? found->second : note.amount) + note.add_less;
+    if (found != sums.end())
+        return found->second;
     return (note.eff_amount == 'Y' ? note.amount : Decimal()) +
            (note.eff_tax_ac == 'Y' ? note.tax_amt : Decimal()) + note.add_less;
 }
@@ -170,14 +327,28 @@ Decimal value_of_note(db::Connection& db, const rows::Return1& note) {
 void carry_notes(Carry& carry) {
     const std::map<int, int> links = links_of(carry.to, "R1");
     const CodeMap accounts = carry.accounts();
+    const std::map<int, rows::RctDet> advances = advances_of(carry.from, 'R');
+    const std::string of_notes =
+        " FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur = 'L' GROUP BY l.return_no";
+    const NoteLines lines{
+        sums_of(carry.from, "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt +"
+                            " CAST(l.cst_amt AS DECIMAL(18, 2)) + l.igst_amt) AS amount" +
+                                of_notes),
+        sums_of(carry.from,
+                "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt) AS amount" +
+                    of_notes)};
+    const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
+    const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Return);
+    std::optional<TwinCodes> twin;
+    if (carry.twin)
+        twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
     for (const rows::Return1& note :
          carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur = 'L' ORDER BY return_no")) {
-        const auto advance = advance_of(carry.from, 'R', note.return_no);
-        const bool pending = advance && advance->amount <= value_of_note(carry.from, note);
+        const rows::RctDet* advance = find(advances, note.return_no);
+        const bool pending = advance && advance->amount <= value_of_note(lines, note);
         const auto link = links.find(note.return_no);
         const bool copied = link != links.end();
-        const bool copy_exists =
-            copied && carry.to.exists("SELECT 1 FROM return1 WHERE return_no = ?", {link->second});
+        const bool copy_exists = copied && copies.contains(link->second);
         if (!pending) {
             if (copied) {
                 if (copy_exists)
@@ -191,23 +362,30 @@ void carry_notes(Carry& carry) {
             carry.left_out << name_of_return(note) + ": its party is not in the new year";
             continue;
         }
+        // A credit note counts its own splits, the advance among them, as used; a debit note does not.
+        const Decimal used = note.credit_nt == 1 ? advance->amount : Decimal();
         const db::Assignments values = db::copied_values(
             note, {.leave_out = {"adj_amt", "amount", "add_less"}, .new_key = true, .without_tag = true},
             {{"ledcode", accounts.at(note.ledcode)},
              {"against", translated(accounts, note.against)},
-             {"adj_amt", 0},
+             {"adj_amt", used},
              {"amount", advance->amount},
              {"add_less", 0}});
+        int copy = 0;
         if (!copied) {
-            const int copy = insert_return(carry, values);
+            copy = insert_return(carry, values);
             carry.to.insert("l_y_file",
                             {{"ent_type", "R1"}, {"l_y_code", note.return_no}, {"curr_rec", copy}});
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
-            carry.to.update("return1", values, "return_no = ?", {link->second});
-            keep_splits_at(carry, DocumentKind::Return, link->second, *advance);
+            copy = link->second;
+            keep_splits_at(carry, DocumentKind::Return, copy, *advance, sums);
+            carry.to.update("return1", values, "return_no = ?", {copy});
         }
+        if (twin && copy)
+            mirror_with_advance(carry, twin_return, DocumentKind::Return, note.return_no, copy, values, *twin,
+                                *advance);
     }
 }
 
@@ -218,21 +396,31 @@ QString name_of_payment(const rows::Draft& payment) {
 void carry_payments(Carry& carry) {
     const std::map<int, int> links = links_of(carry.to, "DR");
     const CodeMap accounts = carry.accounts();
+    const std::map<int, rows::RctDet> advances = advances_of(carry.from, 'D');
+    const std::set<int> copies = keys_of(carry.to, "SELECT d_rec_no FROM draft");
+    const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Draft);
+    std::optional<TwinCodes> twin;
+    if (carry.twin)
+        twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
     for (const rows::Draft& payment :
          carry.from.all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no")) {
-        const auto advance = advance_of(carry.from, 'D', payment.d_rec_no);
+        const rows::RctDet* advance = find(advances, payment.d_rec_no);
         const auto link = links.find(payment.d_rec_no);
         const bool copied = link != links.end();
-        const bool copy_exists =
-            copied && carry.to.exists("SELECT 1 FROM draft WHERE d_rec_no = ?", {link->second});
+        const bool copy_exists = copied && copies.contains(link->second);
         if (!advance) {
             if (copied) {
-                if (copy_exists)
-                    posting::reset_adj(carry.to, {DocumentKind::Draft, link->second});
-                carry.to.exec("DELETE FROM draft WHERE d_rec_no = ?", {link->second});
-                carry.to.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {link->second});
-                carry.to.exec("DELETE FROM l_y_file WHERE ent_type = 'DR' AND l_y_code = ?",
-                              {payment.d_rec_no});
+                const auto remove = [&](db::Connection& db, int key, bool exists) {
+                    if (exists)
+                        posting::reset_adj(db, {DocumentKind::Draft, key});
+                    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {key});
+                    db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {key});
+                    db.exec("DELETE FROM l_y_file WHERE ent_type = 'DR' AND l_y_code = ?",
+                            {payment.d_rec_no});
+                };
+                if (const int twin_copy = twin_of(carry, twin_payment, link->second))
+                    remove(*carry.twin, twin_copy, true);
+                remove(carry.to, link->second, copy_exists);
             }
             continue;
         }
@@ -243,20 +431,25 @@ void carry_payments(Carry& carry) {
         const db::Assignments values = db::copied_values(payment, {.new_key = true, .without_tag = true},
                                                          {{"paid_by", accounts.at(payment.paid_by)},
                                                           {"paid_to", accounts.at(payment.paid_to)},
-                                                          {"amount", advance->amount}});
+                                                          {"amount", advance->amount},
+                                                          {"adj_amt", advance->amount}});
+        int copy = 0;
         if (!copied) {
             // A payment posts when its amounts change, so it goes in without them.
-            const std::vector<std::string> amounts = {"amount", "commission"};
-            const int copy = carry.to.insert("draft", without(values, amounts));
-            carry.to.update("draft", only(values, amounts), "d_rec_no = ?", {copy});
+            copy = carry.to.insert("draft", without(values, twin_payment.amounts));
+            carry.to.update("draft", only(values, twin_payment.amounts), "d_rec_no = ?", {copy});
             carry.to.insert("l_y_file",
                             {{"ent_type", "DR"}, {"l_y_code", payment.d_rec_no}, {"curr_rec", copy}});
             db::copy_row(carry.to, *advance, {.leave_out = {"old_sorc"}, .new_key = true},
                          {{"v_rec_no", copy}});
         } else if (copy_exists) {
-            carry.to.update("draft", values, "d_rec_no = ?", {link->second});
-            keep_splits_at(carry, DocumentKind::Draft, link->second, *advance);
+            copy = link->second;
+            keep_splits_at(carry, DocumentKind::Draft, copy, *advance, sums);
+            carry.to.update("draft", values, "d_rec_no = ?", {copy});
         }
+        if (twin && copy)
+            mirror_with_advance(carry, twin_payment, DocumentKind::Draft, payment.d_rec_no, copy, values,
+                                *twin, *advance);
     }
 }
 

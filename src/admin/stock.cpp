@@ -1,4 +1,6 @@
 #include "admin/carry.h"
+#include "core/text.h"
+#include "db/bulk_insert.h"
 #include "db/row_copy.h"
 #include "db/rows/bpurch1.h"
 #include "db/rows/bsales.h"
@@ -6,17 +8,26 @@
 #include "db/rows/c_order.h"
 #include "db/rows/c_order1.h"
 #include "db/rows/c_order2.h"
+#include "db/rows/c_order4.h"
 #include "db/rows/l_y_file.h"
 #include "db/rows/l_y_stk.h"
 #include "db/rows/narration.h"
 #include "db/rows/purch1.h"
 #include "db/rows/purch2.h"
+#include "db/rows/purch_jewel.h"
 #include "db/rows/purchase.h"
+#include "db/rows/pymt_mode.h"
+#include "db/rows/rtl_sale.h"
+#include "db/rows/ship_adr.h"
+#include "db/rows/sl_cert.h"
+#include "db/rows/than_detail.h"
+#include "db/rows/vat_eff.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
 
 namespace admin {
@@ -25,42 +36,85 @@ namespace admin {
 
 namespace {
 
-/// Why a challan cannot leave its year whole: rows hang on it that the move does not copy. Empty when it can.
-QString why_challan_stays(db::Connection& db, int order_no) {
-    const std::pair<const char*, const char*> checks[] = {
-        {"a return inside it", "SELECT 1 FROM return1 WHERE order_no = ? AND salepur = 'J'"},
-        {"a job card", "SELECT 1 FROM jcard WHERE order_no = ?"},
+/// The challans among `keys` that rows hang on which a move would not bring along, each with the reason.
+std::map<int, QString> challans_that_stay(db::Connection& db, const std::vector<int>& keys) {
+    const db::Value challans = db::list(keys);
+    const std::pair<const char*, std::string> checks[] = {
+        {"a return inside it", "SELECT order_no FROM return1 WHERE salepur = 'J' AND order_no IN (?)"},
+        {"a job card", "SELECT order_no FROM jcard WHERE order_no IN (?)"},
         {"serial numbers sold",
-         "SELECT 1 FROM purch2 p JOIN c_order1 l ON l.s_rec_no = p.p_rec_no WHERE l.order_no = ?"
-         " AND p.ent_type IN ('S', '4')"},
+         "SELECT l.order_no FROM c_order1 l JOIN purch2 p ON p.p_rec_no = l.s_rec_no AND p.ent_type IN ('S', '4')"
+         " WHERE l.order_no IN (?)"},
+        {"its details", "SELECT src_rec_no FROM oth_info WHERE src_rec_no IN (?)"},
+        {"its details", "SELECT trgt_ord FROM oth_info WHERE trgt_ord IN (?)"},
         {"its details",
-         "SELECT 1 FROM oth_info WHERE src_rec_no = ? OR src_rec_no IN (SELECT s_rec_no FROM c_order1 WHERE"
-         " order_no = ?) OR trgt_ord = ? OR data_code IN (SELECT s_rec_no FROM c_order1 WHERE order_no = ?)"},
-        {"its delivery details",
-         "SELECT 1 FROM ship_adr WHERE sorc_type = 'S' AND sorc_rec = ? UNION ALL SELECT 1 FROM sl_cert"
-         " WHERE order_no = ? UNION ALL SELECT 1 FROM rtl_sale WHERE order_no = ? UNION ALL SELECT 1 FROM"
-         " pymt_mode WHERE order_no = ?"},
-        {"its line details",
-         "SELECT 1 FROM c_order1 l WHERE l.order_no = ? AND (EXISTS (SELECT 1 FROM c_order4 p WHERE"
-         " p.s_rec_no = l.s_rec_no) OR EXISTS (SELECT 1 FROM vat_eff v WHERE v.sorc_rec = l.s_rec_no AND"
-         " v.data_type = 'S') OR EXISTS (SELECT 1 FROM order2 o WHERE o.s_rec_no = l.s_rec_no) OR EXISTS"
-         " (SELECT 1 FROM than_detail t WHERE t.s_rec_no = l.s_rec_no) OR EXISTS (SELECT 1 FROM conv_stk c"
-         " WHERE c.s_rec_no = l.s_rec_no) OR EXISTS (SELECT 1 FROM purch_jewel j WHERE j.p_rec_no ="
-         " l.s_rec_no AND j.rec_type = 'S'))"},
+         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.src_rec_no = l.s_rec_no WHERE l.order_no IN (?)"},
+        {"its details",
+         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.data_code = l.s_rec_no WHERE l.order_no IN (?)"},
     };
-    for (const auto& [reason, sql] : checks) {
-        const auto marks = std::count(sql, sql + std::strlen(sql), '?');
-        if (db.exists(sql, db::Values(static_cast<std::size_t>(marks), db::Value(order_no))))
-            return reason;
-    }
-    return {};
+    std::map<int, QString> staying;
+    for (const auto& [reason, sql] : checks)
+        for (const int order_no : db.all<int>(sql, {challans}))
+            staying.emplace(order_no, reason);
+    const std::pair<const char*, const char*> line_rows[] = {{"order2", "s_rec_no"},
+                                                             {"conv_stk", "s_rec_no"}};
+    for (const auto& [table, column] : line_rows)
+        for (const int order_no :
+             db.all<int>(std::string("SELECT l.order_no FROM c_order1 l JOIN ") + table + " d ON d." +
+                             column + " = l.s_rec_no WHERE l.order_no IN (?)",
+                         {challans}))
+            staying.emplace(order_no, "its line details");
+    return staying;
 }
 
-void copy_narrations(Carry& carry, int from_key, int to_key, std::initializer_list<const char*> kinds) {
-    for (const char* kind : kinds)
-        for (const rows::Narration& narration : carry.from.all<rows::Narration>(
-                 "SELECT * FROM narration WHERE s_no = ? AND ent_type = ?", {from_key, kind}))
-            db::copy_row(carry.to, narration, {.new_key = true}, {{"s_no", to_key}});
+/// The rows of one table that hang on the challans or lines that move, which go with them to their new keys.
+template <db::Record Row>
+class Hanging {
+public:
+    /// The rows whose `column` is one of `owners` and that meet `condition`.
+    Hanging(db::Connection& from, const char* column, const std::string& condition, const db::Value& owners)
+        : column_(column) {
+        const db::Layout layout = Row::layout();
+        const db::Field* owner = nullptr;
+        for (const db::Field& field : layout.fields)
+            if (field.name == column_)
+                owner = &field;
+        const db::Field* key = db::server_numbered(layout);
+        renumbered_ = key && key->name != column_;
+        for (Row& row : from.all<Row>("SELECT * FROM " + db::quoted(layout.table) + " WHERE " +
+                                          db::quoted(column_) + " IN (?) AND " + condition,
+                                      {owners}))
+            rows_.emplace(static_cast<int>(db::stored_value(*owner, &row).integer()), std::move(row));
+    }
+
+    void copy(db::Connection& to, int from_key, int to_key) const {
+        const auto [first, last] = rows_.equal_range(from_key);
+        for (auto row = first; row != last; ++row)
+            db::copy_row(to, row->second, {.new_key = renumbered_}, {{column_, to_key}});
+    }
+
+private:
+    std::string column_;
+    bool renumbered_ = false;
+    std::multimap<int, Row> rows_;
+};
+
+/// Rows of a table by the key that they hang on.
+template <class Row, class Key>
+std::multimap<int, Row> by_owner(std::vector<Row> rows, Key owner) {
+    std::multimap<int, Row> map;
+    for (Row& row : rows)
+        map.emplace(owner(row), std::move(row));
+    return map;
+}
+
+void copy_narrations(Carry& carry, const std::multimap<std::pair<int, QString>, rows::Narration>& notes,
+                     int from_key, int to_key, std::initializer_list<const char*> kinds) {
+    for (const char* kind : kinds) {
+        const auto [first, last] = notes.equal_range({from_key, kind});
+        for (auto note = first; note != last; ++note)
+            db::copy_row(carry.to, note->second, {.new_key = true}, {{"s_no", to_key}});
+    }
 }
 
 } // namespace
@@ -70,14 +124,61 @@ void copy_narrations(Carry& carry, int from_key, int to_key, std::initializer_li
 void cary_chalan(Carry& carry) {
     const QDate last_day = carry.from_settings.period().to;
     const QDate first_day = carry.to_settings.period().from;
+    const std::vector<rows::COrder> challans = carry.from.all<rows::COrder>(
+        "SELECT * FROM c_order WHERE date = ? AND bill_no = '' ORDER BY order_no", {last_day});
+    if (challans.empty())
+        return;
+    std::vector<int> keys;
+    for (const rows::COrder& challan : challans)
+        keys.push_back(challan.order_no);
+    const std::map<int, QString> staying = challans_that_stay(carry.from, keys);
+
+    const db::Value challan_keys = db::list(keys);
+    const auto billed =
+        by_owner(carry.from.all<rows::Bsales>("SELECT * FROM bsales WHERE order_no IN (?)", {challan_keys}),
+                 [](const rows::Bsales& row) { return row.order_no; });
+    const auto dispatch = by_owner(
+        carry.from.all<rows::COrder2>("SELECT * FROM c_order2 WHERE order_no IN (?)", {challan_keys}),
+        [](const rows::COrder2& row) { return row.order_no; });
+    const auto lines =
+        by_owner(carry.from.all<rows::COrder1>(
+                     "SELECT * FROM c_order1 WHERE order_no IN (?) ORDER BY s_rec_no", {challan_keys}),
+                 [](const rows::COrder1& row) { return row.order_no; });
+    std::vector<int> line_keys;
+    for (const auto& [order_no, line] : lines)
+        line_keys.push_back(line.s_rec_no);
+    const db::Value line_list = db::list(line_keys);
+    const auto billed_lines =
+        by_owner(carry.from.all<rows::Bsales1>("SELECT * FROM bsales1 WHERE s_rec_no IN (?)", {line_list}),
+                 [](const rows::Bsales1& row) { return row.s_rec_no; });
+    const auto draws = by_owner(
+        carry.from.all<rows::COrder3>(
+            "SELECT * FROM c_order3 WHERE s_rec_no IN (?) AND rec_type = 'S' ORDER BY auto_id", {line_list}),
+        [](const rows::COrder3& row) { return row.s_rec_no; });
+    std::multimap<std::pair<int, QString>, rows::Narration> notes;
+    for (rows::Narration& note : carry.from.all<rows::Narration>(
+             "SELECT * FROM narration WHERE (ent_type IN ('SP', 'SL') AND s_no IN (?))"
+             " OR (ent_type IN ('RS', 'SV') AND s_no IN (?)) ORDER BY auto_id",
+             {challan_keys, line_list}))
+        notes.emplace(std::pair{note.s_no, note.ent_type}, std::move(note));
+
+    const Hanging<rows::ShipAdr> addresses(carry.from, "sorc_rec", "sorc_type = 'S'", challan_keys);
+    const Hanging<rows::SlCert> certificates(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::RtlSale> counter_sales(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::PymtMode> payment_modes(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::COrder4> packs(carry.from, "s_rec_no", "TRUE", line_list);
+    const Hanging<rows::ThanDetail> lengths(carry.from, "s_rec_no", "TRUE", line_list);
+    const Hanging<rows::VatEff> tax_effects(carry.from, "sorc_rec", "data_type = 'S'", line_list);
+    const Hanging<rows::PurchJewel> jewellery(carry.from, "p_rec_no", "rec_type = 'S'", line_list);
+
+    std::vector<int> moved;
     int position = 0;
-    for (const rows::COrder& challan : carry.from.all<rows::COrder>(
-             "SELECT * FROM c_order WHERE date = ? AND bill_no = '' ORDER BY order_no", {last_day})) {
+    for (const rows::COrder& challan : challans) {
         ++position;
-        if (const QString reason = why_challan_stays(carry.from, challan.order_no); !reason.isEmpty()) {
+        if (const auto stays = staying.find(challan.order_no); stays != staying.end()) {
             carry.left_out << QString("Challan S.No. %1 of %2 stays in the old year: it has %3")
                                   .arg(challan.s_no)
-                                  .arg(last_day.toString("dd/MM/yyyy"), reason);
+                                  .arg(last_day.toString("dd/MM/yyyy"), stays->second);
             continue;
         }
         // A sale header posts its amounts when they change, so it goes in without them.
@@ -86,33 +187,37 @@ void cary_chalan(Carry& carry) {
                          {{"s_no", position}, {"date", first_day}, {"total", 0}, {"cash", 0}});
         carry.to.update("c_order", {{"total", challan.total}, {"cash", challan.cash}}, "order_no = ?",
                         {order_no});
-        if (const auto billed =
-                carry.from.first<rows::Bsales>("SELECT * FROM bsales WHERE order_no = ?", {challan.order_no}))
-            db::copy_twin(carry.to, *billed, order_no, {.without_tag = true}, {{"date", first_day}});
-        if (const auto dispatch = carry.from.first<rows::COrder2>("SELECT * FROM c_order2 WHERE order_no = ?",
-                                                                  {challan.order_no}))
-            db::copy_row(carry.to, *dispatch, {}, {{"order_no", order_no}});
-        copy_narrations(carry, challan.order_no, order_no, {"SP", "SL"});
+        for (auto [row, end] = billed.equal_range(challan.order_no); row != end; ++row)
+            db::copy_twin(carry.to, row->second, order_no, {.without_tag = true}, {{"date", first_day}});
+        for (auto [row, end] = dispatch.equal_range(challan.order_no); row != end; ++row)
+            db::copy_row(carry.to, row->second, {}, {{"order_no", order_no}});
+        copy_narrations(carry, notes, challan.order_no, order_no, {"SP", "SL"});
+        addresses.copy(carry.to, challan.order_no, order_no);
+        certificates.copy(carry.to, challan.order_no, order_no);
+        counter_sales.copy(carry.to, challan.order_no, order_no);
+        payment_modes.copy(carry.to, challan.order_no, order_no);
 
-        for (const rows::COrder1& line : carry.from.all<rows::COrder1>(
-                 "SELECT * FROM c_order1 WHERE order_no = ? ORDER BY s_rec_no", {challan.order_no})) {
-            const int s_rec_no = db::copy_row(carry.to, line, {.new_key = true, .without_tag = true},
+        for (auto [line, end] = lines.equal_range(challan.order_no); line != end; ++line) {
+            const int s_rec_no = db::copy_row(carry.to, line->second, {.new_key = true, .without_tag = true},
                                               {{"order_no", order_no}, {"p_rec_no", 0}});
-            if (const auto billed = carry.from.first<rows::Bsales1>(
-                    "SELECT * FROM bsales1 WHERE s_rec_no = ?", {line.s_rec_no}))
-                db::copy_twin(carry.to, *billed, s_rec_no, {.without_tag = true},
+            for (auto [row, last] = billed_lines.equal_range(line->second.s_rec_no); row != last; ++row)
+                db::copy_twin(carry.to, row->second, s_rec_no, {.without_tag = true},
                               {{"order_no", order_no}, {"p_rec_no", 0}});
-            copy_narrations(carry, line.s_rec_no, s_rec_no, {"RS", "SV"});
-            for (rows::COrder3 draw : carry.from.all<rows::COrder3>(
-                     "SELECT * FROM c_order3 WHERE s_rec_no = ? AND rec_type = 'S' ORDER BY auto_id",
-                     {line.s_rec_no})) {
-                draw.s_rec_no = s_rec_no;
-                carry.moved_draws.push_back(draw);
+            copy_narrations(carry, notes, line->second.s_rec_no, s_rec_no, {"RS", "SV"});
+            packs.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            lengths.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            tax_effects.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            jewellery.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            for (auto [draw, last] = draws.equal_range(line->second.s_rec_no); draw != last; ++draw) {
+                rows::COrder3 moved_draw = draw->second;
+                moved_draw.s_rec_no = s_rec_no;
+                carry.moved_draws.push_back(moved_draw);
             }
         }
-        // Its rows go with it, and its draws give their quantities back to the batches of the old year.
-        carry.from.exec("DELETE FROM c_order WHERE order_no = ?", {challan.order_no});
+        moved.push_back(challan.order_no);
     }
+    // Their rows go with them, and their draws give their quantities back to the batches of the old year.
+    carry.from.exec("DELETE FROM c_order WHERE order_no IN (?)", {db::list(moved)});
 }
 
 // The moved challans draw again, each draw on the opening line made for its batch, or on no batch when that
@@ -145,22 +250,6 @@ struct PurchaseTerms {
 };
 DB_ROW(PurchaseTerms, pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, vat_on)
 
-struct Received {
-    Decimal packs;
-    Decimal units;
-};
-DB_ROW(Received, packs, units)
-
-/// What the receiving year has drawn from a line: what it received less what is left.
-Received drawn_from(db::Connection& db, int p_rec_no) {
-    return db.value<Received>(
-        "SELECT ROUND(received / box, 4) - stock AS packs, received - stock1 AS units FROM ("
-        "SELECT stock, stock1, GREATEST(boxsize, 1) AS box, l_qnt + GREATEST(boxsize, 1) * "
-        "(quantity + CAST(IF(deal = '', free, 0) AS DECIMAL(15,3)) "
-        "- CAST(short_qnt AS DECIMAL(15,3))) AS received FROM purch1 WHERE p_rec_no = ?) b",
-        {p_rec_no});
-}
-
 /// The columns of an opening line that come from the batch's line as they stand.
 const std::vector<std::string> kept_of_line = {
     "batch",      "flat_rate",  "wh_sl_rate", "sale_pri_2", "bst",      "cst",      "gst",
@@ -175,14 +264,76 @@ const std::vector<std::string> kept_of_side_b = {
     "locked",    "adjustment", "incl_tax",   "case_rate",  "casesize", "case_qnt", "tax_in_rt",
     "flat_rate", "not_ef_stk", "barcode",    "item_descr", "net_rate"};
 
+/// Some columns of a record, in their order.
+template <db::Record Row>
+class Columns {
+public:
+    explicit Columns(const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            for (const db::Field& field : Row::layout().fields)
+                if (field.name == name)
+                    fields_.push_back(&field);
+    }
+
+    /// Appends the values of these columns of `row`.
+    void add_values(const Row& row, db::Values& values) const {
+        for (const db::Field* field : fields_)
+            values.push_back(db::stored_value(*field, &row));
+    }
+
+private:
+    std::vector<const db::Field*> fields_;
+};
+
+/// Whether two values to be stored are the same, a number being the same whether given whole or not.
+bool same_value(const db::Value& a, const db::Value& b) {
+    using Kind = db::Value::Kind;
+    const auto number = [](const db::Value& value) -> std::optional<Decimal> {
+        if (value.kind() == Kind::Integer)
+            return Decimal(value.integer());
+        if (value.kind() == Kind::Number)
+            return Decimal::parse(value.bytes());
+        return std::nullopt;
+    };
+    const auto first = number(a);
+    const auto second = number(b);
+    if (first && second)
+        return *first == *second;
+    return a == b;
+}
+
+bool same_values(const db::Values& a, const db::Values& b) { return std::ranges::equal(a, b, same_value); }
+
+/// "a = VALUES(a), ..." for the columns that an insert of a row that exists writes over.
+std::string written_over(const std::vector<std::string>& columns) {
+    std::string tail = "ON DUPLICATE KEY UPDATE ";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        tail += (i ? ", " : "") + db::quoted(columns[i]) + " = VALUES(" + db::quoted(columns[i]) + ")";
+    return tail;
+}
+
+/// What the receiving year has drawn from a line: what it received less what is left.
+struct Drawn {
+    Decimal packs;
+    Decimal units;
+};
+
+Drawn drawn_from(const rows::Purch1& line) {
+    const Decimal box(std::max(line.boxsize, 1));
+    const Decimal free = line.deal.isEmpty() ? leading_number(line.free) : Decimal();
+    const Decimal received = line.l_qnt + box * (line.quantity + free - leading_number(line.short_qnt));
+    return {(received / box).round(4) - line.stock, received - line.stock1};
+}
+
 /// The terms of the first purchase of a batch, for the opening line's link to it.
-rows::LYStk terms_of(Carry& carry, const rows::Purch1& line, const std::map<int, PurchaseTerms>& purchases) {
+rows::LYStk terms_of(const rows::Purch1& line, const std::map<int, PurchaseTerms>& purchases,
+                     const std::map<int, rows::LYStk>& earlier_terms) {
     rows::LYStk terms;
     if (line.rec_type == 'O') {
-        if (auto earlier = carry.from.first<rows::LYStk>("SELECT * FROM l_y_stk WHERE t_p_rec_no = ?",
-                                                         {line.p_rec_no})) {
-            earlier->cash_dis = Decimal();
-            return *earlier;
+        if (const auto earlier = earlier_terms.find(line.p_rec_no); earlier != earlier_terms.end()) {
+            terms = earlier->second;
+            terms.cash_dis = Decimal();
+            return terms;
         }
         terms.is_gst = 'N';
     } else if (const auto found = purchases.find(line.pno); found != purchases.end()) {
@@ -215,118 +366,267 @@ rows::LYStk terms_of(Carry& carry, const rows::Purch1& line, const std::map<int,
     return terms;
 }
 
-void write_terms(Carry& carry, int old_line, int line_no, int item_code, rows::LYStk terms) {
-    terms.f_p_rec_no = old_line;
-    terms.t_p_rec_no = line_no;
-    terms.item_code = item_code;
-    carry.to.exec("DELETE FROM l_y_stk WHERE f_p_rec_no = ?", {old_line});
-    db::copy_row(carry.to, terms);
-}
-
-/// The quantities of an opening line, with what is left of it after the receiving year's draws.
-db::Assignments opening_quantities(Carry& carry, const rows::Purch1& line, Decimal packs, Decimal rate,
-                                   int existing) {
-    const Decimal box(std::max(line.boxsize, 1));
-    const Decimal units = packs * box;
-    const Received drawn = existing ? drawn_from(carry.to, existing) : Received{};
-    return {{"quantity", packs},
-            {"free", ""},
-            {"deal", ""},
-            {"short_qnt", ""},
-            {"l_qnt", 0},
-            {"pur_price", (packs * rate).round(4)},
-            {"stock", (units / box).round(4) - drawn.packs},
-            {"stock1", units - drawn.units}};
-}
-
-void carry_serials(Carry& carry, int old_line, int line_no, int& last_serial) {
-    for (const rows::Purch2& serial : carry.from.all<rows::Purch2>(
-             "SELECT * FROM purch2 WHERE p_rec_no = ? AND ent_type IN ('P', '2') ORDER BY pp_rec_no",
-             {old_line})) {
-        const int existing =
-            carry.to.value<int>("SELECT pp_rec_no FROM purch2 WHERE ent_type = ? AND l_y_code = ?",
-                                {serial.ent_type, serial.pp_rec_no});
-        if (existing) {
-            carry.to.update("purch2", {{"serial_no", serial.serial_no}}, "pp_rec_no = ?", {existing});
-            continue;
-        }
-        db::copy_row(carry.to, serial, {.without_tag = true},
-                     {{"pp_rec_no", ++last_serial}, {"p_rec_no", line_no}, {"l_y_code", serial.pp_rec_no}});
-    }
-}
-
-void carry_line_narrations(Carry& carry, int old_line, int line_no) {
-    for (const char* kind : {"P3", "P4"}) {
-        const auto old = carry.from.first<rows::Narration>(
-            "SELECT * FROM narration WHERE s_no = ? AND ent_type = ? ORDER BY auto_id LIMIT 1",
-            {old_line, kind});
-        if (!old)
-            continue;
-        if (carry.to.update("narration", {{"narration", old->narration}}, "s_no = ? AND ent_type = ?",
-                            {line_no, kind}) == 0)
-            carry.to.insert("narration",
-                            {{"ent_type", kind}, {"s_no", line_no}, {"narration", old->narration}});
-    }
-}
-
 // A batch that has nothing left loses the opening line that an earlier run gave it, unless the receiving
 // year draws on it.
-void remove_opening_line(Carry& carry, int old_line, int line_no) {
-    if (carry.to.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {line_no}))
-        return;
-    carry.to.exec("DELETE FROM purch2 WHERE p_rec_no = ? AND ent_type IN ('P', '2')", {line_no});
-    carry.to.exec("DELETE FROM narration WHERE s_no = ? AND ent_type IN ('P3', 'P4')", {line_no});
-    carry.to.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line_no});
-    carry.to.exec("DELETE FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {old_line});
-    carry.to.exec("DELETE FROM l_y_stk WHERE f_p_rec_no = ?", {old_line});
+void remove_line(db::Connection& db, int old_line, int line_no) {
+    db.exec("DELETE FROM purch2 WHERE p_rec_no = ? AND ent_type IN ('P', '2')", {line_no});
+    db.exec("DELETE FROM narration WHERE s_no = ? AND ent_type IN ('P3', 'P4')", {line_no});
+    db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line_no});
+    db.exec("DELETE FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {old_line});
+    db.exec("DELETE FROM l_y_stk WHERE f_p_rec_no = ?", {old_line});
 }
+
+// The twin loses its copy of such a line in the same way, found by the link of the batch's twin key.
+void remove_opening_line(Carry& carry, const rows::Purch1& old_line, int line_no,
+                         const std::map<int, rows::LYFile>& twin_links) {
+    remove_line(carry.to, old_line.p_rec_no, line_no);
+    if (!carry.twin || old_line.tag_id == 0)
+        return;
+    if (const auto link = twin_links.find(old_line.tag_id); link != twin_links.end())
+        remove_line(*carry.twin, old_line.tag_id, link->second.curr_rec);
+}
+
+struct NarrationKey {
+    int s_no = 0;
+    QString ent_type;
+    QString narration;
+};
+DB_ROW(NarrationKey, s_no, ent_type, narration)
+
+struct SerialLink {
+    int pp_rec_no = 0;
+    char ent_type = ' ';
+    int l_y_code = 0;
+    QString serial_no;
+};
+DB_ROW(SerialLink, pp_rec_no, ent_type, l_y_code, serial_no)
+
+/// An opening line as this run writes it.
+struct OpeningLine {
+    int number = 0;
+    const rows::Purch1* from = nullptr; ///< the batch's line in the year before
+    const rows::Purch1* now = nullptr;  ///< the line that an earlier run made, if it is still there
+    int item_code = 0;
+    char vat_on = ' ';
+    Decimal packs, rate;
+    int twin_line = 0;      ///< the twin's copy of the line, 0 for none
+    bool twin_made = false; ///< that copy is made by this run
+};
+
+/// The key that a line has in the other side: its twin's copy, or else its own number.
+int tag_of(const OpeningLine& opening) { return opening.twin_line ? opening.twin_line : opening.number; }
+
+/// The quantities of an opening line, with what is left of it after the receiving year's draws: quantity,
+/// free, deal, short, loose, value, stock and loose stock.
+db::Values quantities_of(const OpeningLine& opening) {
+    const Decimal box(std::max(opening.from->boxsize, 1));
+    const Decimal units = opening.packs * box;
+    const Drawn drawn = opening.now ? drawn_from(*opening.now) : Drawn{};
+    return {opening.packs,
+            "",
+            "",
+            "",
+            0,
+            (opening.packs * opening.rate).round(4),
+            (units / box).round(4) - drawn.packs,
+            units - drawn.units};
+}
+
+struct LineTag {
+    int p_rec_no = 0;
+    int tag_id = 0;
+};
+DB_ROW(LineTag, p_rec_no, tag_id)
+
+/// What the stock step needs of the receiving year's twin, read once, and the copies that it makes there of
+/// the opening lines that have a side B copy.
+class TwinStock {
+public:
+    explicit TwinStock(Carry& carry) : carry_(carry) {
+        if (!carry.twin)
+            return;
+        db::Connection& twin = *carry.twin;
+        for (const LineTag& line : twin.all<LineTag>("SELECT p_rec_no, tag_id FROM purch1 WHERE tag_id <> 0"))
+            lines_.emplace(line.tag_id, line.p_rec_no);
+        last_line = twin.value<int>("SELECT COALESCE(MAX(p_rec_no), 0) FROM purch1");
+        for (const int tag : twin.all<int>("SELECT tag_id FROM bpurch1 WHERE tag_id <> 0"))
+            side_b_.insert(tag);
+        for (const rows::LYFile& link :
+             twin.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
+            links.emplace(link.l_y_code, link);
+        for (const int key : twin.all<int>("SELECT f_p_rec_no FROM l_y_stk"))
+            terms_.insert(key);
+        items_ = carry.twin_items();
+        accounts_ = carry.twin_accounts();
+    }
+
+    /// The twin's largest line number.
+    int last_line = 0;
+    /// The twin's links of its opening lines, by the batch's key in the twin of the year before.
+    std::map<int, rows::LYFile> links;
+
+    /// Gives a line its copy in the twin: the one there, or one to be made under the twin's next number.
+    void place(OpeningLine& opening) {
+        if (!carry_.twin)
+            return;
+        if (const auto found = lines_.find(opening.number); found != lines_.end()) {
+            opening.twin_line = found->second;
+        } else {
+            opening.twin_line = ++last_line;
+            opening.twin_made = true;
+        }
+    }
+
+    /// Writes the copies that the twin lacks, with their side B copies, links and terms, as the new lines
+    /// stand in `line_values`, whose columns are `columns`.
+    template <class LineValues, class TermsFor>
+    void write(const std::vector<OpeningLine>& openings, const LineValues& line_values,
+               const std::vector<std::string>& columns, const TermsFor& terms_for) {
+        db::Connection& twin = *carry_.twin;
+        const auto at = [&](const char* name) {
+            return static_cast<std::size_t>(std::ranges::find(columns, name) - columns.begin());
+        };
+        std::vector<std::size_t> side_b_at;
+        std::vector<std::string> side_b_columns;
+        for (const std::string& column : columns)
+            for (const db::Field& field : rows::Bpurch1::layout().fields)
+                if (field.name == column) {
+                    side_b_at.push_back(at(column.c_str()));
+                    side_b_columns.push_back(column);
+                }
+        std::vector<std::string> term_columns;
+        for (const db::Field& field : rows::LYStk::layout().fields)
+            if (field.name != "online_status" && field.name != "exp_per")
+                term_columns.emplace_back(field.name);
+        const Columns<rows::LYStk> term_fields(term_columns);
+
+        db::BulkInsert lines(twin, "purch1", columns);
+        db::BulkInsert side_b(twin, "bpurch1", side_b_columns);
+        db::BulkInsert links_made(twin, "l_y_file", {"ent_type", "l_y_code", "curr_rec", "dele_ted"});
+        db::BulkInsert terms_made(twin, "l_y_stk", term_columns);
+        std::vector<int> tagged;
+        for (const OpeningLine& opening : openings) {
+            if (!opening.twin_line)
+                continue;
+            db::Values values = line_values(opening, true);
+            values[at("p_rec_no")] = opening.twin_line;
+            values[at("item_code")] = translated(items_, opening.item_code);
+            values[at("tag_id")] = opening.number;
+            if (opening.twin_made) {
+                lines.add(values);
+                tagged.push_back(opening.number);
+            }
+            if (!side_b_.contains(opening.number)) {
+                db::Values copy;
+                for (const std::size_t index : side_b_at)
+                    copy.push_back(values[index]);
+                side_b.add(std::move(copy));
+            }
+            const int twin_key = opening.from->tag_id;
+            if (twin_key == 0)
+                continue;
+            if (!links.contains(twin_key))
+                links_made.add({"P1", twin_key, opening.twin_line, ""});
+            if (!terms_.contains(twin_key)) {
+                rows::LYStk terms = terms_for(opening);
+                terms.f_p_rec_no = twin_key;
+                terms.t_p_rec_no = opening.twin_line;
+                terms.ledcode = translated(accounts_, terms.ledcode);
+                db::Values term_values;
+                term_fields.add_values(terms, term_values);
+                terms_made.add(std::move(term_values));
+            }
+        }
+        lines.finish();
+        side_b.finish();
+        links_made.finish();
+        terms_made.finish();
+        // The receiving year's side B copies name the twin's copy, as their lines do.
+        carry_.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.tag_id = p.tag_id"
+                       " WHERE b.p_rec_no IN (?) AND b.tag_id <> p.tag_id",
+                       {db::list(tagged)});
+    }
+
+private:
+    Carry& carry_;
+    std::map<int, int> lines_; ///< the twin's lines by the receiving year's line that they copy
+    std::set<int> side_b_;     ///< the receiving year's lines whose side B copy the twin has
+    std::set<int> terms_;
+    CodeMap items_, accounts_;
+};
 
 } // namespace
 
 // The closing stock of every batch becomes an opening line of the receiving year under the same terms,
-// linked to the line that it came from; a later run brings those lines up to date.
+// linked to the line that it came from; a later run brings those lines up to date. Everything that the loop
+// needs is read before it, and the lines go in by bulk statements whose updates the triggers post.
 void cary_stock(Carry& carry, bool with_batch_list) {
     carry.progress("Running Query");
     const Year year = carry.from_year();
     stock::StatementOptions options;
     options.period = carry.from_settings.period();
     options.companies = stock::all_companies(carry.from);
-    const std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, carry.progress);
+    // The statement tells each part of its work under the name that the carry gives it.
+    const std::map<QString, QString> captions = {{"Reading purchases", "Checking Purchase"},
+                                                 {"Reading sales", "Checking sale"},
+                                                 {"Reading conversions", "Checking Transfer"},
+                                                 {"Reading returns", "Checking G.R."},
+                                                 {"Reading breakage", "Checking Breakage"}};
+    const Progress statement_progress([&](const QString& step, qint64 done, qint64 total) {
+        const auto caption = captions.find(step);
+        carry.progress(caption == captions.end() ? step : caption->second, done, total);
+    });
+    const std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, statement_progress);
+    carry.progress("Calculating Stock");
 
     std::map<int, rows::LYFile> links;
     for (const rows::LYFile& link :
          carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
         links.emplace(link.l_y_code, link);
-    std::map<int, rows::Purch1> lines;
+    std::map<int, rows::Purch1> lines, current;
     for (rows::Purch1& line : carry.from.all<rows::Purch1>("SELECT * FROM purch1"))
         lines.emplace(line.p_rec_no, std::move(line));
+    for (rows::Purch1& line : carry.to.all<rows::Purch1>("SELECT * FROM purch1"))
+        current.emplace(line.p_rec_no, std::move(line));
     std::map<int, PurchaseTerms> purchases;
     carry.from.each<PurchaseTerms>(
         "SELECT pno, invno, invsedt, invrcvdt, ledcode, cash_dis, is_gst, vat_on FROM purchase", {},
         [&](const PurchaseTerms& purchase) { purchases.emplace(purchase.pno, purchase); });
+    std::map<int, rows::LYStk> earlier_terms;
+    for (rows::LYStk& terms : carry.from.all<rows::LYStk>("SELECT * FROM l_y_stk"))
+        earlier_terms.emplace(terms.t_p_rec_no, std::move(terms));
     std::map<int, rows::Bpurch1> side_b;
     for (rows::Bpurch1& line : carry.from.all<rows::Bpurch1>("SELECT * FROM bpurch1"))
         side_b.emplace(line.p_rec_no, std::move(line));
+    const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
+    const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
+    const auto drawn_lines = carry.to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
+    const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
     const CodeMap items = carry.items();
-    int last_line = carry.to.value<int>("SELECT COALESCE(MAX(p_rec_no), 0) FROM purch1");
-    int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
+    int last_line = current.empty() ? 0 : current.rbegin()->first;
+    TwinStock twin(carry);
+    last_line = std::max(last_line, twin.last_line);
 
+    std::vector<OpeningLine> openings;
+    std::vector<std::pair<int, int>> new_links;
+    std::vector<int> without_side_b;
     qint64 done = 0;
     for (const stock::BatchRow& batch : batches) {
         ++done;
-        carry.progress(QString("%1/%2. %3")
-                           .arg(done, 6)
-                           .arg(static_cast<qint64>(batches.size()), 6)
-                           .arg(batch.item_name),
-                       done, static_cast<qint64>(batches.size()));
+        if (done % 1000 == 0 || done == static_cast<qint64>(batches.size()))
+            carry.progress(QString("%1/%2. %3")
+                               .arg(done, 6)
+                               .arg(static_cast<qint64>(batches.size()), 6)
+                               .arg(batch.item_name.trimmed()),
+                           done, static_cast<qint64>(batches.size()));
         const auto found_line = lines.find(batch.p_rec_no);
         if (found_line == lines.end())
             continue;
         const rows::Purch1& line = found_line->second;
         const auto link = links.find(batch.p_rec_no);
         if (batch.cl_qnt <= Decimal()) {
-            if (link != links.end())
-                remove_opening_line(carry, batch.p_rec_no, link->second.curr_rec);
+            if (link != links.end() && !drawn_on.contains(link->second.curr_rec))
+                remove_opening_line(carry, line, link->second.curr_rec, twin.links);
             continue;
         }
         const auto item = items.find(line.item_code);
@@ -335,67 +635,225 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                                   .arg(line.batch.trimmed(), batch.item_name.trimmed());
             continue;
         }
-
-        int line_no = 0;
+        OpeningLine opening{
+            .from = &line, .item_code = item->second, .packs = batch.cl_qnt, .rate = batch.flat_rate};
         if (link == links.end()) {
-            line_no = ++last_line;
-            carry.to.insert("l_y_file",
-                            {{"ent_type", "P1"}, {"l_y_code", batch.p_rec_no}, {"curr_rec", line_no}});
+            opening.number = ++last_line;
+            new_links.emplace_back(batch.p_rec_no, opening.number);
         } else {
-            line_no = link->second.curr_rec;
             if (link->second.dele_ted == 'Y')
                 continue;
+            opening.number = link->second.curr_rec;
+            if (const auto now = current.find(opening.number); now != current.end())
+                opening.now = &now->second;
         }
-        write_terms(carry, batch.p_rec_no, line_no, line.item_code, terms_of(carry, line, purchases));
-
-        char vat_on = line.vat_on;
-        if (vat_on == ' ' && line.rec_type != 'O')
+        opening.vat_on = line.vat_on;
+        if (opening.vat_on == ' ' && line.rec_type != 'O')
             if (const auto purchase = purchases.find(line.pno); purchase != purchases.end())
-                vat_on = purchase->second.vat_on;
-        const bool exists =
-            link != links.end() && carry.to.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ?", {line_no});
-        const db::Assignments quantities =
-            opening_quantities(carry, line, batch.cl_qnt, batch.flat_rate, exists ? line_no : 0);
-        db::Assignments fixed{{"pno", 0},         {"rec_type", "O"},   {"item_code", item->second},
-                              {"vat_on", vat_on}, {"tag_id", line_no}, {"discount", 0},
-                              {"discount1", 0},   {"qps", 0},          {"disc_amt", 0},
-                              {"vat_amt", 0},     {"cst_amt", 0},      {"igst_amt", 0},
-                              {"oth_charge", 0}};
-        if (!exists) {
-            // Inserted without its quantities, which the update below posts to the item's totals.
-            fixed.push_back({"p_rec_no", line_no});
-            db::copy_row(carry.to, line, {.only = kept_of_line}, fixed);
-            carry.to.update("purch1", quantities, "p_rec_no = ?", {line_no});
-        } else {
-            db::Assignments all = fixed;
-            for (const std::string& column : kept_of_line)
-                for (const db::Field& field : rows::Purch1::layout().fields)
-                    if (field.name == column)
-                        all.push_back({column, db::stored_value(field, &line)});
-            all.insert(all.end(), quantities.begin(), quantities.end());
-            carry.to.update("purch1", all, "p_rec_no = ?", {line_no});
-        }
-
-        if (const auto billed = side_b.find(batch.p_rec_no); billed != side_b.end()) {
-            db::Assignments side_b_quantities{{"item_code", item->second},
-                                              {"quantity", batch.cl_qnt},
-                                              {"pur_price", (batch.cl_qnt * batch.flat_rate).round(4)},
-                                              {"vat_on", vat_on},
-                                              {"free", ""},
-                                              {"deal", ""}};
-            for (const db::Assignment& quantity : quantities)
-                if (quantity.column == "stock" || quantity.column == "stock1")
-                    side_b_quantities.push_back(quantity);
-            if (!carry.to.exists("SELECT 1 FROM bpurch1 WHERE p_rec_no = ?", {line_no}))
-                db::copy_twin(carry.to, billed->second, line_no, {.only = kept_of_side_b},
-                              {{"tag_id", line_no}, {"item_code", item->second}, {"vat_on", vat_on}});
-            carry.to.update("bpurch1", side_b_quantities, "p_rec_no = ?", {line_no});
-        } else {
-            carry.to.exec("DELETE FROM bpurch1 WHERE p_rec_no = ?", {line_no});
-        }
-        carry_line_narrations(carry, batch.p_rec_no, line_no);
-        carry_serials(carry, batch.p_rec_no, line_no, last_serial);
+                opening.vat_on = purchase->second.vat_on;
+        if (!side_b.contains(batch.p_rec_no))
+            without_side_b.push_back(opening.number);
+        else
+            twin.place(opening);
+        openings.push_back(opening);
     }
+
+    carry.progress("Writing Opening Stock");
+    db::BulkInsert link_rows(carry.to, "l_y_file", {"ent_type", "l_y_code", "curr_rec"});
+    for (const auto& [old_line, number] : new_links)
+        link_rows.add({"P1", old_line, number});
+    link_rows.finish();
+
+    // The terms of each batch's first purchase.
+    std::vector<std::string> term_columns;
+    for (const db::Field& field : rows::LYStk::layout().fields)
+        if (field.name != "online_status")
+            term_columns.emplace_back(field.name);
+    db::BulkInsert term_rows(carry.to, "l_y_stk", term_columns, written_over(term_columns));
+    const Columns<rows::LYStk> term_fields(term_columns);
+    // Terms that an earlier run wrote as they are now are left alone.
+    std::map<int, db::Values> terms_now;
+    for (const rows::LYStk& terms : carry.to.all<rows::LYStk>("SELECT * FROM l_y_stk"))
+        term_fields.add_values(terms, terms_now[terms.f_p_rec_no]);
+    const auto terms_for = [&](const OpeningLine& opening) {
+        rows::LYStk terms = terms_of(*opening.from, purchases, earlier_terms);
+        terms.f_p_rec_no = opening.from->p_rec_no;
+        terms.t_p_rec_no = opening.number;
+        terms.item_code = opening.from->item_code;
+        return terms;
+    };
+    for (const OpeningLine& opening : openings) {
+        const rows::LYStk terms = terms_for(opening);
+        db::Values values;
+        term_fields.add_values(terms, values);
+        if (const auto now = terms_now.find(terms.f_p_rec_no);
+            now != terms_now.end() && same_values(now->second, values))
+            continue;
+        term_rows.add(std::move(values));
+    }
+    term_rows.finish();
+
+    // Into a year that is being made the lines go with their quantities at once: its stock is rebuilt from
+    // them when the carry ends. Into a year in use a new line goes in empty, with its side B copy, and the
+    // update that fills it posts its stock, as every writer's does.
+    const bool rebuilt_after = carry.mode == CarryMode::NewYear;
+    const std::vector<std::string> fixed_columns = {
+        "p_rec_no",  "pno", "rec_type", "item_code", "vat_on",  "tag_id",   "discount",
+        "discount1", "qps", "disc_amt", "vat_amt",   "cst_amt", "igst_amt", "oth_charge"};
+    const std::vector<std::string> quantity_columns = {"quantity", "free",      "deal",  "short_qnt",
+                                                       "l_qnt",    "pur_price", "stock", "stock1"};
+    std::vector<std::string> line_columns = fixed_columns;
+    line_columns.insert(line_columns.end(), kept_of_line.begin(), kept_of_line.end());
+    std::vector<std::string> filled_columns = line_columns;
+    filled_columns.insert(filled_columns.end(), quantity_columns.begin(), quantity_columns.end());
+    const Columns<rows::Purch1> kept_fields(kept_of_line);
+    const Columns<rows::Bpurch1> kept_side_b_fields(kept_of_side_b);
+
+    const auto line_values = [&](const OpeningLine& opening, bool filled) {
+        db::Values values{opening.number,
+                          0,
+                          'O',
+                          opening.item_code,
+                          opening.vat_on,
+                          tag_of(opening),
+                          0,
+                          0,
+                          0,
+                          0,
+                          0,
+                          0,
+                          0,
+                          0};
+        kept_fields.add_values(*opening.from, values);
+        if (filled)
+            for (db::Value& value : quantities_of(opening))
+                values.push_back(std::move(value));
+        return values;
+    };
+
+    carry.progress("Writing Opening Stock Lines");
+    db::BulkInsert new_lines(carry.to, "purch1", rebuilt_after ? filled_columns : line_columns);
+    std::vector<std::string> side_b_columns = {"p_rec_no", "tag_id", "item_code", "pur_price", "vat_on"};
+    side_b_columns.insert(side_b_columns.end(), kept_of_side_b.begin(), kept_of_side_b.end());
+    if (rebuilt_after)
+        side_b_columns.insert(side_b_columns.end(), {"quantity", "stock", "stock1"});
+    db::BulkInsert side_b_rows(carry.to, "bpurch1", side_b_columns);
+    for (const OpeningLine& opening : openings) {
+        if (!opening.now)
+            new_lines.add(line_values(opening, rebuilt_after));
+        const auto billed = side_b.find(opening.from->p_rec_no);
+        if (billed != side_b.end() && !has_side_b.contains(opening.number)) {
+            db::Values values{opening.number, tag_of(opening), opening.item_code,
+                              (opening.packs * opening.rate).round(4), opening.vat_on};
+            kept_side_b_fields.add_values(billed->second, values);
+            if (rebuilt_after) {
+                db::Values quantities = quantities_of(opening);
+                values.insert(values.end(), {quantities[0], quantities[6], quantities[7]});
+            }
+            side_b_rows.add(std::move(values));
+        }
+    }
+    new_lines.finish();
+    side_b_rows.finish();
+    carry.to.exec("DELETE FROM bpurch1 WHERE p_rec_no IN (?)", {db::list(without_side_b)});
+    if (carry.twin) {
+        carry.twin->exec("DELETE FROM purch1 WHERE tag_id IN (?)", {db::list(without_side_b)});
+        carry.twin->exec("DELETE FROM bpurch1 WHERE tag_id IN (?)", {db::list(without_side_b)});
+    }
+
+    if (!rebuilt_after) {
+        std::vector<std::string> written = filled_columns;
+        std::erase(written, "p_rec_no");
+        carry.progress("Writing Opening Stock Quantities");
+        db::BulkInsert filled_lines(carry.to, "purch1", filled_columns, written_over(written));
+        const Columns<rows::Purch1> filled_fields(filled_columns);
+        for (const OpeningLine& opening : openings) {
+            db::Values values = line_values(opening, true);
+            // A line that an earlier run wrote as it is now is left alone.
+            if (opening.now) {
+                db::Values stored;
+                filled_fields.add_values(*opening.now, stored);
+                if (same_values(stored, values))
+                    continue;
+            }
+            filled_lines.add(std::move(values));
+        }
+        filled_lines.finish();
+    }
+
+    if (carry.twin) {
+        carry.progress("Writing Opening Stock of the Twin");
+        twin.write(openings, line_values, filled_columns, terms_for);
+    }
+
+    // Narrations of the lines, and their serial numbers, each in stock as it was.
+    carry.progress("Writing Opening Stock Serials");
+    std::map<std::pair<int, QString>, QString> old_notes, notes_now;
+    for (
+        const NarrationKey& note : carry.from.all<NarrationKey>(
+            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
+        old_notes[{note.s_no, note.ent_type}] = note.narration;
+    for (
+        const NarrationKey& note : carry.to.all<NarrationKey>(
+            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
+        notes_now[{note.s_no, note.ent_type}] = note.narration;
+    std::map<int, std::vector<rows::Purch2>> old_serials;
+    for (rows::Purch2& serial :
+         carry.from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
+        old_serials[serial.p_rec_no].push_back(std::move(serial));
+    std::map<std::pair<char, int>, SerialLink> serials_now;
+    for (const SerialLink& serial : carry.to.all<SerialLink>(
+             "SELECT pp_rec_no, ent_type, l_y_code, serial_no FROM purch2 WHERE ent_type IN ('P', '2')"))
+        serials_now[{serial.ent_type, serial.l_y_code}] = serial;
+    int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
+
+    std::map<std::pair<int, QString>, QString> twin_notes;
+    if (carry.twin)
+        for (const NarrationKey& note : carry.twin->all<NarrationKey>(
+                 "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4')"
+                 " ORDER BY auto_id DESC"))
+            twin_notes[{note.s_no, note.ent_type}] = note.narration;
+    std::optional<db::BulkInsert> twin_new_notes;
+    if (carry.twin)
+        twin_new_notes.emplace(*carry.twin, "narration",
+                               std::vector<std::string>{"ent_type", "s_no", "narration"});
+    db::BulkInsert new_notes(carry.to, "narration", {"ent_type", "s_no", "narration"});
+    db::BulkCopyOf<rows::Purch2> new_serials(carry.to, {.without_tag = true},
+                                             {"pp_rec_no", "p_rec_no", "l_y_code"});
+    for (const OpeningLine& opening : openings) {
+        for (const char* kind : {"P3", "P4"}) {
+            const auto old = old_notes.find({opening.from->p_rec_no, kind});
+            if (old == old_notes.end())
+                continue;
+            const auto now = notes_now.find({opening.number, kind});
+            if (now == notes_now.end())
+                new_notes.add({kind, opening.number, old->second});
+            else if (now->second != old->second)
+                carry.to.update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
+                                {opening.number, kind});
+            if (!opening.twin_line)
+                continue;
+            const auto twin_now = twin_notes.find({opening.twin_line, kind});
+            if (twin_now == twin_notes.end())
+                twin_new_notes->add({kind, opening.twin_line, old->second});
+            else if (twin_now->second != old->second)
+                carry.twin->update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
+                                   {opening.twin_line, kind});
+        }
+        if (const auto serials = old_serials.find(opening.from->p_rec_no); serials != old_serials.end())
+            for (const rows::Purch2& serial : serials->second) {
+                const auto now = serials_now.find({serial.ent_type, serial.pp_rec_no});
+                if (now == serials_now.end())
+                    new_serials.add(serial, {++last_serial, opening.number, serial.pp_rec_no});
+                else if (now->second.serial_no != serial.serial_no)
+                    carry.to.update("purch2", {{"serial_no", serial.serial_no}}, "pp_rec_no = ?",
+                                    {now->second.pp_rec_no});
+            }
+    }
+    new_notes.finish();
+    if (twin_new_notes)
+        twin_new_notes->finish();
+    new_serials.finish();
 
     if (with_batch_list)
         cary_batch_list(carry);

@@ -38,10 +38,12 @@ Assignments identity_of(const NewCompany& company) {
 } // namespace
 
 bool is_unfinished(const Endpoint& server, const QString& name) {
-    return Connection(server).exists(
-        "SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = '" +
-            unfinished_mark + "'",
-        {name});
+    Connection admin(server);
+    // A mark that holds a row was taken off by a commit whose run ended well, before the table could go.
+    return admin.exists("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = '" +
+                            unfinished_mark + "'",
+                        {name}) &&
+           !admin.exists("SELECT 1 FROM " + quoted_name(name) + "." + unfinished_mark + " WHERE mark = 1");
 }
 
 void drop_database(const Endpoint& server, const QString& name) {
@@ -72,7 +74,7 @@ void make_company_database(const Endpoint& server, const QString& name) {
     if (is_unfinished(server, name))
         drop_database(server, name);
     create_database(server, name, [](Connection& db) {
-        db.exec("CREATE TABLE " + unfinished_mark + " (mark INT)");
+        db.exec("CREATE TABLE " + unfinished_mark + " (mark INT) ENGINE=InnoDB");
         run_scripts(db, ":/schema/company");
         record_version(db, newest_version(Structure::company));
     });
@@ -97,6 +99,10 @@ void seed_company(Connection& db, const NewCompany& company) {
 }
 
 void finish_database(Connection& db) { db.exec("DROP TABLE IF EXISTS " + unfinished_mark); }
+
+void finish_database_in(Connection& db, const QString& name) {
+    db.exec("INSERT INTO " + quoted_name(name) + "." + unfinished_mark + " (mark) VALUES (1)");
+}
 
 void create_company(const Endpoint& server, const QString& base_name, const NewCompany& company,
                     const std::function<void(Connection&)>& equip) {

@@ -48,6 +48,11 @@ void seed_company(Connection& db, const NewCompany& company);
 /// Takes the unfinished mark off a database whose run has ended well.
 void finish_database(Connection& db);
 
+/// Marks the database `name`, made by `make_company_database`, as complete within the transaction of `db`,
+/// which may be a connection to another database of the server: the commit that ends the run finishes it
+/// together with what else that transaction writes. `finish_database` then takes the mark away.
+void finish_database_in(Connection& db, const QString& name);
+
 /// Whether a database bears the unfinished mark.
 bool is_unfinished(const Endpoint& server, const QString& name);
 

@@ -20,6 +20,7 @@ constexpr ButtonKind cmd_save{"cmdSave", "&Save", "save", "Save This Entry"};
 constexpr ButtonKind cmd_list{"cmdList", "&List", "open", "List of the Saved Entries"};
 constexpr ButtonKind cmd_delete{"cmdDelete", "&Delete", "delete", "Delete This Entry"};
 constexpr ButtonKind cmd_back{"CMDBACK", "&Back", "back", "Back to the Heading"};
+constexpr ButtonKind cmd_back_out{"CMDBACK", "&Back", "back", "Go Back To The Previous Position"};
 constexpr ButtonKind cmd_exit{"cmdExit", "E&xit", "exit", "Exit"};
 constexpr ButtonKind cmd_open{"cmdOpen", "&Open", "next", "Open the Chosen Entry", true};
 constexpr ButtonKind cmd_list_back{"cmdListBack", "&Back", "back"};
@@ -52,7 +53,7 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .extent = Extent::Full})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
       fresh_order_(spec.fresh_order), keeps_opened_order_(spec.keeps_opened_order),
-      delete_lines_(spec.delete_lines), delete_lists_(spec.delete_lists) {
+      back_leaves_(spec.back_leaves), delete_lines_(spec.delete_lines), delete_lists_(spec.delete_lists) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -64,7 +65,7 @@ void DocumentWindow::add_buttons() {
     save_ = entry_->add_button(cmd_save, [this] { save(); });
     list_button_ = entry_->add_button(cmd_list, [this] { show_list(); });
     delete_ = entry_->add_button(cmd_delete, [this] { remove(); });
-    back_ = entry_->add_button(cmd_back, [this] { focus_header(); });
+    back_ = entry_->add_button(back_leaves_ ? cmd_back_out : cmd_back, [this] { back(); });
     exit_ = entry_->add_button(cmd_exit, [this] { leave_document([this] { exit(); }); });
     entry_->on_back([this] { leave_document([this] { exit(); }); });
     // A document opened before the window is in view takes the focus once it is.
@@ -135,6 +136,15 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
             open_listed(row->number);
     });
     list_->add_button(cmd_list_back, [this] { list_->dismiss(); });
+    // Where Back leaves a document, leaving the list leaves the document that it was shown over too.
+    connect(list_, &Form::dismissed, this, [this] {
+        if (!back_leaves_ || number_ == 0 || serves_caller_)
+            return;
+        number_ = 0;
+        clear_document();
+        set_mode(DocumentMode::New);
+        focus_header();
+    });
     if (spec.grid_escape_to_dates)
         list_->chain().on_key(grid_, QKeySequence(Qt::Key_Escape),
                               [this] { dates_->from_box()->setFocus(); });
@@ -221,14 +231,15 @@ void DocumentWindow::open_document(int number) {
 void DocumentWindow::show_list() {
     if (!opens_saved_)
         return;
-    leave_document([this] {
+    // The list stands on the document on screen, which leaving it may store and clear.
+    leave_document([this, shown = number_] {
         if (fresh_order_)
             grid_->sort_by(first_order_);
         else if (keeps_opened_order_)
             grid_->sort_by(opened_order_ ? opened_order_ : first_order_);
         list_opened();
         show_listed();
-        select_listed(number_);
+        select_listed(shown);
         open_over(list_);
         grid_->setFocus();
     });
@@ -285,6 +296,11 @@ void DocumentWindow::show_year(db::Connection* books) {
     const Period period = bound_dates();
     if (!year_keeps_dates_ && !dates_start_empty_)
         dates_->set_dates(period.from, period.to);
+    // A list that comes back in the order it was opened in starts another year's in its first order.
+    if (keeps_opened_order_) {
+        opened_order_.reset();
+        grid_->sort_by(first_order_);
+    }
     year_chosen();
     show_listed();
 }
@@ -325,6 +341,11 @@ void DocumentWindow::leave_document(const Action& then) {
                                                          .default_answer = Answer::no});
         if (answer == Answer::yes && !save_document())
             return;
+        // Stored, or its changes let go, the document is no change any more: the form starts afresh, so that
+        // nothing asks about it again or stores it a second time.
+        number_ = 0;
+        clear_document();
+        set_mode(DocumentMode::New);
     }
     then();
 }
@@ -332,6 +353,7 @@ void DocumentWindow::leave_document(const Action& then) {
 void DocumentWindow::save() {
     if (mode_ == DocumentMode::ViewOnly || !save_document())
         return;
+    saved();
     after_save();
 }
 
@@ -370,6 +392,16 @@ void DocumentWindow::remove() {
         opened_from_list_ = true;
     }
     after_save();
+}
+
+void DocumentWindow::back() {
+    if (!back_leaves_)
+        return focus_header();
+    if (serves_caller_)
+        return leave_document([this] { exit(); });
+    if (number_ != 0 && opens_saved_)
+        return show_list();
+    new_document();
 }
 
 bool DocumentWindow::may_save_on(QDate date) {

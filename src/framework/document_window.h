@@ -115,6 +115,10 @@ struct DocumentSpec {
     bool grid_escape_to_dates = false;
     /// False where a hot key of the kind's own deletes a saved document, in place of the Delete button.
     bool delete_button = true;
+    /// Back leaves the document, rather than going back to the header: a saved one for the list, a new one
+    /// for a fresh form, and a window opened for one document for its caller. Leaving the list then leaves
+    /// for a fresh form too.
+    bool back_leaves = false;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};
     /// A delete goes on to the list, also in a window opened for one document, which then serves no caller.
@@ -184,6 +188,8 @@ public:
     void save();
     /// Deletes the saved document on screen after a confirmation.
     void remove();
+    /// What Back does: to the header, or where the kind's Back leaves a document to.
+    void back();
     /// Does `then` once a changed document was saved, or the user let its changes go. Nothing happens when
     /// the save fails.
     void leave_document(const Action& then);
@@ -209,6 +215,9 @@ protected:
     virtual void focus_body() = 0;
     /// Runs after the mode changed, to enable or disable fields.
     virtual void mode_changed() {}
+    /// Runs after the Save command stored the document, before the window goes on as after a save; not after
+    /// a save that the kind runs itself, nor one that leaving a changed document asks for.
+    virtual void saved() {}
 
     /// Asks whether a new document may be saved with that date, and says why not.
     bool may_save_on(QDate date);
@@ -277,6 +286,7 @@ private:
     bool delete_button_ = true;
     bool fresh_order_ = false;
     bool keeps_opened_order_ = false;
+    bool back_leaves_ = false;
     std::optional<SortOrder> opened_order_; ///< the list's order when a document was last opened from it
     std::optional<SortOrder> first_order_;
     QStringList delete_lines_;

@@ -79,7 +79,7 @@ Decimal taxes(const Note& note) {
 
 Decimal total(const Note& note) { return value(note) + taxes(note) + note.add_less + note.tcs_amt; }
 
-DB_ROW(PartyPlace, org_group, balmthd, out_state, balance)
+DB_ROW(PartyPlace, org_group, balmthd, out_state)
 DB_ROW(Narration, user_code, narration)
 DB_ROW(BillSeries, ser_code, ser_name)
 
@@ -93,29 +93,37 @@ bool numbers_by_series(db::Connection& db) {
 
 PartyPlace party_place(db::Connection& db, int ledcode) {
     return db.value<PartyPlace>(
-        "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state, "
-        "p.cldr - p.clcr + IF(p.opbalnat = 'C', -p.opbal, p.opbal) AS balance FROM led_dbf p "
+        "SELECT TRIM(p.org_group) AS org_group, p.balmthd, COALESCE(c.out_state = 'Y', 0) AS out_state "
+        "FROM led_dbf p "
         "LEFT JOIN city c ON c.city_code = p.city_code WHERE p.ledcode = ?",
         {ledcode});
 }
 
+namespace {
+
+/// The accounts that meet the condition, by name and alias, an alias that repeats the name listed once.
+std::vector<lookups::VoucherAccount> accounts_where(db::Connection& db, const std::string& condition) {
+    const std::vector<int> codes = db.all<int>("SELECT ledcode FROM led_dbf WHERE " + condition);
+    const std::set<int> kept(codes.begin(), codes.end());
+    std::vector<lookups::VoucherAccount> accounts = lookups::create_party_vch(db);
+    std::erase_if(accounts,
+                  [&](const lookups::VoucherAccount& account) { return !kept.contains(account.ledcode); });
+    return accounts;
+}
+
+} // namespace
+
 std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
                                                   const YearSettings& settings) {
     if (mode == Mode::ToParty)
-        return lookups::create_party_vch(db, {"TRIM(org_group) IN ('31', '32', '14')"});
+        return accounts_where(db, "TRIM(org_group) IN ('31', '32', '14') AND hidden <> 'Y'");
     // A company's notes may come from a supplier that is hidden from new documents.
-    const char* groups = settings.ask.pur_party_list == 1 ? "('31', '32', '14')" : "('31')";
-    const std::vector<int> codes =
-        db.all<int>(std::string("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) IN ") + groups);
-    const std::set<int> kept(codes.begin(), codes.end());
-    std::vector<lookups::VoucherAccount> parties = lookups::create_party_vch(db);
-    std::erase_if(parties,
-                  [&](const lookups::VoucherAccount& party) { return !kept.contains(party.ledcode); });
-    return parties;
+    return accounts_where(db, settings.ask.pur_party_list == 1 ? "TRIM(org_group) IN ('31', '32', '14')"
+                                                               : "TRIM(org_group) = '31'");
 }
 
 std::vector<lookups::VoucherAccount> against_accounts(db::Connection& db) {
-    return lookups::create_party_vch(db, {"group_code NOT IN ('', '14')"});
+    return accounts_where(db, "TRIM(group_code) NOT IN ('', '14')");
 }
 
 std::vector<BillSeries> bill_series(db::Connection& db, const YearSettings& settings) {

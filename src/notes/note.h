@@ -96,13 +96,12 @@ Decimal taxes(const Note& note);
 /// What the screen shows and the bill-wise pop-up spreads: value, taxes, add/less and TCS.
 Decimal total(const Note& note);
 
-/// What the window needs to know of a party: its root group, how it is balanced, whether it lies outside the
-/// state, and its balance as it stands.
+/// What the window needs to know of a party: its root group, how it is balanced, and whether it lies outside
+/// the state.
 struct PartyPlace {
     QString org_group;
     char balmthd = ' ';
     bool out_state = false;
-    Decimal balance; ///< debit less credit
 };
 PartyPlace party_place(db::Connection& db, int ledcode);
 
@@ -111,8 +110,8 @@ PartyPlace party_place(db::Connection& db, int ledcode);
 std::vector<lookups::VoucherAccount> note_parties(db::Connection& db, Mode mode,
                                                   const YearSettings& settings);
 
-/// The accounts that a note may be raised against: every visible account of a group but cash, by name and
-/// alias.
+/// The accounts that a note may be raised against: every account of a group but cash, hidden ones too, by
+/// name and alias.
 std::vector<lookups::VoucherAccount> against_accounts(db::Connection& db);
 
 /// A bill series, by which notes to a party may be numbered.

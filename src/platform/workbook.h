@@ -107,6 +107,8 @@ struct Workbook {
     double title_row_height = 0; ///< of the column titles, in points; 0 for the usual
     QString font = {};           ///< of the rows; empty for the reader's own
     int points = 0;
+    /// Whether the company's Excel font and size, when it names one, replace `font` and `points` on export.
+    bool company_font = true;
     std::vector<SheetColumn> columns = {};
     std::vector<SheetRow> rows = {};
     std::vector<CellValue> total_row = {}; ///< labels or figures for the columns without a sum

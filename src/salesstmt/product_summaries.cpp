@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <tuple>
 #include <unordered_map>
 
 #include "db/connection.h"
@@ -40,38 +41,47 @@ Figures figures_of(const Statement& statement, const DetailRow& line) {
     return figures;
 }
 
-QString padded(const QString& text, int width) { return text.left(width).leftJustified(width); }
+/// Appends a text cut or padded to a width. A summary of bill lines writes three for every line, so they go
+/// into the row's own text without copies of their own.
+void append_padded(QString& to, QStringView text, qsizetype width) {
+    text = text.left(width);
+    to.append(text);
+    to.resize(to.size() + width - text.size(), u' ');
+}
 QString cut(QString text) { return text.left(60); }
-/// dd/mm/yyyy, written by hand: a summary of bill lines writes one for every line.
-QString date_text(QDate date) {
+/// Appends a date as dd/mm/yyyy.
+void append_date(QString& to, QDate date) {
     if (!date.isValid())
-        return {};
+        return;
     const int day = date.day(), month = date.month(), year = date.year();
     const char16_t text[] = {
         char16_t('0' + day / 10),         char16_t('0' + day % 10),        u'/',
         char16_t('0' + month / 10),       char16_t('0' + month % 10),      u'/',
         char16_t('0' + year / 1000 % 10), char16_t('0' + year / 100 % 10), char16_t('0' + year / 10 % 10),
         char16_t('0' + year % 10)};
-    return QString(reinterpret_cast<const QChar*>(text), 10);
+    to.append(QStringView(text, 10));
+}
+/// Five blanks and the product's name in 30 places.
+QString product_text(const DetailRow& line) {
+    QString text;
+    text.reserve(35);
+    text.resize(5, u' ');
+    append_padded(text, line.item_name, 30);
+    return text;
 }
 
 using Lines = std::vector<const DetailRow*>;
 /// The order of a line in a walk: up to four numbers, compared in turn.
-using Key = std::array<std::int64_t, 4>;
+using Key = std::array<std::int32_t, 4>;
 
-/// The lines in the order of their keys; lines of equal keys keep the statement's order. `rows` is given room
-/// for a row and a half for each distinct key, so that a large summary is not moved as it grows.
+/// The lines in the order of their keys; lines of equal keys keep the statement's order.
 template <class KeyOf>
-Lines ordered(const Statement& statement, KeyOf key_of, std::vector<SummaryRow>& rows) {
-    std::vector<std::pair<Key, std::size_t>> keyed;
+Lines ordered(const Statement& statement, KeyOf key_of) {
+    std::vector<std::pair<Key, std::uint32_t>> keyed;
     keyed.reserve(statement.tsldtl.size());
     for (std::size_t index = 0; index < statement.tsldtl.size(); ++index)
-        keyed.emplace_back(key_of(statement.tsldtl[index]), index);
+        keyed.emplace_back(key_of(statement.tsldtl[index]), static_cast<std::uint32_t>(index));
     std::sort(keyed.begin(), keyed.end());
-    std::size_t distinct = 0;
-    for (std::size_t index = 0; index < keyed.size(); ++index)
-        distinct += index == 0 || keyed[index].first != keyed[index - 1].first;
-    rows.reserve(rows.size() + distinct + distinct / 2 + 16);
     Lines lines;
     lines.reserve(keyed.size());
     for (const auto& [key, index] : keyed)
@@ -79,42 +89,69 @@ Lines ordered(const Statement& statement, KeyOf key_of, std::vector<SummaryRow>&
     return lines;
 }
 
-/// The place of each code's name among the names, so that codes of one name share a place.
+/// The number of runs of lines with the same key, for the rows that a walk will write: a large summary is
+/// given its room before it is written, so that it is not moved as it grows.
+template <class KeyOf>
+std::size_t runs_of(const Lines& lines, KeyOf key) {
+    std::size_t count = 0;
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        count += index == 0 || key(*lines[index]) != key(*lines[index - 1]);
+    return count;
+}
+
+/// The place of each code's name among the names, so that codes of one name share a place. Codes that lie
+/// close together, as they mostly do, find their place in a table by code.
 class NameRanks {
 public:
     template <class Code, class Name>
     NameRanks(const Statement& statement, Code code_of, Name name_of) {
-        std::unordered_map<int, const QString*> names;
-        for (const DetailRow& line : statement.tsldtl)
-            names.try_emplace(code_of(line), &name_of(line));
+        const auto& lines = statement.tsldtl;
+        std::int64_t low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+        for (const DetailRow& line : lines) {
+            low = std::min<std::int64_t>(low, code_of(line));
+            high = std::max<std::int64_t>(high, code_of(line));
+        }
+        dense_ = !lines.empty() && high - low < static_cast<std::int64_t>(lines.size()) + 65536;
+        // The first name of each code.
+        std::vector<std::pair<int, const QString*>> names;
+        if (dense_) {
+            low_ = low;
+            table_.assign(static_cast<std::size_t>(high - low + 1), -1);
+            for (const DetailRow& line : lines)
+                if (std::int32_t& slot = place(code_of(line)); slot < 0) {
+                    slot = 0;
+                    names.emplace_back(code_of(line), &name_of(line));
+                }
+        } else {
+            for (const DetailRow& line : lines)
+                if (sparse_.try_emplace(code_of(line), 0).second)
+                    names.emplace_back(code_of(line), &name_of(line));
+        }
         std::vector<const QString*> sorted;
         sorted.reserve(names.size());
         for (const auto& [code, name] : names)
             sorted.push_back(name);
         const auto before = [](const QString* a, const QString* b) { return *a < *b; };
         std::sort(sorted.begin(), sorted.end(), before);
-        for (const auto& [code, name] : names)
-            ranks_.emplace(code,
-                           std::lower_bound(sorted.begin(), sorted.end(), name, before) - sorted.begin());
+        for (const auto& [code, name] : names) {
+            const auto rank = std::lower_bound(sorted.begin(), sorted.end(), name, before) - sorted.begin();
+            (dense_ ? place(code) : sparse_[code]) = static_cast<std::int32_t>(rank);
+        }
     }
 
-    /// The place of a code; lines of one code often follow one another, so the last is kept at hand.
-    std::int64_t of(int code) {
-        if (code != last_code_) {
-            last_code_ = code;
-            last_rank_ = ranks_.at(code);
-        }
-        return last_rank_;
-    }
+    std::int32_t of(int code) { return dense_ ? place(code) : sparse_.at(code); }
 
 private:
-    std::unordered_map<int, std::int64_t> ranks_;
-    int last_code_ = std::numeric_limits<int>::min();
-    std::int64_t last_rank_ = 0;
+    std::int32_t& place(int code) { return table_[static_cast<std::size_t>(code - low_)]; }
+
+    bool dense_ = false;
+    std::int64_t low_ = 0;
+    std::vector<std::int32_t> table_;
+    std::unordered_map<int, std::int32_t> sparse_;
 };
 
 /// Orders by party name, company name, product name and, last, the product or its MRP to two places.
-Lines by_party_names(const Statement& statement, bool by_mrp, std::vector<SummaryRow>& rows) {
+Lines by_party_names(const Statement& statement, bool by_mrp) {
     NameRanks parties(
         statement, [](const DetailRow& line) { return line.ledcode; },
         [](const DetailRow& line) -> const QString& { return line.ledname; });
@@ -124,20 +161,17 @@ Lines by_party_names(const Statement& statement, bool by_mrp, std::vector<Summar
     NameRanks items(
         statement, [](const DetailRow& line) { return line.item_code; },
         [](const DetailRow& line) -> const QString& { return line.item_name; });
-    return ordered(
-        statement,
-        [&](const DetailRow& line) {
-            return Key{parties.of(line.ledcode), companies.of(line.comp_code), items.of(line.item_code),
-                       by_mrp ? (line.mrp.round(2) * 100).to_int64() : line.item_code};
-        },
-        rows);
+    return ordered(statement, [&](const DetailRow& line) {
+        return Key{parties.of(line.ledcode), companies.of(line.comp_code), items.of(line.item_code),
+                   by_mrp ? static_cast<std::int32_t>((line.mrp.round(2) * 100).to_int64()) : line.item_code};
+    });
 }
 
 SummaryRow product_row(const DetailRow& line, const Figures& figures) {
     SummaryRow row;
-    row.item_name = "     " + padded(line.item_name, 30);
+    row.item_name = product_text(line);
     row.packsize = line.packsize;
-    row.item_code = QString::number(line.item_code);
+    row.item_code = line.item_code;
     row.prod_code = line.prod_code;
     row.qnt = figures.qnt;
     row.tot_value = figures.value;
@@ -166,12 +200,15 @@ void runs(const Lines& lines, std::size_t begin, std::size_t end, Key key, Each 
 }
 
 void company_product_party(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(
-        statement,
-        [](const DetailRow& line) {
-            return Key{line.comp_code, line.item_code, line.ledcode, 0};
-        },
-        rows);
+    const Lines lines = ordered(statement, [](const DetailRow& line) {
+        return Key{line.comp_code, line.item_code, line.ledcode, 0};
+    });
+    const auto company = [](const DetailRow& line) { return line.comp_code; };
+    const auto item = [](const DetailRow& line) { return std::pair(line.comp_code, line.item_code); };
+    const auto party = [](const DetailRow& line) {
+        return std::tuple(line.comp_code, line.item_code, line.ledcode);
+    };
+    rows.reserve(2 * runs_of(lines, company) + 2 * runs_of(lines, item) + runs_of(lines, party));
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::comp_code), [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
         heading.data_type = 'A';
@@ -182,7 +219,7 @@ void company_product_party(const Statement& statement, std::vector<SummaryRow>& 
             SummaryRow& product = rows.emplace_back();
             product.item_name = cut("     " + lines[first]->item_name);
             product.prod_code = lines[first]->prod_code;
-            product.item_code = QString::number(lines[first]->item_code);
+            product.item_code = lines[first]->item_code;
             Figures item;
             runs(lines, first, last, std::mem_fn(&DetailRow::ledcode), [&](std::size_t from, std::size_t to) {
                 Figures party;
@@ -213,7 +250,12 @@ void party_heading(std::vector<SummaryRow>& rows, const DetailRow& line) {
 }
 
 void party_product_bill(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, false, rows);
+    const Lines lines = by_party_names(statement, false);
+    rows.reserve(
+        lines.size() + 2 * runs_of(lines, std::mem_fn(&DetailRow::ledcode)) +
+        runs_of(lines, [](const DetailRow& line) { return std::pair(line.ledcode, line.item_code); }));
+    // One caption shared by every product total.
+    const QString product_total = QString(20, ' ') + "Product Total :";
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
         party_heading(rows, *lines[begin]);
         Figures party;
@@ -223,25 +265,18 @@ void party_product_bill(const Statement& statement, std::vector<SummaryRow>& row
                 const DetailRow& line = *lines[index];
                 const Figures figures = figures_of(statement, line);
                 SummaryRow& row = rows.emplace_back();
+                row.bill_line = &line;
                 // The product's name opens its first line; the bill numbers stand under one another.
-                QString text;
-                text.reserve(57);
                 if (index == first) {
-                    text += "     " + padded(line.item_name, 30);
+                    row.opens_product = true;
                     row.prod_code = line.prod_code;
-                    row.item_code = QString::number(line.item_code);
-                } else {
-                    text.fill(' ', 35);
+                    row.item_code = line.item_code;
                 }
-                text += padded(line.sorc_rec, 10);
-                text += "| ";
-                text += date_text(line.date);
-                row.item_name = std::move(text);
                 row.qnt = figures.qnt;
                 row.tot_value = figures.value;
                 item += figures;
             }
-            rows.push_back(total_row(QString(20, ' ') + "Product Total :", item, true));
+            rows.push_back(total_row(product_total, item, true));
             party += item;
         });
         rows.push_back(total_row(QString(15, ' ') + "Party Total :", party, false));
@@ -264,7 +299,10 @@ Figures product_rows(const Statement& statement, const Lines& lines, std::size_t
 }
 
 void party_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, false, rows);
+    const Lines lines = by_party_names(statement, false);
+    rows.reserve(
+        2 * runs_of(lines, std::mem_fn(&DetailRow::ledcode)) +
+        runs_of(lines, [](const DetailRow& line) { return std::pair(line.ledcode, line.item_code); }));
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t end) {
         party_heading(rows, *lines[begin]);
         SummaryRow& heading = rows.back();
@@ -291,7 +329,11 @@ std::unordered_map<int, QString> salesmen_of(db::Connection& db, const std::vect
 }
 
 void party_product_mrp(db::Connection& db, const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = by_party_names(statement, true, rows);
+    const Lines lines = by_party_names(statement, true);
+    rows.reserve(2 * runs_of(lines, std::mem_fn(&DetailRow::ledcode)) +
+                 runs_of(lines, [](const DetailRow& line) {
+                     return std::tuple(line.ledcode, line.item_code, line.mrp);
+                 }));
     std::vector<int> first_sales;
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::ledcode), [&](std::size_t begin, std::size_t) {
         if (lines[begin]->tran_type == 'S')
@@ -323,12 +365,12 @@ void party_product_mrp(db::Connection& db, const Statement& statement, std::vect
 }
 
 void city_product(const Statement& statement, std::vector<SummaryRow>& rows) {
-    const Lines lines = ordered(
-        statement,
-        [](const DetailRow& line) {
-            return Key{line.city_code, line.comp_code, line.item_code, line.month()};
-        },
-        rows);
+    const Lines lines = ordered(statement, [](const DetailRow& line) {
+        return Key{line.city_code, line.comp_code, line.item_code, line.month()};
+    });
+    rows.reserve(
+        2 * runs_of(lines, std::mem_fn(&DetailRow::city_code)) +
+        runs_of(lines, [](const DetailRow& line) { return std::pair(line.city_code, line.item_code); }));
     runs(lines, 0, lines.size(), std::mem_fn(&DetailRow::city_code), [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
         heading.data_type = 'A';
@@ -342,6 +384,23 @@ void city_product(const Statement& statement, std::vector<SummaryRow>& rows) {
 
 } // namespace
 
+QString SummaryRow::text() const {
+    if (!bill_line)
+        return item_name;
+    QString text;
+    text.reserve(57);
+    if (opens_product) {
+        text.resize(5, u' ');
+        append_padded(text, bill_line->item_name, 30);
+    } else {
+        text.resize(35, u' ');
+    }
+    append_padded(text, bill_line->sorc_rec, 10);
+    text.append(u"| ");
+    append_date(text, bill_line->date);
+    return text;
+}
+
 SummaryKind summary_kind_of(QChar letter) {
     switch (letter.toUpper().toLatin1()) {
     case 'A': return SummaryKind::CompanyProductParty;
@@ -354,8 +413,6 @@ SummaryKind summary_kind_of(QChar letter) {
 
 std::vector<SummaryRow> product_summary(db::Connection& db, const Statement& statement, SummaryKind kind) {
     std::vector<SummaryRow> rows;
-    if (kind == SummaryKind::PartyProductBill)
-        rows.reserve(statement.tsldtl.size() + statement.tsldtl.size() / 4);
     switch (kind) {
     case SummaryKind::CompanyProductParty: company_product_party(statement, rows); break;
     case SummaryKind::PartyProductBill: party_product_bill(statement, rows); break;
@@ -403,7 +460,7 @@ PrintableView printable_summary(const Statement& statement, SummaryKind kind,
                    {"MRP", K::Number},       {"CITY_NAME", K::Text}, {"QNT", K::Number},
                    {"TOT_VALUE", K::Number}, {"MR_NAME", K::Text}};
     for (const SummaryRow& row : rows)
-        view.rows.push_back({{row.prod_code, row.item_name, row.packsize, row.mrp, row.city_name, row.qnt,
+        view.rows.push_back({{row.prod_code, row.text(), row.packsize, row.mrp, row.city_name, row.qnt,
                               row.tot_value, row.mr_name}});
     return view;
 }

@@ -26,19 +26,27 @@ SummaryKind summary_kind_of(QChar letter);
 
 /// A row of a product summary (`TYSUM`), in the order of display, print and export.
 struct SummaryRow {
-    QString item_name; ///< the heading, the indented product or party, the bill line, or the total caption
+    QString item_name; ///< the heading, the indented product or party, or the total caption; see `text`
     Decimal qnt;
     Decimal tot_value;
     Decimal mrp;
     char data_type = 'B'; ///< 'A' heading, 'B' product row or bill line, 'C' party under a product, 'D' total
     int ledcode = 0;      ///< of a party under a product
     int comp_code = 0;    ///< of a company heading; the party's code on a party heading
-    QString item_code;    ///< the product's number as text, on product rows
+    int item_code = 0;    ///< the product's number, on product rows
     QString city_name;
     QString packsize;
     QString mr_name; ///< the salesman of a party heading of the MRP-wise kind
-    Decimal vat_amt, cst_amt, igst_amt;
     QString prod_code;
+
+    /// A bill line of the bill-line kind: the statement's line, and whether it opens its product. Its text
+    /// is written when it is read, as a summary of bill lines has one for every line of the year.
+    const DetailRow* bill_line = nullptr;
+    bool opens_product = false;
+
+    /// The row's text: `item_name`, or for a bill line 5 blanks and the product's name in 30 places when it
+    /// opens the product (35 blanks otherwise), the bill number in 10, "| " and the bill's date.
+    QString text() const;
 
     bool is_heading() const { return data_type == 'A'; }
     bool is_total() const { return data_type == 'D'; }

@@ -296,7 +296,7 @@ Sheet summary_sheet(const Statement& statement, const YearSettings& settings, co
         {{" MRP", amount_format}, {" Address"}, {" Quantity", amount_format}, {" Value", amount_format}});
     for (const SummaryRow& row : rows) {
         auto& cells = book.rows.emplace_back().cells;
-        cells.push_back(row.item_name);
+        cells.push_back(row.text());
         if (code)
             cells.push_back(row.prod_code);
         if (pack)

@@ -49,6 +49,39 @@ TEST_F(CarryWindow, TicksFollowTheirHeadsAndARunOpensTheNewYear) {
     EXPECT_TRUE(session.db().exists("SELECT 1 FROM led_dbf WHERE opbal <> 0"));
 }
 
+TEST_F(CarryWindow, WorksByKeyboardAndLeavesWithEscChangingNothing) {
+    on_dialog([&] {
+        EXPECT_EQ(focused(), "chkCaryChal");
+        press("Space");
+        EXPECT_TRUE(ticked("chkCaryChal"));
+        press("Tab");
+        EXPECT_EQ(focused(), "ChkCaryItem");
+        press("Space");
+        EXPECT_FALSE(ticked("ChkCaryItem") || ticked("chkCaryStk"));
+        press("Esc");
+    });
+    open(Command{"CARY_DATA"});
+    EXPECT_EQ(session.ccode(), 1);
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo"), 1);
+
+    // Alt+X leaves as well.
+    on_dialog([&] { press("Alt+X"); });
+    open(Command{"CARY_DATA"});
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo"), 1);
+}
+
+TEST_F(CarryWindow, ARunThatFailsTellsWhyAndStaysInTheOpenYear) {
+    Setting row = settings.row();
+    row.server = false;
+    settings.save(row);
+    on_dialog([&] { click("CmdOk"); });
+    open(Command{"CARY_DATA"});
+    EXPECT_THAT(prompter.messages(), testing::Contains("Only Server Can do this"));
+    EXPECT_THAT(prompter.notices, testing::Not(testing::Contains("DONE")));
+    EXPECT_EQ(session.ccode(), 1);
+    EXPECT_EQ(company.master().value<int>("SELECT COUNT(*) FROM compinfo"), 1);
+}
+
 TEST_F(CarryWindow, CarryingAgainWithNothingTickedDoesNothing) {
     on_dialog([&] {
         EXPECT_EQ(form().band().title(), "No Back year ref. Found");
@@ -59,6 +92,20 @@ TEST_F(CarryWindow, CarryingAgainWithNothingTickedDoesNothing) {
     open(Command{"CARY_DATA", "D"});
     EXPECT_THAT(prompter.notices, testing::Contains("Nothing Done ! "));
     EXPECT_EQ(session.ccode(), 1);
+}
+
+TEST_F(CarryWindow, WarnsWhenTheNextYearExistsAlreadyAndStillMakesAnother) {
+    company.master().exec(
+        "INSERT INTO compinfo (ccode, cname, finyr, finyr1) VALUES (5, 'Next', '20260401', '20270331')");
+    company.db().exec("UPDATE compinfo SET nextcode = 5");
+    reload();
+    prompter.answers.push_back(Answer::cancel);
+    on_dialog([&] { click("CmdOk"); });
+    open(Command{"CARY_DATA"});
+    EXPECT_THAT(prompter.messages(),
+                testing::Contains("You Are In 2025-2026\nAnd Books For 2026-2027 Exist"));
+    EXPECT_EQ(session.ccode(), 6);
+    EXPECT_EQ(company.master().value<int>("SELECT nextcode FROM compinfo WHERE ccode = 1"), 6);
 }
 
 } // namespace

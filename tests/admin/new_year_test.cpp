@@ -1,15 +1,19 @@
 #include "admin/next_year.h"
 #include "core/failure.h"
 #include "db/schema.h"
+#include "posting/engine.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/years.h"
-#include "stock/rebuild/stock_rebuild.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace admin {
 namespace {
@@ -54,6 +58,12 @@ struct CarriedLine {
     Decimal quantity;
 };
 DB_ROW(CarriedLine, l_y_code, quantity)
+
+struct CopyLink {
+    int l_y_code = 0;
+    int curr_rec = 0;
+};
+DB_ROW(CopyLink, l_y_code, curr_rec)
 
 /// The tables whose rows differ.
 std::vector<QString> changed(const std::map<QString, QString>& before,
@@ -135,11 +145,65 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     // Parties, banks and cash open at what their documents leave them.
     const auto expected = closing_balances(old_year, "'11', '12', '14', '31', '32'");
     EXPECT_EQ(openings(next), expected);
+    // Every account of the groups that carry a balance opens at its closing balance in the old year's trial
+    // balance, and the others open at nothing.
+    const Year before = company.year();
+    const posting::TrialBalance trial = posting::compute_trial_balance(before, posting::Scope::whole(before));
+    const std::string carrying =
+        "'11', '12', '13', '14', '15', '16', '17', '18', '21', '23', '24', '25', '31',"
+        " '32', '33'";
+    int compared = 0;
+    for (
+        const Closing& account : next.all<Closing>(
+            "SELECT l_y_code AS ledcode, org_group, IF(opbalnat = 'D', opbal, -opbal) AS balance FROM led_dbf")) {
+        const posting::TrialRow* row = trial.account(account.ledcode);
+        const bool carries = carrying.find("'" + account.org_group.toStdString() + "'") != std::string::npos;
+        if (!carries || !row) {
+            EXPECT_TRUE(account.balance.is_zero()) << account.ledcode;
+            continue;
+        }
+        EXPECT_EQ(account.balance, row->final_dr - row->final_cr) << account.ledcode;
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
+
+    // A bill-wise party's opening bills are what its splits of the old year leave open of its sales and
+    // purchases.
+    const std::string open_sales =
+        "SELECT CONCAT('S', o.order_no, ' ', o.total - o.cash - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
+        " WHERE s.sorc_type = 'S' AND s.sorc_rec = o.order_no), 0) - COALESCE((SELECT r.amount FROM return1 r"
+        " WHERE r.salepur = 'J' AND r.order_no = o.order_no ORDER BY r.return_no LIMIT 1), 0)) AS bill"
+        " FROM c_order o JOIN led_dbf l USING (ledcode) WHERE l.balmthd = 'B' AND l.org_group = '32'"
+        " AND o.bil_status <> 'X' AND l.opbalnat <> 'C' HAVING bill NOT LIKE '% 0.00' AND bill NOT LIKE '% -%'"
+        " UNION ALL SELECT CONCAT('P', p.pno, ' ', p.invval - p.cash - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
+        " WHERE s.sorc_type = 'P' AND s.sorc_rec = p.pno), 0)) AS bill FROM purchase p JOIN led_dbf l"
+        " USING (ledcode) WHERE l.balmthd = 'B' AND l.org_group = '31' AND p.inv_type <> 'G' AND p.inv_stat <> 'X'"
+        " HAVING bill NOT LIKE '% 0.00' AND bill NOT LIKE '% -%' ORDER BY 1";
+    const auto carried_bills = next.all<QString>(
+        "SELECT CONCAT(l_y_code, ' ', amount) FROM op_date WHERE l_y_code REGEXP '^[SP]' ORDER BY 1");
+    EXPECT_FALSE(carried_bills.empty());
+    EXPECT_EQ(carried_bills, old_year.all<QString>(open_sales));
 
     // Each batch opens with what the year before left of it.
-    stock::cor_stk(Year{next, YearSettings::read(next), Side::A});
     EXPECT_THAT(samples::stock_faults(next), IsEmpty());
     EXPECT_THAT(samples::ledger_faults(next), IsEmpty());
+    // A carried return keeps what the old year settled of it, which the new year's splits do not show; every
+    // other figure of what is settled agrees with the splits.
+    const auto kept_settled = [&] {
+        std::vector<std::string> kept;
+        for (const CopyLink& link : next.all<CopyLink>(
+                 "SELECT l_y_code, curr_rec FROM l_y_file WHERE ent_type = 'R1' ORDER BY curr_rec")) {
+            const auto settled = old_year.value<QString>(
+                "SELECT adj_amt FROM return1 WHERE return_no = ? AND salepur <> 'L' AND adj_amt <> 0",
+                {link.l_y_code});
+            if (!settled.isEmpty())
+                kept.push_back("return1 " + std::to_string(link.curr_rec) + " holds adj_amt " +
+                               settled.toStdString() + ", not 0.00");
+        }
+        return kept;
+    }();
+    EXPECT_EQ(samples::settlement_faults(next), kept_settled);
+    EXPECT_THAT(samples::serial_faults(next), IsEmpty());
     const auto closing = samples::stock_from_documents(old_year).batches;
     std::map<int, Decimal> carried;
     for (const CarriedLine& line : next.all<CarriedLine>(
@@ -171,7 +235,7 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     EXPECT_EQ(next.all<QString>("SELECT CONCAT(r.amount, ' ', r.adj_amt, ' ', s.amount) FROM return1 r"
                                 " JOIN rct_det s ON s.vrec_type = 'R' AND s.v_rec_no = r.return_no"
                                 " WHERE r.salepur = 'L'"),
-              std::vector<QString>{"300.00 0.00 300.00"});
+              std::vector<QString>{"300.00 300.00 300.00"});
 }
 
 TEST_F(NewYear, CarryingAgainWithNothingChangedChangesNoRow) {
@@ -207,6 +271,259 @@ TEST_F(NewYear, ARunThatFailsAtItsEndLeavesBothYearsAsTheyWere) {
     EXPECT_THAT(changed(before, rows_of(old_year)), IsEmpty());
     EXPECT_EQ(row_digests(company.master(), columns_of(company.master())), master_before);
     EXPECT_TRUE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {challan.key}));
+}
+
+/// How a run in a process of its own ended.
+enum class Ending { cut_off, failed, ran_through };
+
+/// Runs a new year (or carrying again) in a process of its own which, before the statement numbered `victim`
+/// (counted from 0 over the run's connections), ends at once as if killed, or has that statement fail. With
+/// no victim the process ends before the commit that decides the run, and tells the number of that statement
+/// in `last`: the old year's for a new year (its second connection), the receiving year's for carrying again
+/// (its first).
+Ending run_apart(const YearRun& run, const CarryOptions& options, int victim, bool kill, int* last = nullptr,
+                 CarryResult (*work)(const YearRun&, const CarryOptions&) = create_next_year) {
+    int channel[2];
+    EXPECT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        int count = 0;
+        int made = 0;
+        YearRun watched = run;
+        watched.watch = [&](db::Connection& db) {
+            const bool is_decisive = made++ == (work == create_next_year ? 1 : 0);
+            db.before_statement = [&, is_decisive](std::string_view sql) {
+                const bool last_commit = victim < 0 && is_decisive && sql == "COMMIT";
+                if (count == victim || last_commit) {
+                    if (write(channel[1], &count, sizeof count) != sizeof count || kill || last_commit)
+                        _exit(0);
+                    throw db::Error(0, injected_fault);
+                }
+                ++count;
+            };
+        };
+        try {
+            work(watched, options);
+        } catch (const db::Error&) {
+            _exit(1);
+        }
+        _exit(2);
+    }
+    close(channel[1]);
+    int reached = -1;
+    const bool told = read(channel[0], &reached, sizeof reached) == sizeof reached;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (last)
+        *last = reached;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code == 2)
+        return Ending::ran_through;
+    EXPECT_TRUE(told);
+    return code == 1 ? Ending::failed : Ending::cut_off;
+}
+
+TEST_F(NewYear, ARunKilledOrFailingAtAnyPointLeavesNoHalfYear) {
+    const auto before = rows_of(old_year);
+    const auto master_before = row_digests(company.master(), columns_of(company.master()));
+    const QString name = db::company_database(company.base_name(), 2);
+    const auto left_as_it_was = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_THAT(changed(before, rows_of(old_year)), IsEmpty());
+        EXPECT_EQ(row_digests(company.master(), columns_of(company.master())), master_before);
+        EXPECT_FALSE(db::database_exists(test_server(), name));
+    };
+
+    int last = 0;
+    ASSERT_EQ(run_apart(run(), every_option(), -1, true, &last), Ending::cut_off);
+    left_as_it_was("cut off before the last commit");
+    ASSERT_GT(last, 20);
+    // Points all along the run, and each of the statements that end it.
+    std::vector<int> victims;
+    for (int step = 1; step <= 8; ++step)
+        victims.push_back(last * step / 9);
+    for (int before_last = 3; before_last >= 1; --before_last)
+        victims.push_back(last - before_last);
+    for (const int victim : victims)
+        for (const bool kill : {true, false}) {
+            if (!kill && victim % 2 == 1 && victim < last - 3)
+                continue;
+            const Ending ending = run_apart(run(), every_option(), victim, kill);
+            EXPECT_EQ(ending, kill ? Ending::cut_off : Ending::failed) << victim;
+            left_as_it_was((kill ? "killed before statement " : "failed at statement ") +
+                           std::to_string(victim));
+            if (!kill) {
+                EXPECT_FALSE(
+                    db::Connection(test_server())
+                        .exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {name}));
+            }
+        }
+
+    // A run through after all that makes the whole year.
+    ASSERT_EQ(run_apart(run(), every_option(), last + 1, true), Ending::ran_through);
+    EXPECT_TRUE(db::database_exists(test_server(), name));
+    EXPECT_EQ(company.master().value<int>("SELECT backcode FROM compinfo WHERE ccode = 2"), 1);
+    EXPECT_EQ(old_year.value<int>("SELECT nextcode FROM compinfo"), 2);
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {challan.key}));
+}
+
+/// The old year with a twin in the transfer family, which shares its base name: the twin holds the old year's
+/// items and accounts under the same keys, and every row names its copy on the other side.
+struct NewYearWithTwin : NewYear {
+    NewYearWithTwin() {
+        const std::string old_name = db::quoted_name(company.base_name() + "1");
+        for (const char* table : {"product1", "led_dbf"}) {
+            twin.exec(std::string("DELETE FROM ") + table);
+            twin.exec(std::string("INSERT INTO ") + table + " SELECT * FROM " + old_name + "." + table);
+        }
+        for (db::Connection* db : {&old_year, &twin}) {
+            db->exec("UPDATE product1 SET tag_id = item_code");
+            db->exec("UPDATE led_dbf SET tag_id = ledcode");
+        }
+        old_year.exec("UPDATE purch1 SET tag_id = p_rec_no");
+        old_year.exec("UPDATE compinfo SET trnf_code = 7");
+    }
+
+    YearRun twin_run() const {
+        YearRun with_twin = run();
+        with_twin.transfer_base = company.base_name();
+        return with_twin;
+    }
+
+    db::Connection& twin = company.add_company(7, {day("2025-04-01"), day("2026-03-31")}, "Twin Traders");
+};
+
+TEST_F(NewYearWithTwin, GetsATwinThatHoldsWhatTheStepsCarry) {
+    // Cut off before its last commit, the run leaves neither the year nor its twin.
+    const auto twin_before = rows_of(twin);
+    ASSERT_EQ(run_apart(twin_run(), every_option(), -1, true), Ending::cut_off);
+    EXPECT_FALSE(db::database_exists(test_server(), db::company_database(company.base_name(), 9)));
+    EXPECT_THAT(changed(twin_before, rows_of(twin)), IsEmpty());
+
+    const CarryResult result = create_next_year(twin_run(), every_option());
+    // The new code is above those listed, and the twin's follows it, as both families are one.
+    ASSERT_EQ(result.ccode, 8);
+    db::Connection next(test_server(), db::company_database(company.base_name(), 8));
+    db::Connection next_twin(test_server(), db::company_database(company.base_name(), 9));
+    EXPECT_EQ(next.value<int>("SELECT trnf_code FROM compinfo"), 9);
+    EXPECT_EQ(
+        company.master().value<QString>(
+            "SELECT GROUP_CONCAT(CONCAT(ccode, ':', backcode, ':', nextcode, ':', trnf_code) ORDER BY ccode)"
+            " FROM compinfo"),
+        "1:0:8:0,7:0:9:0,8:1:0:9,9:7:0:0");
+    EXPECT_EQ(twin.value<int>("SELECT nextcode FROM compinfo"), 9);
+    EXPECT_EQ(next_twin.value<QString>("SELECT CONCAT(ccode, ' ', backcode, ' ', finyr) FROM compinfo"),
+              "9 7 20260401");
+    EXPECT_EQ(next_twin.value<int>("SELECT COUNT(*) FROM product1"),
+              twin.value<int>("SELECT COUNT(*) FROM product1"));
+    EXPECT_EQ(twin.value<QString>("SELECT GROUP_CONCAT(DISTINCT copied) FROM product1"), "Y");
+
+    // Each opening line with a side B copy has its copy in the twin, on the twin's item, and the two name
+    // each other.
+    const auto mirrored = next.all<QString>(
+        "SELECT CONCAT(p.p_rec_no, ' ', p.quantity, ' ', i.tag_id, ' ', p.tag_id, ' ', b.tag_id) FROM purch1 p"
+        " JOIN bpurch1 b USING (p_rec_no) JOIN product1 i ON i.item_code = p.item_code WHERE p.rec_type = 'O'"
+        " ORDER BY p.p_rec_no");
+    ASSERT_FALSE(mirrored.empty());
+    EXPECT_EQ(
+        next_twin.all<QString>(
+            "SELECT CONCAT(p.tag_id, ' ', p.quantity, ' ', p.item_code, ' ', p.p_rec_no, ' ', b.p_rec_no)"
+            " FROM purch1 p JOIN bpurch1 b USING (p_rec_no) ORDER BY p.tag_id"),
+        mirrored);
+    // Their links lead from the batches of the old twin, whose keys the old year's lines hold.
+    EXPECT_EQ(next_twin.value<int>("SELECT COUNT(*) FROM l_y_file f JOIN purch1 p ON p.p_rec_no = f.curr_rec"
+                                   " WHERE f.ent_type = 'P1'"),
+              static_cast<int>(mirrored.size()));
+
+    // The payment's and the note's advances come over to the twin as they come to the new year.
+    EXPECT_EQ(
+        next_twin.all<QString>(
+            "SELECT CONCAT(d.amount, ' ', d.adj_amt, ' ', s.sorc_type, ' ', s.amount) FROM draft d JOIN rct_det s"
+            " ON s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no"),
+        std::vector<QString>{"200.00 200.00 A 200.00"});
+    EXPECT_EQ(next.value<int>("SELECT t.d_rec_no FROM draft d JOIN " +
+                              db::quoted_name(company.base_name() + "9") +
+                              ".draft t ON t.tag_id = d.d_rec_no"
+                              " AND d.tag_id = t.d_rec_no"),
+              next_twin.value<int>("SELECT d_rec_no FROM draft"));
+    EXPECT_EQ(next_twin.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur IN ('P', 'M', 'L')"),
+              next.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur IN ('P', 'M', 'L')"));
+    EXPECT_FALSE(next_twin.exists("SELECT 1 FROM return1 WHERE salepur IN ('S', 'C')"));
+    // The twin's batch list counts the free goods in the quantity.
+    const std::string of_the_old_year = " FROM batch_file WHERE invdate BETWEEN '20250401' AND '20260331'";
+    EXPECT_EQ(
+        next_twin.value<QString>("SELECT CONCAT(COUNT(*), ' ', SUM(quantity))" + of_the_old_year),
+        next.value<QString>(
+            "SELECT CONCAT(COUNT(*), ' ', CAST(SUM(quantity + IF(TRIM(deal) = '', free, 0)) AS DECIMAL(12, 3)))" +
+            of_the_old_year));
+
+    // Carrying again with nothing changed changes no row of the twin either.
+    const auto twin_rows = rows_of(next_twin);
+    YearRun again = twin_run();
+    again.ccode = 8;
+    carry_again(again, every_option());
+    EXPECT_THAT(changed(twin_rows, rows_of(next_twin)), IsEmpty());
+}
+
+TEST_F(NewYearWithTwin, CarryingAgainBringsTheTwinWhatTheOldYearGained) {
+    ASSERT_EQ(create_next_year(twin_run(), every_option()).ccode, 8);
+    db::Connection next(test_server(), db::company_database(company.base_name(), 8));
+    db::Connection next_twin(test_server(), db::company_database(company.base_name(), 9));
+    samples::Books books(old_year);
+    books.city("LATE TOWN");
+    books.purchase(supplier, "2026-03-25").line("Late Tonic", 10, "30.00").batch("LT1", "122028").save();
+    YearRun again = twin_run();
+    again.ccode = 8;
+    carry_again(again, every_option());
+
+    // The item and the place have their copies in the twin, each naming the other.
+    for (const auto& [table, key, name] : {std::tuple{"product1", "item_code", "item_name = 'Late Tonic'"},
+                                           std::tuple{"city", "city_code", "city_name = 'LATE TOWN'"}}) {
+        SCOPED_TRACE(table);
+        const std::string select =
+            std::string("SELECT CONCAT(") + key + ", ' ', tag_id) FROM " + table + " WHERE " + name;
+        const QStringList here = next.value<QString>(select).split(' ');
+        const QStringList there = next_twin.value<QString>(select).split(' ');
+        ASSERT_EQ(here.size(), 2);
+        ASSERT_EQ(there.size(), 2);
+        EXPECT_EQ(here[1], there[0]);
+        EXPECT_EQ(there[1], here[0]);
+    }
+    // The batch opens in the twin too, on the twin's item.
+    EXPECT_EQ(
+        next_twin.value<QString>("SELECT CONCAT(p.quantity, ' ', i.item_name) FROM purch1 p JOIN product1 i"
+                                 " USING (item_code) WHERE p.batch = 'LT1'"),
+        "10.000 Late Tonic");
+}
+
+TEST_F(NewYear, CarryingAgainKilledAtAnyPointLeavesBothYearsAsTheyWere) {
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    samples::Books books(old_year);
+    books.sale(books.customer("Late Comer Stores"), "2026-03-20")
+        .line("Late Balm", 2, "60.00", samples::Gst{12})
+        .save();
+    books.purchase(supplier, "2026-03-25").line("Late Tonic", 10, "30.00").batch("LT1", "122028").save();
+    const auto old_before = rows_of(old_year);
+    const auto new_before = rows_of(next);
+    YearRun again = run();
+    again.ccode = 2;
+
+    int last = 0;
+    ASSERT_EQ(run_apart(again, every_option(), -1, true, &last, carry_again), Ending::cut_off);
+    ASSERT_GT(last, 10);
+    for (int step = 0; step <= 6; ++step) {
+        const int victim = step == 6 ? last - 1 : last * step / 6;
+        SCOPED_TRACE("killed before statement " + std::to_string(victim));
+        EXPECT_EQ(run_apart(again, every_option(), victim, true, nullptr, carry_again), Ending::cut_off);
+        EXPECT_THAT(changed(old_before, rows_of(old_year)), IsEmpty());
+        EXPECT_THAT(changed(new_before, rows_of(next)), IsEmpty());
+    }
+    EXPECT_EQ(run_apart(again, every_option(), 1 << 30, true, nullptr, carry_again), Ending::ran_through);
+    EXPECT_TRUE(next.exists("SELECT 1 FROM product1 WHERE item_name = 'Late Tonic'"));
+    EXPECT_EQ(old_year.value<QString>("SELECT copied FROM product1 WHERE item_name = 'Late Tonic'"), "Y");
 }
 
 TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {

@@ -1,3 +1,5 @@
+#include "billprint/ui/windows.h"
+#include "db/schema.h"
 #include "dispatch/drill_down.h"
 #include "drafts/list_print.h"
 #include "drafts/ui/screens.h"
@@ -24,6 +26,7 @@ using testing::IsEmpty;
 struct PaymentWindow : WindowTest {
     PaymentWindow() {
         drafts::add_screens(screens);
+        billprint::add_document_screens(screens);
         books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 400).set("invno", "P-1").save();
         books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 300).set("invno", "P-2").save();
     }
@@ -45,6 +48,7 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_EQ(focused(), "txtPaidTo");
     type("VE\n");
     EXPECT_EQ(focused(), "txtPaidThru");
+    EXPECT_EQ(text_of("LblCurBal"), "Cr.Rs.700.00") << "the two purchases";
     type("CI\n");
     EXPECT_EQ(focused(), "cboPaidThru");
     press("Down");
@@ -59,11 +63,14 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     type("500\n");
     EXPECT_EQ(focused(), "edtRemark");
     EXPECT_EQ(text_of("txtTotal"), "500.00");
-    press("J U N E Enter", [&] {
+    press("J U N E Enter", [&] { press("Esc"); });
+    EXPECT_EQ(focused(), "edtRemark") << "the pop-up left by its Back, the remark keeps the focus";
+    press("Enter", [&] {
         type("400\n100\n");
         EXPECT_EQ(focused(), "cmdContinue");
         press("Enter");
     });
+    EXPECT_EQ(focused(), "cmdSave") << "spread out, the payment is saved next";
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), IsEmpty());
     EXPECT_EQ(
@@ -213,9 +220,16 @@ TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeav
                 ElementsAre("1:101:Q:0.00", "2:102:Q:0.00", "3:103:Q:0.00"));
     EXPECT_EQ(text_of("lblSno"), "4");
     EXPECT_FALSE(shows("txtAmount"));
+    // The next range starts after the bank's latest cheque where the company numbers them on.
+    db.exec("UPDATE ask_field SET cheq_incr_by = 'Y'");
+    session.create_master();
+    type("01/06/25\nVE\nCI\n");
+    EXPECT_EQ(find<QLineEdit>("txtChequeNo").text().trimmed(), "104");
+    prompter.answers = {Answer::no};
 
     // The second cheque is realised: it shows its amount once set so, and joins the payments.
     press("Alt+L Down Enter");
+    prompter.take_messages();
     EXPECT_EQ(text_of("txtChequeNo"), "102");
     EXPECT_FALSE(shows("txtAmount"));
     find<QWidget>("cboChkStatus").setFocus();
@@ -242,6 +256,7 @@ TEST_F(PaymentWindow, ARangeOfBlankChequesIsSavedAtOnceAndTheCountOfPaymentsLeav
 }
 
 TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
     for (const int amount : {200, 300}) {
         const int key = db.insert("draft", {{"dd_nature", 'O'}});
         db.update("draft",
@@ -261,6 +276,85 @@ TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
     EXPECT_EQ(text_of("Label18"), "( 3rd times)");
     type("\n100\n");
     EXPECT_EQ(text_of("TxtChqAmt"), "600.00");
+
+    // A stored payment was counted when it was new: it warns no more, and its total leaves itself out once.
+    prompter.answers = {Answer::no};
+    press("Alt+L End Enter");
+    prompter.take_messages();
+    ASSERT_EQ(text_of("txtAmount"), "200.00");
+    find<QWidget>("txtChequeNo").setFocus();
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(text_of("Label18"), "");
+    press("Enter Enter");
+    EXPECT_EQ(text_of("TxtChqAmt"), "500.00");
+}
+
+TEST_F(PaymentWindow, BlankChequesGiveWayOnlyToTheNumberAndBankTheyWereAskedAbout) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    for (const char* cheque : {"501", "502"}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250520"},
+                   {"paid_to", supplier},
+                   {"paid_by", bank},
+                   {"amount", 0},
+                   {"cash_bank", 'Q'},
+                   {"cheque", cheque}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    find<QWidget>("txtChequeNo").setFocus();
+    press("Ctrl+A");
+    prompter.answers.push_back(Answer::yes);
+    type("501\n");
+    EXPECT_THAT(prompter.take_messages(),
+                testing::Contains("Blank Cheque Entry Found for this Cheque\nRemove it"));
+    find<QLineEdit>("txtChequeNo").clear();
+    find<QWidget>("txtChequeNo").setFocus();
+    type("502");
+    find<QWidget>("txtAmount").setFocus();
+    type("90");
+    press("Alt+S");
+    EXPECT_THAT(db.all<QString>("SELECT cheque FROM draft WHERE amount = 0 ORDER BY cheque"),
+                ElementsAre("501", "502"))
+        << "the number changed since the answer, nothing gives way";
+    EXPECT_EQ(db.value<QString>("SELECT cheque FROM draft WHERE amount = 90"), "502");
+}
+
+TEST_F(PaymentWindow, TheChequeIsOfferedForPrintingAfterTheSaveAloneAndNotAfterAQuickSave) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    db.exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'NNY'");
+    session.create_master();
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down Enter");
+    type("501\n\n700\n");
+    EXPECT_EQ(focused(), "edtRemark");
+    press("Enter");
+    EXPECT_EQ(focused(), "cmdSave") << "past the remark of a party paid as a whole, the payment is saved";
+    prompter.answers.push_back(Answer::yes);
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Cheque", "No Cheque Format Found"));
+    ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 1);
+
+    press("Alt+L Enter");
+    click("cmdS");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty()) << "a quick save stays on the payment and asks nothing";
+    EXPECT_EQ(text_of("txtAmount"), "700.00");
+    prompter.answers.push_back(Answer::no);
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Cheque"));
+
+    // With the bank's format the crossing is asked next, in front of the list the payment returned to.
+    db.insert("chq_bank", {{"bank_code", bank}, {"f_name", "CITY"}});
+    press("Enter");
+    prompter.answers.push_back(Answer::yes);
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Cheque"));
+    EXPECT_EQ(form().objectName(), "FRMCHQPRINTCRT");
 }
 
 TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
@@ -294,6 +388,19 @@ TEST_F(PaymentWindow, StepsGoByDateOrWithinTheParty) {
     click("cmdDnext");
     EXPECT_EQ(text_of("txtAmount"), "30.00");
     EXPECT_THAT(prompter.notices, ElementsAre("Last Invoice..."));
+
+    // A change saved on the way to the next payment leaves that one to return to the list after its own save.
+    click("cmdDback");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("25");
+    prompter.answers.push_back(Answer::yes);
+    click("cmdDback");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_EQ(db.value<int>("SELECT amount FROM draft WHERE paid_to = ?", {other}), 25);
+    press("Alt+S");
+    EXPECT_EQ(focused(), "grdList");
 
     // Without an SMS account nothing is sent.
     press("Alt+L");
@@ -413,6 +520,12 @@ TEST_F(PaymentWindow, TheListIsNarrowedByDraftAndChequeNumberAndSortedByItsHeadi
     EXPECT_EQ(text_of("TXTCHQNO"), "");
     EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00", "30.00"));
     EXPECT_EQ(find<ui::GridView>("grdList").current_line(), 0) << "on the payment last opened";
+    find<ui::GridView>("grdList").click_heading(2);
+    EXPECT_THAT(amounts(), ElementsAre("20.00", "30.00", "10.00"));
+    click("cmdListBack");
+    press("Alt+L");
+    EXPECT_THAT(amounts(), ElementsAre("10.00", "20.00", "30.00"))
+        << "an order chosen without opening a payment lasts while the list is shown";
 
     // Saved, a payment opened from the list returns to it.
     press("Down Enter");
@@ -451,6 +564,19 @@ TEST_F(PaymentWindow, TheClearingDateOfADraftIsGivenByItsTick) {
     find<QWidget>("edtRemark").setFocus();
     EXPECT_EQ(text_of("txtChequeNo"), "");
     EXPECT_FALSE(find<QWidget>("txtChequeNo").isEnabled());
+
+    // Ticking the clearing of a transfer keeps the numbers typed for it.
+    find<QWidget>("cboPaidThru").setFocus();
+    press("Down Down Down Down");
+    ASSERT_EQ(text_of("cboPaidThru").trimmed(), "NEFT");
+    find<QWidget>("txtChequeNo").setFocus();
+    type("79");
+    find<QWidget>("txtDraftNo").setFocus();
+    type("UTR5");
+    find<QWidget>("ChkCleared").setFocus();
+    press("Space");
+    EXPECT_EQ(text_of("txtChequeNo"), "79");
+    EXPECT_EQ(text_of("txtDraftNo"), "UTR5");
 }
 
 TEST_F(PaymentWindow, EscAndShiftTabGoBackToTheModeOrTheClearingDateAndFromTheDateToBack) {
@@ -458,6 +584,14 @@ TEST_F(PaymentWindow, EscAndShiftTabGoBackToTheModeOrTheClearingDateAndFromTheDa
     press("Esc");
     EXPECT_EQ(focused(), "CMDBACK") << "Esc in the date stays in the window";
     find<QWidget>("txtDate").setFocus();
+    type("01/06/25\nVE\nCI\n");
+    // Esc from Back leaves the window, but not before the payment typed is offered for saving.
+    find<QWidget>("txtDate").setFocus();
+    press("Esc");
+    prompter.answers.push_back(Answer::no);
+    press("Esc");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    open("DD_TO_COMPANY");
     type("01/06/25\nVE\nCI\n");
     press("Down Enter");
     EXPECT_EQ(focused(), "txtChequeNo");
@@ -475,16 +609,56 @@ TEST_F(PaymentWindow, EscAndShiftTabGoBackToTheModeOrTheClearingDateAndFromTheDa
     }
 }
 
+TEST_F(PaymentWindow, BackLeavesAnOpenedPaymentForTheListAndANewOneForAFreshForm) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
+    const int key = db.insert("draft", {{"dd_nature", 'O'}});
+    db.update(
+        "draft",
+        {{"date", "20250601"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 10}, {"cash_bank", 'C'}},
+        "d_rec_no = ?", {key});
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\n");
+    prompter.answers.push_back(Answer::no);
+    click("CMDBACK");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(text_of("txtPaidTo"), "");
+    EXPECT_EQ(focused(), "txtDate");
+
+    press("Alt+L Enter");
+    ASSERT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_EQ(focused(), "txtDate");
+    press("Esc Esc");
+    EXPECT_EQ(focused(), "grdList") << "Esc from the date and then from Back";
+    press("Enter");
+    click("CMDBACK");
+    EXPECT_EQ(focused(), "grdList");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    click("cmdListBack");
+    EXPECT_EQ(text_of("lblMode"), "New Entry") << "back from the list, a fresh form";
+    EXPECT_EQ(text_of("txtAmount"), "");
+
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    const ui::Window* served = window();
+    ASSERT_EQ(text_of("txtAmount"), "10.00");
+    click("CMDBACK");
+    EXPECT_NE(window(), served) << "a window opened for one payment closes";
+}
+
 TEST_F(PaymentWindow, AnotherMonthTypedIntoTheFirstDateEmptiesTheSecondWhichThenTakesItsMonthEnd) {
     open("DD_TO_COMPANY");
     press("Alt+L");
-    EXPECT_EQ(text_of("txtLDate"), "31/03/26");
+    EXPECT_EQ(text_of("txtSDate"), "//") << "the dates start empty, for the whole year";
+    EXPECT_EQ(text_of("txtLDate"), "//");
     find<QWidget>("txtSDate").setFocus();
+    type("10/04/25\t");
+    EXPECT_EQ(text_of("txtLDate"), "30/04/25");
+    find<QWidget>("txtSDate").setFocus();
+    press("Home");
     type("05/04/25");
-    EXPECT_EQ(text_of("txtLDate"), "31/03/26") << "the month of the first date as it was";
+    EXPECT_EQ(text_of("txtLDate"), "30/04/25") << "the month of the first date as it was";
     press("Home");
     type("15/0");
-    EXPECT_EQ(text_of("txtLDate"), "31/03/26") << "the month is not typed yet";
+    EXPECT_EQ(text_of("txtLDate"), "30/04/25") << "the month is not typed yet";
     type("2");
     EXPECT_EQ(text_of("txtLDate"), "//") << "another month typed";
     type("/26\t");
@@ -513,6 +687,10 @@ TEST_F(PaymentWindow, TheListWearsTheInnerFormsBackground) {
 TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnBooks) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
     company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");
+    // The year before that is listed, but its books are gone.
+    company.add_company(3, financial_year_of(day("2023-04-01")));
+    company.master().exec("UPDATE compinfo SET backcode = 3 WHERE ccode = 2");
+    company.master().exec(("DROP DATABASE " + db::company_database(company.base_name(), 3)).toStdString());
     samples::Books old(last);
     const int old_supplier = old.supplier("OLD PHARMA");
     const int old_bank = old.bank("OLD BANK");
@@ -531,9 +709,18 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     open("DD_TO_COMPANY");
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||100.00|1|100.00"));
+    auto& grid = find<ui::GridView>("grdList");
+    grid.click_heading(4);
     find<QWidget>("cmbYear").setFocus();
     press("Down");
-    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "the dates given still hold";
+    ASSERT_TRUE(grid.sort_order());
+    EXPECT_EQ(grid.sort_order()->column, 2) << "another year is listed newest first";
+    EXPECT_TRUE(grid.sort_order()->descending);
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"))
+        << "without dates, the whole year";
+    find<QWidget>("txtSDate").setFocus();
+    type("01/06/25\t");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty()) << "a June of that year holds none";
     find<QWidget>("txtSDate").setFocus();
     type("15/03/99\n");
     EXPECT_EQ(text_of("txtSDate"), "15/03/25") << "that year's days take a day and month";
@@ -541,6 +728,12 @@ TEST_F(PaymentWindow, AnEarlierYearsPaymentsAreListedOpenedAndPrintedFromItsOwnB
     type("01/04/24\t31/03/25\n");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
     EXPECT_EQ(focused(), "grdList") << "the dates given, the list follows";
+    // A year whose books are gone leaves the year shown before.
+    find<QWidget>("cmbYear").setFocus();
+    press("Down");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Data for Financial Year 23-24 Does Not Exist"));
+    EXPECT_EQ(text_of("cmbYear"), "24-25");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("OLD PHARMA|Cash|10/03/25||900.00|1|900.00"));
     press("Ctrl+P", [&] {
         find<ui::OptionField>("Optiongroup1").set_index(0);
         find<ui::OptionField>("OptPrintType").set_index(0);
@@ -695,13 +888,39 @@ TEST_F(PaymentWindow, TheListIsNarrowedToABranch) {
     press("Up");
     EXPECT_THAT(lines_of("grdList"), testing::SizeIs(2)) << "All lists every branch";
 
-    // The payment of the second branch opens on it, and keeps it when saved again.
+    // An opened payment shows its own branch, and keeps it when saved.
     find<QWidget>("grdList").setFocus();
-    press("Home Enter");
-    EXPECT_EQ(text_of("txtAmount"), "20.00");
-    EXPECT_EQ(entry_branch.currentText(), "SOUTH");
+    press(lines_of("grdList").front().contains("20.00") ? "Home Enter" : "End Enter");
+    ASSERT_EQ(text_of("txtAmount"), "20.00");
+    EXPECT_EQ(find<QWidget>("frmDraft").findChild<ui::ChoiceField*>("cboBranch")->currentText(), "SOUTH");
     click("cmdS");
     EXPECT_EQ(db.value<int>("SELECT br_code FROM draft WHERE amount = 20"), north + 1);
+    press("Alt+B");
+    click("cmdListBack");
+    press("Alt+N");
+    EXPECT_EQ(focused(), "cboBranch") << "a new payment starts at its branch";
+    EXPECT_EQ(find<ui::ChoiceField>("cboBranch").currentText(), "SOUTH") << "the branch last shown stays";
+}
+
+TEST_F(PaymentWindow, TheListIsNarrowedToThePartyPaidNotToAnAccountPaidThrough) {
+    const int other = books.supplier("ALPHA");
+    db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode IN (?, ?)", {supplier, other});
+    for (const auto& [party, through, amount] :
+         {std::tuple{supplier, bank, 10}, std::tuple{other, supplier, 20}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250601"},
+                   {"paid_to", party},
+                   {"paid_by", through},
+                   {"amount", amount},
+                   {"cash_bank", 'T'}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("txtAccount").setFocus();
+    type("VE\n");
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Transfer|01/06/25||10.00|1|10.00"));
 }
 
 TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {
@@ -725,6 +944,26 @@ TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {
     EXPECT_THAT(prompter.take_messages(), ElementsAre("This Entry No Longer Exists"));
     EXPECT_EQ(focused(), "grdList");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("VEDA LABS|Cash|01/06/25||10.00|1|10.00"));
+
+    // Gone while on screen, it is neither saved, deleted nor cancelled: the list is shown again without it.
+    for (const char* command : {"Alt+S", "Ctrl+T", "Ctrl+X"}) {
+        press("Enter");
+        ASSERT_EQ(text_of("txtAmount"), "10.00");
+        db.exec("DELETE FROM draft WHERE d_rec_no = ?", {keys.front()});
+        if (QString(command).startsWith("Ctrl+T"))
+            prompter.answers.push_back(Answer::yes);
+        press(command);
+        EXPECT_THAT(prompter.take_messages(), testing::Contains("This Entry No Longer Exists")) << command;
+        EXPECT_EQ(focused(), "grdList") << command;
+        EXPECT_THAT(lines_of("grdList"), IsEmpty()) << command;
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0) << command;
+        // The payment comes back for the next command.
+        db.exec("INSERT INTO draft (d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, cash_bank) "
+                "VALUES (?, '1', 'O', '20250601', ?, ?, 10, 'C')",
+                {keys.front(), supplier, bank});
+        click("cmdListBack");
+        press("Alt+L");
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Every save, delete, merge and rebuild that a window offers, with each of its statements failing in turn.
 
 #include "app/screens.h"
+#include "db/schema.h"
 #include "messaging/whatsapp_queue.h"
 #include "samples/books.h"
 #include "shell/company_accounts.h"
 #include "shell/entry_settings.h"
 #include "support/faults.h"
+#include "support/test_server.h"
 #include "support/windows/window_test.h"
 
 namespace {
@@ -97,7 +99,7 @@ const Write writes[] = {
      "FROM DUAL WHERE 7 NOT IN (SELECT amount FROM vouchar)"},
     {"NewPayment", "DD_TO_COMPANY", "0 1 / 0 6 / 2 5 Enter P A Y Enter C A S H Enter Enter Enter 5 Enter",
      "Alt+S", "FROM draft WHERE amount = 5"},
-    {"DeletedPayment", "DD_TO_COMPANY", "Alt+L Enter", "Alt+D",
+    {"DeletedPayment", "DD_TO_COMPANY", "Alt+L Enter", "Ctrl+T",
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 7)"},
     {"NewReceipt", "DD_FROM_PARTY", "0 1 / 0 6 / 2 5 Enter Enter P A Y E R Enter 5 Enter", "Alt+S",
      "FROM draft WHERE dd_nature = 'I' AND amount = 5"},
@@ -255,6 +257,68 @@ TEST_F(FailedSave, ClearedData) {
     session.open_window("frmcleardata");
     EXPECT_FALSE(db.exists("SELECT 1 FROM c_order"));
     EXPECT_TRUE(db.exists("SELECT 1 FROM led_dbf"));
+}
+
+// A new year that fails, at a step of the old year or at its listing in the master database, tells why, makes
+// no year and leaves both databases as they were; once the cause is gone it runs through. Carrying again
+// into it fails as whole.
+TEST_F(FailedSave, NewYear) {
+    Setting row = settings.row();
+    row.server = true;
+    settings.save(row);
+    samples::Books books(db);
+    books.sale(db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'ASHA'"), "2026-03-31")
+        .line("ZINC", 1, "100.00")
+        .unbilled()
+        .save();
+    const std::string refusal =
+        std::string(" FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '") + injected_fault + "'";
+    const QString next = db::company_database(company.base_name(), 2);
+    for (db::Connection* refusing : {&db, &company.master()}) {
+        SCOPED_TRACE(refusing->database().toStdString());
+        refusing->exec("CREATE TRIGGER refused BEFORE " +
+                       std::string(refusing == &db ? "DELETE ON c_order" : "INSERT ON compinfo") + refusal);
+        const auto before = table_checksums(db);
+        const auto master_before = table_checksums(company.master());
+        prompter = {};
+        on_dialog([&] {
+            click("chkCaryChal");
+            click("CmdOk");
+        });
+        open("CARY_DATA");
+        EXPECT_THAT(prompter.messages().join('|').toStdString(), testing::HasSubstr(injected_fault));
+        EXPECT_THAT(prompter.notices, testing::Not(testing::Contains("DONE")));
+        EXPECT_EQ(table_checksums(db), before);
+        EXPECT_EQ(table_checksums(company.master()), master_before);
+        EXPECT_FALSE(db::database_exists(test_server(), next));
+        EXPECT_EQ(session.ccode(), 1);
+        refusing->exec("DROP TRIGGER refused");
+    }
+    prompter = {};
+    on_dialog([&] {
+        click("chkCaryChal");
+        click("CmdOk");
+    });
+    open("CARY_DATA");
+    EXPECT_THAT(prompter.notices, testing::Contains("DONE"));
+    ASSERT_EQ(session.ccode(), 2);
+
+    // Carrying again, refused as it writes the openings of the new year, leaves both years as they were.
+    db::Connection& receiving = session.db();
+    receiving.exec("CREATE TRIGGER refused BEFORE UPDATE ON led_dbf" + refusal);
+    const auto old_before = table_checksums(db);
+    const auto new_before = table_checksums(receiving);
+    prompter = {};
+    on_dialog([&] {
+        click("ChkCaryAcHead");
+        click("CmdOk");
+    });
+    open(Command{"CARY_DATA", "D"});
+    EXPECT_THAT(prompter.messages().join('|').toStdString(), testing::HasSubstr(injected_fault));
+    EXPECT_THAT(prompter.notices, testing::Not(testing::Contains("DONE")));
+    EXPECT_EQ(table_checksums(db), old_before);
+    EXPECT_EQ(table_checksums(receiving), new_before);
+    receiving.exec("DROP TRIGGER refused");
 }
 
 TEST_F(FailedSave, WhatsAppQueue) {

@@ -158,6 +158,30 @@ TEST_F(DocumentEntry, ASavedDocumentClearsTheFormAndReopensFromTheListInItsMode)
     EXPECT_TRUE(shows("grdList"));
 }
 
+TEST_F(DocumentEntry, ADocumentSavedOnTheWayToTheListIsStoredOnceAndAskedAboutOnce) {
+    open("CITY_ENT");
+    type("\tA-4\tRent");
+    prompter.answers = {Answer::yes};
+    press("Alt+L");
+    ASSERT_EQ(store.size(), 1u);
+    EXPECT_EQ(store.at(1).reference, "A-4");
+    press("Enter");
+    EXPECT_THAT(prompter.messages(), ElementsAre("Save the Changes"))
+        << "opening a listed document asks nothing more";
+    EXPECT_EQ(text_of("txtRef"), "A-4");
+    EXPECT_EQ(store.size(), 1u);
+
+    // Let go, the changes are asked about once too.
+    prompter.answers = {Answer::no};
+    press("Alt+N");
+    prompter.take_messages();
+    type("\tA-5\tRent");
+    prompter.answers = {Answer::no};
+    press("Alt+L Enter");
+    EXPECT_THAT(prompter.messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(store.size(), 1u);
+}
+
 TEST_F(DocumentEntry, LeavingAChangedDocumentAsksFirstAndNoIsTheDefault) {
     open("CITY_ENT");
     type("\tA-2");

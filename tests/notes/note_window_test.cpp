@@ -1,4 +1,5 @@
 #include "framework/fields.h"
+#include "framework/grid_view.h"
 #include "notes/note.h"
 #include "notes/ui/screens.h"
 #include "platform/files.h"
@@ -192,24 +193,13 @@ TEST_F(NoteWindow, ALineOfARateThatTheCompanyDoesNotKeepGetsARowOfItsOwn) {
                           {"vat_amt", 3},
                           {"cst_amt", "3.00"},
                           {"igst_amt", 0}});
-    open("CN_DN_TO_PARTY");
-    EXPECT_FALSE(shows("lblTaxPer5"));
-    press("Alt+L");
-    press("Enter");
-    // The company keeps five rates, in rows 0 to 4.
-    EXPECT_EQ(text_of("lblTaxPer4"), "28.00");
-    ASSERT_TRUE(shows("lblTaxPer5"));
-    EXPECT_EQ(text_of("lblTaxPer5"), "3.00");
-    EXPECT_EQ(text_of("txtRateAmount5"), "200.00");
-    EXPECT_EQ(text_of("txtCgst5"), "3.00");
+    open(Command{"CN_DN_TO_PARTY", {note.key}});
+    // The rate takes its place among the company's.
+    EXPECT_EQ(text_of("lblTaxPer1"), "3.00");
+    EXPECT_EQ(text_of("txtRateAmount1"), "200.00");
+    EXPECT_EQ(text_of("txtCgst1"), "3.00");
+    EXPECT_EQ(text_of("lblTaxPer5"), "28.00");
     EXPECT_EQ(text_of("txtTotal"), "206.00");
-    // A new note has no such row; opened again, the note has it once more.
-    press("Alt+N");
-    EXPECT_FALSE(shows("lblTaxPer5"));
-    press("Alt+L");
-    press("Enter");
-    EXPECT_EQ(text_of("txtRateAmount5"), "200.00");
-    EXPECT_FALSE(shows("txtRateAmount6"));
     // Saved again, the line stays as it is.
     press("Alt+S");
     EXPECT_THAT(prompter.messages(), IsEmpty());
@@ -244,6 +234,7 @@ TEST_F(NoteWindow, ThePartyListShowsTheAddressLinesOfTheHighlightedParty) {
     reload();
     open("CN_DN_TO_PARTY");
     type("AS");
+    EXPECT_EQ(text_of("lblCurBal"), "Db. Rs.400.00") << "the balance follows the highlight";
     EXPECT_EQ(text_of("lblAdd1"), "12 MG ROAD");
     EXPECT_EQ(text_of("lblAdd2"), "FORT");
     press("Down");
@@ -400,6 +391,9 @@ TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
     auto& nature = find<ui::ChoiceField>("CBONATURE");
     nature.setCurrentIndex(1);
     emit nature.activated(1);
+    find<QWidget>("txtRefno").setFocus();
+    type("dn/7");
+    EXPECT_EQ(text_of("txtRefno"), "DN/7") << "a reference is typed in capitals";
     find<QWidget>("txtAmount").setFocus();
     type("100\n");
     find<QWidget>("txtRemark").setFocus();
@@ -598,6 +592,237 @@ TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {
     press("Alt+L");
     ASSERT_EQ(lines_of("grdList").size(), 1);
     EXPECT_TRUE(lines_of("grdList")[0].contains("VEDA"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ThePartysBillsStandUnderTheNoteAndAClickSpreadsItOverThem) {
+    const QString bill = "400.00";
+    const auto totals = [&] {
+        const auto& grid = find<ui::GridView>("GrdAdjustment");
+        QStringList cells;
+        for (int column = 0; column < 6; ++column)
+            cells << grid.total_text(column);
+        return cells.join("|");
+    };
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    EXPECT_THAT(lines_of("GrdAdjustment"), ElementsAre("|ADVANCE|0.00|0.00|0.00|0.00",
+                                                       "A/1|03/05/25|" + bill + "|0.00|" + bill + "|0.00"));
+    EXPECT_EQ(totals(), "2 Records||" + bill + "|0.00|" + bill + "|0.00");
+    find<QWidget>("txtParty1").setFocus();
+    type("RA\n");
+    find<QWidget>("txtAmount").setFocus();
+    type("100\n");
+    EXPECT_EQ(text_of("txtTotal"), "100.00");
+    // Leaving the remark spreads a credit note; left by Back, the pop-up keeps nothing here.
+    find<QWidget>("txtRemark").setFocus();
+    press("Enter", [&] { press("Esc"); });
+    EXPECT_EQ(focused(), "cmdSave");
+    // A click on the bills spreads it again.
+    on_dialog([&] {
+        EXPECT_TRUE(shows("grdAdjustment"));
+        click_cell("grdAdjustment", 1, 5);
+        type("60\n");
+        press("Esc");
+    });
+    click_cell("GrdAdjustment", 1, 0);
+    EXPECT_EQ(totals().section('|', 5), "60.00");
+    press("Alt+S", [&] { press("Esc"); });
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det"), "S 60.00");
+
+    // Opened again, its bills are counted as bills and only figures above nought are shown; a debit note to
+    // the party is among its items, but not among its own.
+    const int number = db.value<int>("SELECT return_no FROM return1");
+    const samples::Saved debit = books.debit_note_to(customer, "2025-06-05", against).amount(30).save();
+    open(Command{"CN_DN_TO_PARTY", {number}});
+    EXPECT_THAT(lines_of("GrdAdjustment"), testing::Contains("A/1|03/05/25|400.00|0.00|400.00|60.00"));
+    EXPECT_EQ(lines_of("GrdAdjustment").size(), 3U) << "the advance, the bill and the debit note";
+    EXPECT_EQ(totals(), "3 Bills||430.00||430.00|60.00");
+    press("Esc");
+    open(Command{"CN_DN_TO_PARTY", {debit.key}});
+    EXPECT_EQ(lines_of("GrdAdjustment").size(), 2U) << "the advance and the bill";
+}
+
+TEST_F(NoteWindow, AVatNoteOpensOnItsOwnRatesAndIsSavedBackAsOne) {
+    db.exec("DELETE FROM tax_slab WHERE is_gst <> 'Y'");
+    const samples::Saved vat = books.credit_note_to(customer, "2025-06-02", against)
+                                   .amount(1000, samples::Vat{"12.50"})
+                                   .set("is_gst", "N")
+                                   .save();
+    db.exec("UPDATE return2 SET vat_amt = 125");
+    open(Command{"CN_DN_TO_PARTY", {vat.key}});
+    EXPECT_EQ(text_of("lblTaxPer0"), "12.50");
+    EXPECT_EQ(text_of("txtSgst0"), "125.00");
+    EXPECT_FALSE(shows("txtCgst0"));
+    EXPECT_FALSE(shows("lblTaxPer1"));
+    EXPECT_EQ(text_of("txtTotal"), "1125.00");
+    // A changed amount keeps the VAT amount that the row has.
+    find<QWidget>("txtRateAmount0").setFocus();
+    find<QLineEdit>("txtRateAmount0").selectAll();
+    type("2000\n");
+    EXPECT_EQ(text_of("txtSgst0"), "125.00");
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT(r.is_gst, ' ', l.ic, ' ', l.gst, ' ', l.prd_amt, ' ', l.vat_amt) "
+                          "FROM return1 r JOIN return2 l USING (return_no)"),
+        "N 12.50 0.00 2000.00 125.00");
+    // A new note starts again from the company's GST rates.
+    press("Esc");
+    open("CN_DN_TO_PARTY");
+    EXPECT_TRUE(shows("txtCgst0"));
+}
+
+TEST_F(NoteWindow, BalancesReadAsTheirSideOrAsNetAndANoteOpenedCancelledIsNotOfferedForDeletion) {
+    // An account whose movements meet its credit opening comes to nothing.
+    db.exec("UPDATE led_dbf SET opbalnat = 'C', opbal = 300, cldr = 500, clcr = 200 WHERE ledcode = ?",
+            {against});
+    db.exec("UPDATE led_dbf SET opbalnat = 'C', opbal = 1000, cldr = 1500, clcr = 200 WHERE ledcode = ?",
+            {customer});
+    const samples::Saved note = books.credit_note_to(customer, "2025-06-02", against).amount(100).save();
+    db.exec("UPDATE return1 SET status = 'X'");
+    open(Command{"CN_DN_TO_PARTY", {note.key}});
+    EXPECT_EQ(text_of("lblCurBal1"), "Net Balance");
+    EXPECT_EQ(text_of("lblCurBal"), "Db. Rs.300.00");
+    EXPECT_TRUE(shows("hotCtrl+X"));
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheAccountListsTakeHiddenAccountsToRaiseAgainstAndAnAliasThatRepeatsTheNameOnce) {
+    const int old = books.expense("OLD EXPENSE", {{"hidden", "Y"}});
+    const int same = books.customer("MAYA STORES", {{"ledalias", "MAYA STORES"}});
+    const int aliased = books.customer("NAVYA MEDICALS", {{"ledalias", "NAVYA"}});
+    const auto rows_of = [](const std::vector<lookups::VoucherAccount>& accounts, int ledcode) {
+        return std::ranges::count(accounts, ledcode, &lookups::VoucherAccount::ledcode);
+    };
+    EXPECT_EQ(rows_of(notes::against_accounts(db), old), 1);
+    const auto parties = notes::note_parties(db, notes::Mode::ToParty, company.year().settings);
+    EXPECT_EQ(rows_of(parties, same), 1);
+    EXPECT_EQ(rows_of(parties, aliased), 2);
+    EXPECT_EQ(rows_of(parties, old), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheAmountBoxLeadsToTheRateThatHasAnAmountAndEscClimbsTheRatesToTheAccount) {
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    find<QWidget>("txtRateAmount2").setFocus();
+    type("1000\n");
+    EXPECT_EQ(text_of("txtTotal"), "1120.00");
+    find<QWidget>("txtAmount").setFocus();
+    type("\n");
+    EXPECT_EQ(focused(), "txtRateAmount2");
+    find<QWidget>("txtCgst2").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtCgst1");
+    find<QWidget>("txtCgst0").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "txtParty1");
+    find<QWidget>("txtAmount").setFocus();
+    press("Up");
+    press("Down");
+    EXPECT_EQ(focused(), "txtAmount") << "the arrows never leave the box";
+    press("Esc");
+    EXPECT_EQ(focused(), "txtParty1");
+    EXPECT_EQ(text_of("txtTotal"), "1120.00") << "the rates stay while the Amount box is zero";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ADebitNoteToASupplierListsWhatWeOweHimOnceTheNatureIsChosen) {
+    const int veda = books.supplier("VEDA LABS");
+    books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
+    open("CN_DN_TO_PARTY");
+    type("VE\n");
+    EXPECT_EQ(lines_of("GrdAdjustment").size(), 1U) << "a credit note to him has only the advance";
+    auto& nature = find<ui::ChoiceField>("CBONATURE");
+    nature.setCurrentIndex(1);
+    emit nature.activated(1);
+    EXPECT_THAT(lines_of("GrdAdjustment"), testing::Contains(testing::Truly(
+                                               [](const QString& line) { return line.startsWith("V/9|"); })));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, ANewNoteDatedOnTheLockDateIsRefusedInTheNotesOwnWords) {
+    db.exec("UPDATE compinfo SET lock_date = '20250610'");
+    session.create_master();
+    open("CN_DN_TO_PARTY");
+    type("AS\n\n10/06/25\n\nRA\n\n\n");
+    find<QWidget>("txtAmount").setFocus();
+    type("100\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre(notes::not_allowed));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 0);
+    EXPECT_EQ(text_of("txtTotal"), "100.00") << "the entry stays";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, BackFromTheDateOfANoteFromACompanyPassesOverTheDocumentDate) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n");
+    EXPECT_EQ(focused(), "txtDocDate");
+    press("Esc");
+    EXPECT_EQ(focused(), "txtDate") << "every way out of the document date goes on";
+    press("Esc");
+    EXPECT_EQ(focused(), "CBONATURE");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, GoingBackFromTheAccountLeavesItAsItWas) {
+    books.expense("SHORT SUPPLY");
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    find<QWidget>("txtParty1").setFocus();
+    type("RA\n");
+    EXPECT_EQ(text_of("txtParty1"), "RATE DIFFERENCE");
+    find<QWidget>("txtParty1").setFocus();
+    type("SH");
+    press("Shift+Tab");
+    EXPECT_EQ(focused(), "txtRefno");
+    EXPECT_EQ(text_of("txtParty1"), "RATE DIFFERENCE");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, APartyMustBeTakenBeforeTheNoteGoesOn) {
+    db.exec("UPDATE led_dbf SET org_group = '32' WHERE TRIM(org_group) = '31'");
+    open("CN_DN_ENTRY");
+    press("Enter");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Empty not allowed"));
+    EXPECT_EQ(focused(), "txtParty");
+    press("Esc");
+    // Where there are parties, an empty box takes the first, yet Esc leaves a new note that was not typed in.
+    open("CN_DN_TO_PARTY");
+    press("Esc");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
 }
 
 } // namespace

@@ -222,4 +222,20 @@ TEST_F(StatementView, EachLevelWritesItsOwnRowsToAFileOrAWorkbook) {
     EXPECT_TRUE(shows("grdReportBills")) << "the view stays where it was";
 }
 
+TEST_F(StatementView, ThePurchaseStatementOffersNoSalesmenAndItsF8ListsItsInvoices) {
+    books.purchase(books.supplier("Veda Labs"), "2025-05-09").line(zinc, 10, 12).save();
+    open("PROD_PUR_STMT");
+    type("01/05/25\t");
+    press("Ctrl+Return");
+    ASSERT_TRUE(shows("grdReport"));
+    EXPECT_TRUE(shows("hotF8"));
+    EXPECT_FALSE(shows("hotF9"));
+    press("F9");
+    EXPECT_TRUE(shows("grdReport")) << "no salesman summary of purchases";
+    press("F8");
+    ASSERT_TRUE(shows("grdinv"));
+    EXPECT_THAT(first_cells("grdinv", 3), ElementsAre("Veda Labs"));
+    EXPECT_THAT(first_cells("grdinv", 6), ElementsAre("120.00")) << "the line's value, 10 at 12";
+}
+
 } // namespace

@@ -236,7 +236,7 @@ TEST(ProductChart, TakesTheFifteenOfHighestValueAndThoseTiedWithTheFifteenth) {
 std::vector<QString> shown(const std::vector<SummaryRow>& rows) {
     std::vector<QString> texts;
     for (const SummaryRow& row : rows)
-        texts.push_back(QString(QChar(row.data_type)) + ":" + row.item_name + "|" + row.qnt.text(2) + "|" +
+        texts.push_back(QString(QChar(row.data_type)) + ":" + row.text() + "|" + row.qnt.text(2) + "|" +
                         row.tot_value.text(2));
     return texts;
 }
@@ -248,6 +248,19 @@ struct Summaries : testing::Test {
     TestCompany company;
     HandStatement hand;
 };
+
+TEST_F(Summaries, AnEmptyStatementGivesEmptyViewsAndZeroTotals) {
+    const Statement& empty = hand.statement;
+    EXPECT_EQ(product_total(empty), "0.00");
+    EXPECT_TRUE(party_rows(empty, 1).empty());
+    EXPECT_EQ(party_total(Mode::Sale, {}), "0.00");
+    EXPECT_EQ(bill_total({}), "0.00");
+    EXPECT_TRUE(top_products(empty).empty());
+    for (const SummaryKind kind :
+         {SummaryKind::CompanyProductParty, SummaryKind::PartyProductBill, SummaryKind::PartyProduct,
+          SummaryKind::PartyProductMrp, SummaryKind::CityProduct})
+        EXPECT_TRUE(summary(kind).empty()) << static_cast<char>(kind);
+}
 
 TEST_F(Summaries, TheCompanyKindNestsPartiesUnderProductsWithTheirTotals) {
     hand.line(2, 10, "4", "40.00")
@@ -294,8 +307,8 @@ TEST_F(Summaries, TheBillKindListsEachLineUnderItsProductAndTotalsThePartyWithou
     hand.statement.tsldtl[1].sorc_rec = "A/2";
     const auto rows = summary(SummaryKind::PartyProductBill);
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[1].item_name, "     ZINC                          A/1       | 01/05/2025");
-    EXPECT_EQ(rows[2].item_name, QString(35, ' ') + "A/2       | 02/05/2025");
+    EXPECT_EQ(rows[1].text(), "     ZINC                          A/1       | 01/05/2025");
+    EXPECT_EQ(rows[2].text(), QString(35, ' ') + "A/2       | 02/05/2025");
     EXPECT_THAT(shown({rows[3], rows[4]}), ElementsAre("D:                    Product Total :|5.00|50.00",
                                                        "D:               Party Total :|0.00|50.00"));
 }
@@ -305,7 +318,7 @@ TEST_F(Summaries, TheCityKindOrdersCitiesByTheirCodesValue) {
     std::vector<QString> headings;
     for (const SummaryRow& row : summary(SummaryKind::CityProduct))
         if (row.is_heading())
-            headings.push_back(row.item_name);
+            headings.push_back(row.text());
     EXPECT_THAT(headings, ElementsAre("", "KOLLAM", "ADOOR")) << "codes 0, 3 and 1200";
 }
 

@@ -75,8 +75,19 @@ TEST_F(Tour, PaymentListNarrowed) {
 }
 
 TEST_F(Tour, BlankCheques) {
+    const auto first_letters = [&](const char* sql) {
+        return session.db().value<QString>(sql).left(3).toUpper();
+    };
+    const QString supplier = first_letters(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' ORDER BY ledcode");
+    const QString bank = first_letters(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '11' AND hidden <> 'Y' ORDER BY ledcode");
     open("BLANK_CHQ_ENTRY");
     shot("drafts-blank-cheques");
+    // A range of three, handed over with a remark, then listed.
+    type("\n" + supplier + "\n" + bank + "\n\n900101\n900103\nSIGNED BOOK\n");
+    shot("drafts-blank-cheque-range");
+    press("Enter");
     press("Alt+L");
     shot("drafts-blank-cheque-list");
 }

@@ -32,9 +32,14 @@ TEST_F(Tour, BillSeries) {
     type("g");
     shot("masters-bill-series-formats");
     window()->exit();
+    for (const char* group : {"SYRUPS", "TABLETS AND CAPSULES", "OINTMENTS"})
+        db.insert("mfg", {{"ent_type", "G"}, {"mfg_name", group}});
     open(Command{"BILL_SER_ENT_GRP"});
     press("Enter");
-    type("b\n");
+    type("b\nt\n");
+    press("Shift+Tab");
+    type("s");
+    press("F12");
     shot("masters-bill-series-second-groups");
 }
 

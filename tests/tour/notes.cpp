@@ -34,8 +34,10 @@ TEST_F(Tour, NoteToParty) {
     });
     press("Enter", [&] {
         shot("notes-note-adjustment");
+        type("\n500\n");
         press("Esc");
     });
+    shot("notes-note-bills");
 }
 
 TEST_F(Tour, NoteList) {
@@ -78,4 +80,27 @@ TEST_F(Tour, ReturnsToCompanies) {
         shot(type == 0 ? "notes-register-text" : "notes-register-drawn");
         press("Esc");
     }
+}
+
+TEST_F(Tour, NoteFromCompanyOutOfState) {
+    const db::Transaction undone(session.db());
+    const QString supplier =
+        session.db()
+            .value<QString>("SELECT l.ledname FROM led_dbf l JOIN city c USING (city_code) "
+                            "WHERE TRIM(l.org_group) = '31' AND l.balmthd = 'B' AND "
+                            "c.out_state = 'Y' ORDER BY l.ledcode LIMIT 1")
+            .left(8)
+            .toUpper();
+    const QString against =
+        session.db()
+            .value<QString>("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode")
+            .left(8)
+            .toUpper();
+    open("CN_DN_ENTRY");
+    type(supplier + "\n\n\n\ncn/481\n" + against + "\n\n");
+    find<QWidget>("txtRateAmount3").setFocus();
+    type("2500\n");
+    find<QWidget>("TxtTcsAmt").setFocus();
+    type("5\nRATE DIFFERENCE ON INVOICE 4471");
+    shot("notes-note-from-company");
 }

@@ -14,6 +14,12 @@ TEST_F(Tour, TransporterReportOfPurchases) {
         click("cmdOk");
     });
     shot("reports-transport-preview");
+    press("Esc Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("reports-transport-text-preview");
 }
 
 TEST_F(Tour, TransporterReportOfSales) {

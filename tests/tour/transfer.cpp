@@ -31,9 +31,18 @@ TEST_F(Tour, TransferWindows) {
     click("txtParty");
     type("A");
     shot("transfer-import-party");
+    click("grdPurEdit");
+    press("Enter");
+    shot("transfer-import-imported");
     press("Alt+X");
 
+    // This year's masters name themselves there too, so that the export finds every tag.
+    session.db().exec("UPDATE led_dbf SET tag_id = ledcode");
+    session.db().exec("UPDATE product1 SET tag_id = item_code");
     session.open_window("frmexportdata");
     settle();
     shot("transfer-export");
+    type("010426\t300426\t");
+    press("Alt+O", [&] { shot("transfer-export-done"); });
+    shot("transfer-export-after");
 }

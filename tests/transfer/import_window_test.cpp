@@ -122,4 +122,23 @@ TEST_F(ImportWindow, WithoutATaggedCompanyOffersNothingToImport) {
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(ImportWindow, OnlyTheFirstColumnTicksARow) {
+    open("INV_IMPORT");
+    for (const int column : {4, 7})
+        click_cell("grdPurEdit", 0, column);
+    EXPECT_TRUE(lines_of("grdPurEdit")[0].startsWith("|")) << lines_of("grdPurEdit")[0].toStdString();
+    click_cell("grdPurEdit", 0, 0);
+    EXPECT_TRUE(lines_of("grdPurEdit")[0].startsWith("x|"));
+    EXPECT_TRUE(lines_of("grdPurEdit")[0].endsWith("|")) << "the tick does not mark the invoice imported";
+}
+
+TEST_F(ImportWindow, EscapeOnAButtonOrInThePartyBoxExits) {
+    for (const char* where : {"txtParty", "cmdOpen", "cmdBack"}) {
+        open("INV_IMPORT");
+        find<QWidget>(where).setFocus();
+        press("Esc");
+        EXPECT_EQ(window(), nullptr) << where;
+    }
+}
+
 } // namespace

@@ -9,7 +9,6 @@
 #include "session/connections.h"
 #include "session/session.h"
 #include "session/settings.h"
-#include "stock/rebuild/stock_rebuild.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -31,10 +30,11 @@ public:
         grid->setContentsMargins(0, 0, 0, 0);
         const std::array left{challans_, items_, balances_, sale_notes_, purchase_returns_};
         const std::array right{heads_, stock_, supplier_notes_, breakage_returns_, batch_list_};
-        for (std::size_t row = 0; row < left.size(); ++row) {
+        // The keys walk down the left column, then down the right one.
+        for (std::size_t row = 0; row < left.size(); ++row)
             grid->addWidget(left[row], static_cast<int>(row), 0);
+        for (std::size_t row = 0; row < right.size(); ++row)
             grid->addWidget(right[row], static_cast<int>(row), 1);
-        }
         message_->setObjectName("LBLMESSAGE");
         message_->setAlignment(Qt::AlignCenter);
         message_->hide();
@@ -126,6 +126,7 @@ private:
                     session.side(),
                     session.settings().row().server,
                     Progress([this](const QString& step, qint64, qint64) { show_progress(step); })};
+        run.transfer_base = session.settings().row().trnf_dir;
         run.warn_of_false_accounts = [&session](const Year& year) {
             posting::warn_of_false_accounts(year, posting::Scope::whole(year), session.prompter());
         };
@@ -138,10 +139,9 @@ private:
             session.prompter().notice("DONE");
             if (!result.left_out.isEmpty())
                 session.prompter().message("Not carried:\n" + result.left_out.join('\n'), Icon::information);
-            if (mode_ == CarryMode::NewYear && session.hooks.sel_data(result.ccode)) {
-                show_progress("Correcting Stocks in New Year");
-                guarded(session.prompter(), [&] { stock::cor_stk(session); });
-            }
+            // A new year that will not open leaves the year that was open in use.
+            if (mode_ == CarryMode::NewYear && !session.hooks.sel_data(result.ccode))
+                session.hooks.sel_data(run.ccode);
         }
         dismiss();
     }

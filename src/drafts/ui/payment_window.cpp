@@ -139,11 +139,19 @@ private:
                 .dates_caption = "Date From :",
                 .dates_between = "To :",
                 .dates_fill = ui::RangeFill::MonthEndWhenEmpty,
+                // The dates start empty, for the whole year.
+                .dates_start_empty = true,
                 .account_caption = "Party Name :",
                 .account_rows = std::move(accounts),
                 .account_layout = {.name_chars = 35, .detail_chars = {20}},
                 .account_rules = {.page = 27, .pages_from_top = true},
                 .number_caption = "No.",
+                // The list comes back in the order in which a payment was last opened from it.
+                .keeps_opened_order = true,
+                // Ctrl+T and its tile delete a payment.
+                .delete_button = false,
+                // Back leaves an opened payment for the list.
+                .back_leaves = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary = list_totals,
                 .list_columns = payment_columns(blank),
@@ -197,7 +205,8 @@ private:
         mode_->set_choices(blank_ ? std::vector<Choice>{mode_choices(DraftNature::Payment)[1]}
                                   : mode_choices(DraftNature::Payment));
         const bool asks_branch = session().context().ac.ask_branch == 'Y';
-        // A payment belongs to a branch: the entry offers no blank for all of them, and starts on the first.
+        // A payment belongs to a branch: the entry offers no blank for all of them, and starts on the first;
+        // clearing the form leaves the branch last shown.
         if (branch_->count() > 0 && branch_->itemData(0).toInt() == 0)
             branch_->removeItem(0);
         branch_->setVisible(asks_branch);
@@ -288,7 +297,10 @@ private:
     }
 
     bool lists(const ui::ListedDocument& row) const override {
-        return !asks_branch_ || list_branch_->code() <= 0 || row.branch == list_branch_->code();
+        // The party chosen is the one paid, not an account paid through.
+        const int party = listed_account();
+        return (party == 0 || (!row.accounts.empty() && row.accounts.front() == party)) &&
+               (!asks_branch_ || list_branch_->code() <= 0 || row.branch == list_branch_->code());
     }
 
     /// The cheque printing reads the open year's payments alone.
@@ -491,10 +503,10 @@ private:
         });
         chain.on_leave(paid_thru_, [this](ui::Leave) {
             show_balance(paid_thru_, thru_balance_);
-            if (number() == 0 && !blank_ && cheque_->value().isEmpty())
+            if (number() == 0 && cheque_->value().isEmpty())
                 suggest_cheque();
         });
-        mode_->on_change([this] { take_mode(); });
+        mode_->on_change([this] { take_mode(true); });
         // The tick says whether the payment has cleared; in the modes whose clearing date the keys pass by,
         // it is how the date is given.
         cleared_->on_change([this] {
@@ -536,11 +548,17 @@ private:
             if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
                 back->setFocus();
             else
-                exit();
+                leave_document([this] { exit(); });
         });
-        // From Back, Esc goes on out of the window, so that the keyboard always leads out.
-        if (auto* back = entry()->findChild<QWidget*>("CMDBACK"))
-            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] { exit(); });
+        // Esc on Back goes back to the list from an opened payment, and out of the window from a new one, so
+        // that the keyboard always leads out; a changed payment is offered for saving first, as Exit does.
+        if (auto* back_button = entry()->findChild<QWidget*>("CMDBACK"))
+            chain.on_key(back_button, QKeySequence(Qt::Key_Escape), [this] {
+                if (number() != 0)
+                    back();
+                else
+                    leave_document([this] { exit(); });
+            });
         // Back from the cheque number goes to the mode, or for a cheque to its clearing date; back from the
         // clearing date goes to the mode.
         const auto sends_back = [this](QWidget* field, auto target) {
@@ -566,11 +584,22 @@ private:
             show_cheque_total();
             suggest_commission();
         });
-        chain.on_leave(remark_, [this](ui::Leave leave) {
+        // Past the remark the payment is spread over the bills of a party paid bill by bill, and then saved.
+        // A pop-up left by its Back keeps the focus in the remark.
+        chain.check(remark_, [this](ui::Leave leave) {
             if (leave.backward())
-                return;
-            if (is_bill_wise())
-                spread();
+                return true;
+            const bool spread_out = !is_bill_wise() || spread();
+            if (leave.by == ui::Leave::Mouse)
+                return true;
+            if (!spread_out)
+                return false;
+            for (const char* next : {"cmdSave", "CMDBACK"})
+                if (auto* button = entry()->findChild<QWidget*>(next); button && button->isVisible()) {
+                    button->setFocus();
+                    break;
+                }
+            return true;
         });
     }
 
@@ -642,12 +671,14 @@ private:
         return party != 0 && realised() && drafts::is_bill_wise(shown_year().db, party);
     }
 
-    void spread() {
+    /// Whether the pop-up was left by its Continue.
+    bool spread() {
         if (!std::ranges::any_of(tadj_, [&](const AdjustmentRow& row) { return row.document == key(); }))
             list_items();
-        posting::frmadjustment(session(), tadj_,
-                               {.document = key(), .amount = amount_->value(), .over = grid_});
+        const posting::AdjustmentAnswer answer = posting::frmadjustment(
+            session(), tadj_, {.document = key(), .amount = amount_->value(), .over = grid_});
         show_items();
+        return answer.continued;
     }
 
     /// The latest cheque number written on this account.
@@ -670,9 +701,9 @@ private:
             return;
         const ChequeUses uses = cheque_uses(year().db, number_typed, paid_thru_->code(), number());
         others_on_cheque_ = uses.amount;
-        // The payment on screen is one of the times, saved or not.
+        // A new payment is one more time; a stored one was counted when it was new, and warns no more.
         const int times = uses.count + 1;
-        if (uses.count == 0)
+        if (uses.count == 0 || number() != 0)
             return;
         session().prompter().show({.text = "Cheque No." + number_typed + " has already been issued earlier",
                                    .icon = Icon::information,
@@ -712,9 +743,12 @@ private:
         // The cheques give way only when the payment is stored, in its transaction.
         replaces_blank_cheques_ = session().prompter().confirm(
             "Blank Cheque Entry Found for this Cheque\nRemove it", "Attention", Answer::no);
+        answered_for_ = {cheque_->value().trimmed(), paid_thru_->code()};
     }
 
-    void take_mode() {
+    /// Enables the fields that the mode uses. A mode `chosen` for a new payment also drops the numbers that
+    /// it has no use for.
+    void take_mode(bool chosen = false) {
         const char letter = mode_letter();
         const Mode* mode = mode_of(letter);
         const bool cash = letter == 'C', cheque = letter == 'Q';
@@ -728,7 +762,7 @@ private:
         cleared_->setFocusPolicy(typed_date ? Qt::ClickFocus : Qt::StrongFocus);
         dd_no_->setEnabled(open && !cheque);
         commission_->setEnabled(open && !cheque);
-        if (number() == 0) {
+        if (chosen && number() == 0) {
             if (letter != 'D')
                 dd_no_->clear();
             if (letter != 'Q' && letter != 'D')
@@ -849,7 +883,10 @@ private:
                     .br_code = branch_->isVisible() ? branch_->code() : 0,
                     .remark = remark_->value(),
                     .listed = key(),
-                    .replaces_blank_cheques = replaces_blank_cheques_};
+                    // The answer holds for the number and bank that it was given for.
+                    .replaces_blank_cheques =
+                        replaces_blank_cheques_ &&
+                        answered_for_ == std::pair(cheque_->value().trimmed(), paid_thru_->code())};
         return draft;
     }
 
@@ -873,11 +910,18 @@ private:
     }
 
     bool save_document() override {
+        printable_cheque_.reset();
         Draft draft = typed();
         if (!check_typed(draft))
             return false;
         DraftChange change;
         const bool range = blank_ && number() == 0;
+        // A range's end without its start sends the clerk back to the start, as leaving the end does.
+        if (range && leading_number(cheque_->value()).is_zero() &&
+            !leading_number(cheque_to_->value()).is_zero()) {
+            cheque_->setFocus();
+            return false;
+        }
         if (!range && is_bill_wise()) {
             draft.split_party = draft.paid_to;
             // The table may still hold another party's items when Paid To was left by Esc or the mouse.
@@ -891,7 +935,11 @@ private:
                       : save_draft(year(), draft, tadj_);
         });
         if (!saved) {
-            if (draft.split_party != 0)
+            if (range)
+                cheque_->setFocus();
+            else if (!stored_still())
+                leave_gone();
+            else if (draft.split_party != 0)
                 date_->setFocus();
             return false;
         }
@@ -899,19 +947,24 @@ private:
             session().create_master();
         for (const int d_rec_no : change.d_rec_nos)
             session().document_changed({.kind = 'D', .number = d_rec_no, .accounts = change.accounts});
-        if (!range)
-            offer_cheque(change.d_rec_nos.front(), draft);
+        if (!range && draft.mode == 'Q')
+            printable_cheque_ = {change.d_rec_nos.front(), draft.paid_by};
         return true;
     }
 
-    /// After a cheque payment, the cheque may be printed on the bank's format.
-    void offer_cheque(int d_rec_no, const Draft& draft) {
+    void saved() override {
+        if (const auto cheque = std::exchange(printable_cheque_, std::nullopt))
+            offer_cheque(cheque->first, cheque->second);
+    }
+
+    /// After the Save of a cheque payment, the cheque may be printed on the bank's format.
+    void offer_cheque(int d_rec_no, int bank) {
         const QString flags = session().context().oth.rcptpos_askmr_chq_prn;
-        if (draft.mode != 'Q' || flags.size() < 3 || flags.at(2) != 'Y' || serves_caller())
+        if (flags.size() < 3 || flags.at(2) != 'Y' || serves_caller())
             return;
         if (!session().prompter().confirm("Print Cheque", "Attention", Answer::no))
             return;
-        if (cheque_format(year().db, draft.paid_by).isEmpty()) {
+        if (cheque_format(year().db, bank).isEmpty()) {
             session().prompter().message("No Cheque Format Found", Icon::stop, "Attention");
             return;
         }
@@ -919,10 +972,24 @@ private:
         session().open_window("FRMCHQPRINTCRT", d_rec_no);
     }
 
+    /// Whether the payment on screen, if a stored one, is still stored.
+    bool stored_still() const { return number() == 0 || read_draft(year().db, number()).has_value(); }
+
+    /// A payment removed meanwhile leaves the form for the list, which no longer holds it.
+    void leave_gone() {
+        shown_ = compared();
+        new_document();
+        if (!serves_caller())
+            show_list();
+    }
+
     bool delete_document() override {
         DraftChange change;
-        if (!guarded(session(), [&] { change = delete_draft(year(), number()); }))
+        if (!guarded(session(), [&] { change = delete_draft(year(), number()); })) {
+            if (!stored_still())
+                leave_gone();
             return false;
+        }
         session().document_changed(
             {.kind = 'D', .number = number(), .accounts = change.accounts, .deleted = true});
         return true;
@@ -932,8 +999,10 @@ private:
         if (mode() == ui::DocumentMode::New || number() == 0)
             return;
         const std::optional<StoredDraft> stored = read_draft(year().db, number());
-        if (!stored)
-            return;
+        if (!stored) {
+            session().prompter().stop(entry_gone_text(DraftNature::Payment));
+            return leave_gone();
+        }
         const bool cancelling = !stored->is_cancelled();
         if (!cancelling && reason() != "Cancelled")
             return;
@@ -942,10 +1011,15 @@ private:
         if (!session().prompter().frmmsgbox3({cancelling ? "CANCEL" : "RESUME", "THIS", "ENTRY"}))
             return;
         DraftChange change;
-        if (!guarded(session(), [&] { change = drafts::cancel_or_resume(year(), number()); }))
+        if (!guarded(session(), [&] { change = drafts::cancel_or_resume(year(), number()); })) {
+            if (!stored_still())
+                leave_gone();
             return;
+        }
         session().document_changed({.kind = 'D', .number = number(), .accounts = change.accounts});
-        session().prompter().inform(cancelling ? "CANCELLED" : "RESUMED");
+        session().prompter().show({.text = cancelling ? "CANCELLED" : "RESUMED",
+                                   .icon = Icon::information,
+                                   .timeout = std::chrono::seconds(2)});
         shown_ = compared();
         show_list();
     }
@@ -977,7 +1051,7 @@ private:
         std::vector<ui::ListedDocument> listed;
         // The counts and totals run over the whole year; the dates only narrow what is shown.
         for (const ListedPayment& payment : create_dd_list(shown_year(), blank_, year().settings.period())) {
-            if (payment.date < from || payment.date > to)
+            if ((from.isValid() && payment.date < from) || (to.isValid() && payment.date > to))
                 continue;
             listed.push_back({.number = payment.d_rec_no,
                               .date = payment.date,
@@ -1062,6 +1136,9 @@ private:
     posting::AdjustmentTable tadj_;
     Compared shown_;
     bool replaces_blank_cheques_ = false;
+    std::pair<QString, int> answered_for_; ///< the cheque number and bank that the answer is about
+    /// The payment that the Save command just stored by cheque, and its bank.
+    std::optional<std::pair<int, int>> printable_cheque_;
     bool carried_ = false; ///< the payment on screen was carried from the previous year
     Decimal others_on_cheque_;
 

@@ -150,7 +150,7 @@ QString export_workbook(Session& session, platform::Workbook book, const QString
                         Protection protection) {
     const YearSettings& company = session.context();
     book.firm_name = company.inf.prn_cname;
-    if (!company.ac.excel_font.trimmed().isEmpty()) {
+    if (book.company_font && !company.ac.excel_font.trimmed().isEmpty()) {
         book.font = company.ac.excel_font.trimmed();
         book.points = company.ac.excel_size;
     }

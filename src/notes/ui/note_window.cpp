@@ -6,12 +6,14 @@
 #include "framework/date_box.h"
 #include "framework/document_window.h"
 #include "framework/fields.h"
+#include "framework/grid.h"
 #include "framework/narration_box.h"
 #include "framework/output/delivery.h"
 #include "framework/output/export_chooser.h"
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
+#include "lookups/parties.h"
 #include "lookups/refresh.h"
 #include "notes/note.h"
 #include "notes/print.h"
@@ -21,6 +23,7 @@
 #include "session/year.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 
@@ -54,11 +57,6 @@ ui::DateRules document_date_rules(const Session& session) {
     return rules;
 }
 
-/// "Db. Rs.1,250.00" or "Cr. Rs.80.00".
-QString balance_caption(Decimal balance) {
-    return (balance < 0 ? "Cr. Rs." : "Db. Rs.") + Picture("99,99,99,999.99").trimmed(balance.abs());
-}
-
 /// The boxes of one row of the grid of tax rates.
 struct RateBoxes {
     Decimal tax_per;
@@ -77,7 +75,7 @@ public:
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
-            if (may_change_ && this->mode() == ui::DocumentMode::Saved)
+            if (may_delete_)
                 remove();
         });
         cancel_key_ = entry()->add_hot_key(QKeySequence("Ctrl+X"), "Cancel", [this] { cancel_or_resume(); });
@@ -218,38 +216,95 @@ private:
         });
         header->add("Ref.No.:", reference_);
         header->add("Against :", against_);
+        // Going back from the account leaves it as it was.
+        against_->take_only_going_on();
         header->beside("Curr Bal.:", against_balance_);
         if (!from_company()) {
             header->add("Sale Bill No.:", bill_no_);
             header->beside("Bill Date ", bill_date_);
         }
-        header->add("Amount :", amount_);
         entry()->add(header);
-        entry()->add(rates_grid());
+        // The grid of rates stands to the right of the amounts, and is entered from the Amount box.
+        auto* amounts = new QWidget;
+        auto* beside = new QHBoxLayout(amounts);
+        beside->setContentsMargins(0, 0, 0, 0);
         auto* foot = new ui::FieldRows;
+        foot->add("Amount :", amount_);
         foot->add("Add/Less :", add_less_);
         foot->add("TCS :", tcs_);
         foot->add("Total :", total_);
-        foot->add("Remark :", remark_);
+        QWidget* rates = rates_grid();
+        beside->addWidget(foot, 0, Qt::AlignTop);
+        beside->addWidget(rates, 0, Qt::AlignTop);
+        beside->addStretch(1);
+        entry()->add(amounts);
+        auto* tail = new ui::FieldRows;
+        tail->add("Remark :", remark_);
         remark_->set_width(60);
-        entry()->add(foot);
-        ui::align_captions({header, foot});
-        // The rates stand in the column of the captions, the amounts under the fields.
-        rates_layout_->setColumnMinimumWidth(0, std::max(header->caption_width(), foot->caption_width()));
+        entry()->add(tail);
+        entry()->chain().set_order({header, amount_, rates, add_less_, tcs_, tail});
+        entry()->add(bills_);
+        bills_->setFocusPolicy(Qt::NoFocus);
+        bills_->set_lines_wanted(6);
+        // A click on the party's bills opens the pop-up, whatever the nature.
+        connect(bills_, &ui::GridView::clicked, this, [this](int) {
+            if (this->mode() != ui::DocumentMode::ViewOnly && entry()->isEnabled())
+                spread();
+        });
+        ui::align_captions({header, foot, tail});
 
         auto& chain = entry()->chain();
+        // An empty box takes the highlighted party; with no party to take, the note goes no further.
+        party_->take_when_empty();
+        chain.check(party_, [this](ui::Leave leave) {
+            if (!leave.confirmed() || party_->code() != 0)
+                return true;
+            session().prompter().stop("Empty not allowed");
+            return false;
+        });
         chain.on_leave(party_, [this](ui::Leave) { take_party(); });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || day_allowed(); });
+        // Back from the note's date goes to the nature, and any way out of the company's document date goes
+        // on to the note's date.
+        chain.on_leave(date_, [this](ui::Leave leave) {
+            if (leave.backward())
+                nature_->setFocus(Qt::BacktabFocusReason);
+        });
+        chain.on_leave(doc_date_, [this](ui::Leave leave) {
+            if (leave.backward())
+                date_->setFocus(Qt::TabFocusReason);
+        });
         chain.on_enter(against_, [this] {
             if (against_->code() == 0 && mode() == ui::DocumentMode::New)
                 against_->set_code(newest_against(year().db));
         });
         chain.on_leave(against_, [this](ui::Leave) { show_balance(against_, against_balance_); });
+        // The caption beside each account box follows the highlighted account while the box is typed in.
+        for (auto [field, balance] :
+             {std::pair{party_, party_balance_}, std::pair{against_, against_balance_}}) {
+            const auto follow = [this, field, balance] {
+                if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
+                    balance->setText(lookups::current_balance(year().db, row->code, " Rs.").caption);
+            };
+            connect(&field->list(), &ui::GridView::current_changed, this, follow);
+            connect(field, &QLineEdit::textChanged, this, follow);
+        }
         nature_->on_change([this] {
             if (number() == 0 && !from_company())
                 reference_->setText(proposed_reference(year().db, credit(), series_->code()));
+            // A debit note to a supplier is set against what we owe him: his items are listed again.
+            if (party_->code() != 0 && is_receivable() != listed_receivable_) {
+                const DocumentKey key = listed_key();
+                std::erase_if(tadj_, [&](const posting::AdjustmentRow& row) { return row.document == key; });
+                list_items();
+            }
         });
-        chain.on_leave(amount_, [this](ui::Leave) { take_amount(); });
+        // Up and Down move nothing out of the reference, the sale bill number and the amounts.
+        for (QWidget* field : std::initializer_list<QWidget*>{reference_, bill_no_, amount_, add_less_, tcs_})
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
+                chain.on_key(field, key, {});
+        chain.on_leave(amount_, [this](ui::Leave leave) { take_amount(leave); });
+        connect(amount_, &QLineEdit::textChanged, this, [this] { show_total(); });
         chain.on_leave(add_less_, [this](ui::Leave) { show_total(); });
         chain.on_leave(tcs_, [this](ui::Leave) { show_total(); });
         // The reference is tested when it is left, and once more when the sale bill number is.
@@ -266,8 +321,13 @@ private:
         chain.check(bill_no_, unique_reference);
         // Leaving the remark spreads a credit note, or a debit note to a supplier; F4 spreads any note.
         chain.on_leave(remark_, [this](ui::Leave leave) {
-            if (leave.forward() && spreads_by_itself())
+            if (!leave.forward())
+                return;
+            if (spreads_by_itself())
                 spread();
+            // Then the note is ready to be saved.
+            if (QWidget* save = entry()->findChild<QWidget*>("cmdSave"); save && save->isVisible())
+                save->setFocus(Qt::TabFocusReason);
         });
     }
 
@@ -280,67 +340,78 @@ private:
         layout->setHorizontalSpacing(12);
         // The columns keep their widths when the window is wider than the grid.
         layout->setColumnStretch(5, 1);
-        const bool gst = year().settings.oth.gst_mode == 'Y';
-        is_gst_ = gst;
+        is_gst_ = year().settings.oth.gst_mode == 'Y';
+        build_rates(is_gst_, tax_rates(year().db, is_gst_));
+        return grid;
+    }
+
+    /// The rows of the grid of rates, of GST or of VAT, one for each rate.
+    void build_rates(bool gst, const std::vector<Decimal>& rates) {
+        while (QLayoutItem* item = rates_layout_->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        rows_.clear();
+        rates_gst_ = gst;
         const QStringList headings = {"Tax%  ", "Amount  ", gst ? "SGST  " : "VAT Amt  ", "CGST  ", "IGST  "};
         for (int column = 0; column < headings.size(); ++column) {
             auto* heading = new QLabel(headings[column]);
             heading->setAlignment(Qt::AlignRight);
             heading->setVisible(gst || column < 3);
-            layout->addWidget(heading, 0, column);
+            rates_layout_->addWidget(heading, 0, column);
         }
-        for (const Decimal rate : tax_rates(year().db, gst))
-            add_rate_row(rate);
-        kept_rates_ = rows_.size();
-        return grid;
+        for (size_t index = 0; index < rates.size(); ++index) {
+            const QString n = QString::number(index);
+            const auto box = [&](const char* name) {
+                return new ui::NumberField(QString(name) + n,
+                                           {.digits = 9, .negative = true, .blank_when_zero = true});
+            };
+            RateBoxes row{rates[index],         ui::value_label("lblTaxPer" + n, rates[index].text(2), false),
+                          box("txtRateAmount"), box("txtSgst"),
+                          box("txtCgst"),       box("txtIgst")};
+            row.rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            const int line = static_cast<int>(index) + 1;
+            rates_layout_->addWidget(row.rate, line, 0);
+            rates_layout_->addWidget(row.amount, line, 1);
+            rates_layout_->addWidget(row.sgst, line, 2);
+            rates_layout_->addWidget(row.cgst, line, 3);
+            rates_layout_->addWidget(row.igst, line, 4);
+            row.cgst->setVisible(gst);
+            row.igst->setVisible(gst);
+            rows_.push_back(row);
+            auto& chain = entry()->chain();
+            chain.on_leave(row.amount, [this, index](ui::Leave leave) { take_rate_amount(index, leave); });
+            chain.on_leave(row.sgst, [this, index](ui::Leave) {
+                RateBoxes& boxes = rows_[index];
+                if (is_gst_)
+                    boxes.cgst->set_value(boxes.sgst->value());
+                show_total();
+            });
+            chain.on_leave(row.cgst, [this](ui::Leave) { show_total(); });
+            chain.on_leave(row.igst, [this](ui::Leave) { show_total(); });
+            // Esc in the last taxes of a row goes to the row above, and from the first row to the account.
+            for (ui::NumberField* box : {row.cgst, row.igst}) {
+                chain.on_key(box, Qt::Key_Escape, [this, index, box] {
+                    show_total();
+                    if (index == 0) {
+                        against_->setFocus(Qt::BacktabFocusReason);
+                        return;
+                    }
+                    const RateBoxes& above = rows_[index - 1];
+                    ui::NumberField* same = box == rows_[index].cgst ? above.cgst : above.igst;
+                    (same->isEnabled() ? same : above.amount)->setFocus(Qt::BacktabFocusReason);
+                });
+            }
+        }
     }
 
-    /// A row of the grid at the foot of those there are, for a rate.
-    RateBoxes& add_rate_row(Decimal rate) {
-        const bool gst = year().settings.oth.gst_mode == 'Y';
-        const size_t index = rows_.size();
-        const QString n = QString::number(index);
-        const auto box = [&](const char* name) {
-            return new ui::NumberField(QString(name) + n,
-                                       {.digits = 9, .negative = true, .blank_when_zero = true});
-        };
-        RateBoxes row{rate,
-                      ui::value_label("lblTaxPer" + n, rate.text(2), false),
-                      box("txtRateAmount"),
-                      box("txtSgst"),
-                      box("txtCgst"),
-                      box("txtIgst")};
-        row.rate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int line = static_cast<int>(index) + 1;
-        rates_layout_->addWidget(row.rate, line, 0);
-        rates_layout_->addWidget(row.amount, line, 1);
-        rates_layout_->addWidget(row.sgst, line, 2);
-        rates_layout_->addWidget(row.cgst, line, 3);
-        rates_layout_->addWidget(row.igst, line, 4);
-        row.cgst->setVisible(gst);
-        row.igst->setVisible(gst);
-        rows_.push_back(row);
-        auto& chain = entry()->chain();
-        chain.on_leave(row.amount, [this, index](ui::Leave leave) { take_rate_amount(index, leave); });
-        chain.on_leave(row.sgst, [this, index](ui::Leave) {
-            RateBoxes& boxes = rows_[index];
-            if (is_gst_)
-                boxes.cgst->set_value(boxes.sgst->value());
-            show_total();
-        });
-        chain.on_leave(row.cgst, [this](ui::Leave) { show_total(); });
-        chain.on_leave(row.igst, [this](ui::Leave) { show_total(); });
-        return rows_.back();
-    }
-
-    /// The rows beyond the company's rates stand for the stored lines of other rates; shown only while a note
-    /// that has such lines is on screen.
-    void reveal_rate_row(RateBoxes& boxes, bool shown) {
-        const bool gst = year().settings.oth.gst_mode == 'Y';
-        for (QWidget* widget : std::initializer_list<QWidget*>{boxes.rate, boxes.amount, boxes.sgst})
-            widget->setVisible(shown);
-        boxes.cgst->setVisible(shown && gst);
-        boxes.igst->setVisible(shown && gst);
+    /// Builds the rows again where the note's kind or rates differ from those shown.
+    void fit_rates(bool gst, const std::vector<Decimal>& rates) {
+        std::vector<Decimal> shown;
+        for (const RateBoxes& boxes : rows_)
+            shown.push_back(boxes.tax_per);
+        if (gst != rates_gst_ || shown != rates)
+            build_rates(gst, rates);
     }
 
     void read_lists() {
@@ -378,7 +449,10 @@ private:
     PartyPlace place_of(int ledcode) const { return party_place(year().db, ledcode); }
 
     void show_balance(ui::Picker* picker, QLabel* label) {
-        label->setText(picker->code() != 0 ? balance_caption(place_of(picker->code()).balance) : QString());
+        // "Db. Rs.1,250.00", "Cr. Rs.80.00", or "Net Balance" for an account that came to nothing.
+        label->setText(picker->code() != 0
+                           ? lookups::current_balance(year().db, picker->code(), " Rs.").caption
+                           : QString());
     }
 
     void take_party() {
@@ -398,19 +472,76 @@ private:
         return !(place_of(party_->code()).org_group == "31" && !credit());
     }
 
+    /// The party's items are listed whether or not it is kept bill by bill.
     void list_items() {
         const DocumentKey key = listed_key();
         std::erase_if(tadj_, [&](const posting::AdjustmentRow& row) {
             return row.document == key && row.ledcode != party_->code();
         });
-        if (place_of(party_->code()).balmthd != 'B')
-            return;
         posting::chk_adj(year().db, tadj_, party_->code(), key);
         add_open_items();
+        show_bills(" Records", Picture("9999999999.99"), false);
+    }
+
+    /// The note's rows of the party's items: by item, or by date once the pop-up has had them.
+    std::vector<posting::AdjustmentRow> bill_rows(bool by_date) {
+        std::vector<posting::AdjustmentRow> shown;
+        if (by_date) {
+            for (posting::AdjustmentRow* row : posting::rows_in_date_order(tadj_, listed_key()))
+                if (row->ledcode == party_->code())
+                    shown.push_back(*row);
+            return shown;
+        }
+        for (const posting::AdjustmentRow& row : tadj_)
+            if (row.document == listed_key() && row.ledcode == party_->code())
+                shown.push_back(row);
+        // By kind of item and number: the advance first.
+        std::ranges::stable_sort(shown, {}, &posting::AdjustmentRow::item);
+        return shown;
+    }
+
+    /// Shows the bills with their count and sums; a stored note's line shows only the figures above zero.
+    void show_bills(const QString& noun, const Picture& sums, bool above_zero_only) {
+        const std::vector<posting::AdjustmentRow> shown = bill_rows(false);
+        Decimal bill, paid, rest, amount;
+        for (const posting::AdjustmentRow& row : shown) {
+            bill += row.bill_amt;
+            paid += row.paid_amt;
+            rest += row.rest_amt();
+            amount += row.amount;
+        }
+        const auto figure = [&](Decimal sum) -> ui::Cell {
+            if (above_zero_only && sum <= 0)
+                return QString();
+            return sums.trimmed(sum);
+        };
+        bill_totals_ = {above_zero_only && shown.empty() ? QString() : QString::number(shown.size()) + noun,
+                        QString(),
+                        figure(bill),
+                        figure(paid),
+                        figure(rest),
+                        figure(amount)};
+        bills_->set_rows(shown);
+        select_first_given();
+        bills_->set_totals(bill_totals_);
+    }
+
+    /// The first row that the note sets an amount against, or the first row.
+    void select_first_given() {
+        if (!bills_->select([](const posting::AdjustmentRow& row) { return !row.amount.is_zero(); }) &&
+            bills_->line_count() > 0)
+            bills_->set_current_line(0);
+    }
+
+    void clear_bills() {
+        bill_totals_.clear();
+        bills_->set_rows({});
+        bills_->set_totals({});
     }
 
     /// The party's items that the note may yet be set against, after those that it is set against.
     void add_open_items() {
+        listed_receivable_ = is_receivable();
         if (is_receivable())
             posting::rcpt_adj(year().db, tadj_, party_->code(), listed_key());
         else
@@ -426,7 +557,8 @@ private:
                (!from_company() && party_->code() != 0 && place_of(party_->code()).org_group == "31");
     }
 
-    /// The bill-wise pop-up, for a party kept bill by bill.
+    /// The bill-wise pop-up under the remark, over the bills, for a party kept bill by bill. Afterwards the
+    /// bills stand by date and the line under them shows what the note sets against them.
     void spread() {
         if (party_->code() == 0 || place_of(party_->code()).balmthd != 'B')
             return;
@@ -436,10 +568,22 @@ private:
                                 .is_receivable = is_receivable(),
                                 .at_box = remark_,
                                 .within = entry()});
+        const std::vector<posting::AdjustmentRow> shown = bill_rows(true);
+        Decimal given;
+        for (const posting::AdjustmentRow& row : shown)
+            given += row.amount;
+        bills_->set_rows(shown);
+        select_first_given();
+        if (bill_totals_.size() == 6)
+            bill_totals_[5] = Picture("99999999.99").trimmed(given);
+        bills_->set_totals(bill_totals_);
     }
 
-    void take_amount() {
-        if (!amount_->value().is_zero())
+    /// A lump amount empties the rates; without one Enter goes to the first rate that has an amount, and Esc
+    /// goes back to the account.
+    void take_amount(ui::Leave leave) {
+        const bool lump = !amount_->value().is_zero();
+        if (lump)
             for (RateBoxes& row : rows_) {
                 for (ui::NumberField* box : {row.amount, row.sgst, row.cgst, row.igst})
                     box->set_value(0);
@@ -447,6 +591,14 @@ private:
             }
         enable_rates();
         show_total();
+        if (leave.backward()) {
+            against_->setFocus(Qt::BacktabFocusReason);
+        } else if (!lump && leave.confirmed()) {
+            const auto given = std::ranges::find_if(
+                rows_, [](const RateBoxes& row) { return !row.amount->value().is_zero(); });
+            if (given != rows_.end() && given->amount->isEnabled())
+                given->amount->setFocus(Qt::TabFocusReason);
+        }
     }
 
     void enable_rates() {
@@ -484,7 +636,10 @@ private:
         show_total();
     }
 
-    void show_total() { total_->setText(Picture("9999999.99").trimmed(total(typed()))); }
+    void show_total() {
+        const Decimal shown = total(typed());
+        total_->setText(shown.is_zero() ? QString() : Picture("9999999.99").in_full(shown).trimmed());
+    }
 
     // The note on screen.
 
@@ -538,16 +693,17 @@ private:
                                            : proposed_reference(year().db, credit(), series_->code()));
         for (ui::NumberField* box : {amount_, add_less_, tcs_})
             box->set_value(0);
+        is_gst_ = year().settings.oth.gst_mode == 'Y';
+        // A new note starts from the company's rates of its present tax kind.
+        fit_rates(is_gst_, tax_rates(year().db, is_gst_));
         for (RateBoxes& boxes : rows_)
             show_rate_row(boxes, {});
-        for (size_t index = kept_rates_; index < rows_.size(); ++index)
-            reveal_rate_row(rows_[index], false);
         remark_->clear();
         tadj_.clear();
+        clear_bills();
         out_state_ = false;
         previous_year_ = false;
         cancelled_ = false;
-        is_gst_ = year().settings.oth.gst_mode == 'Y';
         show_keys(false);
         print_key_->setVisible(false);
         if (carry && party_->code() != 0) {
@@ -581,39 +737,26 @@ private:
         out_state_ = note.out_state;
         previous_year_ = note.previous_year;
         cancelled_ = loaded.cancelled;
-        for (RateBoxes& boxes : rows_)
-            show_rate_row(boxes, {.tax_per = boxes.tax_per});
-        // A stored line of a rate that the company does not keep gets a row of its own, after the others.
-        size_t extra = kept_rates_;
-        for (const RateRow& row : note.rates) {
-            const auto kept = rows_.begin() + static_cast<std::ptrdiff_t>(kept_rates_);
-            const auto found = std::find_if(
-                rows_.begin(), kept, [&](const RateBoxes& boxes) { return boxes.tax_per == row.tax_per; });
-            if (found != kept) {
-                show_rate_row(*found, row);
-                continue;
-            }
-            if (row.is_empty())
-                continue;
-            RateBoxes& boxes = extra < rows_.size() ? rows_[extra] : add_rate_row(row.tax_per);
-            ++extra;
-            boxes.tax_per = row.tax_per;
-            boxes.rate->setText(row.tax_per.text(2));
-            reveal_rate_row(boxes, true);
-            show_rate_row(boxes, row);
-        }
+        // The grid takes the note's own tax kind, and a row for each rate of its lines.
+        is_gst_ = note.is_gst;
+        std::vector<Decimal> rates;
+        for (const RateRow& row : note.rates)
+            rates.push_back(row.tax_per);
+        fit_rates(note.is_gst, rates);
+        for (size_t index = 0; index < rows_.size(); ++index)
+            show_rate_row(rows_[index], note.rates[index]);
         tadj_.clear();
         posting::chk_adj(year().db, tadj_, note.ledcode, note.key());
-        if (note.ledcode != 0 && place_of(note.ledcode).balmthd == 'B')
+        if (note.ledcode != 0)
             add_open_items();
+        show_bills(" Bills", Picture("9,99,99,999.99"), true);
         enable_rates();
         show_total();
         shown_ = typed();
         cancel_key_->set_description(cancelled_ ? "Resume" : "Cancel");
         const bool locked = is_locked(year().settings, note.date);
-        show_keys(!locked && !of_another_year());
-        // A note opened cancelled may be resumed, but is deleted only once it has been opened active.
-        delete_key_->setVisible(may_change_ && !cancelled_);
+        // A note opened cancelled may be resumed but not deleted until it is opened again.
+        show_keys(!locked && !of_another_year(), !cancelled_);
         print_key_->setVisible(true);
         if (of_another_year())
             return {ui::DocumentMode::ViewOnly, "Of Another Year"};
@@ -639,9 +782,8 @@ private:
     }
 
     bool save_document() override {
+        // The save itself refuses a note dated on or before the lock date, in the note's own words.
         const Note note = typed();
-        if (!may_save_on(note.date))
-            return false;
         SavedNote saved;
         try {
             saved = save_note(year(), note, tadj_);
@@ -681,9 +823,10 @@ private:
     }
 
     /// Delete and Cancel or Resume are offered on a stored note that may still change.
-    void show_keys(bool shown) {
+    void show_keys(bool shown, bool deletable = true) {
         may_change_ = shown;
-        delete_key_->setVisible(shown);
+        may_delete_ = shown && deletable;
+        delete_key_->setVisible(may_delete_);
         cancel_key_->setVisible(shown);
     }
 
@@ -698,6 +841,9 @@ private:
         session().prompter().notice(cancelling ? "Cancelled........" : "Resumed........");
         cancel_key_->set_description(cancelling ? "Resume" : "Cancel");
         session().document_changed(change);
+        // The balances as they stand now.
+        show_balance(party_, party_balance_);
+        show_balance(against_, against_balance_);
     }
 
     std::vector<ui::ListedDocument> list_documents(QDate from, QDate to) override {
@@ -752,20 +898,34 @@ private:
         new ui::ChoiceField("cboBill_ser"); ///< notes to a party, where series are kept
     ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate", document_date_rules(session()));
     ui::DateBox* date_ = new ui::DateBox("txtDate", note_date_rules(session()));
-    ui::TextField* reference_ = new ui::TextField("txtRefno", 16);
+    ui::TextField* reference_ = new ui::TextField("txtRefno", 16, ui::Typing::Upper);
     ui::Picker* against_ = new ui::Picker("txtParty1", {.length = 35}, {.detail_chars = {20}});
     QLabel* against_balance_ = ui::value_label("lblCurBal1");
-    ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16);
+    ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16, ui::Typing::Upper);
     ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate");
     ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 9, .blank_when_zero = true});
     ui::NumberField* add_less_ =
         new ui::NumberField("txtAddLess", {.digits = 9, .negative = true, .blank_when_zero = true});
     ui::NumberField* tcs_ = new ui::NumberField("TxtTcsAmt", {.digits = 9, .blank_when_zero = true});
     QLabel* total_ = ui::value_label("txtTotal");
-    ui::TextField* remark_ = new ui::TextField("txtRemark", 60);
+    ui::TextField* remark_ = new ui::TextField("txtRemark", 125);
+    /// The party's items and what the note sets against them; changed only in the pop-up.
+    ui::Grid<posting::AdjustmentRow>* bills_ = new ui::Grid<posting::AdjustmentRow>(
+        "GrdAdjustment",
+        {{"Ref.No.", &posting::AdjustmentRow::dues_natur, ui::Chars{12}},
+         {"Date",
+          [](const posting::AdjustmentRow& row) {
+              return row.is_advance() ? QString(" ADVANCE") : row.date.toString("dd/MM/yy");
+          },
+          ui::Chars{9}},
+         {"Bill Amount", &posting::AdjustmentRow::bill_amt, Picture("9999999999.99"), ui::Chars{12}},
+         {"Paid Amount", &posting::AdjustmentRow::paid_amt, Picture("9999999999.99"), ui::Chars{12}},
+         {"Rest Amount", &posting::AdjustmentRow::rest_amt, Picture("9999999999.99"), ui::Chars{12}},
+         {"Amount", &posting::AdjustmentRow::amount, Picture("9999999999.99"), ui::Chars{12}}});
+    std::vector<ui::Cell> bill_totals_; ///< the line under the bills
     std::vector<RateBoxes> rows_;
     QGridLayout* rates_layout_ = nullptr;
-    size_t kept_rates_ = 0; ///< the rows of the company's rates; those after them stand for other rates
+    bool rates_gst_ = true; ///< the grid's rows are of GST rates
     ui::HotKey* delete_key_ = nullptr;
     ui::HotKey* cancel_key_ = nullptr;
     ui::HotKey* print_key_ = nullptr;
@@ -775,13 +935,15 @@ private:
     bool full_lists_ = false;              ///< the pickers list every account, for a stored note
     std::vector<ui::ReadyRemark> remarks_; ///< offered by F3 in the remark
     std::map<int, ListedNote> listed_notes_;
-    bool may_change_ = false; ///< the stored note on screen may be deleted, cancelled or resumed
+    bool may_change_ = false; ///< the stored note on screen may be cancelled or resumed
+    bool may_delete_ = false; ///< and deleted: it was active when it was opened
     posting::AdjustmentTable tadj_;
     Note shown_;
     bool is_gst_ = true;
     bool out_state_ = false;
     bool previous_year_ = false;
     bool cancelled_ = false;
+    bool listed_receivable_ = true; ///< the party's items were listed from the side of what it owes us
 };
 
 } // namespace

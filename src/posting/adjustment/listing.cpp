@@ -22,6 +22,9 @@ public:
         for (const AdjustmentRow& row : tadj)
             if (row.document == document)
                 listed_.insert(row.item);
+        // A note or return that is opened again is never offered to be set against itself.
+        if (document.kind == DocumentKind::Return && document.number != 0)
+            listed_.insert({ItemKind::note, document.number});
     }
 
     void add(AdjustmentRow row) {

@@ -57,7 +57,8 @@ QString centred(const QString& text, int width) { return pad_centre(cut(text.tri
 
 QString day_text(QDate day) { return day.isValid() ? dmy_short(day) : blanks(8); }
 
-/// Joins the firm's address parts into at most two lines of 79 characters.
+/// Joins the firm's address parts into at most two lines of 79 characters. A later part goes back to the
+/// first line where it still fits there, and is left out where it fits neither.
 std::vector<QString> firm_address(const DeclaringFirm& firm) {
     constexpr int room = 79;
     std::vector<QString> lines;
@@ -76,7 +77,7 @@ std::vector<QString> firm_address(const DeclaringFirm& firm) {
     for (const QString& part : {firm.cadd3.trimmed(), firm.ccity.trimmed()}) {
         if (part.isEmpty())
             continue;
-        if (line2.isEmpty() && join(line1, part).size() <= room)
+        if (join(line1, part).size() <= room)
             line1 = join(line1, part);
         else if (join(line2, part).size() <= room)
             line2 = join(line2, part);

@@ -111,9 +111,10 @@ NextNumbers proposed_numbers(db::Connection& db) {
     return {serial + 1, last->book_no, last->serial + 1};
 }
 
-void record_declarations(db::Connection& db, const std::vector<Declaration>& declarations) {
+bool record_declarations(db::Connection& db, const std::vector<Declaration>& declarations,
+                         const std::function<bool()>& deliver) {
     if (declarations.empty())
-        return;
+        return !deliver || deliver();
     const RegisterLock lock(db);
     db::Transaction transaction(db);
     for (const Declaration& declaration : declarations) {
@@ -137,7 +138,11 @@ void record_declarations(db::Connection& db, const std::vector<Declaration>& dec
         db.exec("UPDATE dxi SET bill_amt = ?, cn_amt = ? WHERE d_rec_no = ?",
                 {declaration.bill_amt, declaration.cn_amt, holder.d_rec_no});
     }
+    // A form that did not reach the paper leaves no row, so that the same numbers can be printed again.
+    if (deliver && !deliver())
+        return false;
     transaction.commit();
+    return true;
 }
 
 platform::Workbook register_workbook(const std::vector<RegisterLine>& lines) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -54,7 +55,10 @@ inline constexpr int forms_a_book = 25;
 /// Records a run's declarations in one transaction, which holds the register against a second workstation.
 /// A book and serial already held for the same party and period (a reprint) takes the new amounts; one held
 /// for another party or period refuses the whole run with a Failure that names it, and nothing is written.
-void record_declarations(db::Connection& db, const std::vector<Declaration>& declarations);
+/// `deliver`, when given, prints the forms before the commit: when it throws or gives false (the user gave
+/// up), nothing is recorded either. Gives whether the run was delivered.
+bool record_declarations(db::Connection& db, const std::vector<Declaration>& declarations,
+                         const std::function<bool()>& deliver = {});
 
 /// The register as a workbook, "DXI REGISTER", of the lines still listed.
 platform::Workbook register_workbook(const std::vector<RegisterLine>& lines);

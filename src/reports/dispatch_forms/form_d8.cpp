@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "platform/workbook.h"
 
 #include <algorithm>
 #include <map>
@@ -59,6 +60,32 @@ std::vector<DispatchForm> form_d8_statement(db::Connection& db, Period period) {
         return std::pair(leading_number(form.bookno), leading_number(form.sno));
     });
     return statement;
+}
+
+platform::Workbook form_d8_workbook(const std::vector<DispatchForm>& forms, Period period) {
+    using platform::CellValue;
+    using platform::text_format;
+    platform::Workbook book{.title = "DVIII Statement",
+                            .headings = {{dmy(period.from) + " - " + dmy(period.to), true}},
+                            .merge_width = 9,
+                            .title_row_height = 25.5};
+    book.fill<DispatchForm>(
+        forms,
+        {{" Date ",
+          [](const DispatchForm& form) -> CellValue {
+              return form.idate.isValid() ? " " + dmy(form.idate) : QString(9, ' ');
+          }},
+         {"Book No.", &DispatchForm::bookno},
+         {"S.No.", &DispatchForm::sno},
+         {"Qnty.", [](const DispatchForm& form) -> CellValue { return form.qty.text(2); }, text_format},
+         {"Amount", &DispatchForm::amount, platform::amount_format, platform::Total::Sum},
+         {"Bill No.", &DispatchForm::bill_no},
+         {"Destination", &DispatchForm::dest}});
+    // A blank row stands between the column titles and the forms.
+    book.rows.insert(book.rows.begin(), platform::SheetRow{});
+    book.total_looks = {
+        {}, {}, {}, {}, {.bold = true, .right = true, .rule_above = true, .rule_colour = 0xA80000}};
+    return book;
 }
 
 } // namespace reports

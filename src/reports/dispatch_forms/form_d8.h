@@ -10,6 +10,9 @@
 namespace db {
 class Connection;
 }
+namespace platform {
+struct Workbook;
+}
 
 /// The Form D VIII forms used on the dispatch of sales.
 namespace reports {
@@ -27,5 +30,9 @@ struct DispatchForm {
 /// The forms that carried a dispatch in the period, ordered by book and serial as numbers. A dispatch is
 /// dated by its transport receipt, or else by its sale.
 std::vector<DispatchForm> form_d8_statement(db::Connection& db, Period period);
+
+/// The sheet of the statement: its period under the title, a blank row under the column titles, then the
+/// forms and the total of their amounts.
+platform::Workbook form_d8_workbook(const std::vector<DispatchForm>& forms, Period period);
 
 } // namespace reports

@@ -126,12 +126,15 @@ platform::Workbook expense_workbook(const YearSettings& firm, const std::vector<
                   .title_row_height = 25.5,
                   .font = "Courier New",
                   .points = 11,
+                  .company_font = false,
                   .bold_totals = true};
     book.fill<ExpenseLine>(
         lines, {{"Date", [](const ExpenseLine& line) { return dmy(line.date); }},
                 {"Name of The Party", [](const ExpenseLine& line) { return line.ledname; }},
                 {"Amount", [](const ExpenseLine& line) { return line.amount; }, amount_format, Total::Sum},
                 {"Remark", [](const ExpenseLine& line) { return line.narration; }}});
+    // Without lines there is nothing to sum: the total reads 0.
+    book.total_row = {{}, {}, Decimal{}};
     return book;
 }
 

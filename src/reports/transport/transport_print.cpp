@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/picture.h"
+#include "core/text.h"
 #include "platform/printout.h"
 #include "platform/workbook.h"
 #include "session/year.h"
@@ -204,8 +205,9 @@ void print_pages(Printout& out, const std::vector<PrintColumnOf>& printed,
         out.centred(heading.period, times(10, true));
     const QString columns = heading_of(printed);
     const auto column_heading = [&] {
-        out.line(columns);
-        out.line(QString(columns.trimmed().size() + 1, u'-'));
+        const QString shown = trim_right(columns);
+        out.line(shown);
+        out.line(QString(shown.size(), u'-'));
     };
     column_heading();
     for (const TransportRow& row : rows) {
@@ -215,11 +217,17 @@ void print_pages(Printout& out, const std::vector<PrintColumnOf>& printed,
             column_heading();
         }
     }
-    out.line(QString(columns.size(), u'_'));
+    out.line(QString(columns.size(), u'_').left(longest_line));
     out.line(total_line(sums_of(printed, rows)));
 }
 
 QString sheet_date(QDate day) { return day.isValid() ? ' ' + short_date(day) : QString(); }
+
+/// The totals row of both sheets: a dark red rule over each of its cells.
+void rule_totals(Workbook& book) {
+    constexpr CellLook ruled{.rule_above = true, .rule_colour = 0xA80000};
+    book.total_looks.assign(book.columns.size(), ruled);
+}
 
 } // namespace
 
@@ -282,7 +290,9 @@ void print_report(Printout& out, const std::vector<TransportRow>& rows, const Re
         print_pages(out, printed, rows, heading, title);
 }
 
-Workbook detail_workbook(const std::vector<TransportRow>& rows, const QString& period) {
+Workbook detail_workbook(const std::vector<TransportRow>& shown, const QString& period) {
+    std::vector<TransportRow> rows = shown;
+    std::ranges::sort(rows, {}, &TransportRow::stored);
     Workbook book{.title = "Transport Report",
                   .headings = {{period, false}},
                   .merge_width = 4,
@@ -300,6 +310,7 @@ Workbook detail_workbook(const std::vector<TransportRow>& rows, const QString& p
                {"No.of Case", [](const TransportRow& row) { return row.no_of_case; }},
                {"Freight", [](const TransportRow& row) { return row.freight; }, amount_format, Total::Sum},
                {"Inv.Value", [](const TransportRow& row) { return row.invval; }, amount_format, Total::Sum}});
+    rule_totals(book);
     return book;
 }
 
@@ -313,6 +324,7 @@ Workbook summary_workbook(const std::vector<DayRow>& days, const QString& period
                {"No.of Inv.", [](const DayRow& day) { return Decimal(day.no_of_inv); }, amount_format},
                {"Freight", [](const DayRow& day) { return day.freight; }, amount_format, Total::Sum},
                {"No.of Case", [](const DayRow& day) { return day.case_qnt; }, amount_format, Total::Sum}});
+    rule_totals(book);
     return book;
 }
 

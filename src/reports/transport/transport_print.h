@@ -42,7 +42,7 @@ struct PrintHeading {
 void print_report(platform::Printout& out, const std::vector<TransportRow>& rows,
                   const ReportColumns& columns, const PrintHeading& heading);
 
-/// The sheet of every row in the order in which it was built, with the total freight and value.
+/// The sheet of every row in the order in which it was read (`stored`), with the total freight and value.
 platform::Workbook detail_workbook(const std::vector<TransportRow>& rows, const QString& period);
 /// The sheet of the day-wise summary, with the total freight and cases.
 platform::Workbook summary_workbook(const std::vector<DayRow>& days, const QString& period);

@@ -140,6 +140,7 @@ std::vector<TransportRow> build_report(const Year& year, const Criteria& criteri
                    std::ranges::find(criteria.transporters, row.carrier_cd) == criteria.transporters.end();
         });
     for (TransportRow& row : rows) {
+        row.stored = static_cast<int>(&row - rows.data());
         row.noofcase = leading_number(row.no_of_case).round(2);
         row.item_name = row.item_name.trimmed().left(item_name_width);
         for (QString* text : {&row.invno, &row.ledname, &row.gstin, &row.no_of_case, &row.lr_no,

@@ -72,12 +72,14 @@ struct TransportRow {
     QString carrier_nm; ///< empty when the document names no transporter that exists
     QString item_name;  ///< purchases: the item of the purchase's first line, in 25 letters
     Decimal quantity;   ///< and that line's quantity
+    int stored = 0;     ///< the place in which the report read it: by the date of the period, then the key
 
     /// The key that opens the document's entry.
     QString document_key(Kind kind) const;
 };
 
-/// The documents of the period that pass the criteria, by invoice (bill) date and then as read. Sales need a
+/// The documents of the period that pass the criteria, by invoice (bill) date and then as read (`stored`
+/// keeps the place in which each was read, by the date that the period applies to). Sales need a
 /// dispatch row and a transporter that exists. Cancelled documents are listed too. One read, in a snapshot.
 std::vector<TransportRow> build_report(const Year& year, const Criteria& criteria);
 

@@ -1,5 +1,7 @@
 #include "salesstmt/ui/product_summary.h"
 
+#include <utility>
+
 #include "framework/grid.h"
 #include "framework/hot_keys.h"
 #include "framework/output/export_chooser.h"
@@ -44,7 +46,8 @@ public:
 
     /// Opens on a kind, the F7 tile reading "MRP Wise".
     void open(std::shared_ptr<const Statement> statement, SummaryKind kind) {
-        statement_ = std::move(statement);
+        // The rows shown point into their statement, which must last until they are replaced.
+        const auto previous = std::exchange(statement_, std::move(statement));
         returning_to_ = kind;
         mrp_tile_->set_description("MRP Wise");
         show_kind(kind);
@@ -73,7 +76,7 @@ private:
             columns.push_back({"Prod.Code", &SummaryRow::prod_code,
                                ui::Chars{company.ask.prd_cd_len > 0 ? company.ask.prd_cd_len : 8}});
         columns.push_back(
-            {heading, &SummaryRow::item_name, ui::Chars{kind_ == SummaryKind::PartyProductMrp ? 40 : 50}});
+            {heading, &SummaryRow::text, ui::Chars{kind_ == SummaryKind::PartyProductMrp ? 40 : 50}});
         if (company.ask.ask_prod_pack == 'Y')
             columns.push_back({"PACK SIZE", &SummaryRow::packsize, ui::Chars{10}});
         if (kind_ == SummaryKind::PartyProductMrp)

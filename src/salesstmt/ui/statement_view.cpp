@@ -434,11 +434,8 @@ private:
 
     /// The products of the highest value, whatever level is shown, under the level's heading lines.
     void chart() {
-        QString subtitle;
-        for (const HeadingPair& line : headings_)
-            subtitle += line.caption + line.value;
         ui::Chart shown{.heading = "Sale Summary Product Wise",
-                        .subtitle = subtitle,
+                        .subtitle = run_together(headings_),
                         .label_axis = "Product",
                         .value_axis = "Amount"};
         ui::Series series{"Amount", {}};

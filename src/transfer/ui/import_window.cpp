@@ -159,7 +159,10 @@ private:
         ui::FieldChain& chain = form_->chain();
         invoices_->on_activate([this](const TaggedInvoice&) { import_current(); });
         invoices_->on_current([this](const TaggedInvoice*) { show_lines(); });
-        invoices_->on_tick([this](TaggedInvoice& invoice, int) {
+        // The "Imported" box only shows the mark: the first column alone takes a tick.
+        invoices_->on_tick([this](TaggedInvoice& invoice, int column) {
+            if (column != tick_column)
+                return;
             invoice.ticked = !invoice.ticked;
             invoices_->refresh();
         });

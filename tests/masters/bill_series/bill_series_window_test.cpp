@@ -38,19 +38,33 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     press("Enter");
     EXPECT_THAT(said(), ElementsAre("Input Bill Series Name"));
     type("a\n");
-    // Y finds YOGI, and Enter chooses it and goes on; back in the box, F12 chooses ALPHA under its alias.
+    // Y finds YOGI; F12 twice takes the choice back, and Enter chooses it again and goes on.
     EXPECT_TRUE(shows("hotF12"));
-    type("y\n");
+    EXPECT_FALSE(shows("LstSelComp"));
+    type("y");
+    press("F12 F12");
+    EXPECT_THAT(lines_of("grdComp"), ElementsAre("|ALPHA", "|YOGI", "|ZED"));
+    press("Enter");
     EXPECT_EQ(focused(), "TxtBill_no_T");
     EXPECT_FALSE(shows("hotF12"));
-    press("F12 Shift+Tab");
+    EXPECT_EQ(text_of("txtComp"), " 1 Selected");
+    EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. YOGI"));
+    // Back in the box, Down leaves it while nothing is searched; then F12 chooses ALPHA under its alias.
+    press("Shift+Tab Down");
+    EXPECT_EQ(focused(), "TxtBill_no_T");
+    EXPECT_EQ(text_of("txtComp"), "YOGI");
+    EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. YOGI"));
+    press("Shift+Tab");
     type("z");
     press("F12 Enter");
     EXPECT_THAT(lines_of("grdComp"), ElementsAre("|ALPHA", "x|YOGI", "x|ZED"));
+    EXPECT_EQ(text_of("txtComp"), " 2 Selected");
+    EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. YOGI", "2. ZED"));
     type("12\n3\n0\n");
     // X begins no name and is dropped; the box takes the name found, whole.
     type("gsx");
     EXPECT_EQ(text_of("TxtTaxFormat"), "GS");
+    EXPECT_FALSE(shows("cntSpel"));
     press("Down Enter");
     EXPECT_EQ(text_of("TxtTaxFormat"), "GST Invoice");
     type("p\n\n");
@@ -58,6 +72,8 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     EXPECT_THAT(said(), ElementsAre("Saved"));
     EXPECT_EQ(stored(), "A|12|3|0|GST Invoice|PLAIN|||" + code_list({yogi, alpha}));
     EXPECT_EQ(text_of("lblSerial"), "2");
+    // The next series starts with nothing chosen, and the list beside the box names none of the last.
+    EXPECT_FALSE(shows("LstSelComp"));
 
     type("a\n");
     EXPECT_THAT(said(), ElementsAre("Duplicate Entry !"));
@@ -68,6 +84,7 @@ TEST_F(BillSeriesWindow, SeriesIsTypedWithItsCompaniesAndFormatsAndOpenedAgain) 
     EXPECT_FALSE(shows("lblSerial"));
     // ALPHA comes before its alias, so the stored code ticks ALPHA alone.
     EXPECT_THAT(lines_of("grdComp"), ElementsAre("x|ALPHA", "x|YOGI", "|ZED"));
+    EXPECT_THAT(lines_of("LstSelComp"), ElementsAre("1. ALPHA", "2. YOGI"));
 
     prompter.answers = {Answer::no};
     press("Ctrl+T");

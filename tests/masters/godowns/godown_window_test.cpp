@@ -1,6 +1,7 @@
 #include "masters/godowns/godowns.h"
 #include "masters/godowns/ui/screens.h"
 #include "samples/books.h"
+#include "session/registry.h"
 #include "support/windows/window_test.h"
 
 namespace masters {
@@ -29,7 +30,10 @@ TEST_F(GodownWindow, GodownsAreTypedAndTheStockMovedOnlyWhenAsked) {
     press("Enter Enter");
     EXPECT_THAT(said(), ElementsAre("Input Godown Name ! "));
     // The only godown takes the stock without a question.
-    type("main\nm1\n");
+    // The arrows move along the name.
+    type("mn");
+    press("Left Left Right");
+    type("ai\nm1\n");
     press("Down Alt+S");
     EXPECT_THAT(said(), ElementsAre("Saved"));
     EXPECT_EQ(
@@ -46,8 +50,11 @@ TEST_F(GodownWindow, GodownsAreTypedAndTheStockMovedOnlyWhenAsked) {
     type("main\n");
     EXPECT_THAT(said(), ElementsAre("Duplicate Entry !"));
     press("Esc Alt+E");
-    EXPECT_THAT(lines_of("lstName"), ElementsAre("MAIN|M1", "SHOP|"));
-    press("Down Enter");
+    EXPECT_THAT(lines_of("lstName"), ElementsAre("M1|MAIN", "|SHOP"));
+    const RegistryRow& bar = *window()->registry_row();
+    EXPECT_EQ(bar.bar_caption(), "E-GODOWN ENTRY EDIT-" + QString::number(bar.xbar()));
+    // The list shows the codes first, but the box finds a godown by its name.
+    type("s\n");
     EXPECT_EQ(text_of("txtName"), "SHOP");
     prompter.answers = {Answer::yes};
     press("Alt+S");

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 struct Godowns : testing::Test {
     Godowns() {
-        const int veda = books.supplier("VEDA");
+        veda = books.supplier("VEDA");
         const int asha = books.customer("ASHA");
         books.purchase(veda, "2025-04-02").line("ZINC", 10, "80.00").save();
         books.sale(asha, "2025-04-10").line("ZINC", 2, "100.00").save();
@@ -38,6 +38,7 @@ struct Godowns : testing::Test {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books{db};
+    int veda = 0;
 };
 
 TEST_F(Godowns, MoveTakesEveryLineButTransferReceipts) {
@@ -55,6 +56,20 @@ TEST_F(Godowns, MoveTakesEveryLineButTransferReceipts) {
     const std::vector<QString> moved{m + ",9", m + ",9", m, m, m};
     EXPECT_EQ(lines(), moved);
     EXPECT_EQ(db.value<QString>("SELECT alow_sale FROM godown"), "Y");
+}
+
+TEST_F(Godowns, MovingANotesLinesLeavesItsAccountsAlone) {
+    books.credit_note_from(veda, "2025-04-12", books.expense("RATE DIFFERENCE"))
+        .line("ZINC", 1, "50.00", samples::Gst{12})
+        .save();
+    db.exec("UPDATE led_dbf SET online_status = 'I'");
+    const auto balances =
+        "SELECT GROUP_CONCAT(CONCAT_WS('|', ledcode, cldr, clcr, online_status) ORDER BY ledcode) "
+        "FROM led_dbf";
+    const QString before = db.value<QString>(balances);
+    const int main = save_godown(db, nullptr, {.godown_nm = "MAIN"}, true);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2 WHERE godown_no <> ?", {main}), 0);
+    EXPECT_EQ(db.value<QString>(balances), before);
 }
 
 TEST_F(Godowns, DeleteClearsOnlyPurchaseAndSaleLines) {

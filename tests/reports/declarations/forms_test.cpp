@@ -173,6 +173,20 @@ TEST_F(DeclarationForms, FullWidthCopiesAreCaptionedAndTwoShareAPage) {
     EXPECT_THAT(lines, Contains(" 12 STATION ROAD, PATNA"));
 }
 
+TEST_F(DeclarationForms, TheFirmsAddressJoinsWhereverEachPartFits) {
+    options.style = FormStyle::FullWidth;
+    options.copies = 1;
+    const QString first(30, u'A'), second(30, u'B'), third(25, u'C');
+    firm.cadd1 = first;
+    firm.cadd2 = second;
+    firm.cadd3 = third;
+    firm.ccity = "GAYA";
+    const auto lines = texts(run({1}));
+    const auto at = std::ranges::find(lines, " " + first + ", " + second + ", GAYA");
+    ASSERT_NE(at, lines.end()) << "the city still fits the first line, which the third part did not";
+    EXPECT_EQ(*(at + 1), " " + third);
+}
+
 TEST_F(DeclarationForms, WithoutFormsOnlyTheStatementsArePrintedAndNothingRecorded) {
     options.style = FormStyle::FullWidth;
     options.with_forms = false;

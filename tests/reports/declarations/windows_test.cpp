@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "reports/declarations/ui/screens.h"
 #include "samples/books.h"
+#include "support/faults.h"
 #include "support/windows/window_test.h"
 
 #include <QDir>
@@ -95,6 +96,44 @@ TEST_F(DeclarationWindows, PrintsTheFormsWithTheirPrinterCodesAndKeepsTheFile) {
     EXPECT_EQ(printed.count("Form D XI"), 3);
     EXPECT_EQ(platform::read_file(QDir(settings.rep_path()).filePath("dxi.TXT")), printed);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeclarationWindows, ADeclarationLeavesTheRegisterOnlyOnceTheServerHasDeletedIt) {
+    db.exec("INSERT INTO dxi (msno, book_no, serial, ledcode, datefrom, dateto) VALUES (1, 1, 1, ?, "
+            "'20250401', '20250630')",
+            {asha});
+    open("DXI_RPT");
+    fail_each_statement(
+        db, [&] { press("Ctrl+T"); },
+        [&] {
+            EXPECT_EQ(lines_of("grdDxi").size(), 1) << "a failed delete keeps the row";
+            EXPECT_TRUE(prompter.take_messages().join("\n").contains(injected_fault)) << "the error is shown";
+        });
+    EXPECT_TRUE(lines_of("grdDxi").isEmpty());
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeclarationWindows, AFormThatCannotBePrintedIsNotRecorded) {
+    Setting row = settings.row();
+    row.prn_path = QDir(settings.rep_path()).filePath("no such folder/printer");
+    settings.save(row);
+    settings = Settings(settings.prog_path());
+    open("DXI");
+    type("010425\n300625\n");
+    press("Alt+O");
+    press("F12");
+    press("Alt+P");
+    EXPECT_EQ(prompter.take_messages().size(), 1U) << "the printer's failure is shown";
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM dxi"), 0);
+    EXPECT_EQ(text_of("txtSerial"), "1") << "the same numbers are proposed again";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "reports/dispatch_forms/form_d8.h"
 
+#include "platform/workbook.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
@@ -59,3 +60,25 @@ TEST_F(FormD8, ListsEachFormOnceWithItsSalesInThePeriodAndAllItsCases) {
 }
 
 } // namespace
+
+TEST(FormD8Sheet, LeavesARowBlankUnderTheTitlesAndTotalsTheAmounts) {
+    const std::vector<DispatchForm> forms{
+        {.bookno = "9",
+         .sno = "1",
+         .idate = QDate(2025, 5, 2),
+         .qty = Decimal(2),
+         .amount = Decimal("100.50")},
+        {.bookno = "10", .sno = "3", .qty = Decimal(1), .amount = Decimal("20.00")}};
+    const platform::Workbook book = form_d8_workbook(forms, {QDate(2025, 4, 1), QDate(2026, 3, 31)});
+    EXPECT_EQ(book.title, "DVIII Statement");
+    ASSERT_EQ(book.headings.size(), 1);
+    EXPECT_EQ(book.headings[0].text, "01/04/2025 - 31/03/2026");
+    ASSERT_EQ(book.rows.size(), 3);
+    EXPECT_TRUE(book.rows[0].cells.empty());
+    using platform::CellValue;
+    EXPECT_EQ(book.rows[1].cells[0], CellValue(QString(" 02/05/2025")));
+    EXPECT_EQ(book.rows[1].cells[3], CellValue(QString("2.00")));
+    EXPECT_EQ(book.rows[2].cells[0], CellValue(QString(9, ' ')));
+    EXPECT_EQ(book.columns[4].total, platform::Total::Sum);
+    EXPECT_EQ(book.sheet_name, "STATEMENT");
+}

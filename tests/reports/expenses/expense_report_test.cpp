@@ -2,7 +2,9 @@
 #include "reports/expenses/ui/expense_window.h"
 
 #include "platform/files.h"
+#include "platform/workbook.h"
 #include "samples/books.h"
+#include "session/year.h"
 #include "support/test_company.h"
 #include "support/windows/window_test.h"
 
@@ -100,6 +102,21 @@ TEST(ExpenseReport, LastYearIsTheHeadsAmountOverTheSameDaysThroughItsEarlierCode
 
     // (1200 - 800) / 800 is a rise of 50 per cent; rent has no earlier code.
     EXPECT_THAT(heads, ElementsAre("|0.00|0.00", "POWER|800.00|50.00", "RENT|0.00|0.00"));
+}
+
+TEST(ExpenseReport, ASheetWithoutLinesHasItsHeadingsAndATotalOf0) {
+    YearSettings firm;
+    firm.inf.cadd1 = " 14, MARKET ROAD ";
+    firm.inf.tin_vat = "10101";
+    const platform::Workbook book = reports::expenses::expense_workbook(firm, {});
+    EXPECT_EQ(book.title, "14, MARKET ROAD");
+    ASSERT_EQ(book.headings.size(), 2);
+    EXPECT_EQ(book.headings[0].text, "TIN(VAT) : 10101");
+    EXPECT_EQ(book.headings[1].text, "EXPENSE REPORT");
+    EXPECT_TRUE(book.rows.empty());
+    ASSERT_EQ(book.total_row.size(), 3);
+    EXPECT_EQ(book.total_row[2], platform::CellValue(Decimal{}));
+    EXPECT_FALSE(book.company_font) << "the rows stay in Courier New";
 }
 
 /// The window on the same documents.

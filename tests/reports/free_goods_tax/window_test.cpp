@@ -50,4 +50,16 @@ TEST_F(FreeGoodsWindow, LeavingTheFromDateEndsTheRangeAtItsMonthAndBuildsTheLedg
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(FreeGoodsWindow, EscapeInEitherDateBoxClosesTheWindow) {
+    for (const bool in_to_box : {false, true}) {
+        open("FREEVATLEDGER");
+        if (in_to_box) {
+            press("Tab");
+            ASSERT_EQ(focused(), "txtLDate");
+        }
+        press("Esc");
+        EXPECT_EQ(window(), nullptr) << in_to_box;
+    }
+}
+
 } // namespace

@@ -219,22 +219,33 @@ namespace {
 TEST_F(Transport, TheSheetsKeepTheStoredOrderAndSumFreightValueAndCases) {
     purchase(veda, "2025-05-10", "2025-05-08", swift, "LR9", "12", "590");
     purchase(zeta, "2025-05-06", "2025-05-06", 0, "", "3", "80");
+    purchase(zeta, "2025-05-12", "2025-05-02", 0, "", "", "10");
     const std::vector<TransportRow> rows = build_report(company.year(), {});
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].invsedt, day("2025-05-02")) << "the list comes by invoice date";
 
     const platform::Workbook detail = detail_workbook(rows, "01/04/25 to 31/03/26");
     ASSERT_EQ(detail.columns.size(), 12U);
     EXPECT_EQ(detail.columns[5].title, "Name of The Transporter");
     EXPECT_EQ(detail.columns[10].total, platform::Total::Sum);
     EXPECT_EQ(detail.columns[11].total, platform::Total::Sum);
-    ASSERT_EQ(detail.rows.size(), 2U);
+    ASSERT_EQ(detail.rows.size(), 3U);
     EXPECT_EQ(std::get<QString>(detail.rows[0].cells[0]), " 06/05/25") << "dates are texts behind a blank";
     EXPECT_EQ(std::get<Decimal>(detail.rows[1].cells[11]), Decimal(590));
+    EXPECT_EQ(std::get<QString>(detail.rows[2].cells[0]), " 02/05/25")
+        << "the sheet keeps the order read, by receipt date";
 
     const platform::Workbook summary = summary_workbook(day_summary(rows), "01/04/25 to 31/03/26");
-    ASSERT_EQ(summary.rows.size(), 2U);
+    ASSERT_EQ(summary.rows.size(), 3U);
     EXPECT_EQ(std::get<QString>(summary.rows[1].cells[0]), " 10/05/2025");
     EXPECT_EQ(std::get<Decimal>(summary.rows[1].cells[3]), Decimal(12));
     EXPECT_EQ(summary.columns[3].total, platform::Total::Sum);
+
+    for (const platform::Workbook* book : {&detail, &summary}) {
+        ASSERT_EQ(book->total_looks.size(), book->columns.size());
+        for (const platform::CellLook& look : book->total_looks)
+            EXPECT_TRUE(look.rule_above && look.rule_colour == 0xA80000) << "a dark red rule over each total";
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "reports/transport/ui/transport_window.h"
 
+#include "framework/grid_view.h"
 #include "platform/files.h"
 #include "samples/books.h"
 #include "support/windows/window_test.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -145,3 +147,56 @@ TEST_F(TransportWindow, TheVehicleShowsOnlyForACompanyThatRecordsIt) {
     ASSERT_FALSE(lines_of("grdReport").isEmpty());
     EXPECT_FALSE(lines_of("grdReport")[0].contains("MH12"));
 }
+
+TEST_F(TransportWindow, TheCasesSortByTheirNumberAndAHeadingClickTurnsTheLastOrder) {
+    company.db().exec("UPDATE purchase SET no_of_case = '10 boxes' WHERE invno = 'B-2025-05-10'");
+    open("CARR_RPT_P");
+    press("Alt+O");
+    auto& grid = find<ui::GridView>("grdReport");
+    const auto first_party = [&] { return lines_of("grdReport")[0].section('|', 3, 3); };
+    grid.click_heading(9);
+    EXPECT_EQ(first_party(), "ZETA PHARMA") << "2 boxes before 10 boxes: a figure, ascending first";
+    grid.click_heading(9);
+    EXPECT_EQ(first_party(), "VEDA LABS");
+    grid.click_heading(3);
+    EXPECT_EQ(first_party(), "VEDA LABS") << "the order of the last click turned: ascending";
+    grid.click_heading(9);
+    EXPECT_EQ(first_party(), "VEDA LABS") << "and turned again: the cases descending";
+}
+
+namespace {
+
+TEST_F(TransportWindow, ADoubleClickOnAPartyTicksItAndShowsTheReportWhereEnterMovesOn) {
+    open("CARR_RPT_S");
+    click_cell("grdParty", 0, 1);
+    press("Enter");
+    EXPECT_FALSE(shows("grdReport"));
+    EXPECT_EQ(lines_of("grdParty")[0], "|ASHA MEDICALS|") << "Enter ticks nothing";
+
+    auto& parties = find<ui::GridView>("grdParty");
+    QTest::mouseDClick(parties.viewport(), Qt::LeftButton, {}, parties.cell_rect(0, 1).center());
+    settle();
+    ASSERT_TRUE(shows("grdReport"));
+    EXPECT_EQ(lines_of("grdReport").size(), 1) << "the party was ticked first";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransportWindow, AClickPicksAPrintColumnAndASecondClickTicksIt) {
+    open("CARR_RPT_P");
+    press("Alt+O");
+    press("Ctrl+P", [&] {
+        ASSERT_EQ(lines_of("lstPrnOrder")[1], "x|Receiving Date");
+        click_cell("lstPrnOrder", 1, 1);
+        EXPECT_EQ(lines_of("lstPrnOrder")[1], "x|Receiving Date") << "the first click only picks it";
+        click_cell("lstPrnOrder", 1, 1);
+        EXPECT_EQ(lines_of("lstPrnOrder")[1], "|Receiving Date");
+        press("Down Space");
+        EXPECT_EQ(lines_of("lstPrnOrder")[2], "|Invoice No.") << "Space ticks the picked one";
+        press("Esc");
+    });
+}
+
+} // namespace

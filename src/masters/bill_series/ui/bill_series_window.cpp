@@ -7,12 +7,24 @@
 #include "session/year.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <algorithm>
 
 namespace masters {
 namespace {
 
 constexpr int format_chars = 25;
 constexpr int counter_digits = 9;
+constexpr int summary_lines = 8;
+
+/// A line of the list of chosen companies.
+struct ChosenLine {
+    QString text;
+};
+
+/// A count in two places, as the list of chosen companies numbers them; more than two digits do not fit.
+QString in_two_places(int count) { return count > 99 ? "**" : QString::number(count).rightJustified(2, ' '); }
 
 ui::NumberField* new_counter(const QString& name) {
     return new ui::NumberField(name, {.digits = counter_digits, .places = 0});
@@ -28,7 +40,7 @@ public:
                        .name_is_empty = "Name is Empty..."}),
           list_(list) {
         name_ = add_name("Series Name :", 4);
-        add_field("For Company :", companies_);
+        add_field("For Company :", with_summary());
         add_field("Bill No.(T)", bill_no_t_);
         add_field("Bill No.(R)", bill_no_r_);
         add_field("Bill No.(TF)", bill_no_tf_);
@@ -55,18 +67,85 @@ public:
         });
         // Enter chooses the company found, and never takes a choice back.
         companies_->box()->on_accept([this] {
-            if (!companies_->box()->text().isEmpty() && companies_->grid().current())
+            if (searched_ && companies_->grid().current())
                 set_tick(*companies_->grid().current(), true);
             chain().move({ui::Leave::Enter});
+        });
+        chain().on_enter(companies_, [this] { searched_ = false; });
+        companies_->box()->installEventFilter(this);
+        // Left by the mouse, the box keeps the list as it was.
+        chain().on_leave(companies_, [this](ui::Leave leave) {
+            if (leave.confirmed())
+                show_chosen();
         });
         start();
     }
 
+protected:
+    /// Until a letter or Backspace searches the companies, Up and Down leave their box as any other.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != companies_->box() || event->type() != QEvent::KeyPress)
+            return SmallMaster::eventFilter(watched, event);
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        const bool typed = !press.text().isEmpty() && press.text().front().isPrint() &&
+                           !(press.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typed || press.key() == Qt::Key_Backspace) {
+            searched_ = true;
+        } else if (!searched_ && (press.key() == Qt::Key_Down || press.key() == Qt::Key_Up)) {
+            chain().move({press.key() == Qt::Key_Down ? ui::Leave::Down : ui::Leave::Up});
+            return true;
+        }
+        return SmallMaster::eventFilter(watched, event);
+    }
+
 private:
     static ui::Picker* new_format_box(const QString& name) {
-        auto* box = new_picker(name, format_chars);
+        // A letter that begins no name is dropped without a word.
+        auto* box = new_picker(name, format_chars, 0, ui::Unmatched::Dropped);
         box->setToolTip("Leave it empty for no format of its own");
         return box;
+    }
+
+    /// The companies' box and list, with the list of the chosen ones beside them.
+    QWidget* with_summary() {
+        auto* both = new QWidget;
+        auto* beside = new QHBoxLayout(both);
+        beside->setContentsMargins({});
+        auto* summary_column = new QVBoxLayout;
+        summary_column->setContentsMargins(0, companies_->box()->sizeHint().height() + 2, 0, 0);
+        summary_column->addWidget(summary_);
+        summary_column->addStretch();
+        beside->addWidget(companies_, 1);
+        beside->addLayout(summary_column);
+        summary_->look_like_list();
+        summary_->setFocusPolicy(Qt::NoFocus);
+        // Its room is kept while nothing is chosen, so that the window keeps its size.
+        QSizePolicy keeps_room(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        keeps_room.setRetainSizeWhenHidden(true);
+        summary_->setSizePolicy(keeps_room);
+        summary_->hide();
+        return both;
+    }
+
+    /// Numbers the chosen companies in the list beside the box, shown while any is chosen; gives their count.
+    int list_chosen() {
+        std::vector<ChosenLine> lines;
+        for (const ui::TickRow& row : companies_->grid().rows())
+            if (row.ticked)
+                lines.push_back({in_two_places(static_cast<int>(lines.size()) + 1) + ". " + row.name});
+        const int chosen = static_cast<int>(lines.size());
+        summary_->set_rows(std::move(lines));
+        // The list only shows what is chosen: no line of it is picked.
+        summary_->clear_current();
+        summary_->set_lines_wanted(std::clamp(chosen, 1, summary_lines));
+        summary_->setVisible(chosen > 0);
+        return chosen;
+    }
+
+    /// Left by Enter or Tab, the box gives the count of the chosen companies, which the list beside it names.
+    void show_chosen() {
+        if (const int chosen = list_chosen(); chosen > 0)
+            companies_->box()->setText(in_two_places(chosen) + " Selected");
     }
 
     void read_choices() {
@@ -102,6 +181,8 @@ private:
             counter->set_value(Decimal());
         for (ui::Picker* box : format_boxes())
             box->set_value({});
+        // The list beside the companies never names those of another entry.
+        list_chosen();
     }
 
     void load(int code) override {
@@ -128,6 +209,7 @@ private:
             companies_->box()->show_current();
         }
         companies_->grid().refresh();
+        list_chosen();
     }
 
     void save(int code) override {
@@ -150,9 +232,12 @@ private:
     }
 
     const SeriesList list_;
+    bool searched_ = false; ///< the companies have been searched since their box got the focus
     ui::TextField* name_;
     ui::TickList* companies_ = new ui::TickList(
         "Comp", {.name_chars = 30, .search = {.length = 30, .wrap = true}, .tick_on_leave = true});
+    ui::Grid<ChosenLine>* summary_ =
+        new ui::Grid<ChosenLine>("LstSelComp", {{"", &ChosenLine::text, ui::Chars{34}}});
     ui::NumberField* bill_no_t_ = new_counter("TxtBill_no_T");
     ui::NumberField* bill_no_r_ = new_counter("TxtBill_no_R");
     ui::NumberField* bill_no_tf_ = new_counter("TxtBill_no_TF");

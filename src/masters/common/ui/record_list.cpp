@@ -10,20 +10,23 @@ namespace {
 constexpr ui::ButtonKind cmdselect{"cmdSelect", "&Select", "edit", "Click to Edit"};
 constexpr ui::ButtonKind close_list{"cmdBack", "&Back", "back", " Esc - Previous Position"};
 
-ui::Columns<ListedRecord> columns_with(int detail_chars) {
+ui::Columns<ListedRecord> columns_with(int detail_chars, bool detail_first) {
     ui::Columns<ListedRecord> columns{{"", &ListedRecord::name, ui::Chars{35}}};
     if (detail_chars > 0)
-        columns.emplace_back("", &ListedRecord::detail, ui::Chars{detail_chars});
+        columns.emplace(detail_first ? columns.begin() : columns.end(), "", &ListedRecord::detail,
+                        ui::Chars{detail_chars});
     return columns;
 }
 
 } // namespace
 
 RecordList::RecordList(Session& session, const MasterTable& master, const QString& count_word,
-                       int detail_chars)
+                       int detail_chars, bool detail_first)
     : Form(session, {.name = "frmList", .title = {}, .extent = ui::Extent::Tall}), master_(master),
-      count_word_(count_word), list_(new ui::Grid<ListedRecord>("lstName", columns_with(detail_chars))),
-      search_(new ui::SearchBox("txtSrch_name", list_, 0, {.page = 23, .pages_from_top = true})) {
+      count_word_(count_word),
+      list_(new ui::Grid<ListedRecord>("lstName", columns_with(detail_chars, detail_first))),
+      search_(new ui::SearchBox("txtSrch_name", list_, detail_first && detail_chars > 0 ? 1 : 0,
+                                {.page = 23, .pages_from_top = true})) {
     band().hide();
     add(search_)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     add(list_, 1)->look_like_list();

@@ -10,8 +10,10 @@ namespace masters {
 /// The list form of a small master: a search box over its records, read afresh whenever the form comes up.
 class RecordList : public ui::Form {
 public:
-    /// `count_word` follows the number of records. A detail of no width is not shown.
-    RecordList(Session& session, const MasterTable& master, const QString& count_word, int detail_chars);
+    /// `count_word` follows the number of records. A detail of no width is not shown; one that comes first
+    /// stands before the name, by which the box still searches.
+    RecordList(Session& session, const MasterTable& master, const QString& count_word, int detail_chars,
+               bool detail_first = false);
 
     /// Shows or hides Select. Without it the list is for looking at, though the search box still selects.
     void offer_select(bool offered) { select_->setVisible(offered); }

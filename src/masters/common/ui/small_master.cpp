@@ -32,7 +32,8 @@ constexpr int picker_lines = 9;
 SmallMaster::SmallMaster(const dispatch::Opening& opening, const MasterTable& master, MasterWords words)
     : Window(opening), master_(master), words_(std::move(words)),
       entry_(add_form({.name = "frmMain", .title = {}, .escape = ui::Escape::PreviousField})),
-      list_(adopt(new RecordList(session(), master, words_.count_word, words_.detail_chars))),
+      list_(adopt(
+          new RecordList(session(), master, words_.count_word, words_.detail_chars, words_.detail_first))),
       box_(entry_->add(new TabbedBox(rows_))) {
     entry_->band().hide();
     entry_->setWindowTitle(words_.noun + " Entry / Editing");
@@ -72,12 +73,13 @@ ui::TextField* SmallMaster::add_name(const QString& caption, int length) {
     return name_field_;
 }
 
-ui::Picker* SmallMaster::new_picker(const QString& name, int length, int detail_chars) {
+ui::Picker* SmallMaster::new_picker(const QString& name, int length, int detail_chars,
+                                    ui::Unmatched unmatched) {
     return new ui::Picker(name,
                           {.length = length,
                            .page = picker_lines,
                            .to_top = true,
-                           .unmatched = ui::Unmatched::Warned,
+                           .unmatched = unmatched,
                            .pages_from_top = true},
                           {.name_chars = length,
                            .detail_chars = detail_chars > 0 ? std::vector{detail_chars} : std::vector<int>{},

@@ -20,6 +20,7 @@ struct MasterWords {
     QString input_name;             ///< said when the name field is left empty
     QString name_is_empty;          ///< said when Save finds it empty
     int detail_chars = 0;           ///< the width of the list's second column
+    bool detail_first = false;      ///< the list shows the detail before the name
     QString edit_mark = " EDIT - "; ///< marks the window's bar while the list is for editing
 };
 
@@ -41,8 +42,10 @@ protected:
     ui::TextField* add_name(const QString& caption, int length);
     /// Appends the field that picks the record's parent, from those that exist as the window opens.
     ui::Picker* add_parent(const QString& caption, int length, int detail_chars = 0);
-    /// A field with a drop-down list that behaves as the parent's does.
-    static ui::Picker* new_picker(const QString& name, int length, int detail_chars = 0);
+    /// A field with a drop-down list that behaves as the parent's does; a letter that no name goes on with is
+    /// dropped, with a warning unless told otherwise.
+    static ui::Picker* new_picker(const QString& name, int length, int detail_chars = 0,
+                                  ui::Unmatched unmatched = ui::Unmatched::Warned);
     /// Ends the declaration.
     void start();
 

@@ -13,7 +13,9 @@ public:
                        .count_word = " Godowns",
                        .input_name = "Input Godown Name ! ",
                        .name_is_empty = "Godown Name is Empty...",
-                       .detail_chars = 6}) {
+                       .detail_chars = 6,
+                       .detail_first = true,
+                       .edit_mark = " EDIT-"}) {
         name_ = add_name("Godown  Name :", 30);
         add_field("Godown Code :", user_code_);
         add_field("Allow Sale ? :", alow_sale_);
@@ -26,7 +28,6 @@ public:
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
                                   Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Right})
             chain().on_key(user_code_, key, {});
-        chain().on_key(name_, Qt::Key_Right, {});
         start();
     }
 

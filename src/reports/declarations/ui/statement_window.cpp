@@ -127,7 +127,8 @@ private:
                 .to_workbook = to_workbook_->isChecked()};
     }
 
-    /// Records the declarations first, so that a form whose row could not be written is never printed.
+    /// Records the declarations and prints them in one transaction, so that a form whose row could not be
+    /// written is never printed, and a form that could not be printed is never recorded.
     void deliver(bool to_printer) {
         const std::vector<int> ticked = customers_->ticked();
         if (ticked.empty()) {
@@ -148,11 +149,14 @@ private:
             session().prompter().stop("Nothing to Print");
             return;
         }
-        record_declarations(session().db(), run.declarations);
-        if (to_printer)
-            print_text(session(), run.lines, "dxi");
-        else
+        if (to_printer) {
+            if (!record_declarations(session().db(), run.declarations,
+                                     [&] { return print_text(session(), run.lines, "dxi"); }))
+                return;
+        } else {
+            record_declarations(session().db(), run.declarations);
             preview_text(session(), run.lines, this);
+        }
         if (chosen.to_workbook)
             export_workbook(session(), std::move(run.book), "DXI");
         if (!run.declarations.empty()) {

@@ -63,35 +63,13 @@ private:
         const GridTitle title{"DVIII Statement", built_for_.from, built_for_.to};
         switch (frmexport(session(), this)) {
         case ExportFormat::None: return;
-        case ExportFormat::Excel: export_workbook(session(), workbook(), "DVIII"); return;
+        case ExportFormat::Excel:
+            export_workbook(session(), form_d8_workbook(forms_, built_for_), "DVIII");
+            return;
         case ExportFormat::Pdf: print_grid(*dialog_, Purpose::ExportPdf, *grid_, title); return;
         case ExportFormat::Tif: print_grid(*dialog_, Purpose::ExportTif, *grid_, title); return;
         case ExportFormat::Text: print_grid(*dialog_, Purpose::ExportText, *grid_, title); return;
         }
-    }
-
-    platform::Workbook workbook() const {
-        using platform::CellValue;
-        using platform::text_format;
-        platform::Workbook book{.title = "DVIII Statement",
-                                .headings = {{dmy(built_for_.from) + " - " + dmy(built_for_.to), true}},
-                                .merge_width = 9,
-                                .title_row_height = 25.5};
-        book.fill<DispatchForm>(
-            forms_,
-            {{" Date ",
-              [](const DispatchForm& form) -> CellValue {
-                  return form.idate.isValid() ? " " + dmy(form.idate) : QString(9, ' ');
-              }},
-             {"Book No.", &DispatchForm::bookno},
-             {"S.No.", &DispatchForm::sno},
-             {"Qnty.", [](const DispatchForm& form) -> CellValue { return form.qty.text(2); }, text_format},
-             {"Amount", &DispatchForm::amount, platform::amount_format, platform::Total::Sum},
-             {"Bill No.", &DispatchForm::bill_no},
-             {"Destination", &DispatchForm::dest}});
-        book.total_looks = {
-            {}, {}, {}, {}, {.bold = true, .right = true, .rule_above = true, .rule_colour = 0xA80000}};
-        return book;
     }
 
     Form* form_;

@@ -110,9 +110,11 @@ private:
                                {"Particular", &FreeTaxRow::descr, {}, {}, 15},
                                {"Dr.Amount", &FreeTaxRow::dr_amt, amount_format, {}, 12},
                                {"Cr.Amount", &FreeTaxRow::cr_amt, amount_format, {}, 12}});
-        if (settings.ac.excel_font.trimmed().isEmpty())
-            book.font = "Courier New";
+        // The company's Excel font, when it names one, at the size of the ledger's own.
+        const QString font = settings.ac.excel_font.trimmed();
+        book.font = font.isEmpty() ? QString("Courier New") : font;
         book.points = 11;
+        book.company_font = false;
         export_workbook(session(), std::move(book), "FVAT");
     }
 

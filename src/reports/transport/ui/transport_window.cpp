@@ -49,8 +49,13 @@ enum DetailColumn {
     value_column,
     item_column,
     quantity_column,
-    noofcase_column, ///< never shown: the number of cases, by which "No.of c/s" sorts
 };
+
+/// The number of cases as a text that orders as the figure does, by which "No.of c/s" sorts.
+QString cases_key(const TransportRow& row) {
+    constexpr std::int64_t offset = 1'000'000'000'000'000;
+    return QString::number((row.noofcase * 100).to_int64() + offset).rightJustified(20, u'0');
+}
 
 ui::Columns<TransportRow> detail_columns() {
     using ui::Chars, ui::Sortable, ui::DateFormat, ui::HeadingTip, ui::BlankWhenZero;
@@ -64,12 +69,13 @@ ui::Columns<TransportRow> detail_columns() {
              HeadingTip{"Transportation Date "}},
             {" R.P.No.", &TransportRow::rd_per_no, Chars{10}, Sortable, HeadingTip{"Road Permit Number"}},
             {" Veh.No.", &TransportRow::vehicle_no, Chars{10}},
-            {"No.of c/s", &TransportRow::no_of_case, Chars{9}},
+            // The cases sort as the number that the text begins with, a number's heading first ascending.
+            {"No.of c/s", &TransportRow::no_of_case, Chars{9}, ui::AlignRight, Sortable,
+             ui::SortKey<TransportRow>{cases_key}},
             {"Freight", &TransportRow::freight, Chars{9}, Picture("99,999.99"), BlankWhenZero, Sortable},
             {"Inv.Value", &TransportRow::invval, Chars{12}, Picture("99,99,999.99"), BlankWhenZero, Sortable},
             {"Product", &TransportRow::item_name, Chars{20}},
-            {"Quantity", &TransportRow::quantity, Chars{9}, Picture("99,999.99"), BlankWhenZero},
-            {"", &TransportRow::noofcase, ui::Hidden}};
+            {"Quantity", &TransportRow::quantity, Chars{9}, Picture("99,999.99"), BlankWhenZero}};
 }
 
 ui::Columns<DayRow> summary_columns() {
@@ -155,15 +161,10 @@ private:
                 chain.on_key(list, QKeySequence(key), [] {});
         }
         transporters_->box()->on_accept([this] { show_report(); });
-        parties_->grid().on_activate([this](const ui::TickRow&) {
-            if (ui::TickRow* row = parties_->grid().current(); row && !row->ticked)
-                parties_->toggle_current();
-            show_report();
-        });
-        transporters_->grid().on_activate([this](const ui::TickRow&) {
-            if (ui::TickRow* row = transporters_->grid().current(); row && !row->ticked)
-                transporters_->toggle_current();
-        });
+        // A double click ticks the row in either list (the list's own rule); on a party it also shows the
+        // report. Enter in a list moves on.
+        connect(&parties_->grid(), &ui::GridView::double_clicked, this,
+                criteria_->guard([this] { show_report(); }));
 
         criteria_->add_hot_key(Qt::Key_F12, "(de)Select", [this] {
             if (!current_list_)
@@ -211,7 +212,6 @@ private:
         detail_->show_column(quantity_column, !sales());
         // A company that records vehicles sees them.
         detail_->show_column(vehicle_column, session().context().ask.ask_vehicle_in_pur == 'Y');
-        detail_->on_heading([this](int column) { return column == cases_column && sort_by_cases(); });
         detail_->on_activate([this](const TransportRow& row) { open_document(row); });
         summary_->on_activate([this](const DayRow&) {
             if (const TransportRow* row = detail_->current())
@@ -241,18 +241,11 @@ private:
                                                               .look = ui::Look::PurchaseRegister,
                                                               .files = {"TRAN_RPT", "TRAN_RPT", "TRAN_RPT"},
                                                               .arrow_keys = true,
-                                                              .heading_in_session = true},
+                                                              .heading_in_session = true,
+                                                              .click_picks_column_first = true},
                                                this);
         auto* rows = output_->add_criteria(new ui::FieldRows);
         heading_ = rows->add("Heading :", new ui::TextField("txtHeading", 25));
-    }
-
-    /// The number of cases sorts by its figure, ascending first and then the other way at each click.
-    bool sort_by_cases() {
-        const auto order = detail_->sort_order();
-        const bool descending = order && order->column == noofcase_column && !order->descending;
-        detail_->sort_by(ui::SortOrder{noofcase_column, descending});
-        return true;
     }
 
     Criteria criteria() const {

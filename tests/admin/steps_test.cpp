@@ -1,0 +1,340 @@
+#include "admin/next_year.h"
+#include "db/schema.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+namespace admin {
+namespace {
+
+using testing::ElementsAre;
+
+/// A small year of a few documents, carried into the next with the options that a test ticks.
+class CarryStep : public testing::Test {
+protected:
+    YearRun run(int ccode = TestCompany::ccode) const {
+        return {test_server(), company.base_name(), ccode, Side::A, true};
+    }
+
+    db::Connection& next_year(const CarryOptions& options) {
+        const int ccode = create_next_year(run(), options).ccode;
+        return next_.emplace_back(test_server(), db::company_database(company.base_name(), ccode));
+    }
+
+    void carry_again(const CarryOptions& options) { admin::carry_again(run(2), options); }
+
+    TestCompany company;
+    db::Connection& old_year = company.db();
+    samples::Books books{old_year};
+    std::deque<db::Connection> next_;
+};
+
+TEST_F(CarryStep, ANewYearTakesTheNextFreeCodeAndStartsItsCountersAgain) {
+    // Databases that the master does not list still hold their codes.
+    db::Connection server(test_server());
+    for (const int code : {2, 3})
+        server.exec("CREATE DATABASE " + db::quoted_name(db::company_database(company.base_name(), code)));
+    old_year.exec("UPDATE compinfo SET billno = 5, vno = 6, chal_no = 7, finyr1 = '20260331'");
+    old_year.exec("UPDATE oth_setting SET gst_taxinv_no = 3, gst_serinv_no = 4, stk_iss_order_no = 9");
+    old_year.exec("UPDATE ac_dbf SET rtl_inv_no = 4, dsno = 2, cash_ac = 1");
+    old_year.insert("sl_type", {{"ser_name", "A"}, {"bill_no1", 8}, {"curr4_bill", 9}});
+    old_year.insert("rt_slab", {{"item_code", 1}, {"date", "20250401"}, {"to_date", "20260331"}});
+
+    db::Connection& next = next_year({.items = false, .heads = false, .stock = false});
+    EXPECT_EQ(next.database(), db::company_database(company.base_name(), 4));
+    EXPECT_EQ(
+        next.value<QString>("SELECT CONCAT_WS(' ', ccode, backcode, finyr, finyr1, billno, vno, chal_no)"
+                            " FROM compinfo"),
+        "4 1 20260401 20270331 0 0 0");
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', gst_taxinv_no, gst_serinv_no, stk_iss_order_no)"
+                                  " FROM oth_setting"),
+              "0 0 0");
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', ccode, rtl_inv_no, dsno, cash_ac) FROM ac_dbf"),
+              "4 0 0 1");
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', ser_name, bill_no1, curr4_bill) FROM sl_type"),
+              "A 0 0");
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', item_code, date, to_date) FROM rt_slab"),
+              "1 20260401 20270331");
+    // Without heads and items the new year has neither, but it has the groups.
+    EXPECT_FALSE(next.exists("SELECT 1 FROM product1"));
+    EXPECT_FALSE(next.exists("SELECT 1 FROM led_dbf"));
+    EXPECT_TRUE(next.exists("SELECT 1 FROM t_group"));
+    EXPECT_EQ(old_year.value<QString>("SELECT GROUP_CONCAT(DISTINCT copied) FROM led_dbf"), "N");
+}
+
+TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const auto bills_of = [&](db::Connection& next, int party) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.inv_date, LEFT(o.l_y_code, 1)) FROM op_date o"
+            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {party});
+    };
+    // 900 with 100 in cash, 300 received against it and 100 returned inside it: 400 open.
+    const int cash_part = books.customer("Cash Part", bill_wise);
+    const auto sale = books.sale(cash_part, "2025-06-01").line("Bill Gel", 9, "100.00").cash(100).save();
+    books.receipt(cash_part, "2025-06-10", "300.00").settles(sale, "300.00").save();
+    books.return_beside(sale, cash_part, "2025-06-01").line("Bill Gel", 1, "100.00").save();
+    // A bill without its number is known by its serial.
+    const int serial = books.customer("Serial Stores", bill_wise);
+    const auto unnumbered = books.sale(serial, "2025-07-01").line("Bill Gel", 1, "50.00").save();
+    old_year.exec("UPDATE c_order SET bill_no = '', s_no = 12 WHERE order_no = ?", {unnumbered.key});
+    // An opening balance without opening bills is one bill, less what was settled of it.
+    const int opening = books.customer("Opening Only", bill_wise);
+    const auto balance = books.opening_balance(opening, "300.00");
+    books.receipt(opening, "2025-05-01", "100.00").settles(balance, "100.00").save();
+    // An opening bill settled beyond its amount stays, below 0.
+    const int beyond = books.customer("Beyond Paid", bill_wise);
+    const auto old_bill = books.opening_bill(beyond, "OB1", "2025-03-31", "100.00");
+    books.receipt(beyond, "2025-05-01", "150.00").settles(old_bill, "150.00").save();
+    const auto later = books.sale(beyond, "2025-08-01").line("Bill Gel", 5, "100.00").save();
+    // A customer owed money opens without bills; a supplier that is owed money keeps its open bills.
+    const int in_credit = books.customer("In Credit", bill_wise);
+    const auto paid = books.sale(in_credit, "2025-06-01").line("Bill Gel", 1, "100.00").save();
+    books.receipt(in_credit, "2025-06-02", "150.00").settles(paid, "100.00").advance("50.00").save();
+    const int supplier = books.supplier("Overpaid Labs", bill_wise);
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Bill Gel", 20, "10.00").save();
+    old_year.exec("UPDATE purchase SET invno = 'INV-7' WHERE pno = ?", {bought.key});
+    books.payment(supplier, "2025-09-01", "300.00").advance("300.00").save();
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    const auto number_of = [&](const samples::Saved& bill) {
+        return old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {bill.key});
+    };
+    EXPECT_THAT(bills_of(next, cash_part), ElementsAre(number_of(sale) + "|400.00|20250601|S"));
+    EXPECT_THAT(bills_of(next, serial), ElementsAre("S.No.    12    |50.00|20250701|S"));
+    EXPECT_THAT(bills_of(next, opening), ElementsAre("|200.00|20260331|L"));
+    EXPECT_THAT(bills_of(next, beyond),
+                ElementsAre(number_of(later) + "|500.00|20250801|S", "OB1|-50.00|20250331|O"));
+    EXPECT_THAT(bills_of(next, in_credit), testing::IsEmpty());
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre("INV-7|200.00|20250405|P"));
+    EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
+}
+
+TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
+    const int supplier = books.supplier("Advance Labs", {{"balmthd", 'B'}});
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Advance Gel", 100, "10.00").save();
+    books.credit_note_from(supplier, "2025-08-01", books.expense("Rate Difference"))
+        .amount("900.00")
+        .settles(bought, "400.00")
+        .advance("500.00")
+        .save();
+    books.payment(supplier, "2025-09-01", "900.00").settles(bought, "500.00").advance("200.00").save();
+    const CarryOptions notes{.items = false, .heads = true, .stock = false, .supplier_notes = true};
+    db::Connection& next = next_year(notes);
+    const int party = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {supplier});
+    const int note = next.value<int>("SELECT return_no FROM return1 WHERE salepur = 'L'");
+    const int payment = next.value<int>("SELECT d_rec_no FROM draft");
+    const auto splits = [&](char kind, int copy) {
+        return next.all<QString>(
+            "SELECT CONCAT(sorc_type, sorc_rec, ' ', amount) FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?"
+            " ORDER BY rct_rec_no",
+            {kind, copy});
+    };
+    const auto ob_paid = [&] {
+        return next.value<QString>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party});
+    };
+    EXPECT_THAT(splits('R', note), ElementsAre("A0 500.00"));
+    EXPECT_EQ(
+        next.value<QString>(
+            "SELECT CONCAT_WS(' ', amount, adj_amt, add_less) FROM return1 WHERE return_no = ?", {note}),
+        "500.00 500.00 0.00");
+    EXPECT_THAT(splits('D', payment), ElementsAre("A0 200.00"));
+
+    // In the new year the note's advance is set against two bills, and the payment's against one.
+    for (const int bill : {501, 502, 503})
+        next.insert("op_date", {{"o_rec_no", bill}, {"ledcode", party}, {"bill_no", "N"}, {"amount", 300}});
+    next.exec("DELETE FROM rct_det WHERE sorc_type = 'A'");
+    next.exec(
+        "INSERT INTO rct_det (sorc_type, sorc_rec, vrec_type, v_rec_no, amount) VALUES ('O', 501, 'R', ?, 300),"
+        " ('O', 502, 'R', ?, 200), ('O', 503, 'D', ?, 200)",
+        {note, note, payment});
+    next.exec("UPDATE led_dbf SET ob_paid = 700 WHERE ledcode = ?", {party});
+
+    carry_again(notes);
+    EXPECT_THAT(splits('R', note), ElementsAre("O501 300.00", "O502 200.00"));
+    EXPECT_THAT(splits('D', payment), ElementsAre("O503 200.00"));
+    EXPECT_EQ(ob_paid(), "700.00");
+
+    // The old note's advance shrinks to 400, and the payment's is used up: the new year's splits are undone.
+    const int old_note = old_year.value<int>("SELECT return_no FROM return1 WHERE salepur = 'L'");
+    const int old_payment = old_year.value<int>("SELECT d_rec_no FROM draft WHERE dd_nature = 'O'");
+    old_year.exec(
+        "UPDATE rct_det SET amount = 400 WHERE vrec_type = 'R' AND v_rec_no = ? AND sorc_type = 'A'",
+        {old_note});
+    old_year.exec("UPDATE rct_det SET sorc_type = 'P', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?"
+                  " AND sorc_type = 'A'",
+                  {bought.key, old_payment});
+    carry_again(notes);
+    EXPECT_THAT(splits('R', note), ElementsAre("A0 400.00"));
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', amount, adj_amt) FROM return1 WHERE return_no = ?",
+                                  {note}),
+              "400.00 400.00");
+    EXPECT_FALSE(next.exists("SELECT 1 FROM draft"));
+    EXPECT_THAT(splits('D', payment), testing::IsEmpty());
+    EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'DR'"));
+    EXPECT_EQ(ob_paid(), "0.00");
+}
+
+TEST_F(CarryStep, PurchaseReturnsComeWhileTheCompanyHasNotSettledThem) {
+    const int supplier = books.supplier("Return Labs");
+    books.purchase(supplier, "2025-04-05").line("Sent Gel", 40, "30.00").batch("S1", "122027").save();
+    std::map<char, int> returns;
+    for (const char status : {'1', '2', '3', 'X'}) {
+        returns[status] =
+            books.purchase_return(supplier, "2025-06-01").line("Sent Gel", 1, "30.00").save().key;
+        old_year.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, returns[status]});
+    }
+    const CarryOptions options{.items = false, .purchase_returns = true, .heads = true, .stock = false};
+    db::Connection& next = next_year(options);
+    const auto carried = [&] {
+        return next.all<QString>("SELECT CONCAT(r.status, ' ', f.l_y_code) FROM return1 r JOIN l_y_file f"
+                                 " ON f.ent_type = 'R1' AND f.curr_rec = r.return_no ORDER BY r.status");
+    };
+    const auto of = [&](char status) { return QString("%1 %2").arg(status).arg(returns[status]); };
+    EXPECT_THAT(carried(), ElementsAre(of('2'), of('3'), of('X')));
+
+    old_year.exec("UPDATE return1 SET status = '1' WHERE return_no = ?", {returns['3']});
+    carry_again(options);
+    EXPECT_THAT(carried(), ElementsAre(of('2'), of('X')));
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'R2'"), 2);
+}
+
+TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
+    const int supplier = books.supplier("Stock Labs");
+    const int customer = books.customer("Stock Chemists");
+    const auto bought = books.purchase(supplier, "2025-04-05")
+                            .line("Free Gel", 10, "30.00")
+                            .free(2)
+                            .batch("F1", "122027")
+                            .line("Gone Gel", 5, "30.00")
+                            .batch("G1", "122027")
+                            .line("Kept Gel", 5, "30.00")
+                            .batch("K1", "122027")
+                            .save();
+    const auto [free_batch, gone_batch, kept_batch] =
+        std::tuple{bought.batches[0], bought.batches[1], bought.batches[2]};
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.batch, p.quantity, p.free = '', p.deal = '', b.quantity) FROM purch1 p"
+            " JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
+            " LEFT JOIN bpurch1 b USING (p_rec_no) ORDER BY p.batch");
+    };
+    // Free goods count in the quantity, on both sides.
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 1 1 12.000", "G1 5.000 1 1 5.000", "K1 5.000 1 1 5.000"));
+
+    // Two batches are sold out in the old year; the new year has already sold from one of them.
+    books.sale(customer, "2026-03-30").line("Gone Gel", 5, "40.00").from(gone_batch).save();
+    books.sale(customer, "2026-03-30").line("Kept Gel", 5, "40.00").from(kept_batch).save();
+    samples::Books now(next);
+    const int kept_line =
+        next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {kept_batch});
+    now.sale(next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {customer}), "2026-04-02")
+        .line("Kept Gel", 1, "40.00")
+        .from(kept_line)
+        .save();
+    carry_again(stock);
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 1 1 12.000", "K1 5.000 1 1 5.000"));
+    EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {gone_batch}));
+    EXPECT_TRUE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {free_batch}));
+}
+
+TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
+    const int party = books.customer("Last Day Chemists");
+    books.purchase(books.supplier("Challan Labs"), "2025-04-05")
+        .line("Moved Balm", 20, "30.00")
+        .batch("M1", "122027")
+        .save();
+    const auto moving = books.sale(party, "2026-03-31").line("Moved Balm", 2, "40.00").unbilled().save();
+    const auto staying = books.sale(party, "2026-03-31").line("Moved Balm", 3, "40.00").unbilled().save();
+    const int line = old_year.value<int>("SELECT s_rec_no FROM c_order1 WHERE order_no = ?", {moving.key});
+    old_year.insert("ship_adr", {{"sorc_type", "S"}, {"sorc_rec", moving.key}, {"firm_name", "Depot"}});
+    old_year.insert("pymt_mode", {{"order_no", moving.key}, {"amount", 10}, {"card_no", "4111"}});
+    old_year.insert("than_detail", {{"s_rec_no", line}, {"than", 2}});
+    old_year.insert("jcard", {{"order_no", staying.key}});
+
+    db::Connection& next = next_year({.challans = true});
+    const int moved = next.value<int>("SELECT order_no FROM c_order");
+    const int moved_line = next.value<int>("SELECT s_rec_no FROM c_order1 WHERE order_no = ?", {moved});
+    EXPECT_EQ(
+        next.value<QString>("SELECT firm_name FROM ship_adr WHERE sorc_type = 'S' AND sorc_rec = ?", {moved}),
+        "Depot");
+    EXPECT_EQ(next.value<QString>("SELECT card_no FROM pymt_mode WHERE order_no = ?", {moved}), "4111");
+    EXPECT_EQ(next.value<int>("SELECT than FROM than_detail WHERE s_rec_no = ?", {moved_line}), 2);
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {moving.key}));
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM ship_adr"));
+    // The one with a job card stays where it is, with all that it has.
+    EXPECT_TRUE(old_year.exists("SELECT 1 FROM c_order1 WHERE order_no = ?", {staying.key}));
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
+}
+
+TEST_F(CarryStep, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
+    const int item = books.item("Short Syrup");
+    old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    old_year.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt)"
+                  " VALUES (?, 'S1', 10, '122027', 2.5, 4, 10), (?, 'S2', 10, '122027', 2.5, 5, 5)",
+                  {item, item});
+    db::Connection& next = next_year({});
+    const auto issues = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT(o.date, ' ', l.item_code, ' ', l.batch, ' ', l.quantity, ' ', l.tot_qnt, ' ',"
+            " l.sale_price, ' ', o.order_no = s.stk_iss_order_no) FROM c_order o JOIN c_order1 l USING (order_no)"
+            " JOIN oth_setting s WHERE o.sale_type = 'I'");
+    };
+    EXPECT_THAT(issues(), ElementsAre(QString("20260401 %1 S1 6.000 6.000 15.0000 1").arg(item)));
+
+    carry_again({.items = true, .heads = false, .stock = true});
+    EXPECT_THAT(issues(), ElementsAre(QString("20260401 %1 S1 6.000 6.000 15.0000 1").arg(item)));
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
+}
+
+TEST_F(CarryStep, TheBatchListTakesEachPurchaseLineOnceAtItsUnitPrice) {
+    const int supplier = books.supplier("List Labs");
+    books.purchase(supplier, "2025-05-10")
+        .line("Listed Drops", 10, "50.00")
+        .free(2)
+        .batch("L1", "122027")
+        .save();
+    books.opening_stock().line("Listed Drops", 3, "40.00").batch("L0", "122026").save();
+    db::Connection& next = next_year({.batch_list = true});
+    const std::string listed =
+        "SELECT CONCAT(batch, ' ', quantity, ' ', free, ' ', pur_price) FROM batch_file";
+    EXPECT_THAT(next.all<QString>(listed), ElementsAre("L1 10.000 2 50.0000"));
+
+    carry_again({.items = true, .heads = false, .stock = false, .batch_list = true});
+    EXPECT_THAT(next.all<QString>(listed), ElementsAre("L1 10.000 2 50.0000"));
+}
+
+TEST_F(CarryStep, APendingReturnComesWithItsLinesAndGoesWhenItIsCredited) {
+    const int party = books.customer("Return Chemists");
+    books.purchase(books.supplier("Return Labs"), "2025-04-05")
+        .line("Returned Gel", 20, "30.00")
+        .batch("R1", "122027")
+        .save();
+    books.sale(party, "2025-05-01").line("Returned Gel", 5, "40.00").save();
+    const auto returned = books.sale_return(party, "2025-06-01").line("Returned Gel", 2, "40.00").save();
+    old_year.exec("UPDATE return1 SET credit_nt = 0 WHERE return_no = ?", {returned.key});
+    db::Connection& next = next_year({.sale_notes = true});
+    const auto copies = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT(r.date, ' ', COUNT(l.rt_rec_no), ' ', MAX(l.p_rec_no), ' ',"
+            " MAX(l.sp_rec_no)) FROM return1 r JOIN return2 l USING (return_no) GROUP BY r.return_no");
+    };
+    EXPECT_THAT(copies(), ElementsAre("20250601 1 0 0"));
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type IN ('R1', 'R2')"), 2);
+
+    old_year.exec("UPDATE return1 SET credit_nt = 1 WHERE return_no = ?", {returned.key});
+    carry_again({.items = false, .sale_notes = true, .heads = false, .stock = false});
+    EXPECT_THAT(copies(), testing::IsEmpty());
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type IN ('R1', 'R2')"), 0);
+    EXPECT_TRUE(next.exists("SELECT 1 FROM purch1"));
+}
+
+} // namespace
+} // namespace admin
