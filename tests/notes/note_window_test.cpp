@@ -193,13 +193,23 @@ TEST_F(NoteWindow, ALineOfARateThatTheCompanyDoesNotKeepGetsARowOfItsOwn) {
                           {"vat_amt", 3},
                           {"cst_amt", "3.00"},
                           {"igst_amt", 0}});
-    open(Command{"CN_DN_TO_PARTY", {note.key}});
+    open("CN_DN_TO_PARTY");
+    EXPECT_FALSE(shows("lblTaxPer5")) << "the company keeps five rates";
+    press("Alt+L");
+    press("Enter");
+    EXPECT_EQ(focused(), "txtParty") << "the grid built again for the note keeps the keyboard in the window";
     // The rate takes its place among the company's.
     EXPECT_EQ(text_of("lblTaxPer1"), "3.00");
     EXPECT_EQ(text_of("txtRateAmount1"), "200.00");
     EXPECT_EQ(text_of("txtCgst1"), "3.00");
     EXPECT_EQ(text_of("lblTaxPer5"), "28.00");
     EXPECT_EQ(text_of("txtTotal"), "206.00");
+    // A new note has no such row.
+    press("Alt+N");
+    EXPECT_EQ(text_of("lblTaxPer1"), "5.00");
+    EXPECT_FALSE(shows("lblTaxPer5"));
+    press("Alt+L");
+    press("Enter");
     // Saved again, the line stays as it is.
     press("Alt+S");
     EXPECT_THAT(prompter.messages(), IsEmpty());

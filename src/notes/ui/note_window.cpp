@@ -357,8 +357,9 @@ private:
         for (int column = 0; column < headings.size(); ++column) {
             auto* heading = new QLabel(headings[column]);
             heading->setAlignment(Qt::AlignRight);
-            heading->setVisible(gst || column < 3);
+            // Placed before it is shown: a label without a parent would be shown as a window of its own.
             rates_layout_->addWidget(heading, 0, column);
+            heading->setVisible(gst || column < 3);
         }
         for (size_t index = 0; index < rates.size(); ++index) {
             const QString n = QString::number(index);
