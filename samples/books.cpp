@@ -123,7 +123,9 @@ void cancel_document(Store& store, const Saved& document) {
         db.exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {key});
         break;
     default:
+        // The triggers give back what the lines drew; the broken stock is the writer's.
         undo_splits(store, 'R', key);
+        undo_broken_stock(store, key);
         db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {key});
     }
 }

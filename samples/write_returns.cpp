@@ -53,7 +53,7 @@ void undo_broken_stock(Store& store, int return_no) {
         const BrokenLine& line : store.db().all<BrokenLine>(
             "SELECT r.salepur, r.retail, l.item_code, l.boxsize, l.quantity, IF(l.deal = '', l.free, '') AS free "
             "FROM return1 r JOIN return2 l USING (return_no) "
-            "WHERE return_no = ? AND l.salepur = 'B' AND l.not_ef_stk <> 'Y'",
+            "WHERE return_no = ? AND l.salepur = 'B' AND l.not_ef_stk <> 'Y' AND r.status <> 'X'",
             {return_no})) {
         const auto rule = std::ranges::find(return_rules, line.salepur, &ReturnRule::salepur);
         const Decimal packs = broken_packs(line.quantity + line.free, line.retail, std::max(line.boxsize, 1));

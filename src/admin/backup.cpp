@@ -269,13 +269,12 @@ QString take_backup(Session& session, const BackupJob& job) {
     return archive;
 }
 
-std::vector<Missed> backup_all(Session& session, BackupJob job,
-                               const std::function<void(int ccode)>& starting) {
+std::vector<Missed> backup_all(Session& session, BackupJob job, const BackupAllProgress& progress) {
     std::vector<Missed> missed;
     for (const int ccode : listed_company_codes(session.master())) {
         job.ccode = ccode;
-        if (starting)
-            starting(ccode);
+        if (progress.starting)
+            progress.starting(ccode);
         try {
             db::Connection company(session.connections().server(),
                                    db::company_database(job.base_name, ccode));
@@ -283,7 +282,10 @@ std::vector<Missed> backup_all(Session& session, BackupJob job,
             take_backup(session, job);
         } catch (const Failure& failure) {
             missed.push_back({ccode, failure.message()});
+            continue;
         }
+        if (progress.taken)
+            progress.taken(ccode);
     }
     return missed;
 }

@@ -114,9 +114,15 @@ struct Missed {
     QString reason;
 };
 
+/// What the backup of all tells as it goes: the company that it begins, and the one whose archive it has
+/// made.
+struct BackupAllProgress {
+    std::function<void(int ccode)> starting;
+    std::function<void(int ccode)> taken;
+};
+
 /// Backs up every company of the master list in turn into one folder, and tells which it could not.
-std::vector<Missed> backup_all(Session& session, BackupJob job,
-                               const std::function<void(int ccode)>& starting = {});
+std::vector<Missed> backup_all(Session& session, BackupJob job, const BackupAllProgress& progress = {});
 
 /// Hands the archive to the companion program, which uploads it for the installation's account at the web
 /// service, and waits for it; the password goes on its input alone. A failure throws.

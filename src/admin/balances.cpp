@@ -154,7 +154,8 @@ public:
         vouchers(db, "cr_dr = 'C' AND from_other <> 'P' AND transact NOT IN ('S', 'H')", creditors, false);
         db.each<NoteItem>(
             "SELECT r.return_no, r.ledcode, r.ref_no, r.date,"
-            " COALESCE((SELECT SUM(l.prd_amt + l.vat_amt + l.cst_amt + l.igst_amt) FROM return2 l"
+            " COALESCE((SELECT SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt +"
+            " CAST(l.cst_amt AS DECIMAL(18, 2)) + l.igst_amt) FROM return2 l"
             " WHERE l.return_no = r.return_no), r.amount) + r.add_less AS value"
             " FROM return1 r WHERE r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0 ORDER BY r.return_no",
             {creditors}, [&](const NoteItem& note) {

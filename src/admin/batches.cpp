@@ -167,7 +167,11 @@ void cary_batch_neg_stock(Carry& carry) {
         return;
     const int order_no =
         carry.to.insert("c_order", {{"date", carry.to_settings.period().from}, {"sale_type", "I"}});
-    carry.to.exec("UPDATE oth_setting SET stk_iss_order_no = ?", {order_no});
+    // A year that keeps no row of other settings gets one, so that the next run finds the sale to replace.
+    if (carry.to.exists("SELECT 1 FROM oth_setting"))
+        carry.to.exec("UPDATE oth_setting SET stk_iss_order_no = ?", {order_no});
+    else
+        carry.to.insert("oth_setting", {{"stk_iss_order_no", order_no}});
     const CodeMap items = carry.items();
     for (const ShortBatch& batch : short_batches)
         carry.to.insert("c_order1", {{"order_no", order_no},

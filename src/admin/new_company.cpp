@@ -59,12 +59,8 @@ namespace {
 /// Copies the rows of a table that meet `where`, with their keys, so that the server numbers on after them.
 /// A copy is the twin of no row, so it takes no `tag_id`.
 template <db::Record Row>
-void copy_table(db::Connection& from, db::Connection& to, std::string_view where = "TRUE",
-                const db::Values& values = {}) {
-    db::BulkCopyOf<Row> copies(to, {.without_tag = true});
-    from.each<Row>("SELECT * FROM " + db::quoted(Row::layout().table) + " WHERE " + std::string(where),
-                   values, [&](const Row& row) { copies.add(row); });
-    copies.finish();
+void copy_table(db::Connection& from, db::Connection& to, const std::string& where = "TRUE") {
+    db::bulk_copy_table<Row>(from, to, {.without_tag = true}, where);
 }
 
 /// A table whose rows, in both companies, take their own key as `tag_id`, so that a row and its copy are
@@ -244,16 +240,19 @@ struct Made {
     }
 };
 
-/// Lists the new company in the master database, from the open company's row there.
-void list_company(db::Connection& master, const QString& into, int open_ccode, const CompanyEntry& entry,
-                  int ccode) {
-    master.exec("DROP TEMPORARY TABLE IF EXISTS xcomp");
-    master.exec("CREATE TEMPORARY TABLE xcomp AS SELECT * FROM compinfo WHERE ccode = ?", {open_ccode});
+/// Lists the new company in the master database `into`, from the open company's row in the master in use,
+/// through another connection, so that its transaction holds the row too.
+void list_company(db::Connection& through, const QString& master, const QString& into, int open_ccode,
+                  const CompanyEntry& entry, int ccode) {
+    through.exec("DROP TEMPORARY TABLE IF EXISTS xcomp");
+    through.exec("CREATE TEMPORARY TABLE xcomp AS SELECT * FROM " + db::quoted_name(master) +
+                     ".compinfo WHERE ccode = ?",
+                 {open_ccode});
     db::Assignments identity = identity_of(entry, ccode);
     identity.push_back({"current", true});
-    master.update("xcomp", identity, "TRUE");
-    master.exec("INSERT INTO " + db::quoted_name(into) + ".compinfo SELECT * FROM xcomp");
-    master.exec("DROP TEMPORARY TABLE xcomp");
+    through.update("xcomp", identity, "TRUE");
+    through.exec("INSERT INTO " + db::quoted_name(into) + ".compinfo SELECT * FROM xcomp");
+    through.exec("DROP TEMPORARY TABLE xcomp");
 }
 
 /// A company of the master list.
@@ -324,8 +323,9 @@ int create_comp(Session& session, const CompanyEntry& entry) {
         filling.commit();
         dbupkeep::equip_company(company);
 
-        // The base company's changes are the last to be committed, so that a failure before leaves it as it
-        // was.
+        // The base company's changes, the master row and the new database's completion go in by one commit,
+        // the last, so that a run that fails or is cut off before it leaves no company listed and the base
+        // company as it was.
         db::Transaction linking(base);
         if (linked)
             link_companies(base, entry);
@@ -333,15 +333,13 @@ int create_comp(Session& session, const CompanyEntry& entry) {
             base.exec("UPDATE compinfo SET tag_with = ?", {ccode});
         if (entry.for_transfer)
             base.exec("UPDATE compinfo SET trnf_code = ?", {ccode});
-
-        db::Connection& master = session.master();
-        list_company(master, family, session.ccode(), entry, ccode);
-        db::finish_database(company);
+        list_company(base, session.master().database(), family, session.ccode(), entry, ccode);
+        db::finish_database_in(base, made.database);
+        linking.commit();
         try {
-            linking.commit();
-        } catch (...) {
-            master.exec("DELETE FROM " + db::quoted_name(family) + ".compinfo WHERE ccode = ?", {ccode});
-            throw;
+            db::finish_database(company);
+        } catch (const db::Error&) {
+            // The mark holds the row that the commit wrote, so the company counts as whole all the same.
         }
     } catch (...) {
         made.take_back();

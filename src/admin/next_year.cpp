@@ -201,8 +201,7 @@ void fill_next_year(db::Connection& from, db::Connection& to, const Filling& fil
 /// too.
 void list_next_year(db::Connection& from, db::Connection& master, const QString& family, int open_code,
                     const db::Assignments& identity, bool required = true) {
-    const auto row =
-        master.first<rows::master::Compinfo>("SELECT * FROM compinfo WHERE ccode = ?", {open_code});
+    const auto row = listed_year(master, open_code);
     if (!row && !required)
         return;
     if (!row)
@@ -254,6 +253,10 @@ void drop_quietly(const db::Endpoint& server, const QString& name) {
 }
 
 } // namespace
+
+std::optional<rows::master::Compinfo> listed_year(db::Connection& master, int ccode) {
+    return master.first<rows::master::Compinfo>("SELECT * FROM compinfo WHERE ccode = ?", {ccode});
+}
 
 CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
     if (!run.is_server)

@@ -2,6 +2,9 @@
 
 #include "admin/carry.h"
 #include "db/endpoint.h"
+#include "db/rows/master/compinfo.h"
+
+#include <optional>
 
 namespace admin {
 
@@ -33,6 +36,9 @@ struct CarryResult {
     /// The documents left out, named for the user.
     QStringList left_out;
 };
+
+/// The row that the master database of a family lists for a year; none when it lists no such year.
+std::optional<rows::master::Compinfo> listed_year(db::Connection& master, int ccode);
 
 /// Makes the next year of the open year, carries into it what the options choose and rebuilds its stock.
 /// Either the whole run is done, the master database listing the new year and the open year naming it as its

@@ -12,6 +12,7 @@
 #include "db/rows/l_y_file.h"
 #include "db/rows/l_y_stk.h"
 #include "db/rows/narration.h"
+#include "db/rows/oth_info.h"
 #include "db/rows/purch1.h"
 #include "db/rows/purch2.h"
 #include "db/rows/purch_jewel.h"
@@ -45,12 +46,15 @@ std::map<int, QString> challans_that_stay(db::Connection& db, const std::vector<
         {"serial numbers sold",
          "SELECT l.order_no FROM c_order1 l JOIN purch2 p ON p.p_rec_no = l.s_rec_no AND p.ent_type IN ('S', '4')"
          " WHERE l.order_no IN (?)"},
-        {"its details", "SELECT src_rec_no FROM oth_info WHERE src_rec_no IN (?)"},
-        {"its details", "SELECT trgt_ord FROM oth_info WHERE trgt_ord IN (?)"},
-        {"its details",
-         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.src_rec_no = l.s_rec_no WHERE l.order_no IN (?)"},
-        {"its details",
-         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.data_code = l.s_rec_no WHERE l.order_no IN (?)"},
+        // Coupons tie a sale to other sales of its year; a van line ties it to the load that it came from.
+        {"its coupons", "SELECT src_rec_no FROM oth_info WHERE src_rec_no IN (?) AND ent_type = 'CUPN'"},
+        {"its coupons", "SELECT trgt_ord FROM oth_info WHERE trgt_ord IN (?)"},
+        {"serial numbers sold",
+         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.src_rec_no = l.s_rec_no AND o.ent_type = 'SLSR'"
+         " WHERE l.order_no IN (?)"},
+        {"its van lines",
+         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.data_code = l.s_rec_no AND o.ent_type = 'VAN'"
+         " WHERE l.order_no IN (?)"},
     };
     std::map<int, QString> staying;
     for (const auto& [reason, sql] : checks)
@@ -169,6 +173,15 @@ void cary_chalan(Carry& carry) {
     const Hanging<rows::COrder4> packs(carry.from, "s_rec_no", "TRUE", line_list);
     const Hanging<rows::ThanDetail> lengths(carry.from, "s_rec_no", "TRUE", line_list);
     const Hanging<rows::VatEff> tax_effects(carry.from, "sorc_rec", "data_type = 'S'", line_list);
+    // The details of a sale and of its lines, told apart by their kinds as the sale's delete rules tell them.
+    const Hanging<rows::OthInfo> details(
+        carry.from, "src_rec_no",
+        "(src_type = 'S' AND ent_type NOT IN ('SLSC', 'SLSR', 'SLOT', 'VEHI')"
+        " OR ent_type IN ('SLTR', 'SLRF', 'SLDR', 'SLMR', 'SLD1', 'SLD2', 'RSDT'))",
+        challan_keys);
+    const Hanging<rows::OthInfo> line_details(
+        carry.from, "src_rec_no",
+        "(ent_type IN ('SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'))", line_list);
     const Hanging<rows::PurchJewel> jewellery(carry.from, "p_rec_no", "rec_type = 'S'", line_list);
 
     std::vector<int> moved;
@@ -196,6 +209,7 @@ void cary_chalan(Carry& carry) {
         certificates.copy(carry.to, challan.order_no, order_no);
         counter_sales.copy(carry.to, challan.order_no, order_no);
         payment_modes.copy(carry.to, challan.order_no, order_no);
+        details.copy(carry.to, challan.order_no, order_no);
 
         for (auto [line, end] = lines.equal_range(challan.order_no); line != end; ++line) {
             const int s_rec_no = db::copy_row(carry.to, line->second, {.new_key = true, .without_tag = true},
@@ -207,6 +221,7 @@ void cary_chalan(Carry& carry) {
             packs.copy(carry.to, line->second.s_rec_no, s_rec_no);
             lengths.copy(carry.to, line->second.s_rec_no, s_rec_no);
             tax_effects.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            line_details.copy(carry.to, line->second.s_rec_no, s_rec_no);
             jewellery.copy(carry.to, line->second.s_rec_no, s_rec_no);
             for (auto [draw, last] = draws.equal_range(line->second.s_rec_no); draw != last; ++draw) {
                 rows::COrder3 moved_draw = draw->second;
@@ -227,11 +242,12 @@ void change_p_rec(Carry& carry) {
     for (const rows::LYFile& link :
          carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
         opening_lines.emplace(link.l_y_code, link.curr_rec);
+    db::BulkCopyOf<rows::COrder3> draws(carry.to, {.new_key = true}, {"p_rec_no"});
     for (const rows::COrder3& draw : carry.moved_draws) {
         const auto line = opening_lines.find(draw.p_rec_no);
-        db::copy_row(carry.to, draw, {.new_key = true},
-                     {{"p_rec_no", line == opening_lines.end() ? 0 : line->second}});
+        draws.add(draw, {line == opening_lines.end() ? 0 : line->second});
     }
+    draws.finish();
     carry.moved_draws.clear();
 }
 

@@ -109,4 +109,22 @@ public:
     void add(const Row& row, Values overrides = {}) { BulkCopy::add(&row, std::move(overrides)); }
 };
 
+/// Copies the rows of `from`'s table that meet `where` into the same table of `to`, in bulk, with the same
+/// values for every row in `overrides`. By default the copies keep their keys, so that the server numbers on
+/// after them.
+template <Record Row>
+void bulk_copy_table(Connection& from, Connection& to, const CopyColumns& columns = {},
+                     const std::string& where = "TRUE", const Assignments& overrides = {}) {
+    std::vector<std::string> names;
+    Values values;
+    for (const Assignment& assignment : overrides) {
+        names.push_back(assignment.column);
+        values.push_back(assignment.value);
+    }
+    BulkCopyOf<Row> copy(to, columns, names);
+    from.each<Row>("SELECT * FROM " + quoted(Row::layout().table) + " WHERE " + where, {},
+                   [&](const Row& row) { copy.add(row, values); });
+    copy.finish();
+}
+
 } // namespace db

@@ -407,7 +407,8 @@ std::optional<QDate> freeze_date(db::Connection& db, DraftNature nature) {
     for (const QString& text : {limits->all_freez_date, limits->own_freez_date})
         if (text.size() >= 8 && !text.left(2).trimmed().isEmpty())
             consider(QDate::fromString(text.left(8), "yyyyMMdd"));
-    if (const int days = limits->own_back_date; days != 0) {
+    // Only a number of days above 0 limits the back dates.
+    if (const int days = limits->own_back_date; days > 0) {
         const auto latest_of =
             payment ? std::array{"SELECT MAX(date) FROM draft WHERE dd_nature = 'O' AND date <> ''",
                                  "SELECT MAX(date) FROM vouchar WHERE transact = 'P' AND date <> ''"}

@@ -420,11 +420,6 @@ QString view_code(MonthWiseKind kind, MonthLevel level) {
 
 // Headings.
 
-QString period_text(const Criteria& criteria) {
-    return (criteria.from.isValid() ? ::dmy(criteria.from) : QString("From Beginning")) + " - " +
-           (criteria.to.isValid() ? ::dmy(criteria.to) : QString(" To Last"));
-}
-
 QString level_title(MonthWiseKind kind, MonthLevel level, const HeadingContext& context) {
     switch (level) {
     case MonthLevel::A:
@@ -451,7 +446,7 @@ QString level_title(MonthWiseKind kind, MonthLevel level, const HeadingContext& 
 
 std::vector<HeadingLine> level_headings(const Statement& statement, MonthWiseKind kind, MonthLevel level,
                                         const MonthPath& path, const HeadingContext& context) {
-    std::vector<HeadingLine> lines{{"Period : ", period_text(statement.criteria)}};
+    std::vector<HeadingLine> lines{{"Period : ", view_period_text(statement.criteria)}};
     const auto add = [&](const QString& caption, const QString& value) {
         if (!value.trimmed().isEmpty())
             lines.push_back({caption, value.trimmed()});

@@ -134,8 +134,6 @@ struct HeadingContext {
     bool product_by_code = false; ///< products are searched by their code, and codes are used
 };
 
-/// The period line's value: the from-date or "From Beginning", " - ", the to-date or " To Last".
-QString period_text(const Criteria& criteria);
 /// The title of a level.
 QString level_title(MonthWiseKind kind, MonthLevel level, const HeadingContext& context);
 /// The heading lines of a level, the period first; a line whose value is empty is left out.

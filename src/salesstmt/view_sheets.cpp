@@ -220,6 +220,7 @@ Sheet invoice_sheet(const Statement& statement, const YearSettings& settings, co
     const QString caption = salesmen ? "M.R Summary" : "Invoice Summary";
     Sheet sheet{sheet_of(caption, period), "InvSummary" + period.file_part()};
     platform::Workbook& book = sheet.book;
+    book.merge_width = 0; // the heading lines span every column of the summary
     if (statement.product)
         book.headings.push_back({"Product : " + statement.product->name.trimmed(), true});
     if (statement.company)

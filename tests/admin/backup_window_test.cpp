@@ -87,6 +87,29 @@ TEST_F(BackupWindow, AnUploadWithoutAnAccountIsToldAfterTheArchiveIsMade) {
     EXPECT_EQ(archives(), QStringList({archive()}));
 }
 
+TEST_F(BackupWindow, AllFirmsTellsEachCompanyAsItGoesAndAMailTickKeepsTheMessagesBack) {
+    company.add_company(2, financial_year_of(day("2026-04-01")));
+    on_dialog([&] {
+        click("chkAllFirm");
+        press("Alt+P");
+    });
+    open("BKUP");
+
+    EXPECT_EQ(archives().size(), 2);
+    EXPECT_EQ(prompter.take_messages(), QStringList({"BACKUP COMPLETE For : 1", "BACKUP COMPLETE For : 2"}));
+    for (const char* notice :
+         {"Please wait Clearing Trash for 2", "Please wait Taking Backup For : 2", "  Done  "})
+        EXPECT_TRUE(prompter.notices.contains(notice)) << notice;
+
+    on_dialog([&] {
+        click("chkAllFirm");
+        click("ChkToMyMail");
+        press("Alt+P");
+    });
+    open("BKUP");
+    EXPECT_EQ(prompter.take_messages(), QStringList());
+}
+
 TEST_F(BackupWindow, TheAutomaticBackupNeedsNoKey) {
     on_dialog([] {});
     open({"BKUP", {}, {}, true});

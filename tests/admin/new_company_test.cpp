@@ -124,6 +124,22 @@ TEST_F(NewCompany, AFailureTakesBackTheDatabaseTheMasterRowAndTheBaseCompanysLin
     EXPECT_EQ(session.settings().sql_main_dataname(), company.base_name());
 }
 
+TEST_F(NewCompany, AMasterThatRefusesTheRowLeavesNoCompanyAndTheBaseUnlinked) {
+    CompanyEntry tagged = entry();
+    tagged.tag = true;
+    company.master().exec("CREATE TRIGGER refused BEFORE INSERT ON compinfo FOR EACH ROW "
+                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+    company.db().exec("UPDATE led_dbf SET tag_id = 0");
+
+    EXPECT_THROW(create_comp(session, tagged), db::Error);
+
+    EXPECT_FALSE(
+        server.exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {database(4)}));
+    EXPECT_EQ(company.db().value<int>("SELECT tag_with FROM compinfo"), 0);
+    EXPECT_FALSE(company.db().exists("SELECT 1 FROM led_dbf WHERE tag_id <> 0"));
+    EXPECT_EQ(session.ccode(), 1);
+}
+
 TEST_F(NewCompany, ASeparateMasterListsTheNewCompanyAndServesTheRestOfTheRun) {
     CompanyEntry apart = entry();
     apart.separate_master = company.base_name() + "new";

@@ -115,6 +115,24 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
+TEST_F(CarryStep, ADebitNotePaidToThePaisaOpensNoBill) {
+    const int supplier = books.supplier("Paisa Labs", {{"balmthd", 'B'}});
+    books.purchase(supplier, "2025-04-05").line("Paisa Gel", 10, "10.00").save();
+    const int against = books.expense("Paisa Charges");
+    // Line values of 100000.10 and 200000.20, kept as text, come to 300000.30 to the paisa: nothing is open.
+    const auto note = books.debit_note_from(supplier, "2025-05-01", against)
+                          .line("Paisa Gel", 1, "100000.10")
+                          .line("Paisa Gel", 1, "200000.20")
+                          .save();
+    books.payment(supplier, "2025-05-02", "300000.30").settles(note, "300000.30").save();
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS('|', o.bill_no, o.amount) FROM op_date o"
+                                  " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+                                  {supplier}),
+                ElementsAre("P1|100.00"));
+}
+
 TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
     const int supplier = books.supplier("Advance Labs", {{"balmthd", 'B'}});
     const auto bought = books.purchase(supplier, "2025-04-05").line("Advance Gel", 100, "10.00").save();
@@ -257,6 +275,13 @@ TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     old_year.insert("ship_adr", {{"sorc_type", "S"}, {"sorc_rec", moving.key}, {"firm_name", "Depot"}});
     old_year.insert("pymt_mode", {{"order_no", moving.key}, {"amount", 10}, {"card_no", "4111"}});
     old_year.insert("than_detail", {{"s_rec_no", line}, {"than", 2}});
+    // Its transporter and salesman, a charge on its line; the salesman's code happens to be the line's key.
+    old_year.insert("oth_info", {{"ent_type", "SLTR"}, {"src_type", "S"}, {"src_rec_no", moving.key}});
+    old_year.insert(
+        "oth_info",
+        {{"ent_type", "SLMR"}, {"src_type", "S"}, {"src_rec_no", moving.key}, {"data_code", line}});
+    old_year.insert("oth_info",
+                    {{"ent_type", "SLOT"}, {"src_type", "S"}, {"src_rec_no", line}, {"amount", 7}});
     old_year.insert("jcard", {{"order_no", staying.key}});
 
     db::Connection& next = next_year({.challans = true});
@@ -267,6 +292,12 @@ TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
         "Depot");
     EXPECT_EQ(next.value<QString>("SELECT card_no FROM pymt_mode WHERE order_no = ?", {moved}), "4111");
     EXPECT_EQ(next.value<int>("SELECT than FROM than_detail WHERE s_rec_no = ?", {moved_line}), 2);
+    EXPECT_THAT(
+        next.all<QString>("SELECT CONCAT_WS(' ', ent_type, src_rec_no, data_code, amount) FROM oth_info"
+                          " ORDER BY auto_id"),
+        ElementsAre(QString("SLTR %1 0 0.0000").arg(moved), QString("SLMR %1 %2 0.0000").arg(moved).arg(line),
+                    QString("SLOT %1 0 7.0000").arg(moved_line)));
+    EXPECT_FALSE(old_year.exists("SELECT 1 FROM oth_info"));
     EXPECT_FALSE(old_year.exists("SELECT 1 FROM c_order WHERE order_no = ?", {moving.key}));
     EXPECT_FALSE(old_year.exists("SELECT 1 FROM ship_adr"));
     // The one with a job card stays where it is, with all that it has.
@@ -292,6 +323,20 @@ TEST_F(CarryStep, BatchesSoldBeyondWhatTheyReceivedBecomeOneIssueSale) {
     carry_again({.items = true, .heads = false, .stock = true});
     EXPECT_THAT(issues(), ElementsAre(QString("20260401 %1 S1 6.000 6.000 15.0000 1").arg(item)));
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order"), 1);
+}
+
+TEST_F(CarryStep, AYearWithoutOtherSettingsStillKeepsOneIssueSale) {
+    // A company made from another has no row of other settings, and neither has the year made from it.
+    old_year.exec("DELETE FROM oth_setting");
+    old_year.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    old_year.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt)"
+                  " VALUES (?, 'S1', 10, '122027', 2.5, 4, 10)",
+                  {books.item("Short Drops")});
+    db::Connection& next = next_year({});
+    carry_again({.items = true, .heads = false, .stock = true});
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order WHERE sale_type = 'I'"), 1);
+    EXPECT_EQ(next.value<int>("SELECT stk_iss_order_no FROM oth_setting"),
+              next.value<int>("SELECT order_no FROM c_order WHERE sale_type = 'I'"));
 }
 
 TEST_F(CarryStep, TheBatchListTakesEachPurchaseLineOnceAtItsUnitPrice) {

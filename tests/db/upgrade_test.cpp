@@ -144,6 +144,37 @@ TEST_F(Upgrade, EveryStepRunsAgainOnANewDatabaseWithoutAFaultOrAChange) {
     }
 }
 
+/// Returns cancelled before their cancellation gave back their draws lose them and give their goods back,
+/// also from the broken stock; a note's lines are left as they are.
+TEST_F(Upgrade, ReturnsCancelledEarlierGiveBackWhatTheyDrew) {
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    db.exec("UPDATE product1 SET brk_stock = 7 WHERE item_code = ?", {item});
+    const int batch = db.insert("purch1", {{"pno", 0}});
+    db.exec("UPDATE purch1 SET quantity = 10, stock = 10, stock1 = 10 WHERE p_rec_no = ?", {batch});
+    std::vector<int> lines;
+    for (const auto& [kind, status, packs] :
+         {std::tuple{'P', "X", 0}, {'G', "X", 3}, {'L', "X", 0}, {'C', "", 4}}) {
+        const int back = db.insert("return1", {{"salepur", kind}, {"status", status}, {"date", "20250501"}});
+        lines.push_back(
+            db.insert("return2", {{"return_no", back}, {"item_code", item}, {"quantity", packs}}));
+        db.insert("c_order3",
+                  {{"rec_type", 'R'}, {"s_rec_no", lines.back()}, {"p_rec_no", batch}, {"quantity", 1}});
+    }
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto mend = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("cancelled_returns"); });
+    ASSERT_NE(mend, steps.end());
+    db.exec("UPDATE schema_version SET version = ?", {mend->number - 1});
+    steps.erase(std::next(mend), steps.end());
+    EXPECT_EQ(db::upgrade(db, steps), 1);
+
+    // The note and the live return keep their draws, and the live return its 4 broken packs.
+    EXPECT_EQ(db.all<int>("SELECT s_rec_no FROM c_order3 ORDER BY 1"), (std::vector{lines[2], lines[3]}));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', stock, stock1) FROM purch1"), "8.0000|8.0000");
+    EXPECT_EQ(db.value<QString>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item}), "4.0000000");
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

@@ -241,6 +241,8 @@ TEST_F(Receipts, TheFreezeDateCountsReceiptsAndReceiptVouchersBackDated) {
     EXPECT_FALSE(drafts::freeze_date(d, DraftNature::Receipt));
     d.update("draft", {{"date", "20250610"}}, "d_rec_no = ?", {d.insert("draft", {{"dd_nature", 'I'}})});
     d.update("draft", {{"date", "20250620"}}, "d_rec_no = ?", {d.insert("draft", {{"dd_nature", 'O'}})});
+    d.exec("UPDATE oth_setting SET rec_back_date = -3");
+    EXPECT_FALSE(drafts::freeze_date(d, DraftNature::Receipt)) << "days below 0 freeze nothing";
     d.exec("UPDATE oth_setting SET rec_back_date = 3, payment_freez_date = '20250901'");
     EXPECT_EQ(drafts::freeze_date(d, DraftNature::Receipt), day("2025-06-07"))
         << "the 7th is frozen and the 8th allowed; payments count not";
@@ -326,7 +328,8 @@ TEST_F(Receipts, TheMoneyReceiptNamesTheSumTheInstrumentAndTheBills) {
 
     platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
     drafts::money_receipt(out, year, key, year.settings, false);
-    EXPECT_EQ(out.lines().size(), 60u);
+    EXPECT_EQ(out.lines().size(), 58u)
+        << "filled to 60 counted lines, the title counting 3 and the address 2";
     EXPECT_THAT(
         text_of(out),
         ElementsAre(

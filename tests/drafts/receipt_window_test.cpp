@@ -3,9 +3,11 @@
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid_view.h"
+#include "messaging/installation_keys.h"
 #include "platform/files.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "support/peer.h"
 #include "support/windows/window_test.h"
 
 namespace {
@@ -60,12 +62,12 @@ TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAnd
               "1|I|20250601|1|1|500.00|C|2||1");
     EXPECT_THAT(paid(), ElementsAre(400, 100));
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
-    EXPECT_EQ(focused(), "txtDate") << "a new receipt follows";
+    EXPECT_EQ(focused(), "cboPaidThru") << "a new receipt follows, from the mode";
     EXPECT_EQ(text_of("txtDate"), "01/06/25") << "the date stays for the next receipt";
     EXPECT_EQ(text_of("lblSno"), "2");
 
     // A cheque from a party kept on balance only.
-    press("Enter Down Enter");
+    press("Down Enter");
     EXPECT_EQ(focused(), "TxtClearingDate");
     EXPECT_EQ(text_of("Label8"), "Cheque No.:");
     press("Enter");
@@ -79,6 +81,9 @@ TEST_F(ReceiptWindow, CashAndChequeReceiptsAreTypedSpreadSavedListedCancelledAnd
                           "cash_bank1, dd_no, dd_date, bank, clear_date, mr_no) FROM draft WHERE sno = '2'",
                           {bharat, bank}),
         "2|1|1|300.00|Q|1|123456|20250530|SBI|20250601|2");
+    EXPECT_EQ(text_of("cboPaidThru").trimmed(), "Cheque") << "the mode stays, with the clearing date";
+    EXPECT_EQ(text_of("TxtClearingDate"), "01/06/25");
+    EXPECT_EQ(text_of("txtDraftNo"), "") << "the instrument goes";
 
     press("Alt+L");
     EXPECT_THAT(lines_of("grdList"), ElementsAre("BHARAT STORES||Cheque|01/06/25|123456|300.00|2",
@@ -128,14 +133,32 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
     EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(date, ':', amount) FROM draft"), "20250606:25.00");
 
+    // A receipt of a frozen date opens for viewing only, with neither Delete nor Cancel.
+    const int frozen = db.insert("draft", {{"sno", "9"}, {"dd_nature", 'I'}});
+    db.update("draft",
+              {{"date", "20250603"}, {"paid_to", 1}, {"paid_by", bharat}, {"amount", 5}, {"cash_bank", 'C'}},
+              "d_rec_no = ?", {frozen});
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("End Enter");
+    EXPECT_EQ(text_of("txtAmount"), "5.00");
+    EXPECT_EQ(text_of("lblMode"), "View Only: Data is Freezed");
+    EXPECT_FALSE(shows("cmdSave"));
+    press("Ctrl+T Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    press("Esc Alt+N");
+    EXPECT_EQ(text_of("txtDate"), "03/06/25") << "the date shown last stays, as a new receipt's does";
+    press("Home");
+    type("06/06/25\n");
+
     // With the print question on, No prints nothing and says nothing more.
     db.exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'NY'");
     reload();
-    type("\n\nBH\n15\n\n");
+    type("\nBH\n15\n\n");
     prompter.answers.push_back(Answer::no);
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("Print Receipt"));
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 2);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 3) << "the frozen one too";
 
     // Yes prints at once as the print choices stand: here a text preview, chosen on an earlier print.
     press("Alt+L Enter");
@@ -160,7 +183,6 @@ TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDat
     type("01/06/25\n\nAS\n40\n\n");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
-    type("\n");
     press("Down Enter Enter");
     type("BH\nCI\n300\n123456\n30/05/25\nsbi\n\n");
     press("Alt+S");
@@ -202,7 +224,7 @@ TEST_F(ReceiptWindow, TheListKeepsTheOrderThatAReceiptWasOpenedIn) {
     open("DD_FROM_PARTY");
     type("01/06/25\n\nAS\n40\n\n");
     press("Alt+S");
-    type("\n\nBH\n60\n\n");
+    type("\nBH\n60\n\n");
     press("Alt+S");
     EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  ", "  Saved  "));
     const auto parties = [&] {
@@ -251,6 +273,12 @@ TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOut
     EXPECT_EQ(
         db.value<QString>("SELECT CONCAT_WS('|', mr_code = ?, mr_no, mr_book_id > 0) FROM draft", {ravi}),
         "1|12|1");
+    EXPECT_EQ(focused(), "TxtMr_name") << "the next receipt starts at the salesman";
+    EXPECT_EQ(text_of("TxtMr_name"), "RAVI");
+    EXPECT_EQ(text_of("TxtBookSeries"), "") << "the book's series box is emptied, its book kept";
+    press("Enter");
+    EXPECT_EQ(text_of("TxtRcpt_no"), "13") << "one past the book, which the number field then refuses";
+    EXPECT_EQ(text_of("TxtBookSeries"), "A Series");
 }
 
 } // namespace
@@ -290,6 +318,10 @@ TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
     const QString receipt = platform::read_file(QDir(settings.rep_path()).filePath("DDPRN.TXT"));
     EXPECT_TRUE(receipt.contains("Received With Thanks from :OLD PARTY")) << receipt.toStdString();
     EXPECT_TRUE(receipt.contains("Date :20/06/24"));
+
+    // A new receipt after it does not keep that year's date.
+    press("Alt+N");
+    EXPECT_EQ(text_of("txtDate"), session.context().inf.currdate.toString("dd/MM/yy"));
 }
 
 } // namespace
@@ -313,6 +345,31 @@ TEST_F(ReceiptWindow, AReceiptOpenedFromAnEarlierYearsWindowIsReadFromThatYearsB
     EXPECT_EQ(text_of("txtAmount"), "77.00") << "the earlier year's receipt of that number";
     EXPECT_EQ(text_of("txtPaidBy"), "OLD PARTY");
     EXPECT_EQ(text_of("lblMode"), "View Only: Earlier Year");
+}
+
+TEST_F(ReceiptWindow, AReceiptDrilledIntoShowsItsBranchAndClosesOnSave) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const int north = db.insert("branch", {{"br_name", "NORTH"}});
+    db.insert("branch", {{"br_name", "SOUTH"}});
+    session.create_master();
+    const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+    db.update("draft",
+              {{"date", "20250601"},
+               {"paid_to", 1},
+               {"paid_by", bharat},
+               {"amount", 5},
+               {"cash_bank", 'C'},
+               {"br_code", north + 1}},
+              "d_rec_no = ?", {key});
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    EXPECT_EQ(text_of("txtAmount"), "5.00");
+    EXPECT_EQ(find<QWidget>("FrmDraft").findChild<ui::ChoiceField*>("cboBranch")->currentText(), "SOUTH");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("6\n");
+    press("Alt+S");
+    EXPECT_EQ(window(), nullptr) << "the window closes once its receipt is saved";
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, '|', br_code = ?) FROM draft", {north + 1}), "6.00|1");
 }
 
 TEST_F(ReceiptWindow, AYearWhoseBooksAreGoneLeavesTheYearShownBeforeAndItsList) {
@@ -360,6 +417,42 @@ TEST_F(ReceiptWindow, AReceiptDeletedSinceTheListWasReadOpensNothing) {
     EXPECT_EQ(text_of("lblMode"), "New Entry");
     EXPECT_EQ(text_of("txtAmount"), "");
     EXPECT_EQ(text_of("lblSno"), "1");
+
+    // Gone while on screen, it is neither saved, deleted nor cancelled: the list is shown again without it.
+    for (const char* command : {"Alt+S", "Ctrl+T", "Ctrl+X"}) {
+        db.exec("INSERT INTO draft (d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, cash_bank) "
+                "VALUES (?, '1', 'I', '20250601', 1, ?, 5, 'C')",
+                {key, bharat});
+        press("Alt+L");
+        find<QWidget>("grdList").setFocus();
+        press("Enter");
+        ASSERT_EQ(text_of("txtAmount"), "5.00") << command;
+        db.exec("DELETE FROM draft");
+        if (QString(command).startsWith("Ctrl+T"))
+            prompter.answers.push_back(Answer::yes);
+        press(command);
+        EXPECT_THAT(prompter.take_messages(),
+                    testing::Contains("This entry has been deleted by another user."))
+            << command;
+        EXPECT_EQ(focused(), "grdList") << command;
+        EXPECT_THAT(lines_of("grdList"), IsEmpty()) << command;
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0) << command;
+        click("cmdListBack");
+    }
+
+    // One cancelled meanwhile by another clerk is not resumed by a Cancel.
+    db.exec("INSERT INTO draft (d_rec_no, sno, dd_nature, date, paid_to, paid_by, amount, cash_bank) "
+            "VALUES (?, '1', 'I', '20250601', 1, ?, 5, 'C')",
+            {key, bharat});
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    db.exec("UPDATE draft SET dd_status = 'X'");
+    prompter.answers.push_back(Answer::yes);
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT dd_status FROM draft"), "X");
+    prompter.answers.clear();
 }
 
 } // namespace
@@ -448,15 +541,18 @@ TEST_F(ReceiptWindow, ThePartyListShowsTheAddressAndLicenceOfTheHighlightedParty
     EXPECT_EQ(focused(), "txtPaidBy");
     type("AS");
     EXPECT_EQ(text_of("LBLADD1"), "12 MG ROAD");
-    EXPECT_FALSE(shows("LBLADD2"));
-    EXPECT_EQ(text_of("LBLADD3"), "D.L.No.DL-55");
+    EXPECT_EQ(text_of("LBLADD2"), "D.L.No.DL-55") << "the licence on the next free line";
+    EXPECT_FALSE(shows("LBLADD3"));
+    EXPECT_EQ(text_of("LblCurBal"), "Db. Rs. 700.00") << "the balance follows the typing";
     press("Down");
     EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES");
-    EXPECT_FALSE(shows("LBLADD1"));
-    EXPECT_EQ(text_of("LBLADD2"), "NEAR BUS STAND");
-    EXPECT_FALSE(shows("LBLADD3"));
+    EXPECT_EQ(text_of("LBLADD1"), "NEAR BUS STAND");
+    EXPECT_FALSE(shows("LBLADD2"));
+    EXPECT_EQ(text_of("LblCurBal"), "Db. Rs. 0.00") << "a debit opening of nothing";
     press("Enter");
-    EXPECT_FALSE(shows("LBLADD2")) << "the lines go with the list";
+    EXPECT_FALSE(shows("LBLADD1")) << "the lines go with the list";
+    type("CI");
+    EXPECT_EQ(text_of("LblCurBal1"), "Net Balance") << "the highlighted account's balance";
 }
 
 TEST_F(ReceiptWindow, TheListsPartyBoxShowsTheTwoAddressLinesOfTheHighlightedParty) {
@@ -502,6 +598,35 @@ TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
 } // namespace
 
 namespace {
+
+TEST_F(ReceiptWindow, ANewReceiptIsToldToTheFirstMobileWithTheDuesThatItLeaves) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S', mobile1 = '98220', mobile2 = '98221' WHERE ledcode = ?",
+            {asha});
+    db.exec("UPDATE ac_dbf SET auto_sms = 'Y'");
+    db.insert("smslist", {{"smstype", "P"},
+                          {"smstext", "Dear <XXXLEDNAME,5>, Rs.<XXXAMOUNT,6> <XXXMODE,5> on <XXXDATE,8> due "
+                                      "<XXXDUES,2>"}});
+    Peer web{"web"};
+    settings.installation().set_value(messaging::keys::web_service.key, web.address());
+    settings.installation().set_value(messaging::keys::ca_file.key, web.ca_file());
+    Setting row = settings.row();
+    row.brax_id = "asha";
+    row.smsid = "USER";
+    row.senderid = "SENDER";
+    settings.save(row);
+    web.reply("send2_user_sms.php", "1 sent");
+    reload();
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nAS\n500.40\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    const QStringList sent = web.requests();
+    ASSERT_EQ(sent.size(), 1) << "the first mobile alone";
+    const QString text = QUrl::fromPercentEncoding(sent[0].toUtf8());
+    // 700 owed less 500.40 leaves 199.60, which needs three places where the template gives two.
+    EXPECT_THAT(text.toStdString(),
+                testing::HasSubstr("mobno=98220&textsms=Dear ASHA, Rs.500 By Ca on 01/06/25 due **&"));
+}
 
 TEST_F(ReceiptWindow, TheListsDatesStartEmptyAndTheMonthEndFillsOnlyAnEmptyOrStaleToDate) {
     for (const char* date : {"20250601", "20260210"}) {
@@ -581,6 +706,191 @@ TEST_F(ReceiptWindow, TheAddressHeadingOrdersByThePlaceAndThePartyHeadingByNameA
     grid.sort_by(ui::SortOrder{0});
     EXPECT_THAT(shown(),
                 ElementsAre("ASHA MEDICALS 01/06/25", "ASHA MEDICALS 02/06/25", "BHARAT STORES 03/06/25"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheRemarkLeadsToSaveAndASpreadLeftBackwardsToTheLastFieldTyped) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n1\n\nsbi\n");
+    EXPECT_EQ(focused(), "edtRemark");
+    press("Enter");
+    EXPECT_EQ(focused(), "cmdSave") << "a party kept on balance only has nothing to spread";
+
+    // A bill-wise party's spreading, left by Esc, goes back to the bank name; in cash to the amount.
+    find<QWidget>("txtPaidBy").setFocus();
+    press("Ctrl+A Backspace");
+    type("AS\nCI\n300\n1\n\nsbi\n");
+    press("Enter", [&] { press("Esc"); });
+    EXPECT_EQ(focused(), "txtBankName");
+    find<QWidget>("edtRemark").setFocus();
+    press("Enter", [&] {
+        type("300\n");
+        press("Enter");
+    });
+    EXPECT_EQ(focused(), "cmdSave");
+    // A click on the list of bills opens the spreading again, and goes on to Save.
+    bool spread_again = false;
+    on_dialog([&] {
+        spread_again = true;
+        press("Esc");
+    });
+    click_cell("GrdAdjustment", 1, 5);
+    EXPECT_TRUE(spread_again);
+    EXPECT_EQ(focused(), "cmdSave");
+    // Leaving the remark by the mouse spreads nothing and leaves the focus where the click put it.
+    find<QWidget>("edtRemark").setFocus();
+    click("txtAmount");
+    EXPECT_EQ(focused(), "txtAmount");
+    find<QWidget>("cboPaidThru").setFocus();
+    press("Up Up Enter");
+    find<QWidget>("edtRemark").setFocus();
+    press("Enter", [&] { press("Shift+Tab"); });
+    EXPECT_EQ(focused(), "txtAmount");
+}
+
+TEST_F(ReceiptWindow, PlusAndMinusKeepTheReceiptAndInstrumentDatesInTheYearButNotTheClearingDate) {
+    open("DD_FROM_PARTY");
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* key;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"txtDate", "01/04/25", "-", "01/04/25"},         {"txtDate", "31/03/26", "+", "31/03/26"},
+        {"txtDate", "01/04/25", "+", "02/04/25"},         {"txtDDdate", "31/03/26", "+", "31/03/26"},
+        {"txtDDdate", "30/03/26", "+", "31/03/26"},       {"TxtClearingDate", "31/03/26", "+", "01/04/26"},
+        {"TxtClearingDate", "01/04/25", "-", "31/03/25"},
+    };
+    type("01/06/25\n");
+    press("Down Enter");
+    for (const Case& test : cases) {
+        find<QWidget>(test.box).setFocus();
+        press("Home");
+        type(test.typed);
+        type(test.key);
+        EXPECT_EQ(text_of(test.box), test.shown) << test.box << " " << test.typed << test.key;
+    }
+}
+
+TEST_F(ReceiptWindow, PageDownInThePartyListCountsFromTheTopRowInView) {
+    // Forty customers after ASHA MEDICALS and BHARAT STORES, named C01 to C40.
+    for (int n = 1; n <= 40; ++n)
+        books.customer("C" + QString::number(n).rightJustified(2, u'0'));
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\n");
+    EXPECT_EQ(focused(), "txtPaidBy");
+    press("Home Down Down Down Down");
+    EXPECT_EQ(text_of("txtPaidBy"), "C03");
+    // The first row is still the top one in view, so a page of 22 rows leads to the 23rd.
+    press("PgDown");
+    EXPECT_EQ(text_of("txtPaidBy"), "C21");
+    press("Left Right");
+    EXPECT_EQ(text_of("txtPaidBy"), "C21") << "Left and Right move nothing";
+    EXPECT_EQ(focused(), "txtPaidBy");
+    press("PgUp PgUp");
+    EXPECT_EQ(text_of("txtPaidBy"), "ASHA MEDICALS");
+}
+
+TEST_F(ReceiptWindow, BackLeavesAnOpenedReceiptForTheListAndANewOneForAFreshForm) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n\nBH\n25\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_FALSE(shows("cmdDelete")) << "Ctrl+T and its tile delete";
+    type("\nBH\n30");
+    prompter.answers.push_back(Answer::no);
+    press("Alt+B");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(text_of("txtPaidBy"), "") << "a fresh form";
+    EXPECT_EQ(text_of("lblMode"), "New Entry");
+
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "25.00");
+    press("Alt+B");
+    EXPECT_EQ(form().objectName(), "FrmDraftList") << "an opened receipt goes back to the list";
+    press("Enter");
+    find<QWidget>("txtDate").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "CMDBACK");
+    press("Esc");
+    EXPECT_EQ(form().objectName(), "FrmDraftList") << "Esc on Back as Back";
+}
+
+TEST_F(ReceiptWindow, BackFromThePartyOrTheClearingDateGoesToTheMode) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Down Enter");
+    EXPECT_EQ(focused(), "TxtClearingDate");
+    press("Enter");
+    type("BH");
+    press("Shift+Tab");
+    EXPECT_EQ(focused(), "cboPaidThru") << "not the clearing date";
+    EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES");
+    press("Enter Enter");
+    type("AS");
+    press("Esc");
+    EXPECT_EQ(focused(), "cboPaidThru") << "Esc leaves the party as Shift+Tab does";
+    EXPECT_EQ(text_of("txtPaidBy"), "ASHA MEDICALS");
+}
+
+TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownByItsName) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const int north = db.insert("branch", {{"br_name", "NORTH"}});
+    db.insert("branch", {{"br_name", "SOUTH"}});
+    db.exec("UPDATE led_dbf SET ledalias = 'ZETA TRADERS' WHERE ledcode = ?", {bharat});
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    if (db.value<int>("SELECT COUNT(*) FROM sl_type") == 0)
+        db.insert("sl_type", {{"ser_code", 1}, {"ser_name", "A"}});
+    session.create_master();
+    open("DD_FROM_PARTY");
+    auto& branch = *find<QWidget>("FrmDraft").findChild<ui::ChoiceField*>("cboBranch");
+    EXPECT_EQ(branch.count(), 2) << "the entry offers the branches alone";
+    EXPECT_EQ(branch.currentText(), "NORTH");
+    EXPECT_EQ(focused(), "cboBranch");
+    press("Enter Esc");
+    EXPECT_EQ(focused(), "CMDBACK") << "Esc in the date goes to Back, not to the branch";
+    press("Enter");
+    EXPECT_EQ(focused(), "cboBranch");
+    press("Down Enter");
+    type("01/06/25\n\n\nZE\n");
+    EXPECT_EQ(text_of("txtPaidBy"), "ZETA TRADERS") << "the alias as chosen";
+    type("25\n\n");
+    press("Alt+S");
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', br_code = ?, paid_by = ?) FROM draft", {north + 1, bharat}),
+        "1|1");
+    EXPECT_EQ(branch.currentText(), "SOUTH") << "the branch stays for the next receipt";
+
+    // A receipt stored without a branch shows none and keeps none.
+    const int bare = db.insert("draft", {{"dd_nature", 'I'}, {"sno", "9"}});
+    db.update("draft",
+              {{"date", "20250602"}, {"paid_by", bharat}, {"paid_to", 1}, {"amount", 10}, {"cash_bank", 'C'}},
+              "d_rec_no = ?", {bare});
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("Home Enter");
+    EXPECT_EQ(text_of("txtAmount"), "10.00");
+    EXPECT_EQ(focused(), "txtDate") << "an opened receipt starts at its date";
+    EXPECT_EQ(branch.currentText(), "");
+    EXPECT_EQ(find<QWidget>("FrmDraft").findChild<ui::ChoiceField*>("cboBill_ser")->currentText(), "");
+    EXPECT_EQ(text_of("txtPaidBy"), "BHARAT STORES") << "an opened receipt names its party";
+    click("cmdS");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(br_code, ser_code) FROM draft WHERE d_rec_no = ?", {bare}),
+              "00")
+        << "neither a branch nor a series is given to it";
+    press("Alt+L");
+    find<QWidget>("grdList").setFocus();
+    press("End Enter");
+    EXPECT_EQ(text_of("txtAmount"), "25.00");
+    EXPECT_EQ(branch.currentText(), "SOUTH");
 }
 
 } // namespace

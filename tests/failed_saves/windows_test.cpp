@@ -103,7 +103,7 @@ const Write writes[] = {
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 7)"},
     {"NewReceipt", "DD_FROM_PARTY", "0 1 / 0 6 / 2 5 Enter Enter P A Y E R Enter 5 Enter", "Alt+S",
      "FROM draft WHERE dd_nature = 'I' AND amount = 5"},
-    {"DeletedReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Alt+D",
+    {"DeletedReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Ctrl+T",
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 9)"},
     {"CancelledReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Ctrl+X", "FROM draft WHERE dd_status = 'X'"},
     {"NewReceiptBook", "SMAN_RCPT_BOOK_ENT", "Enter S A L Enter Q Enter 1 Enter 9 Enter", "Alt+S",

@@ -67,6 +67,7 @@ TEST_F(InvoiceSummary, EachDocumentSumsItsLinesStoredAmountsAndASaleAndAReturnOf
     const Sheet sheet =
         invoice_sheet(statement, company.year().settings, period, SummaryOf::Salesmen, salesmen);
     EXPECT_EQ(sheet.book.columns.size(), 2u) << "the salesmen's sheet has a name and an amount";
+    EXPECT_EQ(sheet.book.merge_width, 0) << "its heading lines span its own columns, not four";
     EXPECT_EQ(sheet.stem, "InvSummary" + period.file_part());
 }
 

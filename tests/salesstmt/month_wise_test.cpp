@@ -301,12 +301,12 @@ TEST(Headings, NameWhatWasDrilledIntoAndTheSingleChoices) {
 
     const auto products = level_headings(statement, MonthWiseKind::Party, MonthLevel::A2, path, context);
     ASSERT_EQ(products.size(), 4u);
-    EXPECT_EQ(products[0].value, "01/04/2023 -  To Last");
+    EXPECT_EQ(products[0].value, "01/04/2023 To Last");
     EXPECT_EQ(products[1].caption + products[1].value, "Party : RAM MEDICALS, NASIK");
     EXPECT_EQ(products[2].caption + products[2].value, "Company : MAKER 5");
     EXPECT_EQ(products[3].caption + products[3].value, "City : PUNE");
     EXPECT_EQ(run_together(products),
-              "Period : 01/04/2023 -  To LastParty : RAM MEDICALS, NASIKCompany : MAKER 5City : PUNE");
+              "Period : 01/04/2023 To LastParty : RAM MEDICALS, NASIKCompany : MAKER 5City : PUNE");
 
     const auto bills = level_headings(statement, MonthWiseKind::Company, MonthLevel::LastB, path, context);
     EXPECT_EQ(bills[3].caption + bills[3].value, "Product : Z1");

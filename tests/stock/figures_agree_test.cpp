@@ -119,6 +119,42 @@ TEST_F(FiguresAgree, RetailAndJobCardQuantitiesAreLooseUnitsWithOrWithoutABatch)
     expect_kept();
 }
 
+TEST_F(FiguresAgree, AWaitingEstimateTakesNothingThatCameInAfterIt) {
+    const int syrup = books.item("Syrup");
+    const int waiting = sale(syrup, "2025-04-05", 4).batch("ESTIMATE", {}, 50).estimate().save().lines[0];
+    const int bought = buy(syrup, "2025-04-20", 10, 15, "S1");
+    // Saved when the batch was there already, and so given it.
+    const int given = sale(syrup, "2025-04-06", 3).batch("S1", "122027", 50).from(bought).save().lines[0];
+
+    // The first bill waits for the clerk to give it a batch, and until then leaves the stock alone.
+    EXPECT_EQ(draws(waiting) + ' ' + draws(given), "-|4 S1|3");
+    EXPECT_EQ(left(bought) + ' ' + of_item(syrup), "7|7 7|7");
+    expect_kept();
+    // Checking the draws rather than writing them anew keeps them too.
+    cor_stk(company.year());
+    EXPECT_EQ(draws(waiting) + ' ' + draws(given) + ' ' + left(bought), "-|4 S1|3 7|7");
+    EXPECT_EQ(row("batch", "c_order1 WHERE s_rec_no = " + std::to_string(waiting)), "ESTIMATE");
+}
+
+TEST_F(FiguresAgree, ACancelledReturnGivesBackWhatItsLinesDrew) {
+    const int head = books.expense("Rebate");
+    const auto note =
+        books.credit_note_from(supplier, "2025-04-04", head).amount(100, samples::Gst{18}).save();
+    const auto sent_back = books.purchase_return(supplier, "2025-04-05").line(zinc, 5, 60).save();
+    const auto broken = books.self_breakage("2025-04-06").line(zinc, 2, 60).save();
+    const auto came_back = books.customer_breakage(party, "2025-04-06").line(zinc, 4, 60).save();
+    const int live = books.purchase_return(supplier, "2025-04-07").line(zinc, 1, 60).save().lines[0];
+    for (const samples::Saved& cancelled : {note, sent_back, broken, came_back})
+        books.cancel(cancelled);
+
+    // Only the live return holds its pack back from the 50 bought, and nothing is broken; the cancelled note
+    // keeps its lines.
+    EXPECT_EQ(of_item(zinc, "stock_qnt, bstock_qnt, brk_stock"), "49|49|0");
+    EXPECT_EQ(row("s_rec_no", "c_order3 WHERE rec_type = 'R'"), QString::number(live));
+    EXPECT_EQ(row("COUNT(*)", "return2 WHERE return_no = " + std::to_string(note.key)), "1");
+    expect_kept();
+}
+
 /// Made on 15 June 2026, or on the day that FIGURES_SAMPLE_DAY gives as YYYY-MM-DD.
 TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
     const char* wanted = std::getenv("FIGURES_SAMPLE_DAY");

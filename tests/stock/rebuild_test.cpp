@@ -373,9 +373,7 @@ TEST_P(RandomBooks, ARebuildLeavesTheTotalsThatTheTriggersKept) {
         books.opening_stock().line(item, 5000, 10).save();
     for (int step = 0; step < 300; ++step)
         run.step();
-    // Where the rules differ: the rebuild finds a batch for every line and gives a cancelled document no
-    // draws.
-    db.exec("DELETE FROM return1 WHERE status = 'X'");
+    // Where the rules differ: the rebuild finds a batch for every line.
     // A moved draw takes its own quantity, where the rebuild draws what its line asks. A transfer, a
     // conversion and a return line are made to ask what their draws took; a sale line, whose quantity has
     // more parts, is left out.

@@ -4,56 +4,54 @@
 namespace {
 
 TEST_F(Tour, ChangeOfYear) {
-    on_dialog([&] {
+    press("Alt+C Y", [&] {
         shot("admin-change-year");
         type("01/06/25\n");
         shot("admin-change-year-found");
         press("n");
     });
-    session.open_window("frmchgfinyr");
 }
 
 TEST_F(Tour, NewCompany) {
-    on_dialog([&] {
+    press("Alt+C C", [&] {
         type("Second Traders\n");
         click("chkSale");
         click("chkSepMasterDB");
         shot("admin-new-company");
         press("Esc");
     });
-    session.open_window("frmcreate_comp");
 }
 
 TEST_F(Tour, ClearData) {
-    on_dialog([&] {
+    press("Alt+C L", [&] {
         shot("admin-clear-data");
         press("Esc");
     });
-    session.open_window("frmcleardata");
 }
 
 TEST_F(Tour, Backup) {
-    on_dialog([&] {
+    press("Alt+C B", [&] {
         find<ui::OptionField>("Optiongroup1").option(3)->click();
         shot("admin-backup");
         press("Esc");
     });
-    open("BKUP");
 }
 
 TEST_F(Tour, NewFinancialYear) {
-    on_dialog([&] {
+    // Both windows are reached from the Company menu by their access keys.
+    press("Alt+C");
+    shot("admin-company-menu");
+    press("n", [&] {
         shot("admin-new-year");
-        click("cmdExit");
+        press("Esc");
     });
-    open("CARY_DATA");
-    on_dialog([&] {
-        click("ChkCaryItem");
-        click("chkCaryBal");
+    press("Alt+C");
+    press("d", [&] {
+        // Carrying again starts with nothing ticked; the products bring their stock with them.
+        press("Space Tab Space");
         shot("admin-carry-again");
-        click("cmdExit");
+        press("Esc");
     });
-    open(Command{"CARY_DATA", "D"});
 }
 
 } // namespace

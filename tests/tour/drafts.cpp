@@ -106,7 +106,11 @@ TEST_F(Tour, Receipt) {
     shot("drafts-receipt-new");
     type("\n");
     press("Down Enter");
-    type("\n" + customer + "\n" + bank + "\n");
+    type("\n" + customer);
+    shot("drafts-receipt-party-list");
+    type("\n" + bank);
+    shot("drafts-receipt-account-list");
+    type("\n");
     type("2500\n555001\n\nstate bank\n");
     press("J U N E Enter", [&] {
         type("1000\n500\n");
@@ -177,4 +181,21 @@ TEST_F(Tour, DraftRegisters) {
     click("cmdExit");
     open("DD_OUT_STMT");
     shot("drafts-outgoing-register");
+}
+
+TEST_F(Tour, ReceiptWithEveryRow) {
+    session.db().exec_script("UPDATE ac_dbf SET ask_branch = 'Y', areaincmdrft = 'Y';\n"
+                             "UPDATE ask_field SET ask_salesman_in_vch = 'Y', maintain_bill_series = 'Y';\n"
+                             "UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y';\n"
+                             "INSERT INTO branch (br_name) VALUES ('KOTHRUD'), ('HADAPSAR');\n");
+    session.create_master();
+    open("DD_FROM_PARTY");
+    press("Enter");
+    type("\n");
+    shot("drafts-receipt-every-row");
+    type("A\n\n");
+    press("Down");
+    shot("drafts-receipt-every-row-area");
+    type("\n\n");
+    shot("drafts-receipt-every-row-series");
 }

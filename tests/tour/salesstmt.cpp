@@ -120,6 +120,27 @@ TEST_F(SalesStatementViewTour, AgentAndPurchaseStatements) {
     shot("salesstmt-view-purchase-invoices");
 }
 
+TEST_F(SalesStatementViewTour, BreakageAndOrderStatements) {
+    open("PROD_CBRK_STMT");
+    type("01/04/26\t31/03/27\t");
+    press("Ctrl+Return");
+    shot("salesstmt-view-breakage-products");
+    press("Return");
+    shot("salesstmt-view-breakage-parties");
+    press("Return");
+    shot("salesstmt-view-breakage-bills");
+    press("Escape");
+    press("Escape");
+    press("F8");
+    shot("salesstmt-view-breakage-invoices");
+    press("Escape");
+    press("Escape");
+    open("LIST_ORDER");
+    type("01/04/26\t31/03/27\t");
+    press("Ctrl+Return");
+    shot("salesstmt-view-order-products");
+}
+
 } // namespace
 
 namespace {

@@ -192,9 +192,25 @@ private:
     void back_up_all(const BackupJob& job) {
         Prompter& prompter = session().prompter();
         status_->setText("Backup path is :" + job.folder);
-        const std::vector<Missed> missed = backup_all(session(), job, [&](int ccode) {
-            prompter.notice("Please wait Taking Backup For : " + QString::number(ccode));
-        });
+        const bool sends = upload_->isChecked() || mail_->isChecked();
+        const std::vector<Missed> missed =
+            backup_all(session(), job,
+                       {.starting =
+                            [&](int ccode) {
+                                prompter.notice("Please wait Clearing Trash for " + QString::number(ccode));
+                                prompter.notice("Please wait Taking Backup For : " + QString::number(ccode));
+                            },
+                        .taken =
+                            [&](int ccode) {
+                                status_->setText("Backup Complete.. For : " + QString::number(ccode));
+                                // The backup of all neither mails nor uploads, but a box ticked for either
+                                // still keeps these messages back.
+                                if (!sends)
+                                    prompter.show({.text = "BACKUP COMPLETE For : " + QString::number(ccode),
+                                                   .icon = Icon::information,
+                                                   .title = {},
+                                                   .timeout = 1s});
+                            }});
         if (!missed.empty()) {
             QStringList lines{"These companies were not backed up:"};
             for (const Missed& company : missed)

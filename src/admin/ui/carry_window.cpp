@@ -1,7 +1,6 @@
 #include "admin/ui/screens.h"
 
 #include "admin/next_year.h"
-#include "db/rows/master/compinfo.h"
 #include "dispatch/screens.h"
 #include "framework/fields.h"
 #include "framework/form.h"
@@ -59,8 +58,7 @@ public:
         const YearSettings& open = session().context();
         if (open.inf.nextcode == 0)
             return;
-        const auto next = session().master().first<rows::master::Compinfo>(
-            "SELECT * FROM compinfo WHERE ccode = ?", {open.inf.nextcode});
+        const auto next = listed_year(session().master(), open.inf.nextcode);
         if (!next)
             return;
         session().prompter().show({QString("You Are In %1-%2\nAnd Books For %3-%4 Exist")
@@ -78,8 +76,7 @@ private:
             const Period next = next_year_of(open.period());
             return "Create Financial Year " + yy(next.from.year()) + "-" + yy(next.to.year());
         }
-        const auto previous = session.master().first<rows::master::Compinfo>(
-            "SELECT * FROM compinfo WHERE ccode = ?", {open.inf.backcode});
+        const auto previous = listed_year(session.master(), open.inf.backcode);
         if (open.inf.backcode == 0 || !previous)
             return "No Back year ref. Found";
         return "Carry Data From " + yy(previous->finyr.year()) + "-" + yy(previous->finyr1.year());

@@ -47,16 +47,26 @@ void prnhead(Printout& out, const YearSettings& firm, bool narrow) {
         out.text_only(Code::Normal);
         out.blank();
     }
+    // A text receipt counts the title with its rule as three lines and the first address line as two, so
+    // that its page is filled to that count.
+    const auto count_one_more = [&out] {
+        if (out.is_text())
+            out.set_lines_used(out.lines_used() + 1);
+    };
     out.centred(double_width(PrintLine("MONEY RECEIPT")), times(14), 2);
     out.rule(width);
+    count_one_more();
     out.centred(double_width(PrintLine(firm.inf.prn_cname.trimmed())), times(narrow ? 8 : 14), 2);
     const int address_points = narrow ? 7 : 9;
     int address = 0;
     for (const QString& line : {firm.inf.cadd1, firm.inf.cadd2, firm.inf.cadd3, firm.inf.ccity}) {
         ++address;
-        if (!line.trimmed().isEmpty())
-            out.centred(PrintLine(line.trimmed()),
-                        Font{.family = "Arial", .points = address <= 2 ? address_points : 9});
+        if (line.trimmed().isEmpty())
+            continue;
+        out.centred(PrintLine(line.trimmed()),
+                    Font{.family = "Arial", .points = address <= 2 ? address_points : 9});
+        if (address == 1)
+            count_one_more();
     }
 }
 
@@ -109,11 +119,18 @@ void bills(Printout& out, const Year& year, int d_rec_no, int party) {
     out.rule(bills_width, {}, false);
 }
 
+/// The report's font in a size of its own, for the lines that drawn pages print so.
+Font sized(const Printout& out, int points) {
+    Font font = out.setup().font;
+    font.points = points;
+    return font;
+}
+
 void right_or_left(Printout& out, const QString& text, bool narrow) {
     if (narrow)
-        out.line(text);
+        out.line(text, sized(out, 8));
     else
-        out.aligned(cell(text, width, Align::Right), out.setup().font, Align::Right);
+        out.aligned(cell(text, width, Align::Right), sized(out, 11), Align::Right);
 }
 
 } // namespace
@@ -149,7 +166,8 @@ void money_receipt(Printout& out, const Year& year, int d_rec_no, const YearSett
     const QString serial = "S/No :" + received->sno.trimmed(), dated = "Date :" + dmy_short(received->date);
     out.line(narrow ? serial + "   " + dated
                     : serial + QString(std::max<qsizetype>(1, width - serial.size() - dated.size()), u' ') +
-                          dated);
+                          dated,
+             sized(out, narrow ? 8 : 11));
     out.blank();
     out.line("Received With Thanks from :" + received->ledname.trimmed());
     out.blank();
@@ -164,7 +182,7 @@ void money_receipt(Printout& out, const Year& year, int d_rec_no, const YearSett
     out.line(instrument(*received));
     out.blank();
     if (const QString remark = received->remark.trimmed(); !remark.isEmpty())
-        out.line(remark);
+        out.line(remark, sized(out, 9));
     out.blank(2);
     if (!narrow)
         bills(out, year, d_rec_no, received->paid_by);

@@ -14,6 +14,8 @@ TotalLine::TotalLine(const QString& caption) {
     QFont bold = total_->font();
     bold.setBold(true);
     total_->setFont(bold);
+    // Caption and figure stay together at the buttons, also where no hot-key panel takes the room.
+    row->addStretch();
     row->addWidget(caption_);
     row->addWidget(total_);
 }

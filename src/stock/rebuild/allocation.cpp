@@ -109,7 +109,7 @@ Allocation Allocator::allocate(const OutgoingLine& line, std::span<OpenBatch* co
             if (conditions == skip)
                 continue;
             for (OpenBatch* batch : batches) {
-                if (!pass.sees_later_receipts && batch->received > line.date)
+                if (!(pass.sees_later_receipts && line.takes_later_receipts) && batch->received > line.date)
                     break;
                 if (available(*batch, line) > 0 && batch->p_rec_no != line.own_batch &&
                     meets(conditions, line, *batch) && draw(*batch, line, allocation))

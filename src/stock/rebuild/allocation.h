@@ -34,6 +34,8 @@ struct OutgoingLine {
     int boxsize = 1;
     SaleType sale_type = SaleType::Ordinary;
     int own_batch = 0; ///< The batch that a transfer made, and so cannot take from.
+    /// Whether the last pass may take from batches received after the line's date.
+    bool takes_later_receipts = true;
 
     int box() const { return boxsize == 0 ? 1 : boxsize; }
     /// Whether the line is waiting for the number of whichever batch it gets.

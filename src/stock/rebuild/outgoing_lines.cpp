@@ -109,7 +109,14 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
             lines.push_back(get_vars(kind, row, year.settings.ac.bat_to_qnt == 'Y'));
         });
     };
+    // Where a line without a batch leaves the stock alone, an estimate that found none when it was saved
+    // waits for the clerk to give it one; the goods received after its date are not taken for it.
+    const bool estimates_wait =
+        year.settings.ac.adj_est_sl_pur != 'Y' && year.settings.ac.stk_ded_mth != batch_wise_stock;
     read(DrawKind::Sale, sale_lines);
+    if (estimates_wait)
+        for (ReplayedLine& line : lines)
+            line.takes_later_receipts = line.stored_batch != u"ESTIMATE";
     read(DrawKind::Return, return_lines, {year.settings.inf.finyr, year.settings.inf.finyr1});
     read(DrawKind::Conversion, conversions);
     read(DrawKind::Transfer, transfers);

@@ -1,7 +1,9 @@
+#include "db/groups.h"
 #include "masters/accounts/head/account_list.h"
 #include "masters/accounts/head/checks.h"
 #include "masters/accounts/head/order_logins.h"
 #include "masters/accounts/head/save.h"
+#include "samples/audit.h"
 #include "samples/books.h"
 #include "session/connections.h"
 #include "support/faults.h"
@@ -141,6 +143,30 @@ TEST_F(AccountRules, EditingKeepsTheClosingStockOfASubGroupAndTheBankOfACard) {
     EXPECT_EQ(card.balmthd, 'S');
 }
 
+TEST_F(AccountRules, WhatACardTookMovesToTheAccountThatNowReceivesIt) {
+    const int bank = books.bank("BANK");
+    const int card = books.card("CARD", bank);
+    const int party = books.customer("ASHA");
+    books.sale(party, "2025-04-10").line(books.item("ZINC"), 1, 500).card(card, 150).save();
+    books.cancel(books.sale(party, "2025-04-11").line(books.item("ZINC"), 1, 90).card(card, 90).save());
+    const auto debits = [&] {
+        return db.value<QString>("SELECT CONCAT_WS(' ', (SELECT cldr FROM led_dbf WHERE ledcode = ?), "
+                                 "(SELECT cldr FROM led_dbf WHERE ledcode = ?))",
+                                 {bank, card});
+    };
+
+    // Kept among the current assets, the card account takes the money itself; back under the banks, its bank
+    // does. The cancelled bill's 90 goes nowhere.
+    for (const auto& [group, bank_and_card] :
+         {std::pair{db::group::current_assets, "0.00 150.00"}, std::pair{db::group::bank, "150.00 0.00"}}) {
+        AccountEntry moved = load_account(session, card);
+        moved.group_code = group;
+        save_account(session, moved);
+        EXPECT_EQ(debits(), bank_and_card);
+        EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty()) << group;
+    }
+}
+
 TEST_F(AccountRules, OpeningBillsAreAddedChangedAndDropped) {
     db.exec("DELETE FROM sl_type");
     db.exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (7, 'A'), (8, '1234')");
@@ -247,6 +273,9 @@ TEST_F(AccountRules, OnlyAnUnusedAccountIsDeletedAndThenWhole) {
     const int used = books.customer("USED");
     books.receipt(used, "2025-04-20", "10.00").save();
     EXPECT_FALSE(delete_account(session, used));
+    const int card = books.card("CARD", books.bank("BANK"));
+    books.sale(books.customer("ASHA"), "2025-04-21").line(books.item("ZINC"), 1, 90).card(card, 90).save();
+    EXPECT_FALSE(delete_account(session, card));
 
     const int unused = books.customer("UNUSED");
     books.opening_bill(unused, "1", "2025-03-01", "10.00");

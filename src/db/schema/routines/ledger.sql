@@ -24,14 +24,18 @@ CREATE PROCEDURE post_sale(direction INT, status CHAR(1), party INT, total DECIM
         CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash, 0);
     END IF//
 
--- Money taken by card or wallet on a live sale: the account that takes it, or the bank that its card account
--- names, is debited, and the sale's party, unless a walk-in customer, is credited.
+-- The account that money taken by a card or wallet goes to: the bank that its card account names, or the
+-- account itself.
+CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
+    RETURN COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
+                     WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
+                    card)//
+
+-- Money taken by card or wallet on a live sale: its receiver is debited, and the sale's party, unless a
+-- walk-in customer, is credited.
 CREATE PROCEDURE post_card(direction INT, status CHAR(1), party INT, card INT, amount DECIMAL(18,2))
     IF status <> 'X' THEN
-        CALL post_to_account(COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
-                                       WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
-                                      card),
-                             direction * amount, 0);
+        CALL post_to_account(card_receiver(card), direction * amount, 0);
         IF party NOT IN (-1, -2) THEN
             CALL post_to_account(party, 0, direction * amount);
         END IF;
@@ -71,6 +75,16 @@ CREATE PROCEDURE post_card_of_sale(direction INT, sale INT, card INT, amount DEC
             END IF;
         END;
     END IF//
+
+-- Takes all that an account has taken by card on live sales out of its receiver, or puts it in. Whoever
+-- changes what an account's receiver is calls it with -1 before the change and with 1 after it, so that the
+-- takings follow; the parties keep their credits.
+CREATE PROCEDURE post_card_takings(direction INT, card INT)
+    CALL post_to_account(card_receiver(card),
+                         direction * COALESCE((SELECT SUM(m.amount) FROM pymt_mode m
+                                               JOIN c_order o ON o.order_no = m.order_no
+                                               WHERE m.ledcode = card AND o.bil_status <> 'X'), 0),
+                         0)//
 
 -- Only a payment (nature O) posts its commission.
 CREATE PROCEDURE post_draft(direction INT, status CHAR(1), nature CHAR(1), paid_by INT, paid_to INT,

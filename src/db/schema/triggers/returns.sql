@@ -1,8 +1,14 @@
 -- Like a sale, a return and its lines clear up before they are deleted, while their draws can still see them.
 DELIMITER //
 
+-- A return that is cancelled gives back what its lines drew, as a cancelled sale does; a note's lines carry
+-- no stock. A return that is live again has no draws until its writer draws again.
 CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
+            DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
+            WHERE d.rec_type = 'R' AND l.return_no = NEW.return_no;
+        END IF;
         CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
                          OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac,
                          note_line_value(OLD.return_no), note_line_tax(OLD.return_no));

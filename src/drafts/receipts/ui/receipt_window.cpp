@@ -49,6 +49,8 @@ using posting::AdjustmentRow;
 
 constexpr char amount_picture[] = "99,99,99,999.99";
 constexpr char cash_mode = 'C';
+/// The rows in view of the list of the accounts received into, where they are many.
+constexpr int account_lines = 9;
 
 constexpr ui::ButtonKind quick_save{"cmdS", "", "save", "Just Save the Entry No Continue"};
 constexpr ui::ButtonKind party_back{"cmdPback", "P", "back", "Previous Receipt of the Party"};
@@ -120,6 +122,11 @@ private:
                 .types = std::move(branches),
                 .number_caption = "No.",
                 .keeps_opened_order = true,
+                // Ctrl+T and its tile delete a receipt.
+                .delete_button = false,
+                // Back leaves an opened receipt for the list, a new one for a fresh form, and a window opened
+                // for one receipt for its caller.
+                .back_leaves = true,
                 .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
                 .list_summary =
                     [](const std::vector<ui::ListedDocument>& rows) {
@@ -191,9 +198,13 @@ private:
         entry()->add(header);
         entry()->add(grid_, 1);
         entry()->add(summary_);
-        grid_->setFocusPolicy(Qt::NoFocus);
+        // The list of bills is entered by a click alone, which opens the spreading over it.
+        grid_->setFocusPolicy(Qt::ClickFocus);
 
         mode_->set_choices(mode_choices(DraftNature::Receipt));
+        // A receipt belongs to a branch: the entry offers no blank for all of them, and starts on the first.
+        if (branch_->count() > 0 && branch_->itemData(0).toInt() == 0)
+            branch_->removeItem(0);
         show_row(branch_, settings().ac.ask_branch == 'Y');
         show_row(salesman_, asks_salesman());
         show_row(rcpt_no_, asks_number());
@@ -286,13 +297,19 @@ private:
             caption->setVisible(shown);
     }
 
+    /// A row that names its account by the alias, which an opened receipt does not show.
+    static bool is_alias(const lookups::DraftAccount& account) {
+        return account.ledname.trimmed() != account.own_name.trimmed();
+    }
+
     static std::vector<ui::PickRow> rows_of(const Year& books, lookups::DraftList list) {
         std::vector<ui::PickRow> rows;
         for (const lookups::DraftAccount& account : lookups::create_party_draft(books, list))
             rows.push_back({account.ledcode,
                             account.ledname,
                             {account.city_name, QString::number(account.city_code), account.address1,
-                             account.address2, licence_line(account)}});
+                             account.address2, licence_line(account)},
+                            is_alias(account)});
         return rows;
     }
 
@@ -303,7 +320,12 @@ private:
         const Year from = session().year(books);
         parties_ = rows_of(from, lookups::DraftList::ReceivedFrom);
         show_parties();
-        account_->set_rows(rows_of(from, lookups::DraftList::ReceivedIn));
+        std::vector<ui::PickRow> accounts = rows_of(from, lookups::DraftList::ReceivedIn);
+        // A short list of accounts is exactly as high as its rows.
+        constexpr int short_list = 14;
+        const int rows = static_cast<int>(accounts.size());
+        account_->list().set_lines_wanted(rows < short_list ? std::max(rows, 1) : account_lines);
+        account_->set_rows(std::move(accounts));
         salesman_->set_rows(receipt_salesmen(from.db));
         area_->set_rows(receipt_areas(from.db));
     }
@@ -326,7 +348,8 @@ private:
             listed_parties.push_back({account.ledcode,
                                       account.ledname,
                                       {street + (!street.isEmpty() && !place.isEmpty() ? ", " : "") + place,
-                                       account.address1, account.address2}});
+                                       account.address1, account.address2},
+                                      is_alias(account)});
         }
         list_party_->set_rows(std::move(listed_parties));
         list_cash_bank_->set_rows(received_in_);
@@ -356,9 +379,24 @@ private:
     // What the fields do.
 
     void hook_fields() {
-        party_->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
-            return QStringList{row.details.value(2), row.details.value(3), row.details.value(4)};
-        });
+        // Under the party and the account lists, the highlighted account's address lines and its licence and
+        // tax numbers, one below the other without a gap for those it lacks; beside its box, its balance,
+        // also while typing keeps the highlight where it was.
+        for (auto [field, balance] :
+             {std::pair{party_, party_balance_}, std::pair{account_, account_balance_}}) {
+            field->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
+                QStringList lines = row.details.mid(2, 3);
+                lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+                return lines;
+            });
+            const auto follow = [this, field, balance] {
+                if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
+                    balance->setText(
+                        lookups::current_balance(document_year().db, row->code, " Rs. ").caption);
+            };
+            connect(&field->list(), &ui::GridView::current_changed, this, follow);
+            connect(field, &QLineEdit::textChanged, this, follow);
+        }
         ui::FieldChain& chain = entry()->chain();
         connect(date_, &QLineEdit::textChanged, this, [this] { show_day(date_, day_); });
         connect(dd_date_, &QLineEdit::textChanged, this, [this] { show_day(dd_date_, dd_day_); });
@@ -367,6 +405,21 @@ private:
                 date_->set_date(settings().inf.currdate);
         });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
+        // Esc in the date goes to Back, also where the branch stands before it; Esc on Back goes back to the
+        // list from an opened receipt, and out of the window from a new one, as in the payment window.
+        chain.on_key(date_, QKeySequence(Qt::Key_Escape), [this] {
+            if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
+                back->setFocus();
+            else
+                entry()->back();
+        });
+        if (auto* back_button = entry()->findChild<QWidget*>("CMDBACK"))
+            chain.on_key(back_button, QKeySequence(Qt::Key_Escape), [this] {
+                if (number() != 0)
+                    back();
+                else
+                    entry()->back();
+            });
         chain.check(salesman_, [this](ui::Leave leave) {
             if (leave.forward() && number() == 0)
                 propose_from_book();
@@ -383,6 +436,13 @@ private:
         });
         mode_->on_change([this] { take_mode(); });
         hold_clear_date(chain, clear_date_, date_);
+        // Back from the party and from the clearing date goes straight to the mode.
+        for (QWidget* field : std::initializer_list<QWidget*>{party_, clear_date_})
+            chain.check(field, [this](ui::Leave leave) {
+                if ((leave.by == ui::Leave::Esc || leave.by == ui::Leave::BackTab) && mode_->isEnabled())
+                    mode_->setFocus(Qt::BacktabFocusReason);
+                return true;
+            });
         chain.on_enter(party_, [this] { show_balance(party_, party_balance_); });
         chain.on_leave(party_, [this](ui::Leave) {
             show_balance(party_, party_balance_);
@@ -405,9 +465,21 @@ private:
                 dd_date_->set_date(settings().inf.currdate);
         });
         chain.check(dd_date_, [this](ui::Leave leave) { return !leave.forward() || within_year(dd_date_); });
+        // Forward from the remark the bill-wise party's amount is spread; then on to Save, or back to the
+        // last field typed when the spreading was left backwards.
         chain.on_leave(remark_, [this](ui::Leave leave) {
-            if (!leave.backward() && is_bill_wise())
+            if (!leave.forward())
+                return;
+            if (is_bill_wise() && spread().last_key == Qt::Key_Backtab) {
+                (mode_letter() == cash_mode ? static_cast<QWidget*>(amount_) : bank_)->setFocus();
+                return;
+            }
+            focus_save();
+        });
+        chain.on_enter(grid_, [this] {
+            if (mode() != ui::DocumentMode::ViewOnly && party_->code() != 0 && is_bill_wise())
                 spread();
+            focus_save();
         });
     }
 
@@ -532,13 +604,24 @@ private:
 
     bool is_bill_wise() const { return drafts::is_bill_wise(document_year().db, party_->code()); }
 
-    void spread() {
+    posting::AdjustmentAnswer spread() {
         if (!std::ranges::any_of(tadj_, [&](const AdjustmentRow& row) { return row.document == key(); }))
             list_items();
-        posting::frmadjustment(
+        const posting::AdjustmentAnswer answer = posting::frmadjustment(
             session(), tadj_,
             {.document = key(), .amount = amount_->value(), .is_receivable = true, .over = grid_});
         show_items();
+        return answer;
+    }
+
+    /// Save, or Back where the receipt may not be saved.
+    void focus_save() {
+        for (const char* name : {"cmdSave", "CMDBACK"})
+            if (auto* button = entry()->findChild<QWidget*>(name);
+                button && button->isVisible() && button->isEnabled()) {
+                button->setFocus();
+                return;
+            }
     }
 
     // The document.
@@ -559,10 +642,15 @@ private:
         party_->set_code(0);
         account_->set_code(0);
         dd_date_->set_date({});
-        for (QLabel* label : {party_balance_, account_balance_, address_, dd_day_})
+        for (QLabel* label : {party_balance_, account_balance_, address_, dd_day_, book_series_})
             label->clear();
-        if (!date_->date().isValid())
+        // A date that the open year does not hold, as that of an earlier year's receipt shown last, gives way
+        // to the working date.
+        if (!year().settings.period().contains(date_->date()))
             date_->set_date(settings().inf.currdate);
+        for (ui::ChoiceField* choice : {static_cast<ui::ChoiceField*>(branch_), series_})
+            if (choice->currentIndex() < 0 && choice->count() > 0)
+                choice->setCurrentIndex(0);
         show_day(date_, day_);
         show_row(area_, asks_area());
         take_mode();
@@ -583,8 +671,10 @@ private:
         serial_->setText(stored->sno);
         date_->set_date(stored->date);
         show_day(date_, day_);
-        branch_->set_value(stored->br_code);
-        series_->set_value(stored->ser_code);
+        // A receipt stored without a branch shows none, and keeps none.
+        branch_->set_value(stored->br_code, -1);
+        // Likewise a receipt stored without a bill series shows none, and keeps none.
+        series_->set_value(stored->ser_code, -1);
         mode_->set_value(QString(stored->cash_bank));
         if (asks_area()) {
             // The area of the party, which a party without one does not show.
@@ -680,7 +770,10 @@ private:
         }
         DraftChange change;
         if (!guarded(session(), [&] { change = save_draft(year(), draft, tadj_); })) {
-            date_->setFocus();
+            if (stored_still())
+                date_->setFocus();
+            else
+                leave_gone();
             return false;
         }
         const bool is_new = number() == 0;
@@ -691,8 +784,10 @@ private:
         const int saved = change.d_rec_nos.front();
         if (is_new && settings().ac.auto_sms == 'Y')
             send_sms(year(), saved);
-        if (!staying_ && !serves_caller())
+        if (!staying_ && !serves_caller()) {
             offer_print(saved);
+            follows_saved_ = is_new;
+        }
         return true;
     }
 
@@ -808,26 +903,55 @@ private:
         open_document(next);
     }
 
+    /// Whether the receipt on screen, if a stored one, is still stored.
+    bool stored_still() const {
+        return number() == 0 || read_draft(document_year().db, number()).has_value();
+    }
+
+    /// A receipt removed meanwhile leaves the form for the list, which no longer holds it.
+    void leave_gone() {
+        shown_ = compared();
+        new_document();
+        if (!serves_caller())
+            show_list();
+    }
+
     bool delete_document() override {
         DraftChange change;
-        if (!guarded(session(), [&] { change = delete_draft(year(), number(), DraftNature::Receipt); }))
+        if (!guarded(session(), [&] { change = delete_draft(year(), number(), DraftNature::Receipt); })) {
+            if (!stored_still())
+                leave_gone();
             return false;
+        }
         session().document_changed(
             {.kind = 'D', .number = number(), .accounts = change.accounts, .deleted = true});
         return true;
     }
 
+    /// Cancels or resumes the receipt on screen, as its stored row stands: one cancelled meanwhile by another
+    /// clerk is not resumed by a Cancel.
     void cancel_or_resume_shown() {
         if (number() == 0)
             return;
-        const bool cancelled = reason() == "Cancelled";
-        if (mode() != ui::DocumentMode::Saved && !cancelled)
+        const bool shown_cancelled = reason() == "Cancelled";
+        if (mode() != ui::DocumentMode::Saved && !shown_cancelled)
+            return;
+        const std::optional<StoredDraft> stored = read_draft(year().db, number());
+        if (!stored) {
+            session().prompter().stop(entry_gone_text(DraftNature::Receipt));
+            return leave_gone();
+        }
+        const bool cancelled = stored->is_cancelled();
+        if (cancelled != shown_cancelled)
             return;
         if (!session().prompter().frmmsgbox3({cancelled ? "RESUME" : "CANCEL", "THIS", "ENTRY"}))
             return;
         DraftChange change;
-        if (!guarded(session(), [&] { change = cancel_or_resume(year(), number(), DraftNature::Receipt); }))
+        if (!guarded(session(), [&] { change = cancel_or_resume(year(), number(), DraftNature::Receipt); })) {
+            if (!stored_still())
+                leave_gone();
             return;
+        }
         session().document_changed({.kind = 'D', .number = number(), .accounts = change.accounts});
         session().prompter().show({.text = cancelled ? "RESUMED" : "CANCELLED",
                                    .icon = Icon::information,
@@ -930,25 +1054,36 @@ private:
             print_list(*purpose);
     }
 
-    void focus_header() override { branch_->isVisible() ? branch_->setFocus() : date_->setFocus(); }
-    void focus_body() override { focus_header(); }
+    /// New starts at the branch or the date; the receipt after a saved one, which keeps both, at the
+    /// salesman, the receipt number or the mode.
+    void focus_header() override {
+        if (std::exchange(follows_saved_, false)) {
+            for (QWidget* field : std::initializer_list<QWidget*>{salesman_, rcpt_no_, mode_})
+                if (field->isVisible() && field->isEnabled())
+                    return field->setFocus();
+        }
+        branch_->isVisible() ? branch_->setFocus() : date_->setFocus();
+    }
+    /// An opened receipt starts at its date, past the branch.
+    void focus_body() override { date_->setFocus(); }
 
     QLabel* serial_ = ui::value_label("lblSno");
     ui::BranchField* branch_ = new ui::BranchField(session(), "");
     ui::DateBox* date_ = new ui::DateBox("txtDate", ui::year_rules(session()));
     QLabel* day_ = ui::value_label("lblDay", {}, false);
-    ui::Picker* salesman_ = new ui::Picker("TxtMr_name", {.page = 22});
+    ui::Picker* salesman_ = new ui::Picker("TxtMr_name", {.page = 22, .pages_from_top = true});
     ui::TextField* rcpt_no_ = new ui::TextField("TxtRcpt_no", 35, ui::Typing::Upper);
     QLabel* book_series_ = ui::value_label("TxtBookSeries");
-    ui::Picker* area_ = new ui::Picker("TxtArea", {.page = 22});
+    ui::Picker* area_ = new ui::Picker("TxtArea", {.page = 22, .pages_from_top = true});
     ui::ChoiceField* mode_ = new ui::ChoiceField("cboPaidThru");
     ui::ChoiceField* series_ = new ui::ChoiceField("cboBill_ser");
     ui::DateBox* clear_date_ = new ui::DateBox("TxtClearingDate");
-    ui::Picker* party_ = new ui::Picker("txtPaidBy", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    ui::Picker* party_ = new ui::Picker("txtPaidBy", {.page = 22, .pages_from_top = true},
+                                        {.name_chars = 35, .detail_chars = {15}});
     QLabel* party_balance_ = ui::value_label("LblCurBal");
     QLabel* address_ = ui::value_label("TxtAddress", {}, false);
-    ui::Picker* account_ =
-        new ui::Picker("txtPaidThru", {.page = 22}, {.name_chars = 35, .detail_chars = {15}});
+    ui::Picker* account_ = new ui::Picker("txtPaidThru", {.page = 22, .pages_from_top = true},
+                                          {.name_chars = 35, .detail_chars = {15}});
     QLabel* account_balance_ = ui::value_label("LblCurBal1");
     ui::NumberField* amount_ = new ui::NumberField("txtAmount", {.digits = 8, .blank_when_zero = true});
     ui::TextField* dd_no_ = new ui::TextField("txtDraftNo", 23, ui::Typing::Upper);
@@ -993,6 +1128,7 @@ private:
     Compared shown_;
     int book_id_ = 0;
     bool staying_ = false;
+    bool follows_saved_ = false; ///< the entry is cleared for the receipt after a new one saved
 };
 
 } // namespace

@@ -21,9 +21,11 @@ using Row = rows::LedDbf;
 /// The `nature` of a supplier that was added in passing.
 constexpr int passing_nature = -1;
 
+/// Money taken by card names the account that took it, and would be lost from its bank with the account.
 constexpr Reference uses[] = {{"purchase", "ledcode"}, {"c_order", "ledcode"},    {"vouchar", "ledcode"},
                               {"return1", "ledcode"},  {"oth_info", "data_code"}, {"draft", "paid_to"},
-                              {"draft", "paid_by"},    {"return1", "against"},    {"return1", "claim_ac"}};
+                              {"draft", "paid_by"},    {"return1", "against"},    {"return1", "claim_ac"},
+                              {"pymt_mode", "ledcode"}};
 
 constexpr Reference merged[] = {{"c_order", "ledcode"},   {"bsales", "ledcode"},  {"purchase", "ledcode"},
                                 {"bpurchase", "ledcode"}, {"vouchar", "ledcode"}, {"draft", "paid_to"},
@@ -69,7 +71,10 @@ AccountChange store(db::Connection& db, db::Connection* transfer, const AccountE
     Row row = filled_row(stored, entry, kind);
     if (transfer)
         row.tag_id = mirror(db, *transfer, row, entry.is_new());
+    // A new group or kind can change which account receives what the account took by card.
+    db.exec("CALL post_card_takings(-1, ?)", {ledcode});
     write(db, ledcode, row);
+    db.exec("CALL post_card_takings(1, ?)", {ledcode});
 
     if (entry.balmthd == balancing::bill_by_bill)
         store_opening_bills(db, ledcode, row.mr_code, entry.bills);
