@@ -96,7 +96,7 @@ bool DateBox::passes(Leave leave) {
         return false;
     }
     set_date(date());
-    if (leave.confirmed() && start_ && date() < start_->date()) {
+    if (leave.confirmed() && start_ && rules_.range_checked && date() < start_->date()) {
         prompter.stop("Invalid Range");
         return false;
     }

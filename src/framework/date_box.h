@@ -30,6 +30,7 @@ struct DateRules {
     bool calendar = true;         ///< a right click opens a month calendar
     QDate on_entry = {};          ///< what an empty box takes when it gets the focus
     bool four_digit_year = false; ///< shown and typed as dd/mm/yyyy; two digits typed still name this century
+    bool range_checked = true;    ///< the second box of a range refuses a date before the first
 };
 
 /// The default rules for the open financial year.

@@ -53,7 +53,7 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
                                                                      .extent = Extent::Full})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
       fresh_order_(spec.fresh_order), keeps_opened_order_(spec.keeps_opened_order),
-      back_leaves_(spec.back_leaves), delete_lines_(spec.delete_lines) {
+      back_leaves_(spec.back_leaves), delete_lines_(spec.delete_lines), delete_lists_(spec.delete_lists) {
     add_buttons();
     build_list(spec);
     show_form(entry_);
@@ -77,6 +77,10 @@ void DocumentWindow::add_buttons() {
 
 void DocumentWindow::build_list(const DocumentSpec& spec) {
     DateRules rules = year_rules(session());
+    if (spec.dates_unchecked) {
+        rules.outside = Outside::Accepted;
+        rules.range_checked = false;
+    }
     dates_ = new DateRange(rules, spec.dates_fill, spec.dates_between);
     dates_start_empty_ = spec.dates_start_empty;
     if (!dates_start_empty_)
@@ -118,6 +122,7 @@ void DocumentWindow::build_list(const DocumentSpec& spec) {
     grid_ = list_->add(
         new Grid<ListedDocument>("grdList", spec.list_columns ? *spec.list_columns : list_columns(spec)), 1);
     grid_->setToolTip(spec.list_tip);
+    grid_->set_heading_sort(spec.heading_sort);
     first_order_ = spec.list_order;
     if (first_order_)
         grid_->sort_by(first_order_);
@@ -361,6 +366,8 @@ void DocumentWindow::after_save() {
     clear_document();
     set_mode(DocumentMode::New);
     if (back_to_list) {
+        if (fresh_order_)
+            grid_->sort_by(first_order_);
         list_opened();
         show_listed();
         select_listed(was);
@@ -378,8 +385,13 @@ void DocumentWindow::remove() {
     if (delete_lines_.isEmpty() ? !prompter.confirm("Delete This Entry ?", "Attention", Answer::no)
                                 : !prompter.frmmsgbox3(delete_lines_))
         return;
-    if (delete_document())
-        after_save();
+    if (!delete_document())
+        return;
+    if (delete_lists_ && opens_saved_) {
+        serves_caller_ = false;
+        opened_from_list_ = true;
+    }
+    after_save();
 }
 
 void DocumentWindow::back() {

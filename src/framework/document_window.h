@@ -78,6 +78,8 @@ struct DocumentSpec {
     /// The list's dates start empty, and an empty one bounds nothing, so that documents dated outside the
     /// year, such as those brought from the one before, are listed too.
     bool dates_start_empty = false;
+    /// The list's dates take any day, also outside the year, and any range, without a message.
+    bool dates_unchecked = false;
     /// The types that the list shows and can be narrowed to; empty for none.
     std::vector<Choice> types = {};
     /// False where the list shows the types but offers no box to narrow it to one.
@@ -119,12 +121,16 @@ struct DocumentSpec {
     bool back_leaves = false;
     /// The lines of the confirmation box that a delete asks with, in place of the one-line question.
     QStringList delete_lines = {};
+    /// A delete goes on to the list, also in a window opened for one document, which then serves no caller.
+    bool delete_lists = false;
     /// Lines under the list about the documents it shows, such as counts and sums by kind; none when empty.
     std::function<QString(const std::vector<ListedDocument>&)> list_summary = {};
     /// The list's columns in place of the usual ones.
     std::optional<Columns<ListedDocument>> list_columns = {};
     /// The list's order when it is first shown; it keeps the user's order after that.
     std::optional<SortOrder> list_order = {};
+    /// How a click on a heading of the list chooses the direction of its order.
+    HeadingSort heading_sort = HeadingSort::ByKind;
     /// Further boxes that narrow the list by what is typed in them.
     std::vector<ListTextFilter> text_filters = {};
     /// The caption of the list's choice of types.
@@ -284,6 +290,7 @@ private:
     std::optional<SortOrder> opened_order_; ///< the list's order when a document was last opened from it
     std::optional<SortOrder> first_order_;
     QStringList delete_lines_;
+    bool delete_lists_ = false;
 };
 
 } // namespace ui

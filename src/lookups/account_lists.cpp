@@ -103,6 +103,12 @@ std::vector<VoucherAccount> create_party_vch(db::Connection& db, const db::Where
     return accounts;
 }
 
+std::vector<VoucherAccount> accounts_also_hidden(db::Connection& db, const db::Where& condition) {
+    auto accounts = voucher_accounts(db, condition, "UNION ALL");
+    std::erase_if(accounts, [](const VoucherAccount& account) { return is_blank(account.ledname); });
+    return accounts;
+}
+
 std::vector<VoucherAccount> create_party_vch(db::Connection& db) {
     // The groups of the books have numbers; salesmen and doctors have letters.
     return voucher_accounts(db, {"org_group REGEXP '^ *0*[1-9]'"}, "UNION");

@@ -74,6 +74,10 @@ std::vector<VoucherAccount> create_party_vch(db::Connection& db, const db::Where
 /// Every account of the books, also the hidden ones, by name and alias: those that a saved voucher may hold.
 std::vector<VoucherAccount> create_party_vch(db::Connection& db);
 
+/// The accounts that meet the condition, also the hidden ones, by name and alias: those that a report may be
+/// narrowed to.
+std::vector<VoucherAccount> accounts_also_hidden(db::Connection& db, const db::Where& condition);
+
 /// An account that a payment can be made to or out of, with what the payment window shows of it.
 struct DraftAccount {
     QString ledname;   ///< its name or its alias

@@ -91,17 +91,25 @@ LoadedNote load_note(const Year& year, int return_no) {
                        .remark = stored.remark},
                       stored.status.trimmed() == "X"};
     Note& note = loaded.note;
+    // A note from a company carried into this year keeps its old date; only its allocations change.
     const Period period = year.settings.period();
-    note.previous_year = note.date.isValid() && (note.date < period.from || note.date > period.to);
+    note.previous_year =
+        note.mode == Mode::FromCompany && note.date.isValid() &&
+        (note.date < period.from || note.date > period.to) &&
+        db.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'R1' AND curr_rec = ?", {return_no});
     note.listed = note.key();
     // The rows of the rates that the company keeps, then those of the lines' other rates.
     std::map<Decimal, RateRow> rows;
     for (const Decimal rate : tax_rates(db, note.is_gst))
         rows[rate].tax_per = rate;
-    for (const StoredLine& line :
-         db.all<StoredLine>("SELECT rt_rec_no, gst, ic, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 "
-                            "WHERE return_no = ? ORDER BY rt_rec_no",
-                            {return_no})) {
+    const std::vector<StoredLine> lines =
+        db.all<StoredLine>("SELECT rt_rec_no, gst, ic, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 "
+                           "WHERE return_no = ? ORDER BY rt_rec_no",
+                           {return_no});
+    // A note with lines is valued by them; a lump amount stored beside them counts for nothing.
+    if (!lines.empty())
+        note.amount = {};
+    for (const StoredLine& line : lines) {
         RateRow& row = rows[note.is_gst ? line.gst : line.ic];
         row.tax_per = note.is_gst ? line.gst : line.ic;
         row.amount += leading_number(line.prd_amt);
@@ -128,8 +136,8 @@ std::vector<ListedNote> list_notes(db::Connection& db, Mode mode, QDate from, QD
     for (
         const ListRow& row : db.all<ListRow>(
             "SELECT r.return_no, r.date, r.doc_date, r.ref_no, r.ledcode, COALESCE(p.ledname, '') AS party, "
-            "r.credit_nt, r.status, r.amount + r.add_less + r.tcs_amt + r.rnd_amt + COALESCE(l.basic, 0) + "
-            "COALESCE(l.tax, 0) AS value, COALESCE(l.basic, 0) AS basic, COALESCE(l.tax, 0) AS tax "
+            "r.credit_nt, r.status, IF(l.return_no IS NULL, r.amount, l.basic + l.tax) + r.add_less + r.tcs_amt + "
+            "r.rnd_amt AS value, COALESCE(l.basic, 0) AS basic, COALESCE(l.tax, 0) AS tax "
             "FROM return1 r LEFT JOIN led_dbf p ON p.ledcode = r.ledcode LEFT JOIN (SELECT return_no, "
             "SUM(leading_number(prd_amt)) AS basic, SUM(vat_amt + leading_number(cst_amt) + igst_amt) AS tax "
             "FROM return2 GROUP BY return_no) l ON l.return_no = r.return_no "

@@ -20,6 +20,7 @@ namespace {
 using namespace platform;
 
 constexpr int width = 79;
+constexpr int line_limit = 100;
 constexpr Picture amount_picture("99,99,999.99");
 
 struct PrintedNote {
@@ -278,8 +279,9 @@ void note_print(Printout& out, const Year& year, int return_no) {
         out.line(tax_link_text(links.front()), arial12);
     else
         out.line("Against : " + note.against.trimmed(), times(12));
+    // A printed line holds at most 100 characters; only a long remark, stored by another window, reaches it.
     if (const QString remark = note.remark.trimmed(); !remark.isEmpty())
-        out.line("Remark :  " + remark, arial12);
+        out.line(PrintLine("Remark :  " + remark).cut(line_limit), arial12);
     const Decimal total = amount_block(out, note, lines, nature);
     const QString words = "Rs." + digtochr(total).trimmed();
     if (out.is_text())

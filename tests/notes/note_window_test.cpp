@@ -94,10 +94,11 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
 
     // The list shows it with its total; opened, it is made a lump of 800.00 and its lines go.
     press("Alt+L");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/2025|Credit Note|1|1|ASHA MEDICALS|1,464.66"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("10/06/25|C.N.|1|ASHA MEDICALS|1,464.66"));
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   1  Amount 1,464.66\nDebit Note :   0  Amount 0.00");
     press("Enter");
+    EXPECT_EQ(focused(), "txtParty") << "an opened note starts at its party";
     EXPECT_EQ(text_of("txtCgst2"), "60.00");
     EXPECT_TRUE(shows("hotCtrl+P"));
     // Opened again, the bills that it is not set against are offered beside the one that it is.
@@ -134,9 +135,103 @@ TEST_F(NoteWindow, ANoteToAPartyIsTypedByRatesSetAgainstABillAndOpenedAgainFromT
     EXPECT_EQ(credited() - before, 790);
     prompter.answers = {Answer::yes};
     press("Ctrl+T");
+    ASSERT_FALSE(prompter.boxes.empty());
+    EXPECT_EQ(prompter.boxes.back().text, "DELETE\nTHIS\nENTRY");
+    EXPECT_EQ(prompter.boxes.back().icon, Icon::stop);
     EXPECT_THAT(db.all<int>("SELECT COUNT(*) FROM return1 UNION ALL SELECT COUNT(*) FROM rct_det"),
                 ElementsAre(0, 0));
     EXPECT_EQ(credited(), before);
+}
+
+TEST_F(NoteWindow, ANoteStoredWithLinesBesideALumpAmountIsListedAndOpenedByItsLines) {
+    const samples::Saved note = books.credit_note_to(customer, "2025-06-02", against).amount(50).save();
+    db.insert("return2", {{"return_no", note.key},
+                          {"salepur", "X"},
+                          {"quantity", 1},
+                          {"gst", 12},
+                          {"rate", "100.00"},
+                          {"prd_amt", "100.00"},
+                          {"vat_amt", 6},
+                          {"cst_amt", "6.00"},
+                          {"igst_amt", 0}});
+    open("CN_DN_TO_PARTY");
+    press("Alt+L");
+    ASSERT_EQ(lines_of("grdList").size(), 1U);
+    EXPECT_TRUE(lines_of("grdList")[0].endsWith("|ASHA MEDICALS|112.00"))
+        << lines_of("grdList")[0].toStdString();
+    press("Enter");
+    EXPECT_EQ(text_of("txtAmount"), "");
+    EXPECT_EQ(text_of("txtRateAmount2"), "100.00");
+    EXPECT_EQ(text_of("txtTotal"), "112.00");
+}
+
+TEST_F(NoteWindow, ANoteDeletedInAWindowOpenedForItAloneLeavesTheListInFront) {
+    const samples::Saved gone = books.credit_note_to(customer, "2025-06-02", against).amount(100).save();
+    books.credit_note_to(customer, "2025-06-03", against).amount(200).save();
+    open(Command{"CN_DN_TO_PARTY", {gone.key}});
+    prompter.answers = {Answer::yes};
+    press("Ctrl+T");
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
+    ASSERT_TRUE(shows("grdList"));
+    EXPECT_EQ(lines_of("grdList").size(), 1U);
+    // Back from the list, the window goes on with a new note.
+    press("Esc Esc");
+    EXPECT_FALSE(shows("grdList"));
+    press("Alt+N");
+    EXPECT_EQ(focused(), "txtParty");
+}
+
+TEST_F(NoteWindow, ALineOfARateThatTheCompanyDoesNotKeepGetsARowOfItsOwn) {
+    const samples::Saved note = books.credit_note_to(customer, "2025-06-02", against).amount(0.01_d).save();
+    db.exec("UPDATE return1 SET amount = 0 WHERE return_no = ?", {note.key});
+    db.insert("return2", {{"return_no", note.key},
+                          {"salepur", "X"},
+                          {"quantity", 1},
+                          {"gst", 3},
+                          {"rate", "200.00"},
+                          {"prd_amt", "200.00"},
+                          {"vat_amt", 3},
+                          {"cst_amt", "3.00"},
+                          {"igst_amt", 0}});
+    open("CN_DN_TO_PARTY");
+    EXPECT_FALSE(shows("lblTaxPer5")) << "the company keeps five rates";
+    press("Alt+L");
+    press("Enter");
+    EXPECT_EQ(focused(), "txtParty") << "the grid built again for the note keeps the keyboard in the window";
+    // The rate takes its place among the company's.
+    EXPECT_EQ(text_of("lblTaxPer1"), "3.00");
+    EXPECT_EQ(text_of("txtRateAmount1"), "200.00");
+    EXPECT_EQ(text_of("txtCgst1"), "3.00");
+    EXPECT_EQ(text_of("lblTaxPer5"), "28.00");
+    EXPECT_EQ(text_of("txtTotal"), "206.00");
+    // A new note has no such row.
+    press("Alt+N");
+    EXPECT_EQ(text_of("lblTaxPer1"), "5.00");
+    EXPECT_FALSE(shows("lblTaxPer5"));
+    press("Alt+L");
+    press("Enter");
+    // Saved again, the line stays as it is.
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(gst, ' ', prd_amt) FROM return2"), "3.00 200.00");
+}
+
+TEST_F(NoteWindow, ANoteOpenedCancelledMayBeResumedButNotDeleted) {
+    const samples::Saved note =
+        books.credit_note_to(customer, "2025-06-02", against).amount(100).set("status", "X").save();
+    open(Command{"CN_DN_TO_PARTY", {note.key}});
+    EXPECT_EQ(text_of("hotCtrl+X"), "Resume");
+    EXPECT_FALSE(shows("cmdSave"));
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    press("Ctrl+T");
+    EXPECT_TRUE(prompter.boxes.empty()) << "nothing is asked";
+    press("Ctrl+X");
+    EXPECT_THAT(prompter.notices, ElementsAre("Resumed........"));
+    EXPECT_EQ(db.value<QString>("SELECT status FROM return1"), "");
+    // Until it is opened again, Save stays hidden and Delete withheld.
+    EXPECT_FALSE(shows("cmdSave"));
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
 }
 
 } // namespace
@@ -203,18 +298,39 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
         .save();
     books.debit_note_from(om, "2025-06-03", against).amount(250).set("ref_no", "XY1").save();
     books.credit_note_from(om, "2025-06-04", against).amount(40).set("ref_no", "AB7").save();
+    books.debit_note_from(veda, "2025-06-04", against).amount(10).set("ref_no", "Z1").save();
     open("CN_DN_ENTRY");
     press("Alt+L");
-    EXPECT_EQ(lines_of("grdList").size(), 3U);
+    // Newest first, and within a day the parties from Z to A.
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("04/06/25|D.N.||Z1|VEDA LABS|10.00", "04/06/25|C.N.||AB7|OM PHARMA|40.00",
+                            "03/06/25|D.N.||XY1|OM PHARMA|250.00",
+                            "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00"));
+    // The date heading orders by date and then party, both ascending, then both descending again; the
+    // party heading by party and then date.
+    click_cell("grdList", -1, 0);
+    EXPECT_EQ(lines_of("grdList")[2], "04/06/25|C.N.||AB7|OM PHARMA|40.00");
+    EXPECT_EQ(lines_of("grdList")[3], "04/06/25|D.N.||Z1|VEDA LABS|10.00");
+    click_cell("grdList", -1, 0);
+    EXPECT_EQ(lines_of("grdList").front(), "04/06/25|D.N.||Z1|VEDA LABS|10.00");
+    click_cell("grdList", -1, 4);
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("03/06/25|D.N.||XY1|OM PHARMA|250.00", "04/06/25|C.N.||AB7|OM PHARMA|40.00",
+                            "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00",
+                            "04/06/25|D.N.||Z1|VEDA LABS|10.00"));
     click("txtRefNo");
     type("Ab");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00",
-                                                 "02/06/2025|01/06/25|Credit Note|1|ab12|VEDA LABS|100.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/25|C.N.||AB7|OM PHARMA|40.00",
+                                                 "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00"));
     EXPECT_EQ(text_of("lblListSummary"),
               "Total :\nCredit Note :   2  Amount 140.00\nDebit Note :   0  Amount 0.00");
     find<QWidget>("txtAccount").setFocus();
+    type("OX");
+    EXPECT_TRUE(shows("cntSpel")) << "no party's name goes on with X";
+    EXPECT_EQ(text_of("txtAccount"), "O");
+    press("Backspace");
     type("OM\n");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00"));
+    EXPECT_THAT(lines_of("grdList"), ElementsAre("04/06/25|C.N.||AB7|OM PHARMA|40.00"));
 
     on_dialog([&] { press("1 Alt+O"); });
     click("cmdExcel");
@@ -223,11 +339,11 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
 
     // Each heading that orders the list says by what.
     QStringList tips;
-    for (const int column : {0, 1, 2, 4, 5, 6})
+    for (const int column : {0, 1, 2, 3, 4, 5})
         tips << tip_of_cell("grdList", -1, column);
     EXPECT_THAT(tips, ElementsAre("Click Here to See List in order of  Date",
-                                  "Click Here to See List in order of  Doc. Date",
                                   "Click Here to See List in order of  Nature",
+                                  "Click Here to See List in order of  Doc. Date",
                                   "Click Here to See List in order of  Ref. No.",
                                   "Click Here to See List in order of  Party",
                                   "Click Here to See List in order of  Amount"));
@@ -238,14 +354,21 @@ TEST_F(NoteWindow, TheListIsNarrowedByReferenceAndPartyAndExportedAsItShows) {
     find<QLineEdit>("txtAccount").clear();
     find<QWidget>("txtAccount").setFocus();
     type("\n");
-    EXPECT_EQ(lines_of("grdList").size(), 3U);
+    EXPECT_EQ(lines_of("grdList").size(), 4U);
     click_cell("grdList", -1, 3);
-    EXPECT_EQ(lines_of("grdList").front(), "02/06/2025|01/06/25|Credit Note|1|ab12|VEDA LABS|100.00");
+    EXPECT_EQ(lines_of("grdList").front(), "02/06/25|C.N.|01/06/25|ab12|VEDA LABS|100.00");
+    // Saved, an opened note leaves the list read again, newest first.
+    press("Enter");
+    press("Alt+S");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    ASSERT_TRUE(shows("grdList"));
+    EXPECT_EQ(lines_of("grdList").front(), "04/06/25|D.N.||Z1|VEDA LABS|10.00");
+    click_cell("grdList", -1, 3);
     find<QWidget>("grdList").setFocus();
     press("Esc Esc");
     EXPECT_FALSE(shows("grdList"));
     press("Alt+L");
-    EXPECT_EQ(lines_of("grdList").front(), "04/06/2025||Credit Note|3|AB7|OM PHARMA|40.00");
+    EXPECT_EQ(lines_of("grdList").front(), "04/06/25|D.N.||Z1|VEDA LABS|10.00");
 
     // Esc in the grid goes to the first date; Esc there leaves the list.
     find<QWidget>("grdList").setFocus();
@@ -307,6 +430,16 @@ TEST_F(NoteWindow, ANoteFromThePreviousYearChangesOnlyInItsAllocations) {
     const int veda = books.supplier("VEDA LABS");
     books.purchase(veda, "2025-05-05").line("Zinc 20", 10, 50).set("invno", "V/9").save();
     const samples::Saved note = books.credit_note_from(veda, "2025-03-20", against).amount(100).save();
+    const samples::Saved to_party = books.credit_note_to(customer, "2025-03-21", against).amount(60).save();
+    // A note is taken as brought forward only where the carrying forward says so, and only from a company.
+    open(Command{"CN_DN_ENTRY", {note.key}});
+    EXPECT_TRUE(find<QWidget>("txtParty").isEnabled()) << "dated before the year, but not carried";
+    press("Esc");
+    for (const int carried : {note.key, to_party.key})
+        db.exec("INSERT INTO l_y_file (ent_type, l_y_code, curr_rec) VALUES ('R1', 7, ?)", {carried});
+    open(Command{"CN_DN_TO_PARTY", {to_party.key}});
+    EXPECT_TRUE(find<QWidget>("txtParty").isEnabled()) << "a note to a party is never held so";
+    press("Esc");
     open(Command{"CN_DN_ENTRY", {note.key}});
     EXPECT_EQ(text_of("lblMode"), "Saved Entry No. " + QString::number(note.key));
     EXPECT_FALSE(find<QWidget>("txtParty").isEnabled());
@@ -442,8 +575,21 @@ TEST_F(NoteWindow, TheListStartsWithoutDatesAndShowsANoteBroughtFromTheYearBefor
     open("CN_DN_ENTRY");
     press("Alt+L");
     EXPECT_EQ(text_of("txtSDate") + text_of("txtLDate"), "////");
-    EXPECT_THAT(lines_of("grdList"), ElementsAre("02/06/2025||Credit Note|2|NEW1|VEDA LABS|100.00",
-                                                 "20/03/2025||Credit Note|1|OLD1|VEDA LABS|70.00"));
+    // Any range is taken without a word: a first date after the second lists nothing.
+    find<QWidget>("txtSDate").setFocus();
+    type("05/06\n");
+    find<QLineEdit>("txtLDate").clear();
+    type("01/06\n");
+    EXPECT_THAT(lines_of("grdList"), IsEmpty());
+    EXPECT_EQ(text_of("lblListSummary"),
+              "Total :\nCredit Note :   0  Amount 0.00\nDebit Note :   0  Amount 0.00");
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    find<QLineEdit>("txtSDate").clear();
+    find<QLineEdit>("txtLDate").clear();
+    find<QWidget>("txtLDate").setFocus();
+    type("\n");
+    EXPECT_THAT(lines_of("grdList"),
+                ElementsAre("02/06/25|C.N.||NEW1|VEDA LABS|100.00", "20/03/25|C.N.||OLD1|VEDA LABS|70.00"));
 }
 
 TEST_F(NoteWindow, ANoteFromACompanyWithoutAReferenceIsListed) {

@@ -155,6 +155,10 @@ TEST_F(NotePrint, RatesHalvesIgstLumpAmountsAndVatPrintAsTheirLines) {
     EXPECT_THAT(between(lump_text, "Against", "(Rs."),
                 ElementsAre("Against : Rate Difference", "Credit Note Amount  :     2,500.00"));
     EXPECT_THAT(lump_text, Contains("(Rs." + digtochr(2500).trimmed() + ")"));
+    // A remark too long for a printed line loses what lies beyond its 100th character.
+    db.exec("INSERT INTO narration (s_no, ent_type, narration) VALUES (?, 'CN', ?)",
+            {lump, QString(60, u'a') + QString(60, u'b')});
+    EXPECT_THAT(texts(printed(lump)), Contains("Remark :  " + QString(60, u'a') + QString(30, u'b')));
 
     // A note of VAT prints one VAT line per line, with the rate that it was kept under.
     Note vat{.is_gst = false, .rates = {{.tax_per = 12.5_d, .amount = 400, .sgst_amt = 50}}};

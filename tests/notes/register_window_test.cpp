@@ -46,6 +46,37 @@ TEST_F(RegisterWindow, ProceedsToTheReturnsAndTheirItems) {
     EXPECT_TRUE(shows("grdReport"));
 }
 
+TEST_F(RegisterWindow, ItsDatesStayInTheYearAndEscStepsBackToTheTypeWhichCloses) {
+    open("DAMAGE_TO_COMP");
+    press("Enter");
+    EXPECT_EQ(focused(), "txtDtFrom");
+    // A date outside the year, left by the mouse, is refused with a passing notice.
+    find<QLineEdit>("txtDtFrom").setText("01/01/20");
+    click("txtparty");
+    EXPECT_THAT(prompter.notices, ElementsAre("OutSide Financial Year ! "));
+    EXPECT_EQ(focused(), "txtDtFrom");
+    find<QLineEdit>("txtDtFrom").clear();
+    type("15/06\n");
+    EXPECT_EQ(text_of("txtDtTo"), "30/06/25");
+    press("Esc");
+    EXPECT_EQ(focused(), "txtDtFrom");
+    press("Esc");
+    EXPECT_EQ(focused(), "cboType");
+    press("Esc");
+    EXPECT_FALSE(shows("cboType")) << "the register is closed";
+}
+
+TEST_F(RegisterWindow, IsNarrowedToASupplierHiddenFromNewDocuments) {
+    const int gone = books.supplier("GONE LABS", {{"hidden", "Y"}});
+    books.purchase_return(gone, "2025-05-12").line("ZINC", 1, 40).set("amount", 40).save();
+    open("DAMAGE_TO_COMP");
+    find<QWidget>("txtparty").setFocus();
+    type("GO\n");
+    EXPECT_EQ(text_of("txtparty"), "GONE LABS");
+    press("Alt+P");
+    EXPECT_THAT(lines_of("grdReport"), ElementsAre("Pur.Ret.|12/05/25|2|GONE LABS|40.00|Pending||"));
+}
+
 TEST_F(RegisterWindow, SortsByItsFirstTwoHeadingsDrillsDownAndPrints) {
     const int zeta = books.supplier("ZETA PHARMA");
     books.purchase_return(zeta, "2025-05-20").line("ZINC", 2, 50).set("amount", 100).save();

@@ -140,4 +140,10 @@ Register read_register(const Year& year, const Criteria& criteria) {
     return result;
 }
 
+std::vector<lookups::VoucherAccount> register_parties(const Year& year) {
+    const bool customers_too = year.settings.ask.pur_party_list == 1;
+    return lookups::accounts_also_hidden(
+        year.db, {customers_too ? "TRIM(org_group) IN ('31', '32')" : "TRIM(org_group) = '31'"});
+}
+
 } // namespace notes::returns_register

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "lookups/account_lists.h"
 
 #include <QDate>
 #include <QString>
@@ -67,5 +68,9 @@ struct Register {
 
 /// Reads the register. A failed statement throws, and nothing is listed.
 Register read_register(const Year& year, const Criteria& criteria);
+
+/// The parties that the register may be narrowed to, by name and alias, hidden ones too: suppliers, and
+/// customers as well where the company buys from them.
+std::vector<lookups::VoucherAccount> register_parties(const Year& year);
 
 } // namespace notes::returns_register

@@ -107,35 +107,56 @@ public:
 
 private:
     static ui::DocumentSpec spec(const dispatch::Opening& opening, Mode mode) {
-        const QString order_tip = "Click Here to See List in order of  ";
         const bool from_company = mode == Mode::FromCompany;
         const Year year = opening.session.year(opening.argument(3).connection());
-        std::vector<Choice> parties;
-        for (const lookups::VoucherAccount& party : note_parties(year.db, mode, year.settings))
-            parties.push_back({party.ledname, party.ledcode});
         return {.entry = {.name = "frmCnDnFromComp_Ent",
                           .title = from_company ? "CN.DN. Entry From Company" : "CN.DN.To Party",
                           .escape = ui::Escape::PreviousField},
                 .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
                 .dates_start_empty = true,
+                .dates_unchecked = true,
                 .types = {{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}},
                 .type_filter = false,
-                .accounts = std::move(parties),
                 .account_caption = "Party Name",
+                // The parties by name and city; a letter that continues no name is refused aloud.
+                .account_rows = pick_rows(note_parties(year.db, mode, year.settings)),
+                .account_layout = {.detail_chars = {20}},
+                .account_rules = {.length = 35, .to_top = true, .unmatched = ui::Unmatched::Warned},
                 .reference_filter = true,
-                .doc_date_column = from_company,
-                .heading_sorts = true,
-                .heading_tips = {.date = order_tip + "Date",
-                                 .doc_date = order_tip + "Doc. Date",
-                                 .type = order_tip + "Nature",
-                                 .reference = order_tip + "Ref. No.",
-                                 .account = order_tip + "Party",
-                                 .amount = order_tip + "Amount"},
                 .list_tip = "Double Click To Open",
                 .fresh_order = true,
                 .grid_escape_to_dates = true,
                 .delete_button = false,
-                .list_summary = list_summary};
+                .delete_lines = QStringList{"DELETE", "THIS", "ENTRY"},
+                // A deleted note leaves the list in front, also where the window was opened for it alone.
+                .delete_lists = true,
+                .list_summary = list_summary,
+                .list_columns = list_columns(from_company),
+                // Newest first, and within a day the parties from Z to A.
+                .list_order = ui::SortOrder{date_column, true},
+                // A click on the heading of the order in force turns it; another heading starts ascending.
+                .heading_sort = ui::HeadingSort::AscendingFirst};
+    }
+
+    static constexpr int date_column = 0, party_column = 4;
+
+    /// Date, nature, the company's document date, reference, party and value; every heading orders the list.
+    static ui::Columns<ui::ListedDocument> list_columns(bool from_company) {
+        using ui::HeadingTip;
+        using ui::ListedDocument;
+        return {{" Date", &ListedDocument::date, ui::Chars{9}, ui::AlignLeft, ui::Sortable,
+                 ui::ThenBy{party_column}, HeadingTip{"Click Here to See List in order of  Date"}},
+                {"Type", &ListedDocument::type_name, ui::Chars{5}, ui::Sortable,
+                 HeadingTip{"Click Here to See List in order of  Nature"}},
+                {"Doc.Date", &ListedDocument::doc_date, ui::Chars{9},
+                 from_company ? ui::AlignLeft : ui::Hidden, ui::Sortable,
+                 HeadingTip{"Click Here to See List in order of  Doc. Date"}},
+                {" Ref.No.", &ListedDocument::reference, ui::Chars{15}, ui::Sortable,
+                 HeadingTip{"Click Here to See List in order of  Ref. No."}},
+                {" Party Name", &ListedDocument::account, ui::Chars{35}, ui::Sortable,
+                 ui::ThenBy{date_column}, HeadingTip{"Click Here to See List in order of  Party"}},
+                {" Amount", &ListedDocument::amount, ui::Chars{12}, Picture("99,99,999.99"),
+                 ui::BlankWhenZero, ui::Sortable, HeadingTip{"Click Here to See List in order of  Amount"}}};
     }
 
     /// The counts and sums of the credit and of the debit notes listed; cancelled ones count too.
@@ -336,8 +357,9 @@ private:
         for (int column = 0; column < headings.size(); ++column) {
             auto* heading = new QLabel(headings[column]);
             heading->setAlignment(Qt::AlignRight);
-            heading->setVisible(gst || column < 3);
+            // Placed before it is shown: a label without a parent would be shown as a window of its own.
             rates_layout_->addWidget(heading, 0, column);
+            heading->setVisible(gst || column < 3);
         }
         for (size_t index = 0; index < rates.size(); ++index) {
             const QString n = QString::number(index);
@@ -834,7 +856,7 @@ private:
                               .date = note.date,
                               .doc_date = note.doc_date,
                               .type = note.credit ? credit_nature : debit_nature,
-                              .type_name = note.credit ? "Credit Note" : "Debit  Note",
+                              .type_name = note.credit ? "C.N." : "D.N.",
                               .reference = note.ref_no.trimmed(),
                               .account = note.party,
                               .accounts = {note.ledcode},
@@ -855,7 +877,9 @@ private:
     }
 
     void focus_header() override { party_->setFocus(); }
-    void focus_body() override { (previous_year_ ? static_cast<QWidget*>(remark_) : amount_)->setFocus(); }
+    /// An opened note starts at its party; one brought from the previous year, whose header stays, at its
+    /// remark.
+    void focus_body() override { (previous_year_ ? static_cast<QWidget*>(remark_) : party_)->setFocus(); }
     void mode_changed() override {
         // A note brought from the previous year changes only in its allocations.
         for (QWidget* field :

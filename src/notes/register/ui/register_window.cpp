@@ -70,7 +70,9 @@ public:
 
 private:
     void add_criteria() {
-        criteria_ = add_form({"frmcnreg", "Criteria", ui::Look::SaleRegister});
+        // Esc steps back a field, and closes the register from its type.
+        criteria_ = add_form(
+            {"frmcnreg", "Criteria", ui::Look::SaleRegister, ui::Extent::Card, ui::Escape::PreviousField});
         auto* fields = criteria_->add(new ui::FieldRows);
         fields->add("Type :", type_);
         type_->set_choices({{"All", 1},
@@ -79,18 +81,17 @@ private:
                             {"Partial", 4},
                             {"Received", 5},
                             {"Not Settled", 6}});
-        dates_ =
-            fields->add("Date From :", new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEnd));
+        ui::DateRules rules = ui::year_rules(session());
+        rules.outside = ui::Outside::Notice;
+        rules.outside_text = "OutSide Financial Year ! ";
+        dates_ = fields->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEnd));
         dates_->from_box()->setObjectName("txtDtFrom");
         dates_->to_box()->setObjectName("txtDtTo");
         dates_->from_box()->set_date({});
         dates_->to_box()->set_date({});
         fields->add("Party :", party_);
         std::vector<ui::PickRow> rows;
-        const bool customers_too = session().context().ask.pur_party_list == 1;
-        for (const lookups::VoucherAccount& account :
-             lookups::create_party_vch(session().db(), {customers_too ? "TRIM(org_group) IN ('31', '32')"
-                                                                      : "TRIM(org_group) = '31'"}))
+        for (const lookups::VoucherAccount& account : register_parties(session().year()))
             rows.push_back({account.ledcode, account.ledname, {account.city_name}});
         party_->set_rows(std::move(rows));
         criteria_->add_button(cmdcontinue, [this] { proceed(); });
@@ -117,10 +118,11 @@ private:
         });
         items_->on_heading([](int) { return true; });
         items_->on_activate([](const ItemTotal&) {});
-        report_->add(total_);
         report_->add_print_key([this] { output(ui::Purpose::Print); });
         summary_key_ =
             report_->add_hot_key(Qt::Key_F8, "Product Detail", [this] { show_items(!items_->isVisible()); });
+        // The count and total stand right of the last tile shown.
+        report_->hot_keys().add(total_);
         report_->add_button({"CMDSEND", "&Mail", "mail", "Send Report Via Mail"},
                             [this] { output(ui::Purpose::Mail); });
         report_->add_button({"Cmdexcel", "E&xport", "export", "Export to Excel /PDF/Image/Text Formats"},
