@@ -140,3 +140,32 @@ TEST_F(StatementWindow, AnotherMonthInTheFirstDateEmptiesTheSecondUntilItIsLeft)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatementWindow, EachModeShowsItsOwnListsAndOptions) {
+    // The lists, then the options "With Goods Return ", "Without Tax :", "With Nil Sale", "With Self
+    // Breakage", "With Free Col" and the date kind; 1 where the mode shows it.
+    const struct {
+        const char* code;
+        const char* shown;
+    } modes[] = {
+        {"PROD_SL_STMT", "11110 111010"},  {"SALE_SMR", "00001 011000"},   {"PROD_CBRK_STMT", "11110 010100"},
+        {"PROD_PUR_STMT", "01110 110011"}, {"LIST_ORDER", "01110 000000"},
+    };
+    const QStringList controls = {"grdArea",          "grdParty",       "grdComp",
+                                  "grdProduct",       "grdRep",         "",
+                                  "ChkWithReturn",    "chkWithoutTAx",  "ChkWithNilQty",
+                                  "chkwithselfbreak", "ChkWithFreeCol", "CboReportOn"};
+    for (const auto& mode : modes) {
+        open(mode.code);
+        QString seen;
+        for (const QString& control : controls)
+            seen += control.isEmpty() ? QChar(' ') : QChar(shows(control) ? '1' : '0');
+        EXPECT_EQ(seen, QString(mode.shown)) << mode.code;
+        EXPECT_FALSE(shows("ChkWithCustBrkReturn")) << mode.code;
+        press("Escape"); // in the first date, Esc ends the window
+    }
+}
+
+} // namespace

@@ -304,7 +304,6 @@ void CriteriaForm::add_lists() {
     below->addWidget(lists.products, 3);
     rows->addLayout(above, 1);
     rows->addLayout(below, 1);
-    lists.areas->setVisible(mode_ == Mode::Sale || mode_ == Mode::CustomerBreakage);
     auto* place = new QHBoxLayout;
     place->addWidget(lists.four, 1);
     // Alone, the salesman list stands in the middle, as wide as its names.
@@ -330,10 +329,10 @@ void CriteriaForm::add_lists() {
             this->go_on();
     });
     chain().on_key(lists.salesmen, Qt::Key_Escape, [this] {
-        show_lists(false);
+        show_lists(false, true);
         lists_->products->setFocus(Qt::BacktabFocusReason);
     });
-    show_lists(mode_ == Mode::Agent);
+    show_lists(mode_ == Mode::Agent, false);
 }
 
 void CriteriaForm::add_options() {
@@ -396,11 +395,15 @@ void CriteriaForm::add_tiles() {
         tile->setVisible(shown);
 }
 
-void CriteriaForm::show_lists(bool salesmen_alone) {
+void CriteriaForm::show_lists(bool salesmen_alone, bool all_four) {
     lists_->four->setVisible(!salesmen_alone);
-    if (!salesmen_alone)
-        for (ui::TickList* list : {lists_->areas, lists_->parties, lists_->companies, lists_->products})
+    if (!salesmen_alone) {
+        for (ui::TickList* list : {lists_->parties, lists_->companies, lists_->products})
             list->show();
+        // The purchase and order statements keep no area list, unless the way back from the salesmen asks
+        // for all four.
+        lists_->areas->setVisible(all_four || mode_ == Mode::Sale || mode_ == Mode::CustomerBreakage);
+    }
     lists_->salesmen->setVisible(salesmen_alone);
 }
 
@@ -465,7 +468,7 @@ void CriteriaForm::go_on() {
     save_options(session().db(), criteria_);
     session().create_master();
     if (opens_salesman_step(session().context(), mode_, salesman_step())) {
-        show_lists(true);
+        show_lists(true, false);
         with_return_->hide();
         unit_row_->hide();
         lists_->salesmen->setFocus();
