@@ -169,3 +169,34 @@ TEST_F(StatementWindow, EachModeShowsItsOwnListsAndOptions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatementWindow, TheSaleStatementOffersTheBranchesThatTheCompanyKeeps) {
+    company.db().exec("UPDATE ac_dbf SET ask_branch = 'S'");
+    books.insert("branch", {{"br_name", "NORTH"}, {"br_code", 3}});
+    books.sale(asha, "2025-05-07").line(iron, 1, 10).branch(3).save();
+    reload();
+    open("PROD_CBRK_STMT");
+    EXPECT_FALSE(shows("cboBranch")) << "the sale statement alone offers branches";
+    press("Escape");
+    open("PROD_SL_STMT");
+    ASSERT_TRUE(shows("cboBranch"));
+    EXPECT_EQ(text_of("cboBranch"), "All");
+    type("01/05/25\t\t");
+    EXPECT_EQ(focused(), "cboBranch") << "the branch stands after the second date";
+    press("Down");
+    EXPECT_EQ(focused(), "txtArea") << "a choice stepped with the arrows moves on";
+    press("Ctrl+Return");
+    EXPECT_THAT(products(), ElementsAre("Iron"));
+}
+
+TEST_F(StatementWindow, TheDateKindStepsOnToTheFirstDate) {
+    open("PROD_PUR_STMT");
+    ASSERT_EQ(focused(), "CboReportOn") << "the purchase statement opens on its date kind";
+    press("Down");
+    EXPECT_EQ(text_of("CboReportOn"), "Invoice Date");
+    EXPECT_EQ(focused(), "txtSDate");
+}
+
+} // namespace

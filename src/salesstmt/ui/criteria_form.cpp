@@ -1,5 +1,6 @@
 #include "salesstmt/ui/criteria_form.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QShowEvent>
@@ -168,6 +169,34 @@ private:
     QWidget* list_;
 };
 
+/// A choice stepped with the arrow keys moves on to the next field; one made in the opened list keeps the
+/// focus on the field.
+class StepMovesOn : public QObject {
+public:
+    StepMovesOn(ui::ChoiceField* field, ui::FieldChain& chain) : QObject(field), field_(field) {
+        field->installEventFilter(this);
+        field->view()->installEventFilter(this);
+        connect(field, &QComboBox::activated, this, [this, &chain] {
+            if (!from_list_ && field_->hasFocus())
+                chain.move({ui::Leave::Tab});
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == field_->view() && event->type() == QEvent::Show)
+            from_list_ = true;
+        else if (watched == field_ &&
+                 (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+            from_list_ = false;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ui::ChoiceField* field_;
+    bool from_list_ = false;
+};
+
 } // namespace
 
 /// The five lists on screen, each beside its caption.
@@ -235,7 +264,8 @@ void CriteriaForm::add_period_row() {
     // The product sale statement offers branches also where only sales keep them.
     branch_ = new ui::BranchField(session(), "All", "SY");
     auto* branch_caption = new QLabel("Branch :");
-    const bool branches_shown = mode_ == Mode::Sale && !branch_->isHidden();
+    // The field holds its entries only where the company offers the choice.
+    const bool branches_shown = mode_ == Mode::Sale && branch_->count() > 0;
     branch_caption->setVisible(branches_shown);
     branch_->setVisible(branches_shown);
     row->addWidget(branch_caption);
@@ -246,6 +276,8 @@ void CriteriaForm::add_period_row() {
     // date.
     chain().on_key(dates_->from_box(), Qt::Key_Escape, [this] { leave_(); });
     chain().on_key(purchase_date_, Qt::Key_Escape, [this] { leave_(); });
+    new StepMovesOn(purchase_date_, chain());
+    new StepMovesOn(branch_, chain());
     chain().on_key(branch_, Qt::Key_Escape, [this] { dates_->to_box()->setFocus(Qt::BacktabFocusReason); });
     for (QWidget* date : {static_cast<QWidget*>(dates_->from_box()), static_cast<QWidget*>(dates_->to_box())})
         chain().on_enter(date, [this] { lists_->current = nullptr; });
