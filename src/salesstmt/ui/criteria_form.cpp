@@ -252,6 +252,8 @@ void CriteriaForm::add_period_row() {
     dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEndWhenEmpty);
     new FocusOnClick(from_caption, dates_->from_box());
     dates_->set_dates(settings.inf.currdate, {});
+    // The series and the branch follow the dates closely.
+    dates_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(dates_);
 
     std::vector<Choice> series = lookups::bill_series(session().db());
