@@ -52,22 +52,29 @@ TEST_F(StatementWindow, ACompanyNamedInItsBoxNarrowsTheProductsAndComesBackTicke
 
 TEST_F(StatementWindow, ARefusedStatementShowsTheServersMessageAndKeepsTheCriteria) {
     open("PROD_SL_STMT");
-    session.db().before_statement = [](std::string_view sql) {
-        if (sql.find("c_order1") != std::string_view::npos)
-            throw db::Error(1105, "Lost connection");
-    };
-    press("Ctrl+Return");
-    session.db().before_statement = {};
-    EXPECT_THAT(prompter.take_messages(), ElementsAre("Lost connection"));
-    EXPECT_TRUE(shows("grdComp"));
-    EXPECT_FALSE(shows("grdReport"));
+    // The saving of the options, and the sale lines.
+    for (const char* refused : {"UPDATE oth_setting", "c_order1"}) {
+        session.db().before_statement = [refused](std::string_view sql) {
+            if (sql.find(refused) != std::string_view::npos)
+                throw db::Error(1105, "Lost connection");
+        };
+        press("Ctrl+Return");
+        session.db().before_statement = {};
+        EXPECT_THAT(prompter.take_messages(), ElementsAre("Lost connection")) << refused;
+        EXPECT_TRUE(shows("grdComp")) << refused;
+        EXPECT_FALSE(shows("grdReport")) << refused;
+    }
 }
 
-TEST_F(StatementWindow, TheAgentStatementShowsTheSalesmenAlone) {
+TEST_F(StatementWindow, TheAgentStatementShowsTheSalesmenAloneStraightAfterTheDates) {
+    books.insert("sl_type", {{"ser_name", "A"}, {"ser_code", 1}});
     open("SALE_SMR");
     EXPECT_TRUE(shows("grdRep"));
     EXPECT_FALSE(shows("grdComp"));
     EXPECT_FALSE(shows("ChkWithReturn"));
+    ASSERT_TRUE(shows("cboBill_Ser"));
+    type("01/05/25\n\n");
+    EXPECT_EQ(focused(), "txtRep") << "the series stands between, but the salesmen come first";
 }
 
 } // namespace

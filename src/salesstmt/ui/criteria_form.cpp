@@ -367,6 +367,9 @@ void CriteriaForm::add_lists() {
         lists_->products->setFocus(Qt::BacktabFocusReason);
     });
     show_lists(mode_ == Mode::Agent, false);
+    // In the agent statement the salesmen come straight after the dates.
+    if (mode_ == Mode::Agent)
+        chain().set_order({dates_, lists.salesmen});
 }
 
 void CriteriaForm::add_options() {
