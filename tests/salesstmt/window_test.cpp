@@ -68,6 +68,7 @@ TEST_F(StatementWindow, ARefusedStatementShowsTheServersMessageAndKeepsTheCriter
 
 TEST_F(StatementWindow, TheAgentStatementShowsTheSalesmenAloneStraightAfterTheDates) {
     books.insert("sl_type", {{"ser_name", "A"}, {"ser_code", 1}});
+    books.salesman("Ravi");
     open("SALE_SMR");
     EXPECT_TRUE(shows("grdRep"));
     EXPECT_FALSE(shows("grdComp"));
@@ -75,6 +76,10 @@ TEST_F(StatementWindow, TheAgentStatementShowsTheSalesmenAloneStraightAfterTheDa
     ASSERT_TRUE(shows("cboBill_Ser"));
     type("01/05/25\n\n");
     EXPECT_EQ(focused(), "txtRep") << "the series stands between, but the salesmen come first";
+
+    EXPECT_FALSE(shows("hotF12")) << "no tiles where salesmen are not asked for";
+    press("F12");
+    EXPECT_EQ(lines_of("grdRep").value(0), "x|Ravi") << "but their keys act";
 }
 
 } // namespace

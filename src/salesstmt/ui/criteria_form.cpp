@@ -422,14 +422,22 @@ void CriteriaForm::add_tiles() {
                 link->widget()->setFocus();
         };
     };
-    ui::HotKey* toggle = add_hot_key(Qt::Key_F12, "(de)Select", on_current(&ListLink::toggle_current, true));
-    ui::HotKey* all =
-        add_hot_key(Qt::CTRL | Qt::Key_A, "Select All", on_current(&ListLink::select_all, false));
-    ui::HotKey* none = add_hot_key(Qt::Key_F5, "Clear All", on_current(&ListLink::clear_all, true));
+    const struct {
+        QKeySequence key;
+        const char* caption;
+        ui::Action action;
+    } tiles[] = {
+        {Qt::Key_F12, "(de)Select", on_current(&ListLink::toggle_current, true)},
+        {Qt::CTRL | Qt::Key_A, "Select All", on_current(&ListLink::select_all, false)},
+        {Qt::Key_F5, "Clear All", on_current(&ListLink::clear_all, true)},
+    };
     // In the agent statement the tiles show only where salesmen are asked for; their keys still act.
     const bool shown = mode_ != Mode::Agent || session().context().ask.ask_mr_name == 'Y';
-    for (ui::HotKey* tile : {toggle, all, none})
-        tile->setVisible(shown);
+    for (const auto& tile : tiles) {
+        add_hot_key(tile.key, tile.caption, tile.action)->setVisible(shown);
+        if (!shown)
+            bind(tile.key, guard(tile.action));
+    }
 }
 
 void CriteriaForm::show_lists(bool salesmen_alone, bool all_four) {
