@@ -251,6 +251,8 @@ void CriteriaForm::add_period_row() {
     row->addWidget(from_caption);
     dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEndWhenEmpty);
     new FocusOnClick(from_caption, dates_->from_box());
+    if (auto* to_caption = dates_->findChild<QLabel*>())
+        new FocusOnClick(to_caption, dates_->to_box());
     dates_->set_dates(settings.inf.currdate, {});
     // The series and the branch follow the dates closely.
     dates_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -499,7 +501,7 @@ void CriteriaForm::read_options() {
     criteria_.options.with_cust_brk_return = with_cust_brk_return_->isChecked();
     criteria_.options.with_free_col = with_free_col_->isChecked();
     criteria_.series.reset();
-    if (!series_->isHidden() && series_->code() != 0)
+    if (!series_->isHidden() && series_->currentIndex() > 0)
         criteria_.series = BillSeries{series_->code(), series_->currentText()};
     criteria_.branch = !branch_->isHidden() ? branch_->code() : 0;
     for (const auto& link : lists_->links)
