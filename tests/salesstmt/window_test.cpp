@@ -212,3 +212,17 @@ TEST_F(StatementWindow, TheDateKindStepsOnToTheFirstDate) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatementWindow, InAListsGridRightAndLeftStepAsDownAndUp) {
+    open("PROD_SL_STMT");
+    click_cell("grdComp", 0, 1);
+    EXPECT_EQ(text_of("txtComp"), "Abc Pharma");
+    press("Right");
+    EXPECT_EQ(text_of("txtComp"), "Veda");
+    press("Left");
+    EXPECT_EQ(text_of("txtComp"), "Abc Pharma");
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -167,6 +169,25 @@ protected:
 
 private:
     QWidget* list_;
+};
+
+/// In a list's grid Right steps down and Left up, as Down and Up do.
+class ArrowsStep : public QObject {
+public:
+    explicit ArrowsStep(QWidget* grid) : QObject(grid) { grid->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        const bool right = press.key() == Qt::Key_Right, left = press.key() == Qt::Key_Left;
+        if ((!right && !left) || press.modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        QKeyEvent step(QEvent::KeyPress, right ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(watched, &step);
+        return true;
+    }
 };
 
 /// A choice stepped with the arrow keys moves on to the next field; one made in the opened list keeps the
@@ -354,6 +375,7 @@ void CriteriaForm::add_lists() {
         chain().on_enter(own->widget(), [this, own] { lists_->current = own; });
         if (auto* caption = own->widget()->findChild<ui::HeaderLabel*>())
             new FocusOnClick(caption, own->widget());
+        new ArrowsStep(&own->widget()->grid());
     }
     chain().on_leave(lists.areas, [this](ui::Leave) { area_left(); });
     chain().on_leave(lists.parties, [this](ui::Leave) { lists_->party_link->confirm(); });
