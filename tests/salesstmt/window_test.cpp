@@ -86,6 +86,24 @@ TEST_F(StatementWindow, TheAgentStatementShowsTheSalesmenAloneStraightAfterTheDa
 
 namespace {
 
+TEST_F(StatementWindow, TheSalesmanTickedInTheSecondStepNarrowsTheSales) {
+    company.db().exec("UPDATE ask_field SET ask_mr_name = 'Y'");
+    const int ravi = books.salesman("Ravi");
+    books.salesman("Mani");
+    books.sale(asha, "2025-05-08").salesman(ravi).line(iron, 1, 10).save();
+    reload();
+    open("PROD_SL_STMT");
+    type("01/05/25\t");
+    press("Ctrl+Return");
+    ASSERT_EQ(focused(), "txtRep");
+    press("Down F12");
+    press("Ctrl+Return");
+    EXPECT_THAT(products(), ElementsAre("Iron")) << "the sale of Ravi alone";
+    press("Escape");
+    EXPECT_TRUE(shows("grdRep")) << "the salesmen stay in place of the other lists";
+    EXPECT_EQ(lines_of("grdRep").filter("x|").size(), 0) << "the ticks start afresh";
+}
+
 TEST_F(StatementWindow, WhereSalesmenAreAskedTheFirstContinueOffersThemAndEscGoesBack) {
     company.db().exec("UPDATE ask_field SET ask_mr_name = 'Y'");
     books.salesman("Ravi");
