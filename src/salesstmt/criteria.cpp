@@ -106,7 +106,10 @@ bool settle_salesmen(PickList<SalesmanEntry>& salesmen, Mode mode, const YearSet
     auto& rows = salesmen.rows;
     const auto counted =
         std::count_if(rows.begin(), rows.end(), [](const SalesmanEntry& row) { return row.marks.counted(); });
-    const bool all = counted == 0 || counted == static_cast<long>(rows.size());
+    // A salesman confirmed and then unticked still counts, yet names no salesman to take: then all count too,
+    // rather than none.
+    const bool all =
+        counted == 0 || counted == static_cast<long>(rows.size()) || salesmen.ticked_codes().empty();
     if (all)
         for (SalesmanEntry& row : rows)
             row.marks.confirmed = true;

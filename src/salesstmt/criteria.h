@@ -197,7 +197,8 @@ struct ChosenCodes {
 /// companies. The salesmen are read as `settle_salesmen` left them.
 ChosenCodes chosen_codes(const Criteria& criteria, bool products_restricted);
 
-/// The step of the salesmen at Continue: when none or every entry counts, all are chosen and confirmed;
+/// The step of the salesmen at Continue: when none or every entry counts, or no salesman's code is ticked,
+/// all are chosen and confirmed;
 /// otherwise the ticks become the confirmations and the ticks are cleared, as the print reads them.
 /// Answers whether every salesman counts as chosen.
 bool settle_salesmen(PickList<SalesmanEntry>& salesmen, Mode mode, const YearSettings& settings);

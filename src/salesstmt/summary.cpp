@@ -51,10 +51,11 @@ std::vector<ProductRow> in_name_order(std::vector<ProductRow> rows) {
 
 /// Mode L: a row for each product, case size and MRP, with whole cases and the units beyond them.
 std::vector<ProductRow> agent_summary(const std::vector<DetailRow>& detail) {
-    using Key = std::tuple<QString, int, QString, QString>;
+    // MRPs to four places, in the order of their values.
+    using Key = std::tuple<QString, int, QString, Decimal>;
     std::map<Key, ProductRow> sums;
     for (const DetailRow& row : detail) {
-        const Key key{row.item_name, row.item_code, row.casesize, row.mrp.text(4)};
+        const Key key{row.item_name, row.item_code, row.casesize, row.mrp.round(4)};
         auto [place, fresh] = sums.try_emplace(key);
         ProductRow& sum = place->second;
         if (fresh) {

@@ -377,7 +377,7 @@ TEST_F(Summary, TheAgentStatementSumsByCaseSizeAndMrp) {
         .set_line("mrp", 30)
         .line(iron, 4, 20)
         .set_line("casesize", "10")
-        .set_line("mrp", 32)
+        .set_line("mrp", 120)
         .line(iron, 3, 0)
         .set_line("casesize", "10")
         .set_line("mrp", 30)
@@ -395,7 +395,7 @@ TEST_F(Summary, TheAgentStatementSumsByCaseSizeAndMrp) {
     EXPECT_EQ(first.l_qnt, 8);
     EXPECT_EQ(first.free_qnt, 3) << "a line of no value is free goods";
     EXPECT_EQ(first.casesize, "10");
-    EXPECT_EQ(statement.tprsmr[1].mrp, 32);
+    EXPECT_EQ(statement.tprsmr[1].mrp, 120) << "MRPs in the order of their values";
     EXPECT_EQ(statement.tprsmr[1].qnt, 4);
 }
 

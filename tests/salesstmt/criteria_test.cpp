@@ -65,6 +65,26 @@ TEST(PickMarks, SelectAllClearAllAndTheReshow) {
     EXPECT_FALSE(list.any_ticked());
 }
 
+TEST(PickMarks, TheSalesmenCountAllWhereTheChoiceNamesNone) {
+    const YearSettings settings;
+    const auto settled = [&](auto mark) {
+        PickList<SalesmanEntry> list;
+        list.rows = {{"MANI", 7}, {"RAVI", 8}};
+        mark(list);
+        const bool all = settle_salesmen(list, Mode::Agent, settings);
+        return std::pair(all, list.ticked_codes());
+    };
+    EXPECT_EQ(settled([](auto&) {}).first, true) << "none ticked";
+    EXPECT_EQ(settled([](auto& list) { list.select_all(); }).first, true);
+    EXPECT_EQ(settled([](auto& list) { list.set_tick(1, true); }), std::pair(false, std::vector{8}));
+    EXPECT_EQ(settled([](auto& list) {
+                  list.confirm(1);
+                  list.set_tick(1, false);
+              }).first,
+              true)
+        << "confirmed, then unticked: no salesman is named, so none is left out";
+}
+
 TEST(Closure, TakesEveryDepthAndEndsOnALoop) {
     std::vector<AreaEntry> areas = {{"A", 1, "", 0}, {"A1", 2, "", 1}, {"A2", 3, "", 2},
                                     {"B", 4, "", 5}, {"C", 5, "", 4},  {"D", 6, "", 0}};

@@ -1,3 +1,4 @@
+#include "db/connection.h"
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
@@ -228,6 +229,61 @@ TEST_F(MonthWiseTour, CityWise) {
     on_dialog([&] { press("Alt+O"); });
     press("Ctrl+P");
     shot("salesstmt-monthwise-city-bills-preview");
+}
+
+} // namespace
+
+namespace {
+
+/// The criteria window as a company that asks for salesmen, keeps a second unit, branches and bill series
+/// shows it, reached by keyboard from the menu. The settings are put back for the stops that follow.
+struct CriteriaOptionsTour : Tour {
+    CriteriaOptionsTour() {
+        session.db().exec("UPDATE ask_field SET ask_mr_name = 'Y', ask_sec_unit = 'Y'");
+        session.db().exec("UPDATE ac_dbf SET ask_branch = 'S'");
+        session.db().exec(
+            "INSERT INTO branch (br_code, br_name) VALUES (71, 'PUNE CAMP'), (72, 'SATARA ROAD')");
+        session.db().exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (71, 'GX'), (72, 'AX')");
+        session.create_master();
+    }
+    ~CriteriaOptionsTour() override {
+        session.db().exec("UPDATE ask_field SET ask_mr_name = 'N', ask_sec_unit = 'N'");
+        session.db().exec("UPDATE ac_dbf SET ask_branch = ' '");
+        session.db().exec("DELETE FROM branch WHERE br_code IN (71, 72)");
+        session.db().exec("DELETE FROM sl_type WHERE ser_code IN (71, 72)");
+        session.create_master();
+    }
+};
+
+TEST_F(CriteriaOptionsTour, FromTheMenuByKeyboard) {
+    press("Alt+R");
+    shot("salesstmt-menu");
+    press("L");
+    shot("salesstmt-menu-statements");
+    press("S");
+    type("01/04/26\t\t");
+    press("Down");
+    press("Tab Tab");
+    type("AL");
+    press("F12");
+    press("Down F12");
+    shot("salesstmt-criteria-options");
+    press("Tab");
+    shot("salesstmt-criteria-parties-of-areas");
+    press("Ctrl+Return");
+    shot("salesstmt-criteria-salesmen");
+    press("Escape");
+    shot("salesstmt-criteria-back-from-salesmen");
+    click("cmdExit");
+    press("Alt+R");
+    press("L");
+    press("B");
+    shot("salesstmt-breakage-criteria");
+    press("Escape");
+    press("Alt+R");
+    press("L");
+    press("O");
+    shot("salesstmt-order-criteria");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "salesstmt/ui/criteria_form.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -168,6 +171,53 @@ private:
     QWidget* list_;
 };
 
+/// In a list's grid Right steps down and Left up, as Down and Up do.
+class ArrowsStep : public QObject {
+public:
+    explicit ArrowsStep(QWidget* grid) : QObject(grid) { grid->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        const bool right = press.key() == Qt::Key_Right, left = press.key() == Qt::Key_Left;
+        if ((!right && !left) || press.modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        QKeyEvent step(QEvent::KeyPress, right ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(watched, &step);
+        return true;
+    }
+};
+
+/// A choice stepped with the arrow keys moves on to the next field; one made in the opened list keeps the
+/// focus on the field.
+class StepMovesOn : public QObject {
+public:
+    StepMovesOn(ui::ChoiceField* field, ui::FieldChain& chain) : QObject(field), field_(field) {
+        field->installEventFilter(this);
+        field->view()->installEventFilter(this);
+        connect(field, &QComboBox::activated, this, [this, &chain] {
+            if (!from_list_ && field_->hasFocus())
+                chain.move({ui::Leave::Tab});
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == field_->view() && event->type() == QEvent::Show)
+            from_list_ = true;
+        else if (watched == field_ &&
+                 (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+            from_list_ = false;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ui::ChoiceField* field_;
+    bool from_list_ = false;
+};
+
 } // namespace
 
 /// The five lists on screen, each beside its caption.
@@ -222,7 +272,11 @@ void CriteriaForm::add_period_row() {
     row->addWidget(from_caption);
     dates_ = new ui::DateRange(ui::year_rules(session()), ui::RangeFill::MonthEndWhenEmpty);
     new FocusOnClick(from_caption, dates_->from_box());
+    if (auto* to_caption = dates_->findChild<QLabel*>())
+        new FocusOnClick(to_caption, dates_->to_box());
     dates_->set_dates(settings.inf.currdate, {});
+    // The series and the branch follow the dates closely.
+    dates_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(dates_);
 
     std::vector<Choice> series = lookups::bill_series(session().db());
@@ -235,7 +289,8 @@ void CriteriaForm::add_period_row() {
     // The product sale statement offers branches also where only sales keep them.
     branch_ = new ui::BranchField(session(), "All", "SY");
     auto* branch_caption = new QLabel("Branch :");
-    const bool branches_shown = mode_ == Mode::Sale && !branch_->isHidden();
+    // The field holds its entries only where the company offers the choice.
+    const bool branches_shown = mode_ == Mode::Sale && branch_->count() > 0;
     branch_caption->setVisible(branches_shown);
     branch_->setVisible(branches_shown);
     row->addWidget(branch_caption);
@@ -246,6 +301,8 @@ void CriteriaForm::add_period_row() {
     // date.
     chain().on_key(dates_->from_box(), Qt::Key_Escape, [this] { leave_(); });
     chain().on_key(purchase_date_, Qt::Key_Escape, [this] { leave_(); });
+    new StepMovesOn(purchase_date_, chain());
+    new StepMovesOn(branch_, chain());
     chain().on_key(branch_, Qt::Key_Escape, [this] { dates_->to_box()->setFocus(Qt::BacktabFocusReason); });
     for (QWidget* date : {static_cast<QWidget*>(dates_->from_box()), static_cast<QWidget*>(dates_->to_box())})
         chain().on_enter(date, [this] { lists_->current = nullptr; });
@@ -304,7 +361,6 @@ void CriteriaForm::add_lists() {
     below->addWidget(lists.products, 3);
     rows->addLayout(above, 1);
     rows->addLayout(below, 1);
-    lists.areas->setVisible(mode_ == Mode::Sale || mode_ == Mode::CustomerBreakage);
     auto* place = new QHBoxLayout;
     place->addWidget(lists.four, 1);
     // Alone, the salesman list stands in the middle, as wide as its names.
@@ -319,6 +375,7 @@ void CriteriaForm::add_lists() {
         chain().on_enter(own->widget(), [this, own] { lists_->current = own; });
         if (auto* caption = own->widget()->findChild<ui::HeaderLabel*>())
             new FocusOnClick(caption, own->widget());
+        new ArrowsStep(&own->widget()->grid());
     }
     chain().on_leave(lists.areas, [this](ui::Leave) { area_left(); });
     chain().on_leave(lists.parties, [this](ui::Leave) { lists_->party_link->confirm(); });
@@ -330,10 +387,13 @@ void CriteriaForm::add_lists() {
             this->go_on();
     });
     chain().on_key(lists.salesmen, Qt::Key_Escape, [this] {
-        show_lists(false);
+        show_lists(false, true);
         lists_->products->setFocus(Qt::BacktabFocusReason);
     });
-    show_lists(mode_ == Mode::Agent);
+    show_lists(mode_ == Mode::Agent, false);
+    // In the agent statement the salesmen come straight after the dates.
+    if (mode_ == Mode::Agent)
+        chain().set_order({dates_, lists.salesmen});
 }
 
 void CriteriaForm::add_options() {
@@ -386,21 +446,33 @@ void CriteriaForm::add_tiles() {
                 link->widget()->setFocus();
         };
     };
-    ui::HotKey* toggle = add_hot_key(Qt::Key_F12, "(de)Select", on_current(&ListLink::toggle_current, true));
-    ui::HotKey* all =
-        add_hot_key(Qt::CTRL | Qt::Key_A, "Select All", on_current(&ListLink::select_all, false));
-    ui::HotKey* none = add_hot_key(Qt::Key_F5, "Clear All", on_current(&ListLink::clear_all, true));
+    const struct {
+        QKeySequence key;
+        const char* caption;
+        ui::Action action;
+    } tiles[] = {
+        {Qt::Key_F12, "(de)Select", on_current(&ListLink::toggle_current, true)},
+        {Qt::CTRL | Qt::Key_A, "Select All", on_current(&ListLink::select_all, false)},
+        {Qt::Key_F5, "Clear All", on_current(&ListLink::clear_all, true)},
+    };
     // In the agent statement the tiles show only where salesmen are asked for; their keys still act.
     const bool shown = mode_ != Mode::Agent || session().context().ask.ask_mr_name == 'Y';
-    for (ui::HotKey* tile : {toggle, all, none})
-        tile->setVisible(shown);
+    for (const auto& tile : tiles) {
+        add_hot_key(tile.key, tile.caption, tile.action)->setVisible(shown);
+        if (!shown)
+            bind(tile.key, guard(tile.action));
+    }
 }
 
-void CriteriaForm::show_lists(bool salesmen_alone) {
+void CriteriaForm::show_lists(bool salesmen_alone, bool all_four) {
     lists_->four->setVisible(!salesmen_alone);
-    if (!salesmen_alone)
-        for (ui::TickList* list : {lists_->areas, lists_->parties, lists_->companies, lists_->products})
+    if (!salesmen_alone) {
+        for (ui::TickList* list : {lists_->parties, lists_->companies, lists_->products})
             list->show();
+        // The purchase and order statements keep no area list, unless the way back from the salesmen asks
+        // for all four.
+        lists_->areas->setVisible(all_four || mode_ == Mode::Sale || mode_ == Mode::CustomerBreakage);
+    }
     lists_->salesmen->setVisible(salesmen_alone);
 }
 
@@ -451,7 +523,7 @@ void CriteriaForm::read_options() {
     criteria_.options.with_cust_brk_return = with_cust_brk_return_->isChecked();
     criteria_.options.with_free_col = with_free_col_->isChecked();
     criteria_.series.reset();
-    if (!series_->isHidden() && series_->code() != 0)
+    if (!series_->isHidden() && series_->currentIndex() > 0)
         criteria_.series = BillSeries{series_->code(), series_->currentText()};
     criteria_.branch = !branch_->isHidden() ? branch_->code() : 0;
     for (const auto& link : lists_->links)
@@ -465,7 +537,7 @@ void CriteriaForm::go_on() {
     save_options(session().db(), criteria_);
     session().create_master();
     if (opens_salesman_step(session().context(), mode_, salesman_step())) {
-        show_lists(true);
+        show_lists(true, false);
         with_return_->hide();
         unit_row_->hide();
         lists_->salesmen->setFocus();

@@ -43,7 +43,8 @@ private:
     void add_lists();
     void add_options();
     void add_tiles();
-    void show_lists(bool salesmen_alone);
+    /// The salesman list alone, or the others: all four, or those of the mode.
+    void show_lists(bool salesmen_alone, bool all_four);
     void read_options();
     void area_left();
     void company_left();
