@@ -164,6 +164,16 @@ TEST_F(Tour, NarrowMoneyReceipt) {
     }
 }
 
+TEST_F(Tour, ReceiptListEveryFilter) {
+    session.db().exec("UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y'");
+    session.db().exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    session.db().exec("INSERT INTO branch (br_name) VALUES ('CAMP'), ('KOTHRUD')");
+    session.create_master();
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    shot("drafts-receipt-list-every-filter");
+}
+
 TEST_F(Tour, DraftRegisters) {
     open("DD_IN_STMT");
     shot("drafts-incoming-register");
