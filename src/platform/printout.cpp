@@ -129,6 +129,11 @@ void Printout::set_font(const Font& font) {
         body_line_height_ = font.line_height();
 }
 
+void Printout::set_report_width(double width) {
+    if (!is_text())
+        width_ = width;
+}
+
 int Printout::measure(const std::function<void(Printout&)>& compose) const {
     Printout trial(setup_);
     trial.set_page_no(page_no_);

@@ -69,6 +69,11 @@ public:
     void set_lines_used(int count) { lines_used_ = count; }
     /// For a form whose body has a font of its own.
     void set_font(const Font& font);
+    /// Pages: for a form narrower than the report, such as a slip for a receipt printer; headings centre,
+    /// and rules run, over `width` page units from the left margin.
+    void set_report_width(double width);
+    /// Pages: the width that headings and rules take.
+    double report_width() const { return width_; }
     /// For a form whose text pages have a length of their own.
     void set_page_length(int lines) { setup_.page_length = lines; }
     /// How many lines of the body `compose` would take; nothing is printed.

@@ -352,6 +352,93 @@ TEST_F(Receipts, TheMoneyReceiptNamesTheSumTheInstrumentAndTheBills) {
     EXPECT_FALSE(lines.contains("Against Following Bills...")) << "the narrow receipt lists no bills";
 }
 
+/// The texts drawn on a receipt's first page, each with its face.
+struct Drawn {
+    QString text;
+    QString family;
+    int points = 0;
+    bool operator==(const Drawn&) const = default;
+    friend void PrintTo(const Drawn& drawn, std::ostream* os) {
+        *os << drawn.text.toStdString() << " [" << drawn.family.toStdString() << " " << drawn.points << "]";
+    }
+};
+
+std::vector<Drawn> drawn_of(const platform::Printout& out) {
+    std::vector<Drawn> texts;
+    for (const platform::Mark& mark : out.canvas().pages().front())
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            texts.push_back({text->text.trimmed(), text->font.family, text->font.points});
+    return texts;
+}
+
+TEST_F(Receipts, TheDrawnNarrowReceiptBreaksThePartyTheWordsAndTheInstrument) {
+    db.exec("UPDATE compinfo SET prn_cname = 'SAHYADRI MEDICO', cadd1 = 'CAMP', ccity = '', top_margin = 0");
+    const Year year = company.year();
+    list_items(customer, new_key);
+    advance().amount = Decimal("1234.50");
+    const int key = drafts::save_draft(year, cheque(Decimal("1234.50")), tadj).d_rec_nos.at(0);
+
+    const platform::Font body{.family = "Courier New", .points = 10};
+    platform::Printout out({.type = platform::PrintType::Pages, .font = body});
+    drafts::money_receipt(out, year, key, year.settings, true);
+    std::vector<Drawn> texts = drawn_of(out);
+    const QString courier = body.family, times = "Times New Roman", arial = "Arial";
+    ASSERT_EQ(texts.size(), 15u);
+    // The words break where the slip's width at the body's size ends; check the break, then the rest.
+    const platform::Font eight{.family = courier, .points = 8};
+    const QString words = "(Rs.  One Thousand Two Hundred Thirty Four & Fifty Paise Only)";
+    const QString first = texts.at(7).text, second = texts.at(8).text;
+    EXPECT_EQ(first + " " + second, words);
+    EXPECT_LE(eight.width_of(first), 192);
+    EXPECT_GT(eight.width_of(first + " " + second.section(' ', 0, 0)), 192)
+        << "the break is the last that fits";
+    EXPECT_THAT(texts,
+                ElementsAre(Drawn{"MONEY RECEIPT", times, 14}, Drawn{"SAHYADRI MEDICO", times, 8},
+                            Drawn{"CAMP", arial, 7}, Drawn{"S/No :1   Date :01/06/25", courier, 8},
+                            Drawn{"Received With Thanks from :", courier, 8},
+                            Drawn{"ASHA MEDICALS", courier, 8}, Drawn{"A sum of Rs.:1,234.50", courier, 8},
+                            Drawn{first, arial, 7}, Drawn{second, arial, 7},
+                            Drawn{"By Cheque No.000123", courier, 8},
+                            Drawn{"Dated :30/05/25 of :STATE BANK", courier, 8}, Drawn{"June", courier, 9},
+                            Drawn{"Stamp", courier, 8}, Drawn{"For, SAHYADRI MEDICO", courier, 8},
+                            Drawn{"Authorised Signatory", courier, 8}));
+    for (const platform::Mark& mark : out.canvas().pages().front()) {
+        if (const auto* rule = std::get_if<platform::LineMark>(&mark)) {
+            EXPECT_EQ(rule->line.length(), 192) << "the rules keep to the slip";
+        }
+    }
+
+    // Without an instrument date the mode stays on one line; cash names no instrument.
+    struct Case {
+        char mode;
+        QDate dd_date;
+        QString bank;
+        QStringList shown;
+    };
+    const std::vector<Case> cases{
+        {'D', {}, "STATE BANK", {"By Draft No.000123 of :STATE BANK"}},
+        {'D', day("2025-05-30"), "", {"By Draft No.000123", "Dated :30/05/25"}},
+        {'Q', {}, "", {"By Cheque No.000123"}},
+        {'C', {}, "", {"By Cash"}},
+    };
+    for (const Case& test : cases) {
+        db.exec("UPDATE draft SET cash_bank = ?, dd_date = ?, bank = ? WHERE d_rec_no = ?",
+                {QString(QChar(test.mode)), test.dd_date, test.bank, key});
+        platform::Printout again({.type = platform::PrintType::Pages, .font = body});
+        drafts::money_receipt(again, year, key, year.settings, true);
+        texts = drawn_of(again);
+        QStringList shown;
+        for (std::size_t line = 9; line < texts.size() && texts.at(line).text != "June"; ++line)
+            shown << texts.at(line).text;
+        EXPECT_EQ(shown, test.shown) << test.mode;
+    }
+
+    // A text slip keeps the party on one line.
+    platform::Printout text({.type = platform::PrintType::Text, .page_length = 60});
+    drafts::money_receipt(text, year, key, year.settings, true);
+    EXPECT_TRUE(text_of(text).contains("Received With Thanks from :ASHA MEDICALS"));
+}
+
 TEST_F(Receipts, TheCollectionListPrintsTheTickedColumnsInTheOrderChosen) {
     db.exec("UPDATE led_dbf SET balmthd = 'S'");
     std::vector<int> keys;

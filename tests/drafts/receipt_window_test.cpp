@@ -841,6 +841,48 @@ TEST_F(ReceiptWindow, BackFromThePartyOrTheClearingDateGoesToTheMode) {
     EXPECT_EQ(text_of("txtPaidBy"), "ASHA MEDICALS");
 }
 
+TEST_F(ReceiptWindow, TheListStandsItsFiltersOnThreeRowsAndNarrowsToABranch) {
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    db.exec("UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y'");
+    const int north = db.insert("branch", {{"br_name", "NORTH"}});
+    const int south = db.insert("branch", {{"br_name", "SOUTH"}});
+    for (const auto& [sno, branch, amount] : {std::tuple{"1", north, 40}, std::tuple{"2", south, 60}}) {
+        const int receipt = db.insert("draft", {{"dd_nature", 'I'}, {"sno", sno}});
+        db.update("draft",
+                  {{"date", "20250602"},
+                   {"paid_by", bharat},
+                   {"paid_to", 1},
+                   {"amount", amount},
+                   {"cash_bank", 'C'},
+                   {"br_code", branch}},
+                  "d_rec_no = ?", {receipt});
+    }
+    session.create_master();
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    const auto& cash_bank = find<QWidget>("TxtCashBank");
+    auto* branch = cash_bank.parentWidget()->findChild<ui::ChoiceField*>("cboBranch");
+    ASSERT_NE(branch, nullptr);
+    const auto row_of = [&](const QWidget& field) { return field.mapTo(field.window(), QPoint()).y(); };
+    EXPECT_EQ(row_of(find<QWidget>("TxtRcptNo")), row_of(find<QWidget>("txtSDate")));
+    EXPECT_EQ(row_of(find<QWidget>("cmbYear")), row_of(find<QWidget>("txtSDate")));
+    EXPECT_EQ(row_of(find<QWidget>("txtDDNo")), row_of(find<QWidget>("txtParty")));
+    EXPECT_GT(row_of(find<QWidget>("txtParty")), row_of(find<QWidget>("txtSDate")));
+    EXPECT_EQ(row_of(*branch), row_of(cash_bank));
+    EXPECT_GT(row_of(cash_bank), row_of(find<QWidget>("txtParty")));
+
+    EXPECT_EQ(branch->currentText(), "All");
+    EXPECT_EQ(text_of("lblListSummary"), "2 Records    Total : 100.00");
+    const auto choose = [&](int index) {
+        branch->setCurrentIndex(index);
+        emit branch->activated(index);
+    };
+    choose(branch->findData(south));
+    EXPECT_EQ(text_of("lblListSummary"), "1 Records    Total : 60.00");
+    choose(0);
+    EXPECT_EQ(text_of("lblListSummary"), "2 Records    Total : 100.00") << "All narrows to no branch";
+}
+
 TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownByItsName) {
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     const int north = db.insert("branch", {{"br_name", "NORTH"}});

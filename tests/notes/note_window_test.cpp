@@ -655,6 +655,21 @@ TEST_F(NoteWindow, ThePartysBillsStandUnderTheNoteAndAClickSpreadsItOverThem) {
     press("Esc");
     open(Command{"CN_DN_TO_PARTY", {debit.key}});
     EXPECT_EQ(lines_of("GrdAdjustment").size(), 2U) << "the advance and the bill";
+
+    // The debit note set against the bill asks for more: the bill keeps what the credit note paid, and
+    // opened again the note shows it so, with its own part.
+    on_dialog([&] {
+        click_cell("grdAdjustment", 1, 5);
+        type("25\n");
+        press("Esc");
+    });
+    click_cell("GrdAdjustment", 1, 0);
+    press("Alt+S");
+    EXPECT_EQ(db.value<int>("SELECT paid_amt FROM c_order"), 60);
+    EXPECT_EQ(db.value<int>("SELECT amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {debit.key}),
+              25);
+    open(Command{"CN_DN_TO_PARTY", {debit.key}});
+    EXPECT_THAT(lines_of("GrdAdjustment"), testing::Contains("A/1|03/05/25|400.00|60.00|340.00|25.00"));
 }
 
 TEST_F(NoteWindow, AVatNoteOpensOnItsOwnRatesAndIsSavedBackAsOne) {

@@ -136,6 +136,43 @@ TEST_F(Adjustment, ANoteToAPartyIsPaidByItsSplits) {
     EXPECT_THAT(shown(draft), ElementsAre("N4 118/0/118"));
 }
 
+TEST_F(Adjustment, ANoteToACustomerSetAgainstASaleReopensWithWhatItsSaveWrote) {
+    sale("2025-04-10", "A/17", 500);
+    // A credit note pays the sale; a debit note asks for more, so the sale keeps what it had paid.
+    struct Case {
+        bool credit;
+        int paid;
+        const char* reopened;
+    };
+    for (const Case& test : {Case{true, 120, "A/17 500/0/120"}, Case{false, 0, "A/17 500/0/120"}}) {
+        const int note = (test.credit ? books.credit_note_to(customer, "2025-05-01", expense)
+                                      : books.debit_note_to(customer, "2025-05-01", expense))
+                             .amount(120)
+                             .save()
+                             .key;
+        const DocumentKey key{DocumentKind::Return, note};
+        tadj.clear();
+        rcpt_adj(db, tadj, customer, {});
+        row("A/17").amount = 120;
+        {
+            db::Transaction transaction(db);
+            posting::replace_splits(db, key, tadj, {{}, customer});
+            transaction.commit();
+        }
+        EXPECT_EQ(db.value<int>("SELECT paid_amt FROM c_order"), test.paid) << test.credit;
+
+        tadj.clear();
+        chk_adj(db, tadj, customer, key);
+        rcpt_adj(db, tadj, customer, key);
+        EXPECT_THAT(shown(key), testing::Contains(QString(test.reopened))) << test.credit;
+
+        db::Transaction transaction(db);
+        posting::replace_splits(db, key, {}, {key, customer});
+        transaction.commit();
+        EXPECT_EQ(db.value<int>("SELECT paid_amt FROM c_order"), 0) << "released whole";
+    }
+}
+
 TEST_F(Adjustment, ALargeNoteIsListedToThePaisaAndClosesWhenPaid) {
     books.debit_note_to(customer, "2025-05-01", expense)
         .amount(123456.03_d, samples::Gst{18})

@@ -147,6 +147,33 @@ TEST_F(Tour, ReceiptList) {
     }
 }
 
+TEST_F(Tour, NarrowMoneyReceipt) {
+    session.db().exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'YN'");
+    session.create_master();
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    press("Enter");
+    for (const int type : {0, 1}) {
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(type);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            click("cmdOk");
+        });
+        shot(type == 0 ? "drafts-narrow-receipt-text" : "drafts-narrow-receipt-drawn");
+        press("Esc");
+    }
+}
+
+TEST_F(Tour, ReceiptListEveryFilter) {
+    session.db().exec("UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y'");
+    session.db().exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    session.db().exec("INSERT INTO branch (br_name) VALUES ('CAMP'), ('KOTHRUD')");
+    session.create_master();
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    shot("drafts-receipt-list-every-filter");
+}
+
 TEST_F(Tour, DraftRegisters) {
     open("DD_IN_STMT");
     shot("drafts-incoming-register");

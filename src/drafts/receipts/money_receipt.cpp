@@ -20,8 +20,11 @@ using namespace platform;
 
 constexpr int width = slip_width;
 constexpr int bills_width = slip_bills_width;
-/// Where the narrow form breaks the amount in words.
+/// Where the narrow form's text lines break the amount in words.
 constexpr int narrow_words = 40;
+/// The drawn narrow form: its width in page units and the size of its body.
+constexpr double narrow_report_width = 192;
+constexpr int narrow_points = 8;
 constexpr const Picture& sum_picture = slip_sum_picture;
 
 /// What the receipt shows of a receipt and its party.
@@ -70,6 +73,7 @@ void prnhead(Printout& out, const YearSettings& firm, bool narrow) {
     }
 }
 
+/// The mode line: how the sum came, with the instrument's number, date and bank.
 QString instrument(const Received& received) {
     const auto part = [](const QString& caption, const QString& value) {
         return value.trimmed().isEmpty() ? QString() : caption + value.trimmed();
@@ -97,6 +101,27 @@ QStringList wrapped(const QString& text, int limit) {
     }
     lines << rest;
     return lines;
+}
+
+/// Cuts a text once, at the last blank that keeps its first part within `limit` page units in `font`; the
+/// rest goes on a second line as it stands.
+QStringList fitted(const QString& text, const Font& font, double limit) {
+    if (font.width_of(text) <= limit)
+        return {text};
+    for (qsizetype cut = text.lastIndexOf(u' '); cut > 0; cut = text.lastIndexOf(u' ', cut - 1))
+        if (const QString first = text.left(cut).trimmed(); font.width_of(first) <= limit)
+            return {first, text.mid(cut).trimmed()};
+    return {text};
+}
+
+/// The mode line of the drawn narrow form: a draft or a cheque breaks before its date, so that the line
+/// stays within the slip.
+QStringList mode_lines(const Received& received) {
+    const QString line = instrument(received);
+    const qsizetype dated = line.indexOf(" Dated :");
+    if ((received.cash_bank != 'D' && received.cash_bank != 'Q') || dated < 0)
+        return {line};
+    return {line.left(dated), line.mid(dated + 1)};
 }
 
 /// An amount of the bills' table, in its 12 places; a wider one in full.
@@ -128,7 +153,8 @@ Font sized(const Printout& out, int points) {
 
 void right_or_left(Printout& out, const QString& text, bool narrow) {
     if (narrow)
-        out.line(text, sized(out, 8));
+        // Kept to the left; on a slip a long name is set smaller rather than run past its edge.
+        out.aligned(text, sized(out, narrow_points), Align::Left);
     else
         out.aligned(cell(text, width, Align::Right), sized(out, 11), Align::Right);
 }
@@ -160,6 +186,12 @@ void money_receipt(Printout& out, const Year& year, int d_rec_no, const YearSett
         {d_rec_no});
     if (!received)
         throw Failure(entry_gone_text(DraftNature::Receipt));
+    // A receipt printer's slip is drawn narrow and small.
+    const bool drawn_narrow = narrow && !out.is_text();
+    if (drawn_narrow) {
+        out.set_report_width(narrow_report_width);
+        out.set_font(sized(out, narrow_points));
+    }
     prnhead(out, firm, narrow);
     out.rule(width);
 
@@ -169,17 +201,28 @@ void money_receipt(Printout& out, const Year& year, int d_rec_no, const YearSett
                           dated,
              sized(out, narrow ? 8 : 11));
     out.blank();
-    out.line("Received With Thanks from :" + received->ledname.trimmed());
+    const QString from = "Received With Thanks from :";
+    if (drawn_narrow) {
+        out.line(from);
+        out.line(received->ledname.trimmed(), sized(out, narrow_points));
+    } else
+        out.line(from + received->ledname.trimmed());
     out.blank();
     out.line("A sum of Rs.:" + sum_picture.in_full(received->amount).trimmed());
     const QString words = digtochar(received->amount);
-    if (narrow)
+    if (drawn_narrow) {
+        const Font small{.family = "Arial", .points = 7};
+        for (const QString& part :
+             fitted("(" + proper_case(words) + ")", sized(out, narrow_points), out.report_width()))
+            out.line(part, small);
+    } else if (narrow)
         for (const QString& part : wrapped("(" + proper_case(words) + ")", narrow_words))
             out.line(part);
     else
         out.line(QString(13, u' ') + "(" + words + ")");
     out.blank();
-    out.line(instrument(*received));
+    for (const QString& line : drawn_narrow ? mode_lines(*received) : QStringList{instrument(*received)})
+        out.line(line);
     out.blank();
     if (const QString remark = received->remark.trimmed(); !remark.isEmpty())
         out.line(remark, sized(out, 9));

@@ -80,6 +80,10 @@ Decimal allocated(const std::vector<AdjustmentRow*>& rows);
 bool can_continue(const std::vector<AdjustmentRow*>& rows, Decimal amount,
                   const AdjustmentRow* left = nullptr);
 
+/// Whether the splits of `document` raise what is paid on the sales that they name: every document's do
+/// but a debit note's, which asks the customer for more instead.
+bool pays_sales(db::Connection& db, DocumentKey document);
+
 /// Saves a row as one split of `document`, and raises what is paid on its item.
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row);
 

@@ -167,6 +167,9 @@ void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey
     for (const Split& split : splits)
         amounts[split.item()] += split.amount;
 
+    // What the document's own splits raised on their items counts as still open; a debit note's split
+    // raised nothing on a sale.
+    const bool paid_sales = pays_sales(db, document);
     Listing listing(tadj, ledcode, document);
     for (const Split& split : splits) {
         if (!items.contains(split.item()))
@@ -174,7 +177,7 @@ void chk_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey
         AdjustmentRow row = items.at(split.item());
         row.rct_rec_no = split.rct_rec_no;
         row.amount = amounts[split.item()];
-        if (!row.is_advance())
+        if (!row.is_advance() && (row.item.kind != ItemKind::sale || paid_sales))
             row.paid_amt -= row.amount;
         listing.add(std::move(row));
     }

@@ -40,9 +40,7 @@ void raise_paid(db::Connection& db, DocumentKey document, ItemKey item, Decimal 
     for (const auto& [kind, statement] : paid_figures)
         if (kind == item.kind)
             db.exec(statement, {amount, item.number});
-    if (item.kind == ItemKind::sale &&
-        (document.kind != DocumentKind::Return ||
-         db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND credit_nt = 1", {document.number})))
+    if (item.kind == ItemKind::sale && pays_sales(db, document))
         for (const char* statement : paid_sales)
             db.exec(statement, {amount, item.number});
     for (const auto& [kind, statement] : used_figures)
@@ -51,6 +49,11 @@ void raise_paid(db::Connection& db, DocumentKey document, ItemKey item, Decimal 
 }
 
 } // namespace
+
+bool pays_sales(db::Connection& db, DocumentKey document) {
+    return document.kind != DocumentKind::Return ||
+           db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND credit_nt = 1", {document.number});
+}
 
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
     db::Transaction split(db);

@@ -22,7 +22,6 @@
 #include "framework/output/output_dialog.h"
 #include "framework/picker.h"
 #include "lookups/account_lists.h"
-#include "lookups/branches.h"
 #include "lookups/master_lists.h"
 #include "lookups/parties.h"
 #include "lookups/refresh.h"
@@ -92,10 +91,6 @@ private:
     enum Text { address, mode_word, instrument, rcpt_no, bare_rcpt_no, place };
 
     static ui::DocumentSpec spec(Session& session) {
-        std::vector<Choice> branches;
-        if (session.context().ac.ask_branch == 'Y')
-            for (const lookups::Branch& branch : lookups::branches(session.db()))
-                branches.push_back({branch.br_name, branch.br_code});
         const auto text = [](Text place) {
             return [place](const ui::ListedDocument& row) { return row.details.value(place); };
         };
@@ -119,7 +114,6 @@ private:
                 .dates_between = "To :",
                 .dates_fill = ui::RangeFill::MonthEndWhenEmpty,
                 .dates_start_empty = true,
-                .types = std::move(branches),
                 .number_caption = "No.",
                 .keeps_opened_order = true,
                 // Ctrl+T and its tile delete a receipt.
@@ -154,7 +148,6 @@ private:
                          ui::BlankWhenZero, ui::Sortable},
                         {"Rcpt No.", text(rcpt_no), ui::Chars{10}, ui::Sortable}},
                 .text_filters = std::move(filters),
-                .type_caption = "Branch :",
                 .chooses_year = true};
     }
 
@@ -245,7 +238,8 @@ private:
         lay_out_list_criteria();
     }
 
-    /// The list narrows to a party and to the cash or bank account received into, each in a box of its own.
+    /// Three rows narrow the list: the dates, the receipt number and the year; the party and the document
+    /// number; the cash or bank account received into and the branch.
     void lay_out_list_criteria() {
         for (ui::DateBox* box : {list_dates().from_box(), list_dates().to_box()}) {
             box->rules().outside = ui::Outside::Notice;
@@ -256,6 +250,11 @@ private:
         criteria.beside("Doc No. :", list_dd_no_);
         connect(list_dd_no_, &QLineEdit::textChanged, this, [this] { refilter(); });
         criteria.add("Cash/Bank :", list_cash_bank_);
+        criteria.beside("Branch :", list_branch_);
+        const bool asks_branch = settings().ac.ask_branch == 'Y';
+        list_branch_->setVisible(asks_branch);
+        criteria.caption_of(list_branch_)->setVisible(asks_branch);
+        list_branch_->on_change([this] { refilter(); });
         for (ui::Picker* box : {list_party_, list_cash_bank_})
             list()->chain().on_leave(box, [this, box](ui::Leave leave) {
                 refilter();
@@ -288,7 +287,8 @@ private:
         // The document number narrows the list with every character typed.
         const QString typed = list_dd_no_->value();
         return names(list_party_, 0) && names(list_cash_bank_, 1) &&
-               (typed.isEmpty() || row.details.value(instrument).startsWith(typed, Qt::CaseInsensitive));
+               (typed.isEmpty() || row.details.value(instrument).startsWith(typed, Qt::CaseInsensitive)) &&
+               (list_branch_->isHidden() || list_branch_->code() <= 0 || row.branch == list_branch_->code());
     }
 
     void show_row(QWidget* field, bool shown) {
@@ -987,11 +987,11 @@ private:
             listed.push_back(
                 {.number = receipt.d_rec_no,
                  .date = receipt.date,
-                 .type = receipt.br_code,
                  .reference = receipt.reference(),
                  .account = receipt.ledname,
                  .accounts = {receipt.paid_by, receipt.paid_to},
                  .amount = receipt.amount,
+                 .branch = receipt.br_code,
                  .details = {
                      receipt.fuladd(), receipt.dd_status == 'X' ? QString("Cancelled") : receipt.mode(),
                      receipt.dd_no.trimmed().isEmpty() ? receipt.cheque.trimmed() : receipt.dd_no.trimmed(),
@@ -1094,6 +1094,7 @@ private:
     ui::Picker* list_party_ = new ui::Picker("txtParty", {.page = 27, .pages_from_top = true},
                                              {.name_chars = 35, .detail_chars = {40}});
     ui::TextField* list_dd_no_ = new ui::TextField("txtDDNo", 12, ui::Typing::Upper);
+    ui::BranchField* list_branch_ = new ui::BranchField(session());
     ui::Picker* list_cash_bank_ = new ui::Picker("TxtCashBank", {.page = 27, .pages_from_top = true});
     ui::Grid<AdjustmentRow>* grid_ = new ui::Grid<AdjustmentRow>(
         "GrdAdjustment",
