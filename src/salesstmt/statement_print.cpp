@@ -366,7 +366,12 @@ private:
             const PrintedColumn& column = columns_[position];
             if (family_ == ViewFamily::ProductStatement) {
                 line += narrow_total_fields.contains(column.field) ? " " : "  ";
-                line += fit(product_total(column), column.width, true, false);
+                const QString total = product_total(column);
+                // The count of products is words, of which a narrow column keeps the end; a figure that
+                // does not fit is starred.
+                line += column.field == "ITEM_NAME" && total.size() > column.width
+                            ? total.right(column.width)
+                            : fit(total, column.width, true, false);
                 continue;
             }
             const bool wide = column.right || family_ == ViewFamily::InvoiceSummary;

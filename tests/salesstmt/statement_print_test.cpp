@@ -155,6 +155,13 @@ TEST(StatementPrint, RecordsStandSideBySideAtTheProductLevel) {
     EXPECT_EQ(lines.back(), "          Total :    7 Products          ");
 }
 
+TEST(StatementPrint, NarrowNameColumnKeepsTheEndOfTheProductCount) {
+    PrintableView view = product_level();
+    view.rows = {product("Zinc", 1_d, 10_d), product("Iron", 2_d, 20_d)};
+    const auto lines = composed(view, {.columns = {column("ITEM_NAME", 10), column("_VALUE", 14)}}, {});
+    EXPECT_EQ(lines.back(), " 2 Products           30.00");
+}
+
 TEST(StatementPrint, FigureTooWideForItsColumnFillsItWithStars) {
     PrintableView view = product_level();
     view.rows = {product("Zinc", 1234_d, 12345678901_d)};
@@ -221,6 +228,30 @@ TEST(StatementPrint, FullTextPageIsRuledFilledAndHeadedAgain) {
     EXPECT_EQ(lines[22].trimmed(), "Product Sale Statement");
     EXPECT_EQ(lines[23], QString(65, ' ') + "Page No.2");
     EXPECT_EQ(lines[26], row);
+}
+
+TEST(StatementPrint, MarginOfALaterPageIsBlankWhereTheFirstSetsNormalPrint) {
+    PrintableView view = product_level();
+    for (int row = 0; row < 30; ++row)
+        view.rows.push_back(product("Zinc", 1_d, 10_d));
+    YearSettings settings;
+    settings.inf.page_len = 30;
+    settings.inf.top_margin = 3;
+    platform::PrintSetup setup = text_setup({.firm_name = true});
+    setup.page_length = 30;
+    setup.to_printer = true;
+
+    Printout out(setup);
+    compose_statement(out, view, {.columns = {column("ITEM_NAME", 10)}}, settings);
+
+    const auto& lines = out.lines();
+    for (int margin = 0; margin < 3; ++margin)
+        EXPECT_EQ(lines[margin].codes().size(), 1u) << margin;
+    for (int margin = 30; margin < 33; ++margin) {
+        EXPECT_TRUE(lines[margin].codes().empty()) << margin;
+        EXPECT_EQ(lines[margin].text(), "") << margin;
+    }
+    EXPECT_EQ(lines[33].text().trimmed(), "Product Sale Statement");
 }
 
 TEST(StatementPrint, OnEachPageBeginsEveryPageWithTheFirmAndThePeriod) {

@@ -27,7 +27,8 @@ public:
                                       .with_tax_numbers = false,
                                       .heading_caption = "Page Heading Setting",
                                       .preview = {.title = "Print Preview", .points = 9},
-                                      .click_picks_column_first = true},
+                                      .click_picks_column_first = true,
+                                      .starts_on_ok = true},
                        over),
           blocks_(new QSpinBox) {
         blocks_->setObjectName("SPNCOL");
