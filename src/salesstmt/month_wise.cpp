@@ -420,10 +420,7 @@ QString view_code(MonthWiseKind kind, MonthLevel level) {
 
 // Headings.
 
-QString period_text(const Criteria& criteria) {
-    return (criteria.from.isValid() ? ::dmy(criteria.from) : QString("From Beginning")) + " - " +
-           (criteria.to.isValid() ? ::dmy(criteria.to) : QString(" To Last"));
-}
+QString period_text(const Criteria& criteria) { return view_period_text(criteria); }
 
 QString level_title(MonthWiseKind kind, MonthLevel level, const HeadingContext& context) {
     switch (level) {

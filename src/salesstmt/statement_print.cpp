@@ -510,11 +510,6 @@ QString period_line(const Period& period) {
     return "From :" + shown(period.from) + " To " + shown(period.to);
 }
 
-QString summary_period(QDate from, QDate to) {
-    const QString start = from.isValid() ? from.toString("dd/MM/yyyy") : QString("From Beginning");
-    return start + (to.isValid() ? " - " + to.toString("dd/MM/yyyy") : QString(" To Last"));
-}
-
 void compose_statement(Printout& out, const PrintableView& view, const StatementPrint& print,
                        const YearSettings& settings) {
     Composer(out, view, print, settings).compose();

@@ -44,11 +44,6 @@ bool has_bill_detail(const PrintableView& view);
 /// "Date :" and the day when the period is one day, otherwise "From :" and " To " with its bounds.
 QString period_line(const Period& period);
 
-/// The period as the month-wise window's heading and the chart's subtitle name it after "Period : ", from
-/// the criteria's dates, either of which may be empty: "From Beginning - 31/03/2024", "From Beginning To
-/// Last".
-QString summary_period(QDate from, QDate to);
-
 /// Composes the print of the view: the firm's block with the period, the salesmen, the numbered pages of its
 /// lines, the total block and, for the agent statement, the bill detail.
 void compose_statement(platform::Printout& out, const PrintableView& view, const StatementPrint& print,

@@ -301,12 +301,12 @@ TEST(Headings, NameWhatWasDrilledIntoAndTheSingleChoices) {
 
     const auto products = level_headings(statement, MonthWiseKind::Party, MonthLevel::A2, path, context);
     ASSERT_EQ(products.size(), 4u);
-    EXPECT_EQ(products[0].value, "01/04/2023 -  To Last");
+    EXPECT_EQ(products[0].value, "01/04/2023 To Last");
     EXPECT_EQ(products[1].caption + products[1].value, "Party : RAM MEDICALS, NASIK");
     EXPECT_EQ(products[2].caption + products[2].value, "Company : MAKER 5");
     EXPECT_EQ(products[3].caption + products[3].value, "City : PUNE");
     EXPECT_EQ(run_together(products),
-              "Period : 01/04/2023 -  To LastParty : RAM MEDICALS, NASIKCompany : MAKER 5City : PUNE");
+              "Period : 01/04/2023 To LastParty : RAM MEDICALS, NASIKCompany : MAKER 5City : PUNE");
 
     const auto bills = level_headings(statement, MonthWiseKind::Company, MonthLevel::LastB, path, context);
     EXPECT_EQ(bills[3].caption + bills[3].value, "Product : Z1");
@@ -549,6 +549,16 @@ TEST(MonthWisePrint, PrintsTheCompaniesMonthByMonthAndTheirTotalOnce) {
 
 namespace salesstmt {
 namespace {
+
+TEST(MonthWiseHeadings, PeriodNamesTheOpenEnds) {
+    Criteria criteria;
+    criteria.to = QDate(2024, 3, 31);
+    EXPECT_EQ(period_text(criteria), "From Beginning - 31/03/2024");
+    criteria.to = {};
+    EXPECT_EQ(period_text(criteria), "From Beginning To Last");
+    criteria.from = QDate(2023, 4, 1);
+    EXPECT_EQ(period_text(criteria), "01/04/2023 To Last");
+}
 
 TEST(MonthWisePrint, HeadingLinesNameWhatWasDrilledIntoAndWhatTheCriteriaChoseAlone) {
     Statement statement = statement_of({});

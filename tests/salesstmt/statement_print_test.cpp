@@ -349,12 +349,6 @@ TEST(StatementPrint, PeriodOfOneDayIsADate) {
     EXPECT_EQ(period_line({QDate(2025, 4, 1), QDate(2026, 3, 31)}), "From :01/04/2025 To 31/03/2026");
 }
 
-TEST(StatementPrint, SummaryPeriodNamesTheOpenEnds) {
-    EXPECT_EQ(summary_period({}, QDate(2024, 3, 31)), "From Beginning - 31/03/2024");
-    EXPECT_EQ(summary_period({}, {}), "From Beginning To Last");
-    EXPECT_EQ(summary_period(QDate(2023, 4, 1), {}), "01/04/2023 To Last");
-}
-
 TEST(StatementPrint, SalesmenChosenComeBeforeThePageHeading) {
     PrintableView view = product_level();
     view.salesmen = {"Ravi", "Mani"};
