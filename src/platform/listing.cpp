@@ -195,7 +195,7 @@ void NumberedFrame::check(const PrintLine& last, const std::function<void()>& re
     if (spec_.on_each_page && spec_.firm_block)
         spec_.firm_block(out_);
     else
-        top_margin();
+        out_.blank(spec_.top_margin == 0 ? 2 : spec_.top_margin);
     if (repeat)
         repeat();
 }

@@ -72,7 +72,7 @@ void print_listing(Printout& out, const Listing& listing);
 /// The frame of a list whose pages carry their number under the title, beside the "Contd." frame of
 /// `Listing`. A page heading is the title, the heading lines, the page number, the column heading at the
 /// pitch its width needs, and a rule of "_". A text page breaks once five lines are left, after a rule of "_"
-/// as long as the last line; the next begins with the firm's block or the top margin.
+/// as long as the last line; the next begins with the firm's block or with the top margin's lines, empty.
 class NumberedFrame {
 public:
     struct Spec {
@@ -94,7 +94,7 @@ public:
     void page_heading();
     /// After a line: when the page is full, ends it and begins the next, where `repeat` writes its heading.
     void check(const PrintLine& last, const std::function<void()>& repeat);
-    /// The margin lines of a page that begins without the firm's block.
+    /// The margin lines above the firm's block, each setting a text printer to normal print.
     void top_margin();
 
     /// The column heading, once its columns are laid.

@@ -522,9 +522,89 @@ QString run_together(const std::vector<HeadingLine>& lines) {
 
 // The printable record.
 
+std::array<QString, 5> print_headings(const Statement& statement, MonthLevel level, const MonthPath& path) {
+    std::array<QString, 5> lines;
+    // A name of the statement is printed only when the criteria chose one; a name drilled into always.
+    const auto chosen = [](const QString& caption, const std::optional<Named>& named) {
+        const QString name = single_name(named);
+        return name.isEmpty() ? QString() : caption + name;
+    };
+    const auto drilled = [](const QString& caption, const Named& named) {
+        return caption + named.name.trimmed();
+    };
+    const QString city = "City : ", company = "Company : ", party = "Party : ", product = "Product : ";
+    switch (level) {
+    case MonthLevel::A:
+        lines[2] = chosen(city, statement.city);
+        lines[3] = chosen(company, statement.company);
+        lines[4] = chosen(product, statement.product);
+        break;
+    case MonthLevel::A1:
+        lines[0] = drilled(party, path.party);
+        lines[2] = chosen(city, statement.city);
+        lines[4] = chosen(product, statement.product);
+        break;
+    case MonthLevel::A2:
+        lines[0] = drilled(party, path.party);
+        lines[1] = drilled(company, path.company);
+        lines[2] = chosen(city, statement.city);
+        break;
+    case MonthLevel::LastA:
+        lines[0] = drilled(party, path.party);
+        lines[1] = drilled(company, path.company);
+        lines[2] = chosen(city, statement.city);
+        lines[4] = chosen(product, statement.product);
+        break;
+    case MonthLevel::B:
+        lines[2] = chosen(city, statement.city);
+        lines[3] = chosen(party, statement.party);
+        lines[4] = chosen(product, statement.product);
+        break;
+    case MonthLevel::B1:
+        lines[1] = drilled(company, path.company);
+        lines[2] = chosen(city, statement.city);
+        lines[3] = chosen(party, statement.party);
+        break;
+    case MonthLevel::B2:
+        lines[1] = drilled(company, path.company) + drilled("  " + product, path.product);
+        lines[2] = chosen(city, statement.city);
+        break;
+    case MonthLevel::LastB:
+        lines[0] = drilled(party, path.party);
+        lines[1] = drilled(company, path.company) + drilled("  " + product, path.product);
+        lines[2] = chosen(city, statement.city);
+        break;
+    case MonthLevel::C:
+        lines[2] = chosen(company, statement.company);
+        lines[3] = chosen(party, statement.party);
+        lines[4] = chosen(product, statement.product);
+        break;
+    case MonthLevel::C1:
+        lines[0] = drilled(city, path.city);
+        lines[3] = chosen(party, statement.party);
+        lines[4] = chosen(product, statement.product);
+        break;
+    case MonthLevel::C2:
+        lines[0] = drilled(city, path.city);
+        lines[1] = drilled(company, path.company);
+        lines[3] = chosen(party, statement.party);
+        break;
+    case MonthLevel::C3:
+        // The parties of one product: the product, for no one party has been chosen at this level.
+        lines[0] = drilled(company, path.company);
+        lines[1] = drilled(city, path.city) + drilled("  " + product, path.product);
+        break;
+    case MonthLevel::LastC:
+        lines[0] = drilled(company, path.company) + drilled(" " + product, path.product);
+        lines[1] = drilled(city, path.city) + drilled(" " + party, path.party);
+        break;
+    }
+    return lines;
+}
+
 PrintableView printable_level(const Statement& statement, MonthWiseKind kind, MonthLevel level,
                               const std::vector<QDate>& months, bool with_quantity, const LevelRows& shown,
-                              const QString& title, const std::vector<HeadingLine>& headings) {
+                              const QString& title, const MonthPath& path) {
     PrintableView view;
     view.view_code = view_code(kind, level);
     view.prog_name = prog_name(statement.mode());
@@ -532,9 +612,7 @@ PrintableView printable_level(const Statement& statement, MonthWiseKind kind, Mo
     view.title = title;
     view.family = ViewFamily::MonthWise;
     view.period = statement.period;
-    for (std::size_t line = 1, slot = 0; line < headings.size() && slot < view.headings.size();
-         ++line, ++slot)
-        view.headings[slot] = headings[line].caption + headings[line].value;
+    view.headings = print_headings(statement, level, path);
 
     const MonthTable table = table_of(level);
     if (table == MonthTable::Sum || table == MonthTable::Products) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -150,10 +151,12 @@ struct LevelRows {
     std::vector<int> order; ///< indexes into the table, in the order on screen
 };
 
+/// A level's print heading lines 1 to 5: the names drilled into, and those that the criteria chose alone.
+std::array<QString, 5> print_headings(const Statement& statement, MonthLevel level, const MonthPath& path);
 /// The printable record of a level.
 PrintableView printable_level(const Statement& statement, MonthWiseKind kind, MonthLevel level,
                               const std::vector<QDate>& months, bool with_quantity, const LevelRows& shown,
-                              const QString& title, const std::vector<HeadingLine>& headings);
+                              const QString& title, const MonthPath& path);
 
 } // namespace salesstmt
 

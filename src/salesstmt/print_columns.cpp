@@ -168,23 +168,4 @@ ReportColumns offered_columns(const ReportColumns& catalogue, const PrintableVie
     return with_month_columns(offered, months);
 }
 
-bool has_wide_separator(const QString& fldname) {
-    static const QStringList wide{"QNT",   "SNO", "STOCK", "_VALUE",    "RET_QNT",  "RET_VAL", "CASE_QNT",
-                                  "L_QNT", "MRP", "SRATE", "TOT_VALUE", "FREE_QNT", "CASE_PC"};
-    return wide.contains(fldname.trimmed().toUpper());
-}
-
-int record_width(const ReportColumns& columns) {
-    int width = 0;
-    for (const ReportColumn& column : columns)
-        if (column.print_this)
-            width += column.prn_width + (has_wide_separator(column.fldname) ? 2 : 1);
-    return width;
-}
-
-int print_width(const ReportColumns& columns, int blocks) {
-    const int record = record_width(columns);
-    return std::max(1, blocks) * record + 2 * (std::max(1, blocks) - 1);
-}
-
 } // namespace salesstmt

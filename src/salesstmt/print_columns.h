@@ -20,12 +20,4 @@ ReportColumns default_print_columns(Mode mode, const QString& view_code);
 ReportColumns offered_columns(const ReportColumns& catalogue, const PrintableView& view,
                               const YearSettings& settings);
 
-/// The fields that a record gives two characters before, for they are right-aligned.
-bool has_wide_separator(const QString& fldname);
-
-/// The width of one block of the ticked columns: each width and its separator.
-int record_width(const ReportColumns& columns);
-/// The width of `blocks` blocks side by side, two characters apart.
-int print_width(const ReportColumns& columns, int blocks);
-
 } // namespace salesstmt

@@ -455,6 +455,8 @@ QString summary_view_code(SummaryKind kind) {
 PrintableView printable_summary(const Statement& statement, SummaryKind kind,
                                 const std::vector<SummaryRow>& rows, const QString& title) {
     PrintableView view = printable_of(statement, summary_view_code(kind), ViewFamily::ProductSummary, title);
+    if (const QString salesman = statement.criteria.salesmen.box_text.trimmed(); !salesman.isEmpty())
+        view.headings[0] = "MR : " + salesman;
     using K = FieldKind;
     view.fields = {{"PROD_CODE", K::Text},   {"ITEM_NAME", K::Text}, {"PACKSIZE", K::Text},
                    {"MRP", K::Number},       {"CITY_NAME", K::Text}, {"QNT", K::Number},

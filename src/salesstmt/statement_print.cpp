@@ -101,6 +101,51 @@ const QStringList product_fields{"ITEM_NAME", "PROD_CODE", "COM_NM_CD", "PACKSIZ
 const QStringList narrow_total_fields{"ITEM_NAME", "PROD_CODE", "COM_NM_CD", "PACKSIZE", "LEDNAME",
                                       "CITY_NAME", "TRAN_TYPE", "DATE",      "SORC_REC"};
 
+bool single_party(const PrintableView& view) {
+    const int code = view.field_index("LEDCODE");
+    const int name = view.field_index("LEDNAME");
+    std::set<QString> parties;
+    for (const ViewRow& row : view.rows)
+        if (!row.totals)
+            parties.insert(code >= 0 ? text_of(row.cells[code]) : name >= 0 ? text_of(row.cells[name]) : "");
+    return parties.size() <= 1;
+}
+
+/// The ticked columns as the view's family prints them: their captions, widths and alignment.
+std::vector<PrintedColumn> printed_layout(const PrintableView& view, const ReportColumns& columns) {
+    const bool drop_party = view.view_code == "13" && single_party(view);
+    std::vector<PrintedColumn> printed;
+    for (const ReportColumn& column : columns) {
+        if (!column.print_this)
+            continue;
+        PrintedColumn laid{.field = column.fldname.trimmed().toUpper(),
+                           .caption =
+                               view.family == ViewFamily::MonthWise ? column.caption : column.prn_caption,
+                           .width = column.prn_width,
+                           .dec_width = column.dec_width};
+        if (drop_party && laid.field == "LEDNAME")
+            continue;
+        laid.index = view.field_index(laid.field);
+        laid.right = laid.index < 0 || view.fields[laid.index].kind == FieldKind::Number;
+        if (view.family == ViewFamily::ProductSummary && laid.field == "ITEM_NAME" && view.view_code != "31")
+            laid.width = 60;
+        printed.push_back(laid);
+    }
+    return printed;
+}
+
+/// Whether every cell of the family's lines has two characters before it.
+bool wide_separators(ViewFamily family) {
+    return family == ViewFamily::ProductSummary || family == ViewFamily::InvoiceSummary;
+}
+
+int record_width_of(const PrintableView& view, const std::vector<PrintedColumn>& columns) {
+    int width = 0;
+    for (const PrintedColumn& column : columns)
+        width += column.width + (column.right || wide_separators(view.family) ? 2 : 1);
+    return width;
+}
+
 /// The sums of a print: by column for the summaries, by kind for the product statement.
 struct Totals {
     std::vector<Decimal> columns;
@@ -167,42 +212,10 @@ private:
             out_.line(name.trimmed());
     }
 
-    bool single_party() const {
-        const int code = view_.field_index("LEDCODE");
-        const int name = view_.field_index("LEDNAME");
-        std::set<QString> parties;
-        for (const ViewRow& row : view_.rows)
-            if (!row.totals)
-                parties.insert(code >= 0   ? text_of(row.cells[code])
-                               : name >= 0 ? text_of(row.cells[name])
-                                           : "");
-        return parties.size() <= 1;
-    }
-
-    bool is_text_field(int index) const {
-        return index >= 0 && view_.fields[index].kind != FieldKind::Number;
-    }
-
     void lay_columns() {
-        const bool drop_party = view_.view_code == "13" && single_party();
+        columns_ = printed_layout(view_, print_.columns);
+        record_len_ = record_width_of(view_, columns_);
         first_is_listed_ = !print_.columns.empty() && print_.columns.front().print_this;
-        for (const ReportColumn& column : print_.columns) {
-            if (!column.print_this)
-                continue;
-            PrintedColumn printed{.field = column.fldname.trimmed().toUpper(),
-                                  .caption =
-                                      family_ == ViewFamily::MonthWise ? column.caption : column.prn_caption,
-                                  .width = column.prn_width,
-                                  .dec_width = column.dec_width};
-            if (drop_party && printed.field == "LEDNAME")
-                continue;
-            printed.index = view_.field_index(printed.field);
-            printed.right = !is_text_field(printed.index);
-            if (family_ == ViewFamily::ProductSummary && printed.field == "ITEM_NAME" &&
-                view_.view_code != "31")
-                printed.width = 60;
-            columns_.push_back(printed);
-        }
         totals_.columns.assign(columns_.size(), Decimal{});
         QString record = heading_record();
         for (int block = 1; block <= blocks_; ++block)
@@ -216,8 +229,7 @@ private:
 
     QString separator(std::size_t position, bool right) const {
         const bool bar = out_.setup().heading.line_between && !is_first(position);
-        const bool wide =
-            right || family_ == ViewFamily::ProductSummary || family_ == ViewFamily::InvoiceSummary;
+        const bool wide = right || wide_separators(family_);
         if (!wide)
             return bar ? "|" : " ";
         return bar ? " |" : "  ";
@@ -241,14 +253,13 @@ private:
     void detail() {
         QString line;
         int in_line = 0;
-        const int record_len = record_width(print_.columns);
         for (const ViewRow& row : view_.rows) {
             if (prints(row)) {
                 const QString record = record_of(row);
                 if (in_line == 0) {
                     line = record;
                 } else {
-                    const int start = in_line * record_len + 2 * (in_line - 1);
+                    const int start = in_line * record_len_ + 2 * (in_line - 1);
                     line = line.left(start).leftJustified(start) + "  " + record;
                 }
                 if (++in_line == blocks_) {
@@ -366,7 +377,12 @@ private:
             const PrintedColumn& column = columns_[position];
             if (family_ == ViewFamily::ProductStatement) {
                 line += narrow_total_fields.contains(column.field) ? " " : "  ";
-                line += fit(product_total(column), column.width, true, false);
+                const QString total = product_total(column);
+                // The count of products is words, of which a narrow column keeps the end; a figure that
+                // does not fit is starred.
+                line += column.field == "ITEM_NAME" && total.size() > column.width
+                            ? total.right(column.width)
+                            : fit(total, column.width, true, false);
                 continue;
             }
             const bool wide = column.right || family_ == ViewFamily::InvoiceSummary;
@@ -464,6 +480,7 @@ private:
     platform::NumberedFrame frame_;
     std::vector<PrintedColumn> columns_;
     bool first_is_listed_ = false;
+    int record_len_ = 0; ///< of one record's cells
     QString heading_;
     PrintLine last_;
     platform::Font bill_font_;
@@ -472,6 +489,15 @@ private:
 };
 
 } // namespace
+
+int record_width(const PrintableView& view, const ReportColumns& columns) {
+    return record_width_of(view, printed_layout(view, columns));
+}
+
+int print_width(const PrintableView& view, const ReportColumns& columns, int blocks) {
+    const int records = std::max(1, blocks);
+    return records * record_width(view, columns) + 2 * (records - 1);
+}
 
 bool has_bill_detail(const PrintableView& view) {
     return view.mode == Mode::Agent && view.family == ViewFamily::ProductStatement;
@@ -482,11 +508,6 @@ QString period_line(const Period& period) {
     if (period.from == period.to)
         return "Date :" + shown(period.from);
     return "From :" + shown(period.from) + " To " + shown(period.to);
-}
-
-QString summary_period(QDate from, QDate to) {
-    const QString start = from.isValid() ? from.toString("dd/MM/yyyy") : QString("From Beginning");
-    return start + (to.isValid() ? " - " + to.toString("dd/MM/yyyy") : QString(" To Last"));
 }
 
 void compose_statement(Printout& out, const PrintableView& view, const StatementPrint& print,

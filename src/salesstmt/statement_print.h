@@ -31,16 +31,18 @@ struct StatementPrint {
     std::vector<BillDetailLine> bills = {}; ///< the agent statement's bill detail
 };
 
+/// The width of one record of the ticked columns as the print of the view composes it: each column and the
+/// blanks before it, two before a right-aligned cell and before every cell of the summaries. The dialog
+/// measures the print by it, so that drawn pages are set small enough for what they print.
+int record_width(const PrintableView& view, const ReportColumns& columns);
+/// The width of `blocks` records side by side, two characters apart.
+int print_width(const PrintableView& view, const ReportColumns& columns, int blocks);
+
 /// Whether the view's print ends with the bill detail: every level of the agent statement's products.
 bool has_bill_detail(const PrintableView& view);
 
 /// "Date :" and the day when the period is one day, otherwise "From :" and " To " with its bounds.
 QString period_line(const Period& period);
-
-/// The period as the month-wise window's heading and the chart's subtitle name it after "Period : ", from
-/// the criteria's dates, either of which may be empty: "From Beginning - 31/03/2024", "From Beginning To
-/// Last".
-QString summary_period(QDate from, QDate to);
 
 /// Composes the print of the view: the firm's block with the period, the salesmen, the numbered pages of its
 /// lines, the total block and, for the agent statement, the bill detail.

@@ -493,12 +493,12 @@ TEST(PrintableLevel, HandsTheRowsOnScreenWithTheTotalsMarked) {
     const std::vector<QDate> months = {QDate(2023, 4, 1), QDate(2023, 5, 1)};
     const auto rows = first_level(statement, months, MonthWiseKind::Company);
     LevelRows shown{.months = &rows, .order = {2, 1, 0}};
-    const auto view =
-        printable_level(statement, MonthWiseKind::Company, MonthLevel::B, months, false, shown,
-                        "Company Wise Sale Summary", {{"Period : ", "x"}, {"Product :", "ZINC"}});
+    statement.product = Named{"ZINC", 50};
+    const auto view = printable_level(statement, MonthWiseKind::Company, MonthLevel::B, months, false, shown,
+                                      "Company Wise Sale Summary", {});
     EXPECT_EQ(view.view_code, "22");
     EXPECT_EQ(view.family, ViewFamily::MonthWise);
-    EXPECT_EQ(view.headings[0], "Product :ZINC");
+    EXPECT_EQ(view.headings[4], "Product : ZINC");
     EXPECT_FALSE(view.month_quantities);
     const int may = view.field_index("ZMAY_AMT23");
     ASSERT_GE(may, 0);
@@ -523,9 +523,8 @@ TEST(MonthWisePrint, PrintsTheCompaniesMonthByMonthAndTheirTotalOnce) {
     const std::vector<QDate> months = {QDate(2023, 4, 1), QDate(2023, 5, 1)};
     const auto rows = first_level(statement, months, MonthWiseKind::Company);
     const LevelRows shown{.months = &rows, .order = {2, 1, 0}};
-    const PrintableView view =
-        printable_level(statement, MonthWiseKind::Company, MonthLevel::B, months, false, shown,
-                        "Company Wise Sale Summary", {{"Period : ", "01/04/2023 - 31/05/2023"}});
+    const PrintableView view = printable_level(statement, MonthWiseKind::Company, MonthLevel::B, months,
+                                               false, shown, "Company Wise Sale Summary", {});
     platform::Printout out;
     compose_statement(out, view,
                       {offered_columns(default_print_columns(Mode::Sale, view.view_code), view, settings)},
@@ -543,6 +542,53 @@ TEST(MonthWisePrint, PrintsTheCompaniesMonthByMonthAndTheirTotalOnce) {
     EXPECT_LT(at("MAKER 9"), at("MAKER 5")) << "in the order on screen";
     EXPECT_EQ(at("All Companies"), lines.end()) << "the totals row is not a company";
     EXPECT_EQ(lines.back().simplified(), "100.00 50.00 150.00");
+}
+
+} // namespace
+} // namespace salesstmt
+
+namespace salesstmt {
+namespace {
+
+TEST(MonthWiseHeadings, PeriodNamesTheOpenEnds) {
+    Criteria criteria;
+    criteria.to = QDate(2024, 3, 31);
+    EXPECT_EQ(view_period_text(criteria), "From Beginning - 31/03/2024");
+    criteria.to = {};
+    EXPECT_EQ(view_period_text(criteria), "From Beginning To Last");
+    criteria.from = QDate(2023, 4, 1);
+    EXPECT_EQ(view_period_text(criteria), "01/04/2023 To Last");
+}
+
+TEST(MonthWisePrint, HeadingLinesNameWhatWasDrilledIntoAndWhatTheCriteriaChoseAlone) {
+    Statement statement = statement_of({});
+    statement.city = Named{"PUNE", 7};
+    statement.product = Named{"ZINC", 50};
+    MonthPath path;
+    path.party = {"ROHINI CHEMISTS", 3};
+    path.company = {"MAKER 5", 5};
+    path.city = {"BARAMATI", 9};
+    path.product = {"ALACIN", 51};
+    using L = MonthLevel;
+    struct Case {
+        L level;
+        std::array<QString, 5> lines;
+    };
+    const Case cases[] = {
+        {L::A, {"", "", "City : PUNE", "", "Product : ZINC"}},
+        {L::A2, {"Party : ROHINI CHEMISTS", "Company : MAKER 5", "City : PUNE", "", ""}},
+        {L::LastA, {"Party : ROHINI CHEMISTS", "Company : MAKER 5", "City : PUNE", "", "Product : ZINC"}},
+        {L::B2, {"", "Company : MAKER 5  Product : ALACIN", "City : PUNE", "", ""}},
+        {L::LastB, {"Party : ROHINI CHEMISTS", "Company : MAKER 5  Product : ALACIN", "City : PUNE", "", ""}},
+        {L::C, {"", "", "", "", "Product : ZINC"}},
+        {L::C1, {"City : BARAMATI", "", "", "", "Product : ZINC"}},
+        // The parties of a product name the product, not a party of an earlier drill.
+        {L::C3, {"Company : MAKER 5", "City : BARAMATI  Product : ALACIN", "", "", ""}},
+        {L::LastC,
+         {"Company : MAKER 5 Product : ALACIN", "City : BARAMATI Party : ROHINI CHEMISTS", "", "", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(print_headings(statement, c.level, path), c.lines) << level_name(c.level).toStdString();
 }
 
 } // namespace

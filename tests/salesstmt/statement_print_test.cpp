@@ -137,8 +137,8 @@ TEST(StatementPrint, RecordsStandSideBySideAtTheProductLevel) {
     for (const char* name : {"P1", "P2", "P3", "P4", "P5", "P6", "P7"})
         view.rows.push_back(product(name, 1_d, 10_d));
     const ReportColumns columns{column("ITEM_NAME", 30), column("QNT", 8, true, 2)};
-    EXPECT_EQ(record_width(columns), 41);
-    EXPECT_EQ(print_width(columns, 2), 84);
+    EXPECT_EQ(record_width(view, columns), 41);
+    EXPECT_EQ(print_width(view, columns, 2), 84);
 
     const auto lines = composed(view, {.columns = columns, .blocks = 3}, {});
 
@@ -153,6 +153,42 @@ TEST(StatementPrint, RecordsStandSideBySideAtTheProductLevel) {
     EXPECT_EQ(lines[2].size(), 41 * 3 + 4);
     // The total line covers one record, and counts the seven products.
     EXPECT_EQ(lines.back(), "          Total :    7 Products          ");
+}
+
+TEST(StatementPrint, WidthMeasuredForTheDialogIsTheWidthPrintedInEveryFamily) {
+    struct Case {
+        PrintableView view;
+        ReportColumns columns;
+        int width;
+    };
+    const auto view_of = [](const char* code, ViewFamily family, std::vector<ViewField> fields) {
+        return PrintableView{.view_code = code, .title = "T", .family = family, .fields = std::move(fields)};
+    };
+    const Case cases[] = {
+        // The names of a product summary other than the first take 60; every cell has two before it.
+        {view_of("32", ViewFamily::ProductSummary, {text("ITEM_NAME"), number("QNT"), number("TOT_VALUE")}),
+         {column("ITEM_NAME", 50), column("QNT", 10), column("TOT_VALUE", 12)},
+         62 + 12 + 14},
+        // A month's amount is a figure, right-aligned behind two blanks.
+        {view_of("22", ViewFamily::MonthWise,
+                 {text("COM_NM_CD"), month("ZAPR_AMT23", "APR Amt"), number("TOT_VALUE")}),
+         {column("COM_NM_CD", 30), column("ZAPR_AMT23", 12), column("TOT_VALUE", 15)},
+         31 + 14 + 17},
+        {view_of("25", ViewFamily::InvoiceSummary, {text("INVNO"), number("NO_OF_ITEM")}),
+         {column("INVNO", 12), column("NO_OF_ITEM", 5), column("AMOUNT", 12, false)},
+         14 + 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(record_width(c.view, c.columns), c.width) << c.view.view_code.toStdString();
+        EXPECT_EQ(composed(c.view, {.columns = c.columns}, {})[2].size(), c.width) << "its column heading";
+    }
+}
+
+TEST(StatementPrint, NarrowNameColumnKeepsTheEndOfTheProductCount) {
+    PrintableView view = product_level();
+    view.rows = {product("Zinc", 1_d, 10_d), product("Iron", 2_d, 20_d)};
+    const auto lines = composed(view, {.columns = {column("ITEM_NAME", 10), column("_VALUE", 14)}}, {});
+    EXPECT_EQ(lines.back(), " 2 Products           30.00");
 }
 
 TEST(StatementPrint, FigureTooWideForItsColumnFillsItWithStars) {
@@ -223,6 +259,30 @@ TEST(StatementPrint, FullTextPageIsRuledFilledAndHeadedAgain) {
     EXPECT_EQ(lines[26], row);
 }
 
+TEST(StatementPrint, MarginOfALaterPageIsBlankWhereTheFirstSetsNormalPrint) {
+    PrintableView view = product_level();
+    for (int row = 0; row < 30; ++row)
+        view.rows.push_back(product("Zinc", 1_d, 10_d));
+    YearSettings settings;
+    settings.inf.page_len = 30;
+    settings.inf.top_margin = 3;
+    platform::PrintSetup setup = text_setup({.firm_name = true});
+    setup.page_length = 30;
+    setup.to_printer = true;
+
+    Printout out(setup);
+    compose_statement(out, view, {.columns = {column("ITEM_NAME", 10)}}, settings);
+
+    const auto& lines = out.lines();
+    for (int margin = 0; margin < 3; ++margin)
+        EXPECT_EQ(lines[margin].codes().size(), 1u) << margin;
+    for (int margin = 30; margin < 33; ++margin) {
+        EXPECT_TRUE(lines[margin].codes().empty()) << margin;
+        EXPECT_EQ(lines[margin].text(), "") << margin;
+    }
+    EXPECT_EQ(lines[33].text().trimmed(), "Product Sale Statement");
+}
+
 TEST(StatementPrint, OnEachPageBeginsEveryPageWithTheFirmAndThePeriod) {
     PrintableView view = product_level();
     for (int row = 0; row < 30; ++row)
@@ -287,12 +347,6 @@ TEST(StatementPrint, FirmBlockCentresTheNameForItsWidthAndGivesAddressAndPeriod)
 TEST(StatementPrint, PeriodOfOneDayIsADate) {
     EXPECT_EQ(period_line({QDate(2025, 8, 4), QDate(2025, 8, 4)}), "Date :04/08/2025");
     EXPECT_EQ(period_line({QDate(2025, 4, 1), QDate(2026, 3, 31)}), "From :01/04/2025 To 31/03/2026");
-}
-
-TEST(StatementPrint, SummaryPeriodNamesTheOpenEnds) {
-    EXPECT_EQ(summary_period({}, QDate(2024, 3, 31)), "From Beginning - 31/03/2024");
-    EXPECT_EQ(summary_period({}, {}), "From Beginning To Last");
-    EXPECT_EQ(summary_period(QDate(2023, 4, 1), {}), "01/04/2023 To Last");
 }
 
 TEST(StatementPrint, SalesmenChosenComeBeforeThePageHeading) {

@@ -322,6 +322,19 @@ TEST_F(Summaries, TheCityKindOrdersCitiesByTheirCodesValue) {
     EXPECT_THAT(headings, ElementsAre("", "KOLLAM", "ADOOR")) << "codes 0, 3 and 1200";
 }
 
+TEST_F(Summaries, PrintNamesTheSalesmanOfTheCriteriaAndKeepsTheIndents) {
+    hand.line(1, 10, "3", "30.00");
+    const auto rows = summary(SummaryKind::PartyProduct);
+    PrintableView view = printable_summary(hand.statement, SummaryKind::PartyProduct, rows, "Summary");
+    EXPECT_EQ(view.view_code, "32");
+    EXPECT_EQ(view.headings[0], "");
+    EXPECT_EQ(std::get<QString>(view.rows[1].cells[view.field_index("ITEM_NAME")]).left(9), "     ZINC");
+
+    hand.statement.criteria.salesmen.box_text = " RAVI  ";
+    view = printable_summary(hand.statement, SummaryKind::PartyProduct, rows, "Summary");
+    EXPECT_EQ(view.headings[0], "MR : RAVI");
+}
+
 TEST_F(Summaries, AReturnStatementShowsItsReturnsAsPositiveAndASaleNetsThem) {
     hand.returned(1, 10, "2", "16.00");
     EXPECT_EQ(summary(SummaryKind::PartyProduct)[1].tot_value, Decimal(-16))

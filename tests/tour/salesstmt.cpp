@@ -3,6 +3,7 @@
 #include "tour/fixture/tour.h"
 
 #include <QCheckBox>
+#include <QSpinBox>
 
 namespace {
 
@@ -31,13 +32,15 @@ TEST_F(SalesStatementTour, PurchaseStatement) {
 namespace {
 
 struct SalesStatementViewTour : Tour {
-    /// Previews the view on screen as text lines, and shows the preview.
-    void preview_text(const QString& name) {
+    /// Previews the view on screen as text lines, and shows the preview, moved by `keys` when given.
+    void preview_text(const QString& name, const QString& keys = {}) {
         press("Ctrl+P", [&] {
             find<ui::OptionField>("OptPrintType").set_index(0);
             find<QCheckBox>("ChkPreview").setChecked(true);
             click("cmdOk");
         });
+        if (!keys.isEmpty())
+            press(keys);
         shot(name);
         press("Escape");
     }
@@ -103,6 +106,47 @@ TEST_F(SalesStatementViewTour, ChartPrintAndTheOtherSummaries) {
     press("Return");
     press("Return");
     preview_text("salesstmt-view-bills-preview");
+}
+
+TEST_F(SalesStatementViewTour, PrintsEveryFamilyAsText) {
+    open("PROD_SL_STMT");
+    press("Ctrl+Return");
+    // Two products a line.
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        // Two records are wider than a page, which the dialog says.
+        on_dialog([&] { press("Esc"); });
+        find<QSpinBox>("SPNCOL").setValue(2);
+        shot("salesstmt-print-products-dialog");
+        click("cmdOk");
+    });
+    shot("salesstmt-print-products-two");
+    press("Escape");
+    press("F6");
+    preview_text("salesstmt-print-monthwise-company");
+    press("Down Return");
+    preview_text("salesstmt-print-monthwise-company-products");
+    press("F8");
+    preview_text("salesstmt-print-summary-company");
+    press("Escape");
+    press("F7");
+    preview_text("salesstmt-print-summary-bills");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(1);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("salesstmt-print-summary-bills-pages");
+    press("Escape");
+    press("F7");
+    preview_text("salesstmt-print-summary-mrp");
+}
+
+TEST_F(SalesStatementViewTour, AgentStatementPrintsItsBillDetail) {
+    open("SALE_SMR");
+    press("Ctrl+Return");
+    preview_text("salesstmt-print-agent-products", "- - - -");
 }
 
 TEST_F(SalesStatementViewTour, AgentAndPurchaseStatements) {

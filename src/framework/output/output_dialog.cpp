@@ -57,6 +57,7 @@ OutputDialog::OutputDialog(Session& session, const OutputSpec& spec, QWidget* re
                    [this] { columns_->move_to(columns_->current_line() + 1); });
 
     auto* buttons = add_buttons<CmdPrint>();
+    ok_ = buttons->ok;
     buttons->ok->on_click([this] { confirm(); });
     buttons->back->on_click([this] { dismiss(); });
     for (Button* button : {buttons->ok, buttons->back})
@@ -128,6 +129,8 @@ std::optional<QString> OutputDialog::run(Purpose purpose, const Compose& compose
     mail_->setVisible(purpose == Purpose::Mail);
     layout()->activate();
     chain().focus_first();
+    if (spec_.starts_on_ok)
+        ok_->setFocus();
     exec();
     // It refers to the caller's own values, which do not outlive this call.
     compose_ = {};

@@ -57,6 +57,7 @@ struct OutputSpec {
     QString heading_caption = "Report Heading Setting"; ///< of the heading panel
     TextPreviewLook preview = {};                       ///< of the text preview
     bool click_picks_column_first = false;              ///< a click on another column only highlights it
+    bool starts_on_ok = false; ///< the dialog opens with Ok in focus, so that Enter delivers as it stands
 };
 
 /// The one way out for a report: its criteria between the heading panel and the print or mail panel. On Ok it
@@ -134,6 +135,7 @@ private:
     ColumnList* columns_;
     PrintControls* printing_;
     MailControl* mail_;
+    Button* ok_ = nullptr;
     NumberField* page_no_from_ = nullptr;
     NumberField* act_prn_from_ = nullptr;
     NumberField* act_prn_end_ = nullptr;

@@ -472,7 +472,7 @@ private:
     void output(ui::Purpose purpose) {
         print_statement(*this,
                         printable_level(*statement_, kind_, level_, months_, with_qnt_->isChecked(), shown(),
-                                        band().title(), headings_),
+                                        band().title(), path_),
                         purpose);
         grid()->setFocus();
     }

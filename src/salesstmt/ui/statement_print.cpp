@@ -27,7 +27,8 @@ public:
                                       .with_tax_numbers = false,
                                       .heading_caption = "Page Heading Setting",
                                       .preview = {.title = "Print Preview", .points = 9},
-                                      .click_picks_column_first = true},
+                                      .click_picks_column_first = true,
+                                      .starts_on_ok = true},
                        over),
           blocks_(new QSpinBox) {
         blocks_->setObjectName("SPNCOL");
@@ -37,8 +38,10 @@ public:
         connect(blocks_, &QSpinBox::valueChanged, this, [this] { set_text_width(width_of(columns())); });
     }
 
-    /// Offers the view's columns; the column count only at the product level.
+    /// Offers the view's columns; the column count only at the product level. The view outlives the dialog's
+    /// showing.
     void offer(const PrintableView& view, ReportColumns columns) {
+        view_ = &view;
         product_level_ = view.view_code == "11";
         blocks_->setVisible(product_level_);
         if (QWidget* caption = rows_->caption_of(blocks_))
@@ -48,9 +51,15 @@ public:
 
     int blocks() const { return product_level_ ? blocks_->value() : 1; }
 
-private:
-    int width_of(const ReportColumns& shown) const { return print_width(shown, blocks()); }
+    /// The view is gone once its print is over.
+    void forget_view() { view_ = nullptr; }
 
+private:
+    int width_of(const ReportColumns& shown) const {
+        return view_ ? print_width(*view_, shown, blocks()) : 0;
+    }
+
+    const PrintableView* view_ = nullptr;
     QSpinBox* blocks_;
     ui::FieldRows* rows_ = nullptr;
     bool product_level_ = false;
@@ -87,6 +96,7 @@ void print_statement(ui::Form& over, const PrintableView& view, ui::Purpose purp
         compose_statement(out, view, print, session.context());
         return true;
     });
+    dialog.forget_view();
 }
 
 } // namespace salesstmt
