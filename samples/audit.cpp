@@ -9,10 +9,10 @@ struct BatchRow {
     int p_rec_no = 0, item_code = 0, boxsize = 0;
     Decimal quantity, free, short_qnt, l_qnt, casesize;
     QString deal;
-    bool not_ef_stk = false, billed = false;
+    bool not_ef_stk = false, billed = false, given_up = false;
 };
 DB_ROW(BatchRow, p_rec_no, item_code, boxsize, quantity, free, short_qnt, l_qnt, casesize, deal, not_ef_stk,
-       billed)
+       billed, given_up)
 
 /// A draw with its outgoing line. A transfer or conversion has no such line: no item, and a box size of 1.
 struct DrawnRow {
@@ -153,10 +153,13 @@ StockFigures stock_from_documents(db::Connection& db) {
             figures.side_a[row.item_code] += -drawn(row);
     });
     db.each<BatchRow>("SELECT p_rec_no, p.item_code, p.boxsize, p.quantity, p.free, p.short_qnt, p.l_qnt, "
-                      "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed "
+                      "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
+                      "p.rec_type = 'G' AND EXISTS (SELECT 1 FROM return2 l JOIN return1 r USING (return_no) "
+                      "WHERE l.p_rec_no = p.p_rec_no AND r.status = 'X') AS given_up "
                       "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
                       {}, [&](const BatchRow& row) {
-                          Stock left = received(row);
+                          // The goods of a cancelled return never came back.
+                          Stock left = row.given_up ? Stock{} : received(row);
                           left += -taken[row.p_rec_no];
                           figures.batches[row.p_rec_no] = {left.packs, left.units, {}};
                           left.cases = left.packs / or_one(row.casesize);

@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace platform {
@@ -12,6 +14,14 @@ bool steers_the_printer(QChar character) {
     const auto category = character.category();
     return category == QChar::Other_Control || category == QChar::Separator_Line ||
            category == QChar::Separator_Paragraph;
+}
+
+/// An amount, a quantity or another number, with a sign or a side before or after it.
+bool is_figure(const QString& text) {
+    static const QRegularExpression figure(
+        R"(^((Dr|Cr)\.? ?)?[-+]?([0-9][0-9,]*(\.[0-9]*)?|\.[0-9]+)-?( ?(Dr|Cr)\.?)?$)",
+        QRegularExpression::CaseInsensitiveOption);
+    return figure.match(text).hasMatch();
 }
 
 } // namespace
@@ -76,6 +86,12 @@ PrintLine more_condensed(const PrintLine& part) {
 }
 
 QString cell(const QString& text, int width, Align align) {
+    // Some of a figure's digits would read as a smaller one: it shows as a number picture does.
+    if (align == Align::Right && text.size() > width) {
+        const QString figure = text.simplified();
+        if (is_figure(figure))
+            return figure.size() <= width ? pad_left(figure, width) : QString(std::max(width, 0), u'*');
+    }
     switch (align) {
     case Align::Right: return pad_left(text, width);
     case Align::Centre: return pad_centre(text, width);

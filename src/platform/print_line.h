@@ -99,7 +99,8 @@ PrintLine double_width(const PrintLine& part);
 PrintLine underlined(const PrintLine& part);
 PrintLine more_condensed(const PrintLine& part);
 
-/// `text` cut or padded with blanks to `width` characters.
+/// `text` cut or padded with blanks to `width` characters; a right-aligned figure too wide for them fills
+/// them with "*" instead.
 QString cell(const QString& text, int width, Align align = Align::Left);
 
 } // namespace platform

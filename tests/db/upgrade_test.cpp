@@ -175,6 +175,39 @@ TEST_F(Upgrade, ReturnsCancelledEarlierGiveBackWhatTheyDrew) {
     EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
 }
 
+/// Sale returns of the year cancelled before their cancellation took their goods back out give them up once;
+/// a live return and one of an earlier year keep theirs.
+TEST_F(Upgrade, SaleReturnsCancelledEarlierGiveUpTheGoodsTheyTookBack) {
+    std::vector<int> batches;
+    for (const auto& [status, date, retail] : {std::tuple{"X", "20250501", ""},
+                                               {"X", "20250502", "Y"},
+                                               {"", "20250503", ""},
+                                               {"X", "20250301", ""}}) {
+        const int back =
+            db.insert("return1", {{"salepur", 'S'}, {"status", status}, {"date", date}, {"retail", retail}});
+        batches.push_back(db.insert("purch1", {{"rec_type", 'G'}}));
+        // 4 packs of 10 and 2 free; loose units count only on a retail return.
+        db.exec("UPDATE purch1 SET quantity = 4, free = '2', boxsize = 10, l_qnt = 5, stock = 7, stock1 = 70 "
+                "WHERE p_rec_no = ?",
+                {batches.back()});
+        db.insert("return2", {{"return_no", back}, {"p_rec_no", batches.back()}});
+    }
+    std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto mend = std::ranges::find_if(
+        steps, [](const db::UpgradeStep& step) { return step.name.contains("cancelled_sale_returns"); });
+    ASSERT_NE(mend, steps.end());
+    steps.erase(std::next(mend), steps.end());
+    // A second run, as after a stop before the version was recorded, takes nothing more.
+    db.exec("UPDATE schema_version SET version = ?", {mend->number - 1});
+    mend->run(db);
+    mend->run(db);
+
+    // 7 - (4 + 2) and 70 - 60; on the retail return 7 - (6 + 0.5) and 70 - 65.
+    EXPECT_EQ(db.all<QString>("SELECT CONCAT_WS('|', stock, stock1) FROM purch1 ORDER BY p_rec_no"),
+              (std::vector<QString>{"1.0000|10.0000", "0.5000|5.0000", "7.0000|70.0000", "7.0000|70.0000"}));
+    EXPECT_EQ(db::structure_version(db), mend->number);
+}
+
 /// A company made by the previous stage, which has only the seed rows, reaches the same rows as a new one.
 TEST_F(Upgrade, AnEarlierEmptyCompanyComesToTheSeedRowsOfANewOne) {
     const QString earlier = company.base_name() + "earlier";

@@ -171,6 +171,19 @@ TEST(Printout, AFigureThatDoesNotFitItsColumnShowsAsterisksWhereATextIsCut) {
     }
 }
 
+TEST(Printout, ACellStarsAFigureTooWideForItAndCutsAText) {
+    const std::tuple<QString, Align, QString> cases[] = {
+        {"1,23,45,678.50", Align::Right, "********"}, // cut to "1,23,45," it would read as a smaller sum
+        {"-123456789", Align::Right, "********"},     {"12345.00 Cr", Align::Right, "********"},
+        {"   1234.50", Align::Right, " 1234.50"}, // the blanks before a figure are padding
+        {"12345678", Align::Right, "12345678"},   // exactly the width
+        {"Page-   12", Align::Right, "Page-   "}, // a text is cut as before
+        {"123456789", Align::Left, "12345678"},   // a number in a text column, such as a reference
+    };
+    for (const auto& [text, align, expected] : cases)
+        EXPECT_EQ(platform::cell(text, 8, align), expected) << text.toStdString();
+}
+
 TEST(PrintSetup, StyleAndSizeFollowTheWidthOfTheReport) {
     using enum PrintStyle;
     for (const auto& [width, style] : {std::pair{79, Normal},

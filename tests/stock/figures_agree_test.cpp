@@ -155,6 +155,26 @@ TEST_F(FiguresAgree, ACancelledReturnGivesBackWhatItsLinesDrew) {
     expect_kept();
 }
 
+TEST_F(FiguresAgree, ACancelledSaleReturnBringsNoGoodsBackAndALiveOneDoes) {
+    sale(zinc, "2025-04-02", 10).save();
+    const auto cancelled = books.sale_return(party, "2025-04-03").line(zinc, 4, 30).save();
+    books.sale_return(party, "2025-04-04").line(zinc, 3, 30).save();
+    books.cancel(cancelled);
+    const int capsule = books.item("Capsule", {{"boxsize", 12}});
+    books.purchase(supplier, "2025-04-01").line(capsule, 10, 20).save();
+    books.cancel(books.sale_return(party, "2025-04-05").retail().line(capsule, 18, 20).save());
+    books.sale_return(party, "2025-04-06").retail().line(capsule, 6, 20).save();
+
+    // 50 bought, 10 sold and 3 taken back; the cancelled return's batch is left empty. 10 packs of 12
+    // capsules and 6 loose ones taken back.
+    EXPECT_EQ(of_item(zinc, "stock_qnt"), "43");
+    EXPECT_EQ(of_item(capsule, "stock_qnt, stock1_qnt"), "10.5|126");
+    EXPECT_EQ(row("p.stock", "purch1 p JOIN return2 l USING (p_rec_no) WHERE l.return_no = " +
+                                 std::to_string(cancelled.key)),
+              "0");
+    expect_kept();
+}
+
 /// Made on 15 June 2026, or on the day that FIGURES_SAMPLE_DAY gives as YYYY-MM-DD.
 TEST(SampleCompanyFigures, TheCorrectionsChangeNothingOnEitherYear) {
     const char* wanted = std::getenv("FIGURES_SAMPLE_DAY");

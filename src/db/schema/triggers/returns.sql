@@ -2,12 +2,16 @@
 DELIMITER //
 
 -- A return that is cancelled gives back what its lines drew, as a cancelled sale does; a note's lines carry
--- no stock. A return that is live again has no draws until its writer draws again.
+-- no stock. A return that is live again has no draws until its writer draws again. The goods that a return
+-- of this year took back leave their batches when it is cancelled, and come back when it is live again.
 CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
             DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
             WHERE d.rec_type = 'R' AND l.return_no = NEW.return_no;
+        END IF;
+        IF (NEW.status = 'X') <> (OLD.status <=> 'X') AND NEW.date >= (SELECT finyr FROM compinfo LIMIT 1) THEN
+            CALL take_back_goods(NEW.return_no, IF(NEW.status = 'X', -1, 1), NEW.retail = 'Y');
         END IF;
         CALL post_return(-1, OLD.status, OLD.salepur, OLD.credit_nt, OLD.with_bill, OLD.ledcode, OLD.against,
                          OLD.amount, OLD.tax_amt, OLD.add_less, OLD.eff_amount, OLD.eff_tax_ac,
