@@ -81,10 +81,7 @@ namespace {
 
 TEST_F(DeclarationWindows, PrintsTheFormsWithTheirPrinterCodesAndKeepsTheFile) {
     const QString printer = QDir(settings.rep_path()).filePath("printer");
-    Setting row = settings.row();
-    row.prn_path = printer;
-    settings.save(row);
-    settings = Settings(settings.prog_path());
+    print_to(printer);
     open("DXI");
     type("010425\n300625\n");
     press("Alt+O");
@@ -122,10 +119,7 @@ TEST_F(DeclarationWindows, ADeclarationLeavesTheRegisterOnlyOnceTheServerHasDele
 namespace {
 
 TEST_F(DeclarationWindows, AFormThatCannotBePrintedIsNotRecorded) {
-    Setting row = settings.row();
-    row.prn_path = QDir(settings.rep_path()).filePath("no such folder/printer");
-    settings.save(row);
-    settings = Settings(settings.prog_path());
+    print_to(QDir(settings.rep_path()).filePath("no such folder/printer"));
     open("DXI");
     type("010425\n300625\n");
     press("Alt+O");
