@@ -9,6 +9,7 @@ namespace billprint {
 namespace {
 
 using format::is_yes;
+using format::named_any;
 using format::same_name;
 
 struct DescriptionRow {
@@ -18,11 +19,6 @@ struct DescriptionRow {
 DB_ROW(DescriptionRow, s_no, narration)
 
 using format::has;
-
-bool named_any(const QString& name, std::initializer_list<const char16_t*> names) {
-    return std::any_of(names.begin(), names.end(),
-                       [&](const char16_t* known) { return same_name(name, known); });
-}
 
 /// The blanks that keep a column's place on a description line.
 int blank_width(const ItemColumn& column) {

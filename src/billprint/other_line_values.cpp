@@ -193,18 +193,10 @@ LineValues return_line_values(const rows::Return2& line, const ReturnLineTerms& 
     const Decimal stored_scheme = leading_number(line.scm_amt);
     const SaleScheme scheme = valuing.printed_alone && terms.scheme ? *terms.scheme : SaleScheme{};
 
-    Decimal vat, sgst, cgst, igst, line_tax;
-    if (!valuing.gst) {
-        vat = line.vat_amt;
-        line_tax = vat;
-    } else if (!valuing.out_state) {
-        sgst = line.vat_amt;
-        cgst = leading_number(line.cst_amt);
-        line_tax = sgst + cgst;
-    } else {
-        igst = line.igst_amt;
-        line_tax = igst;
-    }
+    const StoredTaxes taxes = stored_taxes(valuing.gst, valuing.out_state, line.vat_amt,
+                                           leading_number(line.cst_amt), line.igst_amt);
+    const auto& [vat, sgst, cgst, igst] = taxes;
+    const Decimal line_tax = taxes.total();
 
     // A retail return's rate is per pack and its quantity in loose units, so both rates are per unit.
     const Decimal unit = unit_rate(line, valuing);

@@ -205,6 +205,14 @@ Decimal gst_taxable_value(const SaleLine& line, const SaleValuing& valuing, Deci
     return taxable(line, valuing, scheme_total, tax_effect, false, true).value;
 }
 
+StoredTaxes stored_taxes(bool gst, bool out_state, Decimal vat_amt, Decimal cst_amt, Decimal igst_amt) {
+    if (!gst)
+        return {.vat = vat_amt};
+    if (!out_state)
+        return {.sgst = vat_amt, .cgst = cst_amt};
+    return {.igst = igst_amt};
+}
+
 Decimal sale_line_quantity(const SaleLine& line, const SaleValuing& valuing) {
     return sale_quantity(line, valuing, CaseParts(line.casesize)) + free_on_top(line);
 }
@@ -251,18 +259,10 @@ SaleLineResult sale_line_values(const SaleLine& line, const SaleLineTerms& terms
     result.free_vat = (taxable.free_mrp_base * line.ic / 100).round(2);
 
     // The taxes stored with the line, and the whole of them.
-    Decimal vat, sgst, cgst, igst, line_tax;
-    if (!valuing.gst) {
-        vat = line.vat_amt;
-        line_tax = vat;
-    } else if (!valuing.out_state) {
-        sgst = line.vat_amt;
-        cgst = line.cst_amt;
-        line_tax = sgst + cgst;
-    } else {
-        igst = line.igst_amt;
-        line_tax = igst;
-    }
+    const StoredTaxes taxes =
+        stored_taxes(valuing.gst, valuing.out_state, line.vat_amt, line.cst_amt, line.igst_amt);
+    const auto& [vat, sgst, cgst, igst] = taxes;
+    const Decimal line_tax = taxes.total();
 
     // The rate r, and the gross rate g that keeps included tax.
     Decimal r, g;

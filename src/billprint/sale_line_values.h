@@ -86,6 +86,16 @@ TaxableValue sale_taxable_value(const SaleLine& line, const SaleValuing& valuing
 Decimal gst_taxable_value(const SaleLine& line, const SaleValuing& valuing, Decimal scheme_total,
                           Decimal tax_effect);
 
+/// The taxes stored with a line. Before GST they are VAT; under GST its VAT and CST amounts are the SGST and
+/// CGST of a supply within the state, and its IGST amount the tax of one outside it.
+struct StoredTaxes {
+    Decimal vat, sgst, cgst, igst;
+
+    Decimal total() const { return vat + sgst + cgst + igst; }
+};
+
+StoredTaxes stored_taxes(bool gst, bool out_state, Decimal vat_amt, Decimal cst_amt, Decimal igst_amt);
+
 /// The values of a sale line, and what it adds to the document's MRP totals.
 struct SaleLineResult {
     LineValues values;

@@ -11,6 +11,7 @@ namespace billprint {
 namespace {
 
 using format::is_yes;
+using format::named_any;
 using format::same_name;
 
 struct Link {
@@ -57,11 +58,6 @@ const QString& remark_of(const VehicleRemarks& remarks, Detail::Source source) {
     return source == Detail::First    ? remarks.purchase_first
            : source == Detail::Second ? remarks.purchase_second
                                       : remarks.sale;
-}
-
-bool named_any(const QString& name, std::initializer_list<const char16_t*> names) {
-    return std::any_of(names.begin(), names.end(),
-                       [&](const char16_t* known) { return same_name(name, known); });
 }
 
 int blank_width(const format::Row& row) {

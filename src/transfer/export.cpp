@@ -210,51 +210,56 @@ const std::string sale_range = "s.date BETWEEN ? AND ?";
 const std::string purchase_range = "p.invrcvdt BETWEEN ? AND ?";
 const std::string return_range = "r.date BETWEEN ? AND ? AND r.salepur NOT IN ('J', 'K')";
 
+/// One kind of document: its heads (as `alias` in `range`, which picks those of the period) and its lines (as
+/// `l`), which name their head by the same `key`.
+struct Documents {
+    std::string heads;
+    std::string alias;
+    std::string key;
+    std::string lines;
+    std::string line_no;
+    const std::string& range;
+};
+
+/// The uses of one kind of document: each head's party, the given uses of ledgers, and each line's item.
+Uses uses_of(db::Connection& db, const Documents& kind, const db::Values& period, std::vector<Use> ledgers) {
+    const std::string key = kind.alias + "." + kind.key;
+    const std::string line_no = "l." + kind.line_no;
+    return {db.all<Use>("SELECT " + key + " AS document, " + kind.alias + ".ledcode AS code FROM " +
+                            kind.heads + " " + kind.alias + " WHERE " + kind.range + " ORDER BY " + key,
+                        period),
+            std::move(ledgers),
+            db.all<Use>("SELECT " + key + " AS document, " + line_no + " AS line, l.item_code AS code FROM " +
+                            kind.lines + " l JOIN " + kind.heads + " " + kind.alias + " ON " + key + " = l." +
+                            kind.key + " WHERE " + kind.range + " ORDER BY " + key + ", " + line_no,
+                        period)};
+}
+
 Uses sale_uses(db::Connection& db, const db::Values& period) {
     // Of the salesman rows only the first of a sale is copied.
-    return {
-        db.all<Use>("SELECT s.order_no AS document, s.ledcode AS code FROM c_order s WHERE " + sale_range +
-                        " ORDER BY s.order_no",
-                    period),
+    return uses_of(
+        db, {"c_order", "s", "order_no", "c_order1", "s_rec_no", sale_range}, period,
         db.all<Use>("SELECT o.src_rec_no AS document, o.data_code AS code FROM oth_info o JOIN c_order s ON "
                     "s.order_no = o.src_rec_no WHERE " +
                         sale_range +
                         " AND o.src_type = 'S' AND (o.ent_type IN ('+', '-') OR o.ent_type = 'SLMR' AND "
                         "o.auto_id = (SELECT MIN(f.auto_id) FROM oth_info f WHERE f.ent_type = 'SLMR' AND "
                         "f.src_type = 'S' AND f.src_rec_no = o.src_rec_no)) ORDER BY o.src_rec_no, o.auto_id",
-                    period),
-        db.all<Use>("SELECT s.order_no AS document, c.s_rec_no AS line, c.item_code AS code FROM c_order1 c "
-                    "JOIN c_order s ON s.order_no = c.order_no WHERE " +
-                        sale_range + " ORDER BY s.order_no, c.s_rec_no",
-                    period)};
+                    period));
 }
 
 Uses purchase_uses(db::Connection& db, const db::Values& period) {
-    return {
-        db.all<Use>("SELECT p.pno AS document, p.ledcode AS code FROM purchase p WHERE " + purchase_range +
-                        " ORDER BY p.pno",
-                    period),
+    return uses_of(
+        db, {"purchase", "p", "pno", "purch1", "p_rec_no", purchase_range}, period,
         db.all<Use>("SELECT o.src_rec_no AS document, o.data_code AS code FROM oth_info o JOIN purchase p ON "
                     "p.pno = o.src_rec_no WHERE " +
                         purchase_range +
                         " AND o.src_type = 'P' AND o.ent_type <> 'PEXP' ORDER BY o.src_rec_no, o.auto_id",
-                    period),
-        db.all<Use>("SELECT p.pno AS document, l.p_rec_no AS line, l.item_code AS code FROM purch1 l JOIN "
-                    "purchase p ON p.pno = l.pno WHERE " +
-                        purchase_range + " ORDER BY p.pno, l.p_rec_no",
-                    period)};
+                    period));
 }
 
 Uses return_uses(db::Connection& db, const db::Values& period) {
-    return {
-        db.all<Use>("SELECT r.return_no AS document, r.ledcode AS code FROM return1 r WHERE " + return_range +
-                        " ORDER BY r.return_no",
-                    period),
-        {},
-        db.all<Use>("SELECT r.return_no AS document, l.rt_rec_no AS line, l.item_code AS code FROM return2 l "
-                    "JOIN return1 r ON r.return_no = l.return_no WHERE " +
-                        return_range + " ORDER BY r.return_no, l.rt_rec_no",
-                    period)};
+    return uses_of(db, {"return1", "r", "return_no", "return2", "rt_rec_no", return_range}, period, {});
 }
 
 db::Values period_values(const Period& period) { return {period.from, period.to}; }

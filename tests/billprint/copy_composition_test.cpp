@@ -196,11 +196,11 @@ TEST_F(Composition, TotalsThatDoNotFitWhereTheBillEndedGoToTheNextTextPage) {
     const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
     std::vector<format::Row> rows{setting("FULL_PG_STYLE", "2"), RowBuilder('M', "FIN_AMT", 1).column(10)};
     for (const char* name : {"GPRD_AMT", "GAMT_MIN_SCH", "GAMT_MSCH_PVAT", "MAMT_A_ADLS"}) {
-        auto total =
-            RowBuilder('L', name, static_cast<int>(rows.size())).printed().text(name).picture("9999.99");
-        total.row.fld_type = '2';
-        total.row.below_fld = "FIN_AMT";
-        rows.push_back(total);
+        rows.push_back(RowBuilder('L', name, static_cast<int>(rows.size()))
+                           .printed()
+                           .text(name)
+                           .picture("9999.99")
+                           .total_under("FIN_AMT"));
     }
     rows.push_back(RowBuilder('L', "", 90).printed().text("foot"));
     for (int line = 0; line < 16; ++line)
@@ -234,9 +234,8 @@ TEST_F(Composition, TheCreditNoteOfABillShowsNoneOfTheBillsTcs) {
     context.frame.mpage_len = 999;
     context.frame.mgst_bill = true;
     context.together.gtcs_amt = 5;
-    auto tcs = RowBuilder('L', "GTCS_AMT", 1).printed().text("Add TCS :").picture("999.99");
-    tcs.row.fld_type = '2';
-    tcs.row.below_fld = "FIN_AMT";
+    const format::Row tcs =
+        RowBuilder('L', "GTCS_AMT", 1).printed().text("Add TCS :").picture("999.99").total_under("FIN_AMT");
     const auto lines =
         compose(load_document(year, Kind::Sale, sale.key),
                 {setting("FULL_PG_STYLE", "2"), RowBuilder('M', "FIN_AMT", 1).column(10), tcs});

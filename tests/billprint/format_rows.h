@@ -59,6 +59,17 @@ struct RowBuilder {
         row.txt_al_cd = code;
         return *this;
     }
+    /// Aligned by its letter ('L', 'C' or 'R'), with the code that the designer stores beside it.
+    RowBuilder& aligned_to(char letter) {
+        row.text_align = letter;
+        return aligned(letter == 'C' ? '2' : letter == 'R' ? '3' : '1');
+    }
+    /// A total that prints under the item column `below`.
+    RowBuilder& total_under(const QString& below) {
+        row.fld_type = '2';
+        row.below_fld = below;
+        return *this;
+    }
     operator format::Row() const { return row; }
 };
 

@@ -14,10 +14,7 @@ using ::testing::ElementsAre;
 
 format::Row sub_total(int line, const QString& name, const QString& label, const QString& picture,
                       const QString& below) {
-    auto row = RowBuilder('G', name, line).printed().text(label).picture(picture);
-    row.row.fld_type = '2';
-    row.row.below_fld = below;
-    return row;
+    return RowBuilder('G', name, line).printed().text(label).picture(picture).total_under(below);
 }
 
 struct GroupTotalsTest : ::testing::Test {

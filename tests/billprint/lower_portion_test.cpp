@@ -12,10 +12,7 @@ using fixtures::setting;
 using ::testing::ElementsAre;
 
 format::Row lower_row(int line, const QString& name, const QString& caption = {}, char align = 'L') {
-    auto row = RowBuilder('L', name, line).printed().text(caption);
-    row.row.text_align = align;
-    row.row.txt_al_cd = align == 'C' ? '2' : align == 'R' ? '3' : '1';
-    return row;
+    return RowBuilder('L', name, line).printed().text(caption).aligned_to(align);
 }
 
 struct Lower : ::testing::Test {

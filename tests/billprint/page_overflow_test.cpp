@@ -99,9 +99,8 @@ TEST(PageTotals, ARoundedSaleRoundsItsPageUp) {
 
     // At a page break the page's net total prints under its column.
     context.form = format::Format("F", {RowBuilder('M', "FIN_AMT", 1).column(10).picture("9999999.99")});
-    auto net = RowBuilder('L', "MAMT_A_ADLS", 1).printed().text("Page").picture("99999.99");
-    net.row.fld_type = '2';
-    net.row.below_fld = "FIN_AMT";
+    const format::Row net =
+        RowBuilder('L', "MAMT_A_ADLS", 1).printed().text("Page").picture("99999.99").total_under("FIN_AMT");
     auto rows = context.form.rows();
     std::vector<format::Row> all(rows.begin(), rows.end());
     all.push_back(net);

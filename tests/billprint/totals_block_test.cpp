@@ -16,10 +16,7 @@ using ::testing::ElementsAre;
 
 format::Row total(int line, const QString& name, const QString& caption, const QString& picture,
                   const QString& below) {
-    auto row = RowBuilder('L', name, line).printed().text(caption).picture(picture);
-    row.row.fld_type = '2';
-    row.row.below_fld = below;
-    return row;
+    return RowBuilder('L', name, line).printed().text(caption).picture(picture).total_under(below);
 }
 
 struct Totals : fixtures::EngineTest {

@@ -15,10 +15,8 @@ using ::testing::ElementsAre;
 
 /// A heading row that shows a value after its caption.
 format::Row value_row(int line, const QString& name, const QString& caption = {}, char align = 'L') {
-    auto row = RowBuilder('U', name, line).printed().text(caption);
+    auto row = RowBuilder('U', name, line).printed().text(caption).aligned_to(align);
     row.row.chk_fld = 'Y';
-    row.row.text_align = align;
-    row.row.txt_al_cd = align == 'C' ? '2' : align == 'R' ? '3' : '1';
     return row;
 }
 

@@ -42,6 +42,15 @@ struct WholeBill : ::testing::Test {
 
     int asha = books.customer("Asha Medicals", {{"address1", "MG Road"}, {"gstin", "27ASHAM1234F1Z5"}});
 
+    /// Ten at 100 with 18% GST and five at 20 with 12%: taxable 1000 and 100, GST 180 and 12, 1292 in all.
+    samples::Saved two_rate_sale(const QString& bill_no) {
+        return books.sale(asha, "2025-04-10")
+            .line("Zinc 20", 10, "100.00", samples::Gst{18})
+            .line("Paracip 500", 5, "20.00", samples::Gst{12})
+            .set("bill_no", bill_no)
+            .save();
+    }
+
     /// Prints into a text file, giving its lines.
     std::vector<QString> text_of(const Document& document, const QString& pages = {}) {
         print_documents(engine, prompter, {document}, {.type = PrintType::TextFile, .pages = pages});
@@ -81,12 +90,7 @@ QString line_with(const std::vector<QString>& lines, const QString& part) {
 }
 
 TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
-    // Ten at 100 with 18% GST and five at 20 with 12%: taxable 1000 and 100, GST 180 and 12, 1292 in all.
-    const auto sale = books.sale(asha, "2025-04-10")
-                          .line("Zinc 20", 10, "100.00", samples::Gst{18})
-                          .line("Paracip 500", 5, "20.00", samples::Gst{12})
-                          .set("bill_no", "41")
-                          .save();
+    const auto sale = two_rate_sale("41");
     const Document document = load_document(year, Kind::Sale, sale.key, "41");
     const auto lines = text_of(document);
     EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::EndsWith("1000.00 1180.00"));
@@ -167,11 +171,7 @@ TEST_F(WholeBill, ALongBillRunsOnToAFreshPageWithItsHeaderAndEndsWithItsTotals) 
 }
 
 TEST_F(WholeBill, TheTotalsAndTheLowerPortionTakeTheLinesThatTheirMeasureCounted) {
-    const auto sale = books.sale(asha, "2025-04-10")
-                          .line("Zinc 20", 10, "100.00", samples::Gst{18})
-                          .line("Paracip 500", 5, "20.00", samples::Gst{12})
-                          .set("bill_no", "44")
-                          .save();
+    const auto sale = two_rate_sale("44");
     text_of(load_document(year, Kind::Sale, sale.key, "44"));
     // Again on the state that the print left, on a fresh page: the measure of each block, then its print.
     auto& context = engine.context();

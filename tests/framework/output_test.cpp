@@ -50,12 +50,6 @@ struct Output : BlankWindow {
         });
     }
 
-    void print_to(const QString& path) {
-        Setting row = settings.row();
-        row.prn_path = path;
-        settings.save(row);
-        settings = Settings(settings.prog_path()); // a printer path holds from the next start
-    }
     QString in_reports(const QString& name) const { return QDir(settings.rep_path()).filePath(name); }
 
     OutputSpec spec{.files = {"AC_BOOK", "AC_LIST", "Ledger"}};

@@ -11,3 +11,10 @@ TestSession::TestSession() : settings(scratch_folder()), session(settings, promp
     session.set_user({company.master().insert("user", {{"uname", "admin"}, {"admin", true}}), "admin"});
     reload();
 }
+
+void TestSession::print_to(const QString& path) {
+    Setting row = settings.row();
+    row.prn_path = path;
+    settings.save(row);
+    settings = Settings(settings.prog_path());
+}

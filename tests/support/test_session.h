@@ -12,6 +12,9 @@ struct TestSession {
 
     /// Opens the company again, so that the session sees what the test has written into its settings tables.
     void reload() { session.open_company(TestCompany::ccode); }
+    /// Sends what is printed on the text printer to the file `path`. Like the setting that it changes, this
+    /// holds from the next start, so `settings` is read again.
+    void print_to(const QString& path);
 
     TestCompany company;
     Settings settings;

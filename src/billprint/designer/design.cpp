@@ -14,6 +14,7 @@ namespace billprint::designer {
 
 namespace {
 
+using format::named_any;
 using format::same_name;
 
 char type_letter(FormatType type) { return static_cast<char>(type); }
@@ -24,24 +25,19 @@ bool starts_with_any(const QString& name, std::initializer_list<const char*> pre
                        [&](const char* prefix) { return upper.startsWith(prefix); });
 }
 
-bool named_any(const QString& name, std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(),
-                       [&](const char* known) { return same_name(name, QString(known)); });
-}
-
 /// The rows that the load of each portion leaves out.
 bool left_out(char portion, const Row& row) {
     switch (portion) {
     case 'U':
         return starts_with_any(row.fld_name, {"BOX", "U_VER_LINE", "U_HOR_LINE", "L_VER_LINE", "L_HOR_LINE"});
     case 'M':
-        return named_any(row.fld_name,
-                         {"DMPSTYLE", "FONTNAME", "FONTSIZE", "LINE_BEF_HD", "LINE_AFT_HD", "LINE_AFT_DETAIL",
-                          "QNT_FREE_ALIGN", "DISCAMT_SCMPER", "DISC_SCM_COL", "VAT_BIFUR", "TAX_O_FR_SYMBL"});
+        return named_any(row.fld_name, {u"DMPSTYLE", u"FONTNAME", u"FONTSIZE", u"LINE_BEF_HD", u"LINE_AFT_HD",
+                                        u"LINE_AFT_DETAIL", u"QNT_FREE_ALIGN", u"DISCAMT_SCMPER",
+                                        u"DISC_SCM_COL", u"VAT_BIFUR", u"TAX_O_FR_SYMBL"});
     case 'L':
-        return named_any(row.fld_name, {"MFG_IN_LAST", "MBOT_MARGIN", "MTOP_MARGIN", "MPAGE_LENGTH",
-                                        "MPAGE_WIDTH", "BILL_ON_FULL_PG", "LINE_AFT_HD", "QNT_FREE_ALIGN",
-                                        "ITEM_COUNT", "MLINE_FEED", "MPAPER_BACK"});
+        return named_any(row.fld_name, {u"MFG_IN_LAST", u"MBOT_MARGIN", u"MTOP_MARGIN", u"MPAGE_LENGTH",
+                                        u"MPAGE_WIDTH", u"BILL_ON_FULL_PG", u"LINE_AFT_HD", u"QNT_FREE_ALIGN",
+                                        u"ITEM_COUNT", u"MLINE_FEED", u"MPAPER_BACK"});
     case 'V': return starts_with_any(row.fld_name, {"BOX"});
     default: return false;
     }

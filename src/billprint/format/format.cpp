@@ -25,6 +25,10 @@ bool same_name(QStringView stored, QStringView name) {
     return trim_right(stored.toString()).compare(trim_right(name.toString()), Qt::CaseInsensitive) == 0;
 }
 
+bool named_any(QStringView stored, std::initializer_list<QStringView> names) {
+    return std::any_of(names.begin(), names.end(), [&](QStringView name) { return same_name(stored, name); });
+}
+
 QString Setting::text() const { return row_ ? row_->descr.trimmed() : QString(); }
 
 Decimal Setting::number() const { return row_ ? leading_number(row_->descr) : Decimal(); }

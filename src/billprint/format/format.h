@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,9 @@ QString order_key(const Row& row);
 
 /// Whether two stored names are one: letter case and trailing blanks do not count.
 bool same_name(QStringView stored, QStringView name);
+
+/// Whether a stored name is one of `names`, as `same_name` compares them.
+bool named_any(QStringView stored, std::initializer_list<QStringView> names);
 
 /// A setting row, or the empty reading of a setting that the format lacks.
 class Setting {

@@ -10,17 +10,22 @@ namespace {
 struct InterestWindow : WindowTest {
     InterestWindow() { add_screens(screens); }
 
+    /// Asha's bill of 500 of 1 March, paid on the 16th, and the window open at 12 % a year.
+    void open_on_a_paid_bill() {
+        const int asha = books.customer("Asha Medicals", {{"balmthd", "O"}});
+        books.sale(asha, "2026-03-01").line("Zinc 20", 1, 500).save();
+        books.receipt(asha, "2026-03-16", 500).save();
+        open("INTR_CALC");
+        click("txtIntRate");
+        press("Ctrl+A");
+        type("12\t");
+    }
+
     samples::Books books{company.db()};
 };
 
 TEST_F(InterestWindow, CopyLedgerListsThePartysEntriesWithTheirInterest) {
-    const int asha = books.customer("Asha Medicals", {{"balmthd", "O"}});
-    books.sale(asha, "2026-03-01").line("Zinc 20", 1, 500).save();
-    books.receipt(asha, "2026-03-16", 500).save();
-    open("INTR_CALC");
-    click("txtIntRate");
-    press("Ctrl+A");
-    type("12\t");
+    open_on_a_paid_bill();
     click("txtParty");
     const auto& list = find<ui::GridView>("txtPartyList");
     EXPECT_EQ(list.column(0).heading + "|" + list.column(1).heading + "|" + list.column(2).heading,
@@ -42,13 +47,7 @@ TEST_F(InterestWindow, CopyLedgerListsThePartysEntriesWithTheirInterest) {
 }
 
 TEST_F(InterestWindow, AnEditedAmountCountsFromTheNextCalculation) {
-    const int asha = books.customer("Asha Medicals", {{"balmthd", "O"}});
-    books.sale(asha, "2026-03-01").line("Zinc 20", 1, 500).save();
-    books.receipt(asha, "2026-03-16", 500).save();
-    open("INTR_CALC");
-    click("txtIntRate");
-    press("Ctrl+A");
-    type("12\t");
+    open_on_a_paid_bill();
     click("txtParty");
     type("ASHA\t");
     press("Ctrl+C");

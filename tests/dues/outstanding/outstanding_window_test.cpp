@@ -166,10 +166,7 @@ TEST_F(OutstandingWindow, EveryPrintStartsWithTheChequeColumnAsTheCompanyKeepsIt
 
 TEST_F(OutstandingWindow, PrintsToTheTextPrinterAndKeepsTheHeadingTicksForTheSessionOnly) {
     const QString printer = QDir(settings.rep_path()).filePath("printer");
-    Setting row = settings.row();
-    row.prn_path = printer;
-    settings.save(row);
-    settings = Settings(settings.prog_path());
+    print_to(printer);
     const int veda = books.supplier("Veda Labs");
     books.purchase(veda, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
 

@@ -30,6 +30,13 @@ OutstandingRow bill(const QString& number, QDate date, Decimal amount, Decimal p
     return row;
 }
 
+/// One customer's dues run together, with bill numbers and a total.
+const PrintRequest asha_run_together{.style = PrintStyle::Style2,
+                                     .with_bill_no = true,
+                                     .with_total = true,
+                                     .as_on = "30/06/25",
+                                     .party_name = "ASHA MEDICALS"};
+
 platform::Printout text_printout() {
     return platform::Printout(platform::PrintSetup{.to_printer = true, .firm = {.name = "SAHYADRI TRADERS"}});
 }
@@ -162,12 +169,7 @@ TEST(OutstandingPrint, Style2RunsACustomersDuesTogetherAndWrapsAt95) {
     for (int number = 1; number <= 12; ++number)
         rows.push_back(bill("A/" + QString::number(number), QDate(2025, 6, number), 1000));
     rows.push_back(bill("A/13", QDate(2025, 6, 13), -50));
-    const PrintRequest request{.style = PrintStyle::Style2,
-                               .with_bill_no = true,
-                               .with_total = true,
-                               .as_on = "30/06/25",
-                               .party_name = "ASHA MEDICALS"};
-    print_outstanding(out, request, rows);
+    print_outstanding(out, asha_run_together, rows);
 
     QStringList body;
     for (const QString& line : texts(out))
@@ -189,12 +191,7 @@ TEST(OutstandingPrint, Style2PutsATotalThatDoesNotFitOnItsOwnRuledLine) {
     std::vector<OutstandingRow> rows;
     for (int number = 1; number <= 6; ++number)
         rows.push_back(bill("A/" + QString::number(number), QDate(2025, 6, number), 1000));
-    const PrintRequest request{.style = PrintStyle::Style2,
-                               .with_bill_no = true,
-                               .with_total = true,
-                               .as_on = "30/06/25",
-                               .party_name = "ASHA MEDICALS"};
-    print_outstanding(out, request, rows);
+    print_outstanding(out, asha_run_together, rows);
 
     QStringList lines;
     for (const QString& line : texts(out))

@@ -19,6 +19,13 @@ struct DeclarationWindows : WindowTest {
         books.sale(bina, "2025-05-04").line("Zinc", 1, "100.00", Gst{12}).set("bill_no", "A/2").save();
     }
 
+    /// Opens the forms window on April to June and lists the customers of that quarter.
+    void list_quarter() {
+        open("DXI");
+        type("010425\n300625\n");
+        press("Alt+O");
+    }
+
     db::Connection& db = company.db();
     samples::Books books{db};
     const int asha = books.customer("ASHA MEDICALS");
@@ -28,9 +35,7 @@ struct DeclarationWindows : WindowTest {
 TEST_F(DeclarationWindows, TickedCustomersGetTheirFormsRecordedAndTheRegisterListsThem) {
     db.exec(
         "INSERT INTO dxi (msno, book_no, serial, ledcode, datefrom, dateto) VALUES (4, 1, 25, 0, '', '')");
-    open("DXI");
-    type("010425\n300625\n");
-    press("Alt+O");
+    list_quarter();
     EXPECT_THAT(lines_of("grdParty"),
                 ElementsAre("|ASHA MEDICALS|1,120.00|0.00", "|BINA STORES|112.00|0.00"));
     EXPECT_EQ(text_of("txtSerial"), "5") << "the register's highest serial and the next book";
@@ -62,9 +67,7 @@ TEST_F(DeclarationWindows, AFormIssuedToAnotherPartyRefusesTheRunBeforeAnythingI
         "INSERT INTO dxi (msno, book_no, serial, ledcode, datefrom, dateto) VALUES (1, 3, 1, ?, '20250401', "
         "'20250630')",
         {bina});
-    open("DXI");
-    type("010425\n300625\n");
-    press("Alt+O");
+    list_quarter();
     find<ui::NumberField>("txtBook").set_value(3);
     find<ui::NumberField>("txtBookSerial").set_value(1);
     press("Ctrl+A");
@@ -81,13 +84,8 @@ namespace {
 
 TEST_F(DeclarationWindows, PrintsTheFormsWithTheirPrinterCodesAndKeepsTheFile) {
     const QString printer = QDir(settings.rep_path()).filePath("printer");
-    Setting row = settings.row();
-    row.prn_path = printer;
-    settings.save(row);
-    settings = Settings(settings.prog_path());
-    open("DXI");
-    type("010425\n300625\n");
-    press("Alt+O");
+    print_to(printer);
+    list_quarter();
     press("F12");
     press("Alt+P");
     const QByteArray printed = platform::read_file(printer);
@@ -122,13 +120,8 @@ TEST_F(DeclarationWindows, ADeclarationLeavesTheRegisterOnlyOnceTheServerHasDele
 namespace {
 
 TEST_F(DeclarationWindows, AFormThatCannotBePrintedIsNotRecorded) {
-    Setting row = settings.row();
-    row.prn_path = QDir(settings.rep_path()).filePath("no such folder/printer");
-    settings.save(row);
-    settings = Settings(settings.prog_path());
-    open("DXI");
-    type("010425\n300625\n");
-    press("Alt+O");
+    print_to(QDir(settings.rep_path()).filePath("no such folder/printer"));
+    list_quarter();
     press("F12");
     press("Alt+P");
     EXPECT_EQ(prompter.take_messages().size(), 1U) << "the printer's failure is shown";

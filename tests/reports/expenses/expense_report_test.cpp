@@ -124,10 +124,7 @@ struct ExpenseWindow : WindowTest {
     ExpenseWindow() {
         reports::expenses::add_screens(screens);
         company.db().exec("UPDATE compinfo SET currdate = '20250515', is_dmp = 'Y', paper_back = 0");
-        Setting row = settings.row();
-        row.prn_path = QDir(settings.rep_path()).filePath("printer");
-        settings.save(row);
-        settings = Settings(settings.prog_path());
+        print_to(QDir(settings.rep_path()).filePath("printer"));
         reload();
     }
     Spending made{company.db()};

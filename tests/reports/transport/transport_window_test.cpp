@@ -31,10 +31,7 @@ struct TransportWindow : WindowTest {
             {{"order_no", order_no}, {"tr_no", "T1"}, {"tr_date", day("2025-05-11")}, {"no_of_case", "3"}});
         db.insert("oth_info",
                   {{"ent_type", "SLTR"}, {"src_type", 'S'}, {"src_rec_no", order_no}, {"data_code", swift}});
-        Setting row = settings.row();
-        row.prn_path = QDir(settings.rep_path()).filePath("printer");
-        settings.save(row);
-        settings = Settings(settings.prog_path());
+        print_to(QDir(settings.rep_path()).filePath("printer"));
         reload();
     }
 
