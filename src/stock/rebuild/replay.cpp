@@ -228,16 +228,19 @@ void release_serials(db::Connection& db, const ListedItems& items) {
             {db::list(serials_of_vehicle_sales(db)), items.value()});
 }
 
-/// Goes by stretches of keys, so that the window is painted in between.
+/// Goes by stretches of keys, so that the window is painted in between. The draws of vehicle sales stay, and
+/// so do those of a sale whose line or bill is gone. Joined, not looked up draw by draw, which costs a
+/// quarter more.
 void purge_all_draws(db::Connection& db, const Progress& progress) {
     constexpr qint64 keys_per_statement = 20'000;
     const int last_key = last_draw_key(db);
     for (qint64 from = db.value<int>("SELECT MIN(auto_id) FROM c_order3"); from <= last_key;
          from += keys_per_statement) {
-        db.exec("DELETE FROM c_order3 WHERE auto_id >= ? AND auto_id < ? AND (rec_type <> 'S' OR "
-                "(SELECT o.sale_type <> 'V' FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no "
-                "WHERE l.s_rec_no = c_order3.s_rec_no))",
-                {from, from + keys_per_statement});
+        db.exec(
+            "DELETE d FROM c_order3 d LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+            "LEFT JOIN c_order o ON o.order_no = l.order_no "
+            "WHERE d.auto_id >= ? AND d.auto_id < ? AND (d.rec_type <> 'S' OR o.sale_type <> 'V')",
+            {from, from + keys_per_statement});
         progress(purging, from, last_key);
     }
 }
