@@ -142,6 +142,23 @@ struct Build {
     /// Gives a line its product, party and place; false for an item that the product list lacks.
     bool fill(DetailRow& row, int item_code, int ledcode) const;
 
+    /// Adds the row of a line of `document`, with its product, party, date and item; none (a null) for an
+    /// item that the product list lacks.
+    template <class Line>
+    DetailRow* start_row(std::vector<DetailRow>& rows, const Line& line, int document) const {
+        count(rows);
+        DetailRow& row = rows.emplace_back();
+        if (!fill(row, line.item_code, line.ledcode)) {
+            rows.pop_back();
+            return nullptr;
+        }
+        row.order_no = document;
+        row.ledcode = line.ledcode;
+        row.date = line.date;
+        row.item_code = line.item_code;
+        return &row;
+    }
+
     const YearSettings& settings() const { return year.settings; }
     bool without_tax() const { return criteria.options.without_tax; }
 
@@ -262,14 +279,10 @@ std::vector<DetailRow> Build::sale_lines() const {
     int last_bill = -1;
     QString last_reference;
     year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
-        count(rows);
-        DetailRow& row = rows.emplace_back();
-        if (!fill(row, line.item_code, line.ledcode))
-            return rows.pop_back();
-        row.order_no = line.order_no;
-        row.ledcode = line.ledcode;
-        row.date = line.date;
-        row.item_code = line.item_code;
+        DetailRow* started = start_row(rows, line, line.order_no);
+        if (!started)
+            return;
+        DetailRow& row = *started;
         row.qnt = line.sale_type == 'R' && line.boxsize != 0 ? line.tot_qnt / line.boxsize : line.tot_qnt;
         const Decimal scheme = keeps_scheme ? Decimal() : line.scm_amt.round(3);
         const Decimal charge = (line.tot_qnt * line.ad_chr_per_u.round(3)).round(3);
@@ -305,14 +318,10 @@ std::vector<DetailRow> Build::sale_lines() const {
 
 /// A return line as the statement keeps it (formula 5), appended unless the product list lacks its item.
 void add_return_row(const ReturnLine& line, const Build& build, std::vector<DetailRow>& rows) {
-    build.count(rows);
-    DetailRow& row = rows.emplace_back();
-    if (!build.fill(row, line.item_code, line.ledcode))
-        return rows.pop_back();
-    row.order_no = line.return_no;
-    row.ledcode = line.ledcode;
-    row.date = line.date;
-    row.item_code = line.item_code;
+    DetailRow* started = build.start_row(rows, line, line.return_no);
+    if (!started)
+        return;
+    DetailRow& row = *started;
     row.ret_qnt = line.quantity + free_on_top(line.free, line.deal);
     const Decimal cst = line.cst_amt;
     row.ret_val = line.prd_amt.round(3) + build.taxes(line.vat_amt, cst, line.igst_amt) -
@@ -384,14 +393,10 @@ std::vector<DetailRow> Build::purchase_lines() const {
         head + " p JOIN " + lines + " p1 ON p1.pno = p.pno WHERE " + where.sql;
     std::vector<DetailRow> rows;
     year.db.each<PurchaseLine>(sql, where.values, [&](const PurchaseLine& line) {
-        count(rows);
-        DetailRow& row = rows.emplace_back();
-        if (!fill(row, line.item_code, line.ledcode))
-            return rows.pop_back();
-        row.order_no = line.pno;
-        row.ledcode = line.ledcode;
-        row.date = line.date;
-        row.item_code = line.item_code;
+        DetailRow* started = start_row(rows, line, line.pno);
+        if (!started)
+            return;
+        DetailRow& row = *started;
         row.qnt = line.quantity + free_on_top(line.free, line.deal);
         row.flat_rate = line.flat_rate;
         row.value = (row.qnt * row.flat_rate + taxes(line.vat_amt, line.cst_amt, line.igst_amt)).round(2);
@@ -434,14 +439,10 @@ std::vector<DetailRow> Build::order_lines() const {
         where.sql;
     std::vector<DetailRow> rows;
     year.db.each<OrderLine>(sql, where.values, [&](const OrderLine& line) {
-        count(rows);
-        DetailRow& row = rows.emplace_back();
-        if (!fill(row, line.item_code, line.ledcode))
-            return rows.pop_back();
-        row.order_no = line.order_no;
-        row.ledcode = line.ledcode;
-        row.date = line.date;
-        row.item_code = line.item_code;
+        DetailRow* started = start_row(rows, line, line.order_no);
+        if (!started)
+            return;
+        DetailRow& row = *started;
         row.qnt = line.quantity;
         row.value = line.pur_price;
         row.qnt_unit = line.qnt_unit;
