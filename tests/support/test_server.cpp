@@ -5,9 +5,15 @@
 #include "platform/programs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+
+#include <archive.h>
+
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -52,6 +58,33 @@ private:
     int count_ = 0;
 };
 
+/// The dump as plain SQL: a dump packed by xz is unpacked into a scratch file first.
+QString plain_dump(const QString& dump) {
+    const QString path = earlier_file(dump);
+    if (!dump.endsWith(".xz"))
+        return path;
+    const std::unique_ptr<archive, decltype(&archive_read_free)> packed(archive_read_new(),
+                                                                        archive_read_free);
+    archive_read_support_filter_xz(packed.get());
+    archive_read_support_format_raw(packed.get());
+    archive_entry* entry = nullptr;
+    if (archive_read_open_filename(packed.get(), QFile::encodeName(path).constData(), 1 << 16) !=
+            ARCHIVE_OK ||
+        archive_read_next_header(packed.get(), &entry) != ARCHIVE_OK)
+        throw std::runtime_error("The dump " + dump.toStdString() +
+                                 " cannot be unpacked: " + archive_error_string(packed.get()));
+    QFile plain(scratch_folder() + "/dump.sql");
+    if (!plain.open(QIODevice::WriteOnly))
+        throw std::runtime_error(plain.fileName().toStdString() + ": " + plain.errorString().toStdString());
+    std::array<char, 1 << 16> block;
+    la_ssize_t count = 0;
+    while ((count = archive_read_data(packed.get(), block.data(), block.size())) > 0)
+        plain.write(block.data(), count);
+    if (count < 0)
+        throw std::runtime_error("The dump " + dump.toStdString() + " is damaged");
+    return plain.fileName();
+}
+
 } // namespace
 
 QString scratch_folder() {
@@ -65,6 +98,8 @@ const db::Endpoint& test_server() {
     return server.endpoint();
 }
 
+QString earlier_file(const QString& name) { return QString(EARLIER_DUMPS) + '/' + name; }
+
 void load_earlier(const QString& name, const QString& dump) {
     db::Connection server(test_server());
     server.exec("DROP DATABASE IF EXISTS " + db::quoted_name(name));
@@ -74,7 +109,7 @@ void load_earlier(const QString& name, const QString& dump) {
         platform::run_program({.program = "mariadb",
                                .arguments = {"--no-defaults", "--socket=" + test_server().socket,
                                              "--user=" + test_server().user, "--binary-mode", "--", name},
-                               .input_file = QString(EARLIER_DUMPS) + '/' + dump});
+                               .input_file = plain_dump(dump)});
     if (!run.succeeded)
         throw std::runtime_error("The dump " + dump.toStdString() +
                                  " was not loaded: " + run.errors.toStdString());

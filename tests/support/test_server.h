@@ -9,5 +9,8 @@ const db::Endpoint& test_server();
 QString scratch_folder();
 
 /// Makes the database `name` anew from a dump of `samples/earlier/`, which holds databases made by earlier
-/// versions of the program.
+/// versions of the program. A dump whose name ends in ".xz" is packed by xz.
 void load_earlier(const QString& name, const QString& dump);
+
+/// The path of a file of `samples/earlier/`.
+QString earlier_file(const QString& name);

@@ -1,0 +1,211 @@
+#include "db/schema.h"
+#include "db/upgrade.h"
+#include "dbupkeep/triggers.h"
+#include "ledger/build.h"
+#include "posting/engine.h"
+#include "samples/audit.h"
+#include "shell/company.h"
+#include "stock/statement/choices.h"
+#include "stock/statement/statement.h"
+#include "support/test_server.h"
+#include "support/test_session.h"
+
+#include <QFile>
+
+#include <ranges>
+
+#include <gmock/gmock.h>
+
+namespace shell {
+namespace {
+
+/// The figures of a year's books, keyed by the year's code, the kind of figure and the account or item,
+/// as the lines of `samples/earlier/sample_figures.tsv` hold them.
+using Figures = std::map<QString, QString>;
+
+Figures expected_figures() {
+    QFile file(earlier_file("sample_figures.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error(file.errorString().toStdString());
+    Figures figures;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        if (line.startsWith('#'))
+            continue;
+        const QStringList fields = line.split('\t');
+        figures[fields.mid(0, 3).join('\t')] = fields.mid(3).join('\t');
+    }
+    return figures;
+}
+
+QString joined(std::initializer_list<QString> texts) { return QStringList(texts).join('\t'); }
+
+/// The trial balance, each account's ledger and the stock statement of the open year, over the whole year.
+void add_figures(const Year& year, Figures& figures) {
+    const QString ccode = QString::number(year.settings.inf.ccode);
+    const auto key = [&](const QString& kind, int code) {
+        return joined({ccode, kind, QString::number(code)});
+    };
+
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const auto trial_figures = [](const posting::TrialRow& row) {
+        return joined({row.op_dr.text(), row.op_cr.text(), row.dr_amt.text(), row.cr_amt.text(),
+                       row.bal_dr.text(), row.bal_cr.text()});
+    };
+    std::vector<int> accounts;
+    for (const posting::TrialRow& row : trb.rows())
+        if (row.gr_ledger == posting::RowKind::Ledger) {
+            accounts.push_back(row.ledcode);
+            figures[key("trial", row.ledcode)] = trial_figures(row);
+        }
+    figures[key("trial-total", 0)] = trial_figures(trb.totals());
+
+    ledger::each_ledger(year, accounts, {}, [&](std::size_t place, const ledger::Ledger& book) {
+        Decimal debits, credits;
+        int postings = 0;
+        for (const ledger::Row& row : book.rows)
+            if (!row.yes_rem) {
+                debits += row.db_amt;
+                credits += row.cr_amt;
+                ++postings;
+            }
+        figures[key("ledger", accounts[place])] =
+            joined({book.r_op_bal().text(), QString::number(postings), debits.text(), credits.text(),
+                    book.closing_balance().text()});
+    });
+
+    stock::StatementOptions options{.period = year.settings.period()};
+    stock::choose_entries(year.db, stock::Choices::read(year.db).companies, options);
+    const stock::Statement statement = stock::stock_statement(year, options);
+    const auto stock_figures = [](const stock::Figures& row) {
+        return joined({row.op_qnt.text(), row.op_value.text(), row.inward().text(), row.outward().text(),
+                       row.cl_qnt.text(), row.cl_value.text()});
+    };
+    for (const stock::StatementRow& row : statement.items)
+        figures[key("stock", row.item_code)] = stock_figures(row);
+    figures[key("stock-batches", 0)] = stock_figures(statement.batches_total);
+    figures[key("stock-items", 0)] = stock_figures(statement.items_total);
+}
+
+/// The lines of `figures` that `expected` lacks or holds otherwise, each as "key: expected -> found".
+std::vector<QString> differences(const Figures& expected, const Figures& figures) {
+    std::vector<QString> lines;
+    for (const auto& [key, value] : expected) {
+        const auto found = figures.find(key);
+        const QString shown = found == figures.end() ? "none" : found->second;
+        if (shown != value)
+            lines.push_back(key + ": " + value + " -> " + shown);
+    }
+    for (const auto& [key, value] : figures)
+        if (!expected.contains(key))
+            lines.push_back(key + ": none -> " + value);
+    return lines;
+}
+
+/// The number of rows of every table of a database.
+std::map<QString, int> row_counts(db::Connection& db) {
+    std::map<QString, int> counts;
+    for (const QString& table :
+         db.all<QString>("SELECT table_name FROM information_schema.tables"
+                         " WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'"))
+        counts[table] = db.value<int>("SELECT COUNT(*) FROM " + db::quoted_name(table));
+    return counts;
+}
+
+/// The sample company as the program of the previous stage made it, both years and the master database, in
+/// the places of the session's own.
+struct EarlierSampleCompany : testing::Test, TestSession {
+    QString loaded(int ccode, const QString& dump) {
+        const QString name =
+            ccode == 0 ? company.base_name() : db::company_database(company.base_name(), ccode);
+        load_earlier(name, dump);
+        return name;
+    }
+
+    db::Connection master{test_server(), loaded(0, "sample_master.sql.xz")};
+    db::Connection last_year{test_server(), loaded(1, "sample_last_year.sql.xz")};
+    db::Connection this_year{test_server(), loaded(2, "sample_this_year.sql.xz")};
+};
+
+/// The rows of a table without its numbering key, each as one text, in order.
+std::vector<QString> rows_of(db::Connection& db, const QString& table) {
+    const auto columns =
+        db.all<QString>("SELECT CONCAT('`', column_name, '`') FROM information_schema.columns"
+                        " WHERE table_schema = DATABASE() AND table_name = ? AND extra <> "
+                        "'auto_increment' ORDER BY ordinal_position",
+                        {table});
+    const QString query = "SELECT CONCAT_WS('|', " + QStringList(columns.begin(), columns.end()).join(", ") +
+                          ") AS line FROM " + QString::fromStdString(db::quoted_name(table)) +
+                          " ORDER BY line";
+    return db.all<QString>(query.toStdString());
+}
+
+TEST_F(EarlierSampleCompany, OpensWithEveryRowAndGainsTheFormatsOfTheNewParts) {
+    const std::array databases{&master, &last_year, &this_year};
+    std::vector<std::map<QString, int>> before;
+    for (db::Connection* db : databases)
+        before.push_back(row_counts(*db));
+    ASSERT_GT(before[2].at("c_order1"), 5'000);
+
+    ASSERT_TRUE(sele2com(session, 2));
+    // The earlier year follows the year that is opened.
+    EXPECT_EQ(db::structure_version(last_year), db::newest_version(db::Structure::company));
+    ASSERT_TRUE(sel_data(session, 1));
+
+    // Nothing but the reminders of the bills that fall due is told.
+    std::vector<std::string> messages;
+    for (const QString& message : prompter.messages())
+        messages.push_back(message.toStdString());
+    EXPECT_THAT(messages, testing::Each(testing::AnyOf(testing::HasSubstr("Bill.No."),
+                                                       testing::HasSubstr("Invoices"))));
+
+    const QString base_name = company.base_name() + "new";
+    db::create_master(test_server(), base_name);
+    db::create_company(test_server(), base_name,
+                       {2, "SAHYADRI MEDICO DISTRIBUTORS", session.year().settings.period()},
+                       dbupkeep::equip_company);
+    db::Connection made_master(test_server(), base_name);
+    db::Connection made(test_server(), db::company_database(base_name, 2));
+    const std::array made_counts{row_counts(made_master), row_counts(made)};
+    for (std::size_t place = 0; place < databases.size(); ++place) {
+        db::Connection& db = *databases[place];
+        const bool is_company = place > 0;
+        const std::map<QString, int>& new_counts = made_counts[is_company];
+        SCOPED_TRACE(db.database().toStdString());
+        EXPECT_EQ(db::structure_version(db),
+                  db::newest_version(is_company ? db::Structure::company : db::Structure::master));
+        std::map<QString, int> expected = before[place];
+        expected["schema_version"] = 1;
+        if (is_company) {
+            // The company had no formats of its own; it gains the ready-made ones of a new company.
+            for (const char* table : {"bil_form", "definedformat"}) {
+                EXPECT_EQ(before[place].at(table), 0);
+                expected[table] = new_counts.at(table);
+                EXPECT_EQ(rows_of(db, table), rows_of(made, table)) << table;
+            }
+            EXPECT_EQ(dbupkeep::missing_triggers(db), QStringList());
+            EXPECT_THAT(samples::stock_faults(db), testing::IsEmpty());
+            EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
+        }
+        const std::map<QString, int> after = row_counts(db);
+        EXPECT_EQ(after, expected);
+        // It has every table of a new database, and no other.
+        EXPECT_TRUE(std::ranges::equal(std::views::keys(after), std::views::keys(new_counts)));
+    }
+}
+
+TEST_F(EarlierSampleCompany, BooksShowWhatTheEarlierProgramShowed) {
+    const Figures expected = expected_figures();
+    ASSERT_GT(expected.size(), 2'000u);
+
+    Figures figures;
+    ASSERT_TRUE(sele2com(session, 2));
+    add_figures(session.year(), figures);
+    ASSERT_TRUE(sel_data(session, 1));
+    add_figures(session.year(), figures);
+
+    EXPECT_THAT(differences(expected, figures), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace shell
