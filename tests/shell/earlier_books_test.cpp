@@ -152,12 +152,13 @@ TEST_F(EarlierSampleCompany, OpensWithEveryRowAndGainsTheFormatsOfTheNewParts) {
     EXPECT_EQ(db::structure_version(last_year), db::newest_version(db::Structure::company));
     ASSERT_TRUE(sel_data(session, 1));
 
-    // Nothing but the reminders of the bills that fall due is told.
+    // Nothing is told but the reminders of the bills that fall due on the day, which the clock gives.
     std::vector<std::string> messages;
     for (const QString& message : prompter.messages())
         messages.push_back(message.toStdString());
-    EXPECT_THAT(messages, testing::Each(testing::AnyOf(testing::HasSubstr("Bill.No."),
-                                                       testing::HasSubstr("Invoices"))));
+    EXPECT_THAT(messages, testing::Each(testing::AnyOf(testing::HasSubstr(" - Bill.No."),
+                                                       testing::HasSubstr(" - Inv.No."),
+                                                       testing::StartsWith("Total : "))));
 
     const QString base_name = company.base_name() + "new";
     db::create_master(test_server(), base_name);
