@@ -4,7 +4,6 @@
 #include "session/document_key.h"
 
 #include <algorithm>
-#include <map>
 
 namespace posting {
 
@@ -96,22 +95,10 @@ std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row
     return standing;
 }
 
-/// What the document's saved splits set against each item.
-std::map<ItemKey, Decimal> own_splits(db::Connection& db, DocumentKey document) {
-    std::map<ItemKey, Decimal> amounts;
-    for (const Settlement& split : db.all<Settlement>(
-             "SELECT sorc_type, sorc_rec, amount FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
-             {document.kind, document.number}))
-        amounts[{split.sorc_type, split.sorc_rec}] += split.amount;
-    return amounts;
-}
-
 /// Refuses a split that would pay an item beyond its amount. The window tested the rest that it listed, but
-/// another copy may have settled the same item since; what counts is what is paid now. A split no larger than
-/// what the document had set against the item before may stay, so that a document is saved again unchanged
-/// even where the item was paid beyond its amount already.
-void check_rest(db::Connection& db, DocumentKey saved, const AdjustmentRow& row, Decimal before) {
-    if (row.is_advance() || row.amount <= 0 || row.amount <= before)
+/// another copy may have settled the same item since; what counts is what is paid now.
+void check_rest(db::Connection& db, DocumentKey saved, const AdjustmentRow& row) {
+    if (row.is_advance() || row.amount <= 0)
         return;
     if (row.item.kind == ItemKind::sale && !pays_sales(db, saved))
         return;
@@ -153,14 +140,12 @@ void reset_adj(db::Connection& db, DocumentKey document) {
 
 void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
     db::Transaction replace(db);
-    const std::map<ItemKey, Decimal> before = own_splits(db, saved);
     reset_adj(db, saved);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
     for (const AdjustmentRow& row : tadj) {
         if (row.document != source.listed || row.ledcode != source.ledcode || row.amount.is_zero())
             continue;
-        const auto had = before.find(row.item);
-        check_rest(db, saved, row, had == before.end() ? Decimal() : had->second);
+        check_rest(db, saved, row);
         add_adj(db, saved, row);
     }
     replace.commit();
