@@ -304,6 +304,33 @@ TEST_F(SettlingAtOnce, AnOpeningBillIsNotPaidTwiceEither) {
                 ElementsAre(100, 100));
 }
 
+TEST_F(SettlingAtOnce, PaymentsAndReceiptsSavedAtOnceTakeSerialsOfTheirOwn) {
+    samples::Books books{counter.session.db()};
+    supplier = books.supplier("Orbit Pharma");
+    customer = books.customer("Bala Stores");
+    books.opening_bill(supplier, "OB-1", "2025-03-01", -5000);
+    books.opening_bill(customer, "OB-2", "2025-03-01", 5000);
+    Work at_counter, at_office;
+    std::barrier together(2);
+    const Acts both_the_same = [](bool, int round) { return round % 2 == 0 ? Act::Payment : Act::Receipt; };
+    auto in_the_office =
+        std::async(std::launch::async, [&] { work(office, false, together, at_office, 20, both_the_same); });
+    work(counter, true, together, at_counter, 20, both_the_same);
+    in_the_office.get();
+
+    ASSERT_THAT(at_counter.errors, IsEmpty());
+    ASSERT_THAT(at_office.errors, IsEmpty());
+    EXPECT_THAT(at_counter.refusals, IsEmpty());
+    EXPECT_THAT(at_office.refusals, IsEmpty());
+    const std::vector<int> serials{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    for (const char nature : {'O', 'I'})
+        EXPECT_EQ(counter.session.db().all<int>("SELECT CAST(sno AS UNSIGNED) FROM draft WHERE dd_nature = ? "
+                                                "ORDER BY CAST(sno AS UNSIGNED)",
+                                                {nature}),
+                  serials)
+            << nature;
+}
+
 TEST_F(SettlingAtOnce, ANewYearOpenedAtTheCounterIsSeenInTheOfficeWithItsOpenBills) {
     AdjustmentTable tadj;
     list_and_spread(office, Act::Payment, tadj, key_of(Act::Payment));
