@@ -229,6 +229,9 @@ DraftChange save_draft(const Year& year, const Draft& typed, const AdjustmentTab
 
     db::Connection& db = year.db;
     db::Transaction transaction(db);
+    // Before any read: a second copy saving at the same time waits here, and then reads the serials and
+    // the settled bills as this save leaves them.
+    lock_numbers(db);
     std::optional<DraftRow> old;
     if (draft.d_rec_no != 0) {
         old = locked_row(db, draft.d_rec_no);
@@ -247,16 +250,12 @@ DraftChange save_draft(const Year& year, const Draft& typed, const AdjustmentTab
         check_dates(year, draft.nature, draft.date);
     }
     if (draft.nature == DraftNature::Receipt) {
-        // Two clerks giving the same receipt number wait for each other here.
-        lock_numbers(db);
         if (const auto refusal = receipt_number_refusal(db, draft.mr_book_id, draft.mr_no, draft.d_rec_no))
             throw Failure(*refusal);
     }
 
     int d_rec_no = draft.d_rec_no;
     if (d_rec_no == 0) {
-        if (draft.nature == DraftNature::Payment)
-            lock_numbers(db);
         // A blank cheque that is realised later was never counted; a new ordinary payment is.
         if (!draft.amount.is_zero())
             db.exec("UPDATE compinfo SET no_of_tran = no_of_tran + 1");
@@ -316,8 +315,8 @@ DraftChange save_blank_cheques(const Year& year, const Draft& draft, const std::
         throw Failure("Date is out of financial Year.");
     db::Connection& db = year.db;
     db::Transaction transaction(db);
-    check_dates(year, DraftNature::Payment, draft.date);
     lock_numbers(db);
+    check_dates(year, DraftNature::Payment, draft.date);
     Draft cheque = draft;
     cheque.amount = {};
     cheque.commission = {};

@@ -166,7 +166,6 @@ db::Assignments line_columns(const Voucher& voucher, const VoucherRow& row) {
 }
 
 void take_numbers(db::Connection& db, Voucher& voucher) {
-    lock_numbers(db);
     voucher.vno = db.value<int>("SELECT COALESCE(MAX(vno), 0) + 1 FROM vouchar");
     voucher.s_no = db.value<int>("SELECT COALESCE(MAX(s_no), 0) + 1 FROM vouchar WHERE nature = ?",
                                  {voucher.type->nature});
@@ -223,6 +222,9 @@ SavedVoucher save_voucher(const Year& year, const Voucher& typed, const Adjustme
     db::Connection& db = year.db;
     Voucher voucher = typed;
     db::Transaction transaction(db);
+    // Before any read, so that the numbers and the settled bills read below are those that another copy's
+    // save left.
+    lock_numbers(db);
     const std::vector<StoredLine> stored = stored_lines(db, voucher.vno);
     if (voucher.vno == 0)
         take_numbers(db, voucher);

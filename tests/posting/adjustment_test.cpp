@@ -1,5 +1,6 @@
 #include "posting/adjustment/adjustment.h"
 
+#include "core/failure.h"
 #include "db/transaction.h"
 #include "samples/books.h"
 #include "support/faults.h"
@@ -83,6 +84,52 @@ TEST_F(Adjustment, APaymentIsSpreadOverWhatWeOweAndReopensWithItsOwnAmountsOpen)
     chk_adj(db, tadj, customer, draft);
     pymt_adj(db, tadj, customer, draft);
     EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/0"));
+}
+
+// Two documents listed a party's items at the same moment; the first settled each in full, so whatever the
+// second sets against it now is more than is left, whichever figure holds what is paid on it.
+TEST_F(Adjustment, AListMadeBeforeAnotherDocumentSettledAnItemCannotPayItAgain) {
+    books.opening_balance(supplier, -300);
+    books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
+    books.debit_note_from(supplier, "2025-05-01", expense).amount(100).set("ref_no", "77").save();
+    books.voucher("2025-05-04").debit(expense, 50).credit(supplier, 50).save();
+    books.opening_bill(customer, "9", "2025-03-01", 40);
+    sale("2025-04-10", "A/17", 100);
+    books.debit_note_to(customer, "2025-05-01", expense)
+        .amount(70)
+        .set("cn_no", 4)
+        .set("ref_no", "N4")
+        .save();
+
+    int number = 900;
+    for (const auto& [party, reference] : {std::pair{supplier, "O.B."},
+                                           {supplier, "V-1"},
+                                           {supplier, "DN/77"},
+                                           {supplier, "Jrnl"},
+                                           {customer, "OB-9"},
+                                           {customer, "A/17"},
+                                           {customer, "DN/4"}}) {
+        SCOPED_TRACE(reference);
+        std::array<posting::AdjustmentTable, 2> lists;
+        for (posting::AdjustmentTable& list : lists) {
+            if (party == supplier)
+                posting::pymt_adj(db, list, party, {});
+            else
+                posting::rcpt_adj(db, list, party, {});
+            auto& item = *std::ranges::find(list, reference, &posting::AdjustmentRow::dues_natur);
+            item.amount = item.rest_amt();
+        }
+        tadj = lists[0];
+        save({DocumentKind::Draft, ++number});
+        tadj = lists[1];
+        EXPECT_THAT(
+            [&] {
+                save({DocumentKind::Draft, ++number});
+            },
+            testing::ThrowsMessage<Failure>(testing::HasSubstr(
+                QString("Paid More Than Dues !\n%1: 0.00 is left").arg(reference).toStdString())));
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 7);
 }
 
 TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {

@@ -250,19 +250,22 @@ TEST_F(Shell, TheSettingsEditorSavesOnlyWhenAskedAndNeverShowsAPassword) {
     EXPECT_EQ(forced_ends, 1);
 }
 
-TEST_F(Shell, TheSettingsEditorTakesNoLongerNamesThanTheServerKeeps) {
+TEST_F(Shell, TheSettingsEditorTakesNamesAsLongAsTheServerKeepsAndPortsOfFiveDigits) {
     press("F4", [&] {
         press("F2");
         type(QString(70, 'b') + "\t\t" + QString(70, 't'));
         find("txtUser").setFocus();
         type(QString(90, 'u'));
+        find<QLineEdit>("txtPort").clear();
+        find("txtPort").setFocus();
+        type("343060");
         press("Alt+S");
     });
 
     EXPECT_EQ(prompter.messages(), QStringList());
     const Setting& saved = settings.row();
-    EXPECT_EQ((QStringList{saved.sql_dbname, saved.trnf_dir, saved.sql_user}),
-              (QStringList{QString(64, 'b'), QString(64, 't'), QString(80, 'u')}));
+    EXPECT_EQ((QStringList{saved.sql_dbname, saved.trnf_dir, saved.sql_user, saved.sql_port}),
+              (QStringList{QString(64, 'b'), QString(64, 't'), QString(80, 'u'), "34306"}));
 }
 
 TEST_F(Shell, TheAdministratorEntersTheCompanysAccountsWhosePasswordsAreEnciphered) {

@@ -1,6 +1,9 @@
+#include "core/failure.h"
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/document_key.h"
+
+#include <algorithm>
 
 namespace posting {
 
@@ -48,6 +51,66 @@ void raise_paid(db::Connection& db, DocumentKey document, ItemKey item, Decimal 
             db.exec(statement, {amount, document.number});
 }
 
+/// What an item comes to and what is paid on it, as the last commit left them.
+struct Standing {
+    Decimal bill;
+    Decimal paid;
+    /// What is paid is the sum of the splits against it, which the item does not keep.
+    bool by_splits = false;
+};
+DB_ROW(Standing, bill, paid, by_splits)
+
+/// Each kind of item's standing, its row locked until the save ends. A note's amount is the one that the
+/// listing worked out from its lines, bound as the first value.
+constexpr std::pair<ItemKind, const char*> standings[] = {
+    {ItemKind::purchase,
+     "SELECT invval AS bill, paid_amt + cash AS paid, FALSE AS by_splits FROM purchase WHERE pno = ? FOR UPDATE"},
+    {ItemKind::sale, "SELECT total AS bill, paid_amt + cash AS paid, FALSE AS by_splits FROM c_order "
+                     "WHERE order_no = ? FOR UPDATE"},
+    {ItemKind::opening_balance,
+     "SELECT opbal AS bill, ob_paid AS paid, FALSE AS by_splits FROM led_dbf WHERE ledcode = ? FOR UPDATE"},
+    {ItemKind::opening_bill,
+     "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM op_date WHERE o_rec_no = ? FOR UPDATE"},
+    {ItemKind::voucher_line,
+     "SELECT amount AS bill, 0 AS paid, TRUE AS by_splits FROM vouchar WHERE v_rec_no = ? FOR UPDATE"},
+    {ItemKind::note, "SELECT ? AS bill, adj_amt AS paid, salepur = 'X' AS by_splits FROM return1 "
+                     "WHERE return_no = ? FOR UPDATE"},
+};
+
+/// None for an advance, or for an item that is gone.
+std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row) {
+    const auto found = std::ranges::find(standings, row.item.kind, &std::pair<ItemKind, const char*>::first);
+    if (found == std::end(standings))
+        return std::nullopt;
+    db::Values values{row.item.number};
+    if (row.item.kind == ItemKind::note)
+        values.insert(values.begin(), row.bill_amt);
+    std::optional<Standing> standing = db.first<Standing>(found->second, values);
+    // The lock on the item keeps other settling saves out, and they take the lock of the numbers first, so
+    // this read sees the splits that they committed.
+    if (standing && standing->by_splits)
+        standing->paid = db.value<Decimal>(
+            "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE sorc_type = ? AND sorc_rec = ?",
+            {row.item.kind, row.item.number});
+    return standing;
+}
+
+/// Refuses a split that would pay an item beyond its amount. The window tested the rest that it listed, but
+/// another copy may have settled the same item since; what counts is what is paid now.
+void check_rest(db::Connection& db, DocumentKey saved, const AdjustmentRow& row) {
+    if (row.is_advance() || row.amount <= 0)
+        return;
+    if (row.item.kind == ItemKind::sale && !pays_sales(db, saved))
+        return;
+    const std::optional<Standing> standing = standing_of(db, row);
+    if (!standing)
+        return;
+    const Decimal rest = standing->bill - standing->paid;
+    if (row.amount > rest)
+        throw Failure(QString("Paid More Than Dues !\n%1: %2 is left to settle.")
+                          .arg(row.dues_natur.trimmed(), std::max(rest, Decimal()).text(2)));
+}
+
 } // namespace
 
 bool pays_sales(db::Connection& db, DocumentKey document) {
@@ -79,9 +142,12 @@ void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable
     db::Transaction replace(db);
     reset_adj(db, saved);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
-    for (const AdjustmentRow& row : tadj)
-        if (row.document == source.listed && row.ledcode == source.ledcode && !row.amount.is_zero())
-            add_adj(db, saved, row);
+    for (const AdjustmentRow& row : tadj) {
+        if (row.document != source.listed || row.ledcode != source.ledcode || row.amount.is_zero())
+            continue;
+        check_rest(db, saved, row);
+        add_adj(db, saved, row);
+    }
     replace.commit();
 }
 

@@ -148,7 +148,8 @@ private:
         connect(host, &QLineEdit::textEdited, this, [this, host] {
             own_server_->setChecked(own_server_->isChecked() && host->value().isEmpty());
         });
-        rows->add("MySQL Port :", text("txtPort", entered_.sql_port, 6, 4, ui::Typing::Digits));
+        // A port takes up to five digits: a shared server may listen above 9999.
+        rows->add("MySQL Port :", text("txtPort", entered_.sql_port, 6, 5, ui::Typing::Digits));
         rows->add("MySQL User :", text("txtUser", entered_.sql_user, 10, server_user_length))
             ->setPlaceholderText("root");
         rows->beside("Password :", password("txtPassword", entered_.sql_pass));
