@@ -112,6 +112,14 @@ void WorkFolder::clear_last_run() const {
         if (!entry.fileName().startsWith("DUP_SL") && !file.remove())
             throw platform::FileError("delete", entry.filePath(), file.errorString());
     }
+    // The folders of the server's programs, with their login and dumps, and of an unpacked backup, which a
+    // run that was killed in a backup or a restore leaves behind.
+    for (const QFileInfo& entry :
+         QDir(settings_.scratch_path())
+             .entryInfoList({"client*", "backup*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!QDir(entry.filePath()).removeRecursively())
+            throw platform::FileError("delete", entry.filePath(), "it cannot be removed");
+    }
 }
 
 QString recovery_copy(const Settings& settings, int number) {

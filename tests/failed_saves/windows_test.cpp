@@ -346,6 +346,38 @@ TEST_F(FailedSave, NewYear) {
     receiving.exec("DROP TRIGGER refused");
 }
 
+// A new company refused as the master lists it tells why, and leaves no database and no link behind.
+TEST_F(FailedSave, NewCompany) {
+    Setting row = settings.row();
+    row.server = true;
+    settings.save(row);
+    company.master().exec(std::string("CREATE TRIGGER refused BEFORE INSERT ON compinfo FOR EACH ROW SIGNAL "
+                                      "SQLSTATE '45000' SET MESSAGE_TEXT = '") +
+                          injected_fault + "'");
+    const auto before = table_checksums(db);
+    const auto create = [&] {
+        prompter = {};
+        on_dialog([&] {
+            type("Second Traders\n");
+            press("Alt+C");
+            if (shows("txtCname"))
+                press("Esc");
+        });
+        session.open_window("frmcreate_comp");
+    };
+    create();
+    EXPECT_THAT(prompter.messages().join('|').toStdString(), testing::HasSubstr(injected_fault));
+    EXPECT_THAT(prompter.messages(), testing::Not(testing::Contains("Done")));
+    EXPECT_EQ(table_checksums(db), before);
+    EXPECT_FALSE(db::database_exists(test_server(), db::company_database(company.base_name(), 2)));
+    EXPECT_EQ(session.ccode(), 1);
+
+    company.master().exec("DROP TRIGGER refused");
+    create();
+    EXPECT_THAT(prompter.messages(), testing::Contains("Done"));
+    EXPECT_EQ(session.ccode(), 2);
+}
+
 TEST_F(FailedSave, WhatsAppQueue) {
     attack(session.master(), [&] { messaging::send_whatsapp(session, {"AC LEDGER", 1, "98220", "a.pdf"}); });
     EXPECT_THAT(company.master().all<QString>("SELECT file_name FROM wsap_master"), ElementsAre("a.pdf"));
