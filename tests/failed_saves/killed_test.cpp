@@ -3,6 +3,7 @@
 
 #include "admin/backup.h"
 #include "admin/next_year.h"
+#include "billprint/designer/design.h"
 #include "db/private_server.h"
 #include "db/schema.h"
 #include "drafts/draft.h"
@@ -271,6 +272,39 @@ TEST_F(KilledNewYear, AYearThatAnotherCopyIsMakingIsLeftToIt) {
     });
     ASSERT_TRUE(reached.reached);
     EXPECT_EQ(reached.told, 1);
+}
+
+/// The program saves a copy of a format and is killed before the statement `victim` of the save, or before
+/// its commit; gives the number of that statement.
+Program killed_saving_format(const db::Endpoint& server, const QString& database, int victim) {
+    return killed_in([&](const std::function<void(int)>& die_here) {
+        db::Connection own(server, database);
+        namespace designer = billprint::designer;
+        designer::Design design = designer::load_design(own, "GST Invoice", designer::Source::Saved,
+                                                        designer::FormatType::Bill, "27AAACD1234F1Z5");
+        int count = 0;
+        own.before_statement = [&](std::string_view sql) {
+            if (count == victim || (victim < 0 && sql == "COMMIT"))
+                die_here(count);
+            ++count;
+        };
+        designer::save_design(own, design, "KEYED COPY");
+    });
+}
+
+TEST_F(KilledProgram, InAFormatSaveLeavesNoHalfFormat) {
+    const auto before = table_checksums(db);
+    const Program at_commit = killed_saving_format(server.endpoint(), db.database(), -1);
+    ASSERT_TRUE(at_commit.reached);
+    for (const int victim : {at_commit.told / 2, at_commit.told - 1}) {
+        ASSERT_TRUE(killed_saving_format(server.endpoint(), db.database(), victim).reached);
+        EXPECT_EQ(table_checksums(db), before) << "killed before statement " << victim;
+    }
+    ASSERT_TRUE(killed_saving_format(server.endpoint(), db.database(), -1).reached);
+    crash_server();
+    start_again();
+    EXPECT_EQ(table_checksums(db), before);
+    EXPECT_FALSE(db.exists("SELECT 1 FROM bil_form WHERE for_name = 'KEYED COPY'"));
 }
 
 struct KilledBackup : KilledProgram {

@@ -1,4 +1,5 @@
-// Every save, delete, merge and rebuild that a window offers, with each of its statements failing in turn.
+// Every save, delete, cancel, merge, import, export and rebuild that a window offers, with each of its
+// statements failing in turn.
 
 #include "app/screens.h"
 #include "db/schema.h"
