@@ -256,6 +256,16 @@ TEST_F(KilledNewYear, LeavesNoHalfYearOnceTheProgramStartsAgain) {
     EXPECT_EQ(made.ccode, 2);
     EXPECT_TRUE(db::database_exists(server.endpoint(), next));
     EXPECT_EQ(company.master().value<int>("SELECT backcode FROM compinfo WHERE ccode = 2"), 1);
+
+    // Killed after the commit that decided the run, the year keeps its mark with the row that says it is
+    // whole: the next start takes the mark off and keeps the year.
+    db::Connection year(server.endpoint(), next);
+    year.exec("CREATE TABLE unfinished (mark INT)");
+    year.exec("INSERT INTO unfinished (mark) VALUES (1)");
+    start_again();
+    EXPECT_TRUE(db::database_exists(server.endpoint(), next));
+    EXPECT_FALSE(year.exists("SELECT 1 FROM information_schema.tables WHERE table_schema = DATABASE() AND "
+                             "table_name = 'unfinished'"));
 }
 
 TEST_F(KilledNewYear, AYearThatAnotherCopyIsMakingIsLeftToIt) {
