@@ -34,27 +34,47 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Runs `work` in a process of its own, the program, which waits to be killed once it calls the function
-/// that it is given; that process is then killed. Gives whether it got there, and what it told on the way.
+/// How the program ended: whether it got to the point where it was to die, and what it told there.
 struct Program {
     bool reached = false;
     int told = 0;
 };
 
-Program killed_in(const std::function<void(const std::function<void(int)>& die_here)>& work) {
+/// Where the program dies, inside a process of its own.
+struct Stop {
+    /// Tells the test a number and waits there to be killed.
+    std::function<void(int told)> die_here;
+    /// The statement before which it dies, counted over every connection followed; with none, the program
+    /// dies before the commit of a connection that decides the work, and tells the number of that statement.
+    int victim = -1;
+    int count = 0;
+
+    void follow(db::Connection& connection, bool decides = true) {
+        connection.before_statement = [this, decides](std::string_view sql) {
+            if (count == victim || (victim < 0 && decides && sql == "COMMIT"))
+                die_here(count);
+            ++count;
+        };
+    }
+};
+
+/// Runs `work` in a process of its own, the program, and kills that with SIGKILL once it has reached its
+/// stop.
+Program killed_in(int victim, const std::function<void(Stop& stop)>& work) {
     int channel[2];
     EXPECT_EQ(pipe(channel), 0);
     const pid_t program = fork();
     if (program == 0) {
         close(channel[0]);
-        const auto die_here = [&](int told) {
-            if (write(channel[1], &told, sizeof told) == sizeof told)
-                for (;;)
-                    pause();
-            _exit(3);
-        };
+        Stop stop{[&](int told) {
+                      if (write(channel[1], &told, sizeof told) == sizeof told)
+                          for (;;)
+                              pause();
+                      _exit(3);
+                  },
+                  victim};
         try {
-            work(die_here);
+            work(stop);
         } catch (...) {
             _exit(1);
         }
@@ -150,16 +170,9 @@ struct KilledPayment : KilledProgram {
     /// The program pays the second bill and is killed before the statement `victim` of the save, or before
     /// its commit; gives the number of that statement.
     Program killed_paying(int victim) {
-        return killed_in([&](const std::function<void(int)>& die_here) {
+        return killed_in(victim, [&](Stop& stop) {
             db::Connection own(server.endpoint(), db.database());
-            int count = 0;
-            pay(own, "P-2", 300, [&] {
-                own.before_statement = [&](std::string_view sql) {
-                    if (count == victim || (victim < 0 && sql == "COMMIT"))
-                        die_here(count);
-                    ++count;
-                };
-            });
+            pay(own, "P-2", 300, [&] { stop.follow(own); });
         });
     }
 
@@ -212,18 +225,11 @@ struct KilledNewYear : KilledProgram {
     /// The program makes the next year and is killed before the statement `victim`, counted over the run's
     /// connections, or before the commit that decides the run.
     Program killed_making(int victim) {
-        return killed_in([&](const std::function<void(int)>& die_here) {
-            int count = 0;
+        return killed_in(victim, [&](Stop& stop) {
             int made = 0;
             admin::YearRun watched = run();
-            watched.watch = [&](db::Connection& connection) {
-                const bool is_decisive = made++ == 1;
-                connection.before_statement = [&, is_decisive](std::string_view sql) {
-                    if (count == victim || (victim < 0 && is_decisive && sql == "COMMIT"))
-                        die_here(count);
-                    ++count;
-                };
-            };
+            // The old year's connection, the second, decides the run by its commit.
+            watched.watch = [&](db::Connection& connection) { stop.follow(connection, made++ == 1); };
             admin::create_next_year(watched, {.items = true, .balances = true, .heads = true, .stock = true});
         });
     }
@@ -269,14 +275,14 @@ TEST_F(KilledNewYear, LeavesNoHalfYearOnceTheProgramStartsAgain) {
 }
 
 TEST_F(KilledNewYear, AYearThatAnotherCopyIsMakingIsLeftToIt) {
-    const Program reached = killed_in([&](const std::function<void(int)>& die_here) {
+    const Program reached = killed_in(-1, [&](Stop& stop) {
         admin::YearRun watched = run();
         watched.progress = Progress([&](const QString& step, qint64, qint64) {
             if (step != "Correcting Stocks in New Year")
                 return;
             // The other copy starts while this one is still at work.
             start_again();
-            die_here(database_there(next) ? 1 : 2);
+            stop.die_here(database_there(next) ? 1 : 2);
         });
         admin::create_next_year(watched, {.items = true});
     });
@@ -287,17 +293,12 @@ TEST_F(KilledNewYear, AYearThatAnotherCopyIsMakingIsLeftToIt) {
 /// The program saves a copy of a format and is killed before the statement `victim` of the save, or before
 /// its commit; gives the number of that statement.
 Program killed_saving_format(const db::Endpoint& server, const QString& database, int victim) {
-    return killed_in([&](const std::function<void(int)>& die_here) {
+    return killed_in(victim, [&](Stop& stop) {
         db::Connection own(server, database);
         namespace designer = billprint::designer;
         designer::Design design = designer::load_design(own, "GST Invoice", designer::Source::Saved,
                                                         designer::FormatType::Bill, "27AAACD1234F1Z5");
-        int count = 0;
-        own.before_statement = [&](std::string_view sql) {
-            if (count == victim || (victim < 0 && sql == "COMMIT"))
-                die_here(count);
-            ++count;
-        };
+        stop.follow(own);
         designer::save_design(own, design, "KEYED COPY");
     });
 }
@@ -384,7 +385,8 @@ TEST_F(KilledBackup, LeavesTheEarlierBackupWholeAndNoHalfOne) {
     EXPECT_THAT(QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot), IsEmpty())
         << "the login and the dumps are gone";
 
-    // While the archive is written.
+    // Once the new archive stands under its passing name, while it is read back before it takes the backup's
+    // place.
     ASSERT_TRUE(killed_backing_up([&] { return holds(job.folder, QFileInfo(archive).fileName() + ".new"); }));
     crash_server();
     EXPECT_EQ(platform::read_file(archive), earlier);
