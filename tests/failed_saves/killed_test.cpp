@@ -210,6 +210,27 @@ TEST_F(KilledPayment, LeavesEveryCommittedPaymentAndNoHalfOneAndTheNextSaveGoesT
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
 }
 
+// The server killed under a running program as it is about to commit a payment: the save fails, and once the
+// server is back, nothing of it is there and the same save goes through.
+TEST_F(KilledPayment, WhoseServerIsKilledAtTheCommitFailsAndCanBeSavedAgain) {
+    pay(db, "P-1", 400);
+    const auto before = table_checksums(db);
+    EXPECT_THROW(pay(db, "P-2", 300,
+                     [&] {
+                         db.before_statement = [&](std::string_view sql) {
+                             if (sql != "COMMIT")
+                                 return;
+                             db.before_statement = {};
+                             crash_server();
+                         };
+                     }),
+                 db::Error);
+    EXPECT_EQ(table_checksums(db), before);
+    pay(db, "P-2", 300);
+    EXPECT_THAT(paid(), ElementsAre(400, 300));
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
 struct KilledNewYear : KilledProgram {
     KilledNewYear() {
         const int customer = books.customer("Asha Medicals");
