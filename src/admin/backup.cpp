@@ -14,6 +14,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStorageInfo>
@@ -248,6 +249,11 @@ QString take_backup(Session& session, const BackupJob& job) {
     platform::make_folder(job.folder);
     const QString archive = archive_of(job);
     const QString passing = archive + ".new";
+    // What a backup of the company that was killed while it wrote its archive left behind.
+    const QFileInfo passing_file(passing);
+    for (const QFileInfo& left :
+         passing_file.dir().entryInfoList({passing_file.fileName() + "*"}, QDir::Files))
+        QFile::remove(left.filePath());
     try {
         // Dumps are large and pack well enough without the slowest compression.
         platform::write_archive(passing, {{master_dump, master}, {company_dump, company}},

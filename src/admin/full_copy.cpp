@@ -139,10 +139,11 @@ int copy_data(Session& session) {
 
     db::make_marked_database(server, target);
     try {
+        // A connection in the copy for the whole run tells another copy's start that it is being made.
+        db::Connection copy(server, target);
         const std::unique_ptr<db::Connection> admin = session.connections().connect_mysql();
         copy_tables(*admin, session.db().database(), target, code);
         keep_side_master(*admin, base_name, session.ccode(), code);
-        db::Connection copy(server, target);
         db::finish_database(copy);
     } catch (...) {
         try {

@@ -263,12 +263,14 @@ CarryResult create_next_year(const YearRun& run, const CarryOptions& options) {
     db::make_company_database(run.server, name);
     bool twin_made = false;
     try {
+        // The connections in the new databases tell another copy's start, for the whole run, that they are
+        // being made.
+        db::Connection to(run.server, name);
+        run.observe(to);
         if (twins.made) {
             db::make_company_database(run.server, twins.name());
             twin_made = true;
         }
-        db::Connection to(run.server, name);
-        run.observe(to);
         std::unique_ptr<db::Connection> twin;
         if (twins.made) {
             twin = std::make_unique<db::Connection>(run.server, twins.name());

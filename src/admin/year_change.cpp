@@ -84,7 +84,14 @@ bool change_year(Session& session, int ccode) {
             session.hooks.sel_data(open);
         return false;
     }
-    mark_current(session.master(), ccode);
+    try {
+        mark_current(session.master(), ccode);
+    } catch (...) {
+        // The year stays the one that the master marks, which is the one the next start opens.
+        if (open != 0 && open != ccode)
+            session.hooks.sel_data(open);
+        throw;
+    }
     return true;
 }
 

@@ -42,7 +42,8 @@ YearSearch find_year(db::Connection& master, int ccode, QDate date);
 void set_working_date(Session& session, QDate date);
 
 /// Opens another year of the company; only once it is open does the master list mark it as the current year
-/// of its chain. When it cannot be opened the year that was open is opened again, and the result is false.
+/// of its chain. When it cannot be opened the year that was open is opened again, and the result is false;
+/// when it cannot be marked that year is opened again too, and the failure is thrown.
 bool change_year(Session& session, int ccode);
 
 /// Marks a year 'Y' and every other year of its chain 'N', in one transaction.

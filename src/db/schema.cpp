@@ -50,6 +50,28 @@ void drop_database(const Endpoint& server, const QString& name) {
     Connection(server).exec("DROP DATABASE IF EXISTS " + quoted_name(name));
 }
 
+QStringList drop_unfinished_databases(const Endpoint& server, const QString& base_name) {
+    Connection admin(server);
+    QStringList dropped;
+    for (const QString& name : admin.all<QString>("SELECT table_schema FROM information_schema.tables "
+                                                  "WHERE table_name = '" +
+                                                      unfinished_mark + "' AND table_schema LIKE ?",
+                                                  {like_literal(base_name) + '%'})) {
+        const std::string database = quoted_name(name);
+        if (admin.exists("SELECT 1 FROM " + database + "." + unfinished_mark + " WHERE mark = 1")) {
+            admin.exec("DROP TABLE IF EXISTS " + database + "." + unfinished_mark);
+            continue;
+        }
+        if (admin.exists("SELECT 1 FROM information_schema.processlist WHERE id <> CONNECTION_ID() AND "
+                         "LOWER(db) = LOWER(?)",
+                         {name}))
+            continue;
+        admin.exec("DROP DATABASE IF EXISTS " + database);
+        dropped << name;
+    }
+    return dropped;
+}
+
 QString company_database(const QString& base_name, int ccode) { return base_name + QString::number(ccode); }
 
 bool database_exists(const Endpoint& server, const QString& name) {

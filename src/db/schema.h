@@ -3,6 +3,8 @@
 #include "core/dates.h"
 #include "db/endpoint.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace db {
@@ -58,6 +60,11 @@ bool is_unfinished(const Endpoint& server, const QString& name);
 
 /// Drops a database if it exists.
 void drop_database(const Endpoint& server, const QString& name);
+
+/// Tidies up after runs that were cut off, as a killed program or server leaves them: of the databases whose
+/// names begin with `base_name`, one whose run ended well loses its mark, and one left unfinished is dropped
+/// unless a connection still works in it, as another copy's run does. Gives the names of those dropped.
+QStringList drop_unfinished_databases(const Endpoint& server, const QString& base_name);
 
 /// Runs the SQL files of a resource folder, such as ":/schema/company", in the order of their names.
 void run_scripts(Connection& db, const QString& folder);

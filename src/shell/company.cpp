@@ -90,6 +90,21 @@ bool upgrade_master(Session& session) {
     }
 }
 
+/// Drops what a run that was cut off, by a killed program or server, left of a new year or company, and
+/// finishes one that ended well; a failure here keeps no one from the books.
+void drop_half_made(Session& session) {
+    for (const QString& base_name :
+         {session.settings().sql_main_dataname(), session.settings().row().trnf_dir}) {
+        if (base_name.trimmed().isEmpty())
+            continue;
+        try {
+            db::drop_unfinished_databases(session.connections().server(), base_name.trimmed());
+        } catch (const db::Error& error) {
+            qWarning("%s", error.what());
+        }
+    }
+}
+
 /// Corrects the balances of the open company once, when an upgrade step has marked them: its running totals
 /// were kept by the rules of an earlier version. An earlier year or a twin keeps its mark until it is itself
 /// opened, since another connection of this copy to it would stand in the way of the correction.
@@ -231,7 +246,12 @@ void create_first_company(Session& session, const QString& name, Period year) {
     db::create_company(connections.server(), base_name, {ccode, name, year}, dbupkeep::equip_company);
 }
 
-bool connect_master(Session& session) { return reach_master(session) && upgrade_master(session); }
+bool connect_master(Session& session) {
+    if (!reach_master(session) || !upgrade_master(session))
+        return false;
+    drop_half_made(session);
+    return true;
+}
 
 bool sel_data(Session& session, int ccode) {
     if (!connect_company(session, ccode))

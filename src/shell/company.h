@@ -27,7 +27,8 @@ bool is_first_start(const Session& session);
 /// Creates the master database, where there is none, and a first company that is ready for work.
 void create_first_company(Session& session, const QString& name, Period year);
 
-/// Connects the master database anew; false, after a message, when it cannot be reached.
+/// Connects the master database anew and drops what a run cut off left of a new year or company; false,
+/// after a message, when it cannot be reached.
 bool connect_master(Session& session);
 
 /// Opens a company: connections, table probe, context, scratch tables and, while it has none, its state.

@@ -112,6 +112,19 @@ void WorkFolder::clear_last_run() const {
         if (!entry.fileName().startsWith("DUP_SL") && !file.remove())
             throw platform::FileError("delete", entry.filePath(), file.errorString());
     }
+    // The folders of the server's programs, with their login and dumps, and of an unpacked backup, which a
+    // run that was killed in a backup or a restore leaves behind. The copies that a restore made of the books
+    // that it was about to overwrite are the only ones left of them, so they stay, but not the login.
+    for (const QFileInfo& entry :
+         QDir(settings_.scratch_path())
+             .entryInfoList({"client*", "backup*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir folder(entry.filePath());
+        const bool removed = folder.entryList({"before*.sql"}, QDir::Files).isEmpty()
+                                 ? folder.removeRecursively()
+                                 : !folder.exists("client.cnf") || folder.remove("client.cnf");
+        if (!removed)
+            throw platform::FileError("delete", entry.filePath(), "it cannot be removed");
+    }
 }
 
 QString recovery_copy(const Settings& settings, int number) {

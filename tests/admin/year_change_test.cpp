@@ -2,6 +2,7 @@
 
 #include "admin/ui/screens.h"
 #include "shell/company.h"
+#include "support/faults.h"
 #include "support/windows/window_test.h"
 
 namespace admin {
@@ -114,6 +115,27 @@ TEST_F(YearChange, AWalkEndsAtAYearThatItMetBefore) {
 
     EXPECT_EQ(find_year(company.master(), 2, day("2027-01-01")).walk, YearWalk::not_found);
     mark_current(company.master(), 3);
+    EXPECT_EQ(current_marks(), "1N 2N 3Y");
+}
+
+// Opening a year connects to the master again, so the marking is refused by the server. The failure is told,
+// and the year that was open stays open.
+TEST_F(YearChange, AChangeWhoseMarkingFailsOpensTheYearThatWasOpenAgain) {
+    for (const char* refused : {"'Y'", "'N'"}) {
+        SCOPED_TRACE(refused);
+        company.master().exec(std::string("CREATE TRIGGER refused BEFORE UPDATE ON compinfo FOR EACH ROW "
+                                          "IF NEW.`current` = ") +
+                              refused + " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = '" +
+                              injected_fault + "'; END IF");
+        prompter = {};
+        EXPECT_EQ(proceed_to("01/06/24", "Return"), "Change To Financial Year2024-2025");
+        EXPECT_THAT(prompter.messages().join('|').toStdString(), testing::HasSubstr(injected_fault));
+        EXPECT_EQ(session.ccode(), 2);
+        EXPECT_EQ(current_marks(), "1N 2Y 3N");
+        company.master().exec("DROP TRIGGER refused");
+    }
+    change_year(session, 3);
+    EXPECT_EQ(session.ccode(), 3);
     EXPECT_EQ(current_marks(), "1N 2N 3Y");
 }
 

@@ -1,9 +1,12 @@
-// Every save, delete, merge and rebuild that a window offers, with each of its statements failing in turn.
+// Every save, delete, cancel, merge, import, export and rebuild that a window offers, with each of its
+// statements failing in turn.
 
 #include "app/screens.h"
 #include "db/schema.h"
+#include "framework/fields.h"
 #include "messaging/whatsapp_queue.h"
 #include "samples/books.h"
+#include "session/connections.h"
 #include "shell/company_accounts.h"
 #include "shell/entry_settings.h"
 #include "support/faults.h"
@@ -28,6 +31,8 @@ struct Write {
     const char* proof;
     /// The keys for the dialog that opens on the way, if one does.
     const char* in_dialog = nullptr;
+    /// What the user types when asked for a text.
+    const char* typed = nullptr;
 };
 
 void PrintTo(const Write& write, std::ostream* out) { *out << write.name; }
@@ -62,6 +67,10 @@ const Write writes[] = {
      "FROM bil_form WHERE for_name = 'GST Credit Note' AND fld_name = 'MDOCTOR'"},
     {"GstCopyOfFormat", "BILL_FORMAT", "Alt+E Down Down Enter", "Ctrl+G",
      "FROM bil_form WHERE for_name = 'G_GST Credit Note'"},
+    {"FormatSavedAs", "BILL_FORMAT", "Alt+E Down Down Enter", "Alt+A",
+     "FROM bil_form WHERE for_name = 'KEYED COPY' AND fld_name = 'MDOCTOR'", nullptr, "KEYED COPY"},
+    {"DeletedFormat", "BILL_FORMAT", "Alt+E End Enter", "Alt+D",
+     "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'ZZ SPARE')"},
     {"NewItem", "PRODUCT_ENTRY", "Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
     {"EditedItem", "PRODUCT_ENTRY", "Alt+E Z Enter Q", "Alt+S", "FROM product1 WHERE item_name = 'Q'"},
     {"DeletedItem", "PRODUCT_ENTRY", "Alt+E B", "Ctrl+T",
@@ -97,10 +106,18 @@ const Write writes[] = {
      "FROM vouchar WHERE remark = 'Q'"},
     {"DeletedVoucher", "VOUCHAR", "Alt+L Enter", "Alt+D",
      "FROM DUAL WHERE 7 NOT IN (SELECT amount FROM vouchar)"},
+    {"DatedVouchers", "SINGLE_VOUCHAR",
+     "Enter Enter V E Enter R 1 Enter Enter 0 1 / 0 6 / 2 5 Enter F R Enter 6 Enter Enter Esc", "Alt+S",
+     "FROM vouchar WHERE amount = 6 AND date = '20250601'"},
     {"NewPayment", "DD_TO_COMPANY", "0 1 / 0 6 / 2 5 Enter P A Y Enter C A S H Enter Enter Enter 5 Enter",
      "Alt+S", "FROM draft WHERE amount = 5"},
     {"DeletedPayment", "DD_TO_COMPANY", "Alt+L Enter", "Ctrl+T",
      "FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM draft WHERE amount = 7)"},
+    {"CancelledPayment", "DD_TO_COMPANY", "Alt+L Enter", "Ctrl+X",
+     "FROM draft WHERE dd_nature = 'O' AND dd_status = 'X'"},
+    {"BlankCheques", "BLANK_CHQ_ENTRY",
+     "0 1 / 0 6 / 2 5 Enter V E Enter S B Enter Enter 0 1 0 1 Enter 0 1 0 3 Enter B O O K Enter", "Alt+S",
+     "FROM draft WHERE cheque = 103"},
     {"NewReceipt", "DD_FROM_PARTY", "0 1 / 0 6 / 2 5 Enter Enter P A Y E R Enter 5 Enter", "Alt+S",
      "FROM draft WHERE dd_nature = 'I' AND amount = 5"},
     {"DeletedReceipt", "DD_FROM_PARTY", "Alt+L Enter", "Ctrl+T",
@@ -114,6 +131,9 @@ const Write writes[] = {
      "FROM return1 WHERE amount = 50"},
     {"DeletedNote", "CN_DN_ENTRY", "V E Enter Enter Enter Enter Enter F R Enter 5 0 Enter Alt+S Alt+L Enter",
      "Ctrl+T", "FROM delete_log WHERE table_name = 'return1'"},
+    {"CancelledNote", "CN_DN_ENTRY",
+     "V E Enter Enter Enter Enter Enter F R Enter 5 0 Enter Alt+S Alt+L Enter", "Ctrl+X",
+     "FROM return1 WHERE status = 'X'"},
     {"StockRebuild", "COR_STK", nullptr, nullptr, "FROM product1 WHERE stock_qnt = 8"},
     {"BalanceRebuild", "COR_BAL", nullptr, nullptr, "FROM led_dbf WHERE ledname = 'ASHA' AND cldr = 200"},
     {"EstimateGivenABatch", "EST_RPT", "1 0 0 4 2 5 Enter Ctrl+C", "Enter",
@@ -181,6 +201,10 @@ struct FailedSave : WindowTest {
         books.insert("sl_type", {{"ser_name", "A"}});
         books.godown("MAIN");
         books.insert("dxi", {{"msno", 1}, {"book_no", 1}, {"serial", 1}, {"ledcode", asha}});
+        db.exec("CREATE TEMPORARY TABLE spare SELECT * FROM bil_form WHERE for_name = 'GST Credit Note'");
+        db.exec("UPDATE spare SET for_name = 'ZZ SPARE', fld_id = fld_id + 100000");
+        db.exec("INSERT INTO bil_form SELECT * FROM spare");
+        db.exec("DROP TEMPORARY TABLE spare");
         reload();
         const auto count = [this] { ++announcements; };
         connect(&session, &Session::account_changed, this, count);
@@ -226,6 +250,8 @@ TEST_P(FailedWrite, ChangesNothingClaimsNothingAndCanBeRepeated) {
         press(write.in_dialog);
     };
     attack(session.db(), [&] {
+        if (write.typed)
+            prompter.inputs.assign(1, QString(write.typed));
         if (write.in_dialog && !std::exchange(steps_wait, true))
             on_dialog(work_dialog);
         if (!write.keys)
@@ -321,6 +347,38 @@ TEST_F(FailedSave, NewYear) {
     receiving.exec("DROP TRIGGER refused");
 }
 
+// A new company refused as the master lists it tells why, and leaves no database and no link behind.
+TEST_F(FailedSave, NewCompany) {
+    Setting row = settings.row();
+    row.server = true;
+    settings.save(row);
+    company.master().exec(std::string("CREATE TRIGGER refused BEFORE INSERT ON compinfo FOR EACH ROW SIGNAL "
+                                      "SQLSTATE '45000' SET MESSAGE_TEXT = '") +
+                          injected_fault + "'");
+    const auto before = table_checksums(db);
+    const auto create = [&] {
+        prompter = {};
+        on_dialog([&] {
+            type("Second Traders\n");
+            press("Alt+C");
+            if (shows("txtCname"))
+                press("Esc");
+        });
+        session.open_window("frmcreate_comp");
+    };
+    create();
+    EXPECT_THAT(prompter.messages().join('|').toStdString(), testing::HasSubstr(injected_fault));
+    EXPECT_THAT(prompter.messages(), testing::Not(testing::Contains("Done")));
+    EXPECT_EQ(table_checksums(db), before);
+    EXPECT_FALSE(db::database_exists(test_server(), db::company_database(company.base_name(), 2)));
+    EXPECT_EQ(session.ccode(), 1);
+
+    company.master().exec("DROP TRIGGER refused");
+    create();
+    EXPECT_THAT(prompter.messages(), testing::Contains("Done"));
+    EXPECT_EQ(session.ccode(), 2);
+}
+
 TEST_F(FailedSave, WhatsAppQueue) {
     attack(session.master(), [&] { messaging::send_whatsapp(session, {"AC LEDGER", 1, "98220", "a.pdf"}); });
     EXPECT_THAT(company.master().all<QString>("SELECT file_name FROM wsap_master"), ElementsAre("a.pdf"));
@@ -348,6 +406,66 @@ TEST_F(FailedSave, MessageTemplatesAndFreezing) {
     changed.payment_back_date = 7;
     attack(db, [&] { shell::save_entry_settings(db, before, changed); });
     EXPECT_EQ(shell::entry_settings(db), changed);
+}
+
+TEST_F(FailedSave, BillPrintingStyle) {
+    session.open_window("frmbillprntype");
+    auto& acknowledgement = find<ui::ChoiceField>("CboSlAck");
+    acknowledgement.setCurrentIndex(acknowledgement.findText("GST Invoice"));
+    attack(session.db(), [&] { press("Alt+S"); });
+    EXPECT_THAT(
+        db.all<QString>("SELECT TRIM(descr) FROM bil_form WHERE for_name = '' AND fld_name = 'SALE_ACKNOW'"
+                        " AND prn_order = 1"),
+        ElementsAre("GST Invoice"));
+}
+
+/// The books tagged with a company that holds an invoice of a supplier tagged here, at a day of sales here.
+struct FailedTransfer : FailedSave {
+    FailedTransfer() {
+        db.exec("UPDATE compinfo SET tag_with = 2, currdate = '20250410'");
+        Setting row = settings.row();
+        row.trnf_dir = company.base_name();
+        settings.save(row);
+        samples::Books books_there(there);
+        const int veda = db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'VEDA'");
+        const int zinc = db.value<int>("SELECT item_code FROM product1 WHERE item_name = 'ZINC'");
+        books_there.item("ZINC", {{"tag_id", zinc}});
+        books_there.purchase(books_there.supplier("VEDA", {{"tag_id", veda}}), "2025-05-02")
+            .line("ZINC", 10, "80.00")
+            .set("invno", "AB123")
+            .set("inv_type", 'T')
+            .save();
+        there.exec("UPDATE purch1 SET wh_sl_rate = 95, mrp = 120");
+        reload();
+    }
+
+    db::Connection& there = company.add_company(2, {day("2025-04-01"), day("2026-03-31")});
+};
+
+TEST_F(FailedTransfer, ImportedInvoice) {
+    open("INV_IMPORT");
+    click("grdPurEdit");
+    attack(session.db(), [&] { press("Enter"); });
+    EXPECT_TRUE(db.exists("SELECT 1 FROM purchase WHERE invno = 'AB123'"));
+}
+
+TEST_F(FailedTransfer, ImportedRates) {
+    open("INV_IMPORT");
+    attack(session.db(), [&] { click("Command1"); });
+    EXPECT_EQ(db.value<Decimal>("SELECT rate1 + mrp1 FROM product1 WHERE item_name = 'ZINC'"), Decimal(215));
+}
+
+TEST_F(FailedTransfer, ExportedDay) {
+    db.exec("UPDATE led_dbf SET tag_id = ledcode");
+    db.exec("UPDATE product1 SET tag_id = item_code");
+    // Once an export has been tried, another needs the window opened again.
+    attack(*session.connections().tagged(), [&] {
+        session.open_window("frmexportdata");
+        settle();
+        press("Alt+O");
+        press("Alt+B");
+    });
+    EXPECT_TRUE(there.exists("SELECT 1 FROM c_order WHERE date = '20250410'"));
 }
 
 } // namespace

@@ -53,6 +53,24 @@ TEST_F(Start, UnsavedSaleLinesBecomeRecoveryCopiesAndTheRestIsDeleted) {
     EXPECT_EQ(copy(3), std::vector{old});
 }
 
+// A program killed in a backup leaves the client's folder with its login and dumps, and one killed in a
+// restore its unpacked backup, or copies of the books that it was overwriting, which alone are kept.
+TEST_F(Start, TheFoldersOfAKilledBackupOrRestoreGoButTheCopiesOfTheEarlierBooks) {
+    WorkFolder folder(settings);
+    const QString scratch = settings.scratch_path();
+    for (const char* file : {"/client.a1/client.cnf", "/client.a1/tran.sql", "/backup.b2/MASTER.SQL",
+                             "/client.c3/client.cnf", "/client.c3/before1.sql", "/WP/a.pdf"}) {
+        QDir().mkpath(QFileInfo(scratch + file).path());
+        platform::replace_file(scratch + file, "x");
+    }
+    Registry registry;
+    folder.start_afresh(registry);
+
+    EXPECT_FALSE(folder.init_error());
+    EXPECT_EQ(QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"client.c3", "WP"}));
+    EXPECT_EQ(QDir(scratch + "/client.c3").entryList(QDir::Files), QStringList{"before1.sql"});
+}
+
 TEST_F(Start, ASecondCopyIsRefusedAndTheFirstComesForward) {
     auto first = std::make_unique<WorkFolder>(settings);
     ASSERT_TRUE(first->my_instance());

@@ -7,10 +7,10 @@
 namespace {
 
 /// Makes a master database under a name that no other test's databases begin with.
-QString new_master() {
+QString new_master(const db::Endpoint& server) {
     static int count = 0;
     const QString base_name = QString("test%1_").arg(++count);
-    db::create_master(test_server(), base_name);
+    db::create_master(server, base_name);
     return base_name;
 }
 
@@ -18,13 +18,14 @@ QString new_master() {
 
 QDate day(std::string_view text) { return date_from_ymd(text); }
 
-TestCompany::TestCompany() : base_name_(new_master()), master_(test_server(), base_name_) {
+TestCompany::TestCompany(const db::Endpoint& server)
+    : server_(server), base_name_(new_master(server_)), master_(server_, base_name_) {
     add_company(ccode, financial_year_of(day("2025-04-01")));
 }
 
 TestCompany::~TestCompany() {
     connections_.clear();
-    db::Connection server(test_server());
+    db::Connection server(server_);
     for (const QString& name :
          server.all<QString>("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?",
                              {db::like_literal(base_name_) + '%'}))
@@ -34,8 +35,8 @@ TestCompany::~TestCompany() {
 Year TestCompany::year(Side side) { return {db(), settings_.emplace_back(YearSettings::read(db())), side}; }
 
 db::Connection& TestCompany::add_company(int code, Period year, const QString& name) {
-    db::create_company(test_server(), base_name_, {code, name, year});
-    db::Connection& db = connections_.emplace_back(test_server(), db::company_database(base_name_, code));
+    db::create_company(server_, base_name_, {code, name, year});
+    db::Connection& db = connections_.emplace_back(server_, db::company_database(base_name_, code));
     dbupkeep::equip_company(db);
     return db;
 }

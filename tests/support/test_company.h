@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/year.h"
+#include "support/test_server.h"
 
 #include <deque>
 
@@ -12,7 +13,8 @@ class TestCompany {
 public:
     static constexpr int ccode = 1;
 
-    TestCompany();
+    /// On the test program's server, or on another one, such as a server that a test kills.
+    explicit TestCompany(const db::Endpoint& server = test_server());
     ~TestCompany();
 
     const QString& base_name() const { return base_name_; }
@@ -26,6 +28,7 @@ public:
     db::Connection& add_company(int code, Period year, const QString& name = "Test Traders");
 
 private:
+    db::Endpoint server_;
     QString base_name_;
     db::Connection master_;
     std::deque<db::Connection> connections_;

@@ -103,8 +103,13 @@ private:
                 return dismiss();
             if (!session().connections().check_db(year.ccode))
                 return tell("Books Are Not Available " + years_of(year));
-            change_year(session(), year.ccode);
-            accept();
+            // A year that could not be marked current is told, and the window closes on the year that is
+            // open.
+            bool changed = false;
+            guard([&] { changed = change_year(session(), year.ccode); })();
+            if (changed)
+                return accept();
+            dismiss();
         });
     }
 
