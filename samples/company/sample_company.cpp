@@ -154,6 +154,18 @@ void add_cheque_leaf(db::Connection& db, int bank) {
     db.insert("chq_bank", {{"bank_code", bank}, {"f_name", format}});
 }
 
+/// The texts of the payment, receipt and dues messages, which a new user would otherwise write first.
+void add_message_texts(db::Connection& db) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"C", "Dear <XXXLEDNAME,20>, paid Rs.<XXXAMOUNT,10> on <XXXDATE,8> by <XXXMODE,20>. <XXXCNAME,30>"},
+        {"P", "Dear <XXXLEDNAME,20>, received Rs.<XXXAMOUNT,10> <XXXMODE,20> on <XXXDATE,8>. "
+              "Dues Rs.<XXXDUES,10>. <XXXCNAME,30>"},
+        {"D", "Dear <XXXLEDNAME,20>, Rs.<XXXAMOUNT,10> is due before <XXXBEFDT,8>. <XXXCNAME,30>"},
+    };
+    for (const auto& [kind, text] : texts)
+        db.insert("smslist", {{"smstype", kind}, {"is_active", "Y"}, {"smstext", text}});
+}
+
 } // namespace
 
 void make_sample_company(const db::Endpoint& server, const QString& base_name, QDate today) {
@@ -178,6 +190,7 @@ void make_sample_company(const db::Endpoint& server, const QString& base_name, Q
     add_rare_documents(this_year, catalogue, today);
     add_transport(this_year);
     add_cheque_leaf(this_year, catalogue.bank);
+    add_message_texts(this_year);
 }
 
 } // namespace samples
