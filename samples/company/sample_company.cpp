@@ -154,16 +154,18 @@ void add_cheque_leaf(db::Connection& db, int bank) {
     db.insert("chq_bank", {{"bank_code", bank}, {"f_name", format}});
 }
 
-/// The texts of the payment, receipt and dues messages, which a new user would otherwise write first.
+/// The texts of the payment, receipt and dues messages and the name that signs a reminder, which a new user
+/// would otherwise write first.
 void add_message_texts(db::Connection& db) {
     const std::pair<const char*, const char*> texts[] = {
         {"C", "Dear <XXXLEDNAME,20>, paid Rs.<XXXAMOUNT,10> on <XXXDATE,8> by <XXXMODE,20>. <XXXCNAME,30>"},
         {"P", "Dear <XXXLEDNAME,20>, received Rs.<XXXAMOUNT,10> <XXXMODE,20> on <XXXDATE,8>. "
               "Dues Rs.<XXXDUES,10>. <XXXCNAME,30>"},
-        {"D", "Dear <XXXLEDNAME,20>, Rs.<XXXAMOUNT,10> is due before <XXXBEFDT,8>. <XXXCNAME,30>"},
+        {"D", "Dear <XXXLEDNAME,20>, please pay Rs.<XXXAMOUNT,10> <XXXBEFDT,8>. <XXXCNAME,30>"},
     };
     for (const auto& [kind, text] : texts)
         db.insert("smslist", {{"smstype", kind}, {"is_active", "Y"}, {"smstext", text}});
+    db.update("oth_setting", {{"firmname_in_sms", company_name}}, "TRUE");
 }
 
 } // namespace
