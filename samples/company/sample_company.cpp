@@ -117,6 +117,57 @@ void add_transport(db::Connection& db) {
             {carriers[0], carriers[1], carriers[2]});
 }
 
+/// A cheque leaf of the common size for the company's bank, so that a cheque payment prints at once. Places
+/// are millimetres from the leaf's top left corner, less the 8 that the printing adds to each.
+void add_cheque_leaf(db::Connection& db, int bank) {
+    constexpr auto format = "CTS LEAF";
+    struct Place {
+        const char* field;
+        int left, top, width;
+        int style;
+        const char* font;
+        const char* prefix;
+        QString text;
+    };
+    const Place places[] = {
+        {"CHQ_DATE", 153, 2, 42, 0, "Arial,12,B", "", {}},
+        {"CHQ_CROSS", 0, 0, 0, 1, "", "", {}},
+        {"CHQ_PAYEE", 22, 16, 130, 0, "Arial,11", "", {}},
+        {"CHQ_AMOUNT", 158, 31, 38, 0, "Arial,12,B", "**", {}},
+        {"CHQ_LINE1", 34, 24, 125, 0, "Arial,11", "", {}},
+        {"CHQ_LINE2", 10, 31, 120, 0, "Arial,11", "", {}},
+        {"CHQ_COMPANY", 128, 44, 70, 0, "Arial,10,B", "", "For " + QString(company_name)},
+        {"CHQ_SIGN1", 150, 62, 40, 0, "", "", "Proprietor"},
+        {"CHQ_SIGN2", 0, 0, 0, 0, "", "", {}},
+        {"CHQ_SIZE", 0, 0, 0, 0, "", "", {}},
+    };
+    for (const Place& place : places)
+        db.insert("chqformat", {{"f_name", format},
+                                {"fld_name", place.field},
+                                {"f_left", place.left},
+                                {"f_top", place.top},
+                                {"f_width", place.width},
+                                {"f_style", place.style},
+                                {"font_name", place.font},
+                                {"prefix", place.prefix},
+                                {"fld_desc", place.text}});
+    db.insert("chq_bank", {{"bank_code", bank}, {"f_name", format}});
+}
+
+/// The texts of the payment, receipt and dues messages and the name that signs a reminder, which a new user
+/// would otherwise write first.
+void add_message_texts(db::Connection& db) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"C", "Dear <XXXLEDNAME,20>, paid Rs.<XXXAMOUNT,10> on <XXXDATE,8> by <XXXMODE,20>. <XXXCNAME,30>"},
+        {"P", "Dear <XXXLEDNAME,20>, received Rs.<XXXAMOUNT,10> <XXXMODE,20> on <XXXDATE,8>. "
+              "Dues Rs.<XXXDUES,10>. <XXXCNAME,30>"},
+        {"D", "Dear <XXXLEDNAME,20>, please pay Rs.<XXXAMOUNT,10> <XXXBEFDT,8>. <XXXCNAME,30>"},
+    };
+    for (const auto& [kind, text] : texts)
+        db.insert("smslist", {{"smstype", kind}, {"is_active", "Y"}, {"smstext", text}});
+    db.update("oth_setting", {{"firmname_in_sms", company_name}}, "TRUE");
+}
+
 } // namespace
 
 void make_sample_company(const db::Endpoint& server, const QString& base_name, QDate today) {
@@ -140,6 +191,8 @@ void make_sample_company(const db::Endpoint& server, const QString& base_name, Q
     dbupkeep::equip_company(this_year);
     add_rare_documents(this_year, catalogue, today);
     add_transport(this_year);
+    add_cheque_leaf(this_year, catalogue.bank);
+    add_message_texts(this_year);
 }
 
 } // namespace samples

@@ -1,9 +1,12 @@
 #include "admin/carry.h"
+#include "core/text.h"
+#include "db/groups.h"
 #include "db/row_copy.h"
 #include "db/rows/city.h"
 #include "db/rows/led_dbf.h"
 #include "db/rows/product1.h"
 #include "db/rows/t_group.h"
+#include "session/codes.h"
 
 namespace admin {
 
@@ -183,13 +186,19 @@ void cary_accounts(Carry& carry) {
         fresh.push_back(next);
         mark_copied(carry, "led_dbf", "ledcode", account.ledcode);
     }
-    // The accounts that a carried account names, now that all of them have their codes.
+    // The accounts that a carried account names, now that all of them have their codes: a card account
+    // names the bank that it settles into by its code in `address1`.
     for (const int code : fresh) {
         const auto row = carry.to.first<rows::LedDbf>("SELECT * FROM led_dbf WHERE ledcode = ?", {code});
         const int under = row->under ? translated(accounts, row->under) : 0;
         const int mr_code = row->mr_code ? translated(accounts, row->mr_code) : 0;
-        if (under != row->under || mr_code != row->mr_code)
-            carry.to.update("led_dbf", {{"under", under}, {"mr_code", mr_code}}, "ledcode = ?", {code});
+        QString address1 = row->address1;
+        if (row->balmthd == balancing::card && db::group::is_bank(row->org_group))
+            if (const int bank = leading_number(row->address1).to_int(); bank != 0)
+                address1 = QString::number(translated(accounts, bank));
+        if (under != row->under || mr_code != row->mr_code || address1 != row->address1)
+            carry.to.update("led_dbf", {{"under", under}, {"mr_code", mr_code}, {"address1", address1}},
+                            "ledcode = ?", {code});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/picture.h"
 
+#include <initializer_list>
 #include <map>
 
 namespace books {
@@ -91,14 +92,22 @@ size_t first_printed(const std::vector<const CashRow*>& rows, Period range, bool
     return rows.size();
 }
 
+/// The first of the days that is set.
+QDate first_valid(std::initializer_list<QDate> days) {
+    for (const QDate day : days)
+        if (day.isValid())
+            return day;
+    return {};
+}
+
 /// The headings and page breaks that the cash book and the journal share.
 class BookPages {
 public:
     BookPages(platform::Printout& out, const YearSettings& company, const BookPrintOptions& options,
               bool journal)
         : out_(out), company_(company), options_(options),
-          journal_(journal), range_{options.range.from.isValid() ? options.range.from : company.inf.finyr,
-                                    options.range.to.isValid() ? options.range.to : company.inf.finyr1} {
+          journal_(journal), range_{first_valid({options.range.from, options.shown.from, company.inf.finyr}),
+                                    first_valid({options.range.to, options.shown.to, company.inf.finyr1})} {
         out.set_page_range(options.pages);
     }
 

@@ -8,7 +8,8 @@ namespace books {
 
 /// What the print dialog asks of a print of the cash or journal book.
 struct BookPrintOptions {
-    Period range;  ///< a null date stands for the first or last day of the year
+    Period range;  ///< a null date stands for the first or last day of the book in the window
+    Period shown;  ///< the days of the book in the window; a null date stands for those of the year
     QString title; ///< "CASH BOOK"
     QString sub_title;
     platform::PageRange pages = {};

@@ -590,6 +590,33 @@ TEST_F(NewYear, CarryingAgainBringsOverOnlyWhatTheOldYearGainedSince) {
         << now_open.back().toStdString();
 }
 
+TEST_F(NewYear, ACardAccountCarriedUnderANewCodeNamesItsBankByTheNewYearsCode) {
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    // An account of the new year's own takes the code that the old year gives next.
+    samples::Books(next).expense("New Year Only");
+    samples::Books books(old_year);
+    const int bank = books.bank("Late Bank");
+    const int card = books.card("Late Visa", bank);
+    const int carried_bank = old_year.value<int>("SELECT MIN(ledcode) FROM led_dbf WHERE org_group = '11'");
+    const int old_card = books.card("Old Bank Visa", carried_bank);
+
+    YearRun again = run();
+    again.ccode = 2;
+    carry_again(again, every_option());
+
+    const auto copy_of = [&](int code) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {code});
+    };
+    const auto bank_of = [&](int code) {
+        return next.value<QString>("SELECT address1 FROM led_dbf WHERE ledcode = ?", {copy_of(code)});
+    };
+    ASSERT_NE(copy_of(bank), bank);
+    EXPECT_EQ(bank_of(card), QString::number(copy_of(bank)));
+    // A bank that the new year had already keeps its code there.
+    EXPECT_EQ(bank_of(old_card), QString::number(carried_bank));
+}
+
 TEST_F(NewYear, CarryingAgainNeedsAPreviousYear) {
     EXPECT_THROW(carry_again(run(), every_option()), Failure);
 }

@@ -141,6 +141,21 @@ TEST_F(BookPrint, ARangeStartsAtItsFirstDayWithRowsAndACreditOpeningStandsOnTheR
     EXPECT_EQ(lines[13], "          Cr.  Closing Balance                           100.00");
 }
 
+TEST_F(BookPrint, WithoutDatesOfItsOwnAPrintIsHeadedByTheDaysOfTheBookInTheWindow) {
+    set_book({entry("2025-12-27", "By Electricity", 0, 50, 1), entry("2025-12-29", "To Asha", 80, 0, 2)},
+             100);
+    options.shown = {QDate(2025, 12, 27), QDate(2025, 12, 29)};
+    EXPECT_EQ(cash_lines()[4],
+              "                            27/12/2025 to 29/12/2025             Page No.    1");
+    // A window that shows the days up to the year's end names that end.
+    options.shown.to = {};
+    EXPECT_EQ(cash_lines()[4],
+              "                            27/12/2025 to 31/03/2026             Page No.    1");
+    options.range = {QDate(2025, 12, 28), QDate(2025, 12, 28)};
+    EXPECT_EQ(cash_lines()[4],
+              "                            28/12/2025 to 28/12/2025             Page No.    1");
+}
+
 /// A sheet row as "date|text|debit|credit", a bold one marked with "*". A cell that departs from its column's
 /// look is followed by its marks: "^" a rule above, "_" one below, ">" at the right, and its size.
 QStringList sheet_lines(const platform::Workbook& sheet) {

@@ -54,6 +54,14 @@ TEST(SampleCompany, BothYearsBalanceAndOneOpensAsTheOtherClosed) {
                              "AND t.ent_type = 'SLTR' JOIN carrier c ON c.carrier_cd = t.data_code "
                              "WHERE d.tr_no <> ''"),
         0);
+
+    // A cheque payment prints on the bank's leaf, and a receipt, payment or dues reminder has its message.
+    EXPECT_EQ(
+        this_year.value<int>("SELECT COUNT(*) FROM chq_bank b JOIN led_dbf l ON l.ledcode = b.bank_code "
+                             "JOIN chqformat f USING (f_name) WHERE l.org_group = '11' AND l.balmthd <> 'S'"),
+        10);
+    EXPECT_EQ(this_year.all<QString>("SELECT smstype FROM smslist WHERE is_active = 'Y' ORDER BY smstype"),
+              (std::vector<QString>{"C", "D", "P"}));
 }
 
 } // namespace

@@ -59,6 +59,7 @@ public:
         set_text_width(text_width);
         run(purpose, [&](platform::Printout& out) {
             const BookPrintOptions options{.range = {dates_->from(), dates_->to()},
+                                           .shown = shown.period,
                                            .title = title_->value(),
                                            .sub_title = sub_title_->value(),
                                            .pages = page_range(),

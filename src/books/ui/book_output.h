@@ -14,6 +14,7 @@ struct BookInView {
     const posting::CashBook& book; ///< the cash book; its rows are the journal's for the journal book
     std::vector<const posting::CashRow*> shown;
     BookView view;
+    Period period; ///< the days that the window shows; a null date stands for the first or last of the year
 };
 
 /// Prints, mails and exports the book of a window, through one print dialog whose choices last while the

@@ -363,7 +363,7 @@ void FrmCashBook::find_same(bool continuing) {
 }
 
 BookInView FrmCashBook::in_view() const {
-    BookInView shown{.book = book_, .view = view_};
+    BookInView shown{.book = book_, .view = view_, .period = range_};
     for (int line = 0; line < rows_->line_count(); ++line)
         shown.shown.push_back(rows_->at(line));
     return shown;

@@ -59,6 +59,9 @@ private:
         dates_ = criteria->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEndOnConfirm));
         refresh_ = criteria->beside("", new ui::Button(cmdrefresh, form_->guard([this] { refresh(); })));
         transactions_ = criteria->beside("Transactions :", new ui::ChoiceField("cboTran", {{"All", -1}}));
+        // Wide enough at once for the longest section, "CN/DN From Company", so that a refresh moves nothing.
+        transactions_->setMinimumContentsLength(18);
+        transactions_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         transactions_->on_change(form_->guard([this] { narrow(); }));
         form_->chain().on_key(dates_->from_box(), Qt::Key_Escape, [this] { exit(); });
         form_->chain().on_key(dates_->to_box(), Qt::Key_Escape, [this] { dates_->from_box()->setFocus(); });

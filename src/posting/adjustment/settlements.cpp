@@ -34,14 +34,15 @@ struct StoredSplit {
     Decimal amount;
     bool found = false;
     bool cancelled = false;
+    bool debit_note = false;
     QDate date;
     int account = 0;
     int cn_no = 0;
     QString ref_no, cheque, dd_no;
     Decimal ob_amount;
 };
-DB_ROW(StoredSplit, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, found, cancelled, date, account, cn_no,
-       ref_no, cheque, dd_no, ob_amount)
+DB_ROW(StoredSplit, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, found, cancelled, debit_note, date,
+       account, cn_no, ref_no, cheque, dd_no, ob_amount)
 
 /// How the warning of a supplier's outstanding names a settling document of another account.
 QString reference_of(const StoredSplit& split) {
@@ -169,7 +170,7 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     }
     const std::string sql =
         std::string("SELECT s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ") + found_column +
-        ", " + cancelled_column +
+        ", " + cancelled_column + ", COALESCE(r.credit_nt = 0, FALSE) AS debit_note" +
         ", IF(s.vrec_type = 'O', '', COALESCE(r.date, p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
         " COALESCE(r.ledcode, d.paid_to, o.ledcode, p.ledcode, c.ledcode, v.ledcode, 0) AS account,"
         " COALESCE(r.cn_no, 0) AS cn_no, COALESCE(r.ref_no, '') AS ref_no, COALESCE(d.cheque, '') AS cheque,"
@@ -186,6 +187,7 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
                           .amount = stored.amount,
                           .found = stored.found,
                           .cancelled = stored.cancelled,
+                          .debit_note = stored.debit_note,
                           .date = stored.found ? stored.date : QDate(),
                           .account = stored.account,
                           .reference = reference_of(stored)});
@@ -202,7 +204,7 @@ bool counts_on(const SettlingSplit& split, QDate as_on) {
 std::map<ItemKey, Decimal> settled_on(const std::vector<SettlingSplit>& splits, QDate as_on) {
     std::map<ItemKey, Decimal> settled;
     for (const SettlingSplit& split : splits)
-        if (counts_on(split, as_on))
+        if (counts_on(split, as_on) && !(split.debit_note && split.item.kind == ItemKind::sale))
             settled[split.item] += split.amount;
     return settled;
 }

@@ -142,6 +142,29 @@ TEST_F(Outstanding, ACustomerOwesTheRestOfEachBillLessItsAdvances) {
     EXPECT_EQ(outstanding.rows[1].sorc_id, "S" + QString::number(bill.key));
 }
 
+TEST_F(Outstanding, ADebitNoteSetAgainstASaleAsksForMoreAndLeavesTheSaleOpen) {
+    const int customer = books.customer("Asha Medicals");
+    const auto bill =
+        books.sale(customer, "2025-04-10").line("Zinc 20", 10, 100).set("bill_no", "A/17").save();
+    books.debit_note_to(customer, "2025-04-15", expense)
+        .amount(100)
+        .set("cn_no", 9)
+        .settles(bill, 100)
+        .save();
+    books.credit_note_to(customer, "2025-04-16", expense).amount(50).settles(bill, 50).save();
+
+    const outstanding::Outstanding outstanding = outstanding::customer_outstanding(
+        company.year(), {.as_on = day("2025-04-30"), .parties = {chosen(customer, "ASHA MEDICALS")}});
+
+    // The party owes 1000 + 100 - 50 = 1050, as its ledger says: the credit note pays 50 of the bill, the
+    // debit note pays none of it and is owed on its own.
+    EXPECT_THAT(shown(outstanding),
+                ElementsAre("           A/17        10/04|1000.00/50.00/950.00|1",
+                            "           DN/9        15/04|100.00/0.00/100.00|1", "Total-   2 Inv|1050.00"));
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}),
+              Decimal("50"));
+}
+
 TEST_F(Outstanding, CustomersStandInPrintOrderAndByTheChosenBasis) {
     const int asha = books.customer("Asha Medicals", {{"cr_days", 45}});
     const int zeta = books.customer("Zeta Chemists");

@@ -167,6 +167,34 @@ TEST_F(AccountRules, WhatACardTookMovesToTheAccountThatNowReceivesIt) {
     }
 }
 
+TEST_F(AccountRules, TheTwinsCardNamesTheTwinsBankAndItsTakingsMoveWithIt) {
+    db::Connection& transfer = add_transfer_company();
+    transfer.exec("ALTER TABLE led_dbf AUTO_INCREMENT = 5001");
+    const rows::LedDbf bank = saved(entry("BANK", db::group::bank));
+    const rows::LedDbf card = saved(load_account(session, books.card("CARD", bank.ledcode)));
+    ASSERT_NE(bank.tag_id, bank.ledcode);
+    EXPECT_EQ(stored_account(transfer, card.tag_id).address1, QString::number(bank.tag_id));
+
+    samples::Books twin_books{transfer};
+    twin_books.sale(twin_books.customer("ASHA"), "2025-04-10")
+        .line(twin_books.item("ZINC"), 1, 500)
+        .card(card.tag_id, 150)
+        .save();
+    const auto twin_debits = [&] {
+        return transfer.value<QString>("SELECT CONCAT_WS(' ', (SELECT cldr FROM led_dbf WHERE ledcode = ?), "
+                                       "(SELECT cldr FROM led_dbf WHERE ledcode = ?))",
+                                       {bank.tag_id, card.tag_id});
+    };
+    EXPECT_EQ(twin_debits(), "150.00 0.00");
+
+    // Moved out of the banks, the card account takes the money itself in the twin as well.
+    AccountEntry moved = load_account(session, card.ledcode);
+    moved.group_code = db::group::current_assets;
+    save_account(session, moved);
+    EXPECT_EQ(twin_debits(), "0.00 150.00");
+    EXPECT_THAT(samples::ledger_faults(transfer), testing::IsEmpty());
+}
+
 TEST_F(AccountRules, OpeningBillsAreAddedChangedAndDropped) {
     db.exec("DELETE FROM sl_type");
     db.exec("INSERT INTO sl_type (ser_code, ser_name) VALUES (7, 'A'), (8, '1234')");

@@ -1,5 +1,6 @@
 #include "masters/accounts/head/save.h"
 
+#include "core/text.h"
 #include "db/groups.h"
 #include "db/transaction.h"
 #include "db/twin.h"
@@ -45,11 +46,17 @@ int mirror(db::Connection& db, db::Connection& transfer, Row row, bool is_new) {
     row.carrier_cd = db::tag_of(db, "carrier", "carrier_cd", row.carrier_cd);
     row.mr_code = db::tag_of(db, "led_dbf", "ledcode", row.mr_code);
     row.under = db::tag_of(db, "led_dbf", "ledcode", row.under);
+    if (row.balmthd == balancing::card && db::group::is_bank(row.org_group))
+        if (const int bank = leading_number(row.address1).to_int(); bank != 0)
+            row.address1 = QString::number(db::tag_of(db, "led_dbf", "ledcode", bank));
     row.tag_id = twin.tag_id;
     row.opbal = twin.opbal;
     if (!is_new)
         row.opbalnat = twin.opbalnat;
+    // The twin's card takings follow its row to whichever account now receives them, as the company's do.
+    transfer.exec("CALL post_card_takings(-1, ?)", {code});
     write(transfer, code, row);
+    transfer.exec("CALL post_card_takings(1, ?)", {code});
     return code;
 }
 
