@@ -571,6 +571,114 @@ private:
     CodeMap items_, accounts_;
 };
 
+/// The terms of a batch's first purchase, which its opening line keeps.
+rows::LYStk first_terms(const OpeningLine& opening, const std::map<int, PurchaseTerms>& purchases,
+                        const std::map<int, rows::LYStk>& earlier_terms) {
+    rows::LYStk terms = terms_of(*opening.from, purchases, earlier_terms);
+    terms.f_p_rec_no = opening.from->p_rec_no;
+    terms.t_p_rec_no = opening.number;
+    terms.item_code = opening.from->item_code;
+    return terms;
+}
+
+/// Writes the first terms of each opening line.
+void write_first_terms(Carry& carry, const std::vector<OpeningLine>& openings,
+                       const std::map<int, PurchaseTerms>& purchases,
+                       const std::map<int, rows::LYStk>& earlier_terms) {
+    std::vector<std::string> term_columns;
+    for (const db::Field& field : rows::LYStk::layout().fields)
+        if (field.name != "online_status")
+            term_columns.emplace_back(field.name);
+    db::BulkInsert term_rows(carry.to, "l_y_stk", term_columns, written_over(term_columns));
+    const Columns<rows::LYStk> term_fields(term_columns);
+    // Terms that an earlier run wrote as they are now are left alone.
+    std::map<int, db::Values> terms_now;
+    for (const rows::LYStk& terms : carry.to.all<rows::LYStk>("SELECT * FROM l_y_stk"))
+        term_fields.add_values(terms, terms_now[terms.f_p_rec_no]);
+    for (const OpeningLine& opening : openings) {
+        const rows::LYStk terms = first_terms(opening, purchases, earlier_terms);
+        db::Values values;
+        term_fields.add_values(terms, values);
+        if (const auto now = terms_now.find(terms.f_p_rec_no);
+            now != terms_now.end() && same_values(now->second, values))
+            continue;
+        term_rows.add(std::move(values));
+    }
+    term_rows.finish();
+}
+
+/// Gives the opening lines the narrations and serial numbers of their batches, each in stock as it was, and
+/// the twin's copies their narrations.
+void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openings) {
+    carry.progress("Writing Opening Stock Serials");
+    std::map<std::pair<int, QString>, QString> old_notes, notes_now;
+    for (
+        const NarrationKey& note : carry.from.all<NarrationKey>(
+            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
+        old_notes[{note.s_no, note.ent_type}] = note.narration;
+    for (
+        const NarrationKey& note : carry.to.all<NarrationKey>(
+            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
+        notes_now[{note.s_no, note.ent_type}] = note.narration;
+    std::map<int, std::vector<rows::Purch2>> old_serials;
+    for (rows::Purch2& serial :
+         carry.from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
+        old_serials[serial.p_rec_no].push_back(std::move(serial));
+    std::map<std::pair<char, int>, SerialLink> serials_now;
+    for (const SerialLink& serial : carry.to.all<SerialLink>(
+             "SELECT pp_rec_no, ent_type, l_y_code, serial_no FROM purch2 WHERE ent_type IN ('P', '2')"))
+        serials_now[{serial.ent_type, serial.l_y_code}] = serial;
+    int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
+
+    std::map<std::pair<int, QString>, QString> twin_notes;
+    if (carry.twin)
+        for (const NarrationKey& note : carry.twin->all<NarrationKey>(
+                 "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4')"
+                 " ORDER BY auto_id DESC"))
+            twin_notes[{note.s_no, note.ent_type}] = note.narration;
+    std::optional<db::BulkInsert> twin_new_notes;
+    if (carry.twin)
+        twin_new_notes.emplace(*carry.twin, "narration",
+                               std::vector<std::string>{"ent_type", "s_no", "narration"});
+    db::BulkInsert new_notes(carry.to, "narration", {"ent_type", "s_no", "narration"});
+    db::BulkCopyOf<rows::Purch2> new_serials(carry.to, {.without_tag = true},
+                                             {"pp_rec_no", "p_rec_no", "l_y_code"});
+    for (const OpeningLine& opening : openings) {
+        for (const char* kind : {"P3", "P4"}) {
+            const auto old = old_notes.find({opening.from->p_rec_no, kind});
+            if (old == old_notes.end())
+                continue;
+            const auto now = notes_now.find({opening.number, kind});
+            if (now == notes_now.end())
+                new_notes.add({kind, opening.number, old->second});
+            else if (now->second != old->second)
+                carry.to.update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
+                                {opening.number, kind});
+            if (!opening.twin_line)
+                continue;
+            const auto twin_now = twin_notes.find({opening.twin_line, kind});
+            if (twin_now == twin_notes.end())
+                twin_new_notes->add({kind, opening.twin_line, old->second});
+            else if (twin_now->second != old->second)
+                carry.twin->update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
+                                   {opening.twin_line, kind});
+        }
+        if (const auto serials = old_serials.find(opening.from->p_rec_no); serials != old_serials.end())
+            for (const rows::Purch2& serial : serials->second) {
+                const auto now = serials_now.find({serial.ent_type, serial.pp_rec_no});
+                if (now == serials_now.end())
+                    new_serials.add(serial, {++last_serial, opening.number, serial.pp_rec_no});
+                else if (now->second.serial_no != serial.serial_no)
+                    carry.to.update("purch2", {{"serial_no", serial.serial_no}}, "pp_rec_no = ?",
+                                    {now->second.pp_rec_no});
+            }
+    }
+    new_notes.finish();
+    if (twin_new_notes)
+        twin_new_notes->finish();
+    new_serials.finish();
+}
+
 } // namespace
 
 // The closing stock of every batch becomes an opening line of the receiving year under the same terms,
@@ -680,34 +788,10 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         link_rows.add({"P1", old_line, number});
     link_rows.finish();
 
-    // The terms of each batch's first purchase.
-    std::vector<std::string> term_columns;
-    for (const db::Field& field : rows::LYStk::layout().fields)
-        if (field.name != "online_status")
-            term_columns.emplace_back(field.name);
-    db::BulkInsert term_rows(carry.to, "l_y_stk", term_columns, written_over(term_columns));
-    const Columns<rows::LYStk> term_fields(term_columns);
-    // Terms that an earlier run wrote as they are now are left alone.
-    std::map<int, db::Values> terms_now;
-    for (const rows::LYStk& terms : carry.to.all<rows::LYStk>("SELECT * FROM l_y_stk"))
-        term_fields.add_values(terms, terms_now[terms.f_p_rec_no]);
     const auto terms_for = [&](const OpeningLine& opening) {
-        rows::LYStk terms = terms_of(*opening.from, purchases, earlier_terms);
-        terms.f_p_rec_no = opening.from->p_rec_no;
-        terms.t_p_rec_no = opening.number;
-        terms.item_code = opening.from->item_code;
-        return terms;
+        return first_terms(opening, purchases, earlier_terms);
     };
-    for (const OpeningLine& opening : openings) {
-        const rows::LYStk terms = terms_for(opening);
-        db::Values values;
-        term_fields.add_values(terms, values);
-        if (const auto now = terms_now.find(terms.f_p_rec_no);
-            now != terms_now.end() && same_values(now->second, values))
-            continue;
-        term_rows.add(std::move(values));
-    }
-    term_rows.finish();
+    write_first_terms(carry, openings, purchases, earlier_terms);
 
     // Into a year that is being made the lines go with their quantities at once: its stock is rebuilt from
     // them when the carry ends. Into a year in use a new line goes in empty, with its side B copy, and the
@@ -802,74 +886,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         twin.write(openings, line_values, filled_columns, terms_for);
     }
 
-    // Narrations of the lines, and their serial numbers, each in stock as it was.
-    carry.progress("Writing Opening Stock Serials");
-    std::map<std::pair<int, QString>, QString> old_notes, notes_now;
-    for (
-        const NarrationKey& note : carry.from.all<NarrationKey>(
-            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
-        old_notes[{note.s_no, note.ent_type}] = note.narration;
-    for (
-        const NarrationKey& note : carry.to.all<NarrationKey>(
-            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
-        notes_now[{note.s_no, note.ent_type}] = note.narration;
-    std::map<int, std::vector<rows::Purch2>> old_serials;
-    for (rows::Purch2& serial :
-         carry.from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
-        old_serials[serial.p_rec_no].push_back(std::move(serial));
-    std::map<std::pair<char, int>, SerialLink> serials_now;
-    for (const SerialLink& serial : carry.to.all<SerialLink>(
-             "SELECT pp_rec_no, ent_type, l_y_code, serial_no FROM purch2 WHERE ent_type IN ('P', '2')"))
-        serials_now[{serial.ent_type, serial.l_y_code}] = serial;
-    int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
-
-    std::map<std::pair<int, QString>, QString> twin_notes;
-    if (carry.twin)
-        for (const NarrationKey& note : carry.twin->all<NarrationKey>(
-                 "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4')"
-                 " ORDER BY auto_id DESC"))
-            twin_notes[{note.s_no, note.ent_type}] = note.narration;
-    std::optional<db::BulkInsert> twin_new_notes;
-    if (carry.twin)
-        twin_new_notes.emplace(*carry.twin, "narration",
-                               std::vector<std::string>{"ent_type", "s_no", "narration"});
-    db::BulkInsert new_notes(carry.to, "narration", {"ent_type", "s_no", "narration"});
-    db::BulkCopyOf<rows::Purch2> new_serials(carry.to, {.without_tag = true},
-                                             {"pp_rec_no", "p_rec_no", "l_y_code"});
-    for (const OpeningLine& opening : openings) {
-        for (const char* kind : {"P3", "P4"}) {
-            const auto old = old_notes.find({opening.from->p_rec_no, kind});
-            if (old == old_notes.end())
-                continue;
-            const auto now = notes_now.find({opening.number, kind});
-            if (now == notes_now.end())
-                new_notes.add({kind, opening.number, old->second});
-            else if (now->second != old->second)
-                carry.to.update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
-                                {opening.number, kind});
-            if (!opening.twin_line)
-                continue;
-            const auto twin_now = twin_notes.find({opening.twin_line, kind});
-            if (twin_now == twin_notes.end())
-                twin_new_notes->add({kind, opening.twin_line, old->second});
-            else if (twin_now->second != old->second)
-                carry.twin->update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
-                                   {opening.twin_line, kind});
-        }
-        if (const auto serials = old_serials.find(opening.from->p_rec_no); serials != old_serials.end())
-            for (const rows::Purch2& serial : serials->second) {
-                const auto now = serials_now.find({serial.ent_type, serial.pp_rec_no});
-                if (now == serials_now.end())
-                    new_serials.add(serial, {++last_serial, opening.number, serial.pp_rec_no});
-                else if (now->second.serial_no != serial.serial_no)
-                    carry.to.update("purch2", {{"serial_no", serial.serial_no}}, "pp_rec_no = ?",
-                                    {now->second.pp_rec_no});
-            }
-    }
-    new_notes.finish();
-    if (twin_new_notes)
-        twin_new_notes->finish();
-    new_serials.finish();
+    carry_notes_and_serials(carry, openings);
 
     if (with_batch_list)
         cary_batch_list(carry);
