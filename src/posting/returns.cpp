@@ -81,4 +81,10 @@ std::map<int, Decimal> note_line_totals(db::Connection& db, const db::Where& whe
     return totals;
 }
 
+Decimal note_value_by_lines(const std::map<int, Decimal>& line_totals, int return_no, Decimal amount,
+                            Decimal add_less, Decimal rnd_amt) {
+    const auto lines = line_totals.find(return_no);
+    return (lines == line_totals.end() ? amount : lines->second) + add_less + rnd_amt;
+}
+
 } // namespace posting

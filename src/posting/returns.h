@@ -105,4 +105,9 @@ ReturnLine read_return_line(const Year& year, int rt_rec_no);
 /// lines, before its add/less and round-off. `where` chooses the lines `l` and their note `r`.
 std::map<int, Decimal> note_line_totals(db::Connection& db, const db::Where& where);
 
+/// A note's value as the dues and the open items take it: the total of its lines in `line_totals`, or its
+/// stored `amount` when it has none, with its add/less and round-off.
+Decimal note_value_by_lines(const std::map<int, Decimal>& line_totals, int return_no, Decimal amount,
+                            Decimal add_less, Decimal rnd_amt);
+
 } // namespace posting

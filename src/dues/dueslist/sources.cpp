@@ -581,9 +581,8 @@ private:
             "r.ref_no FROM return1 r WHERE " +
                 where + " ORDER BY r.date, r.return_no",
             values, [&](const Note& note) {
-                const auto found = lines.find(note.return_no);
-                const Decimal value =
-                    (found == lines.end() ? note.amount : found->second) + note.add_less + note.rnd_amt;
+                const Decimal value = posting::note_value_by_lines(lines, note.return_no, note.amount,
+                                                                   note.add_less, note.rnd_amt);
                 const bool credit_note = note.credit_nt == 1;
                 switch (note.salepur) {
                 case 'S':

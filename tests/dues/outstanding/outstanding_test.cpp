@@ -116,6 +116,25 @@ TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAc
     EXPECT_EQ(outstanding.warning, "Pymt Cheque 4411");
 }
 
+TEST_F(Outstanding, ANoteToAPartyIsOwedByItsLinesWithTheirTaxesAndItsAddLess) {
+    const int customer = books.customer("Asha Medicals");
+    const auto note = books.debit_note_to(customer, "2025-04-25", expense)
+                          .amount(200, samples::Gst{5})
+                          .amount(100, samples::Gst{18})
+                          .add_less(-2)
+                          .set("cn_no", 9)
+                          .save();
+    // A line amount kept as text counts as it is written, which the server would round to the paisa.
+    db.exec("UPDATE return2 SET prd_amt = '100.005' WHERE return_no = ? AND gst = 18", {note.key});
+
+    const outstanding::Outstanding outstanding = outstanding::customer_outstanding(
+        company.year(), {.as_on = day("2025-05-31"), .parties = {chosen(customer, "ASHA MEDICALS")}});
+
+    EXPECT_THAT(shown(outstanding),
+                ElementsAre("           DN/9        25/04|326.01/0.00/326.01|2", "Total-   1 Inv|326.01"));
+    EXPECT_EQ(outstanding.rows[0].bill_amt, Decimal("326.005"));
+}
+
 TEST_F(Outstanding, ACustomerOwesTheRestOfEachBillLessItsAdvances) {
     const int customer = books.customer("Asha Medicals");
     const int card = books.card("Visa");
