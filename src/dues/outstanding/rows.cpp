@@ -41,6 +41,16 @@ Decimal OutstandingRow::outstanding() const {
     return std::accumulate(periods.begin(), periods.end(), Decimal());
 }
 
+Decimal total_dues(const Outstanding& outstanding) {
+    Decimal total;
+    for (const OutstandingRow& row : outstanding.rows) {
+        const Decimal figure = outstanding.several ? row.tot_dues : row.dues_amt;
+        if (figure > 0)
+            total += figure;
+    }
+    return total;
+}
+
 std::optional<int> ageing_period(int days, const std::array<int, 4>& limits) {
     if (days < 0)
         return std::nullopt;

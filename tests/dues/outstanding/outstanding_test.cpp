@@ -114,6 +114,8 @@ TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAc
                                                 "         Total :-    1 Inv.|900.00"));
     EXPECT_EQ(outstanding.rows[4].address1, "12 Mill Road");
     EXPECT_EQ(outstanding.warning, "Pymt Cheque 4411");
+    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(1020))
+        << "the parties' totals, not their items twice";
 }
 
 TEST_F(Outstanding, ANoteToAPartyIsOwedByItsLinesWithTheirTaxesAndItsAddLess) {
@@ -158,6 +160,8 @@ TEST_F(Outstanding, ACustomerOwesTheRestOfEachBillLessItsAdvances) {
                             "           A/17        10/04|1000.00/600.00/400.00|2",
                             "           DN/9        25/04|100.00/0.00/100.00|2",
                             "           Advance     20/04|0.00/200.00/-200.00|2", "Total-   4 Inv|380.00"));
+    // Under the grid the dues count without the advance, which only lowers the party's total.
+    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(580));
     EXPECT_EQ(outstanding.rows[1].sorc_id, "S" + QString::number(bill.key));
 }
 
