@@ -2,6 +2,7 @@
 #include "db/bulk_insert.h"
 #include "db/rows/led_dbf.h"
 #include "posting/engine.h"
+#include "posting/returns.h"
 
 #include <deque>
 #include <set>
@@ -91,9 +92,9 @@ struct NoteItem {
     int ledcode = 0;
     QString ref_no;
     QDate date;
-    Decimal value;
+    Decimal amount, add_less;
 };
-DB_ROW(NoteItem, return_no, ledcode, ref_no, date, value)
+DB_ROW(NoteItem, return_no, ledcode, ref_no, date, amount, add_less)
 
 struct OpeningItem {
     int o_rec_no = 0;
@@ -152,14 +153,17 @@ public:
                          link('P', purchase.pno), 0, purchase.lr_date});
             });
         vouchers(db, "cr_dr = 'C' AND from_other <> 'P' AND transact NOT IN ('S', 'H')", creditors, false);
+        // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less; its
+        // round-off does not carry.
+        const db::Where notes{"r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0", {creditors}};
+        const std::map<int, Decimal> note_lines = posting::note_line_totals(db, notes);
         db.each<NoteItem>(
-            "SELECT r.return_no, r.ledcode, r.ref_no, r.date,"
-            " COALESCE((SELECT SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt +"
-            " CAST(l.cst_amt AS DECIMAL(18, 2)) + l.igst_amt) FROM return2 l"
-            " WHERE l.return_no = r.return_no), r.amount) + r.add_less AS value"
-            " FROM return1 r WHERE r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0 ORDER BY r.return_no",
-            {creditors}, [&](const NoteItem& note) {
-                const Decimal open = note.value - settled_.of('R', note.return_no);
+            "SELECT r.return_no, r.ledcode, r.ref_no, r.date, r.amount, r.add_less FROM return1 r WHERE " +
+                notes.sql + " ORDER BY r.return_no",
+            notes.values, [&](const NoteItem& note) {
+                const Decimal value =
+                    posting::note_value_by_lines(note_lines, note.return_no, note.amount, note.add_less, {});
+                const Decimal open = value - settled_.of('R', note.return_no);
                 if (open > Decimal())
                     add({note.ledcode, "DN/" + note.ref_no.trimmed(), note.date, note.date, open,
                          link('R', note.return_no)});

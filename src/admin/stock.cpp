@@ -3,255 +3,18 @@
 #include "db/bulk_insert.h"
 #include "db/row_copy.h"
 #include "db/rows/bpurch1.h"
-#include "db/rows/bsales.h"
-#include "db/rows/bsales1.h"
-#include "db/rows/c_order.h"
-#include "db/rows/c_order1.h"
-#include "db/rows/c_order2.h"
-#include "db/rows/c_order4.h"
 #include "db/rows/l_y_file.h"
 #include "db/rows/l_y_stk.h"
-#include "db/rows/narration.h"
-#include "db/rows/oth_info.h"
 #include "db/rows/purch1.h"
 #include "db/rows/purch2.h"
-#include "db/rows/purch_jewel.h"
-#include "db/rows/purchase.h"
-#include "db/rows/pymt_mode.h"
-#include "db/rows/rtl_sale.h"
-#include "db/rows/ship_adr.h"
-#include "db/rows/sl_cert.h"
-#include "db/rows/than_detail.h"
-#include "db/rows/vat_eff.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <set>
 
 namespace admin {
-
-// ---- Pending challans
-
-namespace {
-
-/// The challans among `keys` that rows hang on which a move would not bring along, each with the reason.
-std::map<int, QString> challans_that_stay(db::Connection& db, const std::vector<int>& keys) {
-    const db::Value challans = db::list(keys);
-    const std::pair<const char*, std::string> checks[] = {
-        {"a return inside it", "SELECT order_no FROM return1 WHERE salepur = 'J' AND order_no IN (?)"},
-        {"a job card", "SELECT order_no FROM jcard WHERE order_no IN (?)"},
-        {"serial numbers sold",
-         "SELECT l.order_no FROM c_order1 l JOIN purch2 p ON p.p_rec_no = l.s_rec_no AND p.ent_type IN ('S', '4')"
-         " WHERE l.order_no IN (?)"},
-        // Coupons tie a sale to other sales of its year; a van line ties it to the load that it came from.
-        {"its coupons", "SELECT src_rec_no FROM oth_info WHERE src_rec_no IN (?) AND ent_type = 'CUPN'"},
-        {"its coupons", "SELECT trgt_ord FROM oth_info WHERE trgt_ord IN (?)"},
-        {"serial numbers sold",
-         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.src_rec_no = l.s_rec_no AND o.ent_type = 'SLSR'"
-         " WHERE l.order_no IN (?)"},
-        {"its van lines",
-         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.data_code = l.s_rec_no AND o.ent_type = 'VAN'"
-         " WHERE l.order_no IN (?)"},
-    };
-    std::map<int, QString> staying;
-    for (const auto& [reason, sql] : checks)
-        for (const int order_no : db.all<int>(sql, {challans}))
-            staying.emplace(order_no, reason);
-    const std::pair<const char*, const char*> line_rows[] = {{"order2", "s_rec_no"},
-                                                             {"conv_stk", "s_rec_no"}};
-    for (const auto& [table, column] : line_rows)
-        for (const int order_no :
-             db.all<int>(std::string("SELECT l.order_no FROM c_order1 l JOIN ") + table + " d ON d." +
-                             column + " = l.s_rec_no WHERE l.order_no IN (?)",
-                         {challans}))
-            staying.emplace(order_no, "its line details");
-    return staying;
-}
-
-/// The rows of one table that hang on the challans or lines that move, which go with them to their new keys.
-template <db::Record Row>
-class Hanging {
-public:
-    /// The rows whose `column` is one of `owners` and that meet `condition`.
-    Hanging(db::Connection& from, const char* column, const std::string& condition, const db::Value& owners)
-        : column_(column) {
-        const db::Layout layout = Row::layout();
-        const db::Field* owner = nullptr;
-        for (const db::Field& field : layout.fields)
-            if (field.name == column_)
-                owner = &field;
-        const db::Field* key = db::server_numbered(layout);
-        renumbered_ = key && key->name != column_;
-        for (Row& row : from.all<Row>("SELECT * FROM " + db::quoted(layout.table) + " WHERE " +
-                                          db::quoted(column_) + " IN (?) AND " + condition,
-                                      {owners}))
-            rows_.emplace(static_cast<int>(db::stored_value(*owner, &row).integer()), std::move(row));
-    }
-
-    void copy(db::Connection& to, int from_key, int to_key) const {
-        const auto [first, last] = rows_.equal_range(from_key);
-        for (auto row = first; row != last; ++row)
-            db::copy_row(to, row->second, {.new_key = renumbered_}, {{column_, to_key}});
-    }
-
-private:
-    std::string column_;
-    bool renumbered_ = false;
-    std::multimap<int, Row> rows_;
-};
-
-/// Rows of a table by the key that they hang on.
-template <class Row, class Key>
-std::multimap<int, Row> by_owner(std::vector<Row> rows, Key owner) {
-    std::multimap<int, Row> map;
-    for (Row& row : rows)
-        map.emplace(owner(row), std::move(row));
-    return map;
-}
-
-void copy_narrations(Carry& carry, const std::multimap<std::pair<int, QString>, rows::Narration>& notes,
-                     int from_key, int to_key, std::initializer_list<const char*> kinds) {
-    for (const char* kind : kinds) {
-        const auto [first, last] = notes.equal_range({from_key, kind});
-        for (auto note = first; note != last; ++note)
-            db::copy_row(carry.to, note->second, {.new_key = true}, {{"s_no", to_key}});
-    }
-}
-
-} // namespace
-
-// The challans of the last day that have no bill move into the receiving year, dated its first day. One
-// that has rows which the move would not bring along stays, and is named at the end.
-void cary_chalan(Carry& carry) {
-    const QDate last_day = carry.from_settings.period().to;
-    const QDate first_day = carry.to_settings.period().from;
-    const std::vector<rows::COrder> challans = carry.from.all<rows::COrder>(
-        "SELECT * FROM c_order WHERE date = ? AND bill_no = '' ORDER BY order_no", {last_day});
-    if (challans.empty())
-        return;
-    std::vector<int> keys;
-    for (const rows::COrder& challan : challans)
-        keys.push_back(challan.order_no);
-    const std::map<int, QString> staying = challans_that_stay(carry.from, keys);
-
-    const db::Value challan_keys = db::list(keys);
-    const auto billed =
-        by_owner(carry.from.all<rows::Bsales>("SELECT * FROM bsales WHERE order_no IN (?)", {challan_keys}),
-                 [](const rows::Bsales& row) { return row.order_no; });
-    const auto dispatch = by_owner(
-        carry.from.all<rows::COrder2>("SELECT * FROM c_order2 WHERE order_no IN (?)", {challan_keys}),
-        [](const rows::COrder2& row) { return row.order_no; });
-    const auto lines =
-        by_owner(carry.from.all<rows::COrder1>(
-                     "SELECT * FROM c_order1 WHERE order_no IN (?) ORDER BY s_rec_no", {challan_keys}),
-                 [](const rows::COrder1& row) { return row.order_no; });
-    std::vector<int> line_keys;
-    for (const auto& [order_no, line] : lines)
-        line_keys.push_back(line.s_rec_no);
-    const db::Value line_list = db::list(line_keys);
-    const auto billed_lines =
-        by_owner(carry.from.all<rows::Bsales1>("SELECT * FROM bsales1 WHERE s_rec_no IN (?)", {line_list}),
-                 [](const rows::Bsales1& row) { return row.s_rec_no; });
-    const auto draws = by_owner(
-        carry.from.all<rows::COrder3>(
-            "SELECT * FROM c_order3 WHERE s_rec_no IN (?) AND rec_type = 'S' ORDER BY auto_id", {line_list}),
-        [](const rows::COrder3& row) { return row.s_rec_no; });
-    std::multimap<std::pair<int, QString>, rows::Narration> notes;
-    for (rows::Narration& note : carry.from.all<rows::Narration>(
-             "SELECT * FROM narration WHERE (ent_type IN ('SP', 'SL') AND s_no IN (?))"
-             " OR (ent_type IN ('RS', 'SV') AND s_no IN (?)) ORDER BY auto_id",
-             {challan_keys, line_list}))
-        notes.emplace(std::pair{note.s_no, note.ent_type}, std::move(note));
-
-    const Hanging<rows::ShipAdr> addresses(carry.from, "sorc_rec", "sorc_type = 'S'", challan_keys);
-    const Hanging<rows::SlCert> certificates(carry.from, "order_no", "TRUE", challan_keys);
-    const Hanging<rows::RtlSale> counter_sales(carry.from, "order_no", "TRUE", challan_keys);
-    const Hanging<rows::PymtMode> payment_modes(carry.from, "order_no", "TRUE", challan_keys);
-    const Hanging<rows::COrder4> packs(carry.from, "s_rec_no", "TRUE", line_list);
-    const Hanging<rows::ThanDetail> lengths(carry.from, "s_rec_no", "TRUE", line_list);
-    const Hanging<rows::VatEff> tax_effects(carry.from, "sorc_rec", "data_type = 'S'", line_list);
-    // The details of a sale and of its lines, told apart by their kinds as the sale's delete rules tell them.
-    const Hanging<rows::OthInfo> details(
-        carry.from, "src_rec_no",
-        "(src_type = 'S' AND ent_type NOT IN ('SLSC', 'SLSR', 'SLOT', 'VEHI')"
-        " OR ent_type IN ('SLTR', 'SLRF', 'SLDR', 'SLMR', 'SLD1', 'SLD2', 'RSDT'))",
-        challan_keys);
-    const Hanging<rows::OthInfo> line_details(
-        carry.from, "src_rec_no",
-        "(ent_type IN ('SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'))", line_list);
-    const Hanging<rows::PurchJewel> jewellery(carry.from, "p_rec_no", "rec_type = 'S'", line_list);
-
-    std::vector<int> moved;
-    int position = 0;
-    for (const rows::COrder& challan : challans) {
-        ++position;
-        if (const auto stays = staying.find(challan.order_no); stays != staying.end()) {
-            carry.left_out << QString("Challan S.No. %1 of %2 stays in the old year: it has %3")
-                                  .arg(challan.s_no)
-                                  .arg(last_day.toString("dd/MM/yyyy"), stays->second);
-            continue;
-        }
-        // A sale header posts its amounts when they change, so it goes in without them.
-        const int order_no =
-            db::copy_row(carry.to, challan, {.new_key = true, .without_tag = true},
-                         {{"s_no", position}, {"date", first_day}, {"total", 0}, {"cash", 0}});
-        carry.to.update("c_order", {{"total", challan.total}, {"cash", challan.cash}}, "order_no = ?",
-                        {order_no});
-        for (auto [row, end] = billed.equal_range(challan.order_no); row != end; ++row)
-            db::copy_twin(carry.to, row->second, order_no, {.without_tag = true}, {{"date", first_day}});
-        for (auto [row, end] = dispatch.equal_range(challan.order_no); row != end; ++row)
-            db::copy_row(carry.to, row->second, {}, {{"order_no", order_no}});
-        copy_narrations(carry, notes, challan.order_no, order_no, {"SP", "SL"});
-        addresses.copy(carry.to, challan.order_no, order_no);
-        certificates.copy(carry.to, challan.order_no, order_no);
-        counter_sales.copy(carry.to, challan.order_no, order_no);
-        payment_modes.copy(carry.to, challan.order_no, order_no);
-        details.copy(carry.to, challan.order_no, order_no);
-
-        for (auto [line, end] = lines.equal_range(challan.order_no); line != end; ++line) {
-            const int s_rec_no = db::copy_row(carry.to, line->second, {.new_key = true, .without_tag = true},
-                                              {{"order_no", order_no}, {"p_rec_no", 0}});
-            for (auto [row, last] = billed_lines.equal_range(line->second.s_rec_no); row != last; ++row)
-                db::copy_twin(carry.to, row->second, s_rec_no, {.without_tag = true},
-                              {{"order_no", order_no}, {"p_rec_no", 0}});
-            copy_narrations(carry, notes, line->second.s_rec_no, s_rec_no, {"RS", "SV"});
-            packs.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            lengths.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            tax_effects.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            line_details.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            jewellery.copy(carry.to, line->second.s_rec_no, s_rec_no);
-            for (auto [draw, last] = draws.equal_range(line->second.s_rec_no); draw != last; ++draw) {
-                rows::COrder3 moved_draw = draw->second;
-                moved_draw.s_rec_no = s_rec_no;
-                carry.moved_draws.push_back(moved_draw);
-            }
-        }
-        moved.push_back(challan.order_no);
-    }
-    // Their rows go with them, and their draws give their quantities back to the batches of the old year.
-    carry.from.exec("DELETE FROM c_order WHERE order_no IN (?)", {db::list(moved)});
-}
-
-// The moved challans draw again, each draw on the opening line made for its batch, or on no batch when that
-// got none.
-void change_p_rec(Carry& carry) {
-    std::map<int, int> opening_lines;
-    for (const rows::LYFile& link :
-         carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
-        opening_lines.emplace(link.l_y_code, link.curr_rec);
-    db::BulkCopyOf<rows::COrder3> draws(carry.to, {.new_key = true}, {"p_rec_no"});
-    for (const rows::COrder3& draw : carry.moved_draws) {
-        const auto line = opening_lines.find(draw.p_rec_no);
-        draws.add(draw, {line == opening_lines.end() ? 0 : line->second});
-    }
-    draws.finish();
-    carry.moved_draws.clear();
-}
-
-// ---- Closing stock
 
 namespace {
 
@@ -571,6 +334,114 @@ private:
     CodeMap items_, accounts_;
 };
 
+/// The terms of a batch's first purchase, which its opening line keeps.
+rows::LYStk first_terms(const OpeningLine& opening, const std::map<int, PurchaseTerms>& purchases,
+                        const std::map<int, rows::LYStk>& earlier_terms) {
+    rows::LYStk terms = terms_of(*opening.from, purchases, earlier_terms);
+    terms.f_p_rec_no = opening.from->p_rec_no;
+    terms.t_p_rec_no = opening.number;
+    terms.item_code = opening.from->item_code;
+    return terms;
+}
+
+/// Writes the first terms of each opening line.
+void write_first_terms(Carry& carry, const std::vector<OpeningLine>& openings,
+                       const std::map<int, PurchaseTerms>& purchases,
+                       const std::map<int, rows::LYStk>& earlier_terms) {
+    std::vector<std::string> term_columns;
+    for (const db::Field& field : rows::LYStk::layout().fields)
+        if (field.name != "online_status")
+            term_columns.emplace_back(field.name);
+    db::BulkInsert term_rows(carry.to, "l_y_stk", term_columns, written_over(term_columns));
+    const Columns<rows::LYStk> term_fields(term_columns);
+    // Terms that an earlier run wrote as they are now are left alone.
+    std::map<int, db::Values> terms_now;
+    for (const rows::LYStk& terms : carry.to.all<rows::LYStk>("SELECT * FROM l_y_stk"))
+        term_fields.add_values(terms, terms_now[terms.f_p_rec_no]);
+    for (const OpeningLine& opening : openings) {
+        const rows::LYStk terms = first_terms(opening, purchases, earlier_terms);
+        db::Values values;
+        term_fields.add_values(terms, values);
+        if (const auto now = terms_now.find(terms.f_p_rec_no);
+            now != terms_now.end() && same_values(now->second, values))
+            continue;
+        term_rows.add(std::move(values));
+    }
+    term_rows.finish();
+}
+
+/// Gives the opening lines the narrations and serial numbers of their batches, each in stock as it was, and
+/// the twin's copies their narrations.
+void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openings) {
+    carry.progress("Writing Opening Stock Serials");
+    std::map<std::pair<int, QString>, QString> old_notes, notes_now;
+    for (
+        const NarrationKey& note : carry.from.all<NarrationKey>(
+            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
+        old_notes[{note.s_no, note.ent_type}] = note.narration;
+    for (
+        const NarrationKey& note : carry.to.all<NarrationKey>(
+            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
+        notes_now[{note.s_no, note.ent_type}] = note.narration;
+    std::map<int, std::vector<rows::Purch2>> old_serials;
+    for (rows::Purch2& serial :
+         carry.from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
+        old_serials[serial.p_rec_no].push_back(std::move(serial));
+    std::map<std::pair<char, int>, SerialLink> serials_now;
+    for (const SerialLink& serial : carry.to.all<SerialLink>(
+             "SELECT pp_rec_no, ent_type, l_y_code, serial_no FROM purch2 WHERE ent_type IN ('P', '2')"))
+        serials_now[{serial.ent_type, serial.l_y_code}] = serial;
+    int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
+
+    std::map<std::pair<int, QString>, QString> twin_notes;
+    if (carry.twin)
+        for (const NarrationKey& note : carry.twin->all<NarrationKey>(
+                 "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4')"
+                 " ORDER BY auto_id DESC"))
+            twin_notes[{note.s_no, note.ent_type}] = note.narration;
+    std::optional<db::BulkInsert> twin_new_notes;
+    if (carry.twin)
+        twin_new_notes.emplace(*carry.twin, "narration",
+                               std::vector<std::string>{"ent_type", "s_no", "narration"});
+    db::BulkInsert new_notes(carry.to, "narration", {"ent_type", "s_no", "narration"});
+    db::BulkCopyOf<rows::Purch2> new_serials(carry.to, {.without_tag = true},
+                                             {"pp_rec_no", "p_rec_no", "l_y_code"});
+    for (const OpeningLine& opening : openings) {
+        for (const char* kind : {"P3", "P4"}) {
+            const auto old = old_notes.find({opening.from->p_rec_no, kind});
+            if (old == old_notes.end())
+                continue;
+            const auto now = notes_now.find({opening.number, kind});
+            if (now == notes_now.end())
+                new_notes.add({kind, opening.number, old->second});
+            else if (now->second != old->second)
+                carry.to.update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
+                                {opening.number, kind});
+            if (!opening.twin_line)
+                continue;
+            const auto twin_now = twin_notes.find({opening.twin_line, kind});
+            if (twin_now == twin_notes.end())
+                twin_new_notes->add({kind, opening.twin_line, old->second});
+            else if (twin_now->second != old->second)
+                carry.twin->update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
+                                   {opening.twin_line, kind});
+        }
+        if (const auto serials = old_serials.find(opening.from->p_rec_no); serials != old_serials.end())
+            for (const rows::Purch2& serial : serials->second) {
+                const auto now = serials_now.find({serial.ent_type, serial.pp_rec_no});
+                if (now == serials_now.end())
+                    new_serials.add(serial, {++last_serial, opening.number, serial.pp_rec_no});
+                else if (now->second.serial_no != serial.serial_no)
+                    carry.to.update("purch2", {{"serial_no", serial.serial_no}}, "pp_rec_no = ?",
+                                    {now->second.pp_rec_no});
+            }
+    }
+    new_notes.finish();
+    if (twin_new_notes)
+        twin_new_notes->finish();
+    new_serials.finish();
+}
+
 } // namespace
 
 // The closing stock of every batch becomes an opening line of the receiving year under the same terms,
@@ -680,34 +551,10 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         link_rows.add({"P1", old_line, number});
     link_rows.finish();
 
-    // The terms of each batch's first purchase.
-    std::vector<std::string> term_columns;
-    for (const db::Field& field : rows::LYStk::layout().fields)
-        if (field.name != "online_status")
-            term_columns.emplace_back(field.name);
-    db::BulkInsert term_rows(carry.to, "l_y_stk", term_columns, written_over(term_columns));
-    const Columns<rows::LYStk> term_fields(term_columns);
-    // Terms that an earlier run wrote as they are now are left alone.
-    std::map<int, db::Values> terms_now;
-    for (const rows::LYStk& terms : carry.to.all<rows::LYStk>("SELECT * FROM l_y_stk"))
-        term_fields.add_values(terms, terms_now[terms.f_p_rec_no]);
     const auto terms_for = [&](const OpeningLine& opening) {
-        rows::LYStk terms = terms_of(*opening.from, purchases, earlier_terms);
-        terms.f_p_rec_no = opening.from->p_rec_no;
-        terms.t_p_rec_no = opening.number;
-        terms.item_code = opening.from->item_code;
-        return terms;
+        return first_terms(opening, purchases, earlier_terms);
     };
-    for (const OpeningLine& opening : openings) {
-        const rows::LYStk terms = terms_for(opening);
-        db::Values values;
-        term_fields.add_values(terms, values);
-        if (const auto now = terms_now.find(terms.f_p_rec_no);
-            now != terms_now.end() && same_values(now->second, values))
-            continue;
-        term_rows.add(std::move(values));
-    }
-    term_rows.finish();
+    write_first_terms(carry, openings, purchases, earlier_terms);
 
     // Into a year that is being made the lines go with their quantities at once: its stock is rebuilt from
     // them when the carry ends. Into a year in use a new line goes in empty, with its side B copy, and the
@@ -802,74 +649,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         twin.write(openings, line_values, filled_columns, terms_for);
     }
 
-    // Narrations of the lines, and their serial numbers, each in stock as it was.
-    carry.progress("Writing Opening Stock Serials");
-    std::map<std::pair<int, QString>, QString> old_notes, notes_now;
-    for (
-        const NarrationKey& note : carry.from.all<NarrationKey>(
-            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
-        old_notes[{note.s_no, note.ent_type}] = note.narration;
-    for (
-        const NarrationKey& note : carry.to.all<NarrationKey>(
-            "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4') ORDER BY auto_id DESC"))
-        notes_now[{note.s_no, note.ent_type}] = note.narration;
-    std::map<int, std::vector<rows::Purch2>> old_serials;
-    for (rows::Purch2& serial :
-         carry.from.all<rows::Purch2>("SELECT * FROM purch2 WHERE ent_type IN ('P', '2') ORDER BY pp_rec_no"))
-        old_serials[serial.p_rec_no].push_back(std::move(serial));
-    std::map<std::pair<char, int>, SerialLink> serials_now;
-    for (const SerialLink& serial : carry.to.all<SerialLink>(
-             "SELECT pp_rec_no, ent_type, l_y_code, serial_no FROM purch2 WHERE ent_type IN ('P', '2')"))
-        serials_now[{serial.ent_type, serial.l_y_code}] = serial;
-    int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
-
-    std::map<std::pair<int, QString>, QString> twin_notes;
-    if (carry.twin)
-        for (const NarrationKey& note : carry.twin->all<NarrationKey>(
-                 "SELECT s_no, ent_type, narration FROM narration WHERE ent_type IN ('P3', 'P4')"
-                 " ORDER BY auto_id DESC"))
-            twin_notes[{note.s_no, note.ent_type}] = note.narration;
-    std::optional<db::BulkInsert> twin_new_notes;
-    if (carry.twin)
-        twin_new_notes.emplace(*carry.twin, "narration",
-                               std::vector<std::string>{"ent_type", "s_no", "narration"});
-    db::BulkInsert new_notes(carry.to, "narration", {"ent_type", "s_no", "narration"});
-    db::BulkCopyOf<rows::Purch2> new_serials(carry.to, {.without_tag = true},
-                                             {"pp_rec_no", "p_rec_no", "l_y_code"});
-    for (const OpeningLine& opening : openings) {
-        for (const char* kind : {"P3", "P4"}) {
-            const auto old = old_notes.find({opening.from->p_rec_no, kind});
-            if (old == old_notes.end())
-                continue;
-            const auto now = notes_now.find({opening.number, kind});
-            if (now == notes_now.end())
-                new_notes.add({kind, opening.number, old->second});
-            else if (now->second != old->second)
-                carry.to.update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
-                                {opening.number, kind});
-            if (!opening.twin_line)
-                continue;
-            const auto twin_now = twin_notes.find({opening.twin_line, kind});
-            if (twin_now == twin_notes.end())
-                twin_new_notes->add({kind, opening.twin_line, old->second});
-            else if (twin_now->second != old->second)
-                carry.twin->update("narration", {{"narration", old->second}}, "s_no = ? AND ent_type = ?",
-                                   {opening.twin_line, kind});
-        }
-        if (const auto serials = old_serials.find(opening.from->p_rec_no); serials != old_serials.end())
-            for (const rows::Purch2& serial : serials->second) {
-                const auto now = serials_now.find({serial.ent_type, serial.pp_rec_no});
-                if (now == serials_now.end())
-                    new_serials.add(serial, {++last_serial, opening.number, serial.pp_rec_no});
-                else if (now->second.serial_no != serial.serial_no)
-                    carry.to.update("purch2", {{"serial_no", serial.serial_no}}, "pp_rec_no = ?",
-                                    {now->second.pp_rec_no});
-            }
-    }
-    new_notes.finish();
-    if (twin_new_notes)
-        twin_new_notes->finish();
-    new_serials.finish();
+    carry_notes_and_serials(carry, openings);
 
     if (with_batch_list)
         cary_batch_list(carry);

@@ -282,6 +282,101 @@ QString mrp_key(int item_code, Decimal mrp) {
     return QString::number(item_code).rightJustified(5, '0') + "M" + mrp.round(4).text();
 }
 
+/// The working values of the line just valued, and its taxes by the kind of document. The lines of returns
+/// printed inside a sale or purchase count against it.
+void fill_item_values(PrintContext& context, bool gst, bool out_state) {
+    const auto& line = context.line;
+    auto& item = context.item;
+    const bool negative = context.table.yes_neg;
+    const Decimal sign = negative ? Decimal(-1) : Decimal(1);
+    item.mprd_amt = sign * line.prop_prod_amt;
+    item.mcst_amt = sign * line.prop_cst_amt;
+    item.mdisc_amt = sign * line.prop_disc_amt;
+    item.mamtwodis = sign * line.amtwodis;
+    item.mdisc1_amt = sign * line.prop_disc1_amt;
+    item.mscm_amt = sign * line.prop_scm_amt;
+    item.mscm_pr_and_amt = sign * line.prop_scm_per_and_amt;
+    item.mscm_per_amt = sign * line.prop_scm_per_amt;
+    item.mfin_amt = sign * line.prop_final_amt;
+    item.mdis_prd_vl = sign * line.prop_dis_prd_vl;
+    item.mdis_scm_prd_vl = sign * line.prop_dis_scm_prd_vl;
+    if (!gst) {
+        item.mvat_amt = line.prop_vat_amt;
+        item.mval_a_vat = item.mprd_amt + item.mcst_amt + item.mvat_amt;
+        item.mbasamt_min_dis = item.mprd_amt + item.mcst_amt - item.mdisc_amt;
+        item.mexc_amt = sign * line.prop_exc_amt;
+    } else {
+        if (out_state) {
+            item.migst_amt = line.prop_igst_amt;
+            item.mgst_amt = item.migst_amt;
+        } else {
+            item.msgst_amt = line.prop_sgst_amt;
+            item.mcgst_amt = line.prop_cgst_amt;
+            item.mgst_amt = item.msgst_amt + item.mcgst_amt;
+        }
+        item.mval_a_vat = item.mprd_amt + item.mgst_amt;
+        item.mbasamt_min_dis = item.mprd_amt - item.mdisc_amt;
+    }
+    item.mval_p_tx_m_dis = item.mval_a_vat - item.mdisc_amt;
+    if (!negative) {
+        item.moth_chr_pr_am = line.oth_chr_pr_amt;
+        item.mad_chr_p_unit = line.ad_chr_p_unit;
+        item.mprdamt_a_addchr = item.mprd_amt + item.mad_chr_p_unit;
+    }
+    if (!item.mprd_amt.is_zero())
+        item.mnet_disc = (item.mfin_amt - item.mprd_amt) * 100 / item.mprd_amt;
+}
+
+/// Adds the line just valued to the tables by tax rate and to the running totals of the copy.
+void add_to_totals(PrintContext& context, Kind kind, Decimal table_rate, bool gst, bool out_state) {
+    const auto& line = context.line;
+    const auto& item = context.item;
+    auto& amounts = context.amounts;
+    auto& settlement = context.settlement;
+    const bool job = kind == Kind::JobBill || kind == Kind::JobCard;
+    if (kind != Kind::JobBill) {
+        const Decimal first = gst ? (out_state ? item.migst_amt : item.msgst_amt) : item.mvat_amt;
+        const Decimal second = gst && !out_state ? item.mcgst_amt : Decimal();
+        add_to_rate_tables(context, table_rate, line.prop_vat_on, first, second, line.prop_final_amt,
+                           item.mmrp_value);
+    }
+    amounts.gprd_amt += item.mprd_amt;
+    amounts.gdisc_amt += item.mdisc_amt;
+    amounts.gmrp_amt += item.mmrp_value;
+    amounts.gtaxable += item.mtaxable;
+    if (!gst)
+        amounts.gvat_amt += item.mvat_amt;
+    if (job) {
+        if (gst) {
+            settlement.gsgst_amt += item.msgst_amt;
+            settlement.gcgst_amt += item.mcgst_amt;
+            settlement.ggst_amt += item.msgst_amt + item.mcgst_amt;
+        }
+    } else {
+        settlement.gsgst_amt += item.msgst_amt;
+        settlement.gcgst_amt += item.mcgst_amt;
+        settlement.gigst_amt += item.migst_amt;
+        settlement.ggst_amt += item.mgst_amt;
+        if (!gst)
+            amounts.gcst_amt += item.mcst_amt;
+        amounts.gamtwodis += item.mamtwodis;
+        amounts.gdisc1_amt += item.mdisc1_amt;
+        amounts.gscm_amt += item.mscm_amt;
+        amounts.gscm_per_amt += item.mscm_per_amt;
+        amounts.gscm_pr_and_amt += item.mscm_pr_and_amt;
+        amounts.gsc_pr_and_amt2 += item.mscm_pr_and_amt;
+        amounts.gext_charge += item.mext_charge;
+        amounts.gdis_prd_vl += item.mdis_prd_vl;
+        amounts.gamt_a_vat += item.mval_a_vat;
+        amounts.gval_p_tx_m_dis += item.mval_p_tx_m_dis;
+        amounts.gtot_qnt += line.mtot_qnt;
+        amounts.gexc_amt += item.mexc_amt;
+        amounts.goth_pr_am += item.moth_chr_pr_am;
+        settlement.gad_chr_p_unit += item.mad_chr_p_unit;
+        amounts.gprdamt_a_adchr += item.mprdamt_a_addchr;
+    }
+}
+
 } // namespace
 
 void add_to_rate_tables(PrintContext& context, Decimal rate, Decimal taxable, Decimal first, Decimal second,
@@ -604,8 +699,6 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
     table.mcond1_item_printed = false;
 
     const int groups = printing && (table.yes_zero || table.yes_net) ? 2 : 1;
-    const Decimal sign = table.yes_neg ? Decimal(-1) : Decimal(1);
-    auto& amounts = context.amounts;
     auto& settlement = context.settlement;
     for (int group = 1; group <= groups; ++group) {
         const bool any = std::any_of(entries.begin(), entries.end(),
@@ -710,42 +803,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
                 const auto charge = extra_charges_.find(sale_line->s_rec_no);
                 item.mext_charge = charge == extra_charges_.end() ? Decimal() : Decimal(charge->second);
             }
-            item.mprd_amt = sign * line.prop_prod_amt;
-            item.mcst_amt = sign * line.prop_cst_amt;
-            item.mdisc_amt = sign * line.prop_disc_amt;
-            item.mamtwodis = sign * line.amtwodis;
-            item.mdisc1_amt = sign * line.prop_disc1_amt;
-            item.mscm_amt = sign * line.prop_scm_amt;
-            item.mscm_pr_and_amt = sign * line.prop_scm_per_and_amt;
-            item.mscm_per_amt = sign * line.prop_scm_per_amt;
-            item.mfin_amt = sign * line.prop_final_amt;
-            item.mdis_prd_vl = sign * line.prop_dis_prd_vl;
-            item.mdis_scm_prd_vl = sign * line.prop_dis_scm_prd_vl;
-            if (!gst) {
-                item.mvat_amt = line.prop_vat_amt;
-                item.mval_a_vat = item.mprd_amt + item.mcst_amt + item.mvat_amt;
-                item.mbasamt_min_dis = item.mprd_amt + item.mcst_amt - item.mdisc_amt;
-                item.mexc_amt = sign * line.prop_exc_amt;
-            } else {
-                if (out_state) {
-                    item.migst_amt = line.prop_igst_amt;
-                    item.mgst_amt = item.migst_amt;
-                } else {
-                    item.msgst_amt = line.prop_sgst_amt;
-                    item.mcgst_amt = line.prop_cgst_amt;
-                    item.mgst_amt = item.msgst_amt + item.mcgst_amt;
-                }
-                item.mval_a_vat = item.mprd_amt + item.mgst_amt;
-                item.mbasamt_min_dis = item.mprd_amt - item.mdisc_amt;
-            }
-            item.mval_p_tx_m_dis = item.mval_a_vat - item.mdisc_amt;
-            if (!table.yes_neg) {
-                item.moth_chr_pr_am = line.oth_chr_pr_amt;
-                item.mad_chr_p_unit = line.ad_chr_p_unit;
-                item.mprdamt_a_addchr = item.mprd_amt + item.mad_chr_p_unit;
-            }
-            if (!item.mprd_amt.is_zero())
-                item.mnet_disc = (item.mfin_amt - item.mprd_amt) * 100 / item.mprd_amt;
+            fill_item_values(context, gst, out_state);
             if (!job) {
                 const QString free = entry.free.trimmed(), deal = entry.deal.trimmed();
                 if (!leading_number(free).is_zero() && !leading_number(deal).is_zero())
@@ -760,48 +818,7 @@ void ItemTableDriver::middle_print(PrintContext& context, const Document& docume
             }
             item.mtaxable = line.prop_vat_on;
 
-            // The tables by tax rate, and the running totals.
-            if (kind != Kind::JobBill) {
-                const Decimal first = gst ? (out_state ? item.migst_amt : item.msgst_amt) : item.mvat_amt;
-                const Decimal second = gst && !out_state ? item.mcgst_amt : Decimal();
-                add_to_rate_tables(context, entry.table_rate, line.prop_vat_on, first, second,
-                                   line.prop_final_amt, item.mmrp_value);
-            }
-            amounts.gprd_amt += item.mprd_amt;
-            amounts.gdisc_amt += item.mdisc_amt;
-            amounts.gmrp_amt += item.mmrp_value;
-            amounts.gtaxable += item.mtaxable;
-            if (!gst)
-                amounts.gvat_amt += item.mvat_amt;
-            if (job) {
-                if (gst) {
-                    settlement.gsgst_amt += item.msgst_amt;
-                    settlement.gcgst_amt += item.mcgst_amt;
-                    settlement.ggst_amt += item.msgst_amt + item.mcgst_amt;
-                }
-            } else {
-                settlement.gsgst_amt += item.msgst_amt;
-                settlement.gcgst_amt += item.mcgst_amt;
-                settlement.gigst_amt += item.migst_amt;
-                settlement.ggst_amt += item.mgst_amt;
-                if (!gst)
-                    amounts.gcst_amt += item.mcst_amt;
-                amounts.gamtwodis += item.mamtwodis;
-                amounts.gdisc1_amt += item.mdisc1_amt;
-                amounts.gscm_amt += item.mscm_amt;
-                amounts.gscm_per_amt += item.mscm_per_amt;
-                amounts.gscm_pr_and_amt += item.mscm_pr_and_amt;
-                amounts.gsc_pr_and_amt2 += item.mscm_pr_and_amt;
-                amounts.gext_charge += item.mext_charge;
-                amounts.gdis_prd_vl += item.mdis_prd_vl;
-                amounts.gamt_a_vat += item.mval_a_vat;
-                amounts.gval_p_tx_m_dis += item.mval_p_tx_m_dis;
-                amounts.gtot_qnt += line.mtot_qnt;
-                amounts.gexc_amt += item.mexc_amt;
-                amounts.goth_pr_am += item.moth_chr_pr_am;
-                settlement.gad_chr_p_unit += item.mad_chr_p_unit;
-                amounts.gprdamt_a_adchr += item.mprdamt_a_addchr;
-            }
+            add_to_totals(context, kind, entry.table_rate, gst, out_state);
             if (!job) {
                 if (!entry.units.casesize.trimmed().isEmpty())
                     values_.calc_qnt_in_other_unit(context, entry.units, OtherUnit::Case);

@@ -1,9 +1,9 @@
 #include "billprint/party_dues.h"
 
-#include "core/text.h"
 #include "db/error.h"
 #include "db/row.h"
 #include "db/value.h"
+#include "posting/returns.h"
 
 namespace billprint {
 namespace {
@@ -19,15 +19,6 @@ struct Sides {
     Decimal debit, credit;
 };
 DB_ROW(Sides, debit, credit)
-
-struct NoteLine {
-    int return_no = 0;
-    QString prd_amt;
-    Decimal vat_amt;
-    QString cst_amt;
-    Decimal igst_amt;
-};
-DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
 
 struct Note {
     int return_no = 0;
@@ -71,22 +62,13 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
         "WHERE dd_nature IN ('O', 'I') AND dd_status <> 'X' AND (paid_to = ? OR paid_by = ?)",
         {ledcode, ledcode, ledcode, ledcode});
 
-    // Returns count by their amount; notes add their lines, whose amounts are kept as text.
+    // Returns count by their amount; notes add their lines.
     const auto notes =
         db.all<Note>("SELECT return_no, salepur, credit_nt, amount FROM return1 "
                      "WHERE ledcode = ? AND status <> 'X' AND salepur IN ('M', 'P', 'S', 'C', 'L', 'X')",
                      {ledcode});
-    std::vector<int> with_lines;
-    for (const Note& note : notes)
-        if (note.salepur == 'L' || note.salepur == 'X')
-            with_lines.push_back(note.return_no);
-    QHash<int, Decimal> line_values;
-    db.each<NoteLine>(
-        "SELECT return_no, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 WHERE return_no IN (?)",
-        {db::list(with_lines)}, [&](const NoteLine& line) {
-            line_values[line.return_no] +=
-                leading_number(line.prd_amt) + line.vat_amt + leading_number(line.cst_amt) + line.igst_amt;
-        });
+    const std::map<int, Decimal> line_values = posting::note_line_totals(
+        db, db::Where().add("r.ledcode = ? AND r.status <> 'X' AND r.salepur IN ('L', 'X')", {ledcode}));
     for (const Note& note : notes) {
         switch (note.salepur) {
         case 'M':
@@ -100,7 +82,8 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
                 credit += note.amount;
             break;
         default: {
-            const Decimal value = note.amount + line_values.value(note.return_no);
+            const auto lines = line_values.find(note.return_no);
+            const Decimal value = note.amount + (lines == line_values.end() ? Decimal() : lines->second);
             const bool debits = (note.salepur == 'L') == (note.credit_nt == 1);
             if (note.credit_nt == 0 || note.credit_nt == 1)
                 (debits ? debit : credit) += value;

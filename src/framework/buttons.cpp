@@ -109,7 +109,7 @@ CmdGroup2::CmdGroup2()
 }
 
 CmdGroup3::CmdGroup3()
-    : ButtonGroup("cmdGroup3"), open(add({"cmdOpen", "&Open", "open", "Open This Entry"})),
+    : ButtonGroup("cmdGroup3"), open(add({"cmdOpen", "&Open", "next", "Open This Entry", true})),
       back(add(entry_back)) {
     for (Button* button : {open, back})
         button->escape_to(back);

@@ -24,6 +24,12 @@ std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const db::Whe
         where.values);
 }
 
+struct NoteLine {
+    int return_no = 0;
+    Decimal prd_amt, vat_amt, cst_amt, igst_amt;
+};
+DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
+
 } // namespace
 
 std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, ReturnLines lines) {
@@ -60,6 +66,25 @@ ReturnLine read_return_line(const Year& year, int rt_rec_no) {
     auto line = year.db.value<ReturnLine>(select_lines + " FROM return2 l WHERE " + where.sql, where.values);
     line.scheme = schemes_by_line(year, where)[rt_rec_no];
     return line;
+}
+
+// Two of the amounts are kept as text, which the server would add inexactly; they are added here.
+std::map<int, Decimal> note_line_totals(db::Connection& db, const db::Where& where) {
+    std::map<int, Decimal> totals;
+    db.each<NoteLine>("SELECT l.return_no, l.prd_amt, l.vat_amt, l.cst_amt, l.igst_amt FROM return2 l "
+                      "JOIN return1 r ON r.return_no = l.return_no WHERE " +
+                          where.sql,
+                      where.values, [&](const NoteLine& line) {
+                          totals[line.return_no] +=
+                              line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
+                      });
+    return totals;
+}
+
+Decimal note_value_by_lines(const std::map<int, Decimal>& line_totals, int return_no, Decimal amount,
+                            Decimal add_less, Decimal rnd_amt) {
+    const auto lines = line_totals.find(return_no);
+    return (lines == line_totals.end() ? amount : lines->second) + add_less + rnd_amt;
 }
 
 } // namespace posting

@@ -4,6 +4,8 @@
 #include "posting/scope.h"
 #include "session/codes.h"
 
+#include <map>
+
 namespace posting {
 
 /// The header of a return or note.
@@ -98,5 +100,14 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where = {},
 
 /// One stored line, for whoever saves it.
 ReturnLine read_return_line(const Year& year, int rt_rec_no);
+
+/// What the lines of each note add up to with their taxes, by the note's number: the value of a note that has
+/// lines, before its add/less and round-off. `where` chooses the lines `l` and their note `r`.
+std::map<int, Decimal> note_line_totals(db::Connection& db, const db::Where& where);
+
+/// A note's value as the dues and the open items take it: the total of its lines in `line_totals`, or its
+/// stored `amount` when it has none, with its add/less and round-off.
+Decimal note_value_by_lines(const std::map<int, Decimal>& line_totals, int return_no, Decimal amount,
+                            Decimal add_less, Decimal rnd_amt);
 
 } // namespace posting

@@ -104,6 +104,11 @@ TEST_F(DocumentWindows, AQuotationIsSavedAndPrintedWithItsTotal) {
     type("750");
     press("Enter");
     EXPECT_EQ(text_of("lblTotal"), "1,500.00");
+    // A priced line without a description counts for nothing, as it prints nothing.
+    click("txtPrice2");
+    type("99");
+    EXPECT_EQ(text_of("lblAmt2"), "");
+    EXPECT_EQ(text_of("lblTotal"), "1,500.00");
     // The comments stand in two columns; Enter goes down the first, then on to the second.
     click("txtQCmnt4");
     type("Delivery in a week\nPrices are ex-showroom\n");

@@ -1,4 +1,5 @@
 #include "billprint/format/format.h"
+#include "billprint/format/settings.h"
 #include "billprint/format_rows.h"
 #include "db/connection.h"
 #include "support/test_company.h"
@@ -42,6 +43,15 @@ TEST(Format, SettingsMatchTheWholeKeyBlindToCaseAndTrailingBlanks) {
     EXPECT_FALSE(format.setting(u"LOGO_PATH").exists());
     EXPECT_EQ(format.setting(u"DMPSTYLE").text(), "");
     EXPECT_EQ(format.setting(u"DMPSTYLE").number(), 0);
+}
+
+TEST(Format, AnItemLineTakesTheWidestDotMatrixStyleThatHoldsIt) {
+    // On a page of 80 characters the bounds are 80, 95, 132 and 160.
+    const std::pair<int, const char*> cases[] = {
+        {80, "Normal"},         {81, "Condense"},       {95, "Condense"},       {96, "More Condense"},
+        {132, "More Condense"}, {133, "Most Condense"}, {160, "Most Condense"}, {161, "Error"}};
+    for (const auto& [characters, style] : cases)
+        EXPECT_EQ(fitting_dmp_style(characters, 80), style) << characters;
 }
 
 TEST(Format, TwoDocumentRuleInEverySituation) {

@@ -1,5 +1,6 @@
 #include "posting/posted_books.h"
 #include "posting/return_postings.h"
+#include "posting/returns.h"
 
 namespace posting {
 namespace {
@@ -64,6 +65,24 @@ TEST_F(ReturnPostings, OnlyReturnsCreditedInThePeriodCount) {
     const TrialBalance trb = trial_balance(may);
     EXPECT_EQ(balances_of(trb), (Balances{{"Veda", 9}, {"PURCHASE RETURN", -9}}));
     EXPECT_EQ(trb.account(veda)->op_dr, 9);
+}
+
+TEST_F(ReturnPostings, NoteLinesAddUpWithTheirTaxesNoteByNote) {
+    const int rebate = books.expense("Rebate");
+    const auto from_veda =
+        books.credit_note_from(veda, "2025-04-10", rebate).amount(100, Gst{18}).amount(50, Gst{5}).save();
+    const auto to_asha = books.debit_note_to(asha, "2025-04-10", rebate).amount(200, Vat{4}).save();
+    books.credit_note_to(asha, "2025-04-11", rebate).amount(30).save();
+    // The amounts kept as text count to the paisa, however they were written.
+    run("UPDATE return2 SET prd_amt = ' 200.10' WHERE return_no = ?", {to_asha.key});
+
+    const std::map<int, Decimal> all = note_line_totals(company.db(), {});
+    const std::map<int, Decimal> ashas =
+        note_line_totals(company.db(), db::Where().add("r.ledcode = ?", {asha}));
+
+    EXPECT_EQ(all,
+              (std::map<int, Decimal>{{from_veda.key, 100 + 18 + 50 + 2.50_d}, {to_asha.key, 208.10_d}}));
+    EXPECT_EQ(ashas, (std::map<int, Decimal>{{to_asha.key, 208.10_d}}));
 }
 
 TEST_F(ReturnPostings, NotesTakeTheirSideFromWhoGaveThem) {

@@ -190,6 +190,17 @@ QString pitch_of_dmp_style(const QString& style) {
     return {};
 }
 
+QString fitting_dmp_style(int characters, int page_width) {
+    const auto within = [&](int numerator, int denominator) {
+        return characters <= page_width * numerator / denominator;
+    };
+    return characters <= page_width ? "Normal"
+           : within(119, 100)       ? "Condense"
+           : within(166, 100)       ? "More Condense"
+           : within(2, 1)           ? "Most Condense"
+                                    : "Error";
+}
+
 SettingValue read_setting(const SettingKey& key, const Row* row) {
     SettingValue value;
     const auto text = [&] { return row ? row->descr : QString(); };

@@ -104,6 +104,11 @@ QString dmp_style_of(const QString& stored);
 /// The pitch code that each dot-matrix style gives the item and heading rows, or empty for another text.
 QString pitch_of_dmp_style(const QString& style);
 
+/// The dot-matrix style in which an item line of `characters` fits a page of `page_width` characters at
+/// normal pitch: each style is bounded by the page width stretched by how much more it puts on a line.
+/// "Error" when none holds it.
+QString fitting_dmp_style(int characters, int page_width);
+
 /// A ruled line of the "Line&Box" page.
 struct RuledLine {
     int top = 0;

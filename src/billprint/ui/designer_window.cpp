@@ -896,17 +896,8 @@ private:
         const int characters = item_line_width();
         if (space_used_)
             space_used_->setText(QString::number(characters));
-        if (width == 0)
-            return;
-        // The bounds of each pitch are the page width stretched by how much more it puts on a line.
-        const auto within = [&](int numerator, int denominator) {
-            return characters <= width * numerator / denominator;
-        };
-        label.setText(characters <= width ? "Normal"
-                      : within(119, 100)  ? "Condense"
-                      : within(166, 100)  ? "More Condense"
-                      : within(2, 1)      ? "Most Condense"
-                                          : "Error");
+        if (width != 0)
+            label.setText(format::fitting_dmp_style(characters, width));
     }
 
     /// Shows the columns of the printing mode chosen and hides the others.

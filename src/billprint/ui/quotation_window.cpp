@@ -190,19 +190,15 @@ private:
         show_total();
     }
 
-    /// Each line's amount, its quantity (one when none) times its rate, and their total; a line without a
-    /// description counts nothing, as it prints nothing.
+    /// Each line's amount and the quotation's total; a line without a description shows none, as it counts
+    /// and prints nothing.
     void show_total() {
-        Decimal total;
         for (const auto& line : lines_) {
-            const Decimal quantity = line.quantity->value();
-            const Decimal amount = quotation_line_amount(quantity, line.rate->value());
-            const bool counts = !line.description->value().isEmpty() && !amount.is_zero();
+            const Decimal amount = quotation_line_amount(line.quantity->value(), line.rate->value());
+            const bool counts = !line.description->value().trimmed().isEmpty() && !amount.is_zero();
             line.amount->setText(counts ? Picture("99,99,99,999.99").trimmed(amount) : QString());
-            if (counts)
-                total += amount;
         }
-        total_->setText(Picture("99,99,99,999.99").trimmed(total));
+        total_->setText(Picture("99,99,99,999.99").trimmed(quotation_total(typed())));
     }
 
     // The document window's steps.

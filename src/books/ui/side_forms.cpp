@@ -12,7 +12,7 @@ namespace {
 
 constexpr int longest_search = 25;
 constexpr Picture summary_mask{"99,99,99,999.99"};
-constexpr ui::ButtonKind cmdcancel{"CMDEXIT", "&Cancel", "back"};
+constexpr ui::ButtonKind cmdcancel{"CMDEXIT", "&Cancel", "cancel"};
 
 enum Option { by_date, by_amount, by_particular, by_remark };
 

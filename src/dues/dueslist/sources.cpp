@@ -2,6 +2,7 @@
 #include "db/row.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
+#include "posting/returns.h"
 #include "posting/sales.h"
 #include "session/side_tables.h"
 
@@ -137,15 +138,6 @@ struct Note {
     QString ref_no{};
 };
 DB_ROW(Note, return_no, ledcode, salepur, credit_nt, date, amount, add_less, rnd_amt, ref_no)
-
-struct NoteLine {
-    int return_no = 0;
-    QString prd_amt{};
-    Decimal vat_amt{};
-    QString cst_amt{};
-    Decimal igst_amt{};
-};
-DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
 
 /// A split counts unless the document that made it is cancelled; an opening item always counts.
 constexpr const char* live_split = "NOT (d.vrec_type = 'D' AND EXISTS (SELECT 1 FROM draft x "
@@ -569,16 +561,7 @@ private:
 
     /// The value of each note of kind "X" or "L" by its lines, for the notes chosen by `where`.
     std::map<int, Decimal> note_values(const std::string& where, const db::Values& values) const {
-        std::map<int, Decimal> sums;
-        year_.db.each<NoteLine>(
-            "SELECT l.return_no, l.prd_amt, l.vat_amt, l.cst_amt, l.igst_amt FROM return2 l "
-            "JOIN return1 r ON r.return_no = l.return_no WHERE r.salepur IN ('X', 'L') AND " +
-                where,
-            values, [&](const NoteLine& line) {
-                sums[line.return_no] += leading_number(line.prd_amt) + line.vat_amt +
-                                        leading_number(line.cst_amt) + line.igst_amt;
-            });
-        return sums;
+        return posting::note_line_totals(year_.db, db::Where{"r.salepur IN ('X', 'L') AND " + where, values});
     }
 
     void add_returns() {
@@ -598,9 +581,8 @@ private:
             "r.ref_no FROM return1 r WHERE " +
                 where + " ORDER BY r.date, r.return_no",
             values, [&](const Note& note) {
-                const auto found = lines.find(note.return_no);
-                const Decimal value =
-                    (found == lines.end() ? note.amount : found->second) + note.add_less + note.rnd_amt;
+                const Decimal value = posting::note_value_by_lines(lines, note.return_no, note.amount,
+                                                                   note.add_less, note.rnd_amt);
                 const bool credit_note = note.credit_nt == 1;
                 switch (note.salepur) {
                 case 'S':

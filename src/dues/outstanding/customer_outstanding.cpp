@@ -200,15 +200,13 @@ private:
             {as_on_, db::list(all_codes_)});
         if (!all_series())
             where.add("n.ser_code = ?", {request_.series});
-        db_.each<Note>(std::string("SELECT ") + note_columns + ", " + note_amount +
-                           " AS amount FROM return1 n WHERE " + where.sql + " ORDER BY n.date, n.return_no",
-                       where.values, [&](const Note& note) {
-                           OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no),
-                                                     note.date, return_key(note.return_no));
-                           row.bill_amt = note.amount;
-                           row.paid_amt = settled(ItemKind::note, note.return_no);
-                           add_if(std::move(row), Open::Above0);
-                       });
+        for (const Note& note : valued_notes(db_, where)) {
+            OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no), note.date,
+                                      return_key(note.return_no));
+            row.bill_amt = note.amount;
+            row.paid_amt = settled(ItemKind::note, note.return_no);
+            add_if(std::move(row), Open::Above0);
+        }
     }
 
     void add_advances() {

@@ -71,6 +71,10 @@ struct Outstanding {
     bool several = false; ///< whether the rows carry headings and indents
 };
 
+/// The dues that a run shows under its grid: what its items leave open above zero, or with several parties
+/// what their totals do; an advance lowers only its party's total.
+Decimal total_dues(const Outstanding& outstanding);
+
 /// The open items of chosen suppliers as on a day, settled by what was made by then and aged.
 Outstanding supplier_outstanding(const Year& year, const OutstandingRequest& request);
 

@@ -1,6 +1,7 @@
 #include "dues/outstanding/rows.h"
 
 #include "db/connection.h"
+#include "posting/returns.h"
 
 #include <algorithm>
 #include <numeric>
@@ -38,6 +39,16 @@ Decimal OutstandingRow::outstanding() const {
     if (kind == RowKind::Total)
         return tot_dues;
     return std::accumulate(periods.begin(), periods.end(), Decimal());
+}
+
+Decimal total_dues(const Outstanding& outstanding) {
+    Decimal total;
+    for (const OutstandingRow& row : outstanding.rows) {
+        const Decimal figure = outstanding.several ? row.tot_dues : row.dues_amt;
+        if (figure > 0)
+            total += figure;
+    }
+    return total;
 }
 
 std::optional<int> ageing_period(int days, const std::array<int, 4>& limits) {
@@ -132,6 +143,19 @@ void sort_rows(std::vector<OutstandingRow>& rows) {
         return std::tuple(row.prn_order, row.ledname1, row.ledcode, row.city_code, rank(row.kind),
                           date1.isValid() ? date1.toJulianDay() : 0, row.bill_no1);
     });
+}
+
+std::vector<Note> valued_notes(db::Connection& db, const db::Where& where) {
+    std::vector<Note> notes = db.all<Note>(std::string("SELECT ") + note_columns +
+                                               ", n.amount, n.add_less, n.rnd_amt FROM return1 n WHERE " +
+                                               where.sql + " ORDER BY n.date, n.return_no",
+                                           where.values);
+    const std::map<int, Decimal> lines = posting::note_line_totals(
+        db, {"r.return_no IN (SELECT n.return_no FROM return1 n WHERE " + where.sql + ")", where.values});
+    for (Note& note : notes)
+        note.amount =
+            posting::note_value_by_lines(lines, note.return_no, note.amount, note.add_less, note.rnd_amt);
+    return notes;
 }
 
 } // namespace outstanding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/row.h"
+#include "db/where.h"
 #include "dues/outstanding/outstanding.h"
 #include "posting/adjustment/adjustment.h"
 
@@ -52,7 +53,7 @@ struct OpeningBill {
 };
 DB_ROW(OpeningBill, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code)
 
-/// A note or return, with its amount as `note_amount` gives it.
+/// A note or return.
 struct Note {
     int return_no = 0;
     int ledcode = 0;
@@ -60,19 +61,17 @@ struct Note {
     QString ref_no;
     int cn_no = 0;
     Decimal amount;
+    Decimal add_less, rnd_amt;
 };
-DB_ROW(Note, return_no, ledcode, date, doc_date, cn_date, ref_no, cn_no, amount)
+DB_ROW(Note, return_no, ledcode, date, doc_date, cn_date, ref_no, cn_no, amount, add_less, rnd_amt)
 
-/// The columns of a `Note` read from `return1 n`, but its amount.
+/// The columns of a `Note` read from `return1 n`, but its amounts.
 inline constexpr const char* note_columns =
     "n.return_no, n.ledcode, n.date, n.doc_date, n.cn_date, n.ref_no, n.cn_no";
 
-/// A note's amount: its lines with their taxes, or its header's amount when it has none, and its
-/// adjustments. Two of the line amounts are texts, which the server would add inexactly.
-inline constexpr const char* note_amount =
-    "COALESCE((SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2)) + CAST(l.vat_amt AS DECIMAL(14, 2))"
-    " + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt) FROM return2 l WHERE l.return_no = n.return_no), n.amount)"
-    " + n.add_less + n.rnd_amt";
+/// The notes that meet `where`, in which the header is `n`, each with its value as the open items take it:
+/// its lines with their taxes, or its stored amount when it has none, and its add/less and round-off.
+std::vector<Note> valued_notes(db::Connection& db, const db::Where& where);
 
 /// What an item must leave open to be listed.
 enum class Open { Above0, Not0 };

@@ -113,23 +113,22 @@ private:
     }
 
     void add_debit_notes() {
-        db_.each<Note>(
-            std::string("SELECT ") + note_columns + ", " + note_amount +
-                " AS amount FROM return1 n WHERE n.salepur = 'L' AND n.credit_nt = 0"
-                " AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?) ORDER BY n.date, n.return_no",
-            {as_on_, db::list(codes_)}, [&](const Note& note) {
-                OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
-                const QString number = "DN/" + note.ref_no.trimmed();
-                // A note typed without the supplier's own date ages from its entry.
-                const QDate dated = note.doc_date.isValid() ? note.doc_date : note.date;
-                row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(dated) + "   " + dd_mm(dated);
-                row.bill_no1 = number;
-                row.date = row.inv_date = row.date1 = dated;
-                row.tr_date = row.due_on = note.date;
-                row.bill_amt = note.amount;
-                row.paid_amt = settled(ItemKind::note, note.return_no);
-                add_if(std::move(row), Open::Above0);
-            });
+        const db::Where where{"n.salepur = 'L' AND n.credit_nt = 0 AND n.status <> 'X' AND n.date <= ? AND "
+                              "n.ledcode IN (?)",
+                              {as_on_, db::list(codes_)}};
+        for (const Note& note : valued_notes(db_, where)) {
+            OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+            const QString number = "DN/" + note.ref_no.trimmed();
+            // A note typed without the supplier's own date ages from its entry.
+            const QDate dated = note.doc_date.isValid() ? note.doc_date : note.date;
+            row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(dated) + "   " + dd_mm(dated);
+            row.bill_no1 = number;
+            row.date = row.inv_date = row.date1 = dated;
+            row.tr_date = row.due_on = note.date;
+            row.bill_amt = note.amount;
+            row.paid_amt = settled(ItemKind::note, note.return_no);
+            add_if(std::move(row), Open::Above0);
+        }
     }
 
     void add_unadjusted_credits() {

@@ -68,23 +68,11 @@ std::vector<Stored> read_items(db::Connection& db, int ledcode, const std::strin
     return db.all<Stored>(select + " WHERE " + where.sql + " ORDER BY date, number", where.values);
 }
 
-struct NoteLine {
-    int return_no = 0;
-    Decimal prd_amt, vat_amt, cst_amt, igst_amt;
-};
-DB_ROW(NoteLine, return_no, prd_amt, vat_amt, cst_amt, igst_amt)
-
-/// What the lines of each note add up to. Two of the amounts are texts, which the server would add inexactly.
+/// What the lines of each note add up to.
 std::map<int, Decimal> line_totals(db::Connection& db, const std::vector<Stored>& notes) {
     std::vector<int> numbers;
     std::ranges::transform(notes, std::back_inserter(numbers), &Stored::number);
-    std::map<int, Decimal> totals;
-    db.each<NoteLine>(
-        "SELECT return_no, prd_amt, vat_amt, cst_amt, igst_amt FROM return2 WHERE return_no IN (?)",
-        {db::list(numbers)}, [&](const NoteLine& line) {
-            totals[line.return_no] += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
-        });
-    return totals;
+    return note_line_totals(db, db::Where().add("l.return_no IN (?)", {db::list(numbers)}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
+#include "framework/icons.h"
 #include "framework/picker.h"
 #include "framework/window.h"
 #include "lookups/refresh.h"
@@ -145,6 +146,7 @@ private:
         form_->add_to_foot(buttons_);
         buttons_->open->setText("Import");
         buttons_->back->setText("E&xit");
+        buttons_->back->setIcon(ui::icon("exit"));
         buttons_->open->on_click([this] { import_current(); });
         buttons_->back->on_click([this] { exit(); });
         rates_->on_click([this] { import_rates_of_current(); });

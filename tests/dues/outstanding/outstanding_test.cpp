@@ -114,6 +114,27 @@ TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAc
                                                 "         Total :-    1 Inv.|900.00"));
     EXPECT_EQ(outstanding.rows[4].address1, "12 Mill Road");
     EXPECT_EQ(outstanding.warning, "Pymt Cheque 4411");
+    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(1020))
+        << "the parties' totals, not their items twice";
+}
+
+TEST_F(Outstanding, ANoteToAPartyIsOwedByItsLinesWithTheirTaxesAndItsAddLess) {
+    const int customer = books.customer("Asha Medicals");
+    const auto note = books.debit_note_to(customer, "2025-04-25", expense)
+                          .amount(200, samples::Gst{5})
+                          .amount(100, samples::Gst{18})
+                          .add_less(-2)
+                          .set("cn_no", 9)
+                          .save();
+    // A line amount kept as text counts as it is written, which the server would round to the paisa.
+    db.exec("UPDATE return2 SET prd_amt = '100.005' WHERE return_no = ? AND gst = 18", {note.key});
+
+    const outstanding::Outstanding outstanding = outstanding::customer_outstanding(
+        company.year(), {.as_on = day("2025-05-31"), .parties = {chosen(customer, "ASHA MEDICALS")}});
+
+    EXPECT_THAT(shown(outstanding),
+                ElementsAre("           DN/9        25/04|326.01/0.00/326.01|2", "Total-   1 Inv|326.01"));
+    EXPECT_EQ(outstanding.rows[0].bill_amt, Decimal("326.005"));
 }
 
 TEST_F(Outstanding, ACustomerOwesTheRestOfEachBillLessItsAdvances) {
@@ -139,6 +160,8 @@ TEST_F(Outstanding, ACustomerOwesTheRestOfEachBillLessItsAdvances) {
                             "           A/17        10/04|1000.00/600.00/400.00|2",
                             "           DN/9        25/04|100.00/0.00/100.00|2",
                             "           Advance     20/04|0.00/200.00/-200.00|2", "Total-   4 Inv|380.00"));
+    // Under the grid the dues count without the advance, which only lowers the party's total.
+    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(580));
     EXPECT_EQ(outstanding.rows[1].sorc_id, "S" + QString::number(bill.key));
 }
 

@@ -360,14 +360,7 @@ private:
         set_columns(detail_columns(layout()));
         grid_->refresh();
         filter_tile_->set_description("Filter");
-        Decimal total;
-        const bool several = request_.parties.size() > 1;
-        for (const OutstandingRow& row : outstanding_.rows) {
-            const Decimal figure = several ? row.tot_dues : row.dues_amt;
-            if (figure > 0)
-                total += figure;
-        }
-        total_->setText("Total Dues :" + total_picture.format(total));
+        total_->setText("Total Dues :" + total_picture.format(total_dues(outstanding_)));
     }
 
     void set_columns(ui::Columns<OutstandingRow> columns) {

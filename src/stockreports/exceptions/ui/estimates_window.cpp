@@ -19,7 +19,7 @@ using namespace ui;
 namespace {
 
 constexpr ButtonKind continue_button{"cmdContinue", "&Continue", "next"};
-constexpr ButtonKind cancel_button{"CMDCANCEL", "C&ancel", "back"};
+constexpr ButtonKind cancel_button{"CMDCANCEL", "C&ancel", "cancel"};
 
 Columns<Estimate> estimate_columns(const Session& session) {
     const int name_width = session.context().inf.prod_len > 0 ? session.context().inf.prod_len : 25;

@@ -272,7 +272,7 @@ void LedgerForm::add_commands() {
     summary_tile_ = add_hot_key(Qt::Key_F5, "Summary", [this] { day_summary(); });
     print_tile_ = add_print_key([this] { print(Purpose::Print); });
     add_button({"CMDSEND", "&Mail", "mail", "Send Report Via Mail"}, [this] { print(Purpose::Mail); });
-    filter_button_ = add_button({"CmdFilter", "Fi&lter", "search", "Filter on Date, Batch, Party"},
+    filter_button_ = add_button({"CmdFilter", "Fi&lter", "filter", "Filter on Date, Batch, Party"},
                                 [this] { open_filter(); });
     summary_button_ =
         add_button({"CmdSummary", "Summ.", "", "Show  Summary (i.e. No.of Pur.Inv./Sale Bill etc)"},

@@ -35,7 +35,7 @@ AccountListForm::AccountListForm(Session& session)
     add_hot_key(Qt::CTRL | Qt::Key_M, "Merge", [this] { merge(); })->set_key_label("Ctr+M");
     add_button({"cmdSync", "S&ync", "export", "Update App Data"}, [&session] { sync_parties(session); });
     add_button(cmd_order_setting, [this] { ask_order_rights(); });
-    select_ = add_button({"CmdSelect", "&Select", "tick"}, [this] { select(); });
+    select_ = add_button({"CmdSelect", "&Select", "edit"}, [this] { select(); });
     add_button(ui::cmdback, [this] { back(); });
     add_order_panel();
 

@@ -1,0 +1,238 @@
+#include "admin/carry.h"
+#include "db/row_copy.h"
+#include "db/rows/bsales.h"
+#include "db/rows/bsales1.h"
+#include "db/rows/c_order.h"
+#include "db/rows/c_order1.h"
+#include "db/rows/c_order2.h"
+#include "db/rows/c_order4.h"
+#include "db/rows/l_y_file.h"
+#include "db/rows/narration.h"
+#include "db/rows/oth_info.h"
+#include "db/rows/purch_jewel.h"
+#include "db/rows/pymt_mode.h"
+#include "db/rows/rtl_sale.h"
+#include "db/rows/ship_adr.h"
+#include "db/rows/sl_cert.h"
+#include "db/rows/than_detail.h"
+#include "db/rows/vat_eff.h"
+
+namespace admin {
+
+namespace {
+
+/// The challans among `keys` that rows hang on which a move would not bring along, each with the reason.
+std::map<int, QString> challans_that_stay(db::Connection& db, const std::vector<int>& keys) {
+    const db::Value challans = db::list(keys);
+    const std::pair<const char*, std::string> checks[] = {
+        {"a return inside it", "SELECT order_no FROM return1 WHERE salepur = 'J' AND order_no IN (?)"},
+        {"a job card", "SELECT order_no FROM jcard WHERE order_no IN (?)"},
+        {"serial numbers sold",
+         "SELECT l.order_no FROM c_order1 l JOIN purch2 p ON p.p_rec_no = l.s_rec_no AND p.ent_type IN ('S', '4')"
+         " WHERE l.order_no IN (?)"},
+        // Coupons tie a sale to other sales of its year; a van line ties it to the load that it came from.
+        {"its coupons", "SELECT src_rec_no FROM oth_info WHERE src_rec_no IN (?) AND ent_type = 'CUPN'"},
+        {"its coupons", "SELECT trgt_ord FROM oth_info WHERE trgt_ord IN (?)"},
+        {"serial numbers sold",
+         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.src_rec_no = l.s_rec_no AND o.ent_type = 'SLSR'"
+         " WHERE l.order_no IN (?)"},
+        {"its van lines",
+         "SELECT l.order_no FROM c_order1 l JOIN oth_info o ON o.data_code = l.s_rec_no AND o.ent_type = 'VAN'"
+         " WHERE l.order_no IN (?)"},
+    };
+    std::map<int, QString> staying;
+    for (const auto& [reason, sql] : checks)
+        for (const int order_no : db.all<int>(sql, {challans}))
+            staying.emplace(order_no, reason);
+    const std::pair<const char*, const char*> line_rows[] = {{"order2", "s_rec_no"},
+                                                             {"conv_stk", "s_rec_no"}};
+    for (const auto& [table, column] : line_rows)
+        for (const int order_no :
+             db.all<int>(std::string("SELECT l.order_no FROM c_order1 l JOIN ") + table + " d ON d." +
+                             column + " = l.s_rec_no WHERE l.order_no IN (?)",
+                         {challans}))
+            staying.emplace(order_no, "its line details");
+    return staying;
+}
+
+/// The rows of one table that hang on the challans or lines that move, which go with them to their new keys.
+template <db::Record Row>
+class Hanging {
+public:
+    /// The rows whose `column` is one of `owners` and that meet `condition`.
+    Hanging(db::Connection& from, const char* column, const std::string& condition, const db::Value& owners)
+        : column_(column) {
+        const db::Layout layout = Row::layout();
+        const db::Field* owner = nullptr;
+        for (const db::Field& field : layout.fields)
+            if (field.name == column_)
+                owner = &field;
+        const db::Field* key = db::server_numbered(layout);
+        renumbered_ = key && key->name != column_;
+        for (Row& row : from.all<Row>("SELECT * FROM " + db::quoted(layout.table) + " WHERE " +
+                                          db::quoted(column_) + " IN (?) AND " + condition,
+                                      {owners}))
+            rows_.emplace(static_cast<int>(db::stored_value(*owner, &row).integer()), std::move(row));
+    }
+
+    void copy(db::Connection& to, int from_key, int to_key) const {
+        const auto [first, last] = rows_.equal_range(from_key);
+        for (auto row = first; row != last; ++row)
+            db::copy_row(to, row->second, {.new_key = renumbered_}, {{column_, to_key}});
+    }
+
+private:
+    std::string column_;
+    bool renumbered_ = false;
+    std::multimap<int, Row> rows_;
+};
+
+/// Rows of a table by the key that they hang on.
+template <class Row, class Key>
+std::multimap<int, Row> by_owner(std::vector<Row> rows, Key owner) {
+    std::multimap<int, Row> map;
+    for (Row& row : rows)
+        map.emplace(owner(row), std::move(row));
+    return map;
+}
+
+void copy_narrations(Carry& carry, const std::multimap<std::pair<int, QString>, rows::Narration>& notes,
+                     int from_key, int to_key, std::initializer_list<const char*> kinds) {
+    for (const char* kind : kinds) {
+        const auto [first, last] = notes.equal_range({from_key, kind});
+        for (auto note = first; note != last; ++note)
+            db::copy_row(carry.to, note->second, {.new_key = true}, {{"s_no", to_key}});
+    }
+}
+
+} // namespace
+
+// The challans of the last day that have no bill move into the receiving year, dated its first day. One
+// that has rows which the move would not bring along stays, and is named at the end.
+void cary_chalan(Carry& carry) {
+    const QDate last_day = carry.from_settings.period().to;
+    const QDate first_day = carry.to_settings.period().from;
+    const std::vector<rows::COrder> challans = carry.from.all<rows::COrder>(
+        "SELECT * FROM c_order WHERE date = ? AND bill_no = '' ORDER BY order_no", {last_day});
+    if (challans.empty())
+        return;
+    std::vector<int> keys;
+    for (const rows::COrder& challan : challans)
+        keys.push_back(challan.order_no);
+    const std::map<int, QString> staying = challans_that_stay(carry.from, keys);
+
+    const db::Value challan_keys = db::list(keys);
+    const auto billed =
+        by_owner(carry.from.all<rows::Bsales>("SELECT * FROM bsales WHERE order_no IN (?)", {challan_keys}),
+                 [](const rows::Bsales& row) { return row.order_no; });
+    const auto dispatch = by_owner(
+        carry.from.all<rows::COrder2>("SELECT * FROM c_order2 WHERE order_no IN (?)", {challan_keys}),
+        [](const rows::COrder2& row) { return row.order_no; });
+    const auto lines =
+        by_owner(carry.from.all<rows::COrder1>(
+                     "SELECT * FROM c_order1 WHERE order_no IN (?) ORDER BY s_rec_no", {challan_keys}),
+                 [](const rows::COrder1& row) { return row.order_no; });
+    std::vector<int> line_keys;
+    for (const auto& [order_no, line] : lines)
+        line_keys.push_back(line.s_rec_no);
+    const db::Value line_list = db::list(line_keys);
+    const auto billed_lines =
+        by_owner(carry.from.all<rows::Bsales1>("SELECT * FROM bsales1 WHERE s_rec_no IN (?)", {line_list}),
+                 [](const rows::Bsales1& row) { return row.s_rec_no; });
+    const auto draws = by_owner(
+        carry.from.all<rows::COrder3>(
+            "SELECT * FROM c_order3 WHERE s_rec_no IN (?) AND rec_type = 'S' ORDER BY auto_id", {line_list}),
+        [](const rows::COrder3& row) { return row.s_rec_no; });
+    std::multimap<std::pair<int, QString>, rows::Narration> notes;
+    for (rows::Narration& note : carry.from.all<rows::Narration>(
+             "SELECT * FROM narration WHERE (ent_type IN ('SP', 'SL') AND s_no IN (?))"
+             " OR (ent_type IN ('RS', 'SV') AND s_no IN (?)) ORDER BY auto_id",
+             {challan_keys, line_list}))
+        notes.emplace(std::pair{note.s_no, note.ent_type}, std::move(note));
+
+    const Hanging<rows::ShipAdr> addresses(carry.from, "sorc_rec", "sorc_type = 'S'", challan_keys);
+    const Hanging<rows::SlCert> certificates(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::RtlSale> counter_sales(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::PymtMode> payment_modes(carry.from, "order_no", "TRUE", challan_keys);
+    const Hanging<rows::COrder4> packs(carry.from, "s_rec_no", "TRUE", line_list);
+    const Hanging<rows::ThanDetail> lengths(carry.from, "s_rec_no", "TRUE", line_list);
+    const Hanging<rows::VatEff> tax_effects(carry.from, "sorc_rec", "data_type = 'S'", line_list);
+    // The details of a sale and of its lines, told apart by their kinds as the sale's delete rules tell them.
+    const Hanging<rows::OthInfo> details(
+        carry.from, "src_rec_no",
+        "(src_type = 'S' AND ent_type NOT IN ('SLSC', 'SLSR', 'SLOT', 'VEHI')"
+        " OR ent_type IN ('SLTR', 'SLRF', 'SLDR', 'SLMR', 'SLD1', 'SLD2', 'RSDT'))",
+        challan_keys);
+    const Hanging<rows::OthInfo> line_details(
+        carry.from, "src_rec_no",
+        "(ent_type IN ('SLOT', 'VEHI') OR ent_type = 'SLSC' AND src_type NOT IN ('R', 'O'))", line_list);
+    const Hanging<rows::PurchJewel> jewellery(carry.from, "p_rec_no", "rec_type = 'S'", line_list);
+
+    std::vector<int> moved;
+    int position = 0;
+    for (const rows::COrder& challan : challans) {
+        ++position;
+        if (const auto stays = staying.find(challan.order_no); stays != staying.end()) {
+            carry.left_out << QString("Challan S.No. %1 of %2 stays in the old year: it has %3")
+                                  .arg(challan.s_no)
+                                  .arg(last_day.toString("dd/MM/yyyy"), stays->second);
+            continue;
+        }
+        // A sale header posts its amounts when they change, so it goes in without them.
+        const int order_no =
+            db::copy_row(carry.to, challan, {.new_key = true, .without_tag = true},
+                         {{"s_no", position}, {"date", first_day}, {"total", 0}, {"cash", 0}});
+        carry.to.update("c_order", {{"total", challan.total}, {"cash", challan.cash}}, "order_no = ?",
+                        {order_no});
+        for (auto [row, end] = billed.equal_range(challan.order_no); row != end; ++row)
+            db::copy_twin(carry.to, row->second, order_no, {.without_tag = true}, {{"date", first_day}});
+        for (auto [row, end] = dispatch.equal_range(challan.order_no); row != end; ++row)
+            db::copy_row(carry.to, row->second, {}, {{"order_no", order_no}});
+        copy_narrations(carry, notes, challan.order_no, order_no, {"SP", "SL"});
+        addresses.copy(carry.to, challan.order_no, order_no);
+        certificates.copy(carry.to, challan.order_no, order_no);
+        counter_sales.copy(carry.to, challan.order_no, order_no);
+        payment_modes.copy(carry.to, challan.order_no, order_no);
+        details.copy(carry.to, challan.order_no, order_no);
+
+        for (auto [line, end] = lines.equal_range(challan.order_no); line != end; ++line) {
+            const int s_rec_no = db::copy_row(carry.to, line->second, {.new_key = true, .without_tag = true},
+                                              {{"order_no", order_no}, {"p_rec_no", 0}});
+            for (auto [row, last] = billed_lines.equal_range(line->second.s_rec_no); row != last; ++row)
+                db::copy_twin(carry.to, row->second, s_rec_no, {.without_tag = true},
+                              {{"order_no", order_no}, {"p_rec_no", 0}});
+            copy_narrations(carry, notes, line->second.s_rec_no, s_rec_no, {"RS", "SV"});
+            packs.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            lengths.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            tax_effects.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            line_details.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            jewellery.copy(carry.to, line->second.s_rec_no, s_rec_no);
+            for (auto [draw, last] = draws.equal_range(line->second.s_rec_no); draw != last; ++draw) {
+                rows::COrder3 moved_draw = draw->second;
+                moved_draw.s_rec_no = s_rec_no;
+                carry.moved_draws.push_back(moved_draw);
+            }
+        }
+        moved.push_back(challan.order_no);
+    }
+    // Their rows go with them, and their draws give their quantities back to the batches of the old year.
+    carry.from.exec("DELETE FROM c_order WHERE order_no IN (?)", {db::list(moved)});
+}
+
+// The moved challans draw again, each draw on the opening line made for its batch, or on no batch when that
+// got none.
+void change_p_rec(Carry& carry) {
+    std::map<int, int> opening_lines;
+    for (const rows::LYFile& link :
+         carry.to.all<rows::LYFile>("SELECT * FROM l_y_file WHERE ent_type = 'P1'"))
+        opening_lines.emplace(link.l_y_code, link.curr_rec);
+    db::BulkCopyOf<rows::COrder3> draws(carry.to, {.new_key = true}, {"p_rec_no"});
+    for (const rows::COrder3& draw : carry.moved_draws) {
+        const auto line = opening_lines.find(draw.p_rec_no);
+        draws.add(draw, {line == opening_lines.end() ? 0 : line->second});
+    }
+    draws.finish();
+    carry.moved_draws.clear();
+}
+
+} // namespace admin
