@@ -448,6 +448,12 @@ void rearrange_items(Copy& copy, int& counter) {
     int m_max = 0;
     for (const Row* row : printed)
         m_max = std::max(m_max, row->prn_order);
+    // A table that prints the GST rate already is a GST bill's: another HSN column, and the rate moved to the
+    // end away from its heading, would only spoil it.
+    if (copy.printed('M', "GST")) {
+        counter = m_max + 2;
+        return;
+    }
     const Row reference = printed.empty() ? Row{} : *printed.front();
     const int width = reference_width(printed.empty() ? nullptr : &reference);
 
@@ -516,6 +522,9 @@ void rearrange_upper(Copy& copy, int& counter) {
         gstin.font_name = tin.font_name;
         gstin.font_size = tin.font_size;
     }
+    // A party's state that the format prints already keeps its own line and captions.
+    if (copy.printed('U', "MSTATE_CD") || copy.printed('U', "MSTATE_NM"))
+        return;
     Row anchor;
     for (const char* name : {"MADDRESS3", "MADDRESS2", "MADDRESS1"})
         if (const Row* address = copy.printed('U', name)) {

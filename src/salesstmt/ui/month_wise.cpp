@@ -24,10 +24,6 @@ namespace {
 
 const QColor ticked_green(0, 255, 0);
 
-/// A name column's width. The months overflow the screen, and a grid short of room takes up to a third of its
-/// text columns' width back; half as much again keeps the names whole.
-ui::Chars name_width(int chars) { return ui::Chars{chars * 3 / 2}; }
-
 /// Where the user was on a level: its order and its row, by the row's place in the level's table.
 struct SavedPlace {
     std::optional<ui::SortOrder> order;
@@ -45,14 +41,14 @@ ui::Columns<MonthRow> sum_columns(MonthWiseKind kind, const std::vector<QDate>& 
                                 : kind == MonthWiseKind::Party ? QString("Name of The Party  ")
                                                                : QString("City Name  ");
         const int width = kind == MonthWiseKind::Company ? 25 : kind == MonthWiseKind::Party ? 35 : 20;
-        columns.push_back({heading, &MonthRow::com_nm_cd, name_width(width), ui::Sortable});
+        columns.push_back({heading, &MonthRow::com_nm_cd, ui::Chars{width}, ui::Sortable});
         columns.push_back({"City", &MonthRow::city_name, ui::Chars{20}, ui::Sortable,
                            kind == MonthWiseKind::Party ? ui::ColumnFlag(0) : ui::Hidden});
         fields << "COM_NM_CD"
                << "CITY_NAME";
     } else {
         columns.push_back(
-            {label, &MonthRow::com_nm_cd, name_width(kind == MonthWiseKind::City ? 30 : 25), ui::Sortable});
+            {label, &MonthRow::com_nm_cd, ui::Chars{kind == MonthWiseKind::City ? 30 : 25}, ui::Sortable});
         fields << "COM_NM_CD";
     }
     // Equal figures stand in the order of their names.
@@ -81,7 +77,7 @@ ui::Columns<MonthRow> sum_columns(MonthWiseKind kind, const std::vector<QDate>& 
 }
 
 ui::Columns<MonthRow> product_columns(const std::vector<QDate>& months) {
-    ui::Columns<MonthRow> columns{{"Product Name", &MonthRow::com_nm_cd, name_width(30), ui::Sortable}};
+    ui::Columns<MonthRow> columns{{"Product Name", &MonthRow::com_nm_cd, ui::Chars{30}, ui::Sortable}};
     for (std::size_t month = 0; month < months.size(); ++month) {
         const QString name = month_heading(months[month]);
         columns.push_back({name + " Qnt", [month](const MonthRow& row) { return row.qnt[month]; },
