@@ -498,6 +498,7 @@ private:
             made = level_chart(kind_, level_, months_, table->rows(), order_of(table), place_of(table));
         }
         ui::Dialog graph(session(), {"frmGraph", "Graph", ui::Look::StockStatement}, &window_);
+        graph.add(ui::value_label("lblChartOf", chart_caption(made), false));
         auto* monthly = graph.add_button({"cmdMonthly", "&Monthly", "chart"}, [&] { draw(*made); });
         auto* rows = graph.add_button({"cmdPartyWise", "&Party Wise", "chart"}, [&] { draw(*made); });
         graph.add_button({"Cmdback1", "&Back", "back"}, [&] { graph.dismiss(); });
@@ -505,6 +506,17 @@ private:
         rows->setEnabled(made && !made->monthly);
         graph.exec();
         grid()->setFocus();
+    }
+
+    /// What the enabled button draws, so that the window says more than its two buttons.
+    static QString chart_caption(const std::optional<MonthChart>& made) {
+        if (!made)
+            return "This level has no chart.";
+        if (!made->monthly)
+            return "The rows of the level, the largest first.";
+        if (made->series.size() == 1)
+            return "The months of " + made->series.front().name + ".";
+        return "The ticked rows, month by month.";
     }
 
     void draw(MonthChart made) {
