@@ -46,6 +46,10 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     books.sale(asha, "2025-05-11").line("Zinc", 2, 10).set("bill_no", "9").save();
     books.sale(asha, "2025-05-12").line("Zinc", 1, 10).set("bill_no", "").set("challan_no", "74").save();
     open("DOC_PRINT");
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(3);
+    press("Alt+O");
+    EXPECT_THAT(prompter.notices, ElementsAre("No Purchase in these dates"));
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(0);
     press("Alt+O");
     ASSERT_EQ(lines_of("grdDocuments").size(), 4);
     EXPECT_EQ(lines_of("grdDocuments")[0], "|10/04/25|7|Asha Medicals|10.00");

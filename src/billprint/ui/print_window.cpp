@@ -59,6 +59,9 @@ private:
 
     void list() {
         grid_->set_rows(documents_of(session().year(), printable(), {dates_->from(), dates_->to()}));
+        // An empty list looks the same before and after, so the user is told that it was read.
+        if (grid_->rows().empty())
+            session().prompter().notice("No " + printable().caption + " in these dates");
         grid_->setFocus();
     }
 
