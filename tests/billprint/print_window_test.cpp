@@ -103,6 +103,7 @@ TEST_F(PrintWindowOfTheBooks, ASaleBillPrintsWithItsItemsInTheReadyMadeFormat) {
     const QString pages = QDir(settings.rep_path()).filePath("bill.pdf");
     prompter.files = {pages};
     press("Alt+P", [&] {
+        EXPECT_EQ(text_of("cmbOutput"), "Text File") << "the window's last choice";
         find<ui::ChoiceField>("cmbOutput").setCurrentIndex(3);
         press("Alt+P");
     });
