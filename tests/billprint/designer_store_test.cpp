@@ -333,6 +333,23 @@ TEST_F(DesignerStore, TheGstCopyOfAGstFormatKeepsItsItemTableAndItsStateLine) {
     EXPECT_THAT(format::assigned_formats(db, "GST_SALE_ST"), ::testing::ElementsAre("G_GST Invoice"));
 }
 
+TEST_F(DesignerStore, ACopyTakesTheFontThatNoPageShows) {
+    Design design = load("GST Invoice");
+    save_design(db, design, "Mine");
+    design = load("GST Invoice");
+    ASSERT_EQ(gst_copy(db, design), CopyResult::Created);
+    for (const char* name : {"Mine", "G_GST Invoice"}) {
+        const format::Format copy = format::read_format(db, name);
+        EXPECT_EQ(copy.setting(u"FONTNAME").text(), "COURIER NEW") << name;
+        EXPECT_EQ(copy.setting(u"FONTSIZE").whole(), 8) << name;
+    }
+    // Saved again, a format holds its font once.
+    design = load("Mine");
+    save_design(db, design, "Mine");
+    EXPECT_EQ(
+        db.value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = 'Mine' AND fld_name = 'FONTSIZE'"), 1);
+}
+
 TEST_F(DesignerStore, AFailedGstCopyWritesNothing) {
     Design design = vat_format(db);
     fail_each_statement(db, [&] {

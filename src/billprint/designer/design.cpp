@@ -25,6 +25,11 @@ bool starts_with_any(const QString& name, std::initializer_list<const char*> pre
                        [&](const char* prefix) { return upper.startsWith(prefix); });
 }
 
+/// The settings of the item table that the print reads and no page of the designer shows.
+bool unshown_setting(const Row& row) {
+    return row.portion == 'M' && named_any(row.fld_name, {u"FONTNAME", u"FONTSIZE", u"TAX_O_FR_SYMBL"});
+}
+
 /// The rows that the load of each portion leaves out.
 bool left_out(char portion, const Row& row) {
     switch (portion) {
@@ -290,6 +295,16 @@ Plan plan_save(std::vector<Row> stored, const Design& design, const QString& nam
     plan.removed.assign(plan.rows.size(), false);
     for (const char portion : {'U', 'M', 'H', 'V'})
         plan_portion(plan, design, portion);
+    // A copy keeps its source's font; a format saved again keeps its own rows.
+    for (const Row& row : design.unshown)
+        if (plan.find([&](const Row& held) {
+                    return held.portion == row.portion && same_name(held.fld_name, row.fld_name);
+                })
+                .empty()) {
+            Row copied = row;
+            copied.for_name = name;
+            plan.add(std::move(copied));
+        }
     plan_settings(plan, design, format::SaveStage::AfterUpperPortions);
     plan_settings(plan, design, format::SaveStage::Boxes);
     plan_lines(plan, design);
@@ -725,6 +740,9 @@ Design load_design(db::Connection& db, const QString& name, Source source, Forma
                 rows.push_back(row);
         order_portion(portion, rows);
     }
+    for (const Row& row : source_rows)
+        if (unshown_setting(row))
+            design.unshown.push_back(row);
 
     const catalog::Completion completion{design.name, type, company_gstin};
     catalog::complete_upper(design.upper, completion);
