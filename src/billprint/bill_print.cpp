@@ -321,7 +321,14 @@ void BillPrint::show_preview(const QString& file, bool preview) {
         }
     } catch (const std::exception& error) {
         run.mpdf_file.clear();
-        services_.prompter.message(file + ": " + QString::fromStdString(error.what()), Icon::stop);
+        QString text = file + ": " + QString::fromStdString(error.what());
+        // The user chose the text printer, and may not know that the format draws its pages.
+        if (run.kprint_type == PrintType::Printer && run.drawn_for_text)
+            text +=
+                "\nThe format \"" + run.mfor_name.trimmed() +
+                "\" draws pages for a page printer. It prints on the text printer when the \"Printing :\" "
+                "of its page \"Other#2\" in the designer reads \"Dos Based\".";
+        services_.prompter.message(text, Icon::stop);
     }
     run.for_mail = false;
 }

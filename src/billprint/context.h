@@ -52,6 +52,7 @@ struct Run {
     bool for_mail = false;        ///< `mEXPORT_OR_MAIL` 'M': the run's file is made to be mailed
     QString mpdf_file;            ///< the stem of the run's PDF or TIF; afterwards the file written
     bool mdoc_printed_sv = false; ///< a document of the run reached a printer whole
+    bool drawn_for_text = false;  ///< the text printer was asked for, and the format draws pages instead
 };
 
 /// The current document: the arguments of its print and the page settings of its format.

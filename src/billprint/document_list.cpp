@@ -50,9 +50,11 @@ std::string query_of(const Printable& printable, Side side) {
     default: break;
     }
     const std::string vehicles = printable.variety == 'V' ? " AND s.sale_type = 'V'" : "";
-    return "SELECT s.order_no AS doc_key, s.date, CONCAT(TRIM(s.bill_no), IF(TRIM(s.bill_suffix) = '', '', "
-           "CONCAT('/', TRIM(s.bill_suffix)))) AS number, IFNULL(l.ledname, 'Cash') AS party, s.total AS amount "
-           "FROM " +
+    // A challan not yet billed has no bill number; it goes by its own.
+    return "SELECT s.order_no AS doc_key, s.date, IF(TRIM(s.bill_no) = '' AND TRIM(s.challan_no) <> '', "
+           "CONCAT('Challan ', TRIM(s.challan_no)), CONCAT(TRIM(s.bill_no), IF(TRIM(s.bill_suffix) = '', '', "
+           "CONCAT('/', TRIM(s.bill_suffix))))) AS number, IFNULL(l.ledname, 'Cash') AS party, "
+           "s.total AS amount FROM " +
            sale_table(side) + " s LEFT JOIN led_dbf l ON l.ledcode = s.ledcode WHERE s.date BETWEEN ? AND ?" +
            vehicles + " ORDER BY s.date, s.order_no";
 }

@@ -99,8 +99,10 @@ void print_documents(BillPrint& engine, Prompter& prompter, const std::vector<Do
         }
         const auto type = run.kprint_type;
         if (run.mprint_no == 1 && (type == PrintType::TextPrinter || type == PrintType::Printer))
-            if (const auto switched = engine.dos_wind_printing())
+            if (const auto switched = engine.dos_wind_printing()) {
+                run.drawn_for_text = type == PrintType::TextPrinter && *switched == PrintType::Printer;
                 run.kprint_type = *switched;
+            }
         if (format::read_format(engine.services().year.db, run.mfor_name).empty())
             continue;
         run.mprinted = true;

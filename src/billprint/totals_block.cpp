@@ -659,16 +659,18 @@ private:
     // Text lines.
 
     /// The next left text: a line of the tax summary, then a side-wise text. A summary line that opens a rule
-    /// line follows the body's start codes; one that opens a totals line stands condensed.
+    /// line follows the body's start codes; one that opens a totals line stands condensed on the text
+    /// printer, where it takes 0.60 of a character a letter. Elsewhere nothing condenses it, and it takes its
+    /// length.
     std::optional<std::pair<PrintLine, int>> next_left_text(bool opens_rule = false) {
         if (summary_next_ < summary_.size()) {
             const QString& text = summary_[summary_next_++];
-            const PrintLine line = opens_rule ? PrintLine(context_.copy.oprn1_cd) + text
-                                   : context_.codes_wanted()
-                                       ? Code::Condense + PrintLine(text) + Code::CondenseEnd
-                                       : PrintLine(text);
-            return std::pair(line,
-                             (Decimal(static_cast<int>(text.size())) * Decimal("0.60")).ceil().to_int());
+            const bool condensed = context_.codes_wanted();
+            const PrintLine line = opens_rule  ? PrintLine(context_.copy.oprn1_cd) + text
+                                   : condensed ? Code::Condense + PrintLine(text) + Code::CondenseEnd
+                                               : PrintLine(text);
+            const Decimal length(static_cast<int>(text.size()));
+            return std::pair(line, condensed ? (length * Decimal("0.60")).ceil().to_int() : length.to_int());
         }
         if (side_next_ < sides_.size()) {
             const SideText& side = sides_[side_next_++];

@@ -124,7 +124,10 @@ void GridView::lay_out() {
             elastic[index] = 0;
     const int give = std::reduce(elastic.begin(), elastic.end());
     const auto spare = [this] { return viewport()->width() - std::reduce(widths_.begin(), widths_.end()); };
-    share_out(widths_, elastic, std::clamp(spare(), -give / 3, list_look_ ? QWIDGETSIZE_MAX : give / 3));
+    // Names give up to a third of their room so that the columns fit; where even that is not enough the grid
+    // scrolls sideways, and then it has no reason to cut them short.
+    if (spare() >= -give / 3)
+        share_out(widths_, elastic, std::min(spare(), list_look_ ? QWIDGETSIZE_MAX : give / 3));
     if (spare() > 0)
         share_out(widths_, std::vector(widths_), spare());
 

@@ -767,7 +767,9 @@ std::optional<MonthChart> level_chart(MonthWiseKind kind, MonthLevel level, cons
         return chart;
     }
     if (ticked.size() <= 1 && several_months) {
-        chart.monthly = true;
+        // The bars are the months of one row, which the legend names.
+        chart.monthly = chart.legend = true;
+        chart.label_axis = "Month";
         if (current < 0 || current >= static_cast<int>(rows.size()))
             return std::nullopt;
         MonthChart::Series series{rows[current].com_nm_cd.trimmed(), {}};

@@ -68,7 +68,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {transactions, "Note from &Company", "CN_DN_ENTRY"},
         {transactions, "&Note to Party", "CN_DN_TO_PARTY"},
         {transactions, "&Import from Tagged Company", "INV_IMPORT"},
-        {transactions, "&Export to Tagged Company", "frmexportdata"},
+        {transactions, "E&xport to Tagged Company", "frmexportdata"},
         {transactions, "&Mailed Bills", "OTH_PARTY_WEBINV_IMPORT"},
         {transactions, "Prin&t Documents", "DOC_PRINT"},
         {transactions, "&Quotation", "QUOTATION"},

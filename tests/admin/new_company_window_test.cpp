@@ -74,6 +74,7 @@ TEST_F(NewCompanyWindow, CreateChecksTheNameThenMakesAndOpensTheCompany) {
     EXPECT_EQ(session.ccode(), 2);
     EXPECT_EQ(session.context().inf.cname, "Second Traders");
     EXPECT_EQ(prompter.messages().last(), "Done");
+    EXPECT_THAT(prompter.notices, testing::Contains("Making the company")) << "the seconds it takes are told";
 }
 
 TEST_F(NewCompanyWindow, WithFullDataTheOpenCompanyIsCopiedAndTheWindowStays) {

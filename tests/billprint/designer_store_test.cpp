@@ -315,6 +315,41 @@ TEST_F(DesignerStore, TheGstCopyRearrangesTheFormatAndIsAssignedToGstInvoices) {
     EXPECT_EQ(gst_copy_name(QString(25, 'x')), "G_" + QString(23, 'x'));
 }
 
+TEST_F(DesignerStore, TheGstCopyOfAGstFormatKeepsItsItemTableAndItsStateLine) {
+    Design design = load("GST Invoice");
+    ASSERT_EQ(gst_copy(db, design), CopyResult::Created);
+    const format::Format source = format::read_format(db, "GST Invoice");
+    const format::Format copy = format::read_format(db, "G_GST Invoice");
+    const auto printed = [](const format::Format& form, char portion) {
+        std::vector<std::tuple<QString, int, int, QString, char>> rows;
+        for (const Row& row : form.portion(static_cast<format::Portion>(portion)))
+            if (format::is_yes(row.print_it))
+                rows.emplace_back(row.fld_name.trimmed(), row.prn_order, row.sub_order, row.text_2_prn,
+                                  row.text_align);
+        return rows;
+    };
+    EXPECT_EQ(printed(copy, 'M'), printed(source, 'M'));
+    EXPECT_EQ(printed(copy, 'U'), printed(source, 'U'));
+    EXPECT_THAT(format::assigned_formats(db, "GST_SALE_ST"), ::testing::ElementsAre("G_GST Invoice"));
+}
+
+TEST_F(DesignerStore, ACopyTakesTheFontThatNoPageShows) {
+    Design design = load("GST Invoice");
+    save_design(db, design, "Mine");
+    design = load("GST Invoice");
+    ASSERT_EQ(gst_copy(db, design), CopyResult::Created);
+    for (const char* name : {"Mine", "G_GST Invoice"}) {
+        const format::Format copy = format::read_format(db, name);
+        EXPECT_EQ(copy.setting(u"FONTNAME").text(), "COURIER NEW") << name;
+        EXPECT_EQ(copy.setting(u"FONTSIZE").whole(), 8) << name;
+    }
+    // Saved again, a format holds its font once.
+    design = load("Mine");
+    save_design(db, design, "Mine");
+    EXPECT_EQ(
+        db.value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = 'Mine' AND fld_name = 'FONTSIZE'"), 1);
+}
+
 TEST_F(DesignerStore, AFailedGstCopyWritesNothing) {
     Design design = vat_format(db);
     fail_each_statement(db, [&] {

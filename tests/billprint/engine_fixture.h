@@ -39,7 +39,12 @@ struct RecordingOutputs : Outputs {
     void preview_text(const std::vector<platform::PrintLine>& lines) override {
         previewed.push_back({lines, {}, {}, {}});
     }
-    void print_pages(const platform::Canvas&) override { ++pages_printed; }
+    bool pages_fail = false; ///< the page printer fails, as one that is not installed does
+    void print_pages(const platform::Canvas&) override {
+        if (pages_fail)
+            throw std::runtime_error("No printer is installed.");
+        ++pages_printed;
+    }
     void preview_pages(const platform::Canvas&) override { ++pages_previewed; }
     std::optional<QString> save_pages(const platform::Canvas&, PageFile, const QString& stem, bool) override {
         pages_saved.push_back(stem);

@@ -113,6 +113,23 @@ TEST_F(PrintRun, TheFirstFormatsOutputHoldsForTheRun) {
         << "nothing drawn on the page after the eject";
 }
 
+TEST_F(PrintRun, AFailedPageOfATextPrintSaysThatTheFormatDrawsPages) {
+    format("Drawn", {setting("DOS_WINDOW", "W")});
+    assign("TAXINV", "Drawn");
+    assign("GST_SALE_ST", "Drawn");
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 1, 10).set("bill_no", "1").save();
+    outputs.pages_fail = true;
+    for (const PrintType type : {PrintType::TextPrinter, PrintType::Printer}) {
+        print_documents(engine, prompter, {load_document(year, Kind::Sale, sale.key)}, {.type = type});
+        const QStringList messages = prompter.take_messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith("BILL: No printer is installed.")) << messages[0].toStdString();
+        // Only the one who asked for the text printer is told why the pages went elsewhere.
+        EXPECT_EQ(messages[0].contains("The format \"Drawn\" draws pages"), type == PrintType::TextPrinter)
+            << messages[0].toStdString();
+    }
+}
+
 TEST_F(PrintRun, DocumentsPrintedTogetherEndInOneOutput) {
     format("Plain", {setting("DOS_WINDOW", "D")});
     assign("GST_SALE_ST", "Plain");

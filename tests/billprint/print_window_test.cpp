@@ -44,10 +44,16 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     books.sale(asha, "2025-04-10").line("Zinc", 1, 10).set("bill_no", "7").save();
     books.sale(asha, "2025-04-11").line("Zinc", 2, 10).set("bill_no", "8").save();
     books.sale(asha, "2025-05-11").line("Zinc", 2, 10).set("bill_no", "9").save();
+    books.sale(asha, "2025-05-12").line("Zinc", 1, 10).set("bill_no", "").set("challan_no", "74").save();
     open("DOC_PRINT");
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(3);
     press("Alt+O");
-    ASSERT_EQ(lines_of("grdDocuments").size(), 3);
+    EXPECT_THAT(prompter.notices, ElementsAre("No Purchase in these dates"));
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(0);
+    press("Alt+O");
+    ASSERT_EQ(lines_of("grdDocuments").size(), 4);
     EXPECT_EQ(lines_of("grdDocuments")[0], "|10/04/25|7|Asha Medicals|10.00");
+    EXPECT_EQ(lines_of("grdDocuments")[3], "|12/05/25|Challan 74|Asha Medicals|10.00");
     press("Space");
     press("Down");
     press("Space");
@@ -64,6 +70,7 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     QFile file(chosen);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).count("Original For Recipient"), 2);
+    EXPECT_THAT(prompter.opened, ElementsAre(chosen));
     EXPECT_EQ(find<ui::GridView>("grdDocuments").current_line(), 1) << "on the last document printed";
 }
 
@@ -91,6 +98,18 @@ TEST_F(PrintWindowOfTheBooks, ASaleBillPrintsWithItsItemsInTheReadyMadeFormat) {
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains("Zinc 20")) << text.toStdString();
     EXPECT_TRUE(text.contains("FINAL AMOUNT      1,180.00")) << text.toStdString();
+
+    // On pages, into a file of the user's choosing, which then opens as a report's does.
+    const QString pages = QDir(settings.rep_path()).filePath("bill.pdf");
+    prompter.files = {pages};
+    press("Alt+P", [&] {
+        EXPECT_EQ(text_of("cmbOutput"), "Text File") << "the window's last choice";
+        find<ui::ChoiceField>("cmbOutput").setCurrentIndex(3);
+        press("Alt+P");
+    });
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+    EXPECT_TRUE(QFile::exists(pages));
+    EXPECT_THAT(prompter.opened, ElementsAre(chosen, pages));
 }
 
 } // namespace

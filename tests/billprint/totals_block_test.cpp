@@ -24,10 +24,10 @@ struct Totals : fixtures::EngineTest {
     bool preview = true; ///< false prints to the text printer with its codes
 
     std::vector<QString> print(std::vector<format::Row> rows, Pass pass = Pass::Print,
-                               TotalsMode mode = TotalsMode::Full) {
+                               TotalsMode mode = TotalsMode::Full, int item_width = 20) {
         context.frame.is_preview = preview;
         context.frame.mpage_len = 999;
-        rows.push_back(RowBuilder('M', "ITEM_NAME", 1).column(20).blanks(0, 1));
+        rows.push_back(RowBuilder('M', "ITEM_NAME", 1).column(item_width).blanks(0, 1));
         rows.push_back(RowBuilder('M', "GST", 2).column(6).blanks(0, 1));
         rows.push_back(RowBuilder('M', "FIN_AMT", 3).column(10).picture("9999999.99"));
         context.form = format::Format("F", std::move(rows));
@@ -121,6 +121,40 @@ TEST_F(Totals, TheTaxSummaryOpensTheLinesFromTheSecondOnAndTheRestFollows) {
     context.amounts.gdisc1_amt = 2;
     print(rows, Pass::Measure);
     EXPECT_EQ(context.copy.mto_prn, 3);
+}
+
+TEST_F(Totals, OnlyTheTextPrinterCondensesTheSummarySoElsewhereTheTotalsKeepTheirColumn) {
+    context.rates.dtax = {5, 12};
+    context.rates.damt = {{100, 5, 0}, {200, 24, 0}};
+    context.amounts.gprd_amt = 300;
+    context.amounts.gdisc_amt = 3;
+    context.amounts.gdisc1_amt = 2;
+    context.amounts.mamt_a_adls = 295;
+    // The amounts' column ends at 80 + 1 + 6 + 1 + 10 = 98; a summary line has 61 letters.
+    struct Case {
+        OutputKind output;
+        bool preview;
+        int summed_line_length;
+    };
+    for (const auto [output, preview_wanted, length] :
+         {Case{OutputKind::TextFile, false, 98}, Case{OutputKind::TextPrinter, true, 98},
+          Case{OutputKind::TextPrinter, false, 61 + (98 - 37 - 12) + 12}}) {
+        context.tprn1.clear();
+        context.copy.mline_printed = 0;
+        context.run.mdos_wind = output;
+        preview = preview_wanted;
+        const auto lines =
+            print({setting("TAX_SUMMARY", "4"), total(1, "GPRD_AMT", "Goods", "99999.99", "FIN_AMT"),
+                   total(2, "GDISC_AMT", "Disc", "99999.99", "FIN_AMT"),
+                   total(3, "MAMT_A_ADLS", "Net", "99999.99", "FIN_AMT")},
+                  Pass::Print, TotalsMode::Full, 80);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0].size(), 98);
+        EXPECT_TRUE(lines[1].startsWith("GST  5.00% Taxable")) << lines[1].toStdString();
+        EXPECT_EQ(lines[1].size(), length) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].startsWith("GST 12.00% Taxable")) << lines[2].toStdString();
+        EXPECT_EQ(lines[2].size(), length) << lines[2].toStdString();
+    }
 }
 
 TEST_F(Totals, ARuleBeforeALineOpensWithTheNextSummaryLineInTheBodysCodes) {

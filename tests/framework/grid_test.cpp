@@ -171,4 +171,20 @@ TEST_F(Grids, DisplaySettingsApplyOnlyOnOkAndFrozenColumnsStayPut) {
     EXPECT_LT(grid->cell_rect(0, 1).left(), amounts_were);
 }
 
+TEST_F(Grids, NamesGiveUpToAThirdOfTheirRoomToFitButKeepItAllWhereTheGridScrolls) {
+    grid->set_column_widths({300, 100});
+    struct Case {
+        int room, party, scrolled;
+    };
+    // Short by 60: the name gives that up. Short by 250, more than its third: the grid scrolls by all of it.
+    for (const auto [room, party, scrolled] : {Case{400, 300, 0}, Case{340, 240, 0}, Case{150, 300, 250}}) {
+        grid->setFixedWidth(room + grid->width() - grid->viewport()->width());
+        settle();
+        ASSERT_EQ(grid->viewport()->width(), room);
+        EXPECT_EQ(grid->cell_rect(0, 0).width(), party) << room;
+        EXPECT_EQ(grid->cell_rect(0, 1).width(), 100) << room;
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), scrolled) << room;
+    }
+}
+
 } // namespace

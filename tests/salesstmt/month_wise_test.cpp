@@ -354,14 +354,16 @@ TEST(LevelChart, ChoosesItsFormByTicksAndMonths) {
     EXPECT_EQ(chart->series[0].name, "Apr");
     EXPECT_EQ(chart->series[0].values, std::vector<Decimal>({Decimal(7), Decimal(6)}));
 
-    // One tick over several months charts the current row.
+    // One tick over several months charts the current row along the months, and the legend names it.
     rows = named_rows({{"A", 1}, {"B", 2}}, 12);
     rows[0].ticked = true;
     chart = level_chart(MonthWiseKind::City, MonthLevel::C1, year, rows, in_order(rows), 1);
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->labels.size(), 12);
     EXPECT_EQ(chart->series[0].values[0], Decimal(2));
-    EXPECT_EQ(chart->label_axis, "Company");
+    EXPECT_EQ(chart->series[0].name, "B");
+    EXPECT_EQ(chart->label_axis, "Month");
+    EXPECT_TRUE(chart->legend);
 
     // One month, nothing ticked: the fifteen largest and those tied with the fifteenth, the totals left out.
     std::vector<std::pair<QString, int>> values;
@@ -414,8 +416,7 @@ TEST(LevelChart, TakesTheTickedRowsOrTheTotalsAsTheTicksAndMonthsSay) {
     rows[0].data_type = 'A';
     chart = level_chart(MonthWiseKind::Company, MonthLevel::B, five, rows, in_order(rows), 0);
     ASSERT_TRUE(chart);
-    EXPECT_TRUE(chart->monthly);
-    EXPECT_FALSE(chart->legend);
+    EXPECT_TRUE(chart->monthly && chart->legend);
     EXPECT_EQ(chart->labels, QStringList({"Apr", "May", "Jun", "Jul", "Aug"}));
     EXPECT_EQ(chart->series[0].values, std::vector<Decimal>(5, Decimal(9)));
 }

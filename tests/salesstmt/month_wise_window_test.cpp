@@ -181,14 +181,17 @@ TEST_F(MonthWiseWindow, TicksRowsAndOpensTheProductSummariesWhichLeadBackToTheFi
     EXPECT_THAT(asked, ElementsAre(ProductSummaryKind::PartyProduct));
 
     bool monthly = false, rows = true;
+    QString caption;
     on_dialog([&] {
         monthly = find<QAbstractButton>("cmdMonthly").isEnabled();
         rows = find<QAbstractButton>("cmdPartyWise").isEnabled();
+        caption = text_of("lblChartOf");
         press("Esc");
     });
     click("cmdGraph");
     EXPECT_TRUE(monthly) << "the months of the current company";
     EXPECT_FALSE(rows);
+    EXPECT_TRUE(caption.startsWith("The months of ")) << caption.toStdString();
 }
 
 TEST_F(MonthWiseWindow, APurchaseAndAReturnOpenTheirOwnEntryScreens) {

@@ -48,7 +48,10 @@ TEST_F(ExportWindow, ChecksTheDatesAndTheConnectionAndStaysReady) {
     EXPECT_EQ(focused(), "txtsdate");
     type("01/05/25");
     press("Alt+O");
-    EXPECT_THAT(prompter.take_messages(), ElementsAre("Please Specify Start Date", "Nothing Done!"));
+    EXPECT_THAT(prompter.take_messages(),
+                ElementsAre("Please Specify Start Date",
+                            "Nothing Done!\nThe tagged company 2 is not found under the Transfer Path of the "
+                            "settings (F4)."));
     EXPECT_TRUE(ok_enabled());
 }
 

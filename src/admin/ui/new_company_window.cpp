@@ -10,6 +10,7 @@
 #include "session/settings.h"
 
 #include <QGridLayout>
+#include <QScopeGuard>
 
 #include <chrono>
 
@@ -139,14 +140,25 @@ private:
         Prompter& prompter = session().prompter();
         if (!session().settings().row().server)
             return prompter.message("Only Server Can do this");
+        // Making a company takes some seconds, which the wait window tells of meanwhile.
+        const auto working = [&prompter](const QString& text) {
+            prompter.notice(text);
+            return qScopeGuard([&prompter] { prompter.clear_notice(); });
+        };
         if (full_data_->isChecked()) {
-            copy_data(session());
+            {
+                const auto notice = working("Copying the company");
+                copy_data(session());
+            }
             prompter.show({.text = "DONE", .timeout = 2s});
             return;
         }
         if (!passes_checks())
             return;
-        create_comp(session(), entry());
+        {
+            const auto notice = working("Making the company");
+            create_comp(session(), entry());
+        }
         prompter.show({.text = "Done", .timeout = 1s});
         accept();
     }

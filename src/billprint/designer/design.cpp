@@ -25,6 +25,11 @@ bool starts_with_any(const QString& name, std::initializer_list<const char*> pre
                        [&](const char* prefix) { return upper.startsWith(prefix); });
 }
 
+/// The settings of the item table that the print reads and no page of the designer shows.
+bool unshown_setting(const Row& row) {
+    return row.portion == 'M' && named_any(row.fld_name, {u"FONTNAME", u"FONTSIZE", u"TAX_O_FR_SYMBL"});
+}
+
 /// The rows that the load of each portion leaves out.
 bool left_out(char portion, const Row& row) {
     switch (portion) {
@@ -290,6 +295,16 @@ Plan plan_save(std::vector<Row> stored, const Design& design, const QString& nam
     plan.removed.assign(plan.rows.size(), false);
     for (const char portion : {'U', 'M', 'H', 'V'})
         plan_portion(plan, design, portion);
+    // A copy keeps its source's font; a format saved again keeps its own rows.
+    for (const Row& row : design.unshown)
+        if (plan.find([&](const Row& held) {
+                    return held.portion == row.portion && same_name(held.fld_name, row.fld_name);
+                })
+                .empty()) {
+            Row copied = row;
+            copied.for_name = name;
+            plan.add(std::move(copied));
+        }
     plan_settings(plan, design, format::SaveStage::AfterUpperPortions);
     plan_settings(plan, design, format::SaveStage::Boxes);
     plan_lines(plan, design);
@@ -448,6 +463,12 @@ void rearrange_items(Copy& copy, int& counter) {
     int m_max = 0;
     for (const Row* row : printed)
         m_max = std::max(m_max, row->prn_order);
+    // A table that prints the GST rate already is a GST bill's: another HSN column, and the rate moved to the
+    // end away from its heading, would only spoil it.
+    if (copy.printed('M', "GST")) {
+        counter = m_max + 2;
+        return;
+    }
     const Row reference = printed.empty() ? Row{} : *printed.front();
     const int width = reference_width(printed.empty() ? nullptr : &reference);
 
@@ -516,6 +537,9 @@ void rearrange_upper(Copy& copy, int& counter) {
         gstin.font_name = tin.font_name;
         gstin.font_size = tin.font_size;
     }
+    // A party's state that the format prints already keeps its own line and captions.
+    if (copy.printed('U', "MSTATE_CD") || copy.printed('U', "MSTATE_NM"))
+        return;
     Row anchor;
     for (const char* name : {"MADDRESS3", "MADDRESS2", "MADDRESS1"})
         if (const Row* address = copy.printed('U', name)) {
@@ -716,6 +740,9 @@ Design load_design(db::Connection& db, const QString& name, Source source, Forma
                 rows.push_back(row);
         order_portion(portion, rows);
     }
+    for (const Row& row : source_rows)
+        if (unshown_setting(row))
+            design.unshown.push_back(row);
 
     const catalog::Completion completion{design.name, type, company_gstin};
     catalog::complete_upper(design.upper, completion);

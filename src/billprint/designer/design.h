@@ -45,6 +45,9 @@ struct Design {
     std::map<QString, QString> below_captions;
     /// The stored totals-block rows, by caption, for the final amount line.
     std::vector<Named> final_lines;
+    /// The format's settings that no page shows but the print reads, such as its font, as they were loaded: a
+    /// save under another name takes them along.
+    std::vector<Row> unshown;
 
     /// The rows of one portion ('U', 'M', 'L', 'H', 'V').
     std::vector<Row>& portion(char letter);

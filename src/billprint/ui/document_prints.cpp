@@ -41,6 +41,11 @@ std::optional<RunRequest> ask_print_choices(Session& session, QWidget* over, Pri
         total = rows->add("", new ui::CheckField("chkTotal", "Total of All Bills"));
     if (offers.several)
         together = rows->add("", new ui::CheckField("chkTogether", "Print Together"));
+    if (offers.last) {
+        output->set_value(static_cast<int>(offers.last->type));
+        preview->setChecked(offers.last->preview);
+        copies->set_value(offers.last->copies);
+    }
     dialog.add_button(cmdprint, [&] { dialog.accept(); });
     dialog.add_button(ui::cmdback, [&] { dialog.dismiss(); });
     if (!dialog.exec())

@@ -17,6 +17,7 @@ class CopyComposer;
 struct PrintOffers {
     bool adjustment = false; ///< sale bills: "With Adjustment"
     bool several = false;    ///< several documents: "Print Together", and for sale bills "Total of All Bills"
+    const RunRequest* last = nullptr; ///< the output, preview and copies that the question starts from
 };
 
 /// Asks for the output, preview, copies and pages, and what else `offers` holds; nothing when dismissed.

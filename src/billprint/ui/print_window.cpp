@@ -59,6 +59,9 @@ private:
 
     void list() {
         grid_->set_rows(documents_of(session().year(), printable(), {dates_->from(), dates_->to()}));
+        // An empty list looks the same before and after, so the user is told that it was read.
+        if (grid_->rows().empty())
+            session().prompter().notice("No " + printable().caption + " in these dates");
         grid_->setFocus();
     }
 
@@ -76,9 +79,13 @@ private:
         if (chosen.empty())
             return;
         const bool is_sale = printable().kind == Kind::Sale;
-        auto choices = ask_print_choices(session(), this, {.adjustment = is_sale, .several = ticked > 1});
+        auto choices = ask_print_choices(
+            session(), this,
+            {.adjustment = is_sale, .several = ticked > 1, .last = last_ ? &*last_ : nullptr});
         if (!choices)
             return;
+        // The next print of the window starts from these choices, as a clerk printing a day's bills expects.
+        last_ = choices;
         choices->ticked = ticked;
         choices->session_number = name();
         const Year year = session().year();
@@ -101,6 +108,7 @@ private:
 
     EngineParts parts_;
     ui::ChoiceField* kind_ = new ui::ChoiceField("cmbDocument");
+    std::optional<RunRequest> last_; ///< the choices of the window's last print
     ui::DateRange* dates_ = new ui::DateRange(ui::year_rules(session()));
     ui::Grid<Listed>* grid_ = new ui::Grid<Listed>("grdDocuments", listed_columns);
 };

@@ -18,7 +18,10 @@ bool PrintOutputs::print_text(const std::vector<platform::PrintLine>& lines, con
 
 std::optional<QString> PrintOutputs::save_text(const std::vector<platform::PrintLine>& lines,
                                                const QString& stem, platform::PaperFeed feed) {
-    return ui::save_text(session_, lines, stem, Placement::Asked, {.feed = feed});
+    const auto path = ui::save_text(session_, lines, stem, Placement::Asked, {.feed = feed});
+    if (path)
+        session_.prompter().shellexec(*path);
+    return path;
 }
 
 void PrintOutputs::preview_text(const std::vector<platform::PrintLine>& lines) {
@@ -33,8 +36,13 @@ void PrintOutputs::preview_pages(const platform::Canvas& canvas) {
 
 std::optional<QString> PrintOutputs::save_pages(const platform::Canvas& canvas, billprint::PageFile kind,
                                                 const QString& stem, bool for_mail) {
-    return ui::save_pages(session_, canvas, kind == billprint::PageFile::Pdf ? PageFile::Pdf : PageFile::Tif,
-                          stem, for_mail ? Placement::Fixed : Placement::Asked);
+    const auto path =
+        ui::save_pages(session_, canvas, kind == billprint::PageFile::Pdf ? PageFile::Pdf : PageFile::Tif,
+                       stem, for_mail ? Placement::Fixed : Placement::Asked);
+    // A file that the user asked for opens, as a report's does; one made for a mail goes with it.
+    if (path && !for_mail)
+        session_.prompter().shellexec(*path);
+    return path;
 }
 
 QString PrintOutputs::save_word(const platform::WordDocument& document, const QString& stem) {

@@ -24,10 +24,6 @@ namespace {
 
 const QColor ticked_green(0, 255, 0);
 
-/// A name column's width. The months overflow the screen, and a grid short of room takes up to a third of its
-/// text columns' width back; half as much again keeps the names whole.
-ui::Chars name_width(int chars) { return ui::Chars{chars * 3 / 2}; }
-
 /// Where the user was on a level: its order and its row, by the row's place in the level's table.
 struct SavedPlace {
     std::optional<ui::SortOrder> order;
@@ -45,14 +41,14 @@ ui::Columns<MonthRow> sum_columns(MonthWiseKind kind, const std::vector<QDate>& 
                                 : kind == MonthWiseKind::Party ? QString("Name of The Party  ")
                                                                : QString("City Name  ");
         const int width = kind == MonthWiseKind::Company ? 25 : kind == MonthWiseKind::Party ? 35 : 20;
-        columns.push_back({heading, &MonthRow::com_nm_cd, name_width(width), ui::Sortable});
+        columns.push_back({heading, &MonthRow::com_nm_cd, ui::Chars{width}, ui::Sortable});
         columns.push_back({"City", &MonthRow::city_name, ui::Chars{20}, ui::Sortable,
                            kind == MonthWiseKind::Party ? ui::ColumnFlag(0) : ui::Hidden});
         fields << "COM_NM_CD"
                << "CITY_NAME";
     } else {
         columns.push_back(
-            {label, &MonthRow::com_nm_cd, name_width(kind == MonthWiseKind::City ? 30 : 25), ui::Sortable});
+            {label, &MonthRow::com_nm_cd, ui::Chars{kind == MonthWiseKind::City ? 30 : 25}, ui::Sortable});
         fields << "COM_NM_CD";
     }
     // Equal figures stand in the order of their names.
@@ -81,7 +77,7 @@ ui::Columns<MonthRow> sum_columns(MonthWiseKind kind, const std::vector<QDate>& 
 }
 
 ui::Columns<MonthRow> product_columns(const std::vector<QDate>& months) {
-    ui::Columns<MonthRow> columns{{"Product Name", &MonthRow::com_nm_cd, name_width(30), ui::Sortable}};
+    ui::Columns<MonthRow> columns{{"Product Name", &MonthRow::com_nm_cd, ui::Chars{30}, ui::Sortable}};
     for (std::size_t month = 0; month < months.size(); ++month) {
         const QString name = month_heading(months[month]);
         columns.push_back({name + " Qnt", [month](const MonthRow& row) { return row.qnt[month]; },
@@ -502,6 +498,7 @@ private:
             made = level_chart(kind_, level_, months_, table->rows(), order_of(table), place_of(table));
         }
         ui::Dialog graph(session(), {"frmGraph", "Graph", ui::Look::StockStatement}, &window_);
+        graph.add(ui::value_label("lblChartOf", chart_caption(made), false));
         auto* monthly = graph.add_button({"cmdMonthly", "&Monthly", "chart"}, [&] { draw(*made); });
         auto* rows = graph.add_button({"cmdPartyWise", "&Party Wise", "chart"}, [&] { draw(*made); });
         graph.add_button({"Cmdback1", "&Back", "back"}, [&] { graph.dismiss(); });
@@ -509,6 +506,17 @@ private:
         rows->setEnabled(made && !made->monthly);
         graph.exec();
         grid()->setFocus();
+    }
+
+    /// What the enabled button draws, so that the window says more than its two buttons.
+    static QString chart_caption(const std::optional<MonthChart>& made) {
+        if (!made)
+            return "This level has no chart.";
+        if (!made->monthly)
+            return "The rows of the level, the largest first.";
+        if (made->series.size() == 1)
+            return "The months of " + made->series.front().name + ".";
+        return "The ticked rows, month by month.";
     }
 
     void draw(MonthChart made) {

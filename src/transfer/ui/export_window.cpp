@@ -54,8 +54,11 @@ private:
             return to_->setFocus();
         }
         db::Connection* tagged = session().connections().tagged();
+        // A box that stays, since nothing else tells the user why the period was not copied.
         if (!tagged)
-            return notice("Nothing Done!");
+            return session().prompter().stop("Nothing Done!\nThe tagged company " +
+                                             QString::number(session().context().inf.tag_with) +
+                                             " is not found under the Transfer Path of the settings (F4).");
         const Period period{from_->date(), to_->date()};
         // Once the check is reached, another run needs the window opened again.
         ok_->setEnabled(false);
