@@ -9,6 +9,7 @@
 #include "session/settings.h"
 #include "session/year.h"
 #include "shell/due_dates.h"
+#include "shell/restore.h"
 #include "shell/scratch_tables.h"
 #include "shell/table_probe.h"
 #include "shell/work_folder.h"
@@ -91,7 +92,8 @@ bool upgrade_master(Session& session) {
 }
 
 /// Drops what a run that was cut off, by a killed program or server, left of a new year or company, and
-/// finishes one that ended well; a failure here keeps no one from the books.
+/// finishes one that ended well, as it finishes a restore whose books had taken their place; a failure here
+/// keeps no one from the books.
 void drop_half_made(Session& session) {
     for (const QString& base_name :
          {session.settings().sql_main_dataname(), session.settings().row().trnf_dir}) {
@@ -99,7 +101,8 @@ void drop_half_made(Session& session) {
             continue;
         try {
             db::drop_unfinished_databases(session.connections().server(), base_name.trimmed());
-        } catch (const db::Error& error) {
+            finish_cut_restores(session, base_name.trimmed());
+        } catch (const std::exception& error) {
             qWarning("%s", error.what());
         }
     }

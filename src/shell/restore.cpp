@@ -1,6 +1,7 @@
 #include "shell/restore.h"
 
 #include "db/schema.h"
+#include "db/value.h"
 #include "dbupkeep/client.h"
 #include "dbupkeep/triggers.h"
 #include "platform/files.h"
@@ -13,11 +14,20 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <set>
+
 namespace shell {
 namespace {
 
 constexpr auto master_dump = "MASTER.SQL";
 constexpr auto company_dump = "TRAN.SQL";
+constexpr auto not_restored = "The backup was not restored.\n";
+
+/// What a table that a restore has replaced is called until the restore has ended. Its initial makes it a
+/// work table, which no backup holds.
+const QString replaced_initial = "_old_";
+/// The mark of a database that the restore made for its books, once the books have taken their place.
+constexpr auto finished_target_mark = "unfinished_target";
 
 /// The readable file of that name in the folder, whatever its letter case.
 QString dump_in(const QString& folder, const QString& name) {
@@ -36,51 +46,175 @@ QString database_of_dump(const QString& path) {
                                           : QString();
 }
 
-/// Dumps a database whole; empty when it is too damaged for that.
-QString copy_of(const dbupkeep::Client& client, const QString& database, int number) {
-    const QString copy = client.scratch_file(QString("before%1.sql").arg(number));
-    const platform::RunResult run =
-        client.dump({"--routines", "--add-drop-database", "--databases", "--", database}, copy);
-    return run.succeeded ? copy : QString();
+/// Copies the dump of `own` into `path`, turned so that it fills `staging` instead: it neither makes nor
+/// drops a database. A dump that turns to another database is refused.
+void redirect_dump(const QString& dump, const QString& own, const QString& staging, const QString& path) {
+    QFile in(dump);
+    QFile out(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw platform::FileError("read", dump, in.errorString());
+    if (!out.open(QIODevice::WriteOnly))
+        throw platform::FileError("write to", path, out.errorString());
+    const QByteArray use_own = "USE " + QByteArray::fromStdString(db::quoted_name(own)) + ";";
+    const QByteArray use_staging = "USE " + QByteArray::fromStdString(db::quoted_name(staging)) + ";\n";
+    while (!in.atEnd()) {
+        const QByteArray line = in.readLine();
+        if (line.startsWith("CREATE DATABASE") || line.startsWith("DROP DATABASE") ||
+            line.startsWith("/*!40000 DROP DATABASE"))
+            continue;
+        const bool turns = line.startsWith("USE ");
+        if (turns && line.trimmed() != use_own)
+            throw Failure(not_restored + QFileInfo(dump).fileName() + " writes into another database.");
+        if (out.write(turns ? use_staging : line) < 0)
+            throw platform::FileError("write to", path, out.errorString());
+    }
+    if (!out.flush())
+        throw platform::FileError("write to", path, out.errorString());
 }
 
-/// A database that the restore will overwrite, as it was before.
-struct Earlier {
-    QString database;
-    bool existed;
-    QString copy;
+std::vector<QString> base_tables(db::Connection& server, const QString& database) {
+    return server.all<QString>("SELECT table_name FROM information_schema.tables WHERE table_schema = ? AND "
+                               "table_type = 'BASE TABLE' ORDER BY table_name",
+                               {database});
+}
+
+bool holds_table(db::Connection& server, const QString& database, const QString& table) {
+    return server.exists("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND table_name = ?",
+                         {database, table});
+}
+
+std::string table_in(const QString& database, const QString& table) {
+    return db::quoted_name(database) + "." + db::quoted_name(table);
+}
+
+/// Drops the tables of the list, all in one statement.
+void drop_tables(db::Connection& server, const std::vector<std::string>& tables) {
+    std::string list;
+    for (const std::string& table : tables)
+        list += (list.empty() ? "" : ", ") + table;
+    if (!list.empty())
+        server.exec("DROP TABLE IF EXISTS " + list);
+}
+
+/// A database that the restore replaces the tables of, and the one that its dump is loaded into first.
+struct Swap {
+    QString target;
+    QString staging;
+    /// Whether the restore made the target, which bears the unfinished mark until the books are in it.
+    bool made = false;
 };
 
-bool put_back(db::Connection& server, const dbupkeep::Client& client, const Earlier& earlier) {
-    if (earlier.existed)
-        return !earlier.copy.isEmpty() && client.load(earlier.copy).succeeded;
-    server.exec("DROP DATABASE IF EXISTS " + db::quoted_name(earlier.database));
-    return true;
+/// Loads a dump into its staging database, which is marked unfinished, so that the next start drops what a
+/// cut-off load leaves. The staging database keeps no triggers, which would keep its tables where they are.
+void stage(db::Connection& server, const dbupkeep::Client& client, const QString& dump, const Swap& swap) {
+    db::make_marked_database(server.endpoint(), swap.staging);
+    const QString turned = client.scratch_file(QFileInfo(dump).fileName());
+    redirect_dump(dump, swap.target, swap.staging, turned);
+    const platform::RunResult run = client.load(turned);
+    QFile::remove(turned);
+    constexpr int longest_reason = 400;
+    if (!run.succeeded)
+        throw Failure(not_restored + run.errors.trimmed().right(longest_reason));
+    for (const QString& trigger : server.all<QString>(
+             "SELECT trigger_name FROM information_schema.triggers WHERE trigger_schema = ?", {swap.staging}))
+        server.exec("DROP TRIGGER " + table_in(swap.staging, trigger));
 }
 
-void load_dumps(Session& session, db::Connection& server, const Backup& backup) {
+/// Puts every staged table in the place of its namesake, all in one statement, so that the books are either
+/// wholly the old ones or wholly the backup's. The old tables stay beside them under the replaced initial
+/// until the restore has ended: they are what tells the next start that a restore is to be finished.
+void swap_in(db::Connection& server, const std::vector<Swap>& swaps) {
+    std::vector<std::string> left_over;
+    std::string moves;
+    const auto move = [&](const std::string& from, const std::string& to) {
+        moves += (moves.empty() ? "" : ", ") + from + " TO " + to;
+    };
+    for (const Swap& swap : swaps) {
+        std::set<QString> present;
+        for (const QString& table : base_tables(server, swap.target)) {
+            present.insert(table);
+            if (table.startsWith(replaced_initial))
+                left_over.push_back(table_in(swap.target, table));
+        }
+        for (const QString& table : base_tables(server, swap.staging)) {
+            if (table == "unfinished")
+                continue;
+            if (present.contains(table))
+                move(table_in(swap.target, table), table_in(swap.target, replaced_initial + table));
+            move(table_in(swap.staging, table), table_in(swap.target, table));
+        }
+        if (swap.made)
+            move(table_in(swap.target, "unfinished"), table_in(swap.staging, finished_target_mark));
+    }
+    // What an earlier restore that was cut off left, and is replaced once more.
+    drop_tables(server, left_over);
+    if (!moves.empty())
+        server.exec("RENAME TABLE " + moves);
+}
+
+void drop_databases(db::Connection& server, const std::vector<Swap>& swaps, bool targets_too) {
+    for (const Swap& swap : swaps) {
+        try {
+            server.exec("DROP DATABASE IF EXISTS " + db::quoted_name(swap.staging));
+            if (targets_too && swap.made)
+                server.exec("DROP DATABASE IF EXISTS " + db::quoted_name(swap.target));
+        } catch (const db::Error& error) {
+            qWarning("%s", error.what());
+        }
+    }
+}
+
+/// Loads both dumps beside the databases that they replace and swaps them in; gives those databases. A
+/// failure leaves the books as they were.
+std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Backup& backup) {
     const QString dumps[] = {dump_in(backup.folder, master_dump), dump_in(backup.folder, company_dump)};
-    const QString databases[] = {backup.base_name, db::company_database(backup.base_name, backup.ccode)};
+    // The staging databases bear the base name that the next start looks under.
+    QString staging_base = session.settings().sql_main_dataname().trimmed();
+    if (staging_base.isEmpty())
+        staging_base = backup.base_name;
+    std::vector<Swap> swaps{
+        {backup.base_name, staging_base + "_restoring_master"},
+        {db::company_database(backup.base_name, backup.ccode), staging_base + "_restoring_company"}};
     platform::make_folder(session.settings().scratch_path(), platform::Access::OwnerOnly);
     const dbupkeep::Client client(server.endpoint(), session.settings().scratch_path());
-
-    std::vector<Earlier> touched;
-    for (std::size_t step = 0; step < std::size(dumps); ++step) {
-        const bool existed = db::database_exists(server.endpoint(), databases[step]);
-        touched.push_back({databases[step], existed,
-                           existed ? copy_of(client, databases[step], static_cast<int>(step)) : QString()});
-        const platform::RunResult run = client.load(dumps[step]);
-        if (run.succeeded)
-            continue;
-
-        constexpr int longest_reason = 400;
-        QString message = "The backup was not restored.\n" + run.errors.trimmed().right(longest_reason);
-        for (const Earlier& earlier : touched) {
-            if (!put_back(server, client, earlier))
-                message += "\nThe database " + earlier.database + " could not be put back as it was.";
+    try {
+        for (std::size_t step = 0; step < swaps.size(); ++step)
+            stage(server, client, dumps[step], swaps[step]);
+        for (Swap& swap : swaps) {
+            swap.made = !db::database_exists(server.endpoint(), swap.target) ||
+                        db::is_unfinished(server.endpoint(), swap.target);
+            if (swap.made)
+                db::make_marked_database(server.endpoint(), swap.target);
         }
-        throw Failure(message);
+        swap_in(server, swaps);
+    } catch (const db::Error& error) {
+        drop_databases(server, swaps, true);
+        throw Failure(not_restored + QString::fromUtf8(error.what()));
+    } catch (...) {
+        drop_databases(server, swaps, true);
+        throw;
     }
+    drop_databases(server, swaps, false);
+    return swaps;
+}
+
+/// Drops the triggers that went with the tables that a restore replaced, so that the restored tables can
+/// take their names.
+void drop_replaced_triggers(db::Connection& server, const QString& database) {
+    for (const QString& trigger :
+         server.all<QString>("SELECT trigger_name FROM information_schema.triggers WHERE trigger_schema = ? "
+                             "AND event_object_table LIKE ?",
+                             {database, db::like_literal(replaced_initial) + '%'}))
+        server.exec("DROP TRIGGER IF EXISTS " + table_in(database, trigger));
+}
+
+/// Drops the tables that a restore of the database replaced.
+void drop_replaced(db::Connection& server, const QString& database) {
+    std::vector<std::string> replaced;
+    for (const QString& table : base_tables(server, database))
+        if (table.startsWith(replaced_initial))
+            replaced.push_back(table_in(database, table));
+    drop_tables(server, replaced);
 }
 
 } // namespace
@@ -97,7 +231,7 @@ Backup find_backup(const QString& folder) {
     return backup;
 }
 
-void gd_restore(Session& session, const Backup& backup) {
+void gd_restore(Session& session, const Backup& backup, const std::function<void(db::Connection&)>& watch) {
     Prompter& prompter = session.prompter();
     prompter.notice("Please Wait..");
     std::unique_ptr<db::Connection> server;
@@ -107,15 +241,41 @@ void gd_restore(Session& session, const Backup& backup) {
         prompter.wait_for_key("Connection Error...");
         return;
     }
+    if (watch)
+        watch(*server);
     prompter.progress("Please Wait While Restoring...", 0, 0);
-    load_dumps(session, *server, backup);
+    const std::vector<Swap> swaps = load_dumps(session, *server, backup);
 
     session.settings().set_sql_main_dataname(backup.base_name);
     if (!sel_data(session, backup.ccode))
         return;
+    if (watch)
+        watch(session.db());
+    for (const Swap& swap : swaps)
+        drop_replaced_triggers(*server, swap.target);
     dbupkeep::sql_routine(session.db());
     dbupkeep::sql_triger(session.db(), prompter);
+    for (const Swap& swap : swaps)
+        drop_replaced(*server, swap.target);
     prompter.wait_for_key("Finished!");
+}
+
+void finish_cut_restores(Session& session, const QString& base_name) {
+    db::Connection server(session.connections().server());
+    for (const QString& database : server.all<QString>(
+             "SELECT DISTINCT table_schema FROM information_schema.tables WHERE table_schema LIKE ? AND "
+             "table_name LIKE ?",
+             {db::like_literal(base_name) + '%', db::like_literal(replaced_initial) + '%'})) {
+        drop_replaced_triggers(server, database);
+        if (holds_table(server, database, "purch1")) {
+            // The books came in whole, but without the routines and triggers that the restore gives them
+            // last.
+            db::Connection company(session.connections().server(), database);
+            dbupkeep::sql_routine(company);
+            dbupkeep::restore_missing_triggers(company);
+        }
+        drop_replaced(server, database);
+    }
 }
 
 } // namespace shell

@@ -2,7 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 class Session;
+namespace db {
+class Connection;
+}
 
 namespace shell {
 
@@ -19,7 +24,14 @@ struct Backup {
 Backup find_backup(const QString& folder);
 
 /// Loads both dumps, makes their base name ours, opens the company and gives it its routines and triggers.
-/// When a dump is refused it throws, after putting both databases back as they were.
-void gd_restore(Session& session, const Backup& backup);
+/// The dumps are loaded beside the books and take their place at once, so that a failure, or a program or
+/// server cut off, leaves the books as they were or wholly restored. A refused dump throws. `watch` is given
+/// each connection that the restore works on, the server's first and then the company's.
+void gd_restore(Session& session, const Backup& backup,
+                const std::function<void(db::Connection&)>& watch = {});
+
+/// Ends the restores into databases of the base name that were cut off after the books had taken their place:
+/// gives the company its routines and triggers and drops the tables that the backup replaced.
+void finish_cut_restores(Session& session, const QString& base_name);
 
 } // namespace shell

@@ -1,12 +1,15 @@
-// The program killed in the middle of a payment, of a new year and of a backup, and its server after it: the
-// next start comes back by itself with every committed save, and nothing is left half made.
+// The program killed in the middle of a payment, of a new year, of a backup and of a restore, and its server
+// after it: the next start comes back by itself with every committed save, and nothing is left half made.
 
 #include "admin/backup.h"
 #include "admin/next_year.h"
 #include "billprint/designer/design.h"
 #include "db/private_server.h"
 #include "db/schema.h"
+#include "dbupkeep/housekeeping.h"
+#include "dbupkeep/triggers.h"
 #include "drafts/draft.h"
+#include "platform/archive.h"
 #include "platform/files.h"
 #include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
@@ -14,6 +17,7 @@
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
+#include "shell/restore.h"
 #include "shell/work_folder.h"
 #include "support/faults.h"
 #include "support/scripted_prompter.h"
@@ -28,6 +32,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 namespace {
 
@@ -417,6 +422,117 @@ TEST_F(KilledBackup, LeavesTheEarlierBackupWholeAndNoHalfOne) {
                 testing::UnorderedElementsAre(QFileInfo(archive).fileName(),
                                               QFileInfo(admin::previous_archive_of(job)).fileName()));
     EXPECT_EQ(platform::read_file(admin::previous_archive_of(job)), earlier);
+}
+
+struct KilledRestore : KilledProgram {
+    KilledRestore() {
+        db.exec("UPDATE compinfo SET idstate = 1");
+        dbupkeep::equip_company(db);
+        books.purchase(books.supplier("Veda Labs"), "2025-05-02").line("Zinc 20", 10, 40).save();
+        admin::BackupJob job;
+        job.ccode = TestCompany::ccode;
+        job.base_name = company.base_name();
+        job.folder = scratch_folder() + "/BACKUP";
+        admin::take_backup(session, job);
+        platform::make_folder(unpacked);
+        platform::extract_archive(admin::archive_of(job), unpacked);
+        backed_up = books_now();
+        enter_later();
+        replaced = books_now();
+    }
+
+    /// What is entered after the backup was taken, the same every time.
+    void enter_later() {
+        db.exec("UPDATE compinfo SET cname = 'Later'");
+        company.master().exec("UPDATE compinfo SET cname = 'Later'");
+        db.exec("INSERT INTO narration (ent_type, s_no, narration) VALUES ('ZZ', 1, 'after the backup')");
+    }
+
+    /// The rows of every table of the company's and the master database but the work tables.
+    using Books = std::pair<std::map<QString, QString>, std::map<QString, QString>>;
+    Books books_now() { return {lasting(db), lasting(company.master())}; }
+    static std::map<QString, QString> lasting(db::Connection& connection) {
+        std::map<QString, QString> tables = table_checksums(connection);
+        // The checksums name each table after its database.
+        std::erase_if(tables, [](const auto& table) {
+            return dbupkeep::is_scratch_table(table.first.section('.', -1));
+        });
+        return tables;
+    }
+
+    /// The program restores the backup and is killed before the statement `victim`, counted over the
+    /// restore's connections; with `at_swap`, before the statement that puts the backup in the books' place.
+    /// With neither, it tells the number of statements once the restore has ended.
+    Program killed_restoring(int victim, bool at_swap = false) {
+        return killed_in(victim, [&](Stop& stop) {
+            Session own(settings, prompter, [this] { return server.endpoint(); });
+            shell::gd_restore(own, shell::find_backup(unpacked), [&](db::Connection& connection) {
+                stop.follow(connection, false);
+                connection.before_statement = [&,
+                                               counted = connection.before_statement](std::string_view sql) {
+                    if (at_swap && sql.starts_with("RENAME TABLE"))
+                        stop.die_here(stop.count);
+                    counted(sql);
+                };
+            });
+            stop.die_here(stop.count);
+        });
+    }
+
+    /// The databases and tables of the base name that a restore works with.
+    std::vector<QString> left_of_restores() {
+        const QString base = db::like_literal(company.base_name()) + '%';
+        return db::Connection(server.endpoint())
+            .all<QString>(
+                "SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ? AND "
+                "schema_name LIKE '%restoring%' UNION ALL SELECT CONCAT(table_schema, '.', table_name) "
+                "FROM information_schema.tables WHERE table_schema LIKE ? AND (table_name LIKE "
+                "'\\_old\\_%' OR table_name LIKE 'unfinished%')",
+                {base, base});
+    }
+
+    const QString unpacked = scratch_folder() + "/unpacked";
+    Books backed_up;
+    Books replaced;
+};
+
+TEST_F(KilledRestore, LeavesTheBooksWhollyAsTheyWereOrWhollyRestoredAndARestoreAfterwardsWorks) {
+    ASSERT_NE(backed_up, replaced);
+    const Program at_swap = killed_restoring(-1, true);
+    ASSERT_TRUE(at_swap.reached);
+    const Program at_end = killed_restoring(-1);
+    ASSERT_TRUE(at_end.reached);
+    EXPECT_EQ(books_now(), backed_up) << "a whole restore brings back the backup";
+    enter_later();
+    ASSERT_GT(at_swap.told, 2);
+    ASSERT_GT(at_end.told, at_swap.told + 2);
+
+    // The server is killed too at the swap and after it; it comes back by itself only so many times.
+    const std::set<int> with_server{at_swap.told, at_swap.told + 1, at_end.told - 1};
+    for (const int victim : {0, 1, at_swap.told / 2, at_swap.told, at_swap.told + 1,
+                             (at_swap.told + at_end.told) / 2, at_end.told - 1}) {
+        SCOPED_TRACE("killed before statement " + std::to_string(victim));
+        ASSERT_TRUE(killed_restoring(victim).reached);
+        if (with_server.contains(victim))
+            crash_server();
+        start_again();
+        const Books now = books_now();
+        EXPECT_TRUE(now == replaced || now == backed_up);
+        EXPECT_EQ(now == backed_up, victim > at_swap.told)
+            << "the books are the backup's once it is swapped in";
+        EXPECT_THAT(left_of_restores(), IsEmpty());
+        EXPECT_THAT(dbupkeep::missing_triggers(db), IsEmpty());
+        if (now == backed_up)
+            enter_later();
+    }
+
+    // Once the program has started again, a restore goes through.
+    prompter = {};
+    shell::gd_restore(session, shell::find_backup(unpacked));
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+    EXPECT_EQ(books_now(), backed_up);
+    EXPECT_THAT(left_of_restores(), IsEmpty());
+    EXPECT_THAT(dbupkeep::missing_triggers(db), IsEmpty());
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 // Every save, delete, cancel, merge, import, export and rebuild that a window offers, with each of its
 // statements failing in turn.
 
+#include "admin/backup.h"
 #include "app/screens.h"
 #include "db/schema.h"
 #include "framework/fields.h"
 #include "messaging/whatsapp_queue.h"
+#include "platform/archive.h"
+#include "platform/files.h"
 #include "samples/books.h"
 #include "session/connections.h"
 #include "shell/company_accounts.h"
 #include "shell/entry_settings.h"
+#include "shell/restore.h"
 #include "support/faults.h"
 #include "support/test_server.h"
 #include "support/windows/window_test.h"
@@ -420,6 +424,49 @@ TEST_F(FailedSave, BillPrintingStyle) {
 }
 
 /// The books tagged with a company that holds an invoice of a supplier tagged here, at a day of sales here.
+// A restore whose statements fail in turn, up to the one that puts the backup in the books' place, tells why
+// and leaves both databases as they were, with nothing of the backup beside them; then it goes through.
+TEST_F(FailedSave, Restore) {
+    admin::BackupJob job{
+        .ccode = 1, .base_name = company.base_name(), .folder = scratch_folder() + "/BACKUP"};
+    admin::take_backup(session, job);
+    const QString unpacked = scratch_folder() + "/unpacked";
+    platform::make_folder(unpacked);
+    platform::extract_archive(admin::archive_of(job), unpacked);
+    const shell::Backup backup = shell::find_backup(unpacked);
+    const QString name = db.value<QString>("SELECT cname FROM compinfo");
+    db.exec("UPDATE compinfo SET cname = 'LATER'");
+    company.master().exec("UPDATE compinfo SET cname = 'LATER'");
+    const auto master_before = table_checksums(company.master());
+
+    // The failures that `fail_each_statement` plants on this connection reach the restore's own.
+    db::Connection planted(test_server(), db.database());
+    const auto restore = [&] {
+        prompter = {};
+        bool swapped = false;
+        guarded(session, [&] {
+            shell::gd_restore(session, backup, [&](db::Connection& connection) {
+                connection.before_statement = [&](std::string_view sql) {
+                    if (!swapped && planted.before_statement)
+                        planted.before_statement(sql);
+                    swapped = swapped || sql.starts_with("RENAME TABLE");
+                };
+            });
+        });
+    };
+    const int statements = fail_each_statement(planted, restore, [&] {
+        EXPECT_THAT(prompter.messages().join('|').toStdString(), testing::HasSubstr(injected_fault));
+        EXPECT_THAT(prompter.notices, testing::Not(testing::Contains("Finished!")));
+        EXPECT_EQ(table_checksums(company.master()), master_before);
+        EXPECT_FALSE(
+            db.exists("SELECT 1 FROM information_schema.schemata WHERE schema_name LIKE '%restoring%'"));
+    });
+    EXPECT_GT(statements, 2);
+    EXPECT_THAT(prompter.notices, testing::Contains("Finished!"));
+    EXPECT_EQ(db.value<QString>("SELECT cname FROM compinfo"), name);
+    EXPECT_EQ(company.master().value<QString>("SELECT cname FROM compinfo"), name);
+}
+
 struct FailedTransfer : FailedSave {
     FailedTransfer() {
         db.exec("UPDATE compinfo SET tag_with = 2, currdate = '20250410'");

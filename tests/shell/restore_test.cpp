@@ -1,5 +1,6 @@
 #include "shell/restore.h"
 
+#include "db/schema.h"
 #include "dbupkeep/triggers.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -55,6 +56,22 @@ TEST_F(Restore, BringsBackBothDatabasesUnderTheirOwnBaseNameWithTriggers) {
     EXPECT_EQ(dbupkeep::missing_triggers(session.db()), QStringList());
     EXPECT_EQ(prompter.notices.last(), "Finished!");
     EXPECT_TRUE(QDir(settings.scratch_path()).isEmpty());
+}
+
+TEST_F(Restore, MakesBothDatabasesOnAServerThatLacksThem) {
+    session.close_company();
+    for (const QString& database : {company.db().database(), company.base_name()})
+        db::drop_database(test_server(), database);
+
+    gd_restore(session, find_backup(folder));
+
+    EXPECT_EQ(session.context().inf.cname, "Test Traders");
+    EXPECT_EQ(dbupkeep::missing_triggers(session.db()), QStringList());
+    for (const QString& database : {company.db().database(), company.base_name()})
+        EXPECT_FALSE(db::is_unfinished(test_server(), database)) << database.toStdString();
+    EXPECT_FALSE(session.master().exists(
+        "SELECT 1 FROM information_schema.schemata WHERE schema_name LIKE '%restoring%'"));
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
 }
 
 TEST_F(Restore, ABadDumpChangesNothingAndRunsNoProgram) {
