@@ -91,7 +91,7 @@ private:
             made_.clear();
             return;
         }
-        for (const Draw& draw : made_) {
+        for (const Drawn& draw : made_) {
             if (stored_)
                 fresh_.emplace_back(key, draw);
             else
@@ -104,8 +104,8 @@ private:
     Allocator allocator_;
     std::map<LineKey, std::vector<ChosenSerial>> serials_;
     StoredDraws* stored_;
-    std::vector<Draw> made_;                      ///< Of the line being allocated.
-    std::vector<std::pair<LineKey, Draw>> fresh_; ///< To be numbered once the old draws are gone.
+    std::vector<Drawn> made_;                      ///< Of the line being allocated.
+    std::vector<std::pair<LineKey, Drawn>> fresh_; ///< To be numbered once the old draws are gone.
     db::BulkInsert draws_;
     db::BulkUpdate sold_serials_;
     db::BulkUpdate estimates_;

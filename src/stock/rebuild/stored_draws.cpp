@@ -55,10 +55,10 @@ void StoredDraws::set_apart_staying(const std::vector<StoredDraw>& unsure) {
     }
 }
 
-bool StoredDraws::keep(const LineKey& line, std::span<const Draw> draws) {
+bool StoredDraws::keep(const LineKey& line, std::span<const Drawn> draws) {
     const auto stored = std::ranges::equal_range(
         draws_, std::pair(static_cast<char>(line.first), line.second), {}, &StoredDraw::line);
-    const auto drawn = [](const StoredDraw& draw) { return Draw{draw.p_rec_no, draw.quantity}; };
+    const auto drawn = [](const StoredDraw& draw) { return Drawn{draw.p_rec_no, draw.quantity}; };
     if (std::ranges::any_of(stored, &StoredDraw::is_kept) || !std::ranges::equal(stored, draws, {}, drawn))
         return false;
     for (StoredDraw& draw : stored)

@@ -10,11 +10,11 @@ namespace stock {
 inline constexpr char purging[] = "Removing Data From Tmp.Stock File";
 
 /// What one draw of a line takes: from which batch, and how much.
-struct Draw {
+struct Drawn {
     int p_rec_no = 0;
     Decimal quantity;
 
-    bool operator==(const Draw&) const = default;
+    bool operator==(const Drawn&) const = default;
 };
 
 /// A stored draw.
@@ -42,7 +42,7 @@ public:
     StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& lines, const Progress& progress);
 
     /// True when the line's draws are stored as `draws`, which then stay. A line is kept once at most.
-    bool keep(const LineKey& line, std::span<const Draw> draws);
+    bool keep(const LineKey& line, std::span<const Drawn> draws);
 
     /// Deletes the draws that were not kept, and takes from those that were the marks for the online copy,
     /// which a new row does not have. Gives the highest key left, above which the new draws are numbered.
