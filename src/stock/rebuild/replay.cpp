@@ -181,7 +181,7 @@ public:
                 gen_prec_in_c3(*misfit->second);
         }
         writer_.finish();
-        delete_draws(stale);
+        delete_draws(db_, stale);
     }
 
     bool has_allocated() const { return has_allocated_; }
@@ -215,15 +215,6 @@ private:
         line.s_qnt += line.unsized_cases;
         writer_.allocate(line);
         has_allocated_ = true;
-    }
-
-    void delete_draws(std::span<const int> keys) {
-        constexpr std::size_t keys_per_statement = 900;
-        while (!keys.empty()) {
-            const auto some = keys.first(std::min(keys.size(), keys_per_statement));
-            db_.exec("DELETE FROM c_order3 WHERE auto_id IN (?)", {db::list(some)});
-            keys = keys.subspan(some.size());
-        }
     }
 
     db::Connection& db_;

@@ -15,6 +15,15 @@ void by_stretches(std::span<const int> keys, const std::function<void(std::span<
 
 } // namespace
 
+void delete_draws(db::Connection& db, std::span<const int> keys, const Progress& progress) {
+    const qint64 count = std::ssize(keys);
+    qint64 done = 0;
+    by_stretches(keys, [&](std::span<const int> some) {
+        db.exec("DELETE FROM c_order3 WHERE auto_id IN (?)", {db::list(some)});
+        progress(purging, done += std::ssize(some), count);
+    });
+}
+
 StoredDraws::StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& lines, const Progress& progress)
     : db_(db), progress_(progress) {
     std::vector<int> replayed_sales;
@@ -80,12 +89,7 @@ int StoredDraws::remove_rest() {
             marked.push_back(draw.auto_id);
     }
     std::ranges::sort(going);
-    const qint64 count = std::ssize(going);
-    qint64 done = 0;
-    by_stretches(going, [&](std::span<const int> some) {
-        db_.exec("DELETE FROM c_order3 WHERE auto_id IN (?)", {db::list(some)});
-        progress_(purging, done += std::ssize(some), count);
-    });
+    delete_draws(db_, going, progress_);
     by_stretches(marked, [&](std::span<const int> some) {
         db_.exec("UPDATE c_order3 SET online_status = NULL WHERE auto_id IN (?)", {db::list(some)});
     });

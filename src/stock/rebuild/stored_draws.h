@@ -9,6 +9,9 @@ namespace stock {
 /// The step in which the old draws go.
 inline constexpr char purging[] = "Removing Data From Tmp.Stock File";
 
+/// Deletes the draws of these keys, a stretch at a time, showing how many are gone under `purging`.
+void delete_draws(db::Connection& db, std::span<const int> keys, const Progress& progress = {});
+
 /// What one draw of a line takes: from which batch, and how much.
 struct Drawn {
     int p_rec_no = 0;
