@@ -135,7 +135,7 @@ const bench::Case one_item{"stock rebuild of one item", {.times_r = 0.5}, [](ben
                            }};
 
 /// Also shows where its time goes, summed over its goes.
-const bench::Case whole_year{"stock rebuild of all items", {.times_r = 30}, [](bench::Run& run) {
+const bench::Case whole_year{"stock rebuild of all items", {.times_r = 10}, [](bench::Run& run) {
                                  StepClock clock(run.db());
                                  const Progress progress = clock.progress();
                                  run.measure([&] {

@@ -14,8 +14,20 @@ const bench::Case estimate_list{"estimate list", {.times_r = 0.2}, [](bench::Run
                                     run.measure([&] { unbatched_lines(run.db()); });
                                 }};
 
+/// Lines saved while their items had no stock wait for a batch. Every sale of the busy year found one, so
+/// some lines drawn from a single batch are made to wait, as such lines would.
+void make_waiting_lines(db::Connection& db, int count) {
+    db.exec("UPDATE c_order3 d JOIN (SELECT MIN(auto_id) AS auto_id FROM c_order3 WHERE rec_type = 'S' "
+            "AND p_rec_no <> 0 GROUP BY s_rec_no HAVING COUNT(*) = 1 LIMIT ?) one USING (auto_id) "
+            "SET d.p_rec_no = 0",
+            {count});
+}
+
 /// Each go gives another waiting line a batch of its item that holds stock.
 const bench::Case conversion{"conversion of one estimate", {.times_r = 0.02}, [](bench::Run& run) {
+                                 constexpr std::size_t lines = 10;
+                                 if (unbatched_lines(run.db()).size() < lines)
+                                     make_waiting_lines(run.db(), int(lines));
                                  std::deque<std::pair<Estimate, int>> work;
                                  for (const Estimate& line : unbatched_lines(run.db())) {
                                      const int batch = run.db().value<int>(
@@ -24,10 +36,12 @@ const bench::Case conversion{"conversion of one estimate", {.times_r = 0.02}, []
                                          {line.item_code});
                                      if (batch != 0)
                                          work.emplace_back(line, batch);
-                                     if (work.size() == 10)
+                                     if (work.size() == lines)
                                          break;
                                  }
                                  run.measure([&] {
+                                     if (work.empty())
+                                         throw Failure("No waiting line is left to be given a batch");
                                      const auto [line, batch] = work.front();
                                      work.pop_front();
                                      convert(run.db(), line, batch);

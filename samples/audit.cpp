@@ -307,7 +307,7 @@ Figures stored_figures(db::Connection& db) {
         const char* key;
         std::vector<const char*> columns;
     };
-    // A rebuild writes the draws afresh under new keys, so a line's draws are known by line and batch.
+    // A rebuild may write a line's draws afresh under new keys, so they are known by line and batch.
     const Source sources[] = {
         {"purch1", "p_rec_no", {"stock", "stock1"}},
         {"bpurch1", "p_rec_no", {"stock", "stock1"}},

@@ -69,6 +69,43 @@ TEST_F(StockRebuild, RegeneratingReplaysTheLinesInDateOrder) {
     EXPECT_EQ(of_item(zinc, "stock_qnt, stock1_qnt, bstock_qnt"), "-4|-4|0");
 }
 
+TEST_F(StockRebuild, RegeneratingWritesOnlyTheLinesThatChangeAndKeepsSaleDrawsWithoutALine) {
+    const int iron = books.item("Iron");
+    const int a = buy(zinc, "2025-04-02", 10, 20, "A");
+    const int b = buy(zinc, "2025-04-03", 10, 20, "B");
+    const int i = buy(iron, "2025-04-01", 10, 20, "I");
+    const int changed = sold(zinc, "2025-04-10", 15);
+    const int same = sold(iron, "2025-04-05", 3);
+    db.exec("DELETE FROM c_order3");
+    const auto stored = [&](int key, char kind, int line, int batch, int quantity,
+                            const char* mark = nullptr) {
+        books.insert("c_order3", {{"auto_id", key},
+                                  {"rec_type", kind},
+                                  {"s_rec_no", line},
+                                  {"p_rec_no", batch},
+                                  {"quantity", quantity},
+                                  {"online_status", mark ? db::Value(mark) : db::Value()}});
+    };
+    stored(1, 'S', changed, b, 15);
+    stored(2, 'T', 888'888, b, 1);
+    stored(3, 'S', same, i, 3, "I");
+    stored(4, 'S', 999'999, a, 2);
+    const QString draw_rows = "auto_id, d.rec_type, s_rec_no, COALESCE(p.batch, '-'), d.quantity, "
+                              "COALESCE(d.online_status, 'none')";
+
+    regenerate();
+
+    // The line that came out the same keeps its key but not its mark; the changed one is numbered above
+    // what is left. The transfer's line is gone, and so is its draw; the sale's draw without a line stays.
+    EXPECT_THAT(
+        rows(draw_rows.toStdString(), "c_order3 d LEFT JOIN purch1 p USING (p_rec_no) ORDER BY auto_id"),
+        ElementsAre(QString("3|S|%1|I|3|none").arg(same), "4|S|999999|A|2|none",
+                    QString("5|S|%1|A|10|none").arg(changed), QString("6|S|%1|B|5|none").arg(changed)));
+    EXPECT_EQ(left(a) + ' ' + left(b) + ' ' + left(i), "0|0 5|5 7|7");
+    sold(zinc, "2025-05-01", 1);
+    EXPECT_EQ(row("MAX(auto_id)", "c_order3"), "7");
+}
+
 TEST_F(StockRebuild, BatchesStartFromWhatTheyBroughtIn) {
     const int tablet = books.item("Tablet", {{"boxsize", 10}, {"casesize", "5"}});
     const auto bought = books.purchase(supplier, "2025-04-01")

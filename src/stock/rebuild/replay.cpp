@@ -2,19 +2,30 @@
 
 #include "db/bulk_update.h"
 #include "stock/rebuild/outgoing_lines.h"
+#include "stock/rebuild/stored_draws.h"
 
 #include <set>
 
 namespace stock {
 namespace {
 
+constexpr char generating[] = "Generating Deductions";
+
+/// Shows the share of `count` pieces that is reached, every so many.
+void show_share(const Progress& progress, qint64 reached, qint64 count) {
+    constexpr qint64 pieces_per_report = 2'000;
+    if (reached % pieces_per_report == 0 || reached == count)
+        progress((Decimal(reached) * 100 / count).text(2) + "% ", reached, count);
+}
+
 /// Allocates lines against the working set and writes the outcome in bulk.
 class DrawWriter {
 public:
-    /// The draws are numbered on from `last_key`, or without one by the server.
-    DrawWriter(const Year& year, WorkingSet& batches, std::optional<int> last_key = {})
+    /// The draws are numbered by the server, or above what is left of `stored` when it is given: the server's
+    /// counter cannot be turned back inside the transaction.
+    DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr)
         : batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
-          serials_(read_chosen_serials(year.db)), key_(last_key),
+          serials_(read_chosen_serials(year.db)), stored_(stored),
           draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
           sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
           estimates_(year.db, "c_order1", {"s_rec_no", "batch"}) {}
@@ -26,9 +37,19 @@ public:
             write(line, 0, line.s_qnt);
         else
             draw_batches(line);
+        settle(line);
     }
 
-    void finish() {
+    void finish(const Progress& progress = {}) {
+        if (stored_) {
+            int key = stored_->remove_rest();
+            progress(generating);
+            qint64 written = 0;
+            for (const auto& [line, draw] : fresh_) {
+                draws_.add({++key, line.first, line.second, draw.p_rec_no, draw.quantity});
+                show_share(progress, ++written, std::ssize(fresh_));
+            }
+        }
         draws_.finish();
         sold_serials_.finish();
         estimates_.finish();
@@ -60,15 +81,31 @@ private:
     void write(const ReplayedLine& line, int p_rec_no, Decimal quantity) {
         // Goods sold by the gram need their third place.
         const int places = line.quantity == line.quantity.round(2) ? 2 : 3;
-        if (key_)
-            ++*key_;
-        draws_.add({key_, line.rec_type, line.rec_no, p_rec_no, quantity.round(places)});
+        made_.push_back({p_rec_no, quantity.round(places)});
+    }
+
+    /// Writes the line's draws, unless they are stored as they are.
+    void settle(const ReplayedLine& line) {
+        const LineKey key{line.rec_type, line.rec_no};
+        if (stored_ && stored_->keep(key, made_)) {
+            made_.clear();
+            return;
+        }
+        for (const Drawn& draw : made_) {
+            if (stored_)
+                fresh_.emplace_back(key, draw);
+            else
+                draws_.add({std::nullopt, line.rec_type, line.rec_no, draw.p_rec_no, draw.quantity});
+        }
+        made_.clear();
     }
 
     WorkingSet& batches_;
     Allocator allocator_;
     std::map<LineKey, std::vector<ChosenSerial>> serials_;
-    std::optional<int> key_;
+    StoredDraws* stored_;
+    std::vector<Drawn> made_;                      ///< Of the line being allocated.
+    std::vector<std::pair<LineKey, Drawn>> fresh_; ///< To be numbered once the old draws are gone.
     db::BulkInsert draws_;
     db::BulkUpdate sold_serials_;
     db::BulkUpdate estimates_;
@@ -77,13 +114,10 @@ private:
 /// Visits the lines in order, showing the share that is reached.
 void replay(std::vector<ReplayedLine>& lines, const Progress& progress,
             const std::function<void(ReplayedLine&)>& visit) {
-    constexpr qint64 lines_per_report = 2'000;
-    const qint64 count = std::ssize(lines);
-    progress("Generating Deductions");
+    progress(generating);
     qint64 reached = 0;
     for (ReplayedLine& line : lines) {
-        if (++reached % lines_per_report == 0 || reached == count)
-            progress((Decimal(reached) * 100 / count).text(2) + "% ", reached, count);
+        show_share(progress, ++reached, std::ssize(lines));
         visit(line);
     }
 }
@@ -147,7 +181,7 @@ public:
                 gen_prec_in_c3(*misfit->second);
         }
         writer_.finish();
-        delete_draws(stale);
+        delete_draws(db_, stale);
     }
 
     bool has_allocated() const { return has_allocated_; }
@@ -183,15 +217,6 @@ private:
         has_allocated_ = true;
     }
 
-    void delete_draws(std::span<const int> keys) {
-        constexpr std::size_t keys_per_statement = 900;
-        while (!keys.empty()) {
-            const auto some = keys.first(std::min(keys.size(), keys_per_statement));
-            db_.exec("DELETE FROM c_order3 WHERE auto_id IN (?)", {db::list(some)});
-            keys = keys.subspan(some.size());
-        }
-    }
-
     db::Connection& db_;
     WorkingSet& batches_;
     DrawWriter writer_;
@@ -199,10 +224,6 @@ private:
     std::map<LineKey, ReplayedLine*> misfits_;
     bool has_allocated_ = false;
 };
-
-int last_draw_key(db::Connection& db) { return db.value<int>("SELECT MAX(auto_id) FROM c_order3"); }
-
-constexpr char purging[] = "Removing Data From Tmp.Stock File";
 
 /// The serials chosen on vehicle sales, whose lines are not replayed.
 std::vector<int> serials_of_vehicle_sales(db::Connection& db) {
@@ -228,23 +249,6 @@ void release_serials(db::Connection& db, const ListedItems& items) {
             {db::list(serials_of_vehicle_sales(db)), items.value()});
 }
 
-/// Goes by stretches of keys, so that the window is painted in between. The draws of vehicle sales stay, and
-/// so do those of a sale whose line or bill is gone. Joined, not looked up draw by draw, which costs a
-/// quarter more.
-void purge_all_draws(db::Connection& db, const Progress& progress) {
-    constexpr qint64 keys_per_statement = 20'000;
-    const int last_key = last_draw_key(db);
-    for (qint64 from = db.value<int>("SELECT MIN(auto_id) FROM c_order3"); from <= last_key;
-         from += keys_per_statement) {
-        db.exec(
-            "DELETE d FROM c_order3 d LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
-            "LEFT JOIN c_order o ON o.order_no = l.order_no "
-            "WHERE d.auto_id >= ? AND d.auto_id < ? AND (d.rec_type <> 'S' OR o.sale_type <> 'V')",
-            {from, from + keys_per_statement});
-        progress(purging, from, last_key);
-    }
-}
-
 /// Where the lines of each kind of draw are.
 struct LineTable {
     DrawKind kind;
@@ -265,7 +269,7 @@ void purge_draws(db::Connection& db, const ListedItems& items, const Progress& p
     progress(purging);
     release_serials(db, items);
     if (items.are_all())
-        return purge_all_draws(db, progress);
+        return;
     for (const auto& [kind, join] : line_tables)
         db.exec("DELETE d FROM c_order3 d JOIN " + std::string(join) +
                     " WHERE d.rec_type = ? AND l.item_code IN (?)",
@@ -275,11 +279,12 @@ void purge_draws(db::Connection& db, const ListedItems& items, const Progress& p
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
                       const Progress& progress) {
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, progress);
-    // The server's counter cannot be turned back inside the transaction.
-    const auto last_key = items.are_all() ? std::optional(last_draw_key(year.db)) : std::nullopt;
-    DrawWriter writer(year, batches, last_key);
+    std::optional<StoredDraws> stored;
+    if (items.are_all())
+        stored.emplace(year.db, lines, progress);
+    DrawWriter writer(year, batches, stored ? &*stored : nullptr);
     replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
-    writer.finish();
+    writer.finish(progress);
 }
 
 bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress) {

@@ -5,7 +5,9 @@
 /// Plays the year's outgoing lines against the working set of a rebuild.
 namespace stock {
 
-/// Deletes the items' draws, but for those of vehicle sales, and puts their serial numbers back in stock.
+/// Puts the items' serial numbers back in stock and deletes their draws, but for those of vehicle sales. The
+/// draws of all items are left to `regenerate_draws`, which keeps those that come out the same: until then
+/// only the draws of vehicle sales may be read.
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress);
 
 /// Chooses the batches of every line and writes its draws. Call `purge_draws` first.

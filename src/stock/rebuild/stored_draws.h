@@ -1,0 +1,64 @@
+#pragma once
+
+#include "stock/rebuild/outgoing_lines.h"
+#include "stock/rebuild/stored_batches.h"
+
+/// The draws that a regeneration of all items finds stored, and which of them it can leave where they are.
+namespace stock {
+
+/// The step in which the old draws go.
+inline constexpr char purging[] = "Removing Data From Tmp.Stock File";
+
+/// Deletes the draws of these keys, a stretch at a time, showing how many are gone under `purging`.
+void delete_draws(db::Connection& db, std::span<const int> keys, const Progress& progress = {});
+
+/// What one draw of a line takes: from which batch, and how much.
+struct Drawn {
+    int p_rec_no = 0;
+    Decimal quantity;
+
+    bool operator==(const Drawn&) const = default;
+};
+
+/// A stored draw.
+struct StoredDraw {
+    int auto_id = 0;
+    char rec_type = ' ';
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+    bool is_sale = false;   ///< As the server compares its kind with 'S'.
+    bool is_marked = false; ///< For the online copy.
+    bool is_kept = false;
+
+    std::pair<char, int> line() const { return {rec_type, s_rec_no}; }
+};
+DB_ROW(StoredDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity, is_sale, is_marked)
+
+/// Every stored draw but those that stay whatever the replay gives: the draws of vehicle sales and of sales
+/// whose line or bill is gone. A line whose draws come out of the replay as they are stored, in order, keeps
+/// them under their keys, so that only the lines that changed are written: deleting and inserting every draw
+/// of the year is most of the server's work otherwise.
+class StoredDraws {
+public:
+    /// `lines` are all that the replay allocates.
+    StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& lines, const Progress& progress);
+
+    /// True when the line's draws are stored as `draws`, which then stay. A line is kept once at most.
+    bool keep(const LineKey& line, std::span<const Drawn> draws);
+
+    /// Deletes the draws that were not kept, and takes from those that were the marks for the online copy,
+    /// which a new row does not have. Gives the highest key left, above which the new draws are numbered.
+    int remove_rest();
+
+private:
+    /// Sets apart the sale draws whose lines were not replayed but which stay all the same.
+    void set_apart_staying(const std::vector<StoredDraw>& unsure);
+
+    db::Connection& db_;
+    const Progress& progress_;
+    std::vector<StoredDraw> draws_; ///< By line, and in the order of their keys within it.
+    int last_staying_ = 0;
+};
+
+} // namespace stock
