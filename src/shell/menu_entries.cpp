@@ -48,7 +48,7 @@ const std::vector<MenuEntry>& menu_entries() {
         {masters, "&Party Groups", "GRUP2_ENT"},
         {masters, "Ci&ties and Areas", "CITY_ENT"},
         {masters, "&Doctors", "DOC_ENT"},
-        {masters, "Salesman &Receipt Books", "SMAN_RCPT_BOOK_ENT"},
+        {masters, "Salesman R&eceipt Books", "SMAN_RCPT_BOOK_ENT"},
         {masters, "&Items", "PRODUCT_ENTRY"},
         {masters, "&Companies", "COMP_ENT"},
         {masters, "Di&scount Setting", "DISC_SETTING"},

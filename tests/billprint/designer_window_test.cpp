@@ -282,3 +282,35 @@ TEST_F(DesignerWindow, ACellTakesNoMoreThanItsColumnHolds) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, SubAlignTakesOnlyBlankLeftOrRight) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    // The firm's name heads the upper part; three columns on from "Order" stands "Sub Align".
+    press("Right Right Right");
+    type("Y\n");
+    EXPECT_EQ(focused(), "txtU4") << "a sub-alignment other than L or R is refused";
+    press("Esc");
+    const auto stored = [&] {
+        return company.db().value<QString>(
+            "SELECT sub_align FROM bil_form WHERE for_name = 'GST Credit Note' "
+            "AND fld_name = 'PRN_CNAME' AND `portion` = 'U'");
+    };
+    // A letter typed into the cell starts it afresh; Backspace empties it.
+    for (const auto& [keys, kept] : {std::pair{"R", "R"}, {"L", "L"}, {"Return Backspace", ""}}) {
+        press(keys);
+        press("Return");
+        EXPECT_EQ(focused(), "grdUpperformat") << keys;
+        press("Alt+S");
+        EXPECT_EQ(stored(), kept) << keys;
+        // Enter has moved on to the next column.
+        press("Left");
+    }
+}
+
+} // namespace
+} // namespace billprint

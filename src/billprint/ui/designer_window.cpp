@@ -421,6 +421,11 @@ private:
                 return false;
             }
             set_member(row, member, value);
+        } else if (entry == Entry::Side) {
+            if (!value.isEmpty() && value.compare("L", Qt::CaseInsensitive) != 0 &&
+                value.compare("R", Qt::CaseInsensitive) != 0)
+                return false;
+            set_member(row, member, value);
         } else if (entry == Entry::Digits4) {
             if (!std::all_of(value.begin(), value.end(), [](QChar letter) { return letter.isDigit(); }))
                 return false;

@@ -24,7 +24,7 @@ const std::vector<PortionColumn>& portion_columns(char portion) {
         {"Order", prn_order, 4, Number},
         {"Sub Order", sub_order, 4, Number},
         {"Alignment", text_align, 7, Text},
-        {"Sub Align", sub_align, 4, Text},
+        {"Sub Align", sub_align, 4, Side},
         {"Style", text_wid, 10, Pitch, Dos},
         {"Bold", bold, 4, YesNo},
         {"Print ?", print_it, 4, YesNo},

@@ -25,6 +25,7 @@ enum class Entry {
     Digits4,  ///< up to four digits
     Below,    ///< the item column that a total stands below
     SubOrder, ///< 0, 1 or 2
+    Side,     ///< where right-aligned text stands: blank, "L" or "R"
 };
 
 /// In which printing mode a column is seen.

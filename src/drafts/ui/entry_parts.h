@@ -10,12 +10,15 @@
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "framework/grid.h"
+#include "framework/picker.h"
 #include "lookups/account_lists.h"
 #include "posting/adjustment/adjustment.h"
 #include "session/prompter.h"
 #include "session/session.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 
 #include <functional>
 #include <optional>
@@ -34,6 +37,85 @@ inline QString licence_line(const lookups::DraftAccount& account) {
     if (!account.tin_vat.trimmed().isEmpty())
         line += " TIN(VAT) " + account.tin_vat.trimmed();
     return line;
+}
+
+/// Whether the list names the account by its alias rather than by its own name.
+inline bool is_alias(const lookups::DraftAccount& account) {
+    return account.ledname.trimmed() != account.own_name.trimmed();
+}
+
+/// The accounts of a list as the rows of its picker. The details are the place, its code when
+/// `with_place_code`, the two address lines and the licence line.
+inline std::vector<ui::PickRow> account_rows(const Year& books, lookups::DraftList list,
+                                             bool with_place_code) {
+    std::vector<ui::PickRow> rows;
+    for (const lookups::DraftAccount& account : lookups::create_party_draft(books, list)) {
+        QStringList details{account.city_name};
+        if (with_place_code)
+            details << QString::number(account.city_code);
+        details << account.address1 << account.address2 << licence_line(account);
+        rows.push_back({account.ledcode, account.ledname, details, is_alias(account)});
+    }
+    return rows;
+}
+
+/// What an account's balance reads as beside its box.
+using BalanceCaption = std::function<QString(int ledcode)>;
+
+/// Under the list of an account box filled by `account_rows`, the highlighted account's address lines and
+/// licence line, one below the other without a gap for those it lacks; in `balance`, beside the box, its
+/// balance, also while typing keeps the highlight where it was.
+inline void describe_account(QObject* owner, ui::Picker* field, QLabel* balance, bool with_place_code,
+                             const BalanceCaption& caption) {
+    const int first_line = with_place_code ? 2 : 1;
+    field->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [first_line](const ui::PickRow& row) {
+        QStringList lines = row.details.mid(first_line, 3);
+        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        return lines;
+    });
+    const auto follow = [field, balance, caption] {
+        if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
+            balance->setText(caption(row->code));
+    };
+    QObject::connect(&field->list(), &ui::GridView::current_changed, owner, follow);
+    QObject::connect(field, &QLineEdit::textChanged, owner, follow);
+}
+
+/// Under the list's party box, the highlighted party's two address lines, the second and third details.
+inline void describe_listed_party(ui::Picker* party) {
+    party->describe_in_labels({"LBLADD1", "LBLADD2"}, [](const ui::PickRow& row) {
+        return QStringList{row.details.value(1), row.details.value(2)};
+    });
+}
+
+/// Beside an account's box, the balance of the account named; nothing while none is.
+inline void show_balance(const ui::Picker* field, QLabel* label, const BalanceCaption& caption) {
+    label->setText(field->code() == 0 ? QString() : caption(field->code()));
+}
+
+/// The day of the week of the box's date, in brackets, beside it.
+inline void show_day(const ui::DateBox* box, QLabel* label) {
+    const QDate date = box->date();
+    label->setText(date.isValid() ? "(" + QLocale(QLocale::English).dayName(date.dayOfWeek()) + ")" : "");
+}
+
+/// Esc in the first field goes to Back where it is shown, and Esc on Back goes back to the list from an
+/// opened draft, so that the keyboard always leads out; otherwise both do `leave`.
+inline void escape_by_back(ui::DocumentWindow& window, QWidget* first, const ui::Action& leave) {
+    ui::FieldChain& chain = window.entry()->chain();
+    chain.on_key(first, QKeySequence(Qt::Key_Escape), [&window, leave] {
+        if (auto* back = window.entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
+            back->setFocus();
+        else
+            leave();
+    });
+    if (auto* back_button = window.entry()->findChild<QWidget*>("CMDBACK"))
+        chain.on_key(back_button, QKeySequence(Qt::Key_Escape), [&window, leave] {
+            if (window.number() != 0)
+                window.back();
+            else
+                leave();
+        });
 }
 
 /// Shows the splits of the draft in the bill grid in date order, and their count beside it: records while the

@@ -469,32 +469,17 @@ private:
     /// Under each account list, the highlighted account's address lines and its licence and tax numbers; in
     /// the caption beside its box, its balance.
     void describe_accounts() {
-        for (auto [field, balance] :
-             {std::pair{paid_to_, to_balance_}, std::pair{paid_thru_, thru_balance_}}) {
-            // The lines that an account has stand one below the other, without a gap for those it lacks.
-            field->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
-                QStringList lines = row.details.mid(1, 3);
-                lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
-                return lines;
-            });
-            // Typing that keeps the highlight where it was moves nothing, and shows its balance all the same.
-            const auto follow = [this, field, balance] {
-                if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
-                    balance->setText(balance_caption(row->code));
-            };
-            connect(&field->list(), &ui::GridView::current_changed, this, follow);
-            connect(field, &QLineEdit::textChanged, this, follow);
-        }
+        const BalanceCaption caption = [this](int ledcode) { return balance_caption(ledcode); };
+        describe_account(this, paid_to_, to_balance_, false, caption);
+        describe_account(this, paid_thru_, thru_balance_, false, caption);
         if (auto* listed_party = list()->findChild<ui::Picker*>("txtAccount"))
-            listed_party->describe_in_labels({"LBLADD1", "LBLADD2"}, [](const ui::PickRow& row) {
-                return QStringList{row.details.value(1), row.details.value(2)};
-            });
+            describe_listed_party(listed_party);
     }
 
     void hook_fields() {
         describe_accounts();
         ui::FieldChain& chain = entry()->chain();
-        connect(date_, &QLineEdit::textChanged, this, [this] { show_day(); });
+        connect(date_, &QLineEdit::textChanged, this, [this] { show_day(date_, day_); });
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
         chain.on_enter(paid_to_, [this] { show_balance(paid_to_, to_balance_); });
         chain.on_leave(paid_to_, [this](ui::Leave) {
@@ -543,22 +528,9 @@ private:
             }
             return true;
         });
-        // Esc in the date, the first field, goes to Back rather than out of the window.
-        chain.on_key(date_, QKeySequence(Qt::Key_Escape), [this] {
-            if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
-                back->setFocus();
-            else
-                leave_document([this] { exit(); });
-        });
-        // Esc on Back goes back to the list from an opened payment, and out of the window from a new one, so
-        // that the keyboard always leads out; a changed payment is offered for saving first, as Exit does.
-        if (auto* back_button = entry()->findChild<QWidget*>("CMDBACK"))
-            chain.on_key(back_button, QKeySequence(Qt::Key_Escape), [this] {
-                if (number() != 0)
-                    back();
-                else
-                    leave_document([this] { exit(); });
-            });
+        // Esc in the date, the first field, goes to Back rather than out of the window; a changed payment is
+        // offered for saving before the window is left, as Exit does.
+        escape_by_back(*this, date_, [this] { leave_document([this] { exit(); }); });
         // Back from the cheque number goes to the mode, or for a cheque to its clearing date; back from the
         // clearing date goes to the mode.
         const auto sends_back = [this](QWidget* field, auto target) {
@@ -604,30 +576,15 @@ private:
     }
 
     void read_lists() {
-        const auto rows_of = [this](lookups::DraftList list) {
-            std::vector<ui::PickRow> rows;
-            for (const lookups::DraftAccount& account : lookups::create_party_draft(year(), list))
-                rows.push_back(
-                    {account.ledcode,
-                     account.ledname,
-                     {account.city_name, account.address1, account.address2, licence_line(account)},
-                     account.ledname.trimmed() != account.own_name.trimmed()});
-            return rows;
-        };
-        std::vector<ui::PickRow> parties = rows_of(lookups::DraftList::PaidTo);
+        std::vector<ui::PickRow> parties = account_rows(year(), lookups::DraftList::PaidTo, false);
         // The list's party choice offers the same parties.
         if (auto* listed_party = list()->findChild<ui::Picker*>("txtAccount"))
             listed_party->set_rows(parties);
         paid_to_->set_rows(std::move(parties));
-        paid_thru_->set_rows(rows_of(lookups::DraftList::PaidThru));
+        paid_thru_->set_rows(account_rows(year(), lookups::DraftList::PaidThru, false));
     }
 
     // What the fields do.
-
-    void show_day() {
-        const QDate date = date_->date();
-        day_->setText(date.isValid() ? "(" + QLocale(QLocale::English).dayName(date.dayOfWeek()) + ")" : "");
-    }
 
     bool date_allowed() {
         const Period period = year().settings.period();
@@ -646,7 +603,7 @@ private:
     }
 
     void show_balance(const ui::Picker* field, QLabel* label) {
-        label->setText(field->code() == 0 ? QString() : balance_caption(field->code()));
+        drafts::show_balance(field, label, [this](int ledcode) { return balance_caption(ledcode); });
     }
 
     DocumentKey key() const { return {DocumentKind::Draft, number()}; }
@@ -819,7 +776,7 @@ private:
             date_->set_date(session().context().inf.currdate);
         if (branch_->currentIndex() < 0 && branch_->count() > 0)
             branch_->setCurrentIndex(0);
-        show_day();
+        show_day(date_, day_);
         for (QLabel* label : {to_balance_, thru_balance_, repeat_note_, cheque_total_, total_})
             label->clear();
         purchases_->hide();
@@ -839,7 +796,7 @@ private:
         carried_ = stored->carried;
         serial_->setText(stored->sno);
         date_->set_date(stored->date);
-        show_day();
+        show_day(date_, day_);
         paid_to_->set_code(stored->paid_to);
         paid_thru_->set_code(stored->paid_by);
         mode_->set_value(QString(stored->cash_bank));

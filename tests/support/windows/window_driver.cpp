@@ -242,10 +242,13 @@ bool WindowDriver::eventFilter(QObject* watched, QEvent* event) {
 void WindowDriver::work_dialog(QWidget* dialog) {
     const QPointer<QWidget> alive = dialog;
     try {
-        if (dialog_steps_.empty())
+        if (dialog_steps_.empty() && !other_dialogs_)
             throw std::runtime_error("unexpected dialog " + dialog->objectName().toStdString());
-        const Steps steps = std::move(dialog_steps_.front());
-        dialog_steps_.pop_front();
+        Steps steps = other_dialogs_;
+        if (!dialog_steps_.empty()) {
+            steps = std::move(dialog_steps_.front());
+            dialog_steps_.pop_front();
+        }
         settle();
         steps();
     } catch (const std::exception& error) {

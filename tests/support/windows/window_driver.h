@@ -39,6 +39,8 @@ public:
     void press(const QString& keys, Steps in_dialog);
     /// Queues the steps for the next dialog, however it comes to be opened.
     void on_dialog(Steps steps) { dialog_steps_.push_back(std::move(steps)); }
+    /// Runs these steps in every dialog that no step expects, in place of failing the test.
+    void on_other_dialogs(Steps steps) { other_dialogs_ = std::move(steps); }
     /// Types a text; "\n" is Enter and "\t" is Tab.
     void type(const QString& text);
     /// Clicks a control by its name, with the left button unless told otherwise.
@@ -83,5 +85,6 @@ private:
     ui::Workspace* workspace_ = nullptr;
     std::function<void(const Command&)> menu_prog_;
     std::deque<Steps> dialog_steps_;
+    Steps other_dialogs_;
     int windows_shown_ = 0;
 };

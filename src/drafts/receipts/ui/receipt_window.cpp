@@ -297,30 +297,14 @@ private:
             caption->setVisible(shown);
     }
 
-    /// A row that names its account by the alias, which an opened receipt does not show.
-    static bool is_alias(const lookups::DraftAccount& account) {
-        return account.ledname.trimmed() != account.own_name.trimmed();
-    }
-
-    static std::vector<ui::PickRow> rows_of(const Year& books, lookups::DraftList list) {
-        std::vector<ui::PickRow> rows;
-        for (const lookups::DraftAccount& account : lookups::create_party_draft(books, list))
-            rows.push_back({account.ledcode,
-                            account.ledname,
-                            {account.city_name, QString::number(account.city_code), account.address1,
-                             account.address2, licence_line(account)},
-                            is_alias(account)});
-        return rows;
-    }
-
     /// The parties, accounts, salesmen and areas that the entry names, from the books of its receipt: the
     /// open year's, or those of the earlier year whose receipt is shown.
     void read_entry_lists(db::Connection* books) {
         entry_books_ = books;
         const Year from = session().year(books);
-        parties_ = rows_of(from, lookups::DraftList::ReceivedFrom);
+        parties_ = account_rows(from, lookups::DraftList::ReceivedFrom, true);
         show_parties();
-        std::vector<ui::PickRow> accounts = rows_of(from, lookups::DraftList::ReceivedIn);
+        std::vector<ui::PickRow> accounts = account_rows(from, lookups::DraftList::ReceivedIn, true);
         // A short list of accounts is exactly as high as its rows.
         constexpr int short_list = 14;
         const int rows = static_cast<int>(accounts.size());
@@ -338,7 +322,7 @@ private:
 
     void read_lists() {
         read_entry_lists(entry_books_);
-        received_in_ = rows_of(year(), lookups::DraftList::ReceivedIn);
+        received_in_ = account_rows(year(), lookups::DraftList::ReceivedIn, true);
         // The list's party box shows each party's address beside its name.
         std::vector<ui::PickRow> listed_parties;
         for (const lookups::DraftAccount& account :
@@ -382,21 +366,9 @@ private:
         // Under the party and the account lists, the highlighted account's address lines and its licence and
         // tax numbers, one below the other without a gap for those it lacks; beside its box, its balance,
         // also while typing keeps the highlight where it was.
-        for (auto [field, balance] :
-             {std::pair{party_, party_balance_}, std::pair{account_, account_balance_}}) {
-            field->describe_in_labels({"LBLADD1", "LBLADD2", "lbladd3"}, [](const ui::PickRow& row) {
-                QStringList lines = row.details.mid(2, 3);
-                lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
-                return lines;
-            });
-            const auto follow = [this, field, balance] {
-                if (const ui::PickRow* row = field->list().current(); row && field->hasFocus())
-                    balance->setText(
-                        lookups::current_balance(document_year().db, row->code, " Rs. ").caption);
-            };
-            connect(&field->list(), &ui::GridView::current_changed, this, follow);
-            connect(field, &QLineEdit::textChanged, this, follow);
-        }
+        const BalanceCaption caption = [this](int ledcode) { return balance_caption(ledcode); };
+        describe_account(this, party_, party_balance_, true, caption);
+        describe_account(this, account_, account_balance_, true, caption);
         ui::FieldChain& chain = entry()->chain();
         connect(date_, &QLineEdit::textChanged, this, [this] { show_day(date_, day_); });
         connect(dd_date_, &QLineEdit::textChanged, this, [this] { show_day(dd_date_, dd_day_); });
@@ -407,19 +379,7 @@ private:
         chain.check(date_, [this](ui::Leave leave) { return !leave.forward() || date_allowed(); });
         // Esc in the date goes to Back, also where the branch stands before it; Esc on Back goes back to the
         // list from an opened receipt, and out of the window from a new one, as in the payment window.
-        chain.on_key(date_, QKeySequence(Qt::Key_Escape), [this] {
-            if (auto* back = entry()->findChild<QWidget*>("CMDBACK"); back && back->isVisible())
-                back->setFocus();
-            else
-                entry()->back();
-        });
-        if (auto* back_button = entry()->findChild<QWidget*>("CMDBACK"))
-            chain.on_key(back_button, QKeySequence(Qt::Key_Escape), [this] {
-                if (number() != 0)
-                    back();
-                else
-                    entry()->back();
-            });
+        escape_by_back(*this, date_, [this] { entry()->back(); });
         chain.check(salesman_, [this](ui::Leave leave) {
             if (leave.forward() && number() == 0)
                 propose_from_book();
@@ -431,9 +391,7 @@ private:
                 show_parties();
         });
         // Under the list's party box, the highlighted party's first two address lines.
-        list_party_->describe_in_labels({"LBLADD1", "LBLADD2"}, [](const ui::PickRow& row) {
-            return QStringList{row.details.value(1), row.details.value(2)};
-        });
+        describe_listed_party(list_party_);
         mode_->on_change([this] { take_mode(); });
         hold_clear_date(chain, clear_date_, date_);
         // Back from the party and from the clearing date goes straight to the mode.
@@ -483,11 +441,6 @@ private:
         });
     }
 
-    void show_day(const ui::DateBox* box, QLabel* label) {
-        const QDate date = box->date();
-        label->setText(date.isValid() ? "(" + QLocale(QLocale::English).dayName(date.dayOfWeek()) + ")" : "");
-    }
-
     /// A date outside the year is moved to its nearer end, and the box keeps the focus.
     bool within_year(ui::DateBox* box) {
         const Period period = year().settings.period();
@@ -531,11 +484,13 @@ private:
         return false;
     }
 
+    /// The balance as it stands now, read again so that a receipt saved meanwhile counts.
+    QString balance_caption(int ledcode) {
+        return lookups::current_balance(document_year().db, ledcode, " Rs. ").caption;
+    }
+
     void show_balance(const ui::Picker* field, QLabel* label) {
-        // As it stands now, so that a receipt saved meanwhile counts.
-        label->setText(field->code() == 0
-                           ? QString()
-                           : lookups::current_balance(document_year().db, field->code(), " Rs. ").caption);
+        drafts::show_balance(field, label, [this](int ledcode) { return balance_caption(ledcode); });
     }
 
     void show_address() {
