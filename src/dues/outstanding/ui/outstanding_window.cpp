@@ -117,8 +117,11 @@ private:
                  {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_Backtab)})
                 party_form_->chain().on_key(due_after_, key, [this] { as_on_->setFocus(); });
         } else {
-            for (QWidget* field : std::initializer_list<QWidget*>{report_on_, due_after_, series_})
+            // Not laid out, but kept by the window, which reads them.
+            for (QWidget* field : std::initializer_list<QWidget*>{report_on_, due_after_, series_}) {
+                field->setParent(party_form_);
                 field->hide();
+            }
         }
         criteria->add("", unadjusted_);
 
