@@ -398,7 +398,9 @@ private:
             session().prompter().input({.prompt = "Days...", .title = "Days Filter", .proposal = "0"});
         if (!days || days->trimmed().isEmpty())
             return;
-        show_filter(leading_number(*days).to_int());
+        // A count beyond the largest is taken as the largest, which no bill reaches.
+        constexpr int most_days = 999'999;
+        show_filter(std::clamp<Decimal>(leading_number(*days), -most_days, most_days).to_int());
     }
 
     void open_document(const OutstandingRow& row) {
