@@ -4,6 +4,7 @@
 #include "core/picture.h"
 #include "core/text.h"
 
+#include <algorithm>
 #include <map>
 
 namespace billprint {
@@ -57,8 +58,9 @@ platform::Font cheque_font(const QString& text, const platform::Font& report) {
     const QStringList parts = text.split(',');
     if (!parts[0].trimmed().isEmpty())
         font.family = parts[0].trimmed();
+    constexpr int largest_points = 999;
     if (parts.size() > 1 && leading_number(parts[1]) > 0)
-        font.points = leading_number(parts[1]).to_int();
+        font.points = std::min<Decimal>(leading_number(parts[1]), largest_points).to_int();
     if (parts.size() > 2)
         font.bold = parts.mid(2).join(',').trimmed().compare("B", Qt::CaseInsensitive) == 0;
     return font;

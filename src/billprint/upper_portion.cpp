@@ -10,6 +10,7 @@
 #include "session/prompter.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include <array>
 #include <cmath>
@@ -160,7 +161,8 @@ private:
         part.underline = is_yes(row.underline);
         part.colour = row.fcolor;
         part.rotation = row.rotate;
-        part.space_after = leading_number(row.below_fld).to_int();
+        constexpr int most_space = 9'999; // units, some ten pages
+        part.space_after = std::clamp<Decimal>(leading_number(row.below_fld), 0, most_space).to_int();
     }
 
     void print_line(std::span<const Row> line) {

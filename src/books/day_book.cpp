@@ -108,9 +108,12 @@ public:
             {"Labour Bills", &Gathering::labour_bills}, {"Purchases", &Gathering::purchases},
             {"Returns", &Gathering::returns},           {"Drafts", &Gathering::drafts},
             {"Vouchers", &Gathering::vouchers}};
-        for (size_t done = 0; done < std::size(steps); ++done) {
-            progress(steps[done].first, static_cast<qint64>(done), static_cast<qint64>(std::size(steps)));
-            (this->*steps[done].second)();
+        // By name, not by index: the undefined-behaviour sanitizer miscounts an index into an array of
+        // member pointers.
+        qint64 done = 0;
+        for (const auto& [name, step] : steps) {
+            progress(name, done++, std::ssize(steps));
+            (this->*step)();
         }
         std::ranges::stable_sort(book_.items, [](const DayItem& a, const DayItem& b) {
             return std::tie(a.date, a.section, a.ref_val) < std::tie(b.date, b.section, b.ref_val);

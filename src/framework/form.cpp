@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
+#include <memory>
 #include <ranges>
 
 namespace ui {
@@ -113,7 +114,16 @@ HotKey* Form::add_hot_key(const QKeySequence& key, const QString& description, A
     auto* tile = new HotKey(key, description);
     hot_keys().add(tile);
     tile->show();
-    connect(tile, &HotKey::clicked, this, guard(action));
+    // As on a button: a click that lands once the form has gone, or while the tile's action still runs, does
+    // nothing, since no user could have made it.
+    connect(tile, &HotKey::clicked, this, [this, tile, action, running = std::make_shared<bool>(false)] {
+        if (!tile->isVisible() || !tile->isEnabled() || *running)
+            return;
+        const std::shared_ptr<bool> flag = running;
+        *flag = true;
+        guarded(this, action);
+        *flag = false;
+    });
     bind(key, std::move(action), [tile] { return !tile->isHidden() && tile->isEnabled(); });
     return tile;
 }

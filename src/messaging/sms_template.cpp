@@ -3,6 +3,8 @@
 #include "core/text.h"
 #include "messaging/web_service.h"
 
+#include <algorithm>
+
 namespace messaging {
 
 namespace {
@@ -41,7 +43,11 @@ QString fill_template(const QString& stored, const std::vector<TemplateValue>& v
             continue;
         const QString placeholder = stored.mid(begin, end - begin + 1);
         const qsizetype comma = placeholder.indexOf(',');
-        const int width = comma < 0 ? 0 : leading_number(placeholder.mid(comma + 1)).to_int();
+        // No message is longer; a width typed beyond it is taken as it.
+        constexpr int widest = 9'999;
+        const int width =
+            comma < 0 ? 0
+                      : std::clamp<Decimal>(leading_number(placeholder.mid(comma + 1)), 0, widest).to_int();
         const QString text = fitted(value, width);
         filled.emplace_back(placeholder, value.percent_encoded ? url_encode(text) : text);
     }

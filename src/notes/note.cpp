@@ -1,5 +1,6 @@
 #include "notes/note.h"
 
+#include "core/failure.h"
 #include "core/text.h"
 #include "db/connection.h"
 #include "session/year.h"
@@ -155,13 +156,22 @@ QString proposed_reference(db::Connection& db, bool credit, int ser_code) {
     return QString::number(highest + 1).leftJustified(10);
 }
 
+int reference_serial(const QString& ref_no) {
+    // The next note is numbered one above, in a column of the server's INT.
+    constexpr int highest = 999'999'999;
+    const Decimal serial = leading_number(ref_no).trunc();
+    if (serial > highest || serial < -highest)
+        throw Failure("The Ref.No. is too large");
+    return serial.to_int();
+}
+
 QString duplicate_reference(db::Connection& db, const Note& note) {
     bool found = false;
     if (note.mode == Mode::ToParty) {
         const bool by_series = note.ser_code != 0 && numbers_by_series(db);
         found = db.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur = 'X' AND credit_nt = ? AND "
                               "cn_no = ? AND return_no <> ? AND (? OR ser_code = ?)",
-                              {note.credit ? 1 : 0, leading_number(note.ref_no).to_int(), note.return_no,
+                              {note.credit ? 1 : 0, reference_serial(note.ref_no), note.return_no,
                                by_series ? 0 : 1, note.ser_code}) > 0;
     } else {
         found = db.value<int>("SELECT COUNT(*) FROM return1 WHERE salepur = 'L' AND ledcode = ? AND "

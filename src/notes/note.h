@@ -137,6 +137,9 @@ std::vector<Narration> narrations(db::Connection& db);
 
 /// The number that a new note to a party is proposed, as text.
 QString proposed_reference(db::Connection& db, bool credit, int ser_code);
+/// The serial number of a note to a party: the number that its reference begins with. A number too large to
+/// number the next notes from is refused with a `Failure`.
+int reference_serial(const QString& ref_no);
 /// "Duplicate C.N." or "Duplicate D.N." when another note already has the reference; otherwise empty.
 QString duplicate_reference(db::Connection& db, const Note& note);
 

@@ -160,7 +160,7 @@ SavedNote save_note(const Year& year, const Note& note, const posting::Adjustmen
             throw Failure(duplicate);
     }
 
-    const int cn_no = note.mode == Mode::ToParty ? leading_number(note.ref_no).to_int() : 0;
+    const int cn_no = note.mode == Mode::ToParty ? reference_serial(note.ref_no) : 0;
     int return_no = note.return_no;
     if (is_new) {
         db.exec("UPDATE compinfo SET no_of_tran = no_of_tran + 1");

@@ -24,6 +24,9 @@ struct MenuEntry {
     /// What the command is given, kept in `PNAME`; a command may stand twice in the menu with two arguments.
     QString argument = {};
 
+    /// The name of its action in the menu bar, which tells two entries of one command apart.
+    QString action_name() const { return argument.isEmpty() ? prog_name : prog_name + '_' + argument; }
+
     bool operator==(const MenuEntry&) const = default;
 };
 

@@ -67,12 +67,14 @@ TEST_F(NewCompanyWindow, CreateChecksTheNameThenMakesAndOpensTheCompany) {
         EXPECT_EQ(focused(), "txtCname");
         type("Second Traders\n");
         EXPECT_EQ(text_of("txtPrnName"), "Second Traders");
+        type("\n\n\n\nMumbai\nNavi Mumbai Sector 17 East\n");
         press("Alt+C");
     });
     session.open_window("frmcreate_comp");
 
     EXPECT_EQ(session.ccode(), 2);
     EXPECT_EQ(session.context().inf.cname, "Second Traders");
+    EXPECT_EQ(session.context().inf.place, "Navi Mumbai Sec") << "no more than the company's row holds";
     EXPECT_EQ(prompter.messages().last(), "Done");
     EXPECT_THAT(prompter.notices, testing::Contains("Making the company")) << "the seconds it takes are told";
 }

@@ -28,6 +28,7 @@ TEST(ChequeTexts, DateBoxesFiguresAndFonts) {
     EXPECT_EQ(partial.family, "Arial");
     EXPECT_EQ(partial.points, 14);
     EXPECT_FALSE(partial.bold);
+    EXPECT_EQ(cheque_font(",99999999999", report).points, 999) << "no larger than a size can be";
 }
 
 TEST(ChequeTexts, WordsSplitWithoutLosingAny) {

@@ -172,6 +172,15 @@ TEST_F(DrawnHeading, PartsOfALineShareARowAndTheRightBlockStartsAtOneEdge) {
     EXPECT_DOUBLE_EQ(texts[2].at.x(), (700 - width) / 2);
 }
 
+TEST_F(DrawnHeading, SpaceAfterALineIsBoundedWhateverTheDesignerHolds) {
+    format::Row spaced = value_row(1, "PARTY_NAME");
+    spaced.below_fld = "99999999999";
+    print({spaced, value_row(2, "MBILL_NO")});
+    const auto texts = marks<platform::TextMark>();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].at, QPointF(20, 0));
+}
+
 TEST_F(DrawnHeading, BoxesOverTheSameLinesMeetHalfWayAndRulesKeepToTheirPages) {
     context.frame.mpage_no = 2;
     context.ors->cur_top = 50;

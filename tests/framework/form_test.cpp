@@ -182,6 +182,23 @@ TEST_F(Forms, AFormKeepsTheFunctionKeysButForTheCalculator) {
     EXPECT_THAT(ran, ElementsAre("tile", "global F10"));
 }
 
+TEST_F(Forms, ATileClickThatLandsOnceTheWindowHasEndedOrWhileItsActionRunsIsIgnored) {
+    show_fields();
+    int runs = 0;
+    HotKey* tile = nullptr;
+    tile = form().add_hot_key(Qt::Key_F5, "Summary", [&] {
+        if (++runs == 1)
+            tile->click();
+    });
+    tile->click();
+    EXPECT_EQ(runs, 1);
+    const QPointer<HotKey> still_there = tile;
+    window()->exit();
+    ASSERT_TRUE(still_there) << "it goes once the running key is over";
+    tile->click();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(Forms, FoldedTilesComeOutUnderThePointerAndStayAMoment) {
     show_fields();
     form().add_hot_key(Qt::Key_F5, "Summary", {});

@@ -20,6 +20,7 @@ TEST(SmsTemplate, FillsEachPlaceholderToItsOwnCloseInAnyOrder) {
         {"No placeholders", "No placeholders"},
         {"<XXXDATEX,3> <XXXCNAME,9>", "<XXXDATEX,3> <XXXCNAME,9>"},
         {"[<XXXLEDNAME>][<XXXAMOUNT,0>][<XXXDATE>]", "[][][01/06/25]"},
+        {"<XXXLEDNAME,99999999999>[<XXXAMOUNT,-99999999999>]", "VEDA LABORATORIES LTD[]"},
     };
     for (const auto& [stored, message] : cases)
         EXPECT_EQ(messaging::fill_template(stored, values).toStdString(), message) << stored;

@@ -263,6 +263,12 @@ TEST_F(NoteSave, IsRefusedWithoutWritingAnything) {
     Note gone = credit_note();
     gone.return_no = 999;
     EXPECT_EQ(refusal(gone), notes::deleted_meanwhile);
+    // The next note would be numbered above the largest number that the serial's column holds.
+    for (const char* reference : {"2147483647", "-99999999999999"}) {
+        Note huge = credit_note();
+        huge.ref_no = reference;
+        EXPECT_EQ(refusal(huge), "The Ref.No. is too large") << reference;
+    }
     EXPECT_EQ(table_checksums(db), before);
 }
 

@@ -1,12 +1,14 @@
 // A longer run:  RANDOM_KEYS_SEEDS="3 4 5" RANDOM_KEYS_MOVES=5000 build/sanitize/bin/random_keys_tests
 // RANDOM_KEYS_ONLY=ACLEDGER keeps to one entry (a code, a screen, NEW_INSTALLATION or HOME_PAGE), and
-// RANDOM_KEYS_TRACE=1 prints every move.
+// RANDOM_KEYS_TRACE=1 prints every move, and RANDOM_KEYS_SEEN=1 at the end the forms that came on the
+// screen and those that windows built but never showed.
 
 #include "app/screens.h"
 #include "dispatch/command_table.h"
 #include "platform/secrets.h"
 #include "random_keys/clerk.h"
 #include "random_keys/confinement.h"
+#include "random_keys/sightings.h"
 #include "random_keys/sitting.h"
 #include "samples/years.h"
 #include "shell/menu_entries.h"
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr int last_years_code = 2;
+/// The second company, tagged to this one for imports and exports and its twin for the masters.
+constexpr int tagged_code = 3;
 
 /// Switches the company's options at random, since they decide which fields and steps a window has.
 void shuffle_options(db::Connection& db, unsigned seed) {
@@ -33,15 +37,25 @@ void shuffle_options(db::Connection& db, unsigned seed) {
     }
 }
 
-/// Two small years, chained. An even seed also gets options of its own.
+/// Two small years, chained, and a tagged company whose parties and items are tied to these. An even seed
+/// also gets options of its own.
 void fill(TestCompany& company, unsigned seed) {
     db::Connection& db = company.db();
     samples::make_small_year(db);
     samples::make_small_year(company.add_company(last_years_code, financial_year_of(day("2024-04-01"))));
+    db::Connection& tagged =
+        company.add_company(tagged_code, financial_year_of(day("2025-04-01")), "Tagged Traders");
+    samples::make_small_year(tagged, seed + 1);
+    tagged.exec("UPDATE led_dbf SET tag_id = ledcode");
+    tagged.exec("UPDATE product1 SET tag_id = item_code");
     db.exec("UPDATE led_dbf SET l_y_code = ledcode");
     db.exec("UPDATE product1 SET l_y_code = item_code");
     for (db::Connection* list : {&db, &company.master()})
-        list->update("compinfo", {{"backcode", last_years_code}, {"currdate", day("2026-03-20")}},
+        list->update("compinfo",
+                     {{"backcode", last_years_code},
+                      {"currdate", day("2026-03-20")},
+                      {"tag_with", tagged_code},
+                      {"trnf_code", tagged_code}},
                      "ccode = ?", {TestCompany::ccode});
     db.exec("UPDATE compinfo SET system_dt = 'N'");
     company.master().exec("UPDATE `user` SET upass = ?", {platform::hash_password(known_login)});
@@ -61,7 +75,7 @@ QStringList entries_to_try(Session& session) {
     QStringList entries;
     QSet<QString> reached;
     for (const shell::MenuEntry& entry : shell::on_offer(screens, shell::menu_entries())) {
-        entries << entry.prog_name;
+        entries << entry.action_name();
         const dispatch::Branch* branch = dispatch::find_branch({entry.prog_name});
         reached << (branch ? QString(branch->screen) : entry.prog_name).toUpper();
     }
@@ -86,6 +100,7 @@ void without_harmless_warnings(QtMsgType, const QMessageLogContext&, const QStri
 TEST(RandomKeys, NoWindowCrashesHangsShowsARawErrorOrTrapsTheKeyboard) {
     qInstallMessageHandler(without_harmless_warnings);
     const int moves = qEnvironmentVariable("RANDOM_KEYS_MOVES", "60").toInt();
+    Sightings sightings;
     for (const QString& seed : qEnvironmentVariable("RANDOM_KEYS_SEEDS", "2").split(' ')) {
         TestSession installation;
         confine_process();
@@ -97,8 +112,14 @@ TEST(RandomKeys, NoWindowCrashesHangsShowsARawErrorOrTrapsTheKeyboard) {
         for (const QString& entry : entries) {
             std::cout << "seed " << seed.toStdString() << ": " << entry.toStdString() << std::endl;
             Clerk clerk(seed.toUInt() + 1000U * qChecksum(entry.toUtf8()));
-            sit_at(installation.company, entry, clerk, moves);
+            sightings.set_entry(entry);
+            sit_at(installation.company, entry, clerk, moves, sightings);
         }
+    }
+    if (qEnvironmentVariableIsSet("RANDOM_KEYS_SEEN")) {
+        std::cout << "Shown:\n  " << sightings.shown().join("\n  ").toStdString()
+                  << "\nBuilt, never shown:\n  "
+                  << sightings.built_but_never_shown().join("\n  ").toStdString() << std::endl;
     }
 }
 

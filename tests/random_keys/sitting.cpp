@@ -8,6 +8,7 @@
 #include "framework/window.h"
 #include "platform/files.h"
 #include "random_keys/clerk.h"
+#include "random_keys/sightings.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/ui/main_window.h"
@@ -68,12 +69,17 @@ private:
 /// One run of the program. The clerk moves whenever it waits for the user, in whichever event loop.
 class Run : public QObject {
 public:
-    Run(TestCompany& company, const QString& prog_name, Clerk& clerk, int& moves_left)
-        : prog_name_(prog_name), clerk_(clerk), moves_left_(moves_left), prompter_(clerk) {
+    Run(TestCompany& company, const QString& prog_name, Clerk& clerk, int& moves_left, Sightings& sightings)
+        : prog_name_(prog_name), clerk_(clerk), moves_left_(moves_left), sightings_(sightings),
+          prompter_(clerk) {
         static int installations = 0;
         settings_.set_sql_main_dataname(is_new_installation()
                                             ? company.base_name() + QString("new%1_").arg(++installations)
                                             : company.base_name());
+        // The tagged company lies beside this one, on its server.
+        Setting row = settings_.row();
+        row.trnf_dir = company.base_name();
+        settings_.save(row);
         for (const QString& folder :
              {settings_.scratch_path(), settings_.variables_path(), settings_.rep_path()})
             platform::make_folder(folder);
@@ -113,6 +119,7 @@ private:
     void customEvent(QEvent*) override {
         alarm(longest_move_seconds);
         hand_keyboard_back();
+        sightings_.look_around();
         if (--moves_left_ >= 0)
             return is_at_home() && prog_name_ != home_page ? open_entry() : clerk_.move();
         if (!is_at_home() && -moves_left_ <= most_keys_to_get_out)
@@ -157,6 +164,7 @@ private:
     const QString prog_name_;
     Clerk& clerk_;
     int& moves_left_;
+    Sightings& sightings_;
     int idle_rounds_ = 0;
     Settings settings_{scratch_folder()};
     WatchedPrompter prompter_;
@@ -169,8 +177,8 @@ private:
 
 } // namespace
 
-void sit_at(TestCompany& company, const QString& prog_name, Clerk& clerk, int moves) {
+void sit_at(TestCompany& company, const QString& prog_name, Clerk& clerk, int moves, Sightings& sightings) {
     while (moves > 0)
-        Run(company, prog_name, clerk, moves).exec();
+        Run(company, prog_name, clerk, moves, sightings).exec();
     alarm(0);
 }

@@ -227,7 +227,8 @@ private:
     ui::TextField* cadd2_ = new ui::TextField("txtAdd2", 30);
     ui::TextField* cadd3_ = new ui::TextField("txtAdd3", 30);
     ui::TextField* ccity_ = new ui::TextField("txtCity", 25);
-    ui::TextField* place_ = new ui::TextField("txtPlace", 25);
+    // As wide as the stored place, which the declarations print in 15 characters.
+    ui::TextField* place_ = new ui::TextField("txtPlace", 15);
     ui::TextField* tin_vat_ = new ui::TextField("txtTinVat", 20);
     ui::TextField* tin_cst_ = new ui::TextField("txtTinCst", 20);
     ui::TextField* dlno_ = new ui::TextField("txtDlNo", 20);

@@ -184,6 +184,12 @@ private:
 
     // The header, the grid of rates and the foot of amounts.
 
+    /// A field that this kind of note does not show is still read and cleared, so the window keeps it.
+    void keep_unplaced(QWidget* field) {
+        field->setParent(this);
+        field->hide();
+    }
+
     void lay_out() {
         nature_->set_choices({{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}});
         auto* header = new ui::FieldRows;
@@ -207,6 +213,8 @@ private:
         });
         if (from_company())
             header->add("Doc.Date :", doc_date_);
+        else
+            keep_unplaced(doc_date_);
         header->add("Date :", date_);
         header->beside("", weekday_);
         connect(date_, &QLineEdit::textChanged, this, [this] {
@@ -222,6 +230,9 @@ private:
         if (!from_company()) {
             header->add("Sale Bill No.:", bill_no_);
             header->beside("Bill Date ", bill_date_);
+        } else {
+            keep_unplaced(bill_no_);
+            keep_unplaced(bill_date_);
         }
         entry()->add(header);
         // The grid of rates stands to the right of the amounts, and is entered from the Amount box.

@@ -194,9 +194,10 @@ protected:
 /// focus on the field.
 class StepMovesOn : public QObject {
 public:
-    StepMovesOn(ui::ChoiceField* field, ui::FieldChain& chain) : QObject(field), field_(field) {
+    StepMovesOn(ui::ChoiceField* field, ui::FieldChain& chain)
+        : QObject(field), field_(field), list_(field->view()) {
         field->installEventFilter(this);
-        field->view()->installEventFilter(this);
+        list_->installEventFilter(this);
         connect(field, &QComboBox::activated, this, [this, &chain] {
             if (!from_list_ && field_->hasFocus())
                 chain.move({ui::Leave::Tab});
@@ -205,7 +206,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == field_->view() && event->type() == QEvent::Show)
+        // Compared, never called: the list still sends events while the field is being destroyed.
+        if (watched == list_ && event->type() == QEvent::Show)
             from_list_ = true;
         else if (watched == field_ &&
                  (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
@@ -215,6 +217,7 @@ protected:
 
 private:
     ui::ChoiceField* field_;
+    QObject* list_;
     bool from_list_ = false;
 };
 

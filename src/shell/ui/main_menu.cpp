@@ -74,8 +74,7 @@ QMenu* MainMenu::menu_at(const QString& path) {
 void MainMenu::add_entry(const MenuEntry& entry) {
     const QString caption = entry.hotkey.isEmpty() ? entry.disp_name : entry.disp_name + '\t' + entry.hotkey;
     QAction* action = menu_at(entry.parent_pop)->addAction(caption);
-    action->setObjectName(entry.argument.isEmpty() ? entry.prog_name
-                                                   : entry.prog_name + '_' + entry.argument);
+    action->setObjectName(entry.action_name());
     if (waits_for_open_windows(entry.prog_name))
         waiting_.push_back(action);
     // At once, so that keys typed ahead reach the screen. The entry is copied, since opening a company builds

@@ -55,6 +55,11 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
                 testing::ElementsAre("Arun Pharma||||", "A-1 02/04 02/04|100.00|02/04/2025|100.00|28",
                                      "Veda Labs||||"));
     EXPECT_EQ(text_of("Label5"), "Rs. 100.00");
+    // More days than any count holds leave only the parties.
+    press("F4");
+    prompter.inputs.push_back("99999999999");
+    press("F4");
+    EXPECT_THAT(lines(), testing::ElementsAre("Arun Pharma||||", "Veda Labs||||"));
 
     press("F4 Down Down Down Down Return");
     EXPECT_EQ(find<ui::GridView>("grdOutStand").current_line(), 4);

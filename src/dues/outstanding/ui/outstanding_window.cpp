@@ -117,8 +117,11 @@ private:
                  {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_Backtab)})
                 party_form_->chain().on_key(due_after_, key, [this] { as_on_->setFocus(); });
         } else {
-            for (QWidget* field : std::initializer_list<QWidget*>{report_on_, due_after_, series_})
+            // Not laid out, but kept by the window, which reads them.
+            for (QWidget* field : std::initializer_list<QWidget*>{report_on_, due_after_, series_}) {
+                field->setParent(party_form_);
                 field->hide();
+            }
         }
         criteria->add("", unadjusted_);
 
@@ -388,7 +391,9 @@ private:
             session().prompter().input({.prompt = "Days...", .title = "Days Filter", .proposal = "0"});
         if (!days || days->trimmed().isEmpty())
             return;
-        show_filter(leading_number(*days).to_int());
+        // A count beyond the largest is taken as the largest, which no bill reaches.
+        constexpr int most_days = 999'999;
+        show_filter(std::clamp<Decimal>(leading_number(*days), -most_days, most_days).to_int());
     }
 
     void open_document(const OutstandingRow& row) {
