@@ -70,8 +70,12 @@ CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
 CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
     CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize)//
 
+-- A draw on no batch mostly moves nothing. Testing that here, as post_draw does, spares the call, which costs
+-- more than the test, when a writer inserts many such draws at once.
 CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
-    CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity)//
+    IF NEW.p_rec_no > 0 OR EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
+        CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
+    END IF//
 
 CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
