@@ -16,10 +16,12 @@ BEGIN
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF restocked OR NOT (NEW.item_code, NEW.casesize, NEW.not_ef_stk)
                         <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
-            IF OLD.not_ef_stk <> 'Y' THEN
+            -- An empty remainder, such as that of a batch getting its first stock, posts nothing; it is
+            -- not passed on, since the call alone costs about as much as a posting.
+            IF OLD.not_ef_stk <> 'Y' AND (OLD.stock <> 0 OR OLD.stock1 <> 0) THEN
                 CALL post_remainder('-', 'A', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
             END IF;
-            IF NEW.not_ef_stk <> 'Y' THEN
+            IF NEW.not_ef_stk <> 'Y' AND (NEW.stock <> 0 OR NEW.stock1 <> 0) THEN
                 CALL post_remainder('+', 'A', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
             END IF;
         END IF;
@@ -63,8 +65,12 @@ CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
        AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize)
                <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize) THEN
-        CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
-        CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+        IF OLD.stock <> 0 OR OLD.stock1 <> 0 THEN
+            CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+        END IF;
+        IF NEW.stock <> 0 OR NEW.stock1 <> 0 THEN
+            CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+        END IF;
     END IF//
 
 CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
