@@ -8,12 +8,18 @@ DELIMITER //
 -- The item's totals follow what is left of the batch. An update that changes the quantities and leaves the
 -- remainder alone moves them by the difference of the quantities.
 CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
-BEGIN
-    DECLARE restocked BOOL DEFAULT NOT (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1);
-    DECLARE resized BOOL DEFAULT NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
-                                 <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
+    -- One test passes over an update that leaves all that is posted alone, such as a move to a godown.
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT (NEW.stock, NEW.stock1, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt,
+                NEW.item_code, NEW.casesize, NEW.not_ef_stk)
+               <=> (OLD.stock, OLD.stock1, OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt,
+                    OLD.l_qnt, OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
+    BEGIN
+        DECLARE restocked BOOL DEFAULT NOT (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1);
+        DECLARE resized BOOL DEFAULT
+            NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
+            <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
 
-    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF restocked OR NOT (NEW.item_code, NEW.casesize, NEW.not_ef_stk)
                         <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
             -- An empty remainder, such as that of a batch getting its first stock, posts nothing; it is
@@ -40,8 +46,8 @@ BEGIN
             CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
                               NEW.short_qnt, NEW.l_qnt, '', '+', 'A', 0, '');
         END IF;
-    END IF;
-END//
+    END;
+    END IF//
 
 CREATE TRIGGER del_purch1 AFTER DELETE ON purch1 FOR EACH ROW
 BEGIN
