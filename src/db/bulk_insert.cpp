@@ -20,20 +20,29 @@ BulkInsert::BulkInsert(Connection& db, std::string_view table, const std::vector
     head_ = "INSERT INTO " + db::quoted(table) + " (" + names + ") VALUES ";
 }
 
+BulkInsert::~BulkInsert() = default;
+BulkInsert::BulkInsert(BulkInsert&&) noexcept = default;
+
 void BulkInsert::add(Values row) {
     if (row.size() != width_)
         throw std::logic_error("A row does not match the columns of " + head_);
     std::ranges::move(row, std::back_inserter(pending_));
-    if (pending_.size() >= values_per_statement)
-        finish();
+    if (pending_.size() >= values_per_statement) {
+        db_.exec_kept(full_, statement_of(pending_.size() / width_), pending_);
+        pending_.clear();
+    }
 }
 
 void BulkInsert::finish() {
     if (pending_.empty())
         return;
-    const std::string row = '(' + comma_separated("?", width_) + ')';
-    db_.exec(head_ + comma_separated(row, pending_.size() / width_) + ' ' + tail_, pending_);
+    db_.exec(statement_of(pending_.size() / width_), pending_);
     pending_.clear();
+}
+
+std::string BulkInsert::statement_of(std::size_t rows) const {
+    const std::string row = '(' + comma_separated("?", width_) + ')';
+    return head_ + comma_separated(row, rows) + ' ' + tail_;
 }
 
 } // namespace db

@@ -168,6 +168,22 @@ std::int64_t Connection::exec(std::string_view sql, const Values& values) {
     return static_cast<std::int64_t>(mysql_affected_rows(handle));
 }
 
+std::int64_t Connection::exec_kept(std::unique_ptr<Statement>& kept, std::string_view sql,
+                                   const Values& values) {
+    make_ready(sql);
+    // Made again after a reconnection, which forgets the prepared statements.
+    if (!kept || kept->connection() != handle_.get())
+        kept = std::make_unique<Statement>(handle_.get(), sql);
+    try {
+        kept->run(values);
+    } catch (...) {
+        kept.reset();
+        throw;
+    }
+    last_insert_id_ = kept->insert_id();
+    return kept->affected_rows();
+}
+
 void Connection::exec_script(std::string_view script) {
     for (const std::string& statement : statements_of(script))
         exec(statement);

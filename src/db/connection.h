@@ -42,6 +42,10 @@ public:
     /// Runs a statement and gives the number of rows that it inserted, deleted or (changed or not) matched.
     std::int64_t exec(std::string_view sql, const Values& values = {});
 
+    /// Runs a statement that gives no rows as `exec` does, and keeps it prepared in `kept` for the next run
+    /// of the same text: a statement of many rows costs the server as much to prepare as to run.
+    std::int64_t exec_kept(std::unique_ptr<Statement>& kept, std::string_view sql, const Values& values);
+
     /// Runs the statements of an SQL file. As in the command-line client, a statement ends with the
     /// delimiter at the end of a line, and a line `DELIMITER //` changes the delimiter.
     void exec_script(std::string_view script);

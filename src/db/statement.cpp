@@ -85,15 +85,34 @@ Statement::Statement(st_mysql* connection, std::string_view sql, const Values& v
     describe_result();
 }
 
+Statement::Statement(st_mysql* connection, std::string_view sql)
+    : handle_(mysql_stmt_init(connection), close_statement), buffers_(std::make_unique<Buffers>()) {
+    if (!handle_)
+        throw error_for(mysql_errno(connection), mysql_error(connection));
+    prepare(sql);
+}
+
 Statement::~Statement() { handle_.reset(); }
 
+st_mysql* Statement::connection() const { return handle_->mysql; }
+
 void Statement::execute(std::string_view sql, const Values& values) {
+    prepare(sql);
+    run(values);
+}
+
+void Statement::prepare(std::string_view sql) {
+    beginning_ = sql.substr(0, 200);
     check(mysql_stmt_prepare(handle_.get(), sql.data(), sql.size()));
+}
+
+void Statement::run(const Values& values) {
     std::vector<MYSQL_BIND> bindings;
     bindings.reserve(values.size());
     add_bindings(values, bindings);
     if (bindings.size() != mysql_stmt_param_count(handle_.get()))
-        throw Error(0, "The values do not match the statement " + QString::fromUtf8(sql).left(200));
+        throw Error(0, "The values do not match the statement " +
+                           QString::fromUtf8(beginning_.data(), static_cast<qsizetype>(beginning_.size())));
     if (!bindings.empty())
         check(mysql_stmt_bind_param(handle_.get(), bindings.data()));
     check(mysql_stmt_execute(handle_.get()));

@@ -14,7 +14,14 @@ namespace db {
 class Statement {
 public:
     Statement(st_mysql* connection, std::string_view sql, const Values& values);
+    /// Only prepares `sql`, which has no lists, to be run by `run`.
+    Statement(st_mysql* connection, std::string_view sql);
     ~Statement();
+
+    /// Runs the prepared statement again with other values; it gives no rows.
+    void run(const Values& values);
+    /// The connection that it was prepared on.
+    st_mysql* connection() const;
 
     std::int64_t affected_rows() const;
     std::int64_t insert_id() const;
@@ -28,12 +35,14 @@ private:
     struct Buffers;
 
     void execute(std::string_view sql, const Values& values);
+    void prepare(std::string_view sql);
     void describe_result();
     void bind_result();
     void fetch_long_cells();
     void check(int status) const;
 
     std::unique_ptr<st_mysql_stmt, void (*)(st_mysql_stmt*)> handle_;
+    std::string beginning_; ///< of its text, for a message
     std::vector<std::string> names_;
     std::unique_ptr<Buffers> buffers_;
 };

@@ -89,6 +89,22 @@ TEST_F(Database, ListsAndBulkInserts) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM entry WHERE id NOT IN (?)", {none}), 25'000);
 }
 
+// Its full batches share one prepared statement, which the connection made again must prepare anew.
+TEST_F(Database, ABulkInsertGoesOnOverAConnectionMadeAgain) {
+    db::BulkInsert bulk(db, "entry", {"id", "amount"});
+    const auto add_rows = [&](int from, int to) {
+        for (int id = from; id <= to; ++id)
+            bulk.add({id, 1_d});
+    };
+    add_rows(1, 4'000);
+    drop_connection();
+    add_rows(4'001, 9'000);
+    bulk.finish();
+
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM entry"), 9'000);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(amount) FROM entry"), 9'000);
+}
+
 TEST_F(Database, MistakesThrowAndLeaveTheConnectionUsable) {
     add(1);
     add(2);

@@ -4,6 +4,7 @@
 #include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
 
+#include <deque>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -81,7 +82,8 @@ public:
 
 private:
     std::vector<std::tuple<bool, qint64, char, int, int, int>> places_;
-    std::vector<Movement> rows_;
+    /// Wide rows in great numbers: growing a vector of them would move them all again and again.
+    std::deque<Movement> rows_;
 };
 
 const char* const item_and_maker =

@@ -73,23 +73,27 @@ BEGIN
     DECLARE case_text VARCHAR(255) DEFAULT '';
     DECLARE in_loose_units BOOL DEFAULT FALSE;
 
-    IF kind = 'S' THEN
-        SELECT l.item_code, IF(l.boxsize = 0, 1, l.boxsize), l.casesize, o.sale_type IN ('R', 'J')
-        INTO item, box, case_text, in_loose_units
-        FROM c_order1 l LEFT JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = line;
-    ELSEIF kind = 'R' THEN
-        SELECT l.item_code, IF(l.boxsize = 0, 1, l.boxsize), l.casesize, r.retail = 'Y'
-        INTO item, box, case_text, in_loose_units
-        FROM return2 l LEFT JOIN return1 r ON r.return_no = l.return_no WHERE l.rt_rec_no = line;
-    END IF;
+    -- A draw on no batch moves the item's totals only where the settings count estimated sales; elsewhere
+    -- it moves nothing, and its line is not read.
+    IF batch_key > 0 OR EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
+        IF kind = 'S' THEN
+            SELECT l.item_code, IF(l.boxsize = 0, 1, l.boxsize), l.casesize, o.sale_type IN ('R', 'J')
+            INTO item, box, case_text, in_loose_units
+            FROM c_order1 l LEFT JOIN c_order o ON o.order_no = l.order_no WHERE l.s_rec_no = line;
+        ELSEIF kind = 'R' THEN
+            SELECT l.item_code, IF(l.boxsize = 0, 1, l.boxsize), l.casesize, r.retail = 'Y'
+            INTO item, box, case_text, in_loose_units
+            FROM return2 l LEFT JOIN return1 r ON r.return_no = l.return_no WHERE l.rt_rec_no = line;
+        END IF;
 
-    IF batch_key > 0 THEN
-        UPDATE purch1 SET stock = stock + IF(in_loose_units, ROUND(signed_qnt / box, 3), signed_qnt),
-                          stock1 = stock1 + IF(in_loose_units, signed_qnt, signed_qnt * box)
-        WHERE p_rec_no = batch_key;
-    ELSEIF item <> 0 AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
-        CALL update_stock(item, drawn, '', '', box, case_text, '', 0, IF(in_loose_units, 'R', ''), sign, 'A',
-                          0, '');
+        IF batch_key > 0 THEN
+            UPDATE purch1 SET stock = stock + IF(in_loose_units, ROUND(signed_qnt / box, 3), signed_qnt),
+                              stock1 = stock1 + IF(in_loose_units, signed_qnt, signed_qnt * box)
+            WHERE p_rec_no = batch_key;
+        ELSEIF item <> 0 THEN
+            CALL update_stock(item, drawn, '', '', box, case_text, '', 0, IF(in_loose_units, 'R', ''), sign,
+                              'A', 0, '');
+        END IF;
     END IF;
 END//
 

@@ -8,18 +8,26 @@ DELIMITER //
 -- The item's totals follow what is left of the batch. An update that changes the quantities and leaves the
 -- remainder alone moves them by the difference of the quantities.
 CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
-BEGIN
-    DECLARE restocked BOOL DEFAULT NOT (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1);
-    DECLARE resized BOOL DEFAULT NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
-                                 <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
+    -- One test passes over an update that leaves all that is posted alone, such as a move to a godown.
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT (NEW.stock, NEW.stock1, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt,
+                NEW.item_code, NEW.casesize, NEW.not_ef_stk)
+               <=> (OLD.stock, OLD.stock1, OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt,
+                    OLD.l_qnt, OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
+    BEGIN
+        DECLARE restocked BOOL DEFAULT NOT (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1);
+        DECLARE resized BOOL DEFAULT
+            NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
+            <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
 
-    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF restocked OR NOT (NEW.item_code, NEW.casesize, NEW.not_ef_stk)
                         <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
-            IF OLD.not_ef_stk <> 'Y' THEN
+            -- An empty remainder, such as that of a batch getting its first stock, posts nothing; it is
+            -- not passed on, since the call alone costs about as much as a posting.
+            IF OLD.not_ef_stk <> 'Y' AND (OLD.stock <> 0 OR OLD.stock1 <> 0) THEN
                 CALL post_remainder('-', 'A', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
             END IF;
-            IF NEW.not_ef_stk <> 'Y' THEN
+            IF NEW.not_ef_stk <> 'Y' AND (NEW.stock <> 0 OR NEW.stock1 <> 0) THEN
                 CALL post_remainder('+', 'A', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
             END IF;
         END IF;
@@ -38,8 +46,8 @@ BEGIN
             CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
                               NEW.short_qnt, NEW.l_qnt, '', '+', 'A', 0, '');
         END IF;
-    END IF;
-END//
+    END;
+    END IF//
 
 CREATE TRIGGER del_purch1 AFTER DELETE ON purch1 FOR EACH ROW
 BEGIN
@@ -63,15 +71,23 @@ CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
        AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize)
                <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize) THEN
-        CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
-        CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+        IF OLD.stock <> 0 OR OLD.stock1 <> 0 THEN
+            CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+        END IF;
+        IF NEW.stock <> 0 OR NEW.stock1 <> 0 THEN
+            CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+        END IF;
     END IF//
 
 CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
     CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize)//
 
+-- A draw on no batch mostly moves nothing. Testing that here, as post_draw does, spares the call, which costs
+-- more than the test, when a writer inserts many such draws at once.
 CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
-    CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity)//
+    IF NEW.p_rec_no > 0 OR EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
+        CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
+    END IF//
 
 CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
