@@ -50,7 +50,7 @@ bool GridView::edit_by_key(QKeyEvent& event) {
     if (key == Qt::Key_Left || key == Qt::Key_Right)
         return step_edit_column(key == Qt::Key_Left ? -1 : 1);
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return !hooks_.activate && begin_edit();
+        return !hooks_.activate && (enter_moves_on_ ? current_ >= 0 && go_on_after_edit() : begin_edit());
     if (jump_column_ >= 0 && key >= Qt::Key_A && key <= Qt::Key_Z)
         return false;
     const bool types = !event.text().isEmpty() && event.text().front().isPrint() && key != Qt::Key_Space;
@@ -111,12 +111,15 @@ void GridView::close_editor() {
     field->hide();
 }
 
-void GridView::go_on_after_edit() {
-    if (step_edit_column(1) || current_ + 1 == line_count())
-        return;
+bool GridView::go_on_after_edit() {
+    if (step_edit_column(1))
+        return true;
+    if (current_ + 1 >= line_count())
+        return false;
     while (step_edit_column(-1)) {
     }
     set_current_line(current_ + 1);
+    return true;
 }
 
 bool GridView::leaving(Leave) { return finish_edit(); }

@@ -128,6 +128,10 @@ public:
     int typing_column() const { return edit_column_; }
     /// Whether a cell is being typed into.
     bool is_editing() const { return open_editor_ != nullptr; }
+    /// Makes Enter on a cell that is not being typed into go on to the next cell, as Enter after typing does,
+    /// in place of opening it; past the last cell it leaves for the next field. Typing, Delete, Backspace and
+    /// a double click still open the cell.
+    void set_enter_moves_on(bool moves_on = true) { enter_moves_on_ = moves_on; }
     /// Opens the editor of a cell, for a window that leads the user from cell to cell.
     void edit_cell(int line, int column);
     /// Stores the cell that is being typed into; false when that is refused.
@@ -218,7 +222,8 @@ private:
     bool begin_edit();
     void close_editor();
     bool step_edit_column(int by);
-    void go_on_after_edit();
+    /// Moves to the next cell that takes typing, on this line or the next; false past the last one.
+    bool go_on_after_edit();
 
     std::vector<ColumnFormat> formats_;
     std::vector<int> widths_;
@@ -239,6 +244,7 @@ private:
     QChar last_letter_;
     std::map<int, Editor> editors_;
     int edit_column_ = -1;
+    bool enter_moves_on_ = false;
     QLineEdit* open_editor_ = nullptr;
 };
 

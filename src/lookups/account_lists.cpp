@@ -52,9 +52,11 @@ std::string tax_column(bool gst_mode) { return gst_mode ? "gstin" : "tin_vat"; }
 
 std::vector<VoucherAccount> voucher_accounts(db::Connection& db, const db::Where& condition,
                                              const std::string& joined_by) {
-    auto accounts = names_and_aliases<VoucherAccount>(
-        db, "TRIM(address1) AS address, city_name, ledcode, city_code, address1, address2", condition,
-        by_name, joined_by);
+    auto accounts = names_and_aliases<VoucherAccount>(db,
+                                                      "TRIM(" + first_address_line() +
+                                                          ") AS address, city_name, ledcode, city_code, " +
+                                                          first_address_line() + " AS address1, address2",
+                                                      condition, by_name, joined_by);
     for (VoucherAccount& account : accounts) {
         if (is_blank(account.city_name))
             account.address += QString(missing_city_width, u' ');
@@ -65,6 +67,12 @@ std::vector<VoucherAccount> voucher_accounts(db::Connection& db, const db::Where
 }
 
 } // namespace
+
+std::string first_address_line() {
+    return std::string("IF((balmthd = '") + balancing::card + "' AND TRIM(org_group) IN ('" +
+           db::group::bank + "', '" + db::group::bank_overdraft + "')) OR TRIM(org_group) = '" +
+           db::group::stock + "', '', address1)";
+}
 
 std::vector<SaleParty> create_party_sale(const Year& year, SaleType sale_type) {
     return names_and_aliases<SaleParty>(
@@ -84,7 +92,9 @@ std::vector<PurchaseParty> create_party_purch(const Year& year, bool gst_mode, b
         groups.insert(groups.end(), {db::group::bank, db::group::bank_overdraft});
 
     auto parties = names_and_aliases<PurchaseParty>(
-        year.db, tax_column(gst_mode) + " AS tax_no, ledcode, city_code, city_name, address1, address2, dlno",
+        year.db,
+        tax_column(gst_mode) + " AS tax_no, ledcode, city_code, city_name, " + first_address_line() +
+            " AS address1, address2, dlno",
         {"hidden <> 'Y' AND org_group IN (?)", {db::list(groups)}}, by_name);
     std::erase_if(parties, [](const PurchaseParty& party) { return is_blank(party.ledname); });
     for (PurchaseParty& party : parties) {
@@ -137,8 +147,9 @@ std::vector<DraftAccount> create_party_draft(const Year& year, DraftList list) {
     }
     auto accounts = names_and_aliases<DraftAccount>(
         year.db,
-        "city_name, ledcode, city_code, address1, address2, dlno, tin_vat, clcr, cldr, opbal, opbalnat, "
-        "TRIM(org_group) AS org_group, ledname AS own_name",
+        "city_name, ledcode, city_code, " + first_address_line() +
+            " AS address1, address2, dlno, tin_vat, clcr, cldr, opbal, opbalnat, "
+            "TRIM(org_group) AS org_group, ledname AS own_name",
         {"hidden <> 'Y' AND TRIM(org_group) IN (?)", {db::list(groups)}}, by_name, "UNION");
     std::erase_if(accounts, [](const DraftAccount& account) { return is_blank(account.ledname); });
     for (DraftAccount& account : accounts)

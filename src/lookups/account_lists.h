@@ -11,6 +11,11 @@ class Connection;
 
 namespace lookups {
 
+/// The column of `led_dbf` that gives an account's first address line, for a query that reads `led_dbf`
+/// unaliased: a card account keeps its bank's code in `address1`, and a stock account its closing stock, so
+/// theirs is empty.
+std::string first_address_line();
+
 /// A party that a sale can be made out to.
 struct SaleParty {
     bool ticked = false;

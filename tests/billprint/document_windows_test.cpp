@@ -147,6 +147,20 @@ TEST_F(DocumentWindows, AChequeFormatIsMappedSavedAndKeptWhileABankUsesIt) {
     EXPECT_EQ(company.db().value<int>("SELECT COUNT(*) FROM chqformat WHERE f_name = 'SBI'"), 10);
 }
 
+TEST_F(DocumentWindows, EnterWalksTheChequeMappingAndOnlyTypingChangesACell) {
+    open("CHQ_PRN_SETUP");
+    type("SBI\n");
+    // From the date's Left over Top, Width and Style to its Font, opening none of them.
+    press("Enter Enter Enter Enter");
+    EXPECT_EQ(focused(), "grdFormat");
+    type("ARIAL,10\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Saved"));
+    EXPECT_EQ(company.db().value<QString>("SELECT CONCAT(f_style, '|', font_name) FROM chqformat "
+                                          "WHERE f_name = 'SBI' AND fld_name = 'CHQ_DATE'"),
+              "0|ARIAL,10");
+}
+
 TEST_F(DocumentWindows, EachBankTakesTheFormatChosenForIt) {
     const int sbi = books.bank("SBI BANK");
     books.bank("AXIS BANK");

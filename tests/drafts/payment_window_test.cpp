@@ -125,6 +125,35 @@ TEST_F(PaymentWindow, APaymentTypedByKeysIsSpreadOverBillsSavedListedAndDeleted)
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
 }
 
+TEST_F(PaymentWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRefused) {
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    press("Down");
+    press("Enter");
+    type("501\n\n500\n");
+    press("Enter", [&] {
+        type("400\n100\n");
+        press("Enter");
+    });
+    // Another computer pays 100.00 of P-1 before this payment is saved.
+    db.exec("UPDATE purchase SET paid_amt = 100 WHERE invno = 'P-1'");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(),
+                ElementsAre("Paid More Than Dues !\nP-1: 300.00 is left to settle."));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+
+    // Reference, bill, paid, rest and the amount set against it: P-1 no longer takes 400.00, P-2 keeps
+    // 100.00.
+    QStringList bills;
+    for (const QString& line : lines_of("GrdAdjustment")) {
+        const QStringList cells = line.split('|');
+        if (cells.value(0).startsWith("P-"))
+            bills << QStringList{cells[0], cells[4], cells[5], cells[6], cells[7]}.join('|');
+    }
+    EXPECT_THAT(bills, ElementsAre("P-1|400.00|100.00|300.00|", "P-2|300.00||300.00|100.00"));
+    EXPECT_EQ(focused(), "txtDate");
+}
+
 TEST_F(PaymentWindow, TheHighlightedAccountShowsItsAddressItsLicenceAndItsBalanceAsItStands) {
     books.supplier("ARUN TRADERS", {{"address2", "STATION ROAD"}, {"tin_vat", "27001"}});
     db.exec("UPDATE led_dbf SET address1 = '12 MG ROAD', address2 = '', dlno = 'MH-20/51', tin_vat = '27456' "

@@ -574,6 +574,34 @@ TEST_F(ReceiptWindow, TheListsPartyBoxShowsTheTwoAddressLinesOfTheHighlightedPar
     EXPECT_FALSE(shows("LBLADD2")) << "the lines go with the list";
 }
 
+TEST_F(ReceiptWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRefused) {
+    open("DD_FROM_PARTY");
+    type("01/06/25\n");
+    press("Enter");
+    type("AS\n500\n");
+    press("Enter", [&] {
+        type("400\n100\n");
+        press("Enter");
+    });
+    // Another computer takes 350.00 against S-1, which leaves 50.00 on it, before this receipt is saved.
+    db.exec("UPDATE c_order SET paid_amt = 350 WHERE bill_no = 'S-1'");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(),
+                ElementsAre("Paid More Than Dues !\nS-1: 50.00 is left to settle."));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+
+    // Reference, bill, paid, rest and the amount set against it: S-1 no longer takes 400.00, S-2 keeps
+    // 100.00.
+    QStringList bills;
+    for (const QString& line : lines_of("GrdAdjustment")) {
+        const QStringList cells = line.split('|');
+        if (cells.value(0).startsWith("S-"))
+            bills << QStringList{cells[0], cells[2], cells[3], cells[4], cells[5]}.join('|');
+    }
+    EXPECT_THAT(bills, ElementsAre("S-1|400.00|350.00|50.00|", "S-2|300.00||300.00|100.00"));
+    EXPECT_EQ(focused(), "txtDate");
+}
+
 TEST_F(ReceiptWindow, AnSmsThatCannotGoUndoesNoSavedReceipt) {
     db.exec("UPDATE ac_dbf SET auto_sms = 'Y'");
     reload();

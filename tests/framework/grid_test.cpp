@@ -150,6 +150,46 @@ TEST_F(Grids, ACellIsTypedIntoUnlessRefusedOrAbandoned) {
     EXPECT_EQ(focused(), "grid");
 }
 
+struct Place {
+    QString element;
+    Decimal left;
+    Decimal top;
+};
+
+struct PlacesGrid : BlankWindow {};
+
+TEST_F(PlacesGrid, EnterThatMovesOnWalksTheCellsAndLeavesAfterTheLast) {
+    show([&](Form& form) {
+        auto* grid = form.add(new Grid<Place>("places", {{"Element", &Place::element, Chars{10}},
+                                                         {"Left", &Place::left, Picture{"999.99"}},
+                                                         {"Top", &Place::top, Picture{"999.99"}}}));
+        grid->set_rows({{"Date", 10, 20}, {"Payee", 30, 40}});
+        for (const auto member : {&Place::left, &Place::top}) {
+            auto* field = new NumberField(member == &Place::left ? "txtLeft" : "txtTop");
+            grid->edit_column(
+                member == &Place::left ? 1 : 2, field,
+                [=](const Place& place) { return field->set_value(place.*member), true; },
+                [=](Place& place) { return place.*member = field->value(), true; });
+        }
+        grid->set_enter_moves_on();
+        form.add(new TextField("after", 10));
+    });
+    auto& grid = find<Grid<Place>>("places");
+    ASSERT_EQ(focused(), "places");
+    press("Enter");
+    EXPECT_EQ(focused(), "places") << "no cell was opened";
+    EXPECT_EQ(grid.typing_column(), 2);
+    type("55\n");
+    EXPECT_EQ(grid.current_line(), 1) << "past the line's last cell, on to the next line's first";
+    EXPECT_EQ(grid.typing_column(), 1);
+    type("7");
+    EXPECT_EQ(focused(), "txtLeft") << "typing opens the cell";
+    press("Enter");
+    press("Enter");
+    EXPECT_EQ(focused(), "after") << "past the last cell, on to the next field";
+    EXPECT_THAT(lines_of("places"), ElementsAre("Date|10.00|55.00", "Payee|7.00|40.00"));
+}
+
 TEST_F(Grids, DisplaySettingsApplyOnlyOnOkAndFrozenColumnsStayPut) {
     form().add_button(cmdsetting, [&] { frmdispsetting(*grid); });
     press("Alt+S", [&] {

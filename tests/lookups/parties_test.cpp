@@ -101,6 +101,25 @@ TEST_F(Parties, NewVouchersSeeVisibleAccountsAndSavedOnesAllOfTheBooks) {
     EXPECT_EQ(listed(create_party_vch(db), &VoucherAccount::ledname), "Asha|Bank|Cash|Hidden|Veda|Zed");
 }
 
+TEST_F(Parties, ACardOrStockAccountHasNoAddressBesideItsCity) {
+    const int bank = db.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Bank'");
+    db.update("led_dbf", {{"city_code", pune}}, "ledcode = ?", {books.card("Card", bank)});
+    books.account("Stock", "30", {{"address1", "       12.50"}, {"city_code", pune}});
+    books.bank("Own Bank", {{"address1", "Camp Rd"}});
+    db.exec("UPDATE ask_field SET pur_party_list = 0, odraft_prt_list = 0");
+
+    const auto accounts = create_party_vch(db, {"org_group IN ('11', '30')"});
+    EXPECT_EQ(listed(accounts, &VoucherAccount::ledname), "Bank|Card|Own Bank|Stock");
+    EXPECT_EQ(listed(accounts, &VoucherAccount::address), "               |Pune|Camp Rd               |Pune");
+    EXPECT_EQ(listed(accounts, &VoucherAccount::address1), "||Camp Rd|");
+
+    const auto paid_thru = create_party_draft(company.year(), DraftList::PaidThru);
+    EXPECT_EQ(listed(paid_thru, &DraftAccount::ledname), "Bank|Card|Cash|Own Bank");
+    EXPECT_EQ(listed(paid_thru, &DraftAccount::address1), "|||Camp Rd");
+    EXPECT_EQ(listed(create_party_purch(company.year(), false, true), &PurchaseParty::fuladd),
+              "|Pune||Camp Rd|Fort|Fort");
+}
+
 TEST_F(Parties, TheBalanceNamesItsSide) {
     const struct {
         char side;

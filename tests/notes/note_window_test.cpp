@@ -672,6 +672,30 @@ TEST_F(NoteWindow, ThePartysBillsStandUnderTheNoteAndAClickSpreadsItOverThem) {
     EXPECT_THAT(lines_of("GrdAdjustment"), testing::Contains("A/1|03/05/25|400.00|60.00|340.00|25.00"));
 }
 
+TEST_F(NoteWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRefused) {
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    find<QWidget>("txtParty1").setFocus();
+    type("RA\n");
+    find<QWidget>("txtAmount").setFocus();
+    type("100\n");
+    on_dialog([&] {
+        click_cell("grdAdjustment", 1, 5);
+        type("100\n");
+        press("Esc");
+    });
+    click_cell("GrdAdjustment", 1, 0);
+    // Another computer takes 350.00 against A/1, which leaves 50.00 on it, before this note is saved.
+    db.exec("UPDATE c_order SET paid_amt = 350 WHERE bill_no = 'A/1'");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(),
+                ElementsAre("Paid More Than Dues !\nA/1: 50.00 is left to settle."));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 0);
+    EXPECT_THAT(lines_of("GrdAdjustment"),
+                ElementsAre("|ADVANCE|0.00|0.00|0.00|0.00", "A/1|03/05/25|400.00|350.00|50.00|0.00"))
+        << "the bill shows what is left on it, and no longer takes the 100.00";
+}
+
 TEST_F(NoteWindow, AVatNoteOpensOnItsOwnRatesAndIsSavedBackAsOne) {
     db.exec("DELETE FROM tax_slab WHERE is_gst <> 'Y'");
     const samples::Saved vat = books.credit_note_to(customer, "2025-06-02", against)

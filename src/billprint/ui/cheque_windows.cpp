@@ -77,6 +77,8 @@ public:
         name_->set_rows(cheque_format_names(session().db()));
         form->chain().on_leave(name_, [this](ui::Leave) { load(); });
         form->add(grid_, 1);
+        // A clerk walks the places of a leaf with Enter, and types where a figure is to change.
+        grid_->set_enter_moves_on();
         form->add(ui::value_label(
             "lblUnits",
             "Places and widths in millimetres from the leaf's top left corner. Date style 0 "

@@ -961,6 +961,7 @@ private:
                  {"On Pg", [](const LineRow& row) { return QString(QChar(row.line.page)).trimmed(); },
                   ::ui::Chars{5}}});
             grid->set_lines_wanted(10);
+            grid->set_enter_moves_on();
             for (int cell = 1; cell <= 3; ++cell) {
                 auto* field = new ::ui::NumberField(QString("txtLine%1%2").arg(list).arg(cell),
                                                     {.digits = 4, .places = 0});

@@ -896,8 +896,12 @@ private:
                 cheque_->setFocus();
             else if (!stored_still())
                 leave_gone();
-            else if (draft.split_party != 0)
+            else if (draft.split_party != 0) {
+                // Another copy may have settled these bills meanwhile: they show what is left on them now.
+                posting::list_again(tadj_, key(), [this] { list_items(); });
+                show_items();
                 date_->setFocus();
+            }
             return false;
         }
         if (number() == 0 && !blank_)

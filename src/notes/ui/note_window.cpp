@@ -495,6 +495,18 @@ private:
         show_bills(" Records", Picture("9999999999.99"), false);
     }
 
+    /// After a refused save the party's items show what is left on them now, since another copy may have
+    /// settled some of them meanwhile.
+    void list_items_again() {
+        if (party_->code() == 0)
+            return;
+        posting::list_again(tadj_, listed_key(), [this] { list_items(); });
+        if (number() != 0)
+            show_bills(" Bills", Picture("9,99,99,999.99"), true);
+        else
+            show_bills(" Records", Picture("9999999999.99"), false);
+    }
+
     /// The note's rows of the party's items: by item, or by date once the pop-up has had them.
     std::vector<posting::AdjustmentRow> bill_rows(bool by_date) {
         std::vector<posting::AdjustmentRow> shown;
@@ -804,6 +816,7 @@ private:
                 (note.ledcode == 0 ? static_cast<QWidget*>(party_) : against_)->setFocus();
             if (!failure.message().isEmpty())
                 session().prompter().stop(failure.message());
+            list_items_again();
             return false;
         } catch (const std::exception& error) {
             session().prompter().stop(QString::fromUtf8(error.what()));

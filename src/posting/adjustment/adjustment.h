@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -68,6 +69,12 @@ void pymt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
 /// The same for what the party owes us. With a `series`, only that series' sale bills are listed.
 void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKey document,
               const QString& series = {});
+
+/// Lists a document's items again, as `list` does, once a save has found that other documents settled some
+/// of them meanwhile: each item shows what is paid on it now, and keeps the amount typed against it where
+/// that still fits what is left on it. An item settled in full is listed no more; the advance keeps its
+/// amount.
+void list_again(AdjustmentTable& tadj, DocumentKey document, const std::function<void()>& list);
 
 /// A document's rows as they are shown: the opening balance, the advance, then the items by date.
 std::vector<AdjustmentRow*> rows_in_date_order(AdjustmentTable& tadj, DocumentKey document);

@@ -6,6 +6,7 @@
 #include "session/codes.h"
 #include "session/document_key.h"
 
+#include <algorithm>
 #include <set>
 
 namespace posting {
@@ -212,6 +213,24 @@ void rcpt_adj(db::Connection& db, AdjustmentTable& tadj, int ledcode, DocumentKe
         listing.add_if_due(row);
     for (const PartyItems::Note& note : items.notes({"credit_nt = 0 AND salepur = 'X'"}))
         listing.add_if_due(called(note.row, debit_note_number(note)));
+}
+
+void list_again(AdjustmentTable& tadj, DocumentKey document, const std::function<void()>& list) {
+    AdjustmentTable typed;
+    std::erase_if(tadj, [&](const AdjustmentRow& row) {
+        if (row.document != document)
+            return false;
+        typed.push_back(row);
+        return true;
+    });
+    list();
+    for (AdjustmentRow& row : tadj) {
+        if (row.document != document)
+            continue;
+        const auto was = std::ranges::find(typed, row.item, &AdjustmentRow::item);
+        if (was != typed.end())
+            row.amount = row.is_advance() || was->amount <= row.rest_amt() ? was->amount : Decimal();
+    }
 }
 
 std::vector<AdjustmentRow*> rows_in_date_order(AdjustmentTable& tadj, DocumentKey document) {

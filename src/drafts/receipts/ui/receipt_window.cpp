@@ -725,10 +725,16 @@ private:
         }
         DraftChange change;
         if (!guarded(session(), [&] { change = save_draft(year(), draft, tadj_); })) {
-            if (stored_still())
-                date_->setFocus();
-            else
+            if (!stored_still()) {
                 leave_gone();
+                return false;
+            }
+            if (draft.split_party != 0) {
+                // Another copy may have settled these bills meanwhile: they show what is left on them now.
+                posting::list_again(tadj_, key(), [this] { list_items(); });
+                show_items();
+            }
+            date_->setFocus();
             return false;
         }
         const bool is_new = number() == 0;

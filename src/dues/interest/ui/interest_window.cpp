@@ -77,6 +77,7 @@ public:
         });
 
         grid_ = form_->add(new Grid<InterestEntry>("grdEntries", entry_columns()), 1);
+        grid_->set_enter_moves_on();
         take_nature_and_date();
         take_amounts();
         form_->add_hot_key(Qt::CTRL | Qt::Key_C, "Copy Ledger", [this] { copy(); });

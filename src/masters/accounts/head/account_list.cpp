@@ -2,15 +2,17 @@
 
 #include "db/connection.h"
 #include "db/groups.h"
+#include "lookups/account_lists.h"
 
 namespace masters {
 
 DB_ROW(ListedAccount, ledname, city_name, ledcode, org_group)
 
 std::vector<ListedAccount> account_list(db::Connection& db) {
-    const std::string rest =
-        ", IF(c.city_code IS NULL, '', CONCAT_WS(',', NULLIF(TRIM(address1), ''), c.city_name)) "
-        "AS city_name, ledcode, org_group FROM led_dbf l LEFT JOIN city c ON c.city_code = l.city_code";
+    const std::string rest = ", IF(c.city_code IS NULL, '', CONCAT_WS(',', NULLIF(TRIM(" +
+                             lookups::first_address_line() +
+                             "), ''), c.city_name)) AS city_name, ledcode, org_group FROM led_dbf l "
+                             "LEFT JOIN city c ON c.city_code = l.city_code";
     return db.all<ListedAccount>(
         "SELECT ledname" + rest + " UNION ALL SELECT ledalias" + rest +
         " WHERE ledalias NOT IN ('', ledname) AND org_group <> '' ORDER BY ledname, ledcode");
