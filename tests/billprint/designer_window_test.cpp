@@ -314,3 +314,49 @@ TEST_F(DesignerWindow, SubAlignTakesOnlyBlankLeftOrRight) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, AlignmentTakesOnlyBlankLeftCentreOrRight) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    const auto stored = [&](const char* field, const char* portion) {
+        return company.db().value<QString>(
+            "SELECT text_align FROM bil_form WHERE for_name = 'GST Credit Note' AND fld_name = ? AND `portion` = ?",
+            {QString(field), QString(portion)});
+    };
+    // The firm's name heads the upper part; two columns on from "Order" stands "Alignment".
+    press("Right Right");
+    for (const char* typed : {"Y", "LC", "1"}) {
+        type(QString(typed) + "\n");
+        EXPECT_EQ(focused(), "txtU3") << typed << " is refused";
+        press("Esc");
+    }
+    for (const auto& [typed, kept] : {std::pair{"r\n", "R"}, {"l\n", "L"}, {"C\n", "C"}}) {
+        type(typed);
+        EXPECT_EQ(focused(), "grdUpperformat") << typed;
+        press("Alt+S");
+        EXPECT_EQ(stored("PRN_CNAME", "U"), kept) << typed;
+        // Enter has moved on to the next column.
+        press("Left");
+    }
+    // Blank counts as left and is kept as it is typed.
+    press("Return Backspace Return");
+    press("Alt+S");
+    EXPECT_EQ(stored("PRN_CNAME", "U"), "");
+
+    // The lower part's column takes the same letters; "Goods Value" is its first printed line.
+    press("Ctrl+PgDown Ctrl+PgDown");
+    press("Right Right");
+    type("X\n");
+    EXPECT_EQ(focused(), "txtL3") << "an alignment other than L, C or R is refused";
+    press("Esc");
+    type("c\n");
+    press("Alt+S");
+    EXPECT_EQ(stored("GPRD_AMT", "L"), "C");
+}
+
+} // namespace
+} // namespace billprint

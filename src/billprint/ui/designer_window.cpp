@@ -421,9 +421,9 @@ private:
                 return false;
             }
             set_member(row, member, value);
-        } else if (entry == Entry::Side) {
-            if (!value.isEmpty() && value.compare("L", Qt::CaseInsensitive) != 0 &&
-                value.compare("R", Qt::CaseInsensitive) != 0)
+        } else if (const QString letters = letters_of(entry); !letters.isEmpty()) {
+            // One of the column's letters, in either case, or blank.
+            if (!value.isEmpty() && (value.size() > 1 || !letters.contains(value.front().toUpper())))
                 return false;
             set_member(row, member, value);
         } else if (entry == Entry::Digits4) {

@@ -23,7 +23,7 @@ const std::vector<PortionColumn>& portion_columns(char portion) {
         {"Description", descr, 25, ReadOnly},
         {"Order", prn_order, 4, Number},
         {"Sub Order", sub_order, 4, Number},
-        {"Alignment", text_align, 7, Text},
+        {"Alignment", text_align, 7, Align},
         {"Sub Align", sub_align, 4, Side},
         {"Style", text_wid, 10, Pitch, Dos},
         {"Bold", bold, 4, YesNo},
@@ -56,7 +56,7 @@ const std::vector<PortionColumn>& portion_columns(char portion) {
         {"Description", descr, 25, ReadOnly},
         {"Order", prn_order, 4, Number},
         {"Sub Order", sub_order, 4, Number},
-        {"Alignment", text_align, 5, Text},
+        {"Alignment", text_align, 5, Align},
         {"Style", text_wid, 10, Pitch, Dos},
         {"Bold", bold, 4, Text},
         {"Print ?", print_it, 4, YesNo},
@@ -86,7 +86,7 @@ const std::vector<PortionColumn>& portion_columns(char portion) {
         {" Description", descr, 25, ReadOnly},
         {"Order\nNo.", prn_order, 5, Number},
         {"Sub.\nOrder", sub_order, 5, SubOrder},
-        {"Alignment", text_align, 7, Text},
+        {"Alignment", text_align, 7, Align},
         {"Lengh", spc_to_use, 6, Number},
         {"Format", format_fld, 12, Text},
         {"Print\nIt", print_it, 5, YesNo},
@@ -225,6 +225,14 @@ QStringList list_values(Entry entry) {
     case YesNo: return {"Y", "N"};
     case Pitch: return {"80(N)", "96(C)", "133(MRC)", "160(MC)", "40(B)", "48", "66"};
     case DosFont: return {"Normal", "Roman", "Serif"};
+    default: return {};
+    }
+}
+
+QString letters_of(Entry entry) {
+    switch (entry) {
+    case Side: return "LR";
+    case Align: return "LCR";
     default: return {};
     }
 }

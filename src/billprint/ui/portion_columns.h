@@ -26,6 +26,7 @@ enum class Entry {
     Below,    ///< the item column that a total stands below
     SubOrder, ///< 0, 1 or 2
     Side,     ///< where right-aligned text stands: blank, "L" or "R"
+    Align,    ///< "L", "C" or "R"; blank counts as left
 };
 
 /// In which printing mode a column is seen.
@@ -91,6 +92,8 @@ void set_member(Row& row, Member member, const QString& text);
 
 /// The values of a stepped list, in order.
 QStringList list_values(Entry entry);
+/// The letters that a one-letter cell takes besides blank; empty for any other kind of cell.
+QString letters_of(Entry entry);
 
 /// The width of a column of the item table: its picture's length, or else its width in characters.
 int column_width(const Row& row);
