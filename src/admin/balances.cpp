@@ -1,5 +1,5 @@
 #include "admin/carry.h"
-#include "db/bulk_insert.h"
+#include "db/bulk_update.h"
 #include "db/rows/led_dbf.h"
 #include "posting/engine.h"
 #include "posting/returns.h"
@@ -287,9 +287,10 @@ void carry_openings(Carry& carry) {
         }
     }
 
+    db::BulkUpdate openings(carry.to, "led_dbf", {"ledcode", "opbal", "opbalnat"});
     for (const auto& [copy, balance] : written)
-        carry.to.update("led_dbf", {{"opbal", balance.amount}, {"opbalnat", balance.nature}}, "ledcode = ?",
-                        {copy->ledcode});
+        openings.add({copy->ledcode, balance.amount, balance.nature});
+    openings.finish();
 
     // The bills that the parties had before this run, whose numbers come back to the same bills.
     std::vector<int> parties;
