@@ -144,13 +144,8 @@ TEST_F(PaymentWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRef
 
     // Reference, bill, paid, rest and the amount set against it: P-1 no longer takes 400.00, P-2 keeps
     // 100.00.
-    QStringList bills;
-    for (const QString& line : lines_of("GrdAdjustment")) {
-        const QStringList cells = line.split('|');
-        if (cells.value(0).startsWith("P-"))
-            bills << QStringList{cells[0], cells[4], cells[5], cells[6], cells[7]}.join('|');
-    }
-    EXPECT_THAT(bills, ElementsAre("P-1|400.00|100.00|300.00|", "P-2|300.00||300.00|100.00"));
+    EXPECT_THAT(cells_of("GrdAdjustment", "P-", {0, 4, 5, 6, 7}),
+                ElementsAre("P-1|400.00|100.00|300.00|", "P-2|300.00||300.00|100.00"));
     EXPECT_EQ(focused(), "txtDate");
 }
 

@@ -592,13 +592,8 @@ TEST_F(ReceiptWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRef
 
     // Reference, bill, paid, rest and the amount set against it: S-1 no longer takes 400.00, S-2 keeps
     // 100.00.
-    QStringList bills;
-    for (const QString& line : lines_of("GrdAdjustment")) {
-        const QStringList cells = line.split('|');
-        if (cells.value(0).startsWith("S-"))
-            bills << QStringList{cells[0], cells[2], cells[3], cells[4], cells[5]}.join('|');
-    }
-    EXPECT_THAT(bills, ElementsAre("S-1|400.00|350.00|50.00|", "S-2|300.00||300.00|100.00"));
+    EXPECT_THAT(cells_of("GrdAdjustment", "S-", {0, 2, 3, 4, 5}),
+                ElementsAre("S-1|400.00|350.00|50.00|", "S-2|300.00||300.00|100.00"));
     EXPECT_EQ(focused(), "txtDate");
 }
 

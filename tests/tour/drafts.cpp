@@ -2,6 +2,24 @@
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
+namespace {
+
+/// Previews the open receipt's money receipt as text and drawn, a picture of each as NAME-text and
+/// NAME-drawn.
+void preview_money_receipt(Tour& tour, const QString& name) {
+    for (const int type : {0, 1}) {
+        tour.press("Ctrl+P", [&] {
+            tour.find<ui::OptionField>("OptPrintType").set_index(type);
+            tour.find<ui::CheckField>("ChkPreview").setChecked(true);
+            tour.click("cmdOk");
+        });
+        tour.shot(name + (type == 0 ? "-text" : "-drawn"));
+        tour.press("Esc");
+    }
+}
+
+} // namespace
+
 TEST_F(Tour, Payment) {
     const auto first_letters = [&](const char* sql) {
         return session.db().value<QString>(sql).left(3).toUpper();
@@ -136,15 +154,7 @@ TEST_F(Tour, ReceiptList) {
     press("Esc");
     press("Enter");
     shot("drafts-receipt-saved");
-    for (const int type : {0, 1}) {
-        press("Ctrl+P", [&] {
-            find<ui::OptionField>("OptPrintType").set_index(type);
-            find<ui::CheckField>("ChkPreview").setChecked(true);
-            click("cmdOk");
-        });
-        shot(type == 0 ? "drafts-money-receipt-text" : "drafts-money-receipt-drawn");
-        press("Esc");
-    }
+    preview_money_receipt(*this, "drafts-money-receipt");
 }
 
 TEST_F(Tour, NarrowMoneyReceipt) {
@@ -153,15 +163,7 @@ TEST_F(Tour, NarrowMoneyReceipt) {
     open("DD_FROM_PARTY");
     press("Alt+L");
     press("Enter");
-    for (const int type : {0, 1}) {
-        press("Ctrl+P", [&] {
-            find<ui::OptionField>("OptPrintType").set_index(type);
-            find<ui::CheckField>("ChkPreview").setChecked(true);
-            click("cmdOk");
-        });
-        shot(type == 0 ? "drafts-narrow-receipt-text" : "drafts-narrow-receipt-drawn");
-        press("Esc");
-    }
+    preview_money_receipt(*this, "drafts-narrow-receipt");
 }
 
 TEST_F(Tour, ReceiptListEveryFilter) {

@@ -212,6 +212,21 @@ QStringList WindowDriver::lines_of(const QString& grid) const {
     return lines;
 }
 
+QStringList WindowDriver::cells_of(const QString& grid, const QString& prefix,
+                                   const std::vector<int>& columns) const {
+    QStringList chosen;
+    for (const QString& line : lines_of(grid)) {
+        const QStringList cells = line.split('|');
+        if (!cells.value(0).startsWith(prefix))
+            continue;
+        QStringList picked;
+        for (const int column : columns)
+            picked << cells.value(column);
+        chosen << picked.join('|');
+    }
+    return chosen;
+}
+
 QImage WindowDriver::screenshot() {
     settle();
     QImage picture(screen_size, QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "dispatch/screens.h"
 #include "framework/grid_view.h"
@@ -66,6 +67,9 @@ public:
     QString text_of(const QString& name) const;
     /// The lines of a grid as they are shown, the cells joined by "|"; a tick is "x".
     QStringList lines_of(const QString& grid) const;
+    /// Of the lines of a grid whose first cell begins with `prefix`, the cells of the given columns (counted
+    /// as `lines_of` shows them), joined by "|".
+    QStringList cells_of(const QString& grid, const QString& prefix, const std::vector<int>& columns) const;
 
     /// The main window with whatever floats over it.
     QImage screenshot();
