@@ -4,6 +4,7 @@
 #include "session/document_key.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace posting {
 
@@ -97,10 +98,11 @@ std::optional<Standing> standing_of(db::Connection& db, const AdjustmentRow& row
 
 /// Refuses a split that would pay an item beyond its amount. The window tested the rest that it listed, but
 /// another copy may have settled the same item since; what counts is what is paid now.
-void check_rest(db::Connection& db, DocumentKey saved, const AdjustmentRow& row) {
+/// `pays` says whether the saved document pays sales at all (`pays_sales`).
+void check_rest(db::Connection& db, bool pays, const AdjustmentRow& row) {
     if (row.is_advance() || row.amount <= 0)
         return;
-    if (row.item.kind == ItemKind::sale && !pays_sales(db, saved))
+    if (row.item.kind == ItemKind::sale && !pays)
         return;
     const std::optional<Standing> standing = standing_of(db, row);
     if (!standing)
@@ -142,10 +144,13 @@ void replace_splits(db::Connection& db, DocumentKey saved, const AdjustmentTable
     db::Transaction replace(db);
     reset_adj(db, saved);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
+    std::optional<bool> pays;
     for (const AdjustmentRow& row : tadj) {
         if (row.document != source.listed || row.ledcode != source.ledcode || row.amount.is_zero())
             continue;
-        check_rest(db, saved, row);
+        if (!pays && row.item.kind == ItemKind::sale)
+            pays = pays_sales(db, saved);
+        check_rest(db, pays.value_or(true), row);
         add_adj(db, saved, row);
     }
     replace.commit();
