@@ -1,6 +1,6 @@
 #include "drafts/payment_list.h"
 
-#include "billprint/party_dues.h"
+#include "billprint/values/party_dues.h"
 #include "db/row.h"
 #include "drafts/draft.h"
 #include "session/year.h"

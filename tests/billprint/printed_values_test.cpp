@@ -1,9 +1,9 @@
-#include "billprint/columns.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/item_table.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/names.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/item_table.h"
-#include "billprint/loaders.h"
-#include "billprint/names.h"
-#include "billprint/printed_values.h"
+#include "billprint/values/printed_values.h"
 
 #include <gtest/gtest.h>
 
