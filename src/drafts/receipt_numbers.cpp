@@ -49,6 +49,13 @@ QString next_in_book(db::Connection& db, const ReceiptBook& book) {
     return QString::number(used.empty() ? book.vol1 : largest(used) + 1);
 }
 
+QString next_receipt_number(db::Connection& db, int book_id) {
+    if (book_id != 0)
+        if (const std::optional<ReceiptBook> book = read_book(db, book_id))
+            return next_in_book(db, *book);
+    return incr_rcpt_no(db);
+}
+
 std::optional<QString> receipt_number_refusal(db::Connection& db, int book_id, const QString& mr_no,
                                               int d_rec_no) {
     const QString number = in_capitals(mr_no, 50);

@@ -32,6 +32,10 @@ std::optional<ReceiptBook> read_book(db::Connection& db, int book_id);
 /// The next number of a book: one above its largest number used, or its first.
 QString next_in_book(db::Connection& db, const ReceiptBook& book);
 
+/// The number that a new receipt takes when the clerk gave none: the next of its book, or for none the next
+/// outside the books.
+QString next_receipt_number(db::Connection& db, int book_id);
+
 /// Why a receipt may not take this number: outside its book ("Incorrect Number !"), or taken by another
 /// receipt, of the book when there is one, else of any book. None when it may; an empty number outside
 /// the books is never tested.
