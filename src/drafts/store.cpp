@@ -215,8 +215,9 @@ int next_serial(const Year& year, DraftNature nature) {
 }
 
 int receipt_serial_preview(const Year& year, bool cash) {
-    return highest_serial(year.db.all<QString>(
-               "SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I' AND cash_bank1 = ?", {cash ? '2' : '1'})) +
+    return highest_serial(
+               year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I' AND cash_bank1 = ?",
+                                    {cash ? '2' : '1'})) +
            1;
 }
 

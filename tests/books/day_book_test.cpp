@@ -40,8 +40,11 @@ protected:
                                                 {"lab_blno", "L/9"},
                                                 {"is_gst", "Y"},
                                                 {"rounded", rounded ? "Y" : "N"}});
-        books.insert("jcard_det",
-                     {{"jcid", card}, {"amt", amount}, {"tax_amt", half_tax}, {"cgst_amt", half_tax}, {"discount", discount}});
+        books.insert("jcard_det", {{"jcid", card},
+                                   {"amt", amount},
+                                   {"tax_amt", half_tax},
+                                   {"cgst_amt", half_tax},
+                                   {"discount", discount}});
     }
 
     /// A year of every kind of document that the day book reads, from 1 to 10 April.

@@ -285,7 +285,8 @@ TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOut
 
 namespace {
 
-// The serial shown is counted for cash receipts and for the others apart; the save numbers them all in one run.
+// The serial shown is counted for cash receipts and for the others apart; the save numbers them all in one
+// run.
 TEST_F(ReceiptWindow, TheSerialShownIsCountedForTheModeAndTheSavedOneOverAllReceipts) {
     for (const auto& [sno, kind] : {std::pair{"41", '2'}, std::pair{"17", '1'}}) {
         const int key = db.insert("draft", {{"sno", sno}, {"dd_nature", 'I'}});

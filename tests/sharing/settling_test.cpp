@@ -366,9 +366,10 @@ TEST_F(SettlingAtOnce, ReceiptsSavedAtOnceTakeHiddenNumbersOfTheirOwn) {
     EXPECT_THAT(at_office, IsEmpty());
     std::vector<int> numbers(2 * rounds);
     std::iota(numbers.begin(), numbers.end(), 1);
-    EXPECT_EQ(counter.session.db().all<int>(
-                  "SELECT CAST(mr_no AS UNSIGNED) FROM draft WHERE dd_nature = 'I' ORDER BY CAST(mr_no AS UNSIGNED)"),
-              numbers);
+    EXPECT_EQ(
+        counter.session.db().all<int>(
+            "SELECT CAST(mr_no AS UNSIGNED) FROM draft WHERE dd_nature = 'I' ORDER BY CAST(mr_no AS UNSIGNED)"),
+        numbers);
 }
 
 TEST_F(SettlingAtOnce, ANewYearOpenedAtTheCounterIsSeenInTheOfficeWithItsOpenBills) {

@@ -1109,7 +1109,8 @@ private:
     std::optional<std::pair<int, int>> printable_cheque_;
     bool carried_ = false; ///< the payment on screen was carried from the previous year
     Decimal others_on_cheque_;
-    QString proposed_cheque_; ///< the cheque number that the window put in, while the clerk has not changed it
+    /// The cheque number that the window put in, while the clerk has not changed it.
+    QString proposed_cheque_;
 
     // The list's own criteria.
     const bool asks_branch_ = session().context().ac.ask_branch == 'Y';
