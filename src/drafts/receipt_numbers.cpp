@@ -16,15 +16,14 @@ namespace {
 
 constexpr char book_columns[] = "SELECT book_id, mr_code, series, vol1, vol2, iss_date FROM mr_rcpt_book ";
 
-/// The largest of the numbers held as texts, read by their leading digits.
+} // namespace
+
 std::int64_t largest(const std::vector<QString>& texts) {
     std::int64_t most = 0;
     for (const QString& text : texts)
         most = std::max(most, leading_number(text).floor().to_int64());
     return most;
 }
-
-} // namespace
 
 QString incr_rcpt_no(db::Connection& db) {
     const qint64 most = largest(db.all<QString>("SELECT DISTINCT mr_no FROM draft WHERE TRIM(mr_no) <> ''"));

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -20,6 +22,10 @@ struct ReceiptBook {
     int vol2 = 0; ///< and its last
     QDate iss_date;
 };
+
+/// The largest of the numbers held as texts (serials, receipt numbers), read by their leading digits; 0 for
+/// none.
+std::int64_t largest(const std::vector<QString>& texts);
 
 /// The number proposed for the next receipt outside the books: one above the largest number that any draft
 /// took, each read by its leading digits, up to six of them.

@@ -190,18 +190,6 @@ std::optional<StoredDraft> read_draft(db::Connection& db, int d_rec_no) {
     return stored_of(db, *row);
 }
 
-namespace {
-
-/// The highest of stored serials, read as numbers; 0 for none.
-int highest_serial(const std::vector<QString>& serials) {
-    std::int64_t most = 0;
-    for (const QString& sno : serials)
-        most = std::max(most, leading_number(sno).floor().to_int64());
-    return static_cast<int>(most);
-}
-
-} // namespace
-
 int next_serial(const Year& year, DraftNature nature) {
     // The serial is text; it is read as a number in a query of its own, never inside a write.
     if (nature == DraftNature::Payment) {
@@ -211,14 +199,15 @@ int next_serial(const Year& year, DraftNature nature) {
                                   {period.from, period.to});
     }
     // Receipts count over every row, whatever their year.
-    return highest_serial(year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I'")) + 1;
+    const std::vector<QString> serials =
+        year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I'");
+    return static_cast<int>(largest(serials)) + 1;
 }
 
 int receipt_serial_preview(const Year& year, bool cash) {
-    return highest_serial(
-               year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I' AND cash_bank1 = ?",
-                                    {cash ? '2' : '1'})) +
-           1;
+    const std::vector<QString> serials = year.db.all<QString>(
+        "SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I' AND cash_bank1 = ?", {cash ? '2' : '1'});
+    return static_cast<int>(largest(serials)) + 1;
 }
 
 int blank_cheques_of(db::Connection& db, const QString& cheque, int bank, int except) {
