@@ -44,11 +44,12 @@ std::vector<JobCard> read_job_cards(const Year& year) {
     return cards;
 }
 
-JobCardValue jcard_amt(const JobCard& card) {
+JobCardValue jcard_amt(const JobCard& card, DiscountOn base) {
     JobCardValue value;
-    value.xamt = card.labour(DiscountOn::amount);
+    value.xamt = card.labour(base);
+    const bool labour_keeps_cgst = base == DiscountOn::amount_less_tax_amt;
     for (const JobLine& line : card.lines) {
-        value.xtax_amt += line.tax_amt + line.cgst_amt;
+        value.xtax_amt += labour_keeps_cgst ? line.tax_amt : line.tax_amt + line.cgst_amt;
         value.cgst_amt += line.cgst_amt;
     }
     value.mrnd_amt = round_off(value.xamt + value.xtax_amt, card.rounded);

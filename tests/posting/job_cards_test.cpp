@@ -30,6 +30,13 @@ TEST(JobCards, EachBookTakesTheDiscountOnItsOwnBase) {
     EXPECT_EQ(value.cgst_amt, 10.11_d);
     EXPECT_EQ(value.mrnd_amt, 0.14_d);
     EXPECT_EQ(value.mtotamt, 138);
+
+    // On the amount less `tax_amt` the labour keeps the CGST: 98.10 + 30.61, and the SGST 9 + 1.11 beside it.
+    const JobCardValue day_book = jcard_amt(card, DiscountOn::amount_less_tax_amt);
+    EXPECT_EQ(day_book.xamt, 128.71_d);
+    EXPECT_EQ(day_book.xtax_amt, 10.11_d);
+    EXPECT_EQ(day_book.mrnd_amt, 0.18_d);
+    EXPECT_EQ(day_book.mtotamt, 139);
 }
 
 } // namespace
