@@ -308,6 +308,8 @@ TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
     card("Mohan", "L/3", "2025-04-05", "2025-04-05", false, 'Y', {112.60_d, 12.60_d, 0, 0});
     // 55 less 5 and 5.50: 44.50 + 5 = 49.50, as it stands.
     card(party, "L/4", "2025-04-04", "2025-04-05", false, 'N', {55, 5, 0, 10});
+    // Delivered after the year's end, and so billed in the next.
+    card("Late", "L/5", "2026-03-31", "2026-04-02", false, 'N', {50, 5, 0, 0});
 
     const struct {
         int account;
