@@ -135,7 +135,8 @@ TEST(PageTotals, ALabourBillRoundsItsPagesOnlyWhenItsCardIsRounded) {
     const Year year = company.year();
     samples::Books books{company.db()};
     for (const char rounded : {'N', 'Y'}) {
-        const int card = books.insert("jcard", {{"cname", "Ravi"}, {"lab_blno", "L/4"}, {"rounded", rounded}});
+        const int card =
+            books.insert("jcard", {{"cname", "Ravi"}, {"lab_blno", "L/4"}, {"rounded", rounded}});
         const Document document = load_document(year, Kind::JobBill, card);
         PrintContext context;
         context.document = &document;

@@ -68,7 +68,8 @@ TEST_F(PrintedValuesTest, ARoundedReturnPrintsItsRoundedAmount) {
 
 TEST_F(PrintedValuesTest, AJobCardAndItsLabourBillAreRoundedOnlyWhenTheCardIs) {
     for (const char rounded : {'N', 'Y'}) {
-        const int card = books.insert("jcard", {{"cname", "Ravi"}, {"lab_blno", "L/4"}, {"rounded", rounded}});
+        const int card =
+            books.insert("jcard", {{"cname", "Ravi"}, {"lab_blno", "L/4"}, {"rounded", rounded}});
         const Document bill = load_document(year, Kind::JobBill, card);
         const Document job_card = load_document(year, Kind::JobCard, card);
         for (const Document* document : {&bill, &job_card}) {

@@ -296,8 +296,11 @@ TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
                                                 {"is_gst", gst ? 'Y' : 'N'},
                                                 {"gst", gst ? 18 : 0},
                                                 {"rounded", rounded}});
-        books.insert("jcard_det", {{"jcid", jcid}, {"amt", line[0]}, {"tax_amt", line[1]},
-                                   {"cgst_amt", line[2]}, {"discount", line[3]}});
+        books.insert("jcard_det", {{"jcid", jcid},
+                                   {"amt", line[0]},
+                                   {"tax_amt", line[1]},
+                                   {"cgst_amt", line[2]},
+                                   {"discount", line[3]}});
     };
     const QString party = " " + QString::number(asha);
     // 118 less 18 of tax and 11.80 of discount: 88.20 + 18 = 106.20, rounded to 106 (-0.20).
@@ -315,13 +318,13 @@ TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
         int account;
         Decimal closing; // debit positive
     } figures[] = {
-        {asha, 155.50_d},                        // 106 + 49.50
-        {cash, 337.21_d},                        // 224.21 + 113
-        {code_of("LABOUR CHARGES"), -420.90_d},  // 88.20 + 188.20 + 100 + 44.50
-        {code_of("SERVICE TAX"), -17.60_d},      // 12.60 + 5: the cards without GST
-        {code_of("OUTPUT SGST 9%"), -27.01_d},   // 9 + 18.01
-        {code_of("OUTPUT CGST 9%"), -27.00_d},   // 9 + 18
-        {code_of("ROUND OFF"), -0.20_d},         // 0.40 - 0.20
+        {asha, 155.50_d},                       // 106 + 49.50
+        {cash, 337.21_d},                       // 224.21 + 113
+        {code_of("LABOUR CHARGES"), -420.90_d}, // 88.20 + 188.20 + 100 + 44.50
+        {code_of("SERVICE TAX"), -17.60_d},     // 12.60 + 5: the cards without GST
+        {code_of("OUTPUT SGST 9%"), -27.01_d},  // 9 + 18.01
+        {code_of("OUTPUT CGST 9%"), -27.00_d},  // 9 + 18
+        {code_of("ROUND OFF"), -0.20_d},        // 0.40 - 0.20
     };
     for (const auto& [account, closing] : figures) {
         EXPECT_EQ(trial_balance_of(account), closing) << account;
@@ -329,9 +332,9 @@ TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
     }
     const Year year = company.year(side);
     Decimal all;
-    each_ledger(year, company.db().all<int>("SELECT ledcode FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')"),
-                options,
-                [&](std::size_t, const Ledger& ledger) { all += ledger.closing_balance(); });
+    each_ledger(year,
+                company.db().all<int>("SELECT ledcode FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')"),
+                options, [&](std::size_t, const Ledger& ledger) { all += ledger.closing_balance(); });
     EXPECT_EQ(all, 0);
 
     // The party's rows stand on the day of delivery, and the walk-in takings name every account they reach.

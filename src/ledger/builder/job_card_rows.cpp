@@ -121,7 +121,8 @@ void job_card_cash(Build& build, Sheet& sheet) {
             sheet.post_any(line.saying(build.name(slab.o_sgst)), DrCr::Dr, takings.tax);
             sheet.post_any(line.saying(build.name(slab.o_cgst)), DrCr::Dr, takings.cgst);
         } else {
-            sheet.post_any(line.saying(build.name(build.ac.ser_tax_ac)), DrCr::Dr, takings.tax + takings.cgst);
+            sheet.post_any(line.saying(build.name(build.ac.ser_tax_ac)), DrCr::Dr,
+                           takings.tax + takings.cgst);
         }
         sheet.pay_or_receive(line.saying(build.name(build.ac.sl_rnd_ac)), takings.round_off);
     }
