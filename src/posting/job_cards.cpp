@@ -14,11 +14,9 @@ int JobCard::party() const {
 }
 
 Decimal JobLine::labour(DiscountOn base) const {
-    const Decimal without_tax = amt - tax_amt - cgst_amt;
     switch (base) {
-    case DiscountOn::amount: return without_tax - percent_in_paise(amt, discount);
+    case DiscountOn::amount: return amt - tax_amt - cgst_amt - percent_in_paise(amt, discount);
     case DiscountOn::amount_less_tax_amt: return amt - tax_amt - percent_in_paise(amt - tax_amt, discount);
-    case DiscountOn::labour: return without_tax - percent_in_paise(without_tax, discount);
     }
     return {};
 }

@@ -4,11 +4,10 @@
 
 namespace posting {
 
-/// What a job card's discount is reckoned on. Each book that shows job cards has its own.
+/// What a job card's discount is reckoned on.
 enum class DiscountOn {
-    amount,              ///< the amount with all its tax, as the trial balance takes it
-    amount_less_tax_amt, ///< less `tax_amt` alone, as the service bill ledger and the day book take it
-    labour,              ///< the amount less all its tax, as the cash account's ledger takes it
+    amount,              ///< the amount with all its tax, as the books and the labour bill take it
+    amount_less_tax_amt, ///< less `tax_amt` alone, as the day book takes it
 };
 
 /// A line of a job card.
@@ -60,9 +59,9 @@ struct JobCardValue {
 /// The billed job cards with their lines, by day of delivery.
 std::vector<JobCard> read_job_cards(const Year& year);
 
-/// Values a job card, its discount reckoned on `base`. The trial balance and the ledgers take it on the whole
-/// amount; the day book on the amount less `tax_amt`, which changes the bill total only where there is a
-/// discount.
+/// Values a job card, its discount reckoned on `base`. The trial balance and every ledger take it on the
+/// whole amount, so that each account's ledger closes at its trial-balance line; the day book on the amount
+/// less `tax_amt`, which changes the bill total only where there is a discount.
 JobCardValue jcard_amt(const JobCard& card, DiscountOn base = DiscountOn::amount);
 
 } // namespace posting

@@ -7,7 +7,7 @@ namespace {
 
 TEST(JobCards, EachBookTakesTheDiscountOnItsOwnBase) {
     const JobLine gst{.amt = 118, .tax_amt = 9, .cgst_amt = 9, .discount = 10};
-    // The discounts come to 1.6665, 1.611 and 1.5555 before they are taken to the paisa.
+    // The discounts come to 1.6665 and 1.611 before they are taken to the paisa.
     const JobLine odd{.amt = 33.33_d, .tax_amt = 1.11_d, .cgst_amt = 1.11_d, .discount = 5};
     const JobCard card{.rounded = true, .lines = {gst, odd}};
     const struct {
@@ -16,7 +16,6 @@ TEST(JobCards, EachBookTakesTheDiscountOnItsOwnBase) {
     } cases[] = {
         {DiscountOn::amount, 88.20_d, 29.44_d},
         {DiscountOn::amount_less_tax_amt, 98.10_d, 30.61_d},
-        {DiscountOn::labour, 90.00_d, 29.55_d},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(gst.labour(test.base), test.gst) << int(test.base);

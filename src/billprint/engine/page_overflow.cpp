@@ -99,6 +99,7 @@ void page_total_values(PrintContext& context, const YearSettings& settings) {
     const auto* sale = document ? std::get_if<SaleDocument>(&document->rows) : nullptr;
     const auto* purchase = document ? std::get_if<PurchaseDocument>(&document->rows) : nullptr;
     const auto* note = document ? std::get_if<ReturnDocument>(&document->rows) : nullptr;
+    const auto* job = document ? std::get_if<JobDocument>(&document->rows) : nullptr;
     settlement.gadd_less = 0;
     settlement.mcash_paid = 0;
     const bool without_cash =
@@ -114,7 +115,8 @@ void page_total_values(PrintContext& context, const YearSettings& settings) {
     if (kind == Kind::Purchase) {
         settlement.mrnd_amt = purchase ? purchase->header.rnd_amt : Decimal();
         amounts.mamt_a_rnd = net + settlement.mrnd_amt;
-    } else if (kind == Kind::JobBill || kind == Kind::JobCard) {
+    } else if ((kind == Kind::JobBill && job && job->header.rounded == 'Y') || kind == Kind::JobCard) {
+        // A labour bill's pages are rounded as its end is.
         amounts.mamt_a_rnd = net.round();
         settlement.mrnd_amt = amounts.mamt_a_rnd - net;
     } else if ((sale && sale->header.rounded == 'Y') || (note && note->header.rounded == 'Y')) {

@@ -116,8 +116,12 @@ void complete_totals(PrintContext& context, std::vector<RateRow>& rates,
         a.mamt_a_rnd = a.gnet_amt + terms.rnd_amt;
         break;
     case Kind::JobBill:
-        s.mrnd_amt = a.gnet_amt.round() - a.gnet_amt;
-        a.mamt_a_rnd = a.gnet_amt + s.mrnd_amt;
+        // A labour bill is rounded as its card says, to the nearest rupee, so that it asks for what the
+        // party's ledger says it owes.
+        if (terms.rounded) {
+            s.mrnd_amt = a.gnet_amt.round() - a.gnet_amt;
+            a.mamt_a_rnd = a.gnet_amt + s.mrnd_amt;
+        }
         break;
     case Kind::Order: s.mrnd_amt = 0; break;
     case Kind::Quotation:

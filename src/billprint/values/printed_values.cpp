@@ -180,6 +180,8 @@ FinalTerms PrintedValues::final_terms(const PrintContext& context, const Documen
         terms.rnd_amt = purchase->header.rnd_amt;
     } else if (const auto* note = std::get_if<ReturnDocument>(&document.rows)) {
         terms.rounded = note->header.rounded == 'Y';
+    } else if (const auto* job = std::get_if<JobDocument>(&document.rows)) {
+        terms.rounded = job->header.rounded == 'Y';
     }
     return terms;
 }
