@@ -42,9 +42,10 @@ public:
 private:
     static void drop_lone_halves(QString& text, int& cursor) {
         for (qsizetype at = text.size() - 1; at >= 0; --at) {
-            const bool paired = text[at].isHighSurrogate()
-                                    ? at + 1 < text.size() && text[at + 1].isLowSurrogate()
-                                    : !text[at].isLowSurrogate() || (at > 0 && text[at - 1].isHighSurrogate());
+            const bool paired =
+                text[at].isHighSurrogate()
+                    ? at + 1 < text.size() && text[at + 1].isLowSurrogate()
+                    : !text[at].isLowSurrogate() || (at > 0 && text[at - 1].isHighSurrogate());
             if (paired)
                 continue;
             text.remove(at, 1);

@@ -69,10 +69,8 @@ TEST_F(Forms, ALengthLimitCutsBetweenWholeCharacters) {
         int cursor;
         QString inserted, kept;
     } cases[] = {
-        {"", 0, "abcd" + face, "ABCD"},
-        {"", 0, "ab" + face + note, "AB" + face},
-        {"", 0, face + note + face, face + note},
-        {"abcd", 1, face, "ABCD"},
+        {"", 0, "abcd" + face, "ABCD"},           {"", 0, "ab" + face + note, "AB" + face},
+        {"", 0, face + note + face, face + note}, {"abcd", 1, face, "ABCD"},
         {"abc", 3, note + face, "ABC" + note},
     };
     for (const auto& [text, cursor, inserted, kept] : cases) {

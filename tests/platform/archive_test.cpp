@@ -78,8 +78,8 @@ TEST_F(Archives, AFileThatIsNoArchiveIsToldForWhatItIs) {
         {letter, "The file \"" + letter + "\" is not a ZIP or RAR archive."},
     };
     for (const auto& [file, said] : cases) {
-        for (const auto& read : std::vector<std::function<void()>>{
-                 [&] { extract_archive(file, out); }, [&] { archive_contents(file); }}) {
+        for (const auto& read : std::vector<std::function<void()>>{[&] { extract_archive(file, out); },
+                                                                   [&] { archive_contents(file); }}) {
             try {
                 read();
                 ADD_FAILURE() << file.toStdString() << " was read";

@@ -131,7 +131,8 @@ TEST_F(Restore, AFileThatIsNoBackupIsToldForWhatItIsAndNothingIsRestored) {
         for (const auto& [file, said] : cases) {
             find<ui::TextField>("txtFile").set_value(file);
             press("Alt+R");
-            EXPECT_EQ(prompter.messages().value(prompter.messages().size() - 1), said + "\nNothing was restored.");
+            EXPECT_EQ(prompter.messages().value(prompter.messages().size() - 1),
+                      said + "\nNothing was restored.");
         }
         press("Esc");
     });

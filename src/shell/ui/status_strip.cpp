@@ -88,7 +88,8 @@ void StatusStrip::show_windows() {
         tab->setChecked(workspace_.active_window() && workspace_.active_window()->registry_row() == row);
         // Bringing a window forward may show a message, in whose loop the tabs are made anew.
         ui::lasts_while_busy(tab);
-        connect(tab, &QToolButton::clicked, this, [tab, row] { ui::guarded(tab, [row] { row->activate(); }); });
+        connect(tab, &QToolButton::clicked, this,
+                [tab, row] { ui::guarded(tab, [row] { row->activate(); }); });
         tabs_->addWidget(tab);
     }
     ticker_->setVisible(session_.registry().is_empty() && !reminders_.isEmpty());
