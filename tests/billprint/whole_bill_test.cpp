@@ -5,6 +5,7 @@
 #include "billprint/print_run.h"
 #include "billprint/printed_values.h"
 #include "billprint/totals_block.h"
+#include "platform/text_printing.h"
 
 #include <gmock/gmock.h>
 
@@ -232,6 +233,103 @@ TEST_F(WholeBill, OnHalfPagesALongBillRunsOnHalfByHalfWithEachItemOnce) {
             }
         }
     EXPECT_TRUE(has_line(texts, "1,120.00")); // 100 x 10 and 12% GST
+}
+
+const platform::TextMark* mark_with(const platform::Page& page, const QString& part) {
+    for (const auto& mark : page)
+        if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text.contains(part))
+            return text;
+    return nullptr;
+}
+
+/// The horizontal lines of a page, as their height and their two ends.
+std::vector<QLineF> rules_of(const platform::Page& page, bool horizontal) {
+    std::vector<QLineF> rules;
+    for (const auto& mark : page)
+        if (const auto* line = std::get_if<platform::LineMark>(&mark))
+            if ((line->line.y1() == line->line.y2()) == horizontal)
+                rules.push_back(line->line);
+    return rules;
+}
+
+TEST_F(WholeBill, OnAPageTheTaxSummaryStandsBelowARuleInAClosedBoxOfThePagesOwnFont) {
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
+                    {.type = PrintType::Pdf});
+    ASSERT_FALSE(outputs.canvases.empty());
+    const auto& page = outputs.canvases.back().pages().front();
+    const auto* last_item = mark_with(page, "Paracip 500");
+    const auto* heading = mark_with(page, "TAXABLE");
+    const auto* last_rate = mark_with(page, "12.00%");
+    const auto* words = mark_with(page, "Rs.ONE THOUSAND");
+    const auto* firm = mark_with(page, "For, Test Traders");
+    const auto* signatory = mark_with(page, "Authorised Signatory");
+    ASSERT_TRUE(last_item && heading && last_rate && words && firm && signatory);
+    // The format's own font: Courier New of 8 points, as the words below it.
+    EXPECT_EQ(heading->font.family.toUpper(), "COURIER NEW");
+    EXPECT_EQ(heading->font.points, 8);
+    EXPECT_EQ(last_rate->font, heading->font);
+    EXPECT_EQ(words->font.points, 8);
+
+    const double item_bottom = last_item->at.y() + last_item->font.line_height();
+    const auto across = rules_of(page, true);
+    const auto down = rules_of(page, false);
+    // A rule across the item table closes it, and the summary's box begins under it, on all four sides.
+    const auto under_items = std::find_if(across.begin(), across.end(), [&](const QLineF& rule) {
+        return rule.y1() >= item_bottom && rule.y1() < heading->at.y() && rule.length() > 600;
+    });
+    EXPECT_NE(under_items, across.end());
+    const auto top = std::find_if(across.begin(), across.end(), [&](const QLineF& rule) {
+        return rule.y1() >= item_bottom && rule.y1() < heading->at.y() && rule.length() < 600;
+    });
+    const auto bottom = std::find_if(across.begin(), across.end(), [&](const QLineF& rule) {
+        return rule.y1() >= last_rate->at.y() + heading->font.line_height() - 1;
+    });
+    ASSERT_NE(top, across.end());
+    ASSERT_NE(bottom, across.end());
+    const double right = heading->at.x() + heading->font.width_of(heading->text);
+    int sides = 0;
+    for (const QLineF& side : down)
+        if (std::min(side.y1(), side.y2()) <= top->y1() && std::max(side.y1(), side.y2()) >= bottom->y1() &&
+            (side.x1() <= heading->at.x() || side.x1() >= right))
+            ++sides;
+    EXPECT_EQ(sides, 2);
+    // The words stand below the box, and the signatory leaves room to sign under the firm.
+    EXPECT_GT(words->at.y(), bottom->y1());
+    EXPECT_GE(signatory->at.y() - firm->at.y(), 3 * firm->font.line_height());
+}
+
+TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToItsPitch) {
+    company.db().exec("UPDATE ask_field SET dmp_installed = 'Y'");
+    Year text_year = company.year();
+    PrintedValues text_values{text_year, prompter};
+    DocumentComposer text_composer{text_year, text_values, prompter};
+    BillPrint printer{{text_year, company.master(), prompter, outputs, text_values, text_composer,
+                       "/dev/null", 10, "DESK1", 7}};
+    print_documents(printer, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
+                    {.type = PrintType::TextPrinter});
+    ASSERT_EQ(outputs.printed.size(), 1u);
+    const auto& lines = outputs.printed.back().lines;
+    std::vector<QString> texts;
+    for (const auto& line : lines)
+        texts.push_back(line.text());
+    const auto heading = std::find_if(texts.begin(), texts.end(),
+                                      [](const QString& text) { return text.contains("|   TAXABLE  |"); });
+    ASSERT_NE(heading, texts.begin());
+    ASSERT_NE(heading, texts.end());
+    // Two rates: the heading and their lines between bars, a rule of 49 dashes above and below.
+    EXPECT_TRUE((heading - 1)->contains(QString(49, '-'))) << (heading - 1)->toStdString();
+    EXPECT_TRUE((heading + 3)->startsWith(QString(49, '-'))) << (heading + 3)->toStdString();
+    // The rule under the items comes before the totals, a line of the table's width.
+    const auto rule =
+        std::find_if(texts.begin(), heading, [](const QString& text) { return text == QString(129, '-'); });
+    EXPECT_NE(
+        std::find_if(rule + 1, heading, [](const QString& text) { return text.contains("Goods Value"); }),
+        heading);
+    // After the summary's lines, condensed pitch ends before the amount in words.
+    const QByteArray bytes = platform::printer_bytes(lines);
+    const auto words = bytes.indexOf("Rs.ONE THOUSAND");
+    ASSERT_GT(words, 0);
+    EXPECT_GT(bytes.lastIndexOf('\x12', words), bytes.lastIndexOf('\x0f', words));
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
