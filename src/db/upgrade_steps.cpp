@@ -58,8 +58,20 @@ QString format_digest(Connection& db, const std::string& table, const QString& n
 const std::vector<EarlierFormat> earlier_formats = {
     {"bil_form", "GST Invoice", "4b32d40d631e49655c8983313171b372b2dcf7f35e2b65124568ac219fee5992"},
     {"bil_form", "GST Credit Note", "230f4a1e888b48009516b1242ea3ceaa711ff70bd522228f532c7bb2dc1adfe3"},
+    {"bil_form", "Sale Acknowledgement", "d06fe47c56234d5f6b46f63e7a9a3c4fa350e6c1270bc14587d562c0d38f322d"},
+    {"bil_form", "Dues Slip", "3e1eb942d094b5c3e0d604fe816b850f95814e34d54e9fd92b6cb0444d9232ee"},
+    {"bil_form", "Quotation", "321fda92c2aa05645f4aa53baca20a70aafa91584dc896286d6a6c990e17780b"},
+    {"bil_form", "Other Charge Receipt", "2579b3797edc4ebc22471b585697ad34fccbb7a1d7c6b007ee327c4bc08a880a"},
+    {"bil_form", "Form 22", "5359538199021d03f75ea6271bf6ea2a8f3798d5b19efdd80187f62e8a63a868"},
     {"definedformat", "GST Invoice", "56a4d382ee66f78bff0d79a54382cdec35a481731b45034a90690e4722d746cd"},
     {"definedformat", "GST Credit Note", "bb3d5d5805a4124a4fe109f9f461a8f2a6b95bc27459ef1fd7d3fa5d28815b72"},
+    {"definedformat", "Sale Acknowledgement",
+     "b3aae59defd6c88a255e40128822e35981fd5a540b8859a34cd1f7a03fc854de"},
+    {"definedformat", "Dues Slip", "24047945518b2e712a379a27bf16a7d687e06ddde6d337f2b89344116351ddfb"},
+    {"definedformat", "Quotation", "7a147c6bedaad642134d49f39996ad305e1b560e9899399cfa80e38e2b3dee7b"},
+    {"definedformat", "Other Charge Receipt",
+     "e4751a44d858da7c7219050afdc34bf243ab74d3e50b7675a83963c48243ae80"},
+    {"definedformat", "Form 22", "7b9843c5b25a15f18dbd526395035164b1e929c490dd25d4ae2d7ecbb3b7ee67"},
 };
 
 /// Gives the ready-made formats that still hold the rows of an earlier version the rows of this one's seed

@@ -316,7 +316,10 @@ TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKee
     // The rows as versions 8 to 11 seeded them: no rule after the items, the item table and the words in the
     // pitch of the page, no room to sign.
     for (const char* table : {"bil_form", "definedformat"}) {
-        const std::string name = table, ready_made = " WHERE for_name IN ('GST Invoice', 'GST Credit Note')";
+        const std::string name = table,
+                          ready_made =
+                              " WHERE for_name IN ('GST Invoice', 'GST Credit Note', 'Sale Acknowledgement', "
+                              "'Dues Slip', 'Quotation', 'Other Charge Receipt', 'Form 22')";
         upgraded.exec("UPDATE " + name + " SET text_wid = ''" + ready_made +
                       " AND text_wid IN ('133(MRC)', '96(C)')");
         upgraded.exec("UPDATE " + name + " SET blank_line = 0" + ready_made +
@@ -332,7 +335,9 @@ TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKee
     EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - 11);
     EXPECT_EQ(format_rows(upgraded, "bil_form", "GST Invoice"), format_rows(db, "bil_form", "GST Invoice"));
     EXPECT_EQ(format_rows(upgraded, "bil_form", "GST Credit Note"), changed);
-    for (const char* name : {"GST Invoice", "GST Credit Note"})
+    for (const char* name : {"Dues Slip", "Form 22"})
+        EXPECT_EQ(format_rows(upgraded, "bil_form", name), format_rows(db, "bil_form", name)) << name;
+    for (const char* name : {"GST Invoice", "GST Credit Note", "Dues Slip"})
         EXPECT_EQ(format_rows(upgraded, "definedformat", name), format_rows(db, "definedformat", name))
             << name;
     EXPECT_THAT(format_rows(upgraded, "bil_form", "GST Invoice"),
