@@ -174,7 +174,8 @@ void compose_word(PrintContext& context) {
             continue;
         if (has(row.char_bef))
             line += QChar(row.char_bef);
-        line += blanks(row.lead_spc) + fitted(row, false) + blanks(row.trail_spc);
+        // Filled to the column's width, as on text output, so that each caption stands over its column.
+        line += blanks(row.lead_spc) + fitted(row, true) + blanks(row.trail_spc);
         if (has(row.char_aft))
             line += QChar(row.char_aft);
     }
