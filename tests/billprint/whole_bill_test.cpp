@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 namespace billprint {
 namespace {
 
@@ -196,10 +198,13 @@ TEST_F(WholeBill, TheTotalsAndTheLowerPortionTakeTheLinesThatTheirMeasureCounted
     drawn_of(load_document(year, Kind::Sale, sale.key, "44"));
     for (const bool totals : {true, false}) {
         const auto run = [&](Pass pass) {
-            if (totals)
+            // Each pass of the totals starts from the line height that the composition gives it.
+            if (totals) {
+                context.copy.mlf = 12;
                 final_amt_print(context, pass, TotalsMode::Full, company.db(), prompter);
-            else
+            } else {
                 lower_print(context, pass, values, prompter);
+            }
         };
         context.ors->cur_top = 100;
         context.copy.xtheight = 0;
@@ -264,11 +269,12 @@ TEST_F(WholeBill, OnAPageTheTaxSummaryStandsBelowARuleInAClosedBoxOfThePagesOwnF
     const auto* firm = mark_with(page, "For, Test Traders");
     const auto* signatory = mark_with(page, "Authorised Signatory");
     ASSERT_TRUE(last_item && heading && last_rate && words && firm && signatory);
-    // The format's own font: Courier New of 8 points, as the words below it.
+    // The format's own font: Courier New of 7 points, as the item table and the totals beside it.
     EXPECT_EQ(heading->font.family.toUpper(), "COURIER NEW");
-    EXPECT_EQ(heading->font.points, 8);
+    EXPECT_EQ(heading->font.points, 7);
     EXPECT_EQ(last_rate->font, heading->font);
-    EXPECT_EQ(words->font.points, 8);
+    EXPECT_EQ(last_item->font.points, 7);
+    EXPECT_EQ(mark_with(page, "Goods Value")->font.points, 7);
 
     const double item_bottom = last_item->at.y() + last_item->font.line_height();
     const auto across = rules_of(page, true);
@@ -330,6 +336,37 @@ TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToI
     const auto words = bytes.indexOf("Rs.ONE THOUSAND");
     ASSERT_GT(words, 0);
     EXPECT_GT(bytes.lastIndexOf('\x12', words), bytes.lastIndexOf('\x0f', words));
+}
+
+/// The texts of the paragraphs and cells of a Word document's body, in their order.
+std::vector<QString> word_texts(const QString& body) {
+    std::vector<QString> texts;
+    static const QRegularExpression text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
+    for (auto match = text.globalMatch(body); match.hasNext();)
+        texts.push_back(match.next().captured(1).replace("&amp;", "&"));
+    return texts;
+}
+
+TEST_F(WholeBill, InWordTheCaptionsAndTheTotalsEndWithTheirColumns) {
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
+                    {.type = PrintType::Word});
+    const auto texts = word_texts(outputs.word);
+    const QString item = line_with(texts, "Zinc 20"), captions = line_with(texts, "Taxable");
+    const auto end_of = [&](const QString& part) {
+        const auto found = std::find_if(texts.begin(), texts.end(),
+                                        [&](const QString& text) { return text.contains(part); });
+        return found == texts.end()
+                   ? -1
+                   : static_cast<int>(found->trimmed().size() + found->indexOf(found->trimmed()));
+    };
+    // The item line, its caption and the totals under the amount column end in the same column, all in
+    // one font of 7 points.
+    const int amount_end = end_of("Zinc 20");
+    EXPECT_GT(amount_end, 100);
+    EXPECT_EQ(end_of("Amount"), amount_end) << captions.toStdString();
+    EXPECT_EQ(end_of("Goods Value"), amount_end);
+    EXPECT_EQ(end_of("FINAL AMOUNT"), amount_end);
+    EXPECT_FALSE(item.isEmpty());
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {

@@ -314,7 +314,7 @@ TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKee
     std::erase_if(to_eleven, [](const db::UpgradeStep& step) { return step.number > 11; });
     ASSERT_EQ(db::upgrade(upgraded, to_eleven), 10);
     // The rows as versions 8 to 11 seeded them: no rule after the items, the item table and the words in the
-    // pitch of the page, no room to sign.
+    // pitch of the page, no room to sign, the totals in a larger font than the items.
     for (const char* table : {"bil_form", "definedformat"}) {
         const std::string name = table,
                           ready_made =
@@ -325,6 +325,11 @@ TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKee
         upgraded.exec("UPDATE " + name + " SET blank_line = 0" + ready_made +
                       " AND `portion` = 'L' AND fld_name = 'PRN_CNAME'");
         upgraded.exec("DELETE FROM " + name + ready_made + " AND fld_name = 'LINE_AFT_DETAIL'");
+        // The totals and the page's font were of 8 points.
+        upgraded.exec("UPDATE " + name + " SET font_size = 8" + ready_made +
+                      " AND `portion` = 'L' AND fld_type = '2' AND font_size = 7");
+        upgraded.exec("UPDATE " + name + " SET descr = '8'" + ready_made +
+                      " AND fld_name = 'FONTSIZE' AND descr = '7'");
     }
     ASSERT_NE(format_rows(upgraded, "bil_form", "GST Invoice"), format_rows(db, "bil_form", "GST Invoice"));
     // The user renamed the credit note's heading.
