@@ -304,17 +304,68 @@ TEST_F(WholeBill, OnAPageTheTaxSummaryStandsBelowARuleInAClosedBoxOfThePagesOwnF
     EXPECT_GE(signatory->at.y() - firm->at.y(), 3 * firm->font.line_height());
 }
 
+/// Prints to the text printer, giving the lines that it took.
+std::vector<platform::PrintLine> printed_on_text_printer(WholeBill& bill, const Document& document) {
+    bill.company.db().exec("UPDATE ask_field SET dmp_installed = 'Y'");
+    Year text_year = bill.company.year();
+    PrintedValues text_values{text_year, bill.prompter};
+    DocumentComposer text_composer{text_year, text_values, bill.prompter};
+    BillPrint printer{{text_year, bill.company.master(), bill.prompter, bill.outputs, text_values,
+                       text_composer, "/dev/null", 10, "DESK1", 7}};
+    print_documents(printer, bill.prompter, {document}, {.type = PrintType::TextPrinter});
+    return bill.outputs.printed.empty() ? std::vector<platform::PrintLine>{}
+                                        : bill.outputs.printed.back().lines;
+}
+
+/// The width in inches of the widest line that a dot-matrix printer sets from `bytes`: ten characters to the
+/// inch in pica, twelve in elite, 17.14 and 20 condensed, half as many in double width.
+double widest_inches(const QByteArray& bytes) {
+    double widest = 0, x = 0;
+    int pitch = 10;
+    bool condensed = false, doubled = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == 27 && i + 1 < bytes.size()) {
+            const char code = bytes[++i];
+            if (code == 'P' || code == 'M')
+                pitch = code == 'P' ? 10 : 12;
+            else if (code == 'W' && i + 1 < bytes.size())
+                doubled = bytes[++i] == '1' || bytes[i] == 1;
+            else if (code == '-' || code == 'x' || code == 'k')
+                ++i;
+        } else if (c == 15 || c == 18) {
+            condensed = c == 15;
+        } else if (c == '\n') {
+            x = 0;
+        } else if (c >= 32) {
+            const double per_inch = (condensed ? (pitch == 10 ? 17.14 : 20.0) : pitch) / (doubled ? 2 : 1);
+            x += 1 / per_inch;
+            widest = std::max(widest, x);
+        }
+    }
+    return widest;
+}
+
+TEST_F(WholeBill, OnTheTextPrinterEveryLineOfALongBillKeepsWithinEightyColumns) {
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "45");
+    for (int n = 1; n <= 75; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const auto lines = printed_on_text_printer(*this, load_document(year, Kind::Sale, bill.save().key, "45"));
+    ASSERT_FALSE(lines.empty());
+    std::vector<QString> texts;
+    for (const auto& line : lines)
+        texts.push_back(line.text());
+    // Seventy-two lines a page: the bill runs on to a second, whose captions stand between their rules again.
+    EXPECT_TRUE(has_line(texts, "Continued on Page 2"));
+    EXPECT_TRUE(has_line(texts, "Item 75"));
+    // Eight inches of an 80-column carriage hold every line, the rules of the second page among them.
+    EXPECT_LE(widest_inches(platform::printer_bytes(lines)), 8.0);
+}
+
 TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToItsPitch) {
-    company.db().exec("UPDATE ask_field SET dmp_installed = 'Y'");
-    Year text_year = company.year();
-    PrintedValues text_values{text_year, prompter};
-    DocumentComposer text_composer{text_year, text_values, prompter};
-    BillPrint printer{{text_year, company.master(), prompter, outputs, text_values, text_composer,
-                       "/dev/null", 10, "DESK1", 7}};
-    print_documents(printer, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
-                    {.type = PrintType::TextPrinter});
-    ASSERT_EQ(outputs.printed.size(), 1u);
-    const auto& lines = outputs.printed.back().lines;
+    const auto lines =
+        printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
+    ASSERT_FALSE(lines.empty());
     std::vector<QString> texts;
     for (const auto& line : lines)
         texts.push_back(line.text());
