@@ -1,10 +1,10 @@
 #include "billprint/catalog/catalog.h"
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/header_fill.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/upper_portion.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/header_fill.h"
-#include "billprint/loaders.h"
-#include "billprint/upper_portion.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "billprint/context.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/tax_summary.h"
 #include "billprint/format_rows.h"
-#include "billprint/tax_summary.h"
 
 #include <gmock/gmock.h>
 

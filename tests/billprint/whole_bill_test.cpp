@@ -1,10 +1,10 @@
-#include "billprint/composer.h"
+#include "billprint/engine/composer.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/lower_portion.h"
+#include "billprint/engine/print_run.h"
+#include "billprint/engine/totals_block.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/loaders.h"
-#include "billprint/lower_portion.h"
-#include "billprint/print_run.h"
-#include "billprint/printed_values.h"
-#include "billprint/totals_block.h"
+#include "billprint/values/printed_values.h"
 #include "platform/text_printing.h"
 
 #include <gmock/gmock.h>
