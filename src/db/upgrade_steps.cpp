@@ -91,7 +91,6 @@ UpgradeStep renew_formats(int number, const QString& name, std::vector<EarlierFo
                      {"company_seed/70_bill_formats.sql", "company_seed/71_document_formats.sql"})
                     db.exec_script(into_scratch(seed_script(file)));
                 const std::string columns = format_columns;
-                bool copies_renewed = false;
                 for (const EarlierFormat& format : formats) {
                     if (format_digest(db, format.table, format.name) != format.digest)
                         continue;
@@ -103,12 +102,11 @@ UpgradeStep renew_formats(int number, const QString& name, std::vector<EarlierFo
                         db.exec("INSERT INTO bil_form (" + columns + ") SELECT " + columns +
                                     " FROM ready_made_rows WHERE for_name = ? ORDER BY fld_id",
                                 {QString(format.name)});
-                    else
-                        copies_renewed = true;
                     transaction.commit();
                 }
-                if (copies_renewed)
-                    db.exec_script(into_scratch(seed_script("company_seed/75_predefined_formats.sql")));
+                // Copies only the formats that have no copy, so that a run cut off after a deletion makes
+                // the copy when the step runs again.
+                db.exec_script(into_scratch(seed_script("company_seed/75_predefined_formats.sql")));
                 db.exec("DROP TEMPORARY TABLE ready_made_rows");
             }};
 }
