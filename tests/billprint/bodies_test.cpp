@@ -237,7 +237,7 @@ TEST_F(BodiesTest, Form22PrintsTheVehiclesNumbersInColumn46) {
                     QString("Chasis number").leftJustified(45) + ":-C1" + blanks23,
                     QString("Engine number/motor number").leftJustified(45) + ":-E1" + blanks23,
                     "(in case of battery operated vehicles)",
-                    "(in case of battery operated vehicles)" + QString(21, ' ') + ":-Sub-rule (14)(F)(iii)",
+                    QString("Complying with standards").leftJustified(45) + ":-Sub-rule (14)(F)(iii)",
                     QString("Emission norms").leftJustified(45) + ":- Bharat Stage IV",
                     "[Bharat Stage-I/II/III/IV Bharat (Term) Stage-IV etc.]"));
     // The values are bold on a text printer.

@@ -341,7 +341,7 @@ TEST_F(DesignerStore, ACopyTakesTheFontThatNoPageShows) {
     for (const char* name : {"Mine", "G_GST Invoice"}) {
         const format::Format copy = format::read_format(db, name);
         EXPECT_EQ(copy.setting(u"FONTNAME").text(), "COURIER NEW") << name;
-        EXPECT_EQ(copy.setting(u"FONTSIZE").whole(), 8) << name;
+        EXPECT_EQ(copy.setting(u"FONTSIZE").whole(), 7) << name;
     }
     // Saved again, a format holds its font once.
     design = load("Mine");

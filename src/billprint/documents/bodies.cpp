@@ -565,7 +565,9 @@ void DocumentBodies::form22(PrintContext& context, const SaleDocument& sale) {
         {"Chasis number", ":-" + chassis, 32},
         {"Engine number/motor number", ":-" + engine, 19},
         {"(in case of battery operated vehicles)", {}, 0},
-        {"(in case of battery operated vehicles)", ":-Sub-rule (14)(F)(iii)", 21},
+        // A label of its own, so that the value stands in column 46 with the others and the line keeps
+        // within an 80-column carriage, as a second copy of the line above would not.
+        {"Complying with standards", ":-Sub-rule (14)(F)(iii)", 21},
         {"Emission norms", ":- Bharat Stage IV", 31},
         {"[Bharat Stage-I/II/III/IV Bharat (Term) Stage-IV etc.]", {}, 0},
     };

@@ -59,7 +59,9 @@ void build_rules(PrintContext& context) {
         dashes += QString(std::max(0, row.trail_spc), '-');
     }
     const bool printer = context.run.mdos_wind == OutputKind::TextPrinter && !context.run.word;
-    columns.mhor1_line += (printer ? PrintLine(context.copy.mprn1_cd) : PrintLine()) + dashes;
+    // The rule is as long as the table and prints in the table's pitch, also on a page that continues it,
+    // where the codes of the heading last printed stand in `mprn1_cd`.
+    columns.mhor1_line += (printer ? PrintLine(context.copy.oprn1_cd) : PrintLine()) + dashes;
     columns.mhor2_line += PrintLine(dashes);
 }
 
@@ -174,7 +176,8 @@ void compose_word(PrintContext& context) {
             continue;
         if (has(row.char_bef))
             line += QChar(row.char_bef);
-        line += blanks(row.lead_spc) + fitted(row, false) + blanks(row.trail_spc);
+        // Filled to the column's width, as on text output, so that each caption stands over its column.
+        line += blanks(row.lead_spc) + fitted(row, true) + blanks(row.trail_spc);
         if (has(row.char_aft))
             line += QChar(row.char_aft);
     }

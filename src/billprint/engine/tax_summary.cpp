@@ -76,8 +76,11 @@ std::vector<QString> tax_summary_lines(const PrintContext& context, int style) {
             lines.push_back(QString(bars ? "| " : "") + "GST " + Picture("99.99%").format(rate) +
                             " Taxable " + amount(taxes.taxable) + first + amount(taxes.first) + " CGST " +
                             amount(taxes.second) + (bars ? " |" : ""));
-        if (bars)
+        if (bars) {
+            // Dashes above and below close the box that the bars open.
+            lines.insert(lines.begin(), QString(lines.front().size(), '-'));
             lines.push_back(QString(lines.back().size(), '-'));
+        }
         break;
     }
     case 3: {
@@ -87,8 +90,10 @@ std::vector<QString> tax_summary_lines(const PrintContext& context, int style) {
         for (const auto& [rate, taxes] : rates)
             lines.push_back(b1 + Picture("99.99%").format(rate) + b2 + amount(taxes.taxable) + b2 +
                             amount(taxes.first) + b2 + amount(taxes.second) + b3);
-        if (printer)
+        if (printer) {
+            lines.insert(lines.begin(), QString(lines.front().size(), '-'));
             lines.push_back(QString(lines.back().size(), '-'));
+        }
         break;
     }
     default: break;

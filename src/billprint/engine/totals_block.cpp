@@ -835,7 +835,8 @@ private:
     void draw_summary_line(double top) {
         if (summary_next_ >= summary_.size())
             return;
-        const auto font = font_of("Consolas", 10, 0);
+        // The summary stands in the page's own font, as the rest of the bill does.
+        const auto font = font_of(context_.copy.hdr_font_name, context_.copy.hdr_font_size, 0);
         const QString& text = summary_[summary_next_++];
         auto& pen = *context_.ors;
         const double saved = pen.cur_top;
@@ -926,8 +927,10 @@ private:
 
     void left_over() {
         if (text_output_) {
+            // Each line closes the body's pitch that it opens, so that the lower portion prints in its own.
             for (; summary_next_ < summary_.size(); ++summary_next_)
-                write(PrintLine(context_.copy.oprn1_cd) + summary_[summary_next_]);
+                write(PrintLine(context_.copy.oprn1_cd) + summary_[summary_next_] +
+                      PrintLine(context_.copy.oprn2_cd));
             for (; side_next_ < sides_.size(); ++side_next_)
                 write(PrintLine(sides_[side_next_].before) + sides_[side_next_].text +
                       PrintLine(sides_[side_next_].after));
@@ -942,6 +945,8 @@ private:
         }
         const double left = context_.frame.mleft_margin.to_double();
         const double top = context_.copy.mfinal_amt_top - 2, bottom = summary_bottom_ + 4;
+        // A box closed on all four sides, its heading inside.
+        pen.draw_line(top, left, top, left + summary_width_ + 10);
         pen.draw_line(top, left, bottom, left);
         pen.draw_line(bottom, left, bottom, left + summary_width_ + 10);
         pen.draw_line(top, left + summary_width_ + 10, bottom, left + summary_width_ + 10);

@@ -35,7 +35,8 @@ void txt_wid_calc(PrintContext& context, QStringView stored) {
     if (!code)
         return;
     auto& copy = context.copy;
-    if (context.frame.is_preview || context.run.mdos_wind == OutputKind::TextFile) {
+    // Word, like a preview or a text file, sets every line in one pitch: a column of n characters takes n.
+    if (context.frame.is_preview || context.run.mdos_wind == OutputKind::TextFile || context.run.word) {
         copy.mprn1_cd.clear();
         copy.mprn2_cd.clear();
         copy.xfactor = 1;
