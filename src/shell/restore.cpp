@@ -343,8 +343,8 @@ void finish_cut_restores(Session& session, const QString& base_name) {
     // The login of a load that was cut off.
     try {
         server.exec("DROP USER IF EXISTS " + login_in(server, loading_login_of(base_name)));
-    } catch (const db::Error& error) {
-        qWarning("%s", error.what());
+    } catch (const db::Error&) {
+        // A user that may not make logins has never made one.
     }
 }
 

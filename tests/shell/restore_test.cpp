@@ -224,6 +224,32 @@ TEST_F(Restore, LoadsUnderALoginOfItsOwnThatReachesOnlyTheLoadingDatabasesAndGoe
     EXPECT_FALSE(session.master().exists("SELECT 1 FROM mysql.user WHERE user LIKE '%restorer'"));
 }
 
+TEST_F(Restore, ASharedServersUserLoadsUnderALoginOfItsOwnWithTheRightsThatTheReadmeAdds) {
+    const std::string books = db::quoted_name(db::like_literal(company.base_name()) + "%") + ".*";
+    company.db().exec("CREATE USER sharer@localhost IDENTIFIED BY 'shared'");
+    company.db().exec("GRANT ALL ON " + books + " TO sharer@localhost");
+    db::Endpoint server = test_server();
+    server.user = "sharer";
+    server.password = "shared";
+    Session shared(settings, prompter, [&] { return server; });
+    const auto loader = [&] {
+        QString login;
+        gd_restore(shared, find_backup(folder), [&](db::Connection& connection) {
+            if (connection.database().contains("_restoring_"))
+                login = connection.value<QString>("SELECT CURRENT_USER()");
+        });
+        EXPECT_EQ(prompter.notices.last(), "Finished!");
+        return login;
+    };
+
+    EXPECT_EQ(loader(), "sharer@localhost");
+    company.db().exec("GRANT CREATE USER ON *.* TO sharer@localhost");
+    company.db().exec("GRANT ALL ON " + books + " TO sharer@localhost WITH GRANT OPTION");
+    EXPECT_EQ(loader(), company.base_name() + "_restorer@localhost");
+    EXPECT_FALSE(company.master().exists("SELECT 1 FROM mysql.user WHERE user LIKE '%restorer'"));
+    company.db().exec("DROP USER sharer@localhost");
+}
+
 TEST_F(Restore, QuotesCommentsAndDelimitersInAGoodDumpAreReadAsTheServerReadsThem) {
     session.close_company();
     company.db().exec("DELETE FROM narration");
