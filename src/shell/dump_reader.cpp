@@ -83,34 +83,54 @@ std::optional<std::string_view> plain_text(const Token& token) {
         (token.raw.front() != '\'' && token.raw.front() != '"'))
         return std::nullopt;
     const std::string_view inside = token.raw.substr(1, token.raw.size() - 2);
-    if (inside.find('\\') != std::string_view::npos || inside.find(token.raw.front()) != std::string_view::npos)
+    if (inside.find('\\') != std::string_view::npos ||
+        inside.find(token.raw.front()) != std::string_view::npos)
         return std::nullopt;
     return inside;
 }
 
 /// The words that read or write files or logins, or run a program, which no statement of a backup holds.
 constexpr std::string_view reaching_words[] = {
-    "OUTFILE", "DUMPFILE", "INFILE",   "LOAD_FILE",  "LOAD",   "GRANT",  "REVOKE", "USER",
-    "ROLE",    "PASSWORD", "SYSTEM",   "IDENTIFIED", "SOURCE", "SONAME", "PLUGIN",
+    "OUTFILE", "DUMPFILE", "INFILE", "LOAD_FILE",  "LOAD",   "GRANT",  "REVOKE", "USER",
+    "ROLE",    "PASSWORD", "SYSTEM", "IDENTIFIED", "SOURCE", "SONAME", "PLUGIN",
 };
 
 /// The character sets of a dump's session settings; others may read a backslash as part of a letter.
-constexpr std::string_view character_sets[] = {"utf8", "utf8mb3", "utf8mb4", "latin1",
-                                                                    "ascii", "binary"};
+constexpr std::string_view character_sets[] = {"utf8", "utf8mb3", "utf8mb4", "latin1", "ascii", "binary"};
 
 /// The SQL modes that a dump may set; others change how a statement is read, such as quotes.
 constexpr std::string_view sql_modes[] = {
-    "NO_AUTO_VALUE_ON_ZERO",  "STRICT_TRANS_TABLES",    "STRICT_ALL_TABLES",  "NO_ZERO_IN_DATE",
-    "NO_ZERO_DATE",           "ERROR_FOR_DIVISION_BY_ZERO", "NO_ENGINE_SUBSTITUTION", "NO_AUTO_CREATE_USER",
-    "TRADITIONAL",            "ONLY_FULL_GROUP_BY",     "NO_UNSIGNED_SUBTRACTION", "NO_DIR_IN_CREATE",
-    "SIMULTANEOUS_ASSIGNMENT", "TIME_ROUND_FRACTIONAL", "PAD_CHAR_TO_FULL_LENGTH", "REAL_AS_FLOAT",
+    "NO_AUTO_VALUE_ON_ZERO",
+    "STRICT_TRANS_TABLES",
+    "STRICT_ALL_TABLES",
+    "NO_ZERO_IN_DATE",
+    "NO_ZERO_DATE",
+    "ERROR_FOR_DIVISION_BY_ZERO",
+    "NO_ENGINE_SUBSTITUTION",
+    "NO_AUTO_CREATE_USER",
+    "TRADITIONAL",
+    "ONLY_FULL_GROUP_BY",
+    "NO_UNSIGNED_SUBTRACTION",
+    "NO_DIR_IN_CREATE",
+    "SIMULTANEOUS_ASSIGNMENT",
+    "TIME_ROUND_FRACTIONAL",
+    "PAD_CHAR_TO_FULL_LENGTH",
+    "REAL_AS_FLOAT",
 };
 
 /// The session settings that a dump makes and takes back.
 constexpr std::string_view dump_settings[] = {
-    "character_set_client", "character_set_results", "character_set_connection", "collation_connection",
-    "time_zone",            "unique_checks",         "foreign_key_checks",       "sql_mode",
-    "sql_notes",            "note_verbosity",        "autocommit",
+    "character_set_client",
+    "character_set_results",
+    "character_set_connection",
+    "collation_connection",
+    "time_zone",
+    "unique_checks",
+    "foreign_key_checks",
+    "sql_mode",
+    "sql_notes",
+    "note_verbosity",
+    "autocommit",
 };
 
 constexpr std::string_view table_engines[] = {"InnoDB", "MyISAM", "Aria", "MEMORY", "HEAP"};
@@ -394,7 +414,8 @@ struct DumpReader::State {
 
     void refuse_reaching(const Statement& statement) const {
         for (const Token& token : statement.tokens)
-            if (token.kind == Kind::command || (token.kind == Kind::word && one_of(token.raw, reaching_words)))
+            if (token.kind == Kind::command ||
+                (token.kind == Kind::word && one_of(token.raw, reaching_words)))
                 reaching(statement);
     }
 
@@ -460,7 +481,8 @@ struct DumpReader::State {
         const std::optional<std::string_view> text = plain_text(token);
         const std::string_view value = token.kind == Kind::word ? token.raw : text.value_or("");
         return same(value, "binary") || std::ranges::any_of(character_sets, [&](std::string_view set) {
-                   return value.size() > set.size() + 1 && same(value.substr(0, set.size() + 1), std::string(set) + "_");
+                   return value.size() > set.size() + 1 &&
+                          same(value.substr(0, set.size() + 1), std::string(set) + "_");
                });
     }
 
@@ -530,7 +552,7 @@ struct DumpReader::State {
                 // A setting saved to be given back at the end of the dump.
                 const std::optional<std::string> setting =
                     value->kind == Kind::variable && value->raw.starts_with("@@") ? setting_of(value->raw)
-                                                                                   : std::nullopt;
+                                                                                  : std::nullopt;
                 if (!setting)
                     unknown(cursor.statement);
                 saved[upper(target->raw.substr(1))] = *setting;
@@ -628,7 +650,8 @@ struct DumpReader::State {
                     unknown(cursor.statement);
             } else {
                 const Token* user = cursor.take();
-                if (!user || (user->kind != Kind::name && user->kind != Kind::text && user->kind != Kind::word))
+                if (!user ||
+                    (user->kind != Kind::name && user->kind != Kind::text && user->kind != Kind::word))
                     unknown(cursor.statement);
                 if (cursor.peek() && cursor.peek()->kind == Kind::variable)
                     cursor.take();

@@ -5,12 +5,12 @@
 #include "dbupkeep/triggers.h"
 #include "platform/files.h"
 #include "platform/programs.h"
+#include "platform/secrets.h"
 #include "session/connections.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
 #include "shell/dump_reader.h"
-#include "platform/secrets.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -116,8 +116,8 @@ public:
             server.exec("CREATE USER " + login + " IDENTIFIED BY " + text_literal(password));
             login_ = login;
             for (const QString& database : databases)
-                server.exec("GRANT ALL PRIVILEGES ON " + db::quoted_name(db::like_literal(database)) + ".* TO " +
-                            login);
+                server.exec("GRANT ALL PRIVILEGES ON " + db::quoted_name(db::like_literal(database)) +
+                            ".* TO " + login);
             endpoint_.user = user;
             endpoint_.password = password;
         } catch (const db::Error& error) {
@@ -195,7 +195,8 @@ void swap_in(db::Connection& server, const std::vector<Swap>& swaps) {
         // Our backups always hold the structure's version; one made before it was recorded holds books of
         // the first version, which the opening brings up to date only if the replaced books' record goes.
         if (present.contains(version_table) && std::ranges::find(staged, version_table) == staged.end())
-            move(table_in(swap.target, version_table), table_in(swap.target, replaced_initial + version_table));
+            move(table_in(swap.target, version_table),
+                 table_in(swap.target, replaced_initial + version_table));
         if (swap.made)
             move(table_in(swap.target, "unfinished"), table_in(swap.staging, finished_target_mark));
     }

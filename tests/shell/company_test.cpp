@@ -67,8 +67,9 @@ TEST_F(CompanyOpen, DamagedTablesAreNamedAndTheCompanyStillOpens) {
 TEST_F(CompanyOpen, TheTableCheckTellsAServerThatCannotBeReachedAndNamesOnlyTablesTheServerReports) {
     db.exec("DROP TABLE vouchar");
     db::Connection probed(test_server(), db.database());
-    const db::Error lost(2013, "The connection to the data server was lost.\nLost connection to server during "
-                               "query");
+    const db::Error lost(2013,
+                         "The connection to the data server was lost.\nLost connection to server during "
+                         "query");
     const db::Error gone(2002, "The data server cannot be reached.\nCan't connect to server");
     struct Case {
         const char* name;
@@ -77,14 +78,20 @@ TEST_F(CompanyOpen, TheTableCheckTellsAServerThatCannotBeReachedAndNamesOnlyTabl
         QStringList messages;
     };
     for (const Case& test : {
-             Case{"lost once and made again", [&](int statement) { if (statement == 3) throw lost; }, false,
+             Case{"lost once and made again",
+                  [&](int statement) {
+                      if (statement == 3)
+                          throw lost;
+                  },
+                  false,
                   {"vouchar needs to be repair before use"}},
              Case{"lost and then unreachable",
                   [&](int statement) {
                       if (statement >= 3)
                           throw statement == 3 ? lost : gone;
                   },
-                  false, {"The data server cannot be reached.\nCan't connect to server"}},
+                  false,
+                  {"The data server cannot be reached.\nCan't connect to server"}},
          }) {
         SCOPED_TRACE(test.name);
         prompter = {};

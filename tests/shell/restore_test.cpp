@@ -6,12 +6,12 @@
 #include "platform/files.h"
 #include "platform/programs.h"
 #include "platform/secrets.h"
+#include "samples/company/sample_company.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
 #include "support/faults.h"
 #include "support/test_server.h"
 #include "support/windows/window_test.h"
-#include "samples/company/sample_company.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -67,10 +67,11 @@ DB_ROW(Checksum, table, checksum)
 std::map<QString, QString> server_checksums() {
     db::Connection server(test_server());
     std::string tables;
-    for (const QString& table : server.all<QString>(
-             "SELECT CONCAT('`', table_schema, '`.`', table_name, '`') FROM information_schema.tables WHERE "
-             "table_type = 'BASE TABLE' AND engine <> 'CSV' AND table_schema NOT IN ('information_schema', "
-             "'performance_schema', 'sys') AND table_name NOT IN ('innodb_index_stats', 'innodb_table_stats')"))
+    for (
+        const QString& table : server.all<QString>(
+            "SELECT CONCAT('`', table_schema, '`.`', table_name, '`') FROM information_schema.tables WHERE "
+            "table_type = 'BASE TABLE' AND engine <> 'CSV' AND table_schema NOT IN ('information_schema', "
+            "'performance_schema', 'sys') AND table_name NOT IN ('innodb_index_stats', 'innodb_table_stats')"))
         tables += (tables.empty() ? "" : ", ") + table.toStdString();
     std::map<QString, QString> checksums;
     server.each<Checksum>("CHECKSUM TABLE " + tables, {},
@@ -216,8 +217,9 @@ TEST_F(Restore, LoadsUnderALoginOfItsOwnThatReachesOnlyTheLoadingDatabasesAndGoe
         ASSERT_EQ(grants.size(), 3) << grants.join('\n').toStdString();
         EXPECT_TRUE(grants[0].startsWith("GRANT USAGE ON *.*")) << grants[0].toStdString();
         for (const QString& part : {QString("master"), QString("company")})
-            EXPECT_TRUE(grants.filter(QRegularExpression("^GRANT ALL PRIVILEGES ON `.*restoring\\\\_" + part +
-                                                         "`\\.\\*"))
+            EXPECT_TRUE(grants
+                            .filter(QRegularExpression("^GRANT ALL PRIVILEGES ON `.*restoring\\\\_" + part +
+                                                       "`\\.\\*"))
                             .size() == 1)
                 << grants.join('\n').toStdString();
     }
@@ -365,7 +367,8 @@ TEST_F(Restore, AStatementThatReachesBeyondItsBooksIsRefusedAndChangesNothing) {
         server.exec("CREATE TABLE " + db::quoted_name(database) + ".narration (id INT, narration TEXT)");
     }
     const QByteArray dump = platform::read_file(folder + "/tran.sql");
-    const QByteArray own_use = "USE " + QByteArray::fromStdString(db::quoted_name(company.db().database())) + ";\n";
+    const QByteArray own_use =
+        "USE " + QByteArray::fromStdString(db::quoted_name(company.db().database())) + ";\n";
     const qsizetype middle = dump.indexOf("LOCK TABLES", dump.size() / 2);
     ASSERT_GT(middle, 0);
     const std::pair<const char*, std::function<QByteArray(const QByteArray&)>> places[] = {
@@ -374,7 +377,9 @@ TEST_F(Restore, AStatementThatReachesBeyondItsBooksIsRefusedAndChangesNothing) {
         {"in the middle",
          [&](const QByteArray& lines) { return dump.left(middle) + lines + "\n" + dump.mid(middle); }},
     };
-    const auto filled = [&](QString text) { return text.replace("{0}", other).replace("{1}", elsewhere).replace("{2}", file); };
+    const auto filled = [&](QString text) {
+        return text.replace("{0}", other).replace("{1}", elsewhere).replace("{2}", file);
+    };
     const auto before = server_checksums();
 
     for (const Hostile& hostile : hostile_lines)
