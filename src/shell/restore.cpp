@@ -102,7 +102,8 @@ struct Swap {
 };
 
 /// A login of the restore's own, with rights on the loading databases alone, under which the dumps are
-/// loaded where the server lets the program make one; it is dropped with the object. Elsewhere the dumps
+/// loaded where the server lets the program make one, as the private server always does; it is dropped
+/// when the loading is over, or with the object. Elsewhere the dumps
 /// are loaded under the program's login, and the reading of each statement is the guard.
 class LoadingLogin {
 public:
@@ -122,9 +123,17 @@ public:
             endpoint_.password = password;
         } catch (const db::Error& error) {
             drop();
+            if (!is_refusal(error))
+                throw;
             endpoint_ = server.endpoint();
             qWarning("The restore loads under the program's login: %s", error.what());
         }
+    }
+    /// Drops the login once the loading is over; throws when it cannot.
+    void finish() {
+        if (!login_.empty())
+            server_.exec("DROP USER IF EXISTS " + login_);
+        login_.clear();
     }
     ~LoadingLogin() { drop(); }
     LoadingLogin(const LoadingLogin&) = delete;
@@ -133,6 +142,16 @@ public:
     const db::Endpoint& endpoint() const { return endpoint_; }
 
 private:
+    /// Whether the server refused the program's login the right to make logins or to grant.
+    static bool is_refusal(const db::Error& error) {
+        constexpr unsigned database_denied = 1044;
+        constexpr unsigned table_denied = 1142;
+        constexpr unsigned right_denied = 1227;
+        constexpr unsigned grant_denied = 1410;
+        return error.code() == database_denied || error.code() == table_denied ||
+               error.code() == right_denied || error.code() == grant_denied;
+    }
+
     void drop() noexcept {
         if (login_.empty())
             return;
@@ -236,11 +255,10 @@ std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Bac
     try {
         for (const Swap& swap : swaps)
             db::make_marked_database(server.endpoint(), swap.staging);
-        {
-            const LoadingLogin login(server, staging_base, {swaps[0].staging, swaps[1].staging});
-            for (std::size_t step = 0; step < swaps.size(); ++step)
-                stage(login.endpoint(), dumps[step], swaps[step], watch);
-        }
+        LoadingLogin login(server, staging_base, {swaps[0].staging, swaps[1].staging});
+        for (std::size_t step = 0; step < swaps.size(); ++step)
+            stage(login.endpoint(), dumps[step], swaps[step], watch);
+        login.finish();
         for (Swap& swap : swaps) {
             swap.made = !db::database_exists(server.endpoint(), swap.target) ||
                         db::is_unfinished(server.endpoint(), swap.target);

@@ -252,7 +252,7 @@ TEST_F(Restore, ASharedServersUserLoadsUnderALoginOfItsOwnWithTheRightsThatTheRe
     company.db().exec("DROP USER sharer@localhost");
 }
 
-TEST_F(Restore, QuotesCommentsAndDelimitersInAGoodDumpAreReadAsTheServerReadsThem) {
+TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBackExactly) {
     session.close_company();
     company.db().exec("DELETE FROM narration");
     for (const char* text : {"it's; -- not a comment", "a \\'; DROP DATABASE x; -- ", "/* */ USE `x`; */",
