@@ -143,6 +143,56 @@ TEST_F(Views, AFilterFromMidMonthOpensEachBatchAtItsStockOnThatDay) {
         << "a party's rows of one item run without openings";
 }
 
+/// Goods that a sale return takes back are kept as a batch without a number. At a filter's date they are
+/// counted in the batches that the returned line drew on, by what each gave, and at their cost.
+TEST_F(Views, AReturnsGoodsOpenInTheBatchesThatItsSaleDrewOn) {
+    const int first = buy(zinc, "2025-05-01", 10, 20, "B1");
+    const int second = buy(zinc, "2025-05-01", 10, 20, "B2");
+    const auto bill =
+        books.sale(party, "2025-05-02").line(zinc, 10, 30).from(first, 7).from(second, 3).save();
+    books.sale_return(party, "2025-05-03").line(zinc, 2, 30).set_line("sp_rec_no", bill.lines[0]).save();
+
+    const auto rows = shown({.code = zinc}, {.from = day("2025-05-10")});
+    std::vector<std::string> openings;
+    for (const Movement& row : rows)
+        if (row.filter_opening)
+            openings.push_back(row.batch.toStdString() + " " + row.pur_qty.std_text() + " " +
+                               row.amount.std_text());
+    // B1: 10 - 7 + 2 x 7/10 = 4.4, at 20 is 88; B2: 10 - 3 + 2 x 3/10 = 7.6, at 20 is 152.
+    EXPECT_THAT(openings, testing::ElementsAre("B1 4.4 88", "B2 7.6 152"));
+    EXPECT_EQ(totals.opening, 12);
+}
+
+/// With "Inv. Date" a purchase stands on its bill's date, and its opening follows: a bill of the 5th received
+/// on the 12th opens a ledger from the 10th, one of the 15th received on the 8th is a row after the opening.
+/// A stock receipt keeps its receipt date on both.
+TEST_F(Views, OnTheInvoiceDateTheOpeningTakesAPurchaseByTheDateItsRowShows) {
+    books.purchase(supplier, "2025-05-12")
+        .line(zinc, 10, 20)
+        .batch("B1", "122027", 50)
+        .set("invsedt", day("2025-05-05"))
+        .save();
+    books.purchase(supplier, "2025-05-08")
+        .line(zinc, 4, 20)
+        .batch("B2", "122027", 50)
+        .set("invsedt", day("2025-05-15"))
+        .save();
+    books.purchase(supplier, "2025-05-12")
+        .line(zinc, 3, 20)
+        .batch("B3", "122027", 50)
+        .set("invsedt", day("2025-05-05"))
+        .set("inv_type", "R")
+        .save();
+
+    const Filter from_10th{.from = day("2025-05-10")};
+    std::vector<Movement> in_view;
+    std::ranges::copy_if(
+        shown({.code = zinc, .by_invoice_date = true}, from_10th), std::back_inserter(in_view),
+        [&](const Movement& row) { return passes(row, from_10th, company.year().settings.period()); });
+    EXPECT_THAT(outline(in_view), ElementsAre("OS 10 0 10", "Receipt 3 0 13", "Purchase 4 0 17"));
+    EXPECT_EQ(totals.opening, 10);
+}
+
 /// Over a generated year, every item's ledger ends where the stock statement ends. The statement takes sales
 /// without a batch off the stock, which the ledger does only where the company says so; and a batch's
 /// opening knows nothing of the sales without a batch before it, so a filtered ledger ends above the
