@@ -21,12 +21,12 @@ struct CategoryLine {
     QString doc_no, free, deal, batch, exp_dt, casesize, casesize3;
     QDate date;
     char status = ' ', kind = ' ', not_ef_stk = ' ';
-    Decimal quantity, flat_rate, price, discount, mrp, prd_amt, disc_per_amt, scm_amt, cst_amt,
+    Decimal quantity, l_qnt, flat_rate, price, discount, mrp, prd_amt, disc_per_amt, scm_amt, cst_amt,
         taxes_less_discount;
 };
 DB_ROW(CategoryLine, number, key, item_code, boxsize, ledcode, header_ledcode, ledname, address1, city_name,
        dlno, narration, doc_name, item_name, company, mfg_name, doc_no, free, deal, batch, exp_dt, casesize,
-       casesize3, date, status, kind, not_ef_stk, quantity, flat_rate, price, discount, mrp, prd_amt,
+       casesize3, date, status, kind, not_ef_stk, quantity, l_qnt, flat_rate, price, discount, mrp, prd_amt,
        disc_per_amt, scm_amt, cst_amt, taxes_less_discount)
 
 /// A sale line's draws summed, with the batch of the first that has one.
@@ -110,7 +110,7 @@ void chk_category_purchases(const Build& build, InBalanceOrder& read) {
         "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, l.ledcode, h.ledcode AS header_ledcode, "
         "l.ledname, l.address1, c.city_name, l.dlno, pr.item_name, cp.item_name AS company, m.mfg_name, "
         "h.invno AS doc_no, p1.free, p1.deal, p1.batch, p1.exp_dt, p1.casesize, p1.casesize3, h.invrcvdt AS date, "
-        "h.inv_stat AS status, p1.not_ef_stk, p1.quantity, p1.flat_rate, p1.pur_price AS price, p1.discount, "
+        "h.inv_stat AS status, p1.not_ef_stk, p1.boxsize, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, p1.discount, "
         "p1.mrp FROM bpurch1 p1 JOIN bpurchase h ON h.pno = p1.pno" +
             with_line(item_and_maker, "p1") +
             " LEFT JOIN mfg m ON m.mfg_code = p1.mfg_code LEFT JOIN led_dbf l ON l.ledcode = h.ledcode"
@@ -124,10 +124,10 @@ void chk_category_purchases(const Build& build, InBalanceOrder& read) {
             row.nature = nature::receipt;
             row.tran_type = 1;
             row.p_rec_no = line.key;
-            row.pur_qty = row.quantity =
-                build.units
-                    .convert(line.quantity + free_on_top(line.free, line.deal), line.casesize, line.casesize3)
-                    .round(3);
+            // Loose units are packs by the box size, as on the goods ledger's purchase rows.
+            const Decimal packs = line.quantity + free_on_top(line.free, line.deal) +
+                                  line.l_qnt / or_one(Decimal(line.boxsize));
+            row.pur_qty = row.quantity = build.units.convert(packs, line.casesize, line.casesize3).round(3);
             row.amount = line.flat_rate.round(7) * line.quantity;
             row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
             row.eff_stock = line.not_ef_stk != 'Y';

@@ -143,9 +143,33 @@ TEST_F(Movements, RetailReturnsAndBreakageCountInTheUnitOfTheSaleRows) {
     in_cases(returned).save();
     samples::Entry broken = books.self_breakage("2025-05-04").retail().line(zinc, 12, 20).from(batch);
     in_cases(broken).save();
+    samples::Entry bill = books.sale(party, "2025-05-05").retail().line(zinc, 24, 20).from(batch);
+    in_cases(bill).line(zinc, 18, 20).returned();
+    in_cases(bill).save();
 
     EXPECT_THAT(outline(shown({.code = zinc, .unit = QuantityOn::Secondary})),
-                ElementsAre("Purchase 2 0 2", "Sale 0 0.2 1.8", "Sl.Ret. 0.2 0 2", "Self.Brk. 0 0.1 1.9"));
+                ElementsAre("Purchase 2 0 2", "Sale 0 0.2 1.8", "Sl.Ret. 0.2 0 2", "Self.Brk. 0 0.1 1.9",
+                            "Sl.Ret. 0.15 0 2.05", "Sale 0 0.2 1.85"));
+}
+
+/// The free goods of a sale on the fixed secondary unit take the factor of a company's run, as the free goods
+/// of its purchases do: 10 free packs bought and 2 sold, 10 to a case, are 1 and 0.2.
+TEST_F(Movements, TheFreeGoodsOfASaleCountInTheUnitOfThePurchases) {
+    const int batch = books.purchase(supplier, "2025-05-01")
+                          .line(zinc, 100, 20)
+                          .free(10)
+                          .batch("B1")
+                          .set_line("casesize", "10")
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-05-02").line(zinc, 20, 30).free(2).from(batch).set_line("casesize", "10").save();
+
+    EXPECT_THAT(outline(shown({.type = ReportType::FreeLedger,
+                               .code = maker,
+                               .group = true,
+                               .items = {zinc},
+                               .unit = QuantityOn::FixedSecondary})),
+                ElementsAre("Purchase 1 0 1", "Sale 0 0.2 0.8"));
 }
 
 /// Every quantity of a line is brought into the ledger's unit whole: its loose units and its shortage too,

@@ -371,6 +371,35 @@ TEST_F(Views, ASaleRowCarriesItsLinesNetValueInTheCategoryReportAsInTheLedger) {
     EXPECT_EQ(ledger({.type = ReportType::CategoryReport, .code = category})[0].amount, Decimal("49.9505"));
 }
 
+/// Loose units count as packs by their box size in the party report and the category report, as in the
+/// ledger: 10 packs, 2 free and 5 loose units of 10 to a pack are 12.5; a retail sale of 24 units of 12 is 2.
+TEST_F(Views, LooseUnitsArePacksInThePartyAndCategoryReports) {
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE item_code = ?", {category, zinc});
+    const int batch = books.purchase(supplier, "2025-05-01")
+                          .line(zinc, 10, 20)
+                          .free(2)
+                          .batch("B1")
+                          .set_line("l_qnt", 5)
+                          .set_line("boxsize", 10)
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-05-02").retail().line(zinc, 24, 20).from(batch).set_line("boxsize", 12).save();
+
+    const auto bought = ledger({.type = ReportType::PartySalePurchase, .code = supplier});
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].pur_qty, Decimal("12.5"));
+    const auto sold = ledger({.type = ReportType::PartySalePurchase, .code = party});
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0].iss_qty, 2);
+    const auto listed = ledger({.type = ReportType::CategoryReport,
+                                .code = category,
+                                .unit = QuantityOn::Secondary,
+                                .sale_purchase = SalePurchase::PurchaseOnly});
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].quantity, Decimal("12.5")) << "an empty case size counts one";
+}
+
 TEST_F(Views, ThePartyReportNamesTheItemWhereTheLedgerNamesTheParty) {
     const int batch = buy(zinc, "2025-05-01", 20, 20);
     const auto bill = books.sale(party, "2025-05-02").line(zinc, 6, 30).from(batch).save();
