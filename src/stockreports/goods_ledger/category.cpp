@@ -1,11 +1,11 @@
 #include "core/amounts.h"
 #include "core/deal.h"
 #include "core/text.h"
+#include "platform/large_pages.h"
 #include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
 
 #include <algorithm>
-#include <deque>
 #include <unordered_map>
 
 namespace goods_ledger {
@@ -40,33 +40,90 @@ struct Remark {
 };
 DB_ROW(Remark, s_no, narration)
 
-/// Rows of the masters and remarks that many lines share, each read once.
-template <class Row, class Key>
-std::unordered_map<int, Row> keyed(db::Connection& db, const std::string& sql, const db::Values& values,
-                                   Key key) {
-    std::unordered_map<int, Row> rows;
-    db.each<Row>(sql, values, [&](Row& row) { rows.try_emplace(row.*key, std::move(row)); });
-    return rows;
-}
+/// Rows of the masters and bills that many lines share, each read once, and found by their key: in a table by
+/// key when the keys are about as dense as they are numbered, else by a search.
+template <class Row>
+class Keyed {
+public:
+    Keyed() = default;
+    Keyed(const Keyed&) = delete; // its table points into its own rows
+    Keyed& operator=(const Keyed&) = delete;
+    Keyed(Keyed&&) = default;
+    Keyed& operator=(Keyed&&) = default;
+    template <class Key>
+    Keyed(db::Connection& db, const std::string& sql, const db::Values& values, Key key) {
+        db.each<Row>(sql, values, [&](Row& row) { rows_.try_emplace(row.*key, std::move(row)); });
+        int largest = 0;
+        for (const auto& [code, row] : rows_)
+            largest = std::max(largest, code);
+        constexpr int spare = 1'000;
+        if (largest > 4 * std::ssize(rows_) + spare)
+            return;
+        direct_.assign(static_cast<std::size_t>(largest) + 1, nullptr);
+        for (auto& [code, row] : rows_)
+            if (code >= 0)
+                direct_[static_cast<std::size_t>(code)] = &row;
+    }
+    /// Null when there is none.
+    Row* find(int code) {
+        if (!direct_.empty() && code >= 0)
+            return static_cast<std::size_t>(code) < direct_.size() ? direct_[code] : nullptr;
+        const auto found = rows_.find(code);
+        return found == rows_.end() ? nullptr : &found->second;
+    }
+    const Row* find(int code) const { return const_cast<Keyed*>(this)->find(code); }
+    std::unordered_map<int, Row>& rows() { return rows_; }
+
+private:
+    std::unordered_map<int, Row> rows_;
+    std::vector<Row*> direct_;
+};
 
 /// Texts that many rows share, made once and then shared.
 class SharedTexts {
 public:
     /// "MM/YYYY" of a stored expiry.
-    const QString& expiry(const QString& stored) {
-        const auto found = expiries_.find(stored);
+    QString expiry(const QString& stored) {
+        const std::optional<quint64> key = packed(stored);
+        if (!key)
+            return expiry_of(stored);
+        const auto found = expiries_.find(*key);
         return found != expiries_.end() ? found->second
-                                        : expiries_.emplace(stored, expiry_of(stored)).first->second;
+                                        : expiries_.emplace(*key, expiry_of(stored)).first->second;
     }
-    /// A text without its surrounding blanks.
-    const QString& trimmed(const QString& text) {
-        const auto found = trimmed_.find(text);
-        return found != trimmed_.end() ? found->second : trimmed_.emplace(text, text.trimmed()).first->second;
+
+    /// A unit relation, read.
+    const stock::CaseSize& case_size(const QString& stored) {
+        const std::optional<quint64> key = packed(stored);
+        if (!key)
+            return read_size_ = stock::CaseSize::from_text(stored);
+        const auto found = sizes_.find(*key);
+        return found != sizes_.end() ? found->second
+                                     : sizes_.emplace(*key, stock::CaseSize::from_text(stored)).first->second;
     }
 
 private:
-    std::unordered_map<QString, QString> expiries_, trimmed_;
+    /// A short text of plain letters as one number.
+    static std::optional<quint64> packed(const QString& text) {
+        if (text.size() > 7)
+            return std::nullopt;
+        quint64 key = static_cast<quint64>(text.size());
+        for (const QChar letter : text) {
+            if (letter.unicode() >= 0x80)
+                return std::nullopt;
+            key = key << 8 | letter.unicode();
+        }
+        return key;
+    }
+    std::unordered_map<quint64, QString> expiries_;
+    std::unordered_map<quint64, stock::CaseSize> sizes_;
+    stock::CaseSize read_size_;
 };
+
+/// A text without its surrounding blanks, shared when it has none.
+QString trimmed(const QString& text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
+}
 
 /// The trimmed name, then a comma and the trimmed address when there is one.
 QString name_and_address(const QString& name, const QString& address) {
@@ -97,20 +154,14 @@ struct DrawnBatch {
 
 /// What the rows of both kinds read of the masters, each table once.
 struct Masters {
-    std::unordered_map<int, ItemName> items;
-    std::unordered_map<int, PartyName> parties;
+    Keyed<ItemName> items;
+    Keyed<PartyName> parties;
     std::unordered_map<int, QString> makers;
     SharedTexts texts;
 
     /// Null for an item of another category.
-    const ItemName* item(int item_code) const {
-        const auto found = items.find(item_code);
-        return found == items.end() ? nullptr : &found->second;
-    }
-    PartyName* party(int ledcode) {
-        const auto found = parties.find(ledcode);
-        return found == parties.end() ? nullptr : &found->second;
-    }
+    const ItemName* item(int item_code) const { return items.find(item_code); }
+    PartyName* party(int ledcode) { return parties.find(ledcode); }
     QString maker(int mfg_code) const {
         const auto found = makers.find(mfg_code);
         return found == makers.end() ? QString() : found->second;
@@ -121,15 +172,15 @@ Masters read_masters(const Build& build) {
     db::Connection& db = build.year.db;
     Masters masters;
     masters.items =
-        keyed<ItemName>(db,
+        Keyed<ItemName>(db,
                         "SELECT pr.item_code, pr.item_name, cp.item_name AS company FROM product1 pr "
                         "LEFT JOIN product1 cp ON cp.item_code = pr.under WHERE pr.type_code = ?",
                         {build.request.code}, &ItemName::item_code);
-    masters.parties = keyed<PartyName>(db,
+    masters.parties = Keyed<PartyName>(db,
                                        "SELECT l.ledcode, l.ledname, l.address1, c.city_name, l.dlno FROM "
                                        "led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
                                        {}, &PartyName::ledcode);
-    for (auto& [code, party] : masters.parties)
+    for (auto& [code, party] : masters.parties.rows())
         party.name_addr = name_and_address(party.ledname, party.address1);
     for (Maker& maker : db.all<Maker>("SELECT mfg_code, mfg_name FROM mfg"))
         masters.makers.try_emplace(maker.mfg_code, std::move(maker.mfg_name));
@@ -152,28 +203,60 @@ void only_category(const Build& build, bool most_items, db::Where& where, const 
                   {build.request.code});
 }
 
-/// Rows read in whatever order the server finds cheapest, handed on at once in the order of the running
-/// balance; rows of one place there stand by their part (purchases, then sales) and their line key. Sorting
-/// the places once, rather than each part by key and then the whole by date, moves each of the many wide rows
-/// of a large category only once, and leaves the build's own sort nothing to do.
+/// Rows handed on in the order of the running balance, each made where it stands; rows of one place there
+/// stand by their part (purchases, then sales) and their line key. The purchases, read first, are few and
+/// wait in order; each sale row is made at the end of the ledger after the purchases that go before it. The
+/// sales mostly come in the order of their bills, so that nothing is moved afterwards; when one does not, the
+/// rows are put in order once at the end. The build's own sort then has nothing to do.
 class InBalanceOrder {
 public:
-    void add(int part, int key, Movement row) {
+    explicit InBalanceOrder(std::vector<Movement>& rows) : rows_(rows), first_(rows.size()) {}
+
+    void add_purchase(Movement row, int key) {
         row.bill_val = bill_value_of(row);
-        // Undated rows first, then by day, side, bill number, part and key, in two words that sort as one.
-        const auto day = static_cast<quint64>(row.tdate.isValid() ? row.tdate.toJulianDay() + 1 : 0);
-        places_.push_back({(day << 40) |
-                               (static_cast<quint64>(static_cast<unsigned char>(row.nature)) << 32) |
-                               static_cast<quint32>(row.bill_val),
-                           (static_cast<quint64>(part) << 32) | static_cast<quint32>(key),
-                           static_cast<std::uint32_t>(rows_.size())});
-        rows_.push_back(std::move(row));
+        waiting_places_.push_back(place(row.tdate, row.nature, row.bill_val, 0, key, waiting_.size()));
+        waiting_.push_back(std::move(row));
     }
-    void move_into(std::vector<Movement>& rows) {
+    /// The sales are about to come, at most `sales` of them.
+    void expect_sales(std::size_t sales) {
+        std::sort(waiting_places_.begin(), waiting_places_.end());
+        constexpr std::size_t most_reserved = 3'000'000;
+        rows_.reserve(rows_.size() + waiting_.size() + std::min(sales, most_reserved));
+        platform::prefer_large_pages(rows_.data() + rows_.size(),
+                                     (rows_.capacity() - rows_.size()) * sizeof(Movement));
+    }
+    /// A new row at its place, for the caller to fill as a sale.
+    Movement& add_sale(QDate date, int bill_val, int key) {
+        const Place at = place(date, nature::issue, bill_val, 1, key, 0);
+        flush_before(&at);
+        append(at);
+        return rows_.emplace_back();
+    }
+    void finish() {
+        flush_before(nullptr);
+        if (in_order_)
+            return;
+        std::vector<std::uint32_t> order(places_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            places_[i].at = static_cast<std::uint32_t>(i);
         std::sort(places_.begin(), places_.end());
-        rows.reserve(rows.size() + places_.size());
-        for (const Place& place : places_)
-            rows.push_back(std::move(rows_[place.at]));
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = places_[i].at;
+        // Each row moves once: along each cycle of the order, into the place that it takes.
+        std::vector<bool> done(order.size());
+        for (std::size_t start = 0; start < order.size(); ++start) {
+            if (done[start] || order[start] == start)
+                continue;
+            Movement held = std::move(rows_[first_ + start]);
+            std::size_t at = start;
+            while (order[at] != start) {
+                rows_[first_ + at] = std::move(rows_[first_ + order[at]]);
+                done[at] = true;
+                at = order[at];
+            }
+            rows_[first_ + at] = std::move(held);
+            done[at] = true;
+        }
     }
 
 private:
@@ -184,9 +267,36 @@ private:
             return first != other.first ? first < other.first : second < other.second;
         }
     };
+    /// Undated rows first, then by day, side, bill number, part and key, in two words that sort as one.
+    static Place place(QDate date, char side, int bill_val, int part, int key, std::size_t at) {
+        const auto day = static_cast<quint64>(date.isValid() ? date.toJulianDay() + 1 : 0);
+        return {(day << 40) | (static_cast<quint64>(static_cast<unsigned char>(side)) << 32) |
+                    static_cast<quint32>(bill_val),
+                (static_cast<quint64>(part) << 32) | static_cast<quint32>(key),
+                static_cast<std::uint32_t>(at)};
+    }
+    void append(const Place& at) {
+        if (!places_.empty() && at < places_.back())
+            in_order_ = false;
+        places_.push_back(at);
+    }
+    /// Hands on the waiting purchases that go before `at`, or all of them.
+    void flush_before(const Place* at) {
+        for (; next_waiting_ < waiting_places_.size() && (!at || waiting_places_[next_waiting_] < *at);
+             ++next_waiting_) {
+            const Place& waiting = waiting_places_[next_waiting_];
+            append(waiting);
+            rows_.push_back(std::move(waiting_[waiting.at]));
+        }
+    }
+
+    std::vector<Movement>& rows_;
+    std::size_t first_;
+    std::vector<Movement> waiting_;
+    std::vector<Place> waiting_places_;
+    std::size_t next_waiting_ = 0;
     std::vector<Place> places_;
-    /// Wide rows in great numbers: growing a vector of them would move them all again and again.
-    std::deque<Movement> rows_;
+    bool in_order_ = true;
 };
 
 Movement item_row(const ItemName& item, Masters& masters, int item_code, const QString& batch,
@@ -195,7 +305,7 @@ Movement item_row(const ItemName& item, Masters& masters, int item_code, const Q
     row.item_code = item_code;
     row.item_name = item.item_name;
     row.mfg_name = item.company;
-    row.batch = masters.texts.trimmed(batch);
+    row.batch = trimmed(batch);
     row.exp_dt = masters.texts.expiry(exp_dt);
     return row;
 }
@@ -243,7 +353,7 @@ void add_purchase(const Build& build, Masters& masters, const BatchLine& line, I
     row.amount = line.flat_rate.round(7) * line.quantity;
     row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
     row.eff_stock = line.not_ef_stk != 'Y';
-    read.add(0, line.key, std::move(row));
+    read.add_purchase(std::move(row), line.key);
 }
 
 /// One pass over the category's batch lines: the purchase rows, when they are wanted, and what each batch
@@ -321,14 +431,14 @@ private:
 /// order in which they were made, which is the order in which they are stored, so that they are read in one
 /// pass without a search; the server adding them by line would look each up. Draws of lines outside the
 /// category may be among them.
-DrawnSums category_draws(const Build& build, bool most_items) {
+DrawnSums category_draws(const Build& build, bool most_items, int largest_key) {
     db::Where where{"c3.rec_type = 'S'"};
     std::string lines = " FROM c_order3 c3";
     if (!most_items) {
         lines += " JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no";
         only_category(build, most_items, where, "s1.item_code");
     }
-    DrawnSums draws(build.year.db.value<int>("SELECT IFNULL(MAX(s_rec_no), 0) FROM bsales1"));
+    DrawnSums draws(largest_key);
     build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " +
                                     where.sql + " ORDER BY c3.auto_id",
                                 where.values, [&](const DrawKey& draw) {
@@ -351,28 +461,28 @@ struct SaleBill {
     QString key;                      ///< the bill's document key, which its lines share
     const PartyName* party = nullptr; ///< its account, if it has one
     bool counter = false;             ///< a counter customer, named by the bill's remark
-    QString narration;                ///< a counter customer's name and address
+    QString name, address, name_addr; ///< a counter customer's
+    bool numbered = false;            ///< it has a bill number
+    int bill_val = 0;                 ///< by which its rows stand within a day
 };
 DB_ROW(SaleBill, number, header_ledcode, doc_name, doc_no, date, status, kind)
 
-/// A billed sale line.
+/// A billed sale line. Its amounts kept as texts are read as their leading numbers.
 struct SaleLine {
     int number = 0, key = 0, item_code = 0, boxsize = 0;
     QString batch, exp_dt, casesize;
     char not_ef_stk = ' ';
-    Decimal quantity, mrp;
-    QString prd_amt, disc_per_amt, scm_amt, cst_amt;
-    Decimal taxes_less_discount;
+    Decimal quantity, mrp, prd_amt, disc_per_amt, scm_amt, cst_amt, taxes_less_discount;
 };
 DB_ROW(SaleLine, number, key, item_code, boxsize, batch, exp_dt, casesize, not_ef_stk, quantity, mrp, prd_amt,
        disc_per_amt, scm_amt, cst_amt, taxes_less_discount)
 
-std::unordered_map<int, SaleBill> sale_bills(const Build& build, Masters& masters) {
+Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
     db::Connection& db = build.year.db;
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
     db::Where where{"h.sale_type <> 'C'"};
     build.only_branch(where, "h.br_code");
-    auto bills = keyed<SaleBill>(
+    Keyed<SaleBill> bills(
         db,
         "SELECT h.order_no AS number, h.ledcode AS header_ledcode, " +
             std::string(with_doctor
@@ -383,30 +493,40 @@ std::unordered_map<int, SaleBill> sale_bills(const Build& build, Masters& master
             "WHERE " +
             where.sql,
         where.values, &SaleBill::number);
-    const auto remarks =
-        keyed<Remark>(db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
-                      &Remark::s_no);
-    for (auto& [number, bill] : bills) {
+    const Keyed<Remark> remarks(
+        db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
+        &Remark::s_no);
+    for (auto& [number, bill] : bills.rows()) {
         bill.key = sale_key(number);
         bill.party = masters.party(bill.header_ledcode);
         bill.counter = !bill.party || bill.party->ledcode < 0;
-        if (bill.counter)
-            if (const auto remark = remarks.find(number); remark != remarks.end())
-                bill.narration = remark->second.narration;
+        if (bill.counter) {
+            const Remark* remark = remarks.find(number);
+            const QString narration = remark ? remark->narration : QString();
+            bill.name = narration.left(50).trimmed();
+            bill.address = narration.mid(50, 50).trimmed();
+            bill.name_addr = name_and_address(bill.name, bill.address);
+        }
+        bill.numbered = !is_blank(bill.doc_no);
+        Movement sale;
+        sale.tran_nat = "Sale";
+        sale.doc_no = bill.numbered ? bill.doc_no : "S.No.";
+        bill.bill_val = bill_value_of(sale);
     }
     return bills;
 }
 
 void chk_category_sales(const Build& build, Masters& masters, bool most_items,
-                        const std::unordered_map<int, DrawnBatch>& batches, InBalanceOrder& read) {
-    const DrawnSums draws = category_draws(build, most_items);
-    const auto bills = sale_bills(build, masters);
+                        const std::unordered_map<int, DrawnBatch>& batches, const Keyed<SaleBill>& bills,
+                        InBalanceOrder& read) {
+    const int largest_key = build.year.db.value<int>("SELECT IFNULL(MAX(s_rec_no), 0) FROM bsales1");
+    const DrawnSums draws = category_draws(build, most_items, largest_key);
+    // No sale line has a key above the largest, and pages reserved but not used cost nothing.
+    read.expect_sales(static_cast<std::size_t>(std::max(largest_key, 0)));
     // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
     const std::string casesize = build.units.choice == QuantityOn::Third ? "s1.casesize3" : "s1.casesize";
     db::Where where;
     only_category(build, most_items, where, "s1.item_code");
-    static const QString sale = "Sale";
-    static const QString sale_number = "S.No.", estimate_number = "S.No.(E)";
     build.year.db.each<SaleLine>(
         "SELECT s1.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, s1.batch, s1.exp_dt, " +
             casesize +
@@ -418,40 +538,47 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
             const ItemName* item = masters.item(line.item_code);
             if (!item)
                 return; // an item of another category
-            const auto found = bills.find(line.number);
-            if (found == bills.end())
+            const SaleBill* found = bills.find(line.number);
+            if (!found)
                 return; // a counter bill, or a bill of another branch
-            const SaleBill& bill = found->second;
+            const SaleBill& bill = *found;
             const DrawnSum& drawn = draws.of(line.key);
             const bool loose = counts_loose(static_cast<SaleType>(bill.kind));
-            const Decimal quantity = (build.units.convert(drawn.drawn, line.casesize, line.casesize) /
-                                      (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
-                                         .round(3);
+            const Decimal quantity =
+                (build.units.convert(drawn.drawn, masters.texts.case_size(line.casesize)) /
+                 (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
+                    .round(3);
             if (quantity == 0)
                 return;
 
-            Movement row = item_row(*item, masters, line.item_code, line.batch, line.exp_dt);
-            row.iss_qty = row.quantity = quantity;
-            row.ledcode = bill.header_ledcode;
-            if (bill.party)
-                take_party(row, *bill.party);
-            if (bill.counter) {
-                row.ledname = bill.narration.left(50).trimmed();
-                row.address = bill.narration.mid(50, 50).trimmed();
-                row.name_addr = name_and_address(row.ledname, row.address);
-            }
-            row.tdate = bill.date;
-            row.cancelled = bill.status == 'X';
-            row.mrp = line.mrp;
+            static const QString sale = "Sale", sale_number = "S.No.", estimate_number = "S.No.(E)";
+            Movement& row = read.add_sale(bill.date, bill.bill_val, line.key);
+            row.item_code = line.item_code;
+            row.item_name = item->item_name;
+            row.mfg_name = item->company;
+            row.batch = trimmed(line.batch);
+            row.exp_dt = masters.texts.expiry(line.exp_dt);
             const auto batch = drawn.first_batch != 0 ? batches.find(drawn.first_batch) : batches.end();
             if (batch != batches.end()) {
                 if (row.batch.isEmpty()) {
-                    row.batch = masters.texts.trimmed(batch->second.batch);
+                    row.batch = trimmed(batch->second.batch);
                     row.exp_dt = masters.texts.expiry(batch->second.exp_dt);
                 }
                 if (!is_blank(batch->second.mfg_name))
                     row.mfg_name = batch->second.mfg_name;
             }
+            row.iss_qty = row.quantity = quantity;
+            row.ledcode = bill.header_ledcode;
+            if (bill.party)
+                take_party(row, *bill.party);
+            if (bill.counter) {
+                row.ledname = bill.name;
+                row.address = bill.address;
+                row.name_addr = bill.name_addr;
+            }
+            row.tdate = bill.date;
+            row.cancelled = bill.status == 'X';
+            row.mrp = line.mrp;
             row.doc_name = bill.doc_name;
             row.src_rec = bill.key;
             row.tran_nat = sale;
@@ -459,15 +586,14 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
             row.tran_type = 2;
             row.p_rec_no = drawn.first_batch;
             const bool no_batch = drawn.first_batch == 0;
-            row.doc_no = !is_blank(bill.doc_no)               ? bill.doc_no
+            row.doc_no = bill.numbered                        ? bill.doc_no
                          : no_batch || line.not_ef_stk == 'Y' ? estimate_number
                                                               : sale_number;
             row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
-            const Decimal net = net_value(leading_number(line.prd_amt), leading_number(line.disc_per_amt),
-                                          leading_number(line.scm_amt), leading_number(line.cst_amt),
+            const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt,
                                           line.taxes_less_discount);
             row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
-            read.add(1, line.key, std::move(row));
+            row.bill_val = bill.bill_val;
         });
 }
 
@@ -477,11 +603,13 @@ void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const SalePurchase choice = build.request.sale_purchase;
     const bool most_items = holds_most_items(build);
     Masters masters = read_masters(build);
-    InBalanceOrder read;
+    InBalanceOrder read(rows);
     const auto batches = chk_category_batches(build, masters, most_items, read);
     if (choice != SalePurchase::PurchaseOnly)
-        chk_category_sales(build, masters, most_items, batches, read);
-    read.move_into(rows);
+        chk_category_sales(build, masters, most_items, batches, sale_bills(build, masters), read);
+    else
+        read.expect_sales(0);
+    read.finish();
 }
 
 } // namespace goods_ledger

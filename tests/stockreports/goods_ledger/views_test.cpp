@@ -325,6 +325,24 @@ TEST_F(Views, TheCategoryReportListsTheBilledSalesWithTheDoctorAndTheMaker) {
     EXPECT_EQ(both[1].doc_name, "") << "the category report names no doctor";
 }
 
+/// The rows of a category stand by date, side and bill, in whatever order their lines were saved.
+TEST_F(Views, ACategorysRowsStandByDateHoweverTheirLinesWereSaved) {
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE item_code = ?", {category, zinc});
+    const int batch = buy(zinc, "2025-05-01", 50, 20);
+    books.sale(party, "2025-05-05").line(zinc, 5, 30).from(batch).set("bill_no", "A/9").save();
+    books.sale(party, "2025-05-03").line(zinc, 3, 30).from(batch).set("bill_no", "A/12").save();
+    books.sale(party, "2025-05-03").line(zinc, 2, 30).from(batch).set("bill_no", "A/4").save();
+    buy(zinc, "2025-05-04", 10, 20);
+
+    std::vector<std::string> order;
+    for (const Movement& row :
+         ledger({.type = ReportType::CategoryReport, .code = category, .sale_purchase = SalePurchase::Both}))
+        order.push_back(row.tran_nat.toStdString() + " " + row.tdate.toString("dd").toStdString() + " " +
+                        row.quantity.std_text());
+    EXPECT_THAT(order, ElementsAre("Pur. 01 50", "Sale 03 2", "Sale 03 3", "Pur. 04 10", "Sale 05 5"));
+}
+
 /// A sale line that drew first without a batch, then on two batches, is one row of all it drew, under the
 /// first batch that it drew on.
 TEST_F(Views, ACategorySaleRowTakesTheFirstBatchItsLineDrewOn) {
