@@ -496,6 +496,8 @@ Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
     const Keyed<Remark> remarks(
         db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
         &Remark::s_no);
+    Movement sale;
+    sale.tran_nat = "Sale";
     for (auto& [number, bill] : bills.rows()) {
         bill.key = sale_key(number);
         bill.party = masters.party(bill.header_ledcode);
@@ -508,8 +510,6 @@ Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
             bill.name_addr = name_and_address(bill.name, bill.address);
         }
         bill.numbered = !is_blank(bill.doc_no);
-        Movement sale;
-        sale.tran_nat = "Sale";
         sale.doc_no = bill.numbered ? bill.doc_no : "S.No.";
         bill.bill_val = bill_value_of(sale);
     }
@@ -544,10 +544,8 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
             const SaleBill& bill = *found;
             const DrawnSum& drawn = draws.of(line.key);
             const bool loose = counts_loose(static_cast<SaleType>(bill.kind));
-            const Decimal quantity =
-                (build.units.convert(drawn.drawn, masters.texts.case_size(line.casesize)) /
-                 (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
-                    .round(3);
+            const Decimal in_unit = build.units.convert(drawn.drawn, masters.texts.case_size(line.casesize));
+            const Decimal quantity = (loose ? in_unit / or_one(Decimal(line.boxsize)) : in_unit).round(3);
             if (quantity == 0)
                 return;
 
@@ -592,7 +590,9 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
             row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
             const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt,
                                           line.taxes_less_discount);
-            row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
+            // A line drawn whole carries its whole value.
+            row.amount =
+                drawn.drawn == line.quantity ? net : divided_or_zero(net * drawn.drawn, line.quantity);
             row.bill_val = bill.bill_val;
         });
 }

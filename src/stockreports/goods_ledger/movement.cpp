@@ -67,7 +67,7 @@ Decimal Units::convert(Decimal primary, const QString& casesize, const QString& 
 
 Decimal Units::convert(Decimal primary, const stock::CaseSize& size) const {
     const bool secondary = choice == QuantityOn::Secondary || (per_case && choice != QuantityOn::Third);
-    if ((choice != QuantityOn::Third && !secondary) || size.fir_part == 0)
+    if ((choice != QuantityOn::Third && !secondary) || size.fir_part == 0 || size.fir_part == size.sec_part)
         return primary;
     return primary * size.sec_part / size.fir_part;
 }
