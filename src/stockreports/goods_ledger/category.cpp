@@ -226,11 +226,12 @@ public:
                                      (rows_.capacity() - rows_.size()) * sizeof(Movement));
     }
     /// A new row at its place, for the caller to fill as a sale.
-    Movement& add_sale(QDate date, int bill_val, int key) {
-        const Place at = place(date, nature::issue, bill_val, 1, key, 0);
+    /// A sale row, at its place.
+    void add_sale(Movement row, int key) {
+        const Place at = place(row.tdate, row.nature, row.bill_val, 1, key, 0);
         flush_before(&at);
         append(at);
-        return rows_.emplace_back();
+        rows_.push_back(std::move(row));
     }
     void finish() {
         flush_before(nullptr);
@@ -550,50 +551,60 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
                 return;
 
             static const QString sale = "Sale", sale_number = "S.No.", estimate_number = "S.No.(E)";
-            Movement& row = read.add_sale(bill.date, bill.bill_val, line.key);
-            row.item_code = line.item_code;
-            row.item_name = item->item_name;
-            row.mfg_name = item->company;
-            row.batch = trimmed(line.batch);
-            row.exp_dt = masters.texts.expiry(line.exp_dt);
+            const QString* batch_text = &line.batch;
+            const QString* expiry = &line.exp_dt;
+            const QString* maker = &item->company;
             const auto batch = drawn.first_batch != 0 ? batches.find(drawn.first_batch) : batches.end();
             if (batch != batches.end()) {
-                if (row.batch.isEmpty()) {
-                    row.batch = trimmed(batch->second.batch);
-                    row.exp_dt = masters.texts.expiry(batch->second.exp_dt);
+                if (is_blank(line.batch)) {
+                    batch_text = &batch->second.batch;
+                    expiry = &batch->second.exp_dt;
                 }
                 if (!is_blank(batch->second.mfg_name))
-                    row.mfg_name = batch->second.mfg_name;
+                    maker = &batch->second.mfg_name;
             }
-            row.iss_qty = row.quantity = quantity;
-            row.ledcode = bill.header_ledcode;
-            if (bill.party)
-                take_party(row, *bill.party);
-            if (bill.counter) {
-                row.ledname = bill.name;
-                row.address = bill.address;
-                row.name_addr = bill.name_addr;
-            }
-            row.tdate = bill.date;
-            row.cancelled = bill.status == 'X';
-            row.mrp = line.mrp;
-            row.doc_name = bill.doc_name;
-            row.src_rec = bill.key;
-            row.tran_nat = sale;
-            row.nature = nature::issue;
-            row.tran_type = 2;
-            row.p_rec_no = drawn.first_batch;
+            static const QString none;
+            const PartyName* party = bill.party;
             const bool no_batch = drawn.first_batch == 0;
-            row.doc_no = bill.numbered                        ? bill.doc_no
-                         : no_batch || line.not_ef_stk == 'Y' ? estimate_number
-                                                              : sale_number;
-            row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
             const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt,
                                           line.taxes_less_discount);
-            // A line drawn whole carries its whole value.
-            row.amount =
-                drawn.drawn == line.quantity ? net : divided_or_zero(net * drawn.drawn, line.quantity);
-            row.bill_val = bill.bill_val;
+            // Made whole at once, as its fields stand, rather than filled in one by one: a large category has
+            // many.
+            read.add_sale(
+                Movement{
+                    .item_code = line.item_code,
+                    .ledname = bill.counter ? bill.name : party->ledname,
+                    .ledcode = bill.header_ledcode,
+                    .address = bill.counter ? bill.address : party->address1,
+                    .city_name = party ? party->city_name : none,
+                    .dlno = party ? party->dlno : none,
+                    .tdate = bill.date,
+                    .cancelled = bill.status == 'X',
+                    .src_rec = bill.key,
+                    .doc_no = bill.numbered                        ? bill.doc_no
+                              : no_batch || line.not_ef_stk == 'Y' ? estimate_number
+                                                                   : sale_number,
+                    .tran_nat = sale,
+                    .nature = nature::issue,
+                    .tran_type = 2,
+                    .batch = trimmed(*batch_text),
+                    .exp_dt = masters.texts.expiry(*expiry),
+                    .iss_qty = quantity,
+                    // A line drawn whole carries its whole value.
+                    .amount = drawn.drawn == line.quantity
+                                  ? net
+                                  : divided_or_zero(net * drawn.drawn, line.quantity),
+                    .p_rec_no = drawn.first_batch,
+                    .eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count()),
+                    .mrp = line.mrp,
+                    .item_name = item->item_name,
+                    .mfg_name = *maker,
+                    .doc_name = bill.doc_name,
+                    .quantity = quantity,
+                    .name_addr = bill.counter ? bill.name_addr : party->name_addr,
+                    .bill_val = bill.bill_val,
+                },
+                line.key);
         });
 }
 
