@@ -220,7 +220,7 @@ public:
     /// The sales are about to come, at most `sales` of them.
     void expect_sales(std::size_t sales) {
         std::sort(waiting_places_.begin(), waiting_places_.end());
-        constexpr std::size_t most_reserved = 3'000'000;
+        constexpr std::size_t most_reserved = 1'500'000;
         rows_.reserve(rows_.size() + waiting_.size() + std::min(sales, most_reserved));
         platform::prefer_large_pages(rows_.data() + rows_.size(),
                                      (rows_.capacity() - rows_.size()) * sizeof(Movement));
@@ -522,8 +522,15 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
                         InBalanceOrder& read) {
     const int largest_key = build.year.db.value<int>("SELECT IFNULL(MAX(s_rec_no), 0) FROM bsales1");
     const DrawnSums draws = category_draws(build, most_items, largest_key);
-    // No sale line has a key above the largest, and pages reserved but not used cost nothing.
-    read.expect_sales(static_cast<std::size_t>(std::max(largest_key, 0)));
+    // No sale line has a key above the largest, and pages reserved but not used cost nothing; the lines of a
+    // category of few items are counted, which their index makes cheap.
+    db::Where counted;
+    only_category(build, most_items, counted, "s1.item_code");
+    const int sales = most_items
+                          ? largest_key
+                          : build.year.db.value<int>("SELECT COUNT(*) FROM bsales1 s1 WHERE " + counted.sql,
+                                                     counted.values);
+    read.expect_sales(static_cast<std::size_t>(std::max(sales, 0)));
     // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
     const std::string casesize = build.units.choice == QuantityOn::Third ? "s1.casesize3" : "s1.casesize";
     db::Where where;
