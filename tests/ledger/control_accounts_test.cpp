@@ -147,16 +147,17 @@ TEST_F(ControlAccounts, TheRoundOffOfOpeningStockIsNoPurchaseDifference) {
     EXPECT_EQ(rows("ROUND OFF"), Lines{});
 }
 
-TEST_F(ControlAccounts, BreakageIsDebitedWithoutGstAndDamageCreditedWithIt) {
+TEST_F(ControlAccounts, BreakageAndDamageTakeTheGoodsWithoutTheirGst) {
     books.customer_breakage(asha, "2025-04-01").line("Zinc", 1, 100, Gst{12}).save();
     books.damage_return(veda, "2025-04-02")
         .line("Zinc", 1, 50, Gst{12})
         .set("cn_date", day("2025-05-01"))
         .save();
 
+    // The damage's 6.00 of GST goes back to the input tax, and nothing of it to the purchase returns.
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"01/04 Asha [C.N.] Dr 100.00 R1", "  Cr.Note No.CN/1",
-                                                "02/04 Veda [C.N.] Cr 56.00 R2", "  Ref.No.1"}));
-    EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"01/05 Veda [C.N.] Cr 50.00 R2"}));
+                                                "02/04 Veda [C.N.] Cr 50.00 R2", "  Ref.No.1"}));
+    EXPECT_EQ(rows("PURCHASE RETURN"), Lines{});
 }
 
 TEST_F(ControlAccounts, ThePurchaseReturnAccountTakesTheReturnsOfEveryBranch) {
@@ -164,8 +165,8 @@ TEST_F(ControlAccounts, ThePurchaseReturnAccountTakesTheReturnsOfEveryBranch) {
     books.damage_return(veda, "2025-04-11").line("Zinc", 1, 20).branch(3).save();
 
     options.branch = 2;
-    EXPECT_EQ(rows("PURCHASE RETURN"),
-              (Lines{"10/04 Veda [C.N.] Cr 30.00 R1", "11/04 Veda [C.N.] Cr 20.00 R2"}));
+    // Damage sent back is no purchase return: it goes to breakage, which keeps to the branch.
+    EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"10/04 Veda [C.N.] Cr 30.00 R1"}));
     EXPECT_EQ(rows(veda), Lines{});
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), Lines{});
 }

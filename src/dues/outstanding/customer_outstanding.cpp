@@ -4,6 +4,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/return_postings.h"
 #include "session/side_tables.h"
 
 #include <numeric>
@@ -126,6 +127,7 @@ private:
                 "EXISTS (SELECT 1 FROM oth_info m WHERE m.ent_type = 'SLMR' AND m.src_rec_no = s.order_no"
                 " AND m.data_code = ?)",
                 {*request_.salesman});
+        const std::map<int, Decimal> returned = returned_apart();
         db_.each<Sale>(
             "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash,"
             " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = s.order_no), 0) AS cards FROM " +
@@ -139,8 +141,26 @@ private:
                 row.bill_amt = sale.total;
                 row.paid_amt =
                     std::max(sale.cash, Decimal()) + sale.cards + settled(ItemKind::sale, sale.order_no);
-                add_if(std::move(row), Open::Above0);
+                // Goods returned on the bill but credited apart settle it; more than it left open stands on
+                // account.
+                const auto back = returned.find(sale.order_no);
+                if (back != returned.end())
+                    row.paid_amt += back->second;
+                add_if(std::move(row), back == returned.end() ? Open::Above0 : Open::Not0);
             });
+    }
+
+    /// What the returns kept apart from their bills credited by the day, by sale, when the party of the
+    /// return is the party of its sale.
+    std::map<int, Decimal> returned_apart() const {
+        std::map<int, Decimal> returned;
+        db::Where where;
+        where.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN (SELECT s.order_no FROM " +
+                      sale_table(year_.side) + " s WHERE s.ledcode = r.ledcode)",
+                  {as_on_, db::list(bill_wise_)});
+        for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where))
+            returned[back.order_no] += back.credited;
+        return returned;
     }
 
     void add_vouchers() {
@@ -162,20 +182,28 @@ private:
     }
 
     void add_opening_bills() {
+        const std::map<int, Decimal> used = settled_by_openings(db_, bill_wise_);
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code"
             " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(bill_wise_)}, [&](const OpeningBill& bill) {
                 const PartyLedger& party = parties_.at(bill.ledcode);
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
-                if (nature != 'D' || bill.bill_no.trimmed() == "ADVANCE" ||
+                const bool on_account = nature == 'C';
+                if ((!on_account && bill.bill_no.trimmed() == "ADVANCE") ||
                     (request_.salesman && bill.rep_code != *request_.salesman) ||
                     (!all_series() && bill.ser_code != request_.series))
                     return;
                 OutstandingRow row = item(bill.ledcode, cut(bill.bill_no.trimmed(), 15), bill.inv_date, {});
                 row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-                row.bill_amt = bill.amount;
-                row.paid_amt = settled(ItemKind::opening_bill, bill.o_rec_no);
+                const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
+                if (on_account) {
+                    const auto found = used.find(bill.o_rec_no);
+                    set_on_account(row, bill, settled_here, found == used.end() ? Decimal() : found->second);
+                } else {
+                    row.bill_amt = bill.amount;
+                    row.paid_amt = settled_here;
+                }
                 add_if(std::move(row), Open::Not0);
             });
     }
@@ -184,11 +212,13 @@ private:
         const auto with_bills =
             db_.all<int>("SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(all_codes_)});
         for (const auto& [code, party] : parties_) {
-            if (party.opbalnat != 'D' || party.opbal <= 0 || std::ranges::count(with_bills, code) > 0)
+            if (party.opbal <= 0 || std::ranges::count(with_bills, code) > 0)
                 continue;
+            // A credit balance carried without bills is money on account, and lowers the party's total.
+            const int sign = party.opbalnat == 'C' ? -1 : 1;
             OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
-            row.bill_amt = party.opbal;
-            row.paid_amt = settled(ItemKind::opening_balance, code);
+            row.bill_amt = party.opbal * sign;
+            row.paid_amt = settled(ItemKind::opening_balance, code) * sign;
             add_if(std::move(row), Open::Not0);
         }
     }
@@ -211,15 +241,14 @@ private:
 
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        for (const posting::AdvanceSplit& advance : posting::advance_splits(db_, narrowing(bill_wise_))) {
-            if (!advance.found || advance.cancelled || std::ranges::count(bill_wise_, advance.ledcode) == 0 ||
-                advance.entry_date > as_on_ || (!all_series() && advance.ser_code != request_.series))
+        for (const posting::AdvanceSplit& advance : Advances::of(db_, bill_wise_, as_on_).splits) {
+            if (!all_series() && advance.ser_code != request_.series)
                 continue;
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, "Advance", advance.entry_date,
                                       document.is_blank() ? "" : document.text());
             row.date1 = year_end;
-            row.paid_amt = advance.amount;
+            Advances::set_amounts(row, advance, /*bills_on_credit=*/false);
             add_if(std::move(row), Open::Not0);
         }
     }

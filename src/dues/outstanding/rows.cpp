@@ -109,6 +109,47 @@ Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::
     return found == settled.end() ? Decimal() : found->second;
 }
 
+struct UsedOpening {
+    int v_rec_no = 0;
+    Decimal amount;
+};
+DB_ROW(UsedOpening, v_rec_no, amount)
+
+std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties) {
+    std::map<int, Decimal> used;
+    db.each<UsedOpening>(
+        "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.v_rec_no"
+        " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) GROUP BY s.v_rec_no",
+        {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
+    return used;
+}
+
+void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settled, Decimal used) {
+    row.bill_amt = -bill.amount;
+    row.paid_amt = -(settled + used);
+}
+
+Advances Advances::of(db::Connection& db, const std::vector<int>& parties, QDate as_on) {
+    Advances advances;
+    if (parties.empty())
+        return advances;
+    for (posting::AdvanceSplit& advance : posting::advance_splits(db, narrowing(parties)))
+        if (advance.found && !advance.cancelled && std::ranges::count(parties, advance.ledcode) > 0 &&
+            advance.entry_date <= as_on)
+            advances.splits.push_back(std::move(advance));
+    return advances;
+}
+
+void Advances::set_amounts(OutstandingRow& row, const posting::AdvanceSplit& advance, bool bills_on_credit) {
+    if (advance.credits_party == bills_on_credit) {
+        row.bill_amt = advance.amount;
+        row.paid_amt = 0;
+    } else {
+        row.bill_amt = 0;
+        row.paid_amt = advance.amount;
+    }
+}
+
 QString dd_mm(QDate day) { return day.isValid() ? day.toString("dd/MM") : QString(5, ' '); }
 
 Ageing Ageing::of(const Year& year, QDate as_on) {

@@ -4,6 +4,7 @@
 #include "db/where.h"
 #include "dues/outstanding/outstanding.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/settlements.h"
 
 #include <map>
 
@@ -81,6 +82,25 @@ void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row, Open ope
 
 /// What the splits counted by a day set against an item; 0 for none.
 Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::ItemKind kind, int number);
+
+/// What the opening items of some parties set against other items as settling documents, advances included,
+/// by the item's number. An opening item's splits count whatever their date.
+std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties);
+
+/// An opening item on the other side of the party's account from its bills (a customer's credit, a
+/// supplier's debit), such as an advance carried on account: it lowers the party's total by what it has not
+/// settled, neither as an item nor as a settling document. The row takes its amounts.
+void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settled, Decimal used);
+
+/// The advances of the chosen parties that count as on a day, each on the side of its document: one on the
+/// side of the party's bills raises its total, one on the other side lowers it.
+struct Advances {
+    std::vector<posting::AdvanceSplit> splits;
+
+    static Advances of(db::Connection& db, const std::vector<int>& parties, QDate as_on);
+    /// Sets an advance's amounts on its row: `bills_on_credit` for a supplier, whose bills stand there.
+    static void set_amounts(OutstandingRow& row, const posting::AdvanceSplit& advance, bool bills_on_credit);
+};
 
 /// The day and month of a date, as "dd/mm"; blanks for none.
 QString dd_mm(QDate day);

@@ -45,6 +45,7 @@ public:
         if (with_unadjusted_)
             add_unadjusted_credits();
         add_openings();
+        add_advances();
         for (OutstandingRow& row : rows_)
             if (row.kind == RowKind::Item)
                 ageing_.age(row);
@@ -152,6 +153,7 @@ private:
     }
 
     void add_openings() {
+        used_ = settled_by_openings(db_, codes_);
         std::map<int, std::vector<OpeningBill>> bills;
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code FROM op_date"
@@ -161,7 +163,7 @@ private:
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
-            } else if (party.opbal > 0 && party.opbalnat == 'C') {
+            } else if (party.opbal > 0) {
                 add_opening_balance(party);
             }
         }
@@ -170,16 +172,38 @@ private:
     void add_opening_bill(const PartyLedger& party, const OpeningBill& bill) {
         // A bill without a nature of its own takes the ledger opening's.
         const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
-        if (bill.bill_no.startsWith("ADVANCE") || nature == 'D')
+        const bool on_account = nature == 'D';
+        if (bill.bill_no.startsWith("ADVANCE") && !on_account)
             return;
         OutstandingRow row = item(party.ledcode, {});
         row.ledname = indent_ + pad_right(cut(bill.bill_no, 15), 15) + "   " + dd_mm(bill.inv_date);
         row.bill_no1 = cut(bill.bill_no, 15);
         row.date = row.inv_date = row.date1 = row.tr_date = bill.inv_date;
         row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-        row.bill_amt = bill.amount;
-        row.paid_amt = settled(ItemKind::opening_bill, bill.o_rec_no);
+        const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
+        if (on_account) {
+            const auto found = used_.find(bill.o_rec_no);
+            set_on_account(row, bill, settled_here, found == used_.end() ? Decimal() : found->second);
+        } else {
+            row.bill_amt = bill.amount;
+            row.paid_amt = settled_here;
+        }
         add_if(std::move(row), Open::Not0);
+    }
+
+    /// What a payment or note left unadjusted lowers what is owed to the supplier.
+    void add_advances() {
+        const QDate year_end = year_.settings.inf.finyr1;
+        for (const posting::AdvanceSplit& advance : Advances::of(db_, codes_, as_on_).splits) {
+            const DocumentKey document = advance.document();
+            OutstandingRow row = item(advance.ledcode, document.is_blank() ? "" : document.text());
+            row.ledname = indent_ + pad_right("Advance", 15) + "   " + dd_mm(advance.entry_date);
+            row.bill_no = row.bill_no1 = "Advance";
+            row.date = row.inv_date = row.tr_date = row.due_on = advance.entry_date;
+            row.date1 = year_end;
+            Advances::set_amounts(row, advance, /*bills_on_credit=*/true);
+            add_if(std::move(row), Open::Not0);
+        }
     }
 
     void add_opening_balance(const PartyLedger& party) {
@@ -187,8 +211,10 @@ private:
         row.ledname = indent_ + "Op.Balance     ";
         row.bill_no1 = "Op.Balance";
         row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = year_.settings.inf.finyr;
-        row.bill_amt = party.opbal;
-        row.paid_amt = settled(ItemKind::opening_balance, party.ledcode);
+        // A debit balance carried without bills was paid on account, and lowers what is owed.
+        const int sign = party.opbalnat == 'C' ? 1 : -1;
+        row.bill_amt = party.opbal * sign;
+        row.paid_amt = settled(ItemKind::opening_balance, party.ledcode) * sign;
         add_if(std::move(row), Open::Not0);
     }
 
@@ -225,6 +251,7 @@ private:
     std::vector<posting::SettlingSplit> splits_;
     std::map<posting::ItemKey, Decimal> settled_;
     std::map<int, std::vector<const posting::SettlingSplit*>> purchases_settled_;
+    std::map<int, Decimal> used_; ///< what each opening item settled as a settling document
     std::vector<OutstandingRow> rows_;
     QString warning_;
 };

@@ -99,10 +99,11 @@ private:
         if (is_note(kind))
             return build_.period.contains(document.date) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
-        if (!document.is_credit_note())
-            return false;
+        // A return kept apart from its sale is credited to the party with or without a note of its own.
         if (kind == ReturnKind::InSale)
             return build_.period.contains(document.date) && document.with_bill != 'Y';
+        if (!document.is_credit_note())
+            return false;
         if (comes_from_customer(kind))
             return build_.period.contains(document.cn_date) && build_.in_series(document.ser_code) &&
                    document.eff_ac;
@@ -154,14 +155,14 @@ private:
 
     void write_return_by_customer(Sheet& sheet, ReturnDocument document) const {
         std::erase_if(document.lines, [](const ReturnLine& line) { return line.not_to_stl; });
-        const Decimal value = posting::chk_sl_retu(document, posting::rate_meaning(build_.year)).totamt;
         const int other =
             document.salepur == ReturnKind::CustomerBreakage ? build_.ac.brk_exp_cd : build_.ac.sl_ret_ac;
         const Line line{credited_on(document), build_.name(other),
                         document.salepur == ReturnKind::InSale ? sale_key(document.order_no)
                                                                : return_key(document.return_no),
                         TranType::CreditNote};
-        sheet.credit(line, document.rounded ? value.round() : value);
+        // The party is credited with the tax collected on the goods as well, rounded with it.
+        sheet.credit(line, posting::credited_to_customer(document, build_.year));
         sheet.remark(
             line.below(document.cn_no == 0
                            ? "Sale Return Ref. No." + series_of(document) + "SR/" + document.ref_no.trimmed()

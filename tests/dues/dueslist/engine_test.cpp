@@ -173,10 +173,13 @@ TEST_F(DuesList, CashOnABillComesOffAndCashBeyondItSettlesLaterBills) {
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("150.00"));
 }
 
-TEST_F(DuesList, AReturnKeptBesideARoundedBillIsRoundedApartUnlessItIsNettedWithin) {
+TEST_F(DuesList, AReturnKeptBesideARoundedBillComesOffAsTheBooksCreditItUnlessItIsNettedWithin) {
     const samples::Saved bill = books.sale(asha, "2025-04-01").line("Zinc 20", 1, "1000.40").rounded().save();
     books.return_beside(bill, asha, "2025-04-01").line("Zinc 20", 1, "100.60").save();
 
+    // The return is rounded by its own flag, not by the bill's.
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("899.40")); // 1,000 - 100.60
+    db.exec("UPDATE return1 SET rounded = 'Y', amount = 101 WHERE salepur = 'J'");
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("899.00")); // 1,000 - 101
     db.exec("UPDATE return1 SET with_bill = 'Y' WHERE salepur = 'J'");
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("900.00")); // 899.80 rounded

@@ -78,14 +78,16 @@ TEST_F(Outstanding, ASupplierOwesWhatTheSettlementsMadeByTheDayLeaveOpen) {
     const outstanding::Outstanding outstanding = outstanding::supplier_outstanding(
         company.year(), {.as_on = day("2025-06-30"), .parties = {chosen(supplier, "VEDA LABS")}});
 
-    // 1000 less 100 in cash and 400 paid by the day; the later payment leaves the second purchase open.
+    // 1000 less 100 in cash and 400 paid by the day; the later payment leaves the second purchase open. The
+    // opening debit was paid on account, and lowers what is owed.
     EXPECT_THAT(shown(outstanding), ElementsAre("OB-4              01/02|250.00/0.00/250.00|5",
+                                                "OB-5              02/02|-40.00/0.00/-40.00|5",
                                                 "V-1               01/04   02/04|1000.00/500.00/500.00|3",
                                                 "DN/77             05/05   05/05|118.00/0.00/118.00|2",
                                                 "V-2               20/06   20/06|300.00/0.00/300.00|1"));
     EXPECT_FALSE(outstanding.several);
-    EXPECT_EQ(outstanding.rows[1].sorc_id, "P" + QString::number(first.key));
-    EXPECT_EQ(outstanding.rows[1].due_per, 89);
+    EXPECT_EQ(outstanding.rows[2].sorc_id, "P" + QString::number(first.key));
+    EXPECT_EQ(outstanding.rows[2].due_per, 89);
     EXPECT_TRUE(outstanding.warning.isEmpty());
 }
 
@@ -107,14 +109,16 @@ TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAc
         company.year(), {.as_on = day("2025-04-30"),
                          .parties = {chosen(veda, "VEDA LABS"), chosen(veda, "VL"), chosen(arun, "ARUN")}});
 
+    // The payment to Arun was left on account as well: his 70 + 50 less 100, as his ledger stands.
     EXPECT_THAT(shown(outstanding), ElementsAre("# Arun Pharma", "   Op.Balance     |70.00/0.00/70.00|1",
                                                 "   Vouchar           20/04|50.00/0.00/50.00|1",
-                                                "         Total :-    2 Inv.|120.00", "# Veda Labs",
+                                                "   Advance           05/04|0.00/100.00/-100.00|1",
+                                                "         Total :-    3 Inv.|20.00", "# Veda Labs",
                                                 "   V-1               02/04   02/04|1000.00/100.00/900.00|1",
                                                 "         Total :-    1 Inv.|900.00"));
-    EXPECT_EQ(outstanding.rows[4].address1, "12 Mill Road");
+    EXPECT_EQ(outstanding.rows[5].address1, "12 Mill Road");
     EXPECT_EQ(outstanding.warning, "Pymt Cheque 4411");
-    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(1020))
+    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(920))
         << "the parties' totals, not their items twice";
 }
 
