@@ -303,3 +303,36 @@ TEST_F(ControlAccounts, TheCashAndServiceBillLedgersTakeAJobCardsDiscountOnTheir
 
 } // namespace
 } // namespace ledger
+
+namespace ledger {
+namespace {
+
+// Each ledger takes a return as the trial balance posts it, so that each side has its other.
+TEST_F(ControlAccounts, AReturnBesideABillWithoutANoteReachesThePartyAndGivesTheTaxBack) {
+    const auto bill = sale(asha, "2025-04-10", 500, Gst{12}).rounded().save();
+    books.return_beside(bill, asha, "2025-04-12").line("Zinc", 1, "100.40", Gst{12}).save();
+
+    // 100.40 with 6.02 and 6.02 of tax, not rounded: 112.44 back to the party.
+    EXPECT_EQ(rows(asha), (Lines{"10/04 Sale Bill No. 1 [Sale] Dr 560.00 S1",
+                                 "12/04 SALES RETURN [C.N.] Cr 112.44 S1", "  Sale Return Ref. No.SR/1"}));
+    EXPECT_EQ(rows("SALES RETURN").front(), "12/04 Asha [C.N.] Dr 100.40 R1");
+    EXPECT_EQ(rows("OUTPUT SGST 6%")[2], "12/04 Asha [C.N.] Dr 6.02 R1");
+    EXPECT_EQ(rows("ROUND OFF"), Lines{});
+    run("UPDATE return1 SET rounded = 'Y' WHERE salepur = 'J'");
+    EXPECT_EQ(rows(asha)[1], "12/04 SALES RETURN [C.N.] Cr 112.00 S1");
+    EXPECT_EQ(rows("ROUND OFF"), (Lines{"12/04  Ref.No.1 [Rcpt] Cr 0.44 R1"}));
+}
+
+TEST_F(ControlAccounts, RoundedReturnsToSuppliersPutTheirRoundingOnTheRoundOff) {
+    books.purchase_return(veda, "2025-04-10").line("Zinc", 1, "99.75").rounded().set("cn_no", 4).save();
+    books.damage_return(veda, "2025-04-11").line("Zinc", 1, "50.40", Gst{12}).rounded().save();
+
+    // 99.75 goes to 100.00, and 50.40 with 3.02 and 3.02 of tax, 56.44, to 56.00.
+    EXPECT_EQ(rows("ROUND OFF"), (Lines{"10/04  C.N.No.4 [Rcpt] Cr 0.25 R1", "11/04  Ref.No.1 [Pymt] Dr 0.44 R2"}));
+    EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"11/04 Veda [C.N.] Cr 50.40 R2", "  Ref.No.1"}));
+    EXPECT_EQ(rows(veda), (Lines{"10/04 Pur. Return Ref. No. PR/1 [C.N.] Dr 100.00 R1",
+                                 "11/04 BREAKAGE & EXPIRY [C.N.] Dr 56.00 R2"}));
+}
+
+} // namespace
+} // namespace ledger
