@@ -201,6 +201,22 @@ Decimal credited_to_customer(const ReturnDocument& document, const Year& year) {
     return total + round_off(total, document.rounded);
 }
 
+Decimal party_amount(const ReturnDocument& document, const Year& year) {
+    if (goes_to_supplier(document.salepur))
+        return document.amount;
+    if (!is_note(document.salepur)) {
+        ReturnDocument settled = document;
+        std::erase_if(settled.lines, [](const ReturnLine& line) { return line.not_to_stl; });
+        return credited_to_customer(settled, year);
+    }
+    Decimal amount = document.amount;
+    if (amount.is_zero())
+        for (const ReturnLine& line : document.lines)
+            amount += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
+    return amount + document.add_less +
+           (document.salepur == ReturnKind::CompanyNote ? document.tcs_amt : Decimal());
+}
+
 std::vector<ReturnApart> returns_apart_from_bills(const Year& year, db::Where where) {
     where.add("r.salepur = 'J' AND r.with_bill <> 'Y'");
     std::vector<ReturnApart> returns;

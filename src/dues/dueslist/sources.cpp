@@ -377,7 +377,7 @@ private:
         const std::string apart_where = sales_where(apart_values);
         db::Where apart;
         apart.add("r.with_bill <> 'Y' AND r.order_no IN (SELECT s.order_no FROM " + sale_table(year_.side) +
-                      " s WHERE " + apart_where + ")",
+                      " s WHERE s.ledcode = r.ledcode AND " + apart_where + ")",
                   apart_values);
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, apart))
             kept[back.order_no].apart += back.credited;
@@ -615,6 +615,7 @@ private:
                 default: break;
                 }
             });
+        add_returns_beside_others();
         if (dates_.period)
             add_to_opening(
                 "SELECT ledcode, SUM(CASE WHEN credit_nt = 1 AND salepur IN ('S', 'C', 'X') THEN -amount "
@@ -623,6 +624,26 @@ private:
                 "WHEN credit_nt <> 1 AND salepur = 'X' THEN amount ELSE 0 END) AS amount "
                 "FROM return1 WHERE ledcode IN (?) AND status <> 'X' AND date < ? GROUP BY ledcode",
                 {open_item_parties(), dates_.from});
+    }
+
+    /// A return beside a bill that the run does not list as its party's (a bill of another party, or one
+    /// cancelled) credits its own party on its own day, as the books do.
+    void add_returns_beside_others() {
+        db::Values listed_values;
+        const std::string listed = sales_where(listed_values);
+        db::Where where;
+        where.add("r.ledcode IN (?)", {open_item_parties()});
+        where.add("r.order_no NOT IN (SELECT s.order_no FROM " + sale_table(year_.side) +
+                      " s WHERE s.ledcode = r.ledcode AND " + listed + ")",
+                  listed_values);
+        where.add(dates_.period ? "r.date <= ?" : "r.date BETWEEN ? AND ?",
+                  dates_.period ? db::Values{dates_.to} : db::Values{year_.settings.inf.finyr, dates_.from});
+        for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where)) {
+            if (dates_.period && back.date < dates_.from)
+                opening_[place_.at(back.ledcode)] -= back.credited;
+            else
+                credit(back.ledcode, entry(back.date, back.credited));
+        }
     }
 
     void add_notes_against() {

@@ -150,14 +150,18 @@ private:
             });
     }
 
+    /// The bills of the party of a return `r` that stand: a return beside one of them settles it.
+    std::string own_bills() const {
+        return "(SELECT s.order_no FROM " + sale_table(year_.side) +
+               " s WHERE s.ledcode = r.ledcode AND s.bil_status <> 'X')";
+    }
+
     /// What the returns kept apart from their bills credited by the day, by sale, when the party of the
     /// return is the party of its sale.
     std::map<int, Decimal> returned_apart() const {
         std::map<int, Decimal> returned;
         db::Where where;
-        where.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN (SELECT s.order_no FROM " +
-                      sale_table(year_.side) + " s WHERE s.ledcode = r.ledcode)",
-                  {as_on_, db::list(bill_wise_)});
+        where.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN " + own_bills(), {as_on_, db::list(bill_wise_)});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where))
             returned[back.order_no] += back.credited;
         return returned;
@@ -253,30 +257,32 @@ private:
         }
     }
 
+    /// The party's credit notes and returns that are not wholly set against its bills, by what they leave
+    /// unset: those never used, and the rest of those used in part. A return beside a bill of another
+    /// party is one of them.
     void add_unadjusted_credits() {
         db::Where where;
         where.add(
-            "n.credit_nt = 1 AND n.status <> 'X' AND n.date <= ? AND n.order_no = 0 AND n.salepur <> 'J'"
-            " AND n.ledcode IN (?)",
+            "r.date <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
+            " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y'"
+            " AND r.order_no NOT IN " +
+                own_bills() + ")",
             {as_on_, db::list(all_codes_)});
         if (!all_series())
-            where.add("n.ser_code = ?", {request_.series});
-        where.add(
-            "NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)");
+            where.add("r.ser_code = ?", {request_.series});
+        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         const QDate year_end = year_.settings.inf.finyr1;
-        db_.each<Note>(
-            std::string("SELECT ") + note_columns + ", n.amount FROM return1 n WHERE " + where.sql +
-                " ORDER BY n.date, n.return_no",
-            where.values, [&](const Note& note) {
-                OutstandingRow row = item(note.ledcode, {}, note.cn_date, return_key(note.return_no));
-                row.ledname =
-                    cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
-                row.bill_no = "CN    ";
-                row.inv_date = row.tr_date = {};
-                row.date1 = year_end;
-                row.bill_amt = note.amount;
-                rows_.push_back(std::move(row));
-            });
+        for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            const QDate dated = note.cn_date.isValid() ? note.cn_date : note.date;
+            OutstandingRow row = item(note.ledcode, {}, dated, return_key(note.return_no));
+            row.ledname = cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+            row.bill_no = "CN    ";
+            row.inv_date = row.tr_date = {};
+            row.date1 = year_end;
+            const auto found = used.find(note.return_no);
+            set_unadjusted(row, posting::party_amount(note, year_), found == used.end() ? Decimal() : found->second);
+            add_if(std::move(row), Open::Not0);
+        }
     }
 
     const ChosenParty* entry_of(int ledcode) const {

@@ -124,6 +124,20 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
     return used;
 }
 
+std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties) {
+    std::map<int, Decimal> used;
+    db.each<UsedOpening>(
+        "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
+        " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?) GROUP BY s.v_rec_no",
+        {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
+    return used;
+}
+
+void set_unadjusted(OutstandingRow& row, Decimal value, Decimal used) {
+    row.bill_amt = -value;
+    row.paid_amt = -used;
+}
+
 void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settled, Decimal used) {
     row.bill_amt = -bill.amount;
     row.paid_amt = -(settled + used);

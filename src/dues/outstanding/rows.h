@@ -87,6 +87,14 @@ Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::
 /// by the item's number. An opening item's splits count whatever their date.
 std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties);
 
+/// What the returns and notes of some parties set against items as settling documents, advances included,
+/// by the document's number.
+std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties);
+
+/// A credit note, return or note that its party may still have to set against bills: listed by what it has
+/// left unset, on the other side of the party's account from its bills.
+void set_unadjusted(OutstandingRow& row, Decimal value, Decimal used);
+
 /// An opening item on the other side of the party's account from its bills (a customer's credit, a
 /// supplier's debit), such as an advance carried on account: it lowers the party's total by what it has not
 /// settled, neither as an item nor as a settling document. The row takes its amounts.

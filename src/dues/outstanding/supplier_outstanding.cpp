@@ -3,6 +3,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/return_postings.h"
 
 #include <numeric>
 
@@ -132,24 +133,24 @@ private:
         }
     }
 
+    /// The credit notes and returns to the supplier that are not wholly set against its bills, by what they
+    /// leave unset: those never used, and the rest of those used in part.
     void add_unadjusted_credits() {
         const QDate year_end = year_.settings.inf.finyr1;
-        db_.each<Note>(
-            std::string("SELECT ") + note_columns +
-                ", n.amount FROM return1 n"
-                " WHERE n.salepur = 'L' AND n.credit_nt = 1 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)"
-                " AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)"
-                " ORDER BY n.ledcode, n.date, n.return_no",
-            {as_on_, db::list(codes_)}, [&](const Note& note) {
-                OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
-                row.ledname =
-                    cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
-                row.bill_no = "CN    ";
-                row.date = row.due_on = note.cn_date;
-                row.date1 = year_end;
-                row.bill_amt = note.amount;
-                rows_.push_back(std::move(row));
-            });
+        const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
+        for (const posting::ReturnDocument& note : posting::read_returns(
+                 year_, {"r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
+                         " AND r.date <= ? AND r.ledcode IN (?)",
+                         {as_on_, db::list(codes_)}})) {
+            OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+            row.ledname = cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+            row.bill_no = "CN    ";
+            row.date = row.due_on = note.cn_date.isValid() ? note.cn_date : note.date;
+            row.date1 = year_end;
+            const auto found = used.find(note.return_no);
+            set_unadjusted(row, posting::party_amount(note, year_), found == used.end() ? Decimal() : found->second);
+            add_if(std::move(row), Open::Not0);
+        }
     }
 
     void add_openings() {

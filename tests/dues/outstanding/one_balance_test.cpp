@@ -54,8 +54,11 @@ std::vector<std::string> disagreements(const Year& year) {
             found.push_back(account.ledname.trimmed().toStdString() + ": ledger " + money(closing) +
                             ", trial balance " + money(trial));
     });
-    if (all_ledgers != 0)
-        found.push_back("the ledgers add up to " + money(all_ledgers));
+    // What the openings leave unbalanced, which documents cannot change.
+    const Decimal openings = year.db.value<Decimal>(
+        "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')");
+    if (all_ledgers != openings)
+        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings to " + money(openings));
 
     for (const bool suppliers : {false, true}) {
         const char* group = suppliers ? db::group::suppliers : db::group::customers;
@@ -116,7 +119,7 @@ class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
 
 TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     TestCompany company;
-    samples::RandomRun run(company.db(), GetParam());
+    samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
     for (int step = 0; step < 400; ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());

@@ -246,9 +246,9 @@ TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
     EXPECT_THAT(run({.salesman = ravi}), ElementsAre("A/1A/1", "DN/5DN/5", "140.00"));
     // A series run has no voucher lines and no ledger opening.
     EXPECT_THAT(run({.series = 2}), ElementsAre("B/1B/1", "DN/5DN/5", "240.00"));
-    // An unused credit note stands beside the bills but lowers nothing.
+    // An unused credit note stands beside the bills and lowers their total by its 25, as in the ledger.
     EXPECT_THAT(run({.with_unadjusted = true}),
-                ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "CN    ", "370.00"));
+                ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "CN    ", "345.00"));
 }
 
 } // namespace
