@@ -60,8 +60,16 @@ public:
         add_opening_bills();
         add_debit_notes();
         add_advances();
-        if (request_.with_unadjusted)
+        if (request_.with_unadjusted) {
             add_unadjusted_credits();
+            if (all_series())
+                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', as_on_, [&](const VoucherLine& line) {
+                    OutstandingRow row = item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
+                    row.tr_date = {};
+                    row.date1 = year_.settings.inf.finyr1;
+                    return row;
+                });
+        }
         for (OutstandingRow& row : rows_)
             ageing_.age(row);
         sort_rows(rows_);
@@ -92,7 +100,7 @@ private:
                 .sorc_id = sorc_id};
     }
 
-    void add_if(OutstandingRow row, Open open) { add_if_open(rows_, std::move(row), open); }
+    void add_if(OutstandingRow row) { add_if_open(rows_, std::move(row)); }
 
     /// The last bill date that a run lists: as on the day, less the days after which a bill falls due.
     QDate last_bill_date() const {
@@ -146,7 +154,7 @@ private:
                 const auto back = returned.find(sale.order_no);
                 if (back != returned.end())
                     row.paid_amt += back->second;
-                add_if(std::move(row), back == returned.end() ? Open::Above0 : Open::Not0);
+                add_if(std::move(row));
             });
     }
 
@@ -181,7 +189,7 @@ private:
                                   row.tr_date = {};
                                   row.bill_amt = line.amount;
                                   row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
-                                  add_if(std::move(row), Open::Above0);
+                                  add_if(std::move(row));
                               });
     }
 
@@ -208,7 +216,7 @@ private:
                     row.bill_amt = bill.amount;
                     row.paid_amt = settled_here;
                 }
-                add_if(std::move(row), Open::Not0);
+                add_if(std::move(row));
             });
     }
 
@@ -223,7 +231,7 @@ private:
             OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
             row.bill_amt = party.opbal * sign;
             row.paid_amt = settled(ItemKind::opening_balance, code) * sign;
-            add_if(std::move(row), Open::Not0);
+            add_if(std::move(row));
         }
     }
 
@@ -239,7 +247,7 @@ private:
                                       return_key(note.return_no));
             row.bill_amt = note.amount;
             row.paid_amt = settled(ItemKind::note, note.return_no);
-            add_if(std::move(row), Open::Above0);
+            add_if(std::move(row));
         }
     }
 
@@ -253,7 +261,7 @@ private:
                                       document.is_blank() ? "" : document.text());
             row.date1 = year_end;
             Advances::set_amounts(row, advance, /*bills_on_credit=*/false);
-            add_if(std::move(row), Open::Not0);
+            add_if(std::move(row));
         }
     }
 
@@ -281,7 +289,7 @@ private:
             row.date1 = year_end;
             const auto found = used.find(note.return_no);
             set_unadjusted(row, posting::party_amount(note, year_), found == used.end() ? Decimal() : found->second);
-            add_if(std::move(row), Open::Not0);
+            add_if(std::move(row));
         }
     }
 

@@ -98,9 +98,9 @@ std::vector<int> narrowing(const std::vector<int>& codes) {
     return codes.size() <= few ? codes : std::vector<int>{};
 }
 
-void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row, Open open) {
+void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row) {
     row.dues_amt = row.bill_amt - row.paid_amt;
-    if (open == Open::Above0 ? row.dues_amt > 0 : !row.dues_amt.is_zero())
+    if (!row.dues_amt.is_zero())
         rows.push_back(std::move(row));
 }
 
@@ -131,6 +131,32 @@ std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<
         " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?) GROUP BY s.v_rec_no",
         {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
     return used;
+}
+
+std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::vector<int>& parties) {
+    std::map<int, Decimal> used;
+    db.each<UsedOpening>(
+        "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN vouchar v ON v.v_rec_no = s.v_rec_no"
+        " WHERE s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') AND v.ledcode IN (?) GROUP BY s.v_rec_no",
+        {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
+    return used;
+}
+
+void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows, const std::vector<int>& parties,
+                          char cr_dr, QDate as_on,
+                          const std::function<OutstandingRow(const VoucherLine&)>& row_of) {
+    if (parties.empty())
+        return;
+    const std::map<int, Decimal> used = settled_by_voucher_lines(db, parties);
+    db.each<VoucherLine>(
+        "SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE cr_dr = ? AND transact NOT IN ('I', 'E')"
+        " AND date <= ? AND ledcode IN (?) ORDER BY date, v_rec_no",
+        {cr_dr, as_on, db::list(parties)}, [&](const VoucherLine& line) {
+            OutstandingRow row = row_of(line);
+            const auto found = used.find(line.v_rec_no);
+            set_unadjusted(row, line.amount, found == used.end() ? Decimal() : found->second);
+            add_if_open(rows, std::move(row));
+        });
 }
 
 void set_unadjusted(OutstandingRow& row, Decimal value, Decimal used) {

@@ -43,8 +43,17 @@ public:
         add_purchases();
         add_vouchers();
         add_debit_notes();
-        if (with_unadjusted_)
+        if (with_unadjusted_) {
             add_unadjusted_credits();
+            add_unadjusted_lines(db_, rows_, codes_, 'D', as_on_, [&](const VoucherLine& line) {
+                OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
+                row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
+                row.bill_no = row.bill_no1 = "Vouchar";
+                row.date = row.inv_date = row.due_on = line.date;
+                row.date1 = year_.settings.inf.finyr1;
+                return row;
+            });
+        }
         add_openings();
         add_advances();
         for (OutstandingRow& row : rows_)
@@ -65,7 +74,7 @@ private:
             .ledcode = ledcode, .ledname1 = party.ledname, .city_code = party.city_code, .sorc_id = sorc_id};
     }
 
-    void add_if(OutstandingRow row, Open open) { add_if_open(rows_, std::move(row), open); }
+    void add_if(OutstandingRow row) { add_if_open(rows_, std::move(row)); }
 
     void add_purchases() {
         db_.each<Purchase>(
@@ -85,7 +94,7 @@ private:
                 row.bill_amt = purchase.invval;
                 row.paid_amt = purchase.cash + settled(ItemKind::purchase, purchase.pno);
                 warn_of_other_accounts(purchase);
-                add_if(std::move(row), Open::Above0);
+                add_if(std::move(row));
             });
     }
 
@@ -110,7 +119,7 @@ private:
                 row.date = row.inv_date = row.date1 = row.due_on = line.date;
                 row.bill_amt = line.amount;
                 row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
-                add_if(std::move(row), Open::Above0);
+                add_if(std::move(row));
             });
     }
 
@@ -129,7 +138,7 @@ private:
             row.tr_date = row.due_on = note.date;
             row.bill_amt = note.amount;
             row.paid_amt = settled(ItemKind::note, note.return_no);
-            add_if(std::move(row), Open::Above0);
+            add_if(std::move(row));
         }
     }
 
@@ -149,7 +158,7 @@ private:
             row.date1 = year_end;
             const auto found = used.find(note.return_no);
             set_unadjusted(row, posting::party_amount(note, year_), found == used.end() ? Decimal() : found->second);
-            add_if(std::move(row), Open::Not0);
+            add_if(std::move(row));
         }
     }
 
@@ -189,7 +198,7 @@ private:
             row.bill_amt = bill.amount;
             row.paid_amt = settled_here;
         }
-        add_if(std::move(row), Open::Not0);
+        add_if(std::move(row));
     }
 
     /// What a payment or note left unadjusted lowers what is owed to the supplier.
@@ -203,7 +212,7 @@ private:
             row.date = row.inv_date = row.tr_date = row.due_on = advance.entry_date;
             row.date1 = year_end;
             Advances::set_amounts(row, advance, /*bills_on_credit=*/true);
-            add_if(std::move(row), Open::Not0);
+            add_if(std::move(row));
         }
     }
 
@@ -216,7 +225,7 @@ private:
         const int sign = party.opbalnat == 'C' ? 1 : -1;
         row.bill_amt = party.opbal * sign;
         row.paid_amt = settled(ItemKind::opening_balance, party.ledcode) * sign;
-        add_if(std::move(row), Open::Not0);
+        add_if(std::move(row));
     }
 
     void add_headings_and_totals() {
