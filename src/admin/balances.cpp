@@ -127,13 +127,14 @@ public:
         db::Connection& db = carry.from;
         const db::Value debtors = db::list(customers);
         const db::Value creditors = db::list(suppliers);
-        // A return made on a bill but credited by itself settles the bill, every one of them at what the books
-        // credit; one deducted on the bill is already out of its total.
+        // A return made on a bill but credited by itself settles the bill, every one of them at what the
+        // books credit; one deducted on the bill is already out of its total.
         std::map<int, Decimal> returned;
-        for (const posting::ReturnApart& back : posting::returns_apart_from_bills(
-                 carry.from_year(),
-                 {"r.order_no IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.ledcode IN (?))",
-                  {debtors}}))
+        for (
+            const posting::ReturnApart& back : posting::returns_apart_from_bills(
+                carry.from_year(),
+                {"r.order_no IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.ledcode IN (?))",
+                 {debtors}}))
             returned[back.order_no] += back.credited;
         db.each<SaleItem>(
             "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash, o.ser_code"

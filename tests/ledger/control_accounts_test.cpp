@@ -328,7 +328,8 @@ TEST_F(ControlAccounts, RoundedReturnsToSuppliersPutTheirRoundingOnTheRoundOff) 
     books.damage_return(veda, "2025-04-11").line("Zinc", 1, "50.40", Gst{12}).rounded().save();
 
     // 99.75 goes to 100.00, and 50.40 with 3.02 and 3.02 of tax, 56.44, to 56.00.
-    EXPECT_EQ(rows("ROUND OFF"), (Lines{"10/04  C.N.No.4 [Rcpt] Cr 0.25 R1", "11/04  Ref.No.1 [Pymt] Dr 0.44 R2"}));
+    EXPECT_EQ(rows("ROUND OFF"),
+              (Lines{"10/04  C.N.No.4 [Rcpt] Cr 0.25 R1", "11/04  Ref.No.1 [Pymt] Dr 0.44 R2"}));
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"11/04 Veda [C.N.] Cr 50.40 R2", "  Ref.No.1"}));
     EXPECT_EQ(rows(veda), (Lines{"10/04 Pur. Return Ref. No. PR/1 [C.N.] Dr 100.00 R1",
                                  "11/04 BREAKAGE & EXPIRY [C.N.] Dr 56.00 R2"}));

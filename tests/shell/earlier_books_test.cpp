@@ -199,9 +199,9 @@ TEST_F(EarlierSampleCompany, BooksShowWhatTheEarlierProgramShowed) {
     Figures expected = expected_figures();
     ASSERT_GT(expected.size(), 2'000u);
     // The ledgers that now take each return as the trial balance posts it, and close at its figure: the
-    // purchase returns without the damage sent back (code 11), the breakage with the damage at its goods value
-    // (7), the round-off with the rounding of returns to suppliers (4), the output tax (124, 125) and the
-    // party (412) with the return beside a bill that has no note of its own. Opening, postings, debits,
+    // purchase returns without the damage sent back (code 11), the breakage with the damage at its goods
+    // value (7), the round-off with the rounding of returns to suppliers (4), the output tax (124, 125) and
+    // the party (412) with the return beside a bill that has no note of its own. Opening, postings, debits,
     // credits, closing.
     for (const auto& [key, mended] : std::initializer_list<std::pair<const char*, const char*>>{
              {"1\tledger\t11", "0\t16\t0\t11613.3\t-11613.3"},

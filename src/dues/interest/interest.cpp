@@ -1,8 +1,8 @@
 #include "dues/interest/interest.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "db/row.h"
-#include "core/amounts.h"
 #include "posting/return_postings.h"
 #include "posting/return_value.h"
 #include "posting/returns.h"
@@ -187,8 +187,9 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
         if (document.with_bill == 'Y')
             values[document.order_no] -= posting::chk_sl_retu(document, posting::rate_meaning(side_a)).totamt;
         else if (document.ledcode == account)
-            credited_apart.push_back(
-                {.nature = Nature::Credit, .edate = document.date, .cr_amt = paise(posting::credited_to_customer(document, side_a))});
+            credited_apart.push_back({.nature = Nature::Credit,
+                                      .edate = document.date,
+                                      .cr_amt = paise(posting::credited_to_customer(document, side_a))});
     }
     for (const Sale& sale : sales) {
         Decimal value = values[sale.order_no];

@@ -64,7 +64,8 @@ public:
             add_unadjusted_credits();
             if (all_series())
                 add_unadjusted_lines(db_, rows_, bill_wise_, 'C', as_on_, [&](const VoucherLine& line) {
-                    OutstandingRow row = item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
+                    OutstandingRow row =
+                        item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
                     row.tr_date = {};
                     row.date1 = year_.settings.inf.finyr1;
                     return row;
@@ -169,7 +170,8 @@ private:
     std::map<int, Decimal> returned_apart() const {
         std::map<int, Decimal> returned;
         db::Where where;
-        where.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN " + own_bills(), {as_on_, db::list(bill_wise_)});
+        where.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN " + own_bills(),
+                  {as_on_, db::list(bill_wise_)});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where))
             returned[back.order_no] += back.credited;
         return returned;
@@ -283,12 +285,14 @@ private:
         for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
             const QDate dated = note.cn_date.isValid() ? note.cn_date : note.date;
             OutstandingRow row = item(note.ledcode, {}, dated, return_key(note.return_no));
-            row.ledname = cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+            row.ledname =
+                cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
             row.bill_no = "CN    ";
             row.inv_date = row.tr_date = {};
             row.date1 = year_end;
             const auto found = used.find(note.return_no);
-            set_unadjusted(row, posting::party_amount(note, year_), found == used.end() ? Decimal() : found->second);
+            set_unadjusted(row, posting::party_amount(note, year_),
+                           found == used.end() ? Decimal() : found->second);
             add_if(std::move(row));
         }
     }

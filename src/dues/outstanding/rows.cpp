@@ -142,8 +142,8 @@ std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::v
     return used;
 }
 
-void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows, const std::vector<int>& parties,
-                          char cr_dr, QDate as_on,
+void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
+                          const std::vector<int>& parties, char cr_dr, QDate as_on,
                           const std::function<OutstandingRow(const VoucherLine&)>& row_of) {
     if (parties.empty())
         return;

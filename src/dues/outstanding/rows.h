@@ -95,8 +95,8 @@ std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::v
 
 /// The voucher lines on the other side of the parties' accounts from their bills (`cr_dr`), each with what it
 /// has not set against any item, as unadjusted rows.
-void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows, const std::vector<int>& parties,
-                          char cr_dr, QDate as_on,
+void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
+                          const std::vector<int>& parties, char cr_dr, QDate as_on,
                           const std::function<OutstandingRow(const VoucherLine&)>& row_of);
 
 /// A credit note, return or note that its party may still have to set against bills: listed by what it has

@@ -148,16 +148,19 @@ private:
         const QDate year_end = year_.settings.inf.finyr1;
         const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
         for (const posting::ReturnDocument& note : posting::read_returns(
-                 year_, {"r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
-                         " AND r.date <= ? AND r.ledcode IN (?)",
-                         {as_on_, db::list(codes_)}})) {
+                 year_,
+                 {"r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
+                  " AND r.date <= ? AND r.ledcode IN (?)",
+                  {as_on_, db::list(codes_)}})) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
-            row.ledname = cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+            row.ledname =
+                cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
             row.bill_no = "CN    ";
             row.date = row.due_on = note.cn_date.isValid() ? note.cn_date : note.date;
             row.date1 = year_end;
             const auto found = used.find(note.return_no);
-            set_unadjusted(row, posting::party_amount(note, year_), found == used.end() ? Decimal() : found->second);
+            set_unadjusted(row, posting::party_amount(note, year_),
+                           found == used.end() ? Decimal() : found->second);
             add_if(std::move(row));
         }
     }

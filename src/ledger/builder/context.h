@@ -139,7 +139,7 @@ inline QString note_or_reference(const posting::ReturnHeader& document, const QS
 /// whether or not a note was made of it.
 inline TranType note_type(const posting::ReturnHeader& document) {
     return document.is_credit_note() || document.salepur == ReturnKind::InSale ? TranType::CreditNote
-                                                                                : TranType::DebitNote;
+                                                                               : TranType::DebitNote;
 }
 
 /// One amount summed over the lines of a return or note that pass a test.

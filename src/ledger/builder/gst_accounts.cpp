@@ -202,10 +202,10 @@ void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, con
     const OutputTax output{build, sheet, reach, type};
     for (const auto& [date, bills] : sales_by_day(build, without_loans(test)))
         output.write_day(date, bills);
-    for (const ReturnDocument& document :
-         build.returns("r.is_gst = 'Y' AND "
-                       "(r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR r.salepur = 'X' OR "
-                       "r.salepur = 'J' AND r.with_bill <> 'Y')"))
+    for (const ReturnDocument& document : build.returns(
+             "r.is_gst = 'Y' AND "
+             "(r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR r.salepur = 'X' OR "
+             "r.salepur = 'J' AND r.with_bill <> 'Y')"))
         output.write_note(document, tax_of(document, rates));
     if (reach == within_state || output.holds_all())
         job_card_gst(build, sheet, rates, output.holds_all());

@@ -202,8 +202,8 @@ void chk_disc(Build& build, Sheet& sheet) {
         sheet.credit(
             {date, build.name(document.ledcode), return_key(document.return_no), TranType::CreditNote},
             discount);
-        sheet.remark(
-            {date, note_or_reference(document, document.salepur == ReturnKind::CustomerBreakage ? "BC/" : "SR/")});
+        sheet.remark({date, note_or_reference(
+                                document, document.salepur == ReturnKind::CustomerBreakage ? "BC/" : "SR/")});
     }
 }
 

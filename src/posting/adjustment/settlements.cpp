@@ -262,8 +262,8 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         " + CAST(l.vat_amt AS DECIMAL(14, 2)) + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt)"
         " FROM return2 l WHERE l.return_no = r.return_no) + r.add_less + r.rnd_amt, r.amount, d.amount, o.amount,"
         " v.amount, 0) AS doc_amt, " +
-        credits_party_column + " FROM rct_det s" +
-        settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
+        credits_party_column + " FROM rct_det s" + settling_joins + " WHERE " + where.sql +
+        " ORDER BY s.rct_rec_no";
     std::vector<AdvanceSplit> advances;
     db.each<StoredAdvance>(sql, where.values,
                            [&](const StoredAdvance& stored) { advances.push_back(described(stored)); });

@@ -59,7 +59,8 @@ std::vector<std::string> disagreements(const Year& year) {
     const Decimal openings = year.db.value<Decimal>(
         "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')");
     if (all_ledgers != openings)
-        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings to " + money(openings));
+        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings to " +
+                        money(openings));
 
     for (const bool suppliers : {false, true}) {
         const char* group = suppliers ? db::group::suppliers : db::group::customers;
@@ -78,16 +79,17 @@ std::vector<std::string> disagreements(const Year& year) {
 
         std::map<int, Decimal> dues;
         for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
-                                                                  .from = year.settings.inf.finyr1,
-                                                                  .report_on = dues::ReportOn::BillDate,
-                                                                  .with_advance = true,
-                                                                  .parties = parties})
-                                                 .summary)
+                                                                 .from = year.settings.inf.finyr1,
+                                                                 .report_on = dues::ReportOn::BillDate,
+                                                                 .with_advance = true,
+                                                                 .parties = parties})
+                                                .summary)
             dues[party.ledcode] += party.amount;
         for (const int party : parties)
             if (dues[party] * sign != ledgers[party])
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) + ": ledger " +
-                                money(ledgers[party]) + ", dues list " + money(dues[party] * sign));
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", dues list " +
+                                money(dues[party] * sign));
 
         std::map<int, Decimal> open;
         const OutstandingRequest request{.parties = chosen, .with_unadjusted = true};
@@ -97,8 +99,9 @@ std::vector<std::string> disagreements(const Year& year) {
                 open[row.ledcode] += row.outstanding();
         for (const int party : bill_wise)
             if (open[party] * sign != ledgers[party])
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) + ": ledger " +
-                                money(ledgers[party]) + ", outstanding " + money(open[party] * sign));
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", outstanding " +
+                                money(open[party] * sign));
     }
     return found;
 }
