@@ -189,7 +189,7 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
         else if (document.ledcode == account)
             credited_apart.push_back({.nature = Nature::Credit,
                                       .edate = document.date,
-                                      .cr_amt = paise(posting::credited_to_customer(document, side_a))});
+                                      .cr_amt = paise(posting::party_amount(document, side_a))});
     }
     for (const Sale& sale : sales) {
         Decimal value = values[sale.order_no];
