@@ -571,8 +571,10 @@ private:
 
     void add_returns() {
         db::Values values{open_item_parties()};
-        std::string where = "r.ledcode IN (?) AND r.status <> 'X' AND IF(r.salepur IN ('L', 'X'), r.date, "
-                            "r.cn_date) ";
+        // A customer's return that does not reach the accounts (`EFF_AC` not 'Y') is no credit of the party.
+        std::string where =
+            "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR r.eff_ac = "
+            "'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) ";
         if (dates_.period) {
             where += "BETWEEN ? AND ?";
             values.insert(values.end(), {dates_.from, dates_.to});
@@ -622,7 +624,8 @@ private:
                 "WHEN credit_nt <> 1 AND salepur = 'L' THEN -amount "
                 "WHEN credit_nt = 1 AND salepur IN ('L', 'P', 'M') THEN amount "
                 "WHEN credit_nt <> 1 AND salepur = 'X' THEN amount ELSE 0 END) AS amount "
-                "FROM return1 WHERE ledcode IN (?) AND status <> 'X' AND date < ? GROUP BY ledcode",
+                "FROM return1 WHERE ledcode IN (?) AND status <> 'X' AND (salepur NOT IN ('S', 'C') OR eff_ac = 'Y')"
+                " AND date < ? GROUP BY ledcode",
                 {open_item_parties(), dates_.from});
     }
 
