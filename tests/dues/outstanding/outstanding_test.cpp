@@ -1,4 +1,5 @@
 #include "dues/outstanding/outstanding.h"
+#include "ledger/build.h"
 
 #include "samples/books.h"
 #include "support/test_company.h"
@@ -217,6 +218,32 @@ TEST_F(Outstanding, CustomersStandInPrintOrderAndByTheChosenBasis) {
     EXPECT_THAT(run(outstanding::ReportOn::DueDate, 0),
                 ElementsAre("# Zeta Chemists", "           Z/1         10/06|200.00/0.00/200.00|1",
                             "              Total :-    1 Inv.|200.00"));
+}
+
+TEST_F(Outstanding, ACustomerOwesItsLedgerBalanceWithWhatStandsOnAccount) {
+    const int asha = books.customer("Asha Medicals");
+    books.opening_bill(asha, "OB/1", "2025-03-10", 500);
+    books.opening_bill(asha, "ON ACCOUNT", "2025-03-31", -120);
+    const auto first = books.sale(asha, "2025-04-05").line("Zinc 20", 1, 1000).save();
+    books.return_beside(first, asha, "2025-04-06").line("Zinc 20", 1, 100).save();
+    books.sale(asha, "2025-04-07").line("Zinc 20", 1, 50).cash(80).save();
+    books.credit_note_to(asha, "2025-04-10", expense).amount(60).settles(first, 20).save();
+    books.voucher("2025-04-12").debit(expense, 25).credit(asha, 25).save();
+    const int bina = books.customer("Bina Stores");
+    books.opening_balance(bina, -75);
+
+    const auto outstanding = outstanding::customer_outstanding(
+        company.year(), {.as_on = day("2025-04-30"),
+                         .parties = {chosen(asha, "ASHA"), chosen(bina, "BINA")},
+                         .with_unadjusted = true});
+    QStringList totals;
+    for (const OutstandingRow& row : outstanding.rows)
+        if (row.kind == RowKind::Total)
+            totals << row.tot_dues.text(2);
+    // 500 less 120 on account; 1,000 less the 100 returned beside it and the 20 of the note; 50 paid with 80;
+    // the note's other 40 and the voucher's 25 unset: 1,165, as her ledger. Bina's credit balance stands too.
+    EXPECT_THAT(totals, ElementsAre("1165.00", "-75.00"));
+    EXPECT_EQ(ledger::build_ledger(company.year(), {asha}).closing_balance(), 1165);
 }
 
 TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
