@@ -96,10 +96,11 @@ void date_receipts_as_their_rows(const Request& request, QDate start, std::vecto
 
 /// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods,
 /// which the stock statement does not count. The opening takes off the shortages that stand before it, so
-/// that it is the balance of the rows at that date. A company's run shows no shortage rows.
+/// that it is the balance of the rows at that date. A company's run shows no shortage rows; the free goods
+/// ledger opens at the free share of the stock, which is no balance of its rows, and is left so.
 void take_off_shortages(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
                         const std::unordered_map<int, LineTerms>& terms) {
-    if (request.group)
+    if (request.group || request.type == ReportType::FreeLedger)
         return;
     const Units units = Units::of(request);
     for (stock::BatchRow& batch : batches) {
