@@ -16,18 +16,26 @@ namespace {
 
 /// The terms of a purchase line that its opening row shows, and what dates it.
 struct LineTerms {
-    int p_rec_no = 0;
+    int p_rec_no = 0, pno = 0;
     char rec_type = ' ', inv_type = ' ';
+    bool has_header = false;
     QDate invrcvdt, invsedt;
-    Decimal quantity, l_qnt, pur_price, discount;
+    Decimal quantity, l_qnt, case_qnt, pur_price, discount;
     int boxsize = 0;
-    QString free, deal, casesize, casesize3;
+    QString free, deal, casesize, casesize3, short_qnt;
 
     /// What the line brought in, in packs.
     Decimal received() const { return quantity + free_on_top(free, deal) + l_qnt / or_one(Decimal(boxsize)); }
+    /// Whether a single item's ledger shows the line's shortage as a row of its own: a bill's line that gives
+    /// a purchase or receipt row with a quantity.
+    bool shows_shortage(const Units& units) const {
+        return pno != 0 && has_header && !is_any_of(rec_type, "GCT") && inv_type != 'I' &&
+               !is_blank(short_qnt) && short_qnt.trimmed() != "0" &&
+               (units.reads_case_qnt() ? case_qnt : received()) != 0;
+    }
 };
-DB_ROW(LineTerms, p_rec_no, rec_type, inv_type, invrcvdt, invsedt, quantity, l_qnt, pur_price, discount,
-       boxsize, free, deal, casesize, casesize3)
+DB_ROW(LineTerms, p_rec_no, pno, rec_type, inv_type, has_header, invrcvdt, invsedt, quantity, l_qnt, case_qnt,
+       pur_price, discount, boxsize, free, deal, casesize, casesize3, short_qnt)
 
 /// What the opening rows of one batch group share.
 using GroupKey = std::tuple<int, QString, QString, Decimal, Decimal, Decimal, QString, bool, int>;
@@ -60,12 +68,12 @@ std::unordered_map<int, LineTerms> terms_of(const Year& year, const std::vector<
     if (keys.empty())
         return terms;
     const std::string lines = year.side == Side::A ? "purch1" : "bpurch1";
-    for (LineTerms& line : year.db.all<LineTerms>(
-             "SELECT p1.p_rec_no, p1.rec_type, p.inv_type, p.invrcvdt, p.invsedt, p1.quantity, p1.l_qnt, "
-             "p1.pur_price, p1.discount, p1.boxsize, p1.free, p1.deal, p1.casesize, p1.casesize3 FROM " +
-                 lines +
-                 " p1 LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno WHERE p1.p_rec_no IN (?)",
-             {db::list(keys)}))
+    const std::string sql =
+        "SELECT p1.p_rec_no, p1.pno, p1.rec_type, p.inv_type, p.pno IS NOT NULL AS has_header, p.invrcvdt, "
+        "p.invsedt, p1.quantity, p1.l_qnt, p1.case_qnt, p1.pur_price, p1.discount, p1.boxsize, p1.free, p1.deal, "
+        "p1.casesize, p1.casesize3, p1.short_qnt FROM " +
+        lines + " p1 LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno WHERE p1.p_rec_no IN (?)";
+    for (LineTerms& line : year.db.all<LineTerms>(sql, {db::list(keys)}))
         terms.emplace(line.p_rec_no, std::move(line));
     return terms;
 }
@@ -83,6 +91,28 @@ void date_receipts_as_their_rows(const Request& request, QDate start, std::vecto
         const bool before_by_row = line.invrcvdt < start, before_by_invoice = line.invsedt < start;
         if (before_by_row != before_by_invoice)
             batch.op_qnt += before_by_row ? line.received() : -line.received();
+    }
+}
+
+/// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods,
+/// which the stock statement does not count. The opening takes off the shortages that stand before it, so
+/// that it is the balance of the rows at that date. A company's run shows no shortage rows; the free goods
+/// ledger opens at the free share of the stock, which is no balance of its rows, and is left so.
+void take_off_shortages(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
+                        const std::unordered_map<int, LineTerms>& terms) {
+    if (request.group || request.type == ReportType::FreeLedger)
+        return;
+    const Units units = Units::of(request);
+    for (stock::BatchRow& batch : batches) {
+        const auto found = terms.find(batch.p_rec_no);
+        if (found == terms.end() || !found->second.shows_shortage(units) || !found->second.invrcvdt.isValid())
+            continue;
+        const LineTerms& line = found->second;
+        const Decimal shortage = leading_number(line.short_qnt);
+        if (line.invrcvdt < period.from)
+            batch.op_qnt -= shortage;
+        if (line.invrcvdt <= period.to)
+            batch.cl_qnt -= shortage;
     }
 }
 
@@ -146,6 +176,7 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     std::vector<stock::BatchRow> batches = stock::batch_stock(year, options);
     const auto terms = terms_of(year, batches);
     date_receipts_as_their_rows(request, options.period.from, batches, terms);
+    take_off_shortages(request, options.period, batches, terms);
     return_taken_back(year, batches, terms);
     std::erase_if(batches, [&](const stock::BatchRow& batch) {
         return !meets(batch, filter) || (batch.op_qnt <= 0 && batch.cl_qnt <= 0 && batch.sl_qnt <= 0);

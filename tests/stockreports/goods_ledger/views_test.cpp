@@ -193,6 +193,48 @@ TEST_F(Views, OnTheInvoiceDateTheOpeningTakesAPurchaseByTheDateItsRowShows) {
     EXPECT_EQ(totals.opening, 10);
 }
 
+/// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods;
+/// the opening at a filter's date takes off those that stand before it. 100 bought with 10 short and 30 sold
+/// before the 10th open at 60, valued 60 x 20 = 1,200, or 6 cases of 10; a bill of the 5th received on the
+/// 12th with 2 of its 20 short opens whole on the invoice date, its shortage a row after the opening. A
+/// company's run shows no shortage rows, and its opening takes none off.
+TEST_F(Views, TheOpeningTakesOffTheShortagesThatStandBeforeIt) {
+    const auto in_cases = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("casesize", "10");
+    };
+    samples::Entry bought =
+        books.purchase(supplier, "2025-05-01").line(zinc, 100, 20).batch("B1").set_line("short_qnt", "10");
+    const int batch = in_cases(bought).save().lines[0];
+    samples::Entry sold = books.sale(party, "2025-05-02").line(zinc, 30, 30).from(batch);
+    in_cases(sold).save();
+    samples::Entry late = books.purchase(supplier, "2025-05-12")
+                              .line(zinc, 20, 20)
+                              .batch("B2")
+                              .set_line("short_qnt", "2")
+                              .set("invsedt", day("2025-05-05"));
+    in_cases(late).save();
+
+    const Filter from_10th{.from = day("2025-05-10")};
+    const auto openings = [&](Request request) {
+        std::vector<std::string> rows;
+        for (const Movement& row : shown(request, from_10th))
+            if (row.filter_opening)
+                rows.push_back(row.batch.toStdString() + " " + row.pur_qty.std_text() + " " +
+                               row.amount.std_text());
+        return rows;
+    };
+    EXPECT_THAT(openings({.code = zinc}), ElementsAre("B1 60 1200"));
+    EXPECT_THAT(openings({.code = zinc, .unit = QuantityOn::Secondary}), ElementsAre("B1 6 1200"));
+    EXPECT_THAT(openings({.code = zinc, .by_invoice_date = true}), ElementsAre("B1 60 1200", "B2 20 400"));
+    std::vector<Movement> in_view;
+    std::ranges::copy_if(
+        shown({.code = zinc, .by_invoice_date = true}, from_10th), std::back_inserter(in_view),
+        [&](const Movement& row) { return passes(row, from_10th, company.year().settings.period()); });
+    EXPECT_THAT(outline(in_view), ElementsAre("OS 60 0 60", "OS 20 0 80", "Shortage 0 2 78"));
+    EXPECT_THAT(openings({.code = maker, .group = true, .items = {zinc}}), ElementsAre("B1 7 1400"))
+        << "100 less 30 sold, in cases";
+}
+
 /// Over a generated year, every item's ledger ends where the stock statement ends. The statement takes sales
 /// without a batch off the stock, which the ledger does only where the company says so; and a batch's
 /// opening knows nothing of the sales without a batch before it, so a filtered ledger ends above the
