@@ -74,7 +74,8 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     EXPECT_EQ(find<ui::GridView>("grdDocuments").current_line(), 1) << "on the last document printed";
 }
 
-// A card of an account party keeps a blank and the party's code in its customer text; the list names the party.
+// A card of an account party keeps a blank and the party's code in its customer text; the list names the
+// party.
 TEST_F(PrintWindow, ListsAJobCardUnderItsPartysName) {
     const auto card = [&](const QString& customer, int number) {
         const int jcid = books.insert("jcard", {{"cname", customer},
@@ -90,8 +91,8 @@ TEST_F(PrintWindow, ListsAJobCardUnderItsPartysName) {
     open("DOC_PRINT");
     find<ui::ChoiceField>("cmbDocument").setCurrentIndex(10);
     press("Alt+O");
-    EXPECT_THAT(lines_of("grdDocuments"), ElementsAre("|10/04/25|1|Asha Medicals|100.00", "|10/04/25|2|MOHAN|100.00",
-                                                      "|10/04/25|3||100.00"));
+    EXPECT_THAT(lines_of("grdDocuments"), ElementsAre("|10/04/25|1|Asha Medicals|100.00",
+                                                      "|10/04/25|2|MOHAN|100.00", "|10/04/25|3||100.00"));
 }
 
 struct PrintWindowOfTheBooks : WindowTest {

@@ -237,8 +237,9 @@ TEST_F(Tour, PaymentProposals) {
     };
     const QString supplier = first_letters(
         "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' ORDER BY ledname");
-    const QString bank = first_letters("SELECT l.ledname FROM draft d JOIN led_dbf l ON l.ledcode = d.paid_by "
-                                       "WHERE d.dd_nature = 'O' AND TRIM(d.dd_no) <> '' ORDER BY d.date LIMIT 1");
+    const QString bank =
+        first_letters("SELECT l.ledname FROM draft d JOIN led_dbf l ON l.ledcode = d.paid_by "
+                      "WHERE d.dd_nature = 'O' AND TRIM(d.dd_no) <> '' ORDER BY d.date LIMIT 1");
     // A second bank that has written a cheque of its own.
     const int second = session.db().value<int>(
         "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '11' AND hidden <> 'Y' AND ledcode NOT IN "
@@ -261,9 +262,9 @@ TEST_F(Tour, PaymentProposals) {
     press("Down Down Enter");
     type("\nDD9001\n\n");
     // Twice the first draft payment's amount through this bank.
-    type(session.db()
-             .value<QString>("SELECT amount * 2 FROM draft WHERE dd_nature = 'O' AND TRIM(dd_no) <> '' "
-                             "AND amount <> 0 ORDER BY date, d_rec_no LIMIT 1") +
+    type(session.db().value<QString>(
+             "SELECT amount * 2 FROM draft WHERE dd_nature = 'O' AND TRIM(dd_no) <> '' "
+             "AND amount <> 0 ORDER BY date, d_rec_no LIMIT 1") +
          "\n");
     shot("drafts-payment-commission-offered");
 }
