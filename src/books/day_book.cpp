@@ -277,7 +277,7 @@ private:
         for (const posting::JobCard& card : posting::read_job_cards(year_)) {
             if (card.del_date > period_.to)
                 continue;
-            const Decimal total = posting::jcard_amt(card).mtotamt;
+            const Decimal total = posting::jcard_amt(card, posting::DiscountOn::amount_less_tax_amt).mtotamt;
             const bool to_party = !card.is_cash();
             const Decimal cash = !to_party || is_cash(card.party()) ? total : Decimal();
             move_cash(card.del_date, cash, 0);

@@ -1,5 +1,7 @@
 #include "db/upgrade_steps.h"
 
+#include "db/transaction.h"
+
 #include <QFile>
 
 namespace db {
@@ -12,12 +14,100 @@ namespace {
 
 /// Runs a file of seed rows again. Each of its inserts leaves a row of the same key alone, so the file that
 /// seeds a new company also brings its rows to an earlier one, and they are written once.
+std::string seed_script(const QString& seed_file) {
+    QFile file(":/schema/" + seed_file);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(0, seed_file + ": " + file.errorString());
+    return file.readAll().toStdString();
+}
+
 UpgradeStep seed_again(int number, const QString& name, const QString& seed_file) {
-    return {number, name, [seed_file](Connection& db) {
-                QFile file(":/schema/" + seed_file);
-                if (!file.open(QIODevice::ReadOnly))
-                    throw Error(0, seed_file + ": " + file.errorString());
-                db.exec_script(file.readAll().toStdString());
+    return {number, name, [seed_file](Connection& db) { db.exec_script(seed_script(seed_file)); }};
+}
+
+/// A ready-made format as an earlier version seeded it: its table, its name and the digest of its rows.
+struct EarlierFormat {
+    const char* table;
+    const char* name;
+    const char* digest;
+};
+
+/// The columns of a format's rows, without the key and the mirror's mark, as the formats held them when the
+/// ready-made ones were renewed.
+constexpr const char* format_columns =
+    "bcolor, below_fld, blank_line, bold, calc_eff, char_aft, char_bef, chk_fld, descr, dos_font, fcolor, "
+    "fld_name, fld_type, fld_type1, font_name, font_size, for_name, format_fld, gwid, last_spc, lead_spc, "
+    "line_after, line_bef, n_pr_w_oth, notprnself, `portion`, print_it, print_zero, prn_alws, prn_order, "
+    "prn_w_blnk, prog_type, pwfoth, rec_type, rotate, sideprint, spc_to_use, sub_align, sub_order, sub_tl_bld, "
+    "sub_total, tbl_name, text_2_prn, text_align, text_wid, trail_spc, txt_al_cd, underline, xcord, ycord";
+
+/// One text for all the rows of a format, whatever their keys and order: two formats of the same rows give
+/// the same digest, and a format that lost, gained or changed a row gives another.
+QString format_digest(Connection& db, const std::string& table, const QString& name) {
+    QString quoted;
+    for (const QString& column : QString(format_columns).split(", "))
+        quoted += (quoted.isEmpty() ? "QUOTE(" : ", QUOTE(") + column + ")";
+    return db.value<QString>("SELECT IFNULL(SHA2(GROUP_CONCAT(line ORDER BY line SEPARATOR '\\n'), 256), '') "
+                             "FROM (SELECT CONCAT_WS('|', " +
+                                 quoted.toStdString() + ") AS line FROM " + table +
+                                 " WHERE for_name = ?) AS format_rows",
+                             {name});
+}
+
+/// The ready-made formats as versions 8 to 11 seeded them.
+const std::vector<EarlierFormat> earlier_formats = {
+    {"bil_form", "GST Invoice", "4b32d40d631e49655c8983313171b372b2dcf7f35e2b65124568ac219fee5992"},
+    {"bil_form", "GST Credit Note", "230f4a1e888b48009516b1242ea3ceaa711ff70bd522228f532c7bb2dc1adfe3"},
+    {"bil_form", "Sale Acknowledgement", "d06fe47c56234d5f6b46f63e7a9a3c4fa350e6c1270bc14587d562c0d38f322d"},
+    {"bil_form", "Dues Slip", "3e1eb942d094b5c3e0d604fe816b850f95814e34d54e9fd92b6cb0444d9232ee"},
+    {"bil_form", "Quotation", "321fda92c2aa05645f4aa53baca20a70aafa91584dc896286d6a6c990e17780b"},
+    {"bil_form", "Other Charge Receipt", "2579b3797edc4ebc22471b585697ad34fccbb7a1d7c6b007ee327c4bc08a880a"},
+    {"bil_form", "Form 22", "5359538199021d03f75ea6271bf6ea2a8f3798d5b19efdd80187f62e8a63a868"},
+    {"definedformat", "GST Invoice", "56a4d382ee66f78bff0d79a54382cdec35a481731b45034a90690e4722d746cd"},
+    {"definedformat", "GST Credit Note", "bb3d5d5805a4124a4fe109f9f461a8f2a6b95bc27459ef1fd7d3fa5d28815b72"},
+    {"definedformat", "Sale Acknowledgement",
+     "b3aae59defd6c88a255e40128822e35981fd5a540b8859a34cd1f7a03fc854de"},
+    {"definedformat", "Dues Slip", "24047945518b2e712a379a27bf16a7d687e06ddde6d337f2b89344116351ddfb"},
+    {"definedformat", "Quotation", "7a147c6bedaad642134d49f39996ad305e1b560e9899399cfa80e38e2b3dee7b"},
+    {"definedformat", "Other Charge Receipt",
+     "e4751a44d858da7c7219050afdc34bf243ab74d3e50b7675a83963c48243ae80"},
+    {"definedformat", "Form 22", "7b9843c5b25a15f18dbd526395035164b1e929c490dd25d4ae2d7ecbb3b7ee67"},
+};
+
+/// Gives the ready-made formats that still hold the rows of an earlier version the rows of this one's seed
+/// files. A format whose rows differ from those in any way was changed by its user, and keeps them.
+UpgradeStep renew_formats(int number, const QString& name, std::vector<EarlierFormat> formats) {
+    return {number, name, [formats](Connection& db) {
+                db.exec("SET SESSION group_concat_max_len = 16777216");
+                db.exec("DROP TEMPORARY TABLE IF EXISTS ready_made_rows");
+                db.exec("CREATE TEMPORARY TABLE ready_made_rows LIKE bil_form");
+                const auto into_scratch = [](std::string script) {
+                    for (std::size_t at = script.find("bil_form"); at != std::string::npos;
+                         at = script.find("bil_form", at))
+                        script.replace(at, 8, "ready_made_rows");
+                    return script;
+                };
+                for (const char* file :
+                     {"company_seed/70_bill_formats.sql", "company_seed/71_document_formats.sql"})
+                    db.exec_script(into_scratch(seed_script(file)));
+                const std::string columns = format_columns;
+                for (const EarlierFormat& format : formats) {
+                    if (format_digest(db, format.table, format.name) != format.digest)
+                        continue;
+                    Transaction transaction(db);
+                    const std::string table = format.table;
+                    db.exec("DELETE FROM " + table + " WHERE for_name = ?", {QString(format.name)});
+                    // The designer's copies are made again below, from the renewed rows.
+                    if (table == "bil_form")
+                        db.exec("INSERT INTO bil_form (" + columns + ") SELECT " + columns +
+                                    " FROM ready_made_rows WHERE for_name = ? ORDER BY fld_id",
+                                {QString(format.name)});
+                    transaction.commit();
+                }
+                // Copies only the formats that have no copy, so that a run cut off after a deletion makes
+                // the copy when the step runs again.
+                db.exec_script(into_scratch(seed_script("company_seed/75_predefined_formats.sql")));
+                db.exec("DROP TEMPORARY TABLE ready_made_rows");
             }};
 }
 
@@ -28,7 +118,8 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
     case Structure::company:
         return {seed_again(3, "0003_bill_formats", "company_seed/70_bill_formats.sql"),
                 seed_again(7, "0007_document_formats", "company_seed/71_document_formats.sql"),
-                seed_again(8, "0008_predefined_formats", "company_seed/75_predefined_formats.sql")};
+                seed_again(8, "0008_predefined_formats", "company_seed/75_predefined_formats.sql"),
+                renew_formats(12, "0012_finished_formats", earlier_formats)};
     case Structure::master: return {};
     }
     return {};

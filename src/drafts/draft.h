@@ -72,6 +72,9 @@ struct Draft {
     int mr_code = 0;    ///< the salesman who collected it
     int mr_book_id = 0; ///< the salesman's receipt book, 0 for none
     QString mr_no;      ///< the number of the receipt given
+    /// The number was proposed and never shown: a new receipt takes the next one as the save finds it, under
+    /// the lock of the numbers, so that another copy's receipt saved meanwhile cannot make it a duplicate.
+    bool mr_no_unseen = false;
 };
 
 /// The party of a draft: who is paid, or who pays.
@@ -120,6 +123,10 @@ std::optional<StoredDraft> read_draft(db::Connection& db, int d_rec_no);
 /// The serial that the next draft of the nature takes: payments count within the financial year, receipts
 /// over all rows.
 int next_serial(const Year& year, DraftNature nature);
+
+/// The serial shown for a new receipt before its save: cash receipts and the others are counted apart. The
+/// save still numbers all receipts in one run (`next_serial`), so the two can differ.
+int receipt_serial_preview(const Year& year, bool cash);
 
 /// What a committed change touched, for the change signal.
 struct DraftChange {

@@ -1,6 +1,6 @@
 #include "drafts/payment_list.h"
 
-#include "billprint/party_dues.h"
+#include "billprint/values/party_dues.h"
 #include "db/row.h"
 #include "drafts/draft.h"
 #include "session/year.h"
@@ -112,10 +112,10 @@ std::optional<Decimal> suggested_commission(db::Connection& db, int paid_by, Dec
         return std::nullopt;
     const std::string earlier = "SELECT amount, commission FROM draft WHERE paid_by = ? AND dd_nature = 'O' "
                                 "AND TRIM(dd_no) <> '' AND amount <> 0 ";
-    const std::string newest = " ORDER BY date DESC, d_rec_no DESC LIMIT 1";
-    if (const auto same = db.first<Charged>(earlier + "AND amount = ?" + newest, {paid_by, amount}))
+    const std::string first = " ORDER BY date, d_rec_no LIMIT 1";
+    if (const auto same = db.first<Charged>(earlier + "AND amount = ?" + first, {paid_by, amount}))
         return same->commission;
-    if (const auto other = db.first<Charged>(earlier + newest, {paid_by}))
+    if (const auto other = db.first<Charged>(earlier + first, {paid_by}))
         return (other->commission * amount / other->amount).round(0);
     return std::nullopt;
 }

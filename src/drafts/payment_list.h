@@ -61,7 +61,7 @@ struct ChequeUses {
 ChequeUses cheque_uses(db::Connection& db, const QString& cheque, int paid_by, int except);
 
 /// The commission that a new draft payment of this amount through the account is offered: that of the
-/// newest draft payment of the same amount, else the newest one's scaled to the amount; none without one.
+/// first draft payment of the same amount, else the first one's scaled to the amount; none without one.
 std::optional<Decimal> suggested_commission(db::Connection& db, int paid_by, Decimal amount);
 
 /// The cheque format of a bank account; empty for none.

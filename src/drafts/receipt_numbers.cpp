@@ -16,15 +16,14 @@ namespace {
 
 constexpr char book_columns[] = "SELECT book_id, mr_code, series, vol1, vol2, iss_date FROM mr_rcpt_book ";
 
-/// The largest of the numbers held as texts, read by their leading digits.
+} // namespace
+
 std::int64_t largest(const std::vector<QString>& texts) {
     std::int64_t most = 0;
     for (const QString& text : texts)
         most = std::max(most, leading_number(text).floor().to_int64());
     return most;
 }
-
-} // namespace
 
 QString incr_rcpt_no(db::Connection& db) {
     const qint64 most = largest(db.all<QString>("SELECT DISTINCT mr_no FROM draft WHERE TRIM(mr_no) <> ''"));
@@ -47,6 +46,13 @@ QString next_in_book(db::Connection& db, const ReceiptBook& book) {
     const std::vector<QString> used = db.all<QString>(
         "SELECT DISTINCT mr_no FROM draft WHERE mr_book_id = ? AND TRIM(mr_no) <> ''", {book.book_id});
     return QString::number(used.empty() ? book.vol1 : largest(used) + 1);
+}
+
+QString next_receipt_number(db::Connection& db, int book_id) {
+    if (book_id != 0)
+        if (const std::optional<ReceiptBook> book = read_book(db, book_id))
+            return next_in_book(db, *book);
+    return incr_rcpt_no(db);
 }
 
 std::optional<QString> receipt_number_refusal(db::Connection& db, int book_id, const QString& mr_no,

@@ -199,10 +199,15 @@ int next_serial(const Year& year, DraftNature nature) {
                                   {period.from, period.to});
     }
     // Receipts count over every row, whatever their year.
-    std::int64_t most = 0;
-    for (const QString& sno : year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I'"))
-        most = std::max(most, leading_number(sno).floor().to_int64());
-    return static_cast<int>(most + 1);
+    const std::vector<QString> serials =
+        year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I'");
+    return static_cast<int>(largest(serials)) + 1;
+}
+
+int receipt_serial_preview(const Year& year, bool cash) {
+    const std::vector<QString> serials = year.db.all<QString>(
+        "SELECT DISTINCT sno FROM draft WHERE dd_nature = 'I' AND cash_bank1 = ?", {cash ? '2' : '1'});
+    return static_cast<int>(largest(serials)) + 1;
 }
 
 int blank_cheques_of(db::Connection& db, const QString& cheque, int bank, int except) {
@@ -216,7 +221,7 @@ int blank_cheques_of(db::Connection& db, const QString& cheque, int bank, int ex
 }
 
 DraftChange save_draft(const Year& year, const Draft& typed, const AdjustmentTable& tadj) {
-    const Draft draft = typed.nature == DraftNature::Receipt ? as_received(year, typed) : typed;
+    Draft draft = typed.nature == DraftNature::Receipt ? as_received(year, typed) : typed;
     if (party_of(draft) == 0)
         throw Failure(draft.nature == DraftNature::Payment ? "Paid to is Empty.." : "Blank...");
     if ((draft.nature == DraftNature::Payment ? draft.paid_by : draft.paid_to) == 0)
@@ -250,6 +255,8 @@ DraftChange save_draft(const Year& year, const Draft& typed, const AdjustmentTab
         check_dates(year, draft.nature, draft.date);
     }
     if (draft.nature == DraftNature::Receipt) {
+        if (draft.d_rec_no == 0 && draft.mr_no_unseen)
+            draft.mr_no = next_receipt_number(db, draft.mr_book_id);
         if (const auto refusal = receipt_number_refusal(db, draft.mr_book_id, draft.mr_no, draft.d_rec_no))
             throw Failure(*refusal);
     }

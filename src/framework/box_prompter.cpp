@@ -16,6 +16,7 @@
 #include "framework/fields.h"
 #include "framework/form.h"
 #include "framework/icons.h"
+#include "framework/lifetime.h"
 #include "framework/wait_window.h"
 
 namespace ui {
@@ -149,6 +150,8 @@ private:
 
 QString file_dialog(const FileRequest& request) {
     QWidget* over = QApplication::activeWindow();
+    // The dialog is a child of the window, which must outlive the dialog's loop.
+    const Busy hold(over);
     if (request.kind == FileRequest::Kind::folder)
         return QFileDialog::getExistingDirectory(over, request.title, request.proposal);
     if (request.kind == FileRequest::Kind::save)
@@ -180,6 +183,7 @@ std::optional<QString> BoxPrompter::choose_file(const FileRequest& request) {
 
 std::optional<int> BoxPrompter::pick(const QStringList& entries, int points) {
     clear_notice();
+    const Busy hold(QApplication::activeWindow());
     QMenu menu(QApplication::activeWindow());
     menu.setObjectName("mnuPick");
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -216,6 +220,7 @@ std::optional<ChosenFont> BoxPrompter::choose_font(const ChosenFont& start) {
     QFont font(start.name);
     if (start.size > 0)
         font.setPointSize(start.size);
+    const Busy hold(QApplication::activeWindow());
     const QFont picked = QFontDialog::getFont(&chosen, font, QApplication::activeWindow());
     if (!chosen)
         return std::nullopt;
@@ -224,6 +229,7 @@ std::optional<ChosenFont> BoxPrompter::choose_font(const ChosenFont& start) {
 
 std::optional<int> BoxPrompter::choose_colour(int start) {
     const QColor first(start & 0xFF, (start >> 8) & 0xFF, (start >> 16) & 0xFF);
+    const Busy hold(QApplication::activeWindow());
     const QColor picked = QColorDialog::getColor(first, QApplication::activeWindow());
     if (!picked.isValid())
         return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "framework/form.h"
 #include "framework/icons.h"
+#include "framework/lifetime.h"
 #include "session/session.h"
 
 namespace ui {
@@ -22,6 +23,8 @@ constexpr ButtonKind entry_back{"cmdBack", "&Back", "back", "Go Back To The Prev
 bool guarded(const QWidget* widget, const Action& action) {
     if (!action)
         return true;
+    // A message or dialog of the action runs a loop, in which the window must not be deleted under it.
+    const Busy busy(widget);
     if (const Form* form = form_of(widget); form && form->has_session())
         return ::guarded(form->session().prompter(), action);
     action();
@@ -41,9 +44,10 @@ Button::Button(const ButtonKind& kind, Action action, QWidget* parent)
         setLayoutDirection(Qt::RightToLeft);
     // The action is copied, since it may replace itself. The click that an Alt letter starts lands a moment
     // later, when the form may have gone or been covered: no user could click the button then. It may also
-    // land while the action runs and a wait window keeps the screen painted, and must not start it again.
+    // land while the action runs and a wait window keeps the screen painted, and must not start it again; or
+    // while a dialog is open over the form, which leaves the button visible and enabled beneath it.
     connect(this, &QPushButton::clicked, this, [this] {
-        if (!isVisible() || !isEnabled() || is_running_)
+        if (!isVisible() || !isEnabled() || is_running_ || lies_under_modal(this))
             return;
         const QPointer<Button> button = this;
         is_running_ = true;

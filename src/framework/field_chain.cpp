@@ -113,7 +113,7 @@ bool FieldChain::may_leave(QWidget* field, Leave leave) {
     if (leave.by == Leave::Mouse && field && field == keyed_field_)
         leave.last_key = std::exchange(last_key_, 0);
     bool passed = true;
-    const bool ran = guarded(form_, [&] {
+    const bool ran = guarded(field ? field : form_, [&] {
         for (QWidget* widget = field; passed && widget && widget != form_; widget = widget->parentWidget())
             if (auto* control = dynamic_cast<Field*>(widget))
                 passed = control->leaving(leave);
@@ -149,7 +149,7 @@ void FieldChain::entered(QWidget* field, Qt::FocusReason reason) {
 void FieldChain::run_entry_steps(QWidget* field) {
     for (const auto& hook : std::vector(entries_))
         if (holds(hook.field, field))
-            guarded(form_, hook.function);
+            guarded(field ? field : form_, hook.function);
 }
 
 bool FieldChain::allows_click() {

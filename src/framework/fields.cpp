@@ -22,12 +22,14 @@ namespace {
 constexpr int widest_field = 40;
 
 /// Keeps a field to one line: a line break, tab or other control character, which only a paste can bring,
-/// becomes a blank. With upper case every letter becomes a capital as well.
+/// becomes a blank. With upper case every letter becomes a capital as well. The length limit counts the two
+/// halves of a character beyond the basic plane apart, and may cut between them; the half left goes.
 class OneLine : public QValidator {
 public:
     OneLine(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
 
-    State validate(QString& text, int&) const override {
+    State validate(QString& text, int& cursor) const override {
+        drop_lone_halves(text, cursor);
         for (QChar& letter : text) {
             if (breaks_line(letter))
                 letter = ' ';
@@ -38,6 +40,20 @@ public:
     }
 
 private:
+    static void drop_lone_halves(QString& text, int& cursor) {
+        for (qsizetype at = text.size() - 1; at >= 0; --at) {
+            const bool paired =
+                text[at].isHighSurrogate()
+                    ? at + 1 < text.size() && text[at + 1].isLowSurrogate()
+                    : !text[at].isLowSurrogate() || (at > 0 && text[at - 1].isHighSurrogate());
+            if (paired)
+                continue;
+            text.remove(at, 1);
+            if (cursor > at)
+                --cursor;
+        }
+    }
+
     static bool breaks_line(QChar letter) {
         const QChar::Category category = letter.category();
         return category == QChar::Other_Control || category == QChar::Separator_Line ||

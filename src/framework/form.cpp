@@ -12,6 +12,8 @@
 #include <memory>
 #include <ranges>
 
+#include "framework/lifetime.h"
+
 namespace ui {
 namespace {
 
@@ -114,10 +116,10 @@ HotKey* Form::add_hot_key(const QKeySequence& key, const QString& description, A
     auto* tile = new HotKey(key, description);
     hot_keys().add(tile);
     tile->show();
-    // As on a button: a click that lands once the form has gone, or while the tile's action still runs, does
-    // nothing, since no user could have made it.
+    // As on a button: a click that lands once the form has gone, while the tile's action still runs, or while
+    // a dialog is open over the form, does nothing, since no user could have made it.
     connect(tile, &HotKey::clicked, this, [this, tile, action, running = std::make_shared<bool>(false)] {
-        if (!tile->isVisible() || !tile->isEnabled() || *running)
+        if (!tile->isVisible() || !tile->isEnabled() || *running || lies_under_modal(tile))
             return;
         const std::shared_ptr<bool> flag = running;
         *flag = true;
@@ -193,7 +195,7 @@ bool Form::preview_key(QWidget* field, QKeyEvent* event) {
     }
     if (!action)
         return locked || works_chain(field, event->key());
-    guarded(this, action);
+    guarded(field, action);
     return true;
 }
 
@@ -234,6 +236,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     auto* field = of_interest ? qobject_cast<QWidget*>(watched) : nullptr;
     if (!field || form_of(field) != this || field->window() != window())
         return false;
+    // A key or click sent straight to a field while a dialog is open over the form is not the user's.
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && lies_under_modal(this)) {
+        event->accept();
+        return true;
+    }
 
     if (type == QEvent::MouseButtonPress)
         return !chain_.allows_click();

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "framework/lifetime.h"
 #include "framework/theme.h"
 
 namespace ui {
@@ -91,6 +92,8 @@ QWidget* LineRows::strip(const std::vector<QWidget*>& cells) {
 int LineRows::add_line(std::vector<QWidget*> fields, std::vector<QWidget*> second_line) {
     const int split_column = headings_.column;
     auto* holder = new QWidget;
+    // A line may be removed from inside a message of one of its own fields.
+    lasts_while_busy(holder);
     auto* lines = new QVBoxLayout(holder);
     lines->setContentsMargins({});
     lines->setSpacing(2);
@@ -147,7 +150,7 @@ int LineRows::add_line(std::vector<QWidget*> fields, std::vector<QWidget*> secon
 
 void LineRows::remove_lines_from(int index) {
     while (count() > index) {
-        lines_.back().holder->deleteLater();
+        delete_when_idle(lines_.back().holder);
         lines_.back().holder->hide();
         static_cast<QVBoxLayout*>(content_->layout())->removeWidget(lines_.back().holder);
         lines_.pop_back();

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "framework/lifetime.h"
 #include "framework/style.h"
 #include "framework/veil.h"
 #include "session/registry.h"
@@ -38,6 +39,7 @@ Window::Window(const dispatch::Opening& opening, WindowOptions options)
     apply_theme(session_);
     setObjectName(row_ ? row_->form_name() : opening.screen);
     veil_->hide();
+    lasts_while_busy(this);
     if (row_)
         row_->on_activate([this] { activate(); });
 }
@@ -174,7 +176,7 @@ void Window::exit() {
         workspace->remove(this);
     hide();
     emit ended();
-    deleteLater();
+    delete_when_idle(this);
     // A caller may add the name of one of its forms after a point.
     if (const RegistryRow* caller = session_.registry().find_window(called_by_.section('.', 0, 0)))
         caller->activate();

@@ -50,7 +50,8 @@ public:
 
     /// Brings the window forward.
     void activate();
-    /// Ends the window: it leaves the registry at once and is deleted when the running action is over.
+    /// Ends the window: it leaves the registry at once, and is deleted once no action of it runs any more,
+    /// the loops of its messages and dialogs included.
     void exit();
 
 signals:

@@ -89,26 +89,69 @@ void make_folder(const QString& folder) {
         fail(folder, "the folder cannot be made");
 }
 
-void unpack(archive* source, const QString& target) {
+/// An archive that is being read, with its name for what is said of it.
+struct Reading {
+    Archive source;
+    QString path;
+
+    /// Passes on a result of reading that is not a failure.
+    la_ssize_t checked(la_ssize_t result) const {
+        if (result < ARCHIVE_OK) {
+            const char* reason = archive_error_string(source.get());
+            throw ArchiveError(QString("The file \"%1\" is damaged (%2).")
+                                   .arg(path, reason ? reason : "it ends too soon")
+                                   .toStdString());
+        }
+        return result;
+    }
+
+    bool next_header(archive_entry** entry) const {
+        return checked(archive_read_next_header(source.get(), entry)) != ARCHIVE_EOF;
+    }
+
+    la_ssize_t read(Block& block) const {
+        return checked(archive_read_data(source.get(), block.data(), block.size()));
+    }
+};
+
+void unpack(const Reading& reading, const QString& target) {
     make_folder(QFileInfo(target).path());
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(owner_only))
         fail(target, file.errorString());
     Block block;
-    while (const la_ssize_t count = checked(source, archive_read_data(source, block.data(), block.size())))
+    while (const la_ssize_t count = reading.read(block))
         file.write(block.data(), count);
     if (!file.commit())
         fail(target, file.errorString());
 }
 
-Archive opened(const QString& path) {
-    Archive source(archive_read_new(), archive_free);
-    archive_read_support_format_zip(source.get());
-    archive_read_support_format_rar(source.get());
-    archive_read_support_format_rar5(source.get());
-    checked(source.get(),
-            archive_read_open_filename(source.get(), QFile::encodeName(path).constData(), sizeof(Block)));
-    return source;
+/// Says in plain words what keeps the file from being read as an archive at all.
+void check_file(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir())
+        throw ArchiveError(QString("\"%1\" is a folder, not a file.").arg(path).toStdString());
+    if (!file.exists())
+        throw ArchiveError(QString("There is no file \"%1\".").arg(path).toStdString());
+    QFile readable(path);
+    if (!readable.open(QIODevice::ReadOnly))
+        throw ArchiveError(
+            QString("The file \"%1\" cannot be read: %2.").arg(path, readable.errorString()).toStdString());
+    if (file.size() == 0)
+        throw ArchiveError(QString("The file \"%1\" is empty.").arg(path).toStdString());
+}
+
+Reading opened(const QString& path) {
+    check_file(path);
+    Reading reading{Archive(archive_read_new(), archive_free), path};
+    archive* source = reading.source.get();
+    archive_read_support_format_zip(source);
+    archive_read_support_format_rar(source);
+    archive_read_support_format_rar5(source);
+    // The file can be read and holds something, so only its kind can be wrong.
+    if (archive_read_open_filename(source, QFile::encodeName(path).constData(), sizeof(Block)) < ARCHIVE_OK)
+        throw ArchiveError(QString("The file \"%1\" is not a ZIP or RAR archive.").arg(path).toStdString());
+    return reading;
 }
 
 } // namespace
@@ -131,16 +174,15 @@ void write_archive(const QString& archive, const std::vector<ArchiveEntry>& entr
 }
 
 std::vector<PackedFile> archive_contents(const QString& archive) {
-    const Archive source = opened(archive);
+    const Reading reading = opened(archive);
     std::vector<PackedFile> files;
     archive_entry* entry = nullptr;
     Block block;
-    while (checked(source.get(), archive_read_next_header(source.get(), &entry)) != ARCHIVE_EOF) {
+    while (reading.next_header(&entry)) {
         if (archive_entry_filetype(entry) != AE_IFREG)
             continue;
         PackedFile file{QFile::decodeName(archive_entry_pathname(entry))};
-        while (const la_ssize_t count =
-                   checked(source.get(), archive_read_data(source.get(), block.data(), block.size())))
+        while (const la_ssize_t count = reading.read(block))
             file.size += count;
         files.push_back(file);
     }
@@ -148,16 +190,16 @@ std::vector<PackedFile> archive_contents(const QString& archive) {
 }
 
 int extract_archive(const QString& archive, const QString& folder) {
-    const Archive source = opened(archive);
+    const Reading reading = opened(archive);
 
     int files = 0;
     archive_entry* entry = nullptr;
-    while (checked(source.get(), archive_read_next_header(source.get(), &entry)) != ARCHIVE_EOF) {
+    while (reading.next_header(&entry)) {
         const QString target = target_of(entry, folder);
         if (archive_entry_filetype(entry) == AE_IFDIR) {
             make_folder(target);
         } else {
-            unpack(source.get(), target);
+            unpack(reading, target);
             ++files;
         }
     }

@@ -36,7 +36,8 @@ struct PackedFile {
     bool operator==(const PackedFile&) const = default;
 };
 
-/// Reads a ZIP or RAR archive through, so that damage shows, and lists its files. Damage throws ArchiveError.
+/// Reads a ZIP or RAR archive through, so that damage shows, and lists its files. A file that cannot be read
+/// as an archive (missing, a folder, empty, of another kind or damaged) throws ArchiveError, which says so.
 std::vector<PackedFile> archive_contents(const QString& archive);
 
 /// Unpacks a ZIP or RAR archive below `folder`, which should be fresh, and gives the number of files.

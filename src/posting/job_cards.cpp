@@ -14,11 +14,9 @@ int JobCard::party() const {
 }
 
 Decimal JobLine::labour(DiscountOn base) const {
-    const Decimal without_tax = amt - tax_amt - cgst_amt;
     switch (base) {
-    case DiscountOn::amount: return without_tax - percent_in_paise(amt, discount);
+    case DiscountOn::amount: return amt - tax_amt - cgst_amt - percent_in_paise(amt, discount);
     case DiscountOn::amount_less_tax_amt: return amt - tax_amt - percent_in_paise(amt - tax_amt, discount);
-    case DiscountOn::labour: return without_tax - percent_in_paise(without_tax, discount);
     }
     return {};
 }
@@ -44,11 +42,12 @@ std::vector<JobCard> read_job_cards(const Year& year) {
     return cards;
 }
 
-JobCardValue jcard_amt(const JobCard& card) {
+JobCardValue jcard_amt(const JobCard& card, DiscountOn base) {
     JobCardValue value;
-    value.xamt = card.labour(DiscountOn::amount);
+    value.xamt = card.labour(base);
+    const bool labour_keeps_cgst = base == DiscountOn::amount_less_tax_amt;
     for (const JobLine& line : card.lines) {
-        value.xtax_amt += line.tax_amt + line.cgst_amt;
+        value.xtax_amt += labour_keeps_cgst ? line.tax_amt : line.tax_amt + line.cgst_amt;
         value.cgst_amt += line.cgst_amt;
     }
     value.mrnd_amt = round_off(value.xamt + value.xtax_amt, card.rounded);

@@ -4,11 +4,10 @@
 
 namespace posting {
 
-/// What a job card's discount is reckoned on. Each book that shows job cards has its own.
+/// What a job card's discount is reckoned on.
 enum class DiscountOn {
-    amount,              ///< the amount with all its tax, as the trial balance takes it
-    amount_less_tax_amt, ///< the amount less `tax_amt` alone, as the service bill account's ledger takes it
-    labour,              ///< the amount less all its tax, as the cash account's ledger takes it
+    amount,              ///< the amount with all its tax, as the books and the labour bill take it
+    amount_less_tax_amt, ///< less `tax_amt` alone, as the day book takes it
 };
 
 /// A line of a job card.
@@ -49,8 +48,9 @@ DB_ROW(JobCard, jcid, jcno, jdate, del_date, lab_blno, cname, rounded, is_gst, g
 
 /// The value of a job card.
 struct JobCardValue {
-    Decimal xamt;     ///< labour, without tax and after discount
-    Decimal xtax_amt; ///< all tax
+    /// The labour after discount, without tax; valued on `amount_less_tax_amt` it keeps the CGST.
+    Decimal xamt;
+    Decimal xtax_amt; ///< the tax that `xamt` leaves out
     Decimal cgst_amt; ///< the CGST in it
     Decimal mrnd_amt; ///< round-off
     Decimal mtotamt;  ///< bill total
@@ -59,7 +59,9 @@ struct JobCardValue {
 /// The billed job cards with their lines, by day of delivery.
 std::vector<JobCard> read_job_cards(const Year& year);
 
-/// Values a job card.
-JobCardValue jcard_amt(const JobCard& card);
+/// Values a job card, its discount reckoned on `base`. The trial balance and every ledger take it on the
+/// whole amount, so that each account's ledger closes at its trial-balance line; the day book on the amount
+/// less `tax_amt`, which changes the bill total only where there is a discount.
+JobCardValue jcard_amt(const JobCard& card, DiscountOn base = DiscountOn::amount);
 
 } // namespace posting

@@ -1,7 +1,6 @@
 #include "salesstmt/month_wise.h"
 
-#include "platform/workbook.h"
-#include "salesstmt/view_sheets.h"
+#include "salesstmt/month_wise_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +9,19 @@
 #include <tuple>
 
 namespace salesstmt {
-namespace {
+
+namespace month_wise_parts {
 
 const char* const month_letters[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString single_name(const std::optional<Named>& named) { return named ? named->name.trimmed() : QString(); }
+
+} // namespace month_wise_parts
+
+using namespace month_wise_parts;
+
+namespace {
 
 /// What one line adds to its month: sales less returns, or in a breakage statement the returns alone.
 struct Figures {
@@ -151,8 +159,6 @@ const CompanyEntry* company_entry(const Criteria& criteria, int code) {
 bool secondary_counts(const Statement& statement) {
     return statement.unit() == QuantityOn::Secondary && statement.mode() != Mode::CustomerBreakage;
 }
-
-QString single_name(const std::optional<Named>& named) { return named ? named->name.trimmed() : QString(); }
 
 } // namespace
 
@@ -671,274 +677,4 @@ PrintableView printable_level(const Statement& statement, MonthWiseKind kind, Mo
     }
     return view;
 }
-
-// Charts.
-
-namespace {
-
-const char* const month_names[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
-
-QString three_letters(QDate month) { return month_letters[month.month() - 1]; }
-
-/// The axis of a level's rows; none where the level does not chart.
-std::optional<QString> row_axis(MonthWiseKind kind, char letter) {
-    switch (kind) {
-    case MonthWiseKind::Party:
-        return letter == 'A'   ? "Party"
-               : letter == 'B' ? "Company"
-               : letter == 'C' ? std::optional<QString>("Product")
-                               : std::nullopt;
-    case MonthWiseKind::Company:
-        return letter == 'A' ? "Company" : letter == 'B' ? std::optional<QString>("Product") : std::nullopt;
-    case MonthWiseKind::City: break;
-    }
-    return letter == 'A'   ? "City"
-           : letter == 'B' ? "Company"
-           : letter == 'C' ? std::optional<QString>("Product")
-                           : std::nullopt;
-}
-
-/// The fifteen largest totals, largest first, with those tied with the fifteenth; rows of one name and code
-/// make one bar.
-void rank(MonthChart& chart, const std::vector<const MonthRow*>& rows, int width) {
-    std::vector<std::pair<std::pair<QString, int>, Decimal>> sums;
-    for (const MonthRow* row : rows) {
-        const auto key = std::pair(row->com_nm_cd.left(width), row->compcode);
-        auto found =
-            std::find_if(sums.begin(), sums.end(), [&](const auto& sum) { return sum.first == key; });
-        if (found == sums.end())
-            sums.push_back({key, row->tot_value});
-        else
-            found->second += row->tot_value;
-    }
-    std::stable_sort(sums.begin(), sums.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    MonthChart::Series series{"Amount", {}};
-    for (std::size_t index = 0; index < sums.size(); ++index) {
-        if (index >= 15 && sums[index].second != sums[14].second)
-            break;
-        chart.labels << shortened_label(sums[index].first.first, width);
-        series.values.push_back(sums[index].second);
-    }
-    chart.series.push_back(std::move(series));
-}
-
-} // namespace
-
-QString shortened_label(const QString& name, int width) {
-    const QString padded = name.left(width).leftJustified(width);
-    QString label = padded.trimmed();
-    if (label.size() <= 15 || padded.indexOf(' ', 14) < 0)
-        return label;
-    for (int place = 14; place < std::min<int>(25, padded.size()); ++place)
-        if (padded[place] == ' ' || padded[place] == '(') {
-            label = padded.left(place + 1).trimmed();
-            break;
-        }
-    return label.size() > 20 ? label.left(20) : label;
-}
-
-std::optional<MonthChart> level_chart(MonthWiseKind kind, MonthLevel level, const std::vector<QDate>& months,
-                                      const std::vector<MonthRow>& rows, const std::vector<int>& order,
-                                      int current) {
-    const auto axis = row_axis(kind, level_letter(level));
-    if (!axis || months.empty())
-        return std::nullopt;
-    MonthChart chart;
-    chart.label_axis = *axis;
-    std::vector<const MonthRow*> ticked;
-    for (int index : order)
-        if (rows.at(index).ticked)
-            ticked.push_back(&rows[index]);
-    const bool several_months = months.size() > 1;
-    if (ticked.size() > 1 && several_months) {
-        chart.monthly = chart.legend = true;
-        const std::size_t most = (24 + months.size() - 1) / months.size();
-        std::vector<const MonthRow*> taken(ticked.begin(), ticked.begin() + std::min(most, ticked.size()));
-        for (const MonthRow* row : taken)
-            chart.labels << row->com_nm_cd.left(25).trimmed();
-        for (std::size_t month = 0; month < months.size(); ++month) {
-            MonthChart::Series series{three_letters(months[month]), {}};
-            for (const MonthRow* row : taken)
-                series.values.push_back(row->amt[month]);
-            chart.series.push_back(std::move(series));
-        }
-        return chart;
-    }
-    if (ticked.size() <= 1 && several_months) {
-        // The bars are the months of one row, which the legend names.
-        chart.monthly = chart.legend = true;
-        chart.label_axis = "Month";
-        if (current < 0 || current >= static_cast<int>(rows.size()))
-            return std::nullopt;
-        MonthChart::Series series{rows[current].com_nm_cd.trimmed(), {}};
-        for (std::size_t month = 0; month < months.size(); ++month) {
-            chart.labels << three_letters(months[month]);
-            series.values.push_back(rows[current].amt[month]);
-        }
-        chart.series.push_back(std::move(series));
-        return chart;
-    }
-    std::vector<const MonthRow*> ranked;
-    if (ticked.size() > 1) {
-        for (const MonthRow* row : ticked)
-            if (!row->is_totals())
-                ranked.push_back(row);
-    } else {
-        for (int index : order)
-            if (!rows[index].is_totals())
-                ranked.push_back(&rows[index]);
-    }
-    rank(chart, ranked, ticked.size() > 1 ? 30 : 25);
-    return chart;
-}
-
-// The workbook.
-
-MonthWorkbook month_workbook(const Statement& statement, const std::vector<QDate>& months,
-                             const ExportLevel& level, const HeadingContext& context,
-                             const SheetPeriod& period) {
-    using platform::CellValue;
-    using platform::SheetColumn;
-    using platform::Total;
-    MonthWorkbook out{std::make_unique<platform::Workbook>(), {}};
-    platform::Workbook& book = *out.book;
-    book.merge_width = 4;
-    book.title_row_height = 25.5;
-    // The company's own Excel type takes the place of this where it has one.
-    book.font = "Courier New";
-    book.points = 10;
-    const QString range = period.text();
-    const QString dates = period.file_part();
-    const MonthTable table = table_of(level.level);
-    const bool product_sheet = level.level == MonthLevel::B1 || level.level == MonthLevel::C2;
-    const QString opening = level.kind == MonthWiseKind::Party     ? "Party"
-                            : level.kind == MonthWiseKind::Company ? "Company"
-                                                                   : "City";
-    const QString company = single_name(statement.company), party = single_name(statement.party),
-                  city = single_name(statement.city), product = single_name(statement.product);
-
-    // The heading items.
-    std::vector<platform::SheetLine> items;
-    const auto item = [&](const QString& caption, const QString& value) {
-        if (!value.isEmpty())
-            items.push_back({caption + value, true});
-    };
-    item("Product : ", product);
-    item(context.company_label + ": ", company);
-    if (product_sheet || level.kind != MonthWiseKind::Party)
-        item("Party : ", party);
-    else if (level.level != MonthLevel::A && level.path)
-        item("Party : ", level.path->party.name.trimmed());
-    if (product_sheet && city.isEmpty() && level.kind == MonthWiseKind::City && level.path)
-        item("City : ", level.path->city.name.trimmed());
-    else
-        item("City : ", city);
-    book.headings = {{range, false}};
-    book.headings.insert(book.headings.end(), items.begin(), items.end());
-
-    const auto number = [](Decimal value) { return CellValue(value); };
-    const auto amount_column = [](const QString& title) {
-        return SheetColumn{title, platform::amount_format, Total::Sum};
-    };
-    std::vector<CellValue> total_row{QString("     Total : ")};
-
-    if (product_sheet) {
-        book.title =
-            (level.level == MonthLevel::B1 ? "Product Wise " : "City Wise ") + context.tran_word + " Summary";
-        out.stem = "prodsummary" + dates;
-        book.columns.push_back({"Name of The Product"});
-        for (const QDate& month : months) {
-            book.columns.push_back(amount_column(QString(month_names[month.month() - 1]) + " QNT"));
-            book.columns.push_back(amount_column(QString(month_names[month.month() - 1]) + " VAL"));
-        }
-        book.columns.push_back(amount_column(" Total Qnt"));
-        book.columns.push_back(amount_column(" Total Value"));
-        std::vector<const MonthRow*> rows;
-        for (const MonthRow& row : *level.products)
-            if (row.data_type == ' ')
-                rows.push_back(&row);
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const MonthRow* a, const MonthRow* b) { return a->com_nm_cd < b->com_nm_cd; });
-        for (const MonthRow* row : rows) {
-            auto& cells = book.rows.emplace_back().cells;
-            cells.push_back(row->com_nm_cd);
-            for (std::size_t month = 0; month < months.size(); ++month) {
-                cells.push_back(number(row->qnt[month]));
-                cells.push_back(number(row->amt[month]));
-            }
-            cells.push_back(number(row->tot_qnt));
-            cells.push_back(number(row->tot_value));
-        }
-    } else if (table == MonthTable::Parties || table == MonthTable::Bills) {
-        // The rows on screen, under the grid's headings.
-        book.title = level_title(level.kind, level.level, context);
-        out.stem = opening + "Summary" + dates;
-        if (table == MonthTable::Parties) {
-            book.columns = {{"Name of the Party"}, amount_column("Quantity"), amount_column("Value")};
-            for (int index : level.shown->order) {
-                const ProductPartyRow& row = level.shown->parties->at(index);
-                book.rows.push_back({{row.ledname, number(row.qnt), number(row.tot_value)}});
-            }
-        } else {
-            book.columns = {{""}, {"Ref.No."}, {"Date"}, amount_column("Qnt."), amount_column("Value")};
-            for (int index : level.shown->order) {
-                const BillRow& row = level.shown->bills->at(index);
-                const QString kind = row.tran_type == 'S'   ? "Sale"
-                                     : row.tran_type == 'P' ? "Purchase"
-                                                            : "Return";
-                book.rows.push_back(
-                    {{kind, row.sorc_rec, ::dmy(row.date), number(row.qnt), number(row.amount)}});
-            }
-        }
-    } else {
-        book.title = opening + " Wise " + context.tran_word + " Summary";
-        out.stem = opening + "Summary" + dates;
-        const bool from_products = table == MonthTable::Products;
-        const bool quantities = from_products || (level.kind == MonthWiseKind::Party && level.with_quantity);
-        if (level.kind == MonthWiseKind::Party) {
-            book.columns = {{"Name of The Party"}, {"Address"}, {"City"}};
-            total_row.insert(total_row.end(), {CellValue{}, CellValue{}});
-        } else {
-            book.columns = {{"Name of The " + opening}};
-        }
-        for (const QDate& month : months) {
-            if (quantities)
-                book.columns.push_back(amount_column("Qnt." + QString(month_names[month.month() - 1])));
-            book.columns.push_back(amount_column("Amt." + QString(month_names[month.month() - 1])));
-        }
-        book.columns.push_back(amount_column(" Total"));
-        std::vector<const MonthRow*> rows;
-        if (from_products) {
-            for (const MonthRow& row : *level.products)
-                rows.push_back(&row);
-        } else {
-            for (const MonthRow& row : *level.sums)
-                if (row.data_type == 'B')
-                    rows.push_back(&row);
-            std::stable_sort(rows.begin(), rows.end(), [](const MonthRow* a, const MonthRow* b) {
-                return a->com_nm_cd < b->com_nm_cd;
-            });
-        }
-        for (const MonthRow* row : rows) {
-            auto& cells = book.rows.emplace_back().cells;
-            cells.push_back(row->com_nm_cd);
-            if (level.kind == MonthWiseKind::Party) {
-                cells.push_back(from_products ? QString() : row->address);
-                cells.push_back(from_products ? QString() : row->city_name);
-            }
-            for (std::size_t month = 0; month < months.size(); ++month) {
-                if (quantities)
-                    cells.push_back(number(row->qnt[month]));
-                cells.push_back(number(row->amt[month]));
-            }
-            cells.push_back(number(row->tot_value));
-        }
-    }
-    book.total_row = std::move(total_row);
-    book.page_header = book.title + " (" + range + ")";
-    return out;
-}
-
 } // namespace salesstmt

@@ -1,7 +1,7 @@
+#include "billprint/engine/loaders.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/final_values.h"
-#include "billprint/line_valuers.h"
-#include "billprint/loaders.h"
+#include "billprint/values/final_values.h"
+#include "billprint/values/line_valuers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "billprint/bodies.h"
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/documents/bodies.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/loaders.h"
 #include "billprint/format_rows.h"
-#include "billprint/loaders.h"
 #include "samples/books.h"
 #include "support/scripted_prompter.h"
 #include "support/test_company.h"
@@ -237,7 +237,7 @@ TEST_F(BodiesTest, Form22PrintsTheVehiclesNumbersInColumn46) {
                     QString("Chasis number").leftJustified(45) + ":-C1" + blanks23,
                     QString("Engine number/motor number").leftJustified(45) + ":-E1" + blanks23,
                     "(in case of battery operated vehicles)",
-                    "(in case of battery operated vehicles)" + QString(21, ' ') + ":-Sub-rule (14)(F)(iii)",
+                    QString("Complying with standards").leftJustified(45) + ":-Sub-rule (14)(F)(iii)",
                     QString("Emission norms").leftJustified(45) + ":- Bharat Stage IV",
                     "[Bharat Stage-I/II/III/IV Bharat (Term) Stage-IV etc.]"));
     // The values are bold on a text printer.

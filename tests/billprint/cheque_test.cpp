@@ -1,4 +1,4 @@
-#include "billprint/cheque.h"
+#include "billprint/documents/cheque.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "billprint/column_step.h"
-#include "billprint/context.h"
+#include "billprint/engine/column_step.h"
+#include "billprint/engine/context.h"
 #include "billprint/format_rows.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/width_codes.h"
 #include "billprint/format_rows.h"
-#include "billprint/width_codes.h"
 
 #include <gmock/gmock.h>
 

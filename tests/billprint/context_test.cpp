@@ -1,6 +1,6 @@
-#include "billprint/context.h"
-#include "billprint/names.h"
-#include "billprint/width_codes.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/names.h"
+#include "billprint/engine/width_codes.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
-#include "billprint/copy_composition.h"
+#include "billprint/engine/copy_composition.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/lower_portion.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/loaders.h"
-#include "billprint/lower_portion.h"
 
 #include <gmock/gmock.h>
 

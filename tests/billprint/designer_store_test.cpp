@@ -1,10 +1,10 @@
-#include "billprint/context.h"
 #include "billprint/designer/assignments.h"
 #include "billprint/designer/design.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/header_fill.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/upper_portion.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/header_fill.h"
-#include "billprint/loaders.h"
-#include "billprint/upper_portion.h"
 
 #include "core/failure.h"
 #include "support/faults.h"
@@ -341,7 +341,7 @@ TEST_F(DesignerStore, ACopyTakesTheFontThatNoPageShows) {
     for (const char* name : {"Mine", "G_GST Invoice"}) {
         const format::Format copy = format::read_format(db, name);
         EXPECT_EQ(copy.setting(u"FONTNAME").text(), "COURIER NEW") << name;
-        EXPECT_EQ(copy.setting(u"FONTSIZE").whole(), 8) << name;
+        EXPECT_EQ(copy.setting(u"FONTSIZE").whole(), 7) << name;
     }
     // Saved again, a format holds its font once.
     design = load("Mine");

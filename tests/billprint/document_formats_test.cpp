@@ -1,7 +1,7 @@
-#include "billprint/document_printer.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/print_run.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/loaders.h"
-#include "billprint/print_run.h"
+#include "billprint/values/document_printer.h"
 
 #include <gmock/gmock.h>
 

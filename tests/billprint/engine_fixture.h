@@ -1,7 +1,7 @@
 #pragma once
 
-#include "billprint/bill_print.h"
-#include "billprint/bill_values.h"
+#include "billprint/engine/bill_print.h"
+#include "billprint/engine/bill_values.h"
 #include "billprint/format_rows.h"
 #include "samples/books.h"
 #include "support/scripted_prompter.h"

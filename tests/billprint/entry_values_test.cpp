@@ -1,4 +1,4 @@
-#include "billprint/entry_values.h"
+#include "billprint/values/entry_values.h"
 #include "db/error.h"
 #include "samples/books.h"
 #include "support/test_company.h"

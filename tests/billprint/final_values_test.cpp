@@ -1,4 +1,4 @@
-#include "billprint/final_values.h"
+#include "billprint/values/final_values.h"
 
 #include <gtest/gtest.h>
 

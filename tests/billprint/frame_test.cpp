@@ -1,5 +1,5 @@
+#include "billprint/engine/loaders.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/loaders.h"
 
 #include <gmock/gmock.h>
 

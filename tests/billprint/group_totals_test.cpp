@@ -1,7 +1,7 @@
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/group_totals.h"
 #include "billprint/format_rows.h"
-#include "billprint/group_totals.h"
 
 #include <gmock/gmock.h>
 

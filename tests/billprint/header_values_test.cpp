@@ -1,6 +1,6 @@
+#include "billprint/engine/header_fill.h"
+#include "billprint/engine/loaders.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/header_fill.h"
-#include "billprint/loaders.h"
 
 #include <gmock/gmock.h>
 

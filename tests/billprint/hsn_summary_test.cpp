@@ -1,4 +1,4 @@
-#include "billprint/hsn_summary.h"
+#include "billprint/values/hsn_summary.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 

@@ -1,7 +1,7 @@
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/item_descriptions.h"
 #include "billprint/format_rows.h"
-#include "billprint/item_descriptions.h"
 #include "support/test_company.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
-#include "billprint/item_table.h"
+#include "billprint/engine/item_table.h"
 
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
 #include "billprint/engine_fixture.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "billprint/line_order.h"
+#include "billprint/engine/line_order.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
+#include "billprint/engine/loaders.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/line_valuers.h"
-#include "billprint/loaders.h"
+#include "billprint/values/line_valuers.h"
 
 #include <gtest/gtest.h>
 

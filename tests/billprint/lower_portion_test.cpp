@@ -1,6 +1,6 @@
-#include "billprint/context.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/lower_portion.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/lower_portion.h"
 
 #include <gmock/gmock.h>
 

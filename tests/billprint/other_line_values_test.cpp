@@ -1,4 +1,4 @@
-#include "billprint/other_line_values.h"
+#include "billprint/values/other_line_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "billprint/other_units.h"
+#include "billprint/values/other_units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "billprint/outstanding.h"
+#include "billprint/documents/outstanding.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 

@@ -1,8 +1,8 @@
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/page_overflow.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/loaders.h"
-#include "billprint/page_overflow.h"
 
 #include <gmock/gmock.h>
 
@@ -128,6 +128,23 @@ TEST(PageTotals, ARoundedReturnRoundsItsPageAsItsFinalAmount) {
     EXPECT_EQ(context.amounts.mamt_a_rnd, 121) << "to the nearest rupee";
     EXPECT_EQ(context.settlement.mrnd_amt, Decimal("0.40"));
     EXPECT_EQ(context.settlement.mdues_amt, 121) << "a return pays no cash";
+}
+
+TEST(PageTotals, ALabourBillRoundsItsPagesOnlyWhenItsCardIsRounded) {
+    TestCompany company;
+    const Year year = company.year();
+    samples::Books books{company.db()};
+    for (const char rounded : {'N', 'Y'}) {
+        const int card =
+            books.insert("jcard", {{"cname", "Ravi"}, {"lab_blno", "L/4"}, {"rounded", rounded}});
+        const Document document = load_document(year, Kind::JobBill, card);
+        PrintContext context;
+        context.document = &document;
+        context.frame.mprog = Kind::JobBill;
+        context.amounts.gprd_amt = Decimal("120.60");
+        page_total_values(context, year.settings);
+        EXPECT_EQ(context.amounts.mamt_a_rnd, rounded == 'Y' ? Decimal(121) : Decimal("120.60")) << rounded;
+    }
 }
 
 } // namespace

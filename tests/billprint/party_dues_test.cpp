@@ -1,4 +1,4 @@
-#include "billprint/party_dues.h"
+#include "billprint/values/party_dues.h"
 #include "db/error.h"
 #include "samples/books.h"
 #include "support/test_company.h"

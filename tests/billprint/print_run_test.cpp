@@ -1,6 +1,6 @@
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/print_run.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/loaders.h"
-#include "billprint/print_run.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "billprint/bill_print.h"
+#include "billprint/engine/bill_print.h"
 #include "billprint/engine_fixture.h"
 #include "billprint/ui/screens.h"
 #include "framework/fields.h"

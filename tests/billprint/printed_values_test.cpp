@@ -1,9 +1,9 @@
-#include "billprint/columns.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/item_table.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/names.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/item_table.h"
-#include "billprint/loaders.h"
-#include "billprint/names.h"
-#include "billprint/printed_values.h"
+#include "billprint/values/printed_values.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,28 @@ TEST_F(PrintedValuesTest, ARoundedReturnPrintsItsRoundedAmount) {
     printed.final_values(context, document, 2);
     EXPECT_EQ(context.amounts.mamt_a_rnd, 101);
     EXPECT_EQ(context.settlement.mrnd_amt, Decimal("0.40"));
+}
+
+TEST_F(PrintedValuesTest, AJobCardAndItsLabourBillAreRoundedOnlyWhenTheCardIs) {
+    for (const char rounded : {'N', 'Y'}) {
+        const int card =
+            books.insert("jcard", {{"cname", "Ravi"}, {"lab_blno", "L/4"}, {"rounded", rounded}});
+        const Document bill = load_document(year, Kind::JobBill, card);
+        const Document job_card = load_document(year, Kind::JobCard, card);
+        for (const Document* document : {&bill, &job_card}) {
+            // A line of 55 with 5 of tax and 10 per cent off: 50 + 5 - 5.50.
+            context = PrintContext{};
+            context.frame.mprog = document->kind;
+            context.amounts.gprd_amt = 50;
+            context.amounts.gvat_amt = 5;
+            context.amounts.gdisc_amt = Decimal("5.50");
+            printed.final_values(context, *document, 2);
+            const bool whole = rounded == 'Y';
+            EXPECT_EQ(context.amounts.mamt_a_rnd, whole ? Decimal(50) : Decimal("49.50")) << rounded;
+            EXPECT_EQ(context.settlement.mrnd_amt, whole ? Decimal("0.50") : Decimal()) << rounded;
+            EXPECT_EQ(context.settlement.mdues_amt, context.amounts.mamt_a_rnd) << "a job card pays no cash";
+        }
+    }
 }
 
 TEST_F(PrintedValuesTest, EachRateKeepsItsTaxableValueAndBothTaxes) {

@@ -1,4 +1,4 @@
-#include "billprint/sale_line_values.h"
+#include "billprint/values/sale_line_values.h"
 
 #include <gtest/gtest.h>
 

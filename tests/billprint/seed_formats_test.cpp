@@ -1,10 +1,10 @@
 #include "billprint/catalog/catalog.h"
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/header_fill.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/upper_portion.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/header_fill.h"
-#include "billprint/loaders.h"
-#include "billprint/upper_portion.h"
 
 #include <gmock/gmock.h>
 
@@ -32,10 +32,14 @@ TEST(SeedFormats, EverySaleAndReturnCodeHasItsReadyMadeFormat) {
     context.copy.mprn1_cd.clear();
     build_item_columns(context);
     ASSERT_EQ(context.columns.dfld_array.size(), 14u);
-    // Fourteen columns of 116 characters, with a blank between each two, fit a line of 132 in condensed
-    // pitch.
-    EXPECT_EQ(context.columns.dfld_array.back().right_edge, 116 + 13);
-    EXPECT_EQ(context.columns.dos_spc_befo, 129);
+    // Fourteen columns of 116 characters, with a blank between each two, print in condensed pitch, where each
+    // counts as 0.6 of a normal one: 129 x 0.6 = 77.4 normal characters, within an 80-column carriage, and
+    // the totals under the amount column end there.
+    EXPECT_EQ(context.columns.dfld_array.back().right_edge, Decimal("77.4"));
+    EXPECT_EQ(context.columns.dos_spc_befo, Decimal("77.4"));
+    for (const auto& column : context.columns.dfld_array)
+        EXPECT_EQ(column.row.text_wid.trimmed(), "133(MRC)") << column.row.fld_name.toStdString();
+    EXPECT_EQ(context.setting(u"LINE_AFT_DETAIL").whole(), 1);
 }
 
 /// The designer offers each field of a ready-made format once, under the caption by which its catalog names

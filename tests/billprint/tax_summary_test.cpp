@@ -1,6 +1,6 @@
-#include "billprint/context.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/tax_summary.h"
 #include "billprint/format_rows.h"
-#include "billprint/tax_summary.h"
 
 #include <gmock/gmock.h>
 
@@ -23,10 +23,16 @@ TEST_F(TaxSummary, StylesOnTheTextPrinterAndInAFile) {
                 ElementsAre("| SGST ->  2.5% on 100.00=2.50  6.0% on 200.50=12.00 | ",
                             "| CGST ->  2.5% on 100.00=2.50  6.0% on 200.50=12.00 | "));
     const auto three = tax_summary_lines(context, 3);
-    ASSERT_EQ(three.size(), 4u);
-    EXPECT_EQ(three[0], "|   GST  |   TAXABLE  |     SGST   |     CGST   |");
-    EXPECT_EQ(three[1], "|  5.00% |     100.00 |       2.50 |       2.50 |");
-    EXPECT_EQ(three[3], QString(three[2].size(), '-'));
+    // The bars and a rule above and below close the box on the printer.
+    ASSERT_EQ(three.size(), 5u);
+    EXPECT_EQ(three[0], QString(49, '-'));
+    EXPECT_EQ(three[1], "|   GST  |   TAXABLE  |     SGST   |     CGST   |");
+    EXPECT_EQ(three[2], "|  5.00% |     100.00 |       2.50 |       2.50 |");
+    EXPECT_EQ(three[4], QString(49, '-'));
+    const auto two = tax_summary_lines(context, 2);
+    ASSERT_EQ(two.size(), 4u);
+    EXPECT_EQ(two.front(), QString(two[1].size(), '-'));
+    EXPECT_EQ(two.back(), QString(two[1].size(), '-'));
 
     context.run.mdos_wind = OutputKind::TextFile;
     EXPECT_THAT(tax_summary_lines(context, 2),
@@ -41,7 +47,7 @@ TEST_F(TaxSummary, AcrossStatesTheOneTaxIsIgst) {
     context.rates.damt = {{100, 5, 0}, {Decimal("200.50"), 24, 0}};
     EXPECT_THAT(tax_summary_lines(context, 1),
                 ElementsAre("| IGST ->  5.0% on 100.00=5.00 12.0% on 200.50=24.00 | "));
-    EXPECT_EQ(tax_summary_lines(context, 3)[0], "|   GST  |   TAXABLE  |     IGST   |     CGST   |");
+    EXPECT_EQ(tax_summary_lines(context, 3)[1], "|   GST  |   TAXABLE  |     IGST   |     CGST   |");
     EXPECT_TRUE(tax_summary_lines(context, 4)[0].contains(" IGST       5.00"));
 }
 

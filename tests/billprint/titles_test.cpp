@@ -1,5 +1,5 @@
 #include "billprint/format_rows.h"
-#include "billprint/titles.h"
+#include "billprint/values/titles.h"
 
 #include <gtest/gtest.h>
 

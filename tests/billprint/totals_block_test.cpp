@@ -1,8 +1,8 @@
-#include "billprint/columns.h"
-#include "billprint/context.h"
+#include "billprint/engine/columns.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/totals_block.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/loaders.h"
-#include "billprint/totals_block.h"
 
 #include <gmock/gmock.h>
 

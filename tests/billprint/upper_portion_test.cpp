@@ -1,6 +1,6 @@
-#include "billprint/context.h"
+#include "billprint/engine/context.h"
+#include "billprint/engine/upper_portion.h"
 #include "billprint/format_rows.h"
-#include "billprint/upper_portion.h"
 #include "platform/word_document.h"
 #include "support/scripted_prompter.h"
 

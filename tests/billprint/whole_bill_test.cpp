@@ -1,12 +1,15 @@
-#include "billprint/composer.h"
+#include "billprint/engine/composer.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/lower_portion.h"
+#include "billprint/engine/print_run.h"
+#include "billprint/engine/totals_block.h"
 #include "billprint/engine_fixture.h"
-#include "billprint/loaders.h"
-#include "billprint/lower_portion.h"
-#include "billprint/print_run.h"
-#include "billprint/printed_values.h"
-#include "billprint/totals_block.h"
+#include "billprint/values/printed_values.h"
+#include "platform/text_printing.h"
 
 #include <gmock/gmock.h>
+
+#include <QRegularExpression>
 
 namespace billprint {
 namespace {
@@ -195,10 +198,13 @@ TEST_F(WholeBill, TheTotalsAndTheLowerPortionTakeTheLinesThatTheirMeasureCounted
     drawn_of(load_document(year, Kind::Sale, sale.key, "44"));
     for (const bool totals : {true, false}) {
         const auto run = [&](Pass pass) {
-            if (totals)
+            // Each pass of the totals starts from the line height that the composition gives it.
+            if (totals) {
+                context.copy.mlf = 12;
                 final_amt_print(context, pass, TotalsMode::Full, company.db(), prompter);
-            else
+            } else {
                 lower_print(context, pass, values, prompter);
+            }
         };
         context.ors->cur_top = 100;
         context.copy.xtheight = 0;
@@ -232,6 +238,186 @@ TEST_F(WholeBill, OnHalfPagesALongBillRunsOnHalfByHalfWithEachItemOnce) {
             }
         }
     EXPECT_TRUE(has_line(texts, "1,120.00")); // 100 x 10 and 12% GST
+}
+
+const platform::TextMark* mark_with(const platform::Page& page, const QString& part) {
+    for (const auto& mark : page)
+        if (const auto* text = std::get_if<platform::TextMark>(&mark); text && text->text.contains(part))
+            return text;
+    return nullptr;
+}
+
+/// The horizontal lines of a page, as their height and their two ends.
+std::vector<QLineF> rules_of(const platform::Page& page, bool horizontal) {
+    std::vector<QLineF> rules;
+    for (const auto& mark : page)
+        if (const auto* line = std::get_if<platform::LineMark>(&mark))
+            if ((line->line.y1() == line->line.y2()) == horizontal)
+                rules.push_back(line->line);
+    return rules;
+}
+
+TEST_F(WholeBill, OnAPageTheTaxSummaryStandsBelowARuleInAClosedBoxOfThePagesOwnFont) {
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
+                    {.type = PrintType::Pdf});
+    ASSERT_FALSE(outputs.canvases.empty());
+    const auto& page = outputs.canvases.back().pages().front();
+    const auto* last_item = mark_with(page, "Paracip 500");
+    const auto* heading = mark_with(page, "TAXABLE");
+    const auto* last_rate = mark_with(page, "12.00%");
+    const auto* words = mark_with(page, "Rs.ONE THOUSAND");
+    const auto* firm = mark_with(page, "For, Test Traders");
+    const auto* signatory = mark_with(page, "Authorised Signatory");
+    ASSERT_TRUE(last_item && heading && last_rate && words && firm && signatory);
+    // The format's own font: Courier New of 7 points, as the item table and the totals beside it.
+    EXPECT_EQ(heading->font.family.toUpper(), "COURIER NEW");
+    EXPECT_EQ(heading->font.points, 7);
+    EXPECT_EQ(last_rate->font, heading->font);
+    EXPECT_EQ(last_item->font.points, 7);
+    EXPECT_EQ(mark_with(page, "Goods Value")->font.points, 7);
+
+    const double item_bottom = last_item->at.y() + last_item->font.line_height();
+    const auto across = rules_of(page, true);
+    const auto down = rules_of(page, false);
+    // A rule across the item table closes it, and the summary's box begins under it, on all four sides.
+    const auto under_items = std::find_if(across.begin(), across.end(), [&](const QLineF& rule) {
+        return rule.y1() >= item_bottom && rule.y1() < heading->at.y() && rule.length() > 600;
+    });
+    EXPECT_NE(under_items, across.end());
+    const auto top = std::find_if(across.begin(), across.end(), [&](const QLineF& rule) {
+        return rule.y1() >= item_bottom && rule.y1() < heading->at.y() && rule.length() < 600;
+    });
+    const auto bottom = std::find_if(across.begin(), across.end(), [&](const QLineF& rule) {
+        return rule.y1() >= last_rate->at.y() + heading->font.line_height() - 1;
+    });
+    ASSERT_NE(top, across.end());
+    ASSERT_NE(bottom, across.end());
+    const double right = heading->at.x() + heading->font.width_of(heading->text);
+    int sides = 0;
+    for (const QLineF& side : down)
+        if (std::min(side.y1(), side.y2()) <= top->y1() && std::max(side.y1(), side.y2()) >= bottom->y1() &&
+            (side.x1() <= heading->at.x() || side.x1() >= right))
+            ++sides;
+    EXPECT_EQ(sides, 2);
+    // The words stand below the box, and the signatory leaves room to sign under the firm.
+    EXPECT_GT(words->at.y(), bottom->y1());
+    EXPECT_GE(signatory->at.y() - firm->at.y(), 3 * firm->font.line_height());
+}
+
+/// Prints to the text printer, giving the lines that it took.
+std::vector<platform::PrintLine> printed_on_text_printer(WholeBill& bill, const Document& document) {
+    bill.company.db().exec("UPDATE ask_field SET dmp_installed = 'Y'");
+    Year text_year = bill.company.year();
+    PrintedValues text_values{text_year, bill.prompter};
+    DocumentComposer text_composer{text_year, text_values, bill.prompter};
+    BillPrint printer{{text_year, bill.company.master(), bill.prompter, bill.outputs, text_values,
+                       text_composer, "/dev/null", 10, "DESK1", 7}};
+    print_documents(printer, bill.prompter, {document}, {.type = PrintType::TextPrinter});
+    return bill.outputs.printed.empty() ? std::vector<platform::PrintLine>{}
+                                        : bill.outputs.printed.back().lines;
+}
+
+/// The width in inches of the widest line that a dot-matrix printer sets from `bytes`: ten characters to the
+/// inch in pica, twelve in elite, 17.14 and 20 condensed, half as many in double width.
+double widest_inches(const QByteArray& bytes) {
+    double widest = 0, x = 0;
+    int pitch = 10;
+    bool condensed = false, doubled = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == 27 && i + 1 < bytes.size()) {
+            const char code = bytes[++i];
+            if (code == 'P' || code == 'M')
+                pitch = code == 'P' ? 10 : 12;
+            else if (code == 'W' && i + 1 < bytes.size())
+                doubled = bytes[++i] == '1' || bytes[i] == 1;
+            else if (code == '-' || code == 'x' || code == 'k')
+                ++i;
+        } else if (c == 15 || c == 18) {
+            condensed = c == 15;
+        } else if (c == '\n') {
+            x = 0;
+        } else if (c >= 32) {
+            const double per_inch = (condensed ? (pitch == 10 ? 17.14 : 20.0) : pitch) / (doubled ? 2 : 1);
+            x += 1 / per_inch;
+            widest = std::max(widest, x);
+        }
+    }
+    return widest;
+}
+
+TEST_F(WholeBill, OnTheTextPrinterEveryLineOfALongBillKeepsWithinEightyColumns) {
+    auto bill = books.sale(asha, "2025-04-10").set("bill_no", "45");
+    for (int n = 1; n <= 75; ++n)
+        bill.line("Item " + QString::number(n), 1, "10.00", samples::Gst{12});
+    const auto lines = printed_on_text_printer(*this, load_document(year, Kind::Sale, bill.save().key, "45"));
+    ASSERT_FALSE(lines.empty());
+    std::vector<QString> texts;
+    for (const auto& line : lines)
+        texts.push_back(line.text());
+    // Seventy-two lines a page: the bill runs on to a second, whose captions stand between their rules again.
+    EXPECT_TRUE(has_line(texts, "Continued on Page 2"));
+    EXPECT_TRUE(has_line(texts, "Item 75"));
+    // Eight inches of an 80-column carriage hold every line, the rules of the second page among them.
+    EXPECT_LE(widest_inches(platform::printer_bytes(lines)), 8.0);
+}
+
+TEST_F(WholeBill, OnTheTextPrinterTheSummaryIsBoxedAndTheLowerPortionGoesBackToItsPitch) {
+    const auto lines =
+        printed_on_text_printer(*this, load_document(year, Kind::Sale, two_rate_sale("41").key, "41"));
+    ASSERT_FALSE(lines.empty());
+    std::vector<QString> texts;
+    for (const auto& line : lines)
+        texts.push_back(line.text());
+    const auto heading = std::find_if(texts.begin(), texts.end(),
+                                      [](const QString& text) { return text.contains("|   TAXABLE  |"); });
+    ASSERT_NE(heading, texts.begin());
+    ASSERT_NE(heading, texts.end());
+    // Two rates: the heading and their lines between bars, a rule of 49 dashes above and below.
+    EXPECT_TRUE((heading - 1)->contains(QString(49, '-'))) << (heading - 1)->toStdString();
+    EXPECT_TRUE((heading + 3)->startsWith(QString(49, '-'))) << (heading + 3)->toStdString();
+    // The rule under the items comes before the totals, a line of the table's width.
+    const auto rule =
+        std::find_if(texts.begin(), heading, [](const QString& text) { return text == QString(129, '-'); });
+    EXPECT_NE(
+        std::find_if(rule + 1, heading, [](const QString& text) { return text.contains("Goods Value"); }),
+        heading);
+    // After the summary's lines, condensed pitch ends before the amount in words.
+    const QByteArray bytes = platform::printer_bytes(lines);
+    const auto words = bytes.indexOf("Rs.ONE THOUSAND");
+    ASSERT_GT(words, 0);
+    EXPECT_GT(bytes.lastIndexOf('\x12', words), bytes.lastIndexOf('\x0f', words));
+}
+
+/// The texts of the paragraphs and cells of a Word document's body, in their order.
+std::vector<QString> word_texts(const QString& body) {
+    std::vector<QString> texts;
+    static const QRegularExpression text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
+    for (auto match = text.globalMatch(body); match.hasNext();)
+        texts.push_back(match.next().captured(1).replace("&amp;", "&"));
+    return texts;
+}
+
+TEST_F(WholeBill, InWordTheCaptionsAndTheTotalsEndWithTheirColumns) {
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
+                    {.type = PrintType::Word});
+    const auto texts = word_texts(outputs.word);
+    const QString item = line_with(texts, "Zinc 20"), captions = line_with(texts, "Taxable");
+    const auto end_of = [&](const QString& part) {
+        const auto found = std::find_if(texts.begin(), texts.end(),
+                                        [&](const QString& text) { return text.contains(part); });
+        return found == texts.end()
+                   ? -1
+                   : static_cast<int>(found->trimmed().size() + found->indexOf(found->trimmed()));
+    };
+    // The item line, its caption and the totals under the amount column end in the same column, all in
+    // one font of 7 points.
+    const int amount_end = end_of("Zinc 20");
+    EXPECT_GT(amount_end, 100);
+    EXPECT_EQ(end_of("Amount"), amount_end) << captions.toStdString();
+    EXPECT_EQ(end_of("Goods Value"), amount_end);
+    EXPECT_EQ(end_of("FINAL AMOUNT"), amount_end);
+    EXPECT_FALSE(item.isEmpty());
 }
 
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {

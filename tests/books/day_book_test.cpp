@@ -33,6 +33,19 @@ protected:
         const int card = books.insert("jcard", {{"cname", cname}, {"del_date", date}, {"lab_blno", number}});
         books.insert("jcard_det", {{"jcid", card}, {"amt", amount}});
     }
+    /// A walk-in GST card of one line that carries SGST and CGST of `half_tax` each and a discount.
+    void taxed_labour_bill(const char* date, int amount, int half_tax, int discount, bool rounded) {
+        const int card = books.insert("jcard", {{"cname", "Mohan"},
+                                                {"del_date", date},
+                                                {"lab_blno", "L/9"},
+                                                {"is_gst", "Y"},
+                                                {"rounded", rounded ? "Y" : "N"}});
+        books.insert("jcard_det", {{"jcid", card},
+                                   {"amt", amount},
+                                   {"tax_amt", half_tax},
+                                   {"cgst_amt", half_tax},
+                                   {"discount", discount}});
+    }
 
     /// A year of every kind of document that the day book reads, from 1 to 10 April.
     void seed_year() {
@@ -111,6 +124,21 @@ TEST_F(DayBooks, ListsTheDaysSectionsWithTheirCash) {
     const DayBook drafts = book("2025-04-04", "2025-04-04");
     EXPECT_EQ(drafts.inward, 122);
     EXPECT_EQ(drafts.outward, 91);
+}
+
+// The discount is taken on the amount less its SGST, and the CGST stays in the net.
+TEST_F(DayBooks, ALabourBillTakesItsDiscountOnTheAmountLessItsTax) {
+    books.opening_balance(cash, 1000);
+    // 118 - 9 - 10% of 109 (10.90) = 98.10, and the tax 9: 107.10
+    taxed_labour_bill("2025-04-07", 118, 9, 10, false);
+    // 236 - 18 - 10% of 218 (21.80) = 196.20, and the tax 18: 214.20, rounded to 214
+    taxed_labour_bill("2025-04-08", 236, 18, 10, true);
+    EXPECT_THAT(items(day(QDate(2025, 4, 7))), ElementsAre("R|Mohan|107.10|107.10"));
+    EXPECT_THAT(items(day(QDate(2025, 4, 8))), ElementsAre("R|Mohan|214.00|214.00"));
+    const DayBook both = book("2025-04-07", "2025-04-08");
+    EXPECT_EQ(both.inward, 107.10_d + 214);
+    EXPECT_EQ(day(QDate(2025, 4, 8)).opening, 1107.10_d);
+    EXPECT_EQ(day(QDate(2025, 4, 9)).opening, 1321.10_d);
 }
 
 TEST_F(DayBooks, EachRegistersTotalIsTheSumOfItsDaysAndOfItsParties) {

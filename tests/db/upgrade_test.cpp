@@ -292,3 +292,68 @@ TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
 }
 
 } // namespace
+
+namespace {
+
+/// The rows of a format in one text per row, without their keys.
+std::vector<QString> format_rows(db::Connection& db, const char* table, const char* name) {
+    return db.all<QString>(
+        std::string("SELECT CONCAT_WS('|', `portion`, fld_name, descr, prn_order, sub_order, "
+                    "txt_al_cd, text_2_prn, text_wid, blank_line, gwid, font_size) FROM ") +
+            table + " WHERE for_name = ? ORDER BY 1",
+        {QString(name)});
+}
+
+/// An earlier company gets the finished rows of each ready-made format that its user left as it was seeded,
+/// in the formats and in the designer's copies; a format that the user changed keeps its rows.
+TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKeepTheirs) {
+    const QString earlier = company.base_name() + "earlier";
+    load_earlier(earlier, "new_company.sql");
+    db::Connection upgraded(test_server(), earlier);
+    std::vector<db::UpgradeStep> to_eleven = db::upgrade_steps(db::Structure::company);
+    std::erase_if(to_eleven, [](const db::UpgradeStep& step) { return step.number > 11; });
+    ASSERT_EQ(db::upgrade(upgraded, to_eleven), 10);
+    // The rows as versions 8 to 11 seeded them: no rule after the items, the item table and the words in the
+    // pitch of the page, no room to sign, the totals in a larger font than the items.
+    for (const char* table : {"bil_form", "definedformat"}) {
+        const std::string name = table,
+                          ready_made =
+                              " WHERE for_name IN ('GST Invoice', 'GST Credit Note', 'Sale Acknowledgement', "
+                              "'Dues Slip', 'Quotation', 'Other Charge Receipt', 'Form 22')";
+        upgraded.exec("UPDATE " + name + " SET text_wid = ''" + ready_made +
+                      " AND text_wid IN ('133(MRC)', '96(C)')");
+        upgraded.exec("UPDATE " + name + " SET blank_line = 0" + ready_made +
+                      " AND `portion` = 'L' AND fld_name = 'PRN_CNAME'");
+        upgraded.exec("DELETE FROM " + name + ready_made + " AND fld_name = 'LINE_AFT_DETAIL'");
+        // The totals and the page's font were of 8 points.
+        upgraded.exec("UPDATE " + name + " SET font_size = 8" + ready_made +
+                      " AND `portion` = 'L' AND fld_type = '2' AND font_size = 7");
+        upgraded.exec("UPDATE " + name + " SET descr = '8'" + ready_made +
+                      " AND fld_name = 'FONTSIZE' AND descr = '7'");
+    }
+    ASSERT_NE(format_rows(upgraded, "bil_form", "GST Invoice"), format_rows(db, "bil_form", "GST Invoice"));
+    // The user renamed the credit note's heading.
+    upgraded.exec("UPDATE bil_form SET text_2_prn = 'CREDIT MEMO' WHERE for_name = 'GST Credit Note' AND "
+                  "`portion` = 'U' AND fld_name = 'MINV_NAME'");
+    const auto changed = format_rows(upgraded, "bil_form", "GST Credit Note");
+
+    EXPECT_EQ(db::upgrade(upgraded, db::Structure::company), newest - 11);
+    EXPECT_EQ(format_rows(upgraded, "bil_form", "GST Invoice"), format_rows(db, "bil_form", "GST Invoice"));
+    EXPECT_EQ(format_rows(upgraded, "bil_form", "GST Credit Note"), changed);
+    for (const char* name : {"Dues Slip", "Form 22"})
+        EXPECT_EQ(format_rows(upgraded, "bil_form", name), format_rows(db, "bil_form", name)) << name;
+    for (const char* name : {"GST Invoice", "GST Credit Note", "Dues Slip"})
+        EXPECT_EQ(format_rows(upgraded, "definedformat", name), format_rows(db, "definedformat", name))
+            << name;
+    EXPECT_THAT(format_rows(upgraded, "bil_form", "GST Invoice"),
+                testing::Contains("M|LINE_AFT_DETAIL|1|0|0||||0|0|0"));
+
+    // Run again, the step finds nothing left to change.
+    const auto before = table_checksums(upgraded);
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (step.number == 12)
+            step.run(upgraded);
+    EXPECT_EQ(table_checksums(upgraded), before);
+}
+
+} // namespace

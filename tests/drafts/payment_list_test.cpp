@@ -73,15 +73,18 @@ TEST_F(PaymentList, ReadsWhatTheEntryOffersFromStoredPayments) {
     EXPECT_EQ(drafts::serial_preview(db, false), 4);
     EXPECT_EQ(drafts::serial_preview(db, true), 1);
 
-    // The commission follows the newest draft of the same amount, else the newest scaled to the amount.
+    // The commission follows the first draft of the same amount, else the first draft scaled to the amount:
+    // 10,000.00 after a first draft of 5,000.00 at 26.00 is offered 52.00, whatever came after it.
     for (const auto& [amount, commission, date] :
-         {std::tuple{"1000", "20", "20250604"}, std::tuple{"2000", "50", "20250605"}}) {
+         {std::tuple{"5000", "26", "20250604"}, std::tuple{"2000", "50", "20250605"},
+          std::tuple{"5000", "30", "20250606"}, std::tuple{"1000", "9", "20250607"}}) {
         const int key = pay(veda, date, amount);
         db.update("draft", {{"dd_no", "D1"}, {"commission", Decimal(commission)}, {"cash_bank", 'D'}},
                   "d_rec_no = ?", {key});
     }
-    EXPECT_EQ(drafts::suggested_commission(db, bank, Decimal(1000)), Decimal(20));
-    EXPECT_EQ(drafts::suggested_commission(db, bank, Decimal(3000)), Decimal(75));
+    EXPECT_EQ(drafts::suggested_commission(db, bank, Decimal(5000)), Decimal(26));
+    EXPECT_EQ(drafts::suggested_commission(db, bank, Decimal(2000)), Decimal(50));
+    EXPECT_EQ(drafts::suggested_commission(db, bank, Decimal(10000)), Decimal(52));
     EXPECT_EQ(drafts::suggested_commission(db, bank + 1, Decimal(3000)), std::nullopt);
 }
 

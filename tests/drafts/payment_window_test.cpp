@@ -314,6 +314,43 @@ TEST_F(PaymentWindow, AChequeNumberIssuedBeforeIsCountedAndTotalled) {
     EXPECT_EQ(text_of("TxtChqAmt"), "500.00");
 }
 
+TEST_F(PaymentWindow, TheChequeNumberOfferedFollowsTheBankChosenLastAndATypedOneStays) {
+    const int zenith = books.bank("ZENITH BANK");
+    for (const auto& [paid_by, cheque] : {std::pair{bank, "000123"}, std::pair{zenith, "000777"}}) {
+        const int key = db.insert("draft", {{"dd_nature", 'O'}});
+        db.update("draft",
+                  {{"date", "20250520"},
+                   {"paid_to", supplier},
+                   {"paid_by", paid_by},
+                   {"amount", 100},
+                   {"cash_bank", 'Q'},
+                   {"cheque", cheque}},
+                  "d_rec_no = ?", {key});
+    }
+    const int empty_bank = books.bank("ARCH BANK");
+    open("DD_TO_COMPANY");
+    type("01/06/25\nVE\nCI\n");
+    EXPECT_EQ(text_of("txtChequeNo"), "124") << "the company numbers cheques on";
+    press("Down Enter");
+    const auto choose_bank = [&](const char* letters) {
+        find<QWidget>("txtPaidThru").setFocus();
+        type(QString(letters) + "\n");
+    };
+    choose_bank("ZE");
+    EXPECT_EQ(text_of("txtChequeNo"), "778") << "the first bank's number gives way to the second's";
+    choose_bank("AR");
+    EXPECT_EQ(text_of("txtChequeNo"), "") << "a bank that wrote no cheque leaves none of another's";
+    ASSERT_NE(empty_bank, 0);
+    choose_bank("CI");
+    EXPECT_EQ(text_of("txtChequeNo"), "124") << "the company numbers cheques on";
+    find<QWidget>("txtChequeNo").setFocus();
+    press("End Backspace Backspace Backspace");
+    type("900");
+    EXPECT_EQ(text_of("txtChequeNo"), "900");
+    choose_bank("ZE");
+    EXPECT_EQ(text_of("txtChequeNo"), "900") << "a number the clerk typed stays";
+}
+
 TEST_F(PaymentWindow, BlankChequesGiveWayOnlyToTheNumberAndBankTheyWereAskedAbout) {
     db.exec("UPDATE led_dbf SET balmthd = 'S' WHERE ledcode = ?", {supplier});
     for (const char* cheque : {"501", "502"}) {

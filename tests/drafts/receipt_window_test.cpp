@@ -285,6 +285,36 @@ TEST_F(ReceiptWindow, AReceiptBookProposesTheSalesmansNextNumberAndRefusesOneOut
 
 namespace {
 
+// The serial shown is counted for cash receipts and for the others apart; the save numbers them all in one
+// run.
+TEST_F(ReceiptWindow, TheSerialShownIsCountedForTheModeAndTheSavedOneOverAllReceipts) {
+    for (const auto& [sno, kind] : {std::pair{"41", '2'}, std::pair{"17", '1'}}) {
+        const int key = db.insert("draft", {{"sno", sno}, {"dd_nature", 'I'}});
+        db.update("draft",
+                  {{"date", "20250520"},
+                   {"paid_to", kind == '2' ? 1 : bank},
+                   {"paid_by", bharat},
+                   {"amount", 10},
+                   {"cash_bank", kind == '2' ? 'C' : 'Q'},
+                   {"cash_bank1", kind}},
+                  "d_rec_no = ?", {key});
+    }
+    open("DD_FROM_PARTY");
+    EXPECT_EQ(text_of("lblSno"), "42") << "the last cash receipt was 41";
+    type("01/06/25\n");
+    ASSERT_EQ(focused(), "cboPaidThru");
+    press("Down");
+    EXPECT_EQ(text_of("lblSno"), "18") << "the last bank receipt was 17";
+    press("Up");
+    EXPECT_EQ(text_of("lblSno"), "42");
+    press("Down Enter Enter");
+    type("BH\nCI\n300\n123456\n30/05/25\nsbi\n\n");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("  Saved  "));
+    EXPECT_EQ(db.value<QString>("SELECT sno FROM draft WHERE amount = 300"), "42");
+    EXPECT_EQ(text_of("lblSno"), "43") << "the next cheque follows the one just saved";
+}
+
 TEST_F(ReceiptWindow, AnEarlierYearIsListedPrintedAndShownFromItsOwnBooks) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
     company.master().exec("UPDATE compinfo SET backcode = 2 WHERE ccode = 1");

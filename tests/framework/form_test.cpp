@@ -59,6 +59,30 @@ TEST_F(Forms, FieldsTakeOnlyWhatTheyMay) {
     EXPECT_EQ(text_of("amount"), "7.00");
 }
 
+TEST_F(Forms, ALengthLimitCutsBetweenWholeCharacters) {
+    show_fields();
+    auto& name = find<TextField>("name"); // five long
+    const QString face = QString::fromUcs4(U"\U0001F600"), note = QString::fromUcs4(U"\U0001D11E");
+    // Each of these two takes two places of the limit; a cut may not fall between its halves.
+    const struct {
+        QString text;
+        int cursor;
+        QString inserted, kept;
+    } cases[] = {
+        {"", 0, "abcd" + face, "ABCD"},           {"", 0, "ab" + face + note, "AB" + face},
+        {"", 0, face + note + face, face + note}, {"abcd", 1, face, "ABCD"},
+        {"abc", 3, note + face, "ABC" + note},
+    };
+    for (const auto& [text, cursor, inserted, kept] : cases) {
+        name.setText(text);
+        name.setCursorPosition(cursor);
+        name.insert(inserted);
+        EXPECT_EQ(name.text(), kept) << inserted.toStdString();
+        name.setText(text + inserted);
+        EXPECT_EQ(name.text(), kept) << "set";
+    }
+}
+
 TEST_F(Forms, AnOpenDropDownListTakesItsEntryAndMovesOn) {
     show_fields();
     find<ChoiceField>("side").open_on_entry();
@@ -318,6 +342,55 @@ TEST_F(Forms, BoxesAnswerByKeyAndGiveTheFocusBack) {
     boxes.show({.text = "Saved", .timeout = std::chrono::milliseconds(20)});
     on_dialog([&] { type("new\n"); });
     EXPECT_EQ(boxes.input({"Name", "Title", "old"}), "new");
+}
+
+TEST_F(Forms, AWindowClosedInsideALoopOfItsOwnCheckLastsUntilTheCheckIsOver) {
+    show_fields();
+    const QPointer<Window> screen = window();
+    auto* name = &find<TextField>("name");
+    std::vector<bool> lasted;
+    form().chain().check(name, [&](Leave) {
+        // The check's message runs a loop of its own, inside which the window is closed.
+        BoxPrompter().show({.text = "Name Not Found"});
+        lasted.push_back(!screen.isNull());
+        // As a date box does when its own message is over.
+        name->setCursorPosition(0);
+        return false;
+    });
+    on_dialog([&] {
+        screen->exit();
+        QTest::qWait(50);
+        press("Enter");
+    });
+    type("asha\n");
+    settle();
+    EXPECT_THAT(lasted, ElementsAre(true));
+    EXPECT_FALSE(screen) << "it goes once the check is over";
+    EXPECT_TRUE(session.registry().is_empty());
+}
+
+TEST_F(Forms, NoClickOrKeyReachesAFormWhileADialogOverItRuns) {
+    show_fields();
+    int saves = 0, tiles = 0;
+    find<Button>("cmdSave").on_click([&] { ++saves; });
+    HotKey* tile = form().add_hot_key(Qt::Key_F5, "Summary", [&] { ++tiles; });
+    QWidget* name = &find("name");
+    on_dialog([&] {
+        // As the click of an Alt letter pressed just before the dialog lands in its loop.
+        find<Button>("cmdSave").click();
+        tile->click();
+        QTest::keyClick(name, Qt::Key_F5);
+        QTest::keyClicks(name, "x");
+        press("Enter");
+    });
+    BoxPrompter().show({.text = "Saved"});
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(tiles, 0);
+    EXPECT_EQ(text_of("name"), "");
+
+    press("F5 Alt+S");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(tiles, 1);
 }
 
 TEST_F(Forms, ANoticeGoesWithTheNextKeyWhichStillArrives) {

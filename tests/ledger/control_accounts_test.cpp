@@ -272,32 +272,79 @@ TEST_F(ControlAccounts, JobCardsArePostedByDayOfDelivery) {
     job("Ravi", "", "2025-04-03");
     job(" 0", "12", nullptr);
 
-    EXPECT_EQ(rows(asha), (Lines{"01/04 Labour Bill No.L/7 [Sale] Dr 118.00 J5"}));
+    EXPECT_EQ(rows(asha), (Lines{"03/04 Labour Bill No.L/7 [Sale] Dr 118.00 J5"}));
     EXPECT_EQ(rows(cash),
               (Lines{"03/04 LABOUR CHARGES [Pymt] Dr 100.40", "03/04 OUTPUT SGST 9% [Pymt] Dr 9.00",
-                     "03/04 OUTPUT CGST 9% [Pymt] Dr 9.00"}));
+                     "03/04 OUTPUT CGST 9% [Pymt] Dr 9.00", "03/04 ROUND OFF [Rcpt] Cr 0.40"}));
     EXPECT_EQ(rows("LABOUR CHARGES"),
-              (Lines{"01/04 Bill No.12 [Rcpt] Cr 109.40", "03/04 Bill No.7 - 9 [Rcpt] Cr 218.80"}));
-    EXPECT_EQ(rows("SERVICE TAX").front(), "01/04 Bill No.12 - 12 [Rcpt] Cr 9.00");
+              (Lines{"01/04 Bill No.12 [Rcpt] Cr 100.40", "03/04 Bill No.7 - 9 [Rcpt] Cr 200.80"}));
+    EXPECT_EQ(rows("SERVICE TAX"), Lines{}) << "the tax of a GST card is output GST";
     EXPECT_EQ(rows("ROUND OFF").back(), "03/04 Bill No.7 - 9 [Rcpt] Dr 0.80");
     EXPECT_EQ(rows("OUTPUT CGST 9%").back(), "03/04 Labour bill No.7 - 9 [Rcpt] Cr 18.00");
     EXPECT_EQ(rows("OUTPUT CGST 6%"), Lines{});
     EXPECT_EQ(rows(GstLedger::All).back(), "03/04 Labour bill No.7 - 9 [Rcpt] Cr 36.00");
 }
 
-TEST_F(ControlAccounts, TheCashAndServiceBillLedgersTakeAJobCardsDiscountOnTheirOwnBases) {
-    const int card = books.insert("jcard", {{"cname", "Ravi"},
-                                            {"lab_blno", "L/4"},
-                                            {"jdate", day("2025-04-05")},
-                                            {"del_date", "2025-04-05"},
-                                            {"is_gst", 'Y'},
-                                            {"gst", 18}});
-    books.insert("jcard_det",
-                 {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}, {"discount", 10}});
+TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
+    const auto card = [&](const QString& customer, const char* bill, const char* made, const char* delivered,
+                          bool gst, char rounded, const db::Values& line) {
+        const int jcid = books.insert("jcard", {{"cname", customer},
+                                                {"lab_blno", bill},
+                                                {"jcno", QString(bill).section('/', -1).toInt()},
+                                                {"jdate", day(made)},
+                                                {"del_date", delivered},
+                                                {"is_gst", gst ? 'Y' : 'N'},
+                                                {"gst", gst ? 18 : 0},
+                                                {"rounded", rounded}});
+        books.insert("jcard_det", {{"jcid", jcid},
+                                   {"amt", line[0]},
+                                   {"tax_amt", line[1]},
+                                   {"cgst_amt", line[2]},
+                                   {"discount", line[3]}});
+    };
+    const QString party = " " + QString::number(asha);
+    // 118 less 18 of tax and 11.80 of discount: 88.20 + 18 = 106.20, rounded to 106 (-0.20).
+    card(party, "L/1", "2025-04-01", "2025-04-03", true, 'Y', {118, 9, 9, 10});
+    // 236.01 less 36.01 and 11.80 (5 per cent of 236.01): 188.20 + 36.01 = 224.21, as it stands.
+    card("Ravi", "L/2", "2025-04-03", "2025-04-03", true, 'N', {236.01_d, 18.01_d, 18, 5});
+    // 100 + 12.60 of service tax = 112.60, rounded to 113 (+0.40).
+    card("Mohan", "L/3", "2025-04-05", "2025-04-05", false, 'Y', {112.60_d, 12.60_d, 0, 0});
+    // 55 less 5 and 5.50: 44.50 + 5 = 49.50, as it stands.
+    card(party, "L/4", "2025-04-04", "2025-04-05", false, 'N', {55, 5, 0, 10});
+    // Delivered after the year's end, and so billed in the next.
+    card("Late", "L/5", "2026-03-31", "2026-04-02", false, 'N', {50, 5, 0, 0});
 
-    // 100 less 10 per cent of it, and 109 less 10 per cent of that.
-    EXPECT_EQ(rows(cash).front(), "05/04 LABOUR CHARGES [Pymt] Dr 90.00");
-    EXPECT_EQ(rows("LABOUR CHARGES"), (Lines{"05/04 Bill No.4 [Rcpt] Cr 98.10"}));
+    const struct {
+        int account;
+        Decimal closing; // debit positive
+    } figures[] = {
+        {asha, 155.50_d},                       // 106 + 49.50
+        {cash, 337.21_d},                       // 224.21 + 113
+        {code_of("LABOUR CHARGES"), -420.90_d}, // 88.20 + 188.20 + 100 + 44.50
+        {code_of("SERVICE TAX"), -17.60_d},     // 12.60 + 5: the cards without GST
+        {code_of("OUTPUT SGST 9%"), -27.01_d},  // 9 + 18.01
+        {code_of("OUTPUT CGST 9%"), -27.00_d},  // 9 + 18
+        {code_of("ROUND OFF"), -0.20_d},        // 0.40 - 0.20
+    };
+    for (const auto& [account, closing] : figures) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+    const Year year = company.year(side);
+    Decimal all;
+    each_ledger(year,
+                company.db().all<int>("SELECT ledcode FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')"),
+                options, [&](std::size_t, const Ledger& ledger) { all += ledger.closing_balance(); });
+    EXPECT_EQ(all, 0);
+
+    // The party's rows stand on the day of delivery, and the walk-in takings name every account they reach.
+    EXPECT_EQ(rows(asha), (Lines{"03/04 Labour Bill No.L/1 [Sale] Dr 106.00 J1",
+                                 "05/04 Labour Bill No.L/4 [Sale] Dr 49.50 J4"}));
+    EXPECT_EQ(rows(cash),
+              (Lines{"03/04 LABOUR CHARGES [Pymt] Dr 188.20", "03/04 OUTPUT SGST 9% [Pymt] Dr 18.01",
+                     "03/04 OUTPUT CGST 9% [Pymt] Dr 18.00", "05/04 LABOUR CHARGES [Pymt] Dr 100.00",
+                     "05/04 SERVICE TAX [Pymt] Dr 12.60", "05/04 ROUND OFF [Pymt] Dr 0.40"}));
+    EXPECT_EQ(rows("SERVICE TAX"), (Lines{"05/04 Bill No.3 - 4 [Rcpt] Cr 17.60"}));
 }
 
 } // namespace

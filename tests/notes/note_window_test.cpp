@@ -811,6 +811,44 @@ TEST_F(NoteWindow, ADebitNoteToASupplierListsWhatWeOweHimOnceTheNatureIsChosen) 
 
 namespace {
 
+TEST_F(NoteWindow, ANoteOnOrBeforeTheLockDateKeepsItsSaveAndRefusesItInItsOwnWords) {
+    const samples::Saved note = books.credit_note_to(customer, "2025-06-02", against).amount(100).save();
+    db.exec("UPDATE compinfo SET lock_date = '20250602'");
+    session.create_master();
+    open(Command{"CN_DN_TO_PARTY", {note.key}});
+    EXPECT_TRUE(shows("cmdSave"));
+    EXPECT_FALSE(shows("hotCtrl+T"));
+    EXPECT_FALSE(shows("hotCtrl+X"));
+    find<QWidget>("txtRemark").setFocus();
+    type("late");
+    press("Alt+S");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre(notes::not_allowed));
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM narration"), 0) << "the change is not stored";
+    EXPECT_EQ(text_of("txtRemark"), "late") << "the note stays on screen";
+}
+
+// A new note's dates come from the company's last date, and stay from one note to the next, after a save
+// and after Back alike.
+TEST_F(NoteWindow, ANewNoteTakesTheCompanysLastDateAndKeepsTheDatesOfTheNoteBefore) {
+    db.exec("UPDATE compinfo SET lastdate = '20250715'");
+    session.create_master();
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    EXPECT_EQ(text_of("txtDate"), "15/07/25");
+    EXPECT_EQ(text_of("txtDocDate"), "15/07/25");
+    type("VE\n\n18/07/25\n20/07/25\nCN-1\nRA\n100\n");
+    press("Alt+S");
+    prompter.take_messages();
+    ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 1);
+    EXPECT_EQ(text_of("txtDate"), "20/07/25");
+    EXPECT_EQ(text_of("txtDocDate"), "18/07/25");
+    find<QWidget>("CMDBACK").setFocus();
+    press("Enter");
+    press("Alt+N");
+    EXPECT_EQ(text_of("txtDate"), "20/07/25") << "Back clears the note but not its dates";
+    EXPECT_EQ(text_of("txtDocDate"), "18/07/25");
+}
+
 TEST_F(NoteWindow, ANewNoteDatedOnTheLockDateIsRefusedInTheNotesOwnWords) {
     db.exec("UPDATE compinfo SET lock_date = '20250610'");
     session.create_master();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,31 @@ TEST_F(Archives, ClimbingPathsLinksAndDamageFail) {
     }
     EXPECT_FALSE(QFile::exists(folder.filePath("escaped")));
     EXPECT_TRUE(QDir(out).isEmpty());
+}
+
+TEST_F(Archives, AFileThatIsNoArchiveIsToldForWhatItIs) {
+    const QString gone = folder.filePath("gone.zip"), empty = folder.filePath("empty.zip"),
+                  letter = folder.filePath("letter.zip");
+    replace_file(empty, {});
+    replace_file(letter, "Dear Sir,\nPlease find our bill attached.\n");
+    const std::pair<QString, QString> cases[] = {
+        {gone, "There is no file \"" + gone + "\"."},
+        {folder.path(), "\"" + folder.path() + "\" is a folder, not a file."},
+        {empty, "The file \"" + empty + "\" is empty."},
+        {letter, "The file \"" + letter + "\" is not a ZIP or RAR archive."},
+    };
+    for (const auto& [file, said] : cases) {
+        for (const auto& read : std::vector<std::function<void()>>{[&] { extract_archive(file, out); },
+                                                                   [&] { archive_contents(file); }}) {
+            try {
+                read();
+                ADD_FAILURE() << file.toStdString() << " was read";
+            } catch (const ArchiveError& error) {
+                EXPECT_EQ(QString::fromUtf8(error.what()), said);
+            }
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
 }
 
 TEST_F(Archives, AnOlderBackupInRarFormIsRead) {

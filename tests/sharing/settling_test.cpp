@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "drafts/draft.h"
 #include "drafts/payment_list.h"
+#include "drafts/receipt_numbers.h"
 #include "drafts/receipts/receipt_list.h"
 #include "dues/dueslist/dues.h"
 #include "dues/outstanding/outstanding.h"
@@ -15,6 +16,7 @@
 
 #include <barrier>
 #include <future>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -329,6 +331,45 @@ TEST_F(SettlingAtOnce, PaymentsAndReceiptsSavedAtOnceTakeSerialsOfTheirOwn) {
                                                 {nature}),
                   serials)
             << nature;
+}
+
+// Where the company does not ask for the receipt number, both copies propose the same one; each receipt
+// takes the next number as its save finds it, and neither is refused as a duplicate.
+TEST_F(SettlingAtOnce, ReceiptsSavedAtOnceTakeHiddenNumbersOfTheirOwn) {
+    constexpr int rounds = 10;
+    std::barrier together(2);
+    const auto receive = [&](Computer& computer, std::vector<QString>& refusals) {
+        const Year year = computer.session.year();
+        for (int round = 0; round < rounds; ++round) {
+            drafts::Draft draft{.nature = DraftNature::Receipt,
+                                .date = day("2025-06-01"),
+                                .paid_by = customer,
+                                .amount = 10,
+                                .mode = 'C'};
+            draft.mr_no = drafts::incr_rcpt_no(year.db);
+            draft.mr_no_unseen = true;
+            together.arrive_and_wait();
+            try {
+                drafts::save_draft(year, draft, {});
+            } catch (const Failure& refusal) {
+                refusals.push_back(refusal.message());
+            }
+            together.arrive_and_wait();
+        }
+    };
+    std::vector<QString> at_counter, at_office;
+    auto in_the_office = std::async(std::launch::async, [&] { receive(office, at_office); });
+    receive(counter, at_counter);
+    in_the_office.get();
+
+    EXPECT_THAT(at_counter, IsEmpty());
+    EXPECT_THAT(at_office, IsEmpty());
+    std::vector<int> numbers(2 * rounds);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    EXPECT_EQ(
+        counter.session.db().all<int>(
+            "SELECT CAST(mr_no AS UNSIGNED) FROM draft WHERE dd_nature = 'I' ORDER BY CAST(mr_no AS UNSIGNED)"),
+        numbers);
 }
 
 TEST_F(SettlingAtOnce, ANewYearOpenedAtTheCounterIsSeenInTheOfficeWithItsOpenBills) {

@@ -2,6 +2,7 @@
 
 #include "db/schema.h"
 #include "dbupkeep/triggers.h"
+#include "framework/fields.h"
 #include "platform/archive.h"
 #include "platform/files.h"
 #include "platform/programs.h"
@@ -114,6 +115,29 @@ TEST_F(Restore, TheWindowRestoresAnArchiveForAnAdministratorWhoConfirms) {
     session.set_user({});
     open("RESTORE");
     EXPECT_EQ(prompter.messages().last(), "You Are Not Authorized");
+}
+
+TEST_F(Restore, AFileThatIsNoBackupIsToldForWhatItIsAndNothingIsRestored) {
+    add_screens(screens);
+    const QString gone = folder + "/gone.zip", empty = folder + "/empty.zip";
+    platform::replace_file(empty, {});
+    const std::pair<QString, QString> cases[] = {
+        {gone, "There is no file \"" + gone + "\"."},
+        {folder, "\"" + folder + "\" is a folder, not a file."},
+        {empty, "The file \"" + empty + "\" is empty."},
+        {folder + "/tran.sql", "The file \"" + folder + "/tran.sql\" is not a ZIP or RAR archive."},
+    };
+    on_dialog([&] {
+        for (const auto& [file, said] : cases) {
+            find<ui::TextField>("txtFile").set_value(file);
+            press("Alt+R");
+            EXPECT_EQ(prompter.messages().value(prompter.messages().size() - 1),
+                      said + "\nNothing was restored.");
+        }
+        press("Esc");
+    });
+    open("RESTORE");
+    EXPECT_EQ(company.master().value<QString>("SELECT cname FROM compinfo"), "Later");
 }
 
 TEST_F(Restore, WithNoCompanyToLogIntoItAsksForTheAdministrator) {

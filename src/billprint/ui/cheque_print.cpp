@@ -1,6 +1,6 @@
 #include "billprint/ui/cheque_print.h"
 
-#include "billprint/cheque_store.h"
+#include "billprint/documents/cheque_store.h"
 #include "core/text.h"
 #include "framework/output/preview.h"
 #include "session/session.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billprint/cheque.h"
+#include "billprint/documents/cheque.h"
 
 class QWidget;
 class Session;

@@ -1,4 +1,4 @@
-#include "billprint/cheque_store.h"
+#include "billprint/documents/cheque_store.h"
 #include "billprint/ui/cheque_print.h"
 #include "billprint/ui/windows.h"
 #include "core/failure.h"

@@ -1,8 +1,8 @@
 #include "billprint/ui/document_prints.h"
 
-#include "billprint/document_printer.h"
-#include "billprint/loaders.h"
-#include "billprint/print_run.h"
+#include "billprint/engine/loaders.h"
+#include "billprint/engine/print_run.h"
+#include "billprint/values/document_printer.h"
 #include "framework/buttons.h"
 #include "framework/fields.h"
 #include "framework/form.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billprint/print_run.h"
+#include "billprint/engine/print_run.h"
 
 #include <optional>
 #include <vector>

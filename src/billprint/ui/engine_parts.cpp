@@ -1,6 +1,6 @@
-#include "billprint/composer.h"
-#include "billprint/printed_values.h"
+#include "billprint/engine/composer.h"
 #include "billprint/ui/screens.h"
+#include "billprint/values/printed_values.h"
 #include "session/session.h"
 
 namespace billprint {

@@ -1,5 +1,5 @@
-#include "billprint/loaders.h"
-#include "billprint/party_bills.h"
+#include "billprint/documents/party_bills.h"
+#include "billprint/engine/loaders.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/windows.h"
 #include "core/text.h"

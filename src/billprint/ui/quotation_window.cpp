@@ -1,5 +1,5 @@
-#include "billprint/loaders.h"
-#include "billprint/quotations.h"
+#include "billprint/documents/quotations.h"
+#include "billprint/engine/loaders.h"
 #include "billprint/ui/document_prints.h"
 #include "billprint/ui/windows.h"
 #include "core/failure.h"

@@ -1,6 +1,6 @@
 #include "drafts/receipts/receipt_sms.h"
 
-#include "billprint/party_dues.h"
+#include "billprint/values/party_dues.h"
 #include "core/dates.h"
 #include "core/failure.h"
 #include "db/row.h"

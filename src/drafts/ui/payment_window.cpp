@@ -488,7 +488,7 @@ private:
         });
         chain.on_leave(paid_thru_, [this](ui::Leave) {
             show_balance(paid_thru_, thru_balance_);
-            if (number() == 0 && cheque_->value().isEmpty())
+            if (number() == 0 && !cheque_typed())
                 suggest_cheque();
         });
         mode_->on_change([this] { take_mode(true); });
@@ -638,16 +638,22 @@ private:
         return answer.continued;
     }
 
-    /// The latest cheque number written on this account.
+    /// The latest cheque number written on this account. It follows the account chosen last; a number of
+    /// another account that was proposed before gives way, even when this account has none.
     void suggest_cheque() {
         const QString last = last_cheque(year().db, paid_thru_->code());
         if (last.isEmpty())
-            return;
-        if (session().context().ask.cheq_incr_by == 'Y')
-            cheque_->set_value(QString::number(leading_number(last).to_int64() + 1).leftJustified(12));
+            proposed_cheque_.clear();
+        else if (session().context().ask.cheq_incr_by == 'Y')
+            proposed_cheque_ = QString::number(leading_number(last).to_int64() + 1).leftJustified(12);
         else
-            cheque_->set_value(last);
+            proposed_cheque_ = last;
+        cheque_->set_value(proposed_cheque_);
+        proposed_cheque_ = cheque_->value();
     }
+
+    /// Whether the cheque number is the clerk's own rather than one that the window proposed.
+    bool cheque_typed() const { return !cheque_->value().isEmpty() && cheque_->value() != proposed_cheque_; }
 
     /// Warns of a cheque number that this account has issued before, and keeps what the others paid.
     void count_cheque() {
@@ -741,8 +747,8 @@ private:
         total_->setText(total.is_zero() ? QString() : Picture(amount_picture).trimmed(total));
     }
 
-    /// A new draft payment without a commission takes that of the latest draft payment through the account,
-    /// scaled to its amount when that differs.
+    /// A new draft payment without a commission takes that of the first draft payment through the account of
+    /// the same amount, or else that of the first one scaled to its amount.
     void suggest_commission() {
         if (number() != 0 || !commission_->value().is_zero() || dd_no_->value().isEmpty())
             return;
@@ -762,6 +768,7 @@ private:
         tadj_.clear();
         replaces_blank_cheques_ = false;
         others_on_cheque_ = {};
+        proposed_cheque_.clear();
         for (ui::TextField* text : {cheque_, cheque_to_, dd_no_, remark_})
             text->clear();
         amount_->set_value(0);
@@ -1102,6 +1109,8 @@ private:
     std::optional<std::pair<int, int>> printable_cheque_;
     bool carried_ = false; ///< the payment on screen was carried from the previous year
     Decimal others_on_cheque_;
+    /// The cheque number that the window put in, while the clerk has not changed it.
+    QString proposed_cheque_;
 
     // The list's own criteria.
     const bool asks_branch_ = session().context().ac.ask_branch == 'Y';

@@ -1,5 +1,6 @@
 #include "framework/output/delivery.h"
 
+#include "framework/lifetime.h"
 #include "platform/files.h"
 #include "platform/page_output.h"
 #include "session/session.h"
@@ -98,6 +99,8 @@ void print_pages_with_dialog(const platform::Canvas& canvas, QWidget* over) {
     auto pages = canvas.pages();
     QPrinter printer(QPrinter::HighResolution);
     set_sheet(printer, canvas.format());
+    // The dialog is a child of `over`, which must outlive the dialog's loop.
+    const Busy hold(over);
     QPrintDialog dialog(&printer, over);
     dialog.setMinMax(1, static_cast<int>(pages.size()));
     // Qt 6.4 refuses whatever is typed into its list of pages; "from" and "to" remain.

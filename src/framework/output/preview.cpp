@@ -2,6 +2,7 @@
 
 #include "framework/fields.h"
 #include "framework/form.h"
+#include "framework/lifetime.h"
 #include "framework/output/delivery.h"
 
 #include <QAbstractScrollArea>
@@ -25,7 +26,8 @@ public:
         : Form(session, {.name = name, .title = title, .extent = Extent::Full},
                over ? over->window() : nullptr) {
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        setAttribute(Qt::WA_DeleteOnClose);
+        // Closed, it goes once no action of it runs: its print dialog, a child of it, may be open then.
+        lasts_while_busy(this);
         add_button(larger, [this] { zoom(1); });
         add_button(smaller, [this] { zoom(-1); });
         for (const char* key : {"+", "Shift++", "="})
@@ -38,6 +40,11 @@ public:
         Form::dismiss();
         if (opener_ && opener_->isVisible())
             bring_forward(opener_);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        Form::closeEvent(event);
+        delete_when_idle(this);
     }
 
     void open(QWidget* view) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "billprint/outputs.h"
+#include "billprint/engine/outputs.h"
 
 class QWidget;
 class Session;

@@ -83,6 +83,9 @@ const std::vector<posting::JobCard>& Build::job_cards() {
         for (posting::JobCard& card : *kept_->job_cards)
             if (!card.del_date.isValid())
                 card.del_date = card.jdate;
+        // A card delivered after the year's end is billed in the next, as the trial balance has it.
+        std::erase_if(*kept_->job_cards,
+                      [&](const posting::JobCard& card) { return card.del_date > period.to; });
     }
     return *kept_->job_cards;
 }

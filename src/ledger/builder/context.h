@@ -101,7 +101,7 @@ public:
     const std::vector<posting::SaleBill>& sales();
     /// The valued purchases of the side, year and branch, by number, for posting to `sheet`.
     const std::vector<posting::PurchaseBill>& purchases(Sheet& sheet);
-    /// The billed job cards, by day of delivery. One without that day counts on its own date.
+    /// The billed job cards of the year, by day of delivery. One without that day counts on its own date.
     const std::vector<posting::JobCard>& job_cards();
     /// The tax rates.
     const posting::TaxSlabs& slabs();

@@ -205,7 +205,7 @@ void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, con
                        "(r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR r.salepur = 'X')"))
         output.write_note(document, tax_of(document, rates));
     if (reach == within_state || output.holds_all())
-        job_card_gst(build, sheet, rates, output.holds_all());
+        job_card_gst(build, sheet, rates, output.type);
     for (const ReverseCharge& charge : reverse_charges(build, is_payable, rates))
         output.write_reverse_charge(charge);
 }

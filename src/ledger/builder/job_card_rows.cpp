@@ -1,4 +1,6 @@
-// The labour bills of job cards, which belong to no branch, series or side.
+// The labour bills of job cards, which belong to no branch, series or side. Every ledger takes a card at the
+// value and on the day on which the trial balance posts it: its discount on the whole amount, its rounding
+// as the card says, on its day of delivery.
 
 #include "ledger/builder/rates.h"
 #include "ledger/builder/sources.h"
@@ -49,15 +51,13 @@ Line day_line(QDate date, const QString& text) {
 void jobcard(Build& build) {
     for (const JobCard& card : build.job_cards())
         if (Sheet* sheet = build.sheet(card.party()))
-            sheet->debit({card.jdate, "Labour Bill No." + card.lab_blno, job_card_key(card.jcno),
+            sheet->debit({card.del_date, "Labour Bill No." + card.lab_blno, job_card_key(card.jcno),
                           TranType::Sale, DataType::Entry},
                          posting::jcard_amt(card).mtotamt);
 }
 
 void chk_ser_bill(Build& build, Sheet& sheet) {
-    const auto labour = [](const JobCard& card) {
-        return card.labour(posting::DiscountOn::amount_less_tax_amt);
-    };
+    const auto labour = [](const JobCard& card) { return posting::jcard_amt(card).xamt; };
     for (const auto& [date, bills] : bills_by_day(build, labour))
         sheet.post_any(day_line(date, "Bill No." + (bills.first == bills.last ? bills.first.text(0)
                                                                               : first_to_last(bills))),
@@ -65,16 +65,25 @@ void chk_ser_bill(Build& build, Sheet& sheet) {
 }
 
 void chk_ser_tax(Build& build, Sheet& sheet) {
-    for (const auto& [date, bills] :
-         bills_by_day(build, [](const JobCard& card) { return sum_of(card, tax_of); }))
+    // A GST card's tax is output GST; the day's range still names every card billed on it.
+    const auto tax = [](const JobCard& card) {
+        return card.is_gst ? Decimal() : posting::jcard_amt(card).xtax_amt;
+    };
+    for (const auto& [date, bills] : bills_by_day(build, tax))
         sheet.post_any(day_line(date, "Bill No." + first_to_last(bills)), DrCr::Cr, bills.amount);
 }
 
-void job_card_gst(Build& build, Sheet& sheet, const Rates& rates, bool both_halves) {
+void job_card_gst(Build& build, Sheet& sheet, const Rates& rates, TaxType type) {
     const auto tax = [&](const JobCard& card) -> std::optional<Decimal> {
         if (!card.is_gst || !rates.takes(card.gst))
             return std::nullopt;
-        return sum_of(card, tax_of) + (both_halves ? sum_of(card, cgst_of) : 0);
+        switch (type) {
+        case TaxType::Sgst: return sum_of(card, tax_of);
+        case TaxType::Cgst: return sum_of(card, cgst_of);
+        case TaxType::All: return sum_of(card, tax_of) + sum_of(card, cgst_of);
+        case TaxType::Igst: break;
+        }
+        return std::nullopt;
     };
     for (const auto& [date, bills] : bills_by_day(build, tax))
         sheet.post_any(day_line(date, "Labour bill No." + first_to_last(bills)), DrCr::Cr, bills.amount);
@@ -89,16 +98,18 @@ void job_card_round_off(Build& build, Sheet& sheet) {
 
 void job_card_cash(Build& build, Sheet& sheet) {
     struct Takings {
-        Decimal labour, tax, cgst;
+        Decimal labour, tax, cgst, round_off;
     };
     std::map<std::tuple<QDate, Decimal, bool>, Takings> groups;
     for (const JobCard& card : build.job_cards()) {
         if (!card.is_cash())
             continue;
+        const posting::JobCardValue value = posting::jcard_amt(card);
         Takings& takings = groups[{card.del_date, card.gst, card.is_gst}];
-        takings.labour += card.labour(posting::DiscountOn::labour);
-        takings.tax += sum_of(card, tax_of);
-        takings.cgst += sum_of(card, cgst_of);
+        takings.labour += value.xamt;
+        takings.tax += value.xtax_amt - value.cgst_amt;
+        takings.cgst += value.cgst_amt;
+        takings.round_off += value.mrnd_amt;
     }
     for (const auto& [group, takings] : groups) {
         const auto& [date, rate, is_gst] = group;
@@ -106,10 +117,14 @@ void job_card_cash(Build& build, Sheet& sheet) {
             .date = date, .type = TranType::Payment, .data_type = DataType::Entry, .serial = Serial::None};
         const rows::TaxSlab& slab = build.slabs().gst(rate);
         sheet.post_any(line.saying(build.name(build.ac.ser_bil_ac)), DrCr::Dr, takings.labour);
-        sheet.post_any(line.saying(build.name(is_gst ? slab.o_sgst : build.ac.ser_tax_ac)), DrCr::Dr,
-                       takings.tax);
-        if (is_gst)
+        if (is_gst) {
+            sheet.post_any(line.saying(build.name(slab.o_sgst)), DrCr::Dr, takings.tax);
             sheet.post_any(line.saying(build.name(slab.o_cgst)), DrCr::Dr, takings.cgst);
+        } else {
+            sheet.post_any(line.saying(build.name(build.ac.ser_tax_ac)), DrCr::Dr,
+                           takings.tax + takings.cgst);
+        }
+        sheet.pay_or_receive(line.saying(build.name(build.ac.sl_rnd_ac)), takings.round_off);
     }
 }
 

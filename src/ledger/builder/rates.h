@@ -77,8 +77,8 @@ void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, con
 /// A VAT account, which holds the input and the output tax of its rates.
 void chk_vat(Build& build, Sheet& sheet, const SaleTest& sales, const PurchaseTest& purchases, Reach reach,
              const Rates& rates);
-/// The output GST of each day's labour bills: one half of it, or both.
-void job_card_gst(Build& build, Sheet& sheet, const Rates& rates, bool both_halves);
+/// The output GST of each day's labour bills: the half that the account holds, or both.
+void job_card_gst(Build& build, Sheet& sheet, const Rates& rates, TaxType type);
 
 /// The accounts that the slabs name for a combined GST ledger.
 std::vector<int> gst_accounts(const Year& year, GstLedger which);

@@ -233,10 +233,10 @@ void LedgerForm::offer_item_lines(const Row& bill, QPoint place) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto offer = [&](const QString& text, bool expanded, std::optional<int> sno) {
-        menu->addAction(text, this, [=, this] {
-            expand_bills(shown_.ledger, expanded, sno);
-            list_rows();
-        });
+        menu->addAction(text, this, guard([=, this] {
+                            expand_bills(shown_.ledger, expanded, sno);
+                            list_rows();
+                        }));
     };
     offer(bill.expanded ? "Hide Products of this Bill" : "Show Products of this Bill", !bill.expanded,
           bill.sno);

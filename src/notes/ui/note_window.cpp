@@ -176,6 +176,13 @@ private:
     /// The year of the notes on screen: the open one, or the one whose connection the window was opened
     /// through.
     Year year() const { return session().year(year_connection_); }
+    /// The company's last date, held inside the open year.
+    QDate last_date() const {
+        const Period period = year().settings.period();
+        const QDate last = year().settings.inf.lastdate;
+        return last < period.from ? period.from : last > period.to ? period.to : last;
+    }
+
     bool of_another_year() const {
         return year_connection_ != nullptr && year_connection_ != &session().db();
     }
@@ -285,6 +292,12 @@ private:
             if (leave.backward())
                 date_->setFocus(Qt::TabFocusReason);
         });
+        // An empty date takes the company's last date as it gets the focus.
+        for (ui::DateBox* box : {date_, doc_date_, bill_date_})
+            chain.on_enter(box, [this, box] {
+                if (!box->date().isValid() && mode() != ui::DocumentMode::ViewOnly)
+                    box->set_date(last_date());
+            });
         chain.on_enter(against_, [this] {
             if (against_->code() == 0 && mode() == ui::DocumentMode::New)
                 against_->set_code(newest_against(year().db));
@@ -705,13 +718,16 @@ private:
             party_balance_->clear();
             against_balance_->clear();
             nature_->setCurrentIndex(0);
-            const QDate today = session().context().inf.finyr1 < QDate::currentDate()
-                                    ? session().context().inf.finyr1
-                                    : QDate::currentDate();
-            date_->set_date(std::max(today, session().context().inf.finyr));
-            doc_date_->set_date(date_->date());
-            bill_date_->set_date({});
         }
+        // The dates stay from one note to the next, as the party's do after a save; a date that the open year
+        // does not hold, as that of a note of another year shown last, gives way to the company's last date.
+        const Period period = year().settings.period();
+        for (ui::DateBox* box : {date_, doc_date_, bill_date_})
+            if (box->date().isValid() && !period.contains(box->date()))
+                box->set_date({});
+        for (ui::DateBox* box : {date_, doc_date_})
+            if (!box->date().isValid())
+                box->set_date(last_date());
         bill_no_->clear();
         reference_->setText(from_company() ? QString()
                                            : proposed_reference(year().db, credit(), series_->code()));
@@ -728,6 +744,7 @@ private:
         out_state_ = false;
         previous_year_ = false;
         cancelled_ = false;
+        locked_ = false;
         show_keys(false);
         print_key_->setVisible(false);
         if (carry && party_->code() != 0) {
@@ -778,14 +795,13 @@ private:
         show_total();
         shown_ = typed();
         cancel_key_->set_description(cancelled_ ? "Resume" : "Cancel");
-        const bool locked = is_locked(year().settings, note.date);
+        // A note on or before the lock date keeps its Save, which tells the clerk that it stores nothing.
+        locked_ = is_locked(year().settings, note.date);
         // A note opened cancelled may be resumed but not deleted until it is opened again.
-        show_keys(!locked && !of_another_year(), !cancelled_);
+        show_keys(!locked_ && !of_another_year(), !cancelled_);
         print_key_->setVisible(true);
         if (of_another_year())
             return {ui::DocumentMode::ViewOnly, "Of Another Year"};
-        if (locked)
-            return {ui::DocumentMode::ViewOnly, not_allowed};
         if (cancelled_)
             return {ui::DocumentMode::ViewOnly, "Cancelled"};
         return {ui::DocumentMode::Saved, {}};
@@ -806,7 +822,15 @@ private:
     }
 
     bool save_document() override {
-        // The save itself refuses a note dated on or before the lock date, in the note's own words.
+        // A stored note that lay on or before the lock date when it was opened stores nothing, whatever its
+        // date says now; the save itself refuses a new note so dated, in the same words.
+        if (number() != 0 && locked_) {
+            session().prompter().show({.text = not_allowed,
+                                       .icon = Icon::stop,
+                                       .title = "Attention",
+                                       .timeout = std::chrono::seconds(1)});
+            return false;
+        }
         const Note note = typed();
         SavedNote saved;
         try {
@@ -961,6 +985,7 @@ private:
     std::vector<ui::ReadyRemark> remarks_; ///< offered by F3 in the remark
     std::map<int, ListedNote> listed_notes_;
     bool may_change_ = false; ///< the stored note on screen may be cancelled or resumed
+    bool locked_ = false;     ///< the stored note on screen was dated on or before the lock date
     bool may_delete_ = false; ///< and deleted: it was active when it was opened
     posting::AdjustmentTable tadj_;
     Note shown_;

@@ -3,6 +3,7 @@
 #include "framework/form.h"
 #include "framework/grid.h"
 #include "framework/icons.h"
+#include "framework/lifetime.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "session/year.h"
@@ -45,7 +46,8 @@ public:
         : Form(session, {"FRMCALC", "Calculator"}, window),
           calculator_(CalcHistory(session.settings().prog_path())) {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        setAttribute(Qt::WA_DeleteOnClose);
+        // Closed, it goes once its own actions are over, the menu of its list among them.
+        ui::lasts_while_busy(this);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
 
         auto* left = new QVBoxLayout;
@@ -64,6 +66,12 @@ public:
         if (session().is_company_open())
             save_calculator_place(session(), x(), y());
         Form::dismiss();
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        Form::closeEvent(event);
+        ui::delete_when_idle(this);
     }
 
 private:

@@ -48,7 +48,11 @@ private:
         if (!unpacked.isValid())
             throw Failure("The backup cannot be unpacked in the work folder: " + unpacked.errorString());
         session().prompter().notice("Please Wait..");
-        platform::extract_archive(file_->value(), unpacked.path());
+        try {
+            platform::extract_archive(file_->value(), unpacked.path());
+        } catch (const platform::ArchiveError& error) {
+            throw Failure(QString::fromUtf8(error.what()) + "\nNothing was restored.");
+        }
         const Backup backup = find_backup(unpacked.path());
         session().prompter().clear_notice();
 

@@ -1,6 +1,7 @@
 #include "shell/ui/status_strip.h"
 
 #include "framework/fields.h"
+#include "framework/lifetime.h"
 #include "framework/window.h"
 #include "session/registry.h"
 #include "session/session.h"
@@ -76,7 +77,7 @@ void StatusStrip::show_company() {
 void StatusStrip::show_windows() {
     while (const std::unique_ptr<QLayoutItem> old{tabs_->takeAt(0)}) {
         old->widget()->hide();
-        old->widget()->deleteLater();
+        ui::delete_when_idle(old->widget());
     }
     for (const RegistryRow* row : session_.registry().rows()) {
         auto* tab = new QToolButton;
@@ -85,7 +86,10 @@ void StatusStrip::show_windows() {
         tab->setMinimumWidth(40);
         tab->setCheckable(true);
         tab->setChecked(workspace_.active_window() && workspace_.active_window()->registry_row() == row);
-        connect(tab, &QToolButton::clicked, this, [row] { row->activate(); });
+        // Bringing a window forward may show a message, in whose loop the tabs are made anew.
+        ui::lasts_while_busy(tab);
+        connect(tab, &QToolButton::clicked, this,
+                [tab, row] { ui::guarded(tab, [row] { row->activate(); }); });
         tabs_->addWidget(tab);
     }
     ticker_->setVisible(session_.registry().is_empty() && !reminders_.isEmpty());

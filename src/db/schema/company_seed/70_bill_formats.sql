@@ -20,7 +20,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'GST Invoice', 'M', 'FONTNAME', 'COURIER NEW', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FONTNAME' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'GST Invoice', 'M', 'FONTSIZE', '8', '', 0, 0, '' FROM DUAL
+SELECT 'GST Invoice', 'M', 'FONTSIZE', '7', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FONTSIZE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Invoice', 'M', 'MLEFT_MARGIN', '20', '', 0, 0, '' FROM DUAL
@@ -46,6 +46,9 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `por
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Invoice', 'M', 'CONTD_TEXT', '', 'Contd...', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Invoice', 'M', 'LINE_AFT_DETAIL', '1', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'LINE_AFT_DETAIL' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
@@ -118,122 +121,122 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `por
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'U', 'MDL_NO', 'DL of the Party', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'MDL_NO' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 18, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '999', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '999', '', '', '', 1, 0, 18, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'PACKSIZE' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '1', 'Y', '', '', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '1', 'Y', '', '', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'PACKSIZE' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '', 'Y', '', 'HSN', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '', 'Y', '', 'HSN', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'HSN_8_CODE' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'HSN_8_CODE' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '', 'Y', '', 'Batch', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '', 'Y', '', 'Batch', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'BATCH' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'BATCH' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '', 'Y', '', 'Exp.', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '', 'Y', '', 'Exp.', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 25, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', ' Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', ' Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', ' GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', ' GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', '   Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', '   Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', '    Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', '    Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'H' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GPRD_AMT' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GDISC_AMT' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GSGST_AMT' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GCGST_AMT' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GIGST_AMT' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GOTH_CHARGE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MRND_AMT' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'MAMT_A_ADLS', 'FINAL AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'FINAL AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Invoice', 'L', 'MAMT_A_ADLS', 'FINAL AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'FINAL AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Invoice', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8, '96(C)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 20 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'L', '', 'E.&O.E. ', 21, 0, '1', 'L', '', '', 'Y', '', 'E.&O.E.', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = '' AND prn_order = 21 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Invoice', 'L', 'PRN_CNAME', 'For, Company Name', 21, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, blank_line)
+SELECT 'GST Invoice', 'L', 'PRN_CNAME', 'For, Company Name', 21, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8, 2 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 21 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'L', '', 'AUTHORISED SIGNATORY ', 23, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
@@ -257,7 +260,7 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'GST Credit Note', 'M', 'FONTNAME', 'COURIER NEW', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FONTNAME' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
-SELECT 'GST Credit Note', 'M', 'FONTSIZE', '8', '', 0, 0, '' FROM DUAL
+SELECT 'GST Credit Note', 'M', 'FONTSIZE', '7', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FONTSIZE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Credit Note', 'M', 'MLEFT_MARGIN', '20', '', 0, 0, '' FROM DUAL
@@ -283,6 +286,9 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND 
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Credit Note', 'M', 'CONTD_TEXT', '', 'Contd...', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Credit Note', 'M', 'LINE_AFT_DETAIL', '1', '', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'LINE_AFT_DETAIL' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
@@ -355,122 +361,122 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND 
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'U', 'MDL_NO', 'DL of the Party', 10, 0, '1', 'L', '', '', 'Y', 'Y', 'D.L. No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'U' AND fld_name = 'MDL_NO' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'SNO', 'S.No', 1, 0, '1', 'L', '', '', 'Y', '', 'S.No', 3, '', '', '', '', 1, 0, 18, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '999', '', '', '', 1, 0, 18, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'SNO', 'S.No', 1, 0, '1', 'L', '', '1', 'Y', '', '', 3, '999', '', '', '', 1, 0, 18, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'SNO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '', 'Y', '', 'Item', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'ITEM_NAME', 'Item', 2, 0, '1', 'L', '', '1', 'Y', '', '', 30, '', '', '', '', 1, 0, 170, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'ITEM_NAME' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '', 'Y', '', 'Pack', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'PACKSIZE' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '1', 'Y', '', '', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'PACKSIZE', 'Pack', 3, 0, '1', 'L', '', '1', 'Y', '', '', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'PACKSIZE' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '', 'Y', '', 'HSN', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '', 'Y', '', 'HSN', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'HSN_8_CODE' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'HSN_8_CODE', 'HSN', 4, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'HSN_8_CODE' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '', 'Y', '', 'Batch', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '', 'Y', '', 'Batch', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'BATCH' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'BATCH', 'Batch', 5, 0, '1', 'L', '', '1', 'Y', '', '', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'BATCH' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '', 'Y', '', 'Exp.', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '', 'Y', '', 'Exp.', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'EXP_DT', 'Exp.', 6, 0, '1', 'L', '', '1', 'Y', '', '', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'EXP_DT' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '', 'Y', '', '   Qty', 6, '', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'QUANTITY', 'Qty', 7, 0, '3', 'R', '', '1', 'Y', '', '', 6, '999999', '', '', '', 1, 0, 36, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'QUANTITY' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '', 'Y', '', 'Free', 4, '', '', '', '', 1, 0, 25, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'FREE_QNT', 'Free', 8, 0, '3', 'R', '', '1', 'Y', '', '', 4, '9999', '', '', '', 1, 0, 25, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FREE_QNT' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'MRP', 'MRP', 9, 0, '3', 'R', '', '', 'Y', '', '     MRP', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'MRP', 'MRP', 9, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'MRP' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '', 'Y', '', '    Rate', 8, '', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'SALE_PRICE', 'Rate', 10, 0, '3', 'R', '', '1', 'Y', '', '', 8, '99999.99', '', '', '', 1, 0, 47, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'SALE_PRICE' AND prn_order = 10 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', ' Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '', 'Y', '', ' Dis%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'DISCOUNT', 'Dis%', 11, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'DISCOUNT' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', ' GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'GST', 'GST%', 12, 0, '3', 'R', '', '', 'Y', '', ' GST%', 5, '', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'GST', 'GST%', 12, 0, '3', 'R', '', '1', 'Y', '', '', 5, '99.99', '', '', '', 1, 0, 30, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'GST' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', '   Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '', 'Y', '', '   Taxable', 10, '', '', '', '', 1, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 58, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'TAXABLE', 'Taxable', 13, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 1, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'TAXABLE' AND prn_order = 13 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', '    Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'H', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '', 'Y', '', '    Amount', 10, '', '', '', '', 0, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'H' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GPRD_AMT' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GDISC_AMT' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GSGST_AMT' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GCGST_AMT' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GIGST_AMT' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GOTH_CHARGE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MRND_AMT' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'MAMT_A_ADLS', 'NET AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'NET AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+SELECT 'GST Credit Note', 'L', 'MAMT_A_ADLS', 'NET AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'NET AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
+SELECT 'GST Credit Note', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8, '96(C)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 20 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'L', '', 'E.&O.E. ', 21, 0, '1', 'L', '', '', 'Y', '', 'E.&O.E.', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = '' AND prn_order = 21 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
-SELECT 'GST Credit Note', 'L', 'PRN_CNAME', 'For, Company Name', 21, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8 FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, blank_line)
+SELECT 'GST Credit Note', 'L', 'PRN_CNAME', 'For, Company Name', 21, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 8, 2 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 21 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Credit Note', 'L', '', 'AUTHORISED SIGNATORY ', 23, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL

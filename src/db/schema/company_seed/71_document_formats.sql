@@ -33,6 +33,9 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_orde
 SELECT 'Sale Acknowledgement', 'M', 'LINE_AFT_HD', '1', '', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'M' AND fld_name = 'LINE_AFT_HD' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
+SELECT 'Sale Acknowledgement', 'M', 'LINE_AFT_DETAIL', '1', '', 0, 0, '', '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'M' AND fld_name = 'LINE_AFT_DETAIL' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Sale Acknowledgement', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
@@ -98,8 +101,8 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement'
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'L', '', 'PARTY''S SIGNATURE ', 9, 0, '1', 'L', '', '', 'Y', '', 'Party''s Signature', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = '' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Sale Acknowledgement', 'L', 'PRN_CNAME', 'For, Company Name', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type, blank_line)
+SELECT 'Sale Acknowledgement', 'L', 'PRN_CNAME', 'For, Company Name', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '', 2 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'L', '', 'AUTHORISED SIGNATORY ', 9, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
@@ -134,6 +137,9 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `porti
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Dues Slip', 'M', 'LINE_AFT_HD', '1', '', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'LINE_AFT_HD' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
+SELECT 'Dues Slip', 'M', 'LINE_AFT_DETAIL', '1', '', 0, 0, '', '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'LINE_AFT_DETAIL' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Dues Slip', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
@@ -212,8 +218,8 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `porti
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Dues Slip', 'L', 'MINWORD', 'Amount in Word', 2, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'L' AND fld_name = 'MINWORD' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Dues Slip', 'L', 'PRN_CNAME', 'For, Company Name', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type, blank_line)
+SELECT 'Dues Slip', 'L', 'PRN_CNAME', 'For, Company Name', 4, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '', 2 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Dues Slip', 'L', '', 'AUTHORISED SIGNATORY ', 7, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
@@ -248,6 +254,9 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `porti
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Quotation', 'M', 'LINE_AFT_HD', '1', '', 0, 0, '', 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'M' AND fld_name = 'LINE_AFT_HD' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
+SELECT 'Quotation', 'M', 'LINE_AFT_DETAIL', '1', '', 0, 0, '', 'Q' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'M' AND fld_name = 'LINE_AFT_DETAIL' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Quotation', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
@@ -380,8 +389,8 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `porti
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Quotation', 'L', 'MCOMMENT8', 'Comment#8', 11, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'MCOMMENT8' AND prn_order = 11 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Quotation', 'L', 'PRN_CNAME', 'For, Company Name', 12, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type, blank_line)
+SELECT 'Quotation', 'L', 'PRN_CNAME', 'For, Company Name', 12, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, 'Q', 2 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Quotation' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 12 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Quotation', 'L', '', 'AUTHORISED SIGNATORY ', 15, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, 'Q' FROM DUAL
@@ -416,6 +425,9 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt'
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Other Charge Receipt', 'M', 'LINE_AFT_HD', '1', '', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'M' AND fld_name = 'LINE_AFT_HD' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
+SELECT 'Other Charge Receipt', 'M', 'LINE_AFT_DETAIL', '1', '', 0, 0, '', '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'M' AND fld_name = 'LINE_AFT_DETAIL' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Other Charge Receipt', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
@@ -482,8 +494,8 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt'
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Other Charge Receipt', 'L', 'MREMARK', 'Remark', 4, 0, '1', 'L', '', '', 'Y', 'Y', 'Narration :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'L' AND fld_name = 'MREMARK' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '1');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Other Charge Receipt', 'L', 'PRN_CNAME', 'For, Company Name', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type, blank_line)
+SELECT 'Other Charge Receipt', 'L', 'PRN_CNAME', 'For, Company Name', 6, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '', 2 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Other Charge Receipt' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Other Charge Receipt', 'L', '', 'AUTHORISED SIGNATORY ', 9, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
@@ -560,8 +572,8 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Form 22', 'U', 'MDATE', 'Bill Date', 9, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Date     :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'U' AND fld_name = 'MDATE' AND prn_order = 9 AND sub_order = 0 AND txt_al_cd = '3');
-INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
-SELECT 'Form 22', 'L', 'PRN_CNAME', 'For, Company Name', 3, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type, blank_line)
+SELECT 'Form 22', 'L', 'PRN_CNAME', 'For, Company Name', 3, 0, '3', 'R', 'R', '', 'Y', 'Y', 'For,', 0, '', '', '', 'INF', 1, 0, 0, 'COURIER NEW', 10, '', 2 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Form 22' AND `portion` = 'L' AND fld_name = 'PRN_CNAME' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Form 22', 'L', '', 'AUTHORISED SIGNATORY ', 6, 0, '3', 'R', 'R', '', 'Y', '', 'Authorised Signatory', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL

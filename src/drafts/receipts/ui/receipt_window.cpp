@@ -534,6 +534,8 @@ private:
         const Mode* shown = mode_of(letter);
         header_->caption_of(dd_no_)->setText(cash || !shown ? QString("Ref.No.:")
                                                             : shown->caption.trimmed() + " No.:");
+        if (number() == 0)
+            serial_->setText(QString::number(receipt_serial_preview(year(), cash)));
     }
 
     DocumentKey key() const { return {DocumentKind::Draft, number()}; }
@@ -609,7 +611,6 @@ private:
         show_day(date_, day_);
         show_row(area_, asks_area());
         take_mode();
-        serial_->setText(QString::number(next_serial(year(), DraftNature::Receipt)));
         if (!asks_salesman())
             rcpt_no_->set_value(incr_rcpt_no(year().db));
         entry()->band().set_title("PAYMENT RECEIVED ENTRY");
@@ -714,8 +715,7 @@ private:
             return false;
         // A number that the user neither sees nor typed is the next one as the save finds it, so that another
         // clerk's receipt saved meanwhile does not stop this one as a duplicate.
-        if (number() == 0 && !asks_number() && book_id_ == 0)
-            draft.mr_no = incr_rcpt_no(year().db);
+        draft.mr_no_unseen = number() == 0 && !asks_number();
         if (is_bill_wise()) {
             draft.split_party = draft.paid_by;
             // The table may still hold another party's items when the party was left by Esc or the mouse.

@@ -268,13 +268,15 @@ private:
             return shown;
         }
         connect(shown, &QPushButton::clicked, this, [this, shown, slot, statement] {
-            // The dialog starts from the stored colour, whatever was picked since. A cancelled dialog keeps
-            // the colour; black would leave a statement's text unreadable.
-            const auto picked = session().prompter().choose_colour(stored_.colours.at(slot));
-            if (!picked || (statement && *picked == 0))
-                return;
-            shown->set_colour(*picked);
-            settings_.colours[slot] = *picked;
+            ui::guarded(shown, [&] {
+                // The dialog starts from the stored colour, whatever was picked since. A cancelled dialog
+                // keeps the colour; black would leave a statement's text unreadable.
+                const auto picked = session().prompter().choose_colour(stored_.colours.at(slot));
+                if (!picked || (statement && *picked == 0))
+                    return;
+                shown->set_colour(*picked);
+                settings_.colours[slot] = *picked;
+            });
         });
         return shown;
     }
@@ -302,14 +304,16 @@ private:
             image->setIcon(QIcon(QPixmap(*path)));
         };
         show_file();
-        connect(image, &QPushButton::clicked, this, [this, path, filter, show_file] {
-            if (const auto chosen = session().prompter().choose_file({.kind = FileRequest::Kind::open,
-                                                                      .title = "Mouse Pointer",
-                                                                      .proposal = *path,
-                                                                      .filter = filter})) {
-                *path = *chosen;
-                show_file();
-            }
+        connect(image, &QPushButton::clicked, this, [this, image, path, filter, show_file] {
+            ui::guarded(image, [&] {
+                if (const auto chosen = session().prompter().choose_file({.kind = FileRequest::Kind::open,
+                                                                          .title = "Mouse Pointer",
+                                                                          .proposal = *path,
+                                                                          .filter = filter})) {
+                    *path = *chosen;
+                    show_file();
+                }
+            });
         });
         return shown;
     }

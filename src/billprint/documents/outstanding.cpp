@@ -1,0 +1,115 @@
+#include "billprint/documents/outstanding.h"
+
+#include "db/row.h"
+
+#include <algorithm>
+
+namespace billprint {
+namespace {
+
+struct Entry {
+    QDate date;
+    Decimal amount;
+    QDate due_date;
+    int order_no = 0;
+};
+DB_ROW(Entry, date, amount, due_date, order_no)
+
+void by_date(std::vector<DuesEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DuesEntry& a, const DuesEntry& b) { return a.date < b.date; });
+}
+
+} // namespace
+
+std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
+                                                std::vector<DuesEntry>& credits) {
+    by_date(debits);
+    by_date(credits);
+    std::vector<OpenDebit> open;
+    std::size_t pointer = 0;
+    Decimal running;
+    for (DuesEntry& debit : debits) {
+        Decimal remaining = debit.amount;
+        if (remaining < 0) {
+            // A negative debit gives back to the credit in hand, and is not listed.
+            if (pointer < credits.size())
+                credits[pointer].amount -= remaining;
+            debit.balance = 0;
+            continue;
+        }
+        while (remaining > 0 && pointer < credits.size()) {
+            DuesEntry& credit = credits[pointer];
+            if (credit.amount > remaining) {
+                credit.amount -= remaining;
+                remaining = 0;
+                break;
+            }
+            remaining -= credit.amount;
+            credit.amount = credit.balance = 0;
+            if (remaining.is_zero())
+                break;
+            ++pointer;
+        }
+        if (remaining > 0) {
+            running += remaining;
+            open.push_back({debit.date, debit.due_date, remaining, running, debit.order_no});
+        }
+        debit.balance = remaining;
+    }
+    return open;
+}
+
+Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) {
+    Outstanding result;
+    const auto gather = [&](std::vector<DuesEntry>& into, std::string_view sql, const db::Values& values) {
+        db.each<Entry>(sql, values, [&](const Entry& row) {
+            into.push_back({row.date, row.amount, row.amount, row.due_date, row.order_no});
+        });
+    };
+    auto& debits = result.debits;
+    auto& credits = result.credits;
+    db.each<Entry>("SELECT date, total - cash AS amount, due_on AS due_date, order_no FROM c_order "
+                   "WHERE ledcode = ? AND bil_status <> 'X' ORDER BY date, order_no",
+                   {ledcode}, [&](const Entry& row) {
+                       const QDate due =
+                           row.due_date.isValid() ? row.due_date : row.date.addDays(credit_days);
+                       debits.push_back({row.date, row.amount, row.amount, due, row.order_no});
+                   });
+    gather(credits,
+           "SELECT invrcvdt AS date, invval - cash AS amount, due_date, 0 AS order_no FROM purchase "
+           "WHERE ledcode = ? AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X' ORDER BY invrcvdt, pno",
+           {ledcode});
+    const char* vouchers =
+        "SELECT date, amount, CASE WHEN dt_type = '1' THEN sec_date ELSE '' END AS due_date, "
+        "0 AS order_no FROM vouchar WHERE ledcode = ? AND cr_dr = ? ORDER BY date, v_rec_no";
+    gather(credits, vouchers, {ledcode, QString("C")});
+    gather(debits, vouchers, {ledcode, QString("D")});
+    gather(
+        credits,
+        "SELECT date, amount, '' AS due_date, 0 AS order_no FROM draft WHERE paid_by = ? AND dd_status <> 'X' "
+        "ORDER BY date, d_rec_no",
+        {ledcode});
+    gather(
+        debits,
+        "SELECT date, amount, '' AS due_date, 0 AS order_no FROM draft WHERE paid_to = ? AND dd_status <> 'X' "
+        "ORDER BY date, d_rec_no",
+        {ledcode});
+    const char* returns = "SELECT date, amount, '' AS due_date, 0 AS order_no FROM return1 "
+                          "WHERE ledcode = ? AND status <> 'X' AND (%1) ORDER BY date, return_no";
+    const QString credit_returns = QString(returns).arg(
+        "(salepur IN ('S', 'C', 'X') AND credit_nt = 1) OR (salepur = 'L' AND credit_nt <> 1)");
+    const QString debit_returns = QString(returns).arg(
+        "(salepur IN ('P', 'M', 'L') AND credit_nt = 1) OR (salepur = 'X' AND credit_nt <> 1)");
+    gather(credits, credit_returns.toStdString(), {ledcode});
+    gather(debits, debit_returns.toStdString(), {ledcode});
+    const char* against = "SELECT date, amount, '' AS due_date, 0 AS order_no FROM return1 WHERE against = ? "
+                          "AND salepur = 'L' AND status <> 'X' AND credit_nt %1 1 ORDER BY date, return_no";
+    gather(credits, QString(against).arg("=").toStdString(), {ledcode});
+    gather(debits, QString(against).arg("<>").toStdString(), {ledcode});
+
+    result.dues = match_first_in_first_out(debits, credits);
+    return result;
+}
+
+} // namespace billprint

@@ -1,0 +1,109 @@
+#include "billprint/values/party_dues.h"
+
+#include "db/error.h"
+#include "db/row.h"
+#include "db/value.h"
+#include "posting/returns.h"
+
+namespace billprint {
+namespace {
+
+struct Party {
+    QString org_group;
+    Decimal opbal;
+    char opbalnat = ' ';
+};
+DB_ROW(Party, org_group, opbal, opbalnat)
+
+struct Sides {
+    Decimal debit, credit;
+};
+DB_ROW(Sides, debit, credit)
+
+struct Note {
+    int return_no = 0;
+    char salepur = ' ';
+    int credit_nt = 0;
+    Decimal amount;
+};
+DB_ROW(Note, return_no, salepur, credit_nt, amount)
+
+Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
+    if (ledcode == -1 || ledcode == -2)
+        return 0;
+    const auto party =
+        db.first<Party>("SELECT org_group, opbal, opbalnat FROM led_dbf WHERE ledcode = ?", {ledcode});
+    if (!party || party->org_group.trimmed() == "14")
+        return 0;
+
+    Decimal debit, credit;
+    (party->opbalnat == 'D' ? debit : credit) += party->opbal;
+    const auto add = [&](std::string_view sql, const db::Values& values) {
+        const Sides sides = db.value<Sides>(sql, values);
+        debit += sides.debit;
+        credit += sides.credit;
+    };
+    if (until)
+        add("SELECT COALESCE(SUM(total), 0) AS debit, COALESCE(SUM(cash), 0) AS credit FROM c_order "
+            "WHERE ledcode = ? AND bil_status <> 'X' AND date <= ?",
+            {ledcode, *until});
+    else
+        add("SELECT COALESCE(SUM(total), 0) AS debit, COALESCE(SUM(cash), 0) AS credit FROM c_order "
+            "WHERE ledcode = ? AND bil_status <> 'X'",
+            {ledcode});
+    add("SELECT COALESCE(SUM(cash), 0) AS debit, COALESCE(SUM(invval), 0) AS credit FROM purchase "
+        "WHERE ledcode = ? AND inv_stat <> 'X' AND inv_type <> 'G'",
+        {ledcode});
+    add("SELECT COALESCE(SUM(CASE WHEN cr_dr = 'D' THEN amount END), 0) AS debit, "
+        "COALESCE(SUM(CASE WHEN cr_dr = 'C' THEN amount END), 0) AS credit FROM vouchar WHERE ledcode = ?",
+        {ledcode});
+    add("SELECT COALESCE(SUM(CASE WHEN paid_to = ? THEN amount END), 0) AS debit, "
+        "COALESCE(SUM(CASE WHEN paid_by = ? THEN amount END), 0) AS credit FROM draft "
+        "WHERE dd_nature IN ('O', 'I') AND dd_status <> 'X' AND (paid_to = ? OR paid_by = ?)",
+        {ledcode, ledcode, ledcode, ledcode});
+
+    // Returns count by their amount; notes add their lines.
+    const auto notes =
+        db.all<Note>("SELECT return_no, salepur, credit_nt, amount FROM return1 "
+                     "WHERE ledcode = ? AND status <> 'X' AND salepur IN ('M', 'P', 'S', 'C', 'L', 'X')",
+                     {ledcode});
+    const std::map<int, Decimal> line_values = posting::note_line_totals(
+        db, db::Where().add("r.ledcode = ? AND r.status <> 'X' AND r.salepur IN ('L', 'X')", {ledcode}));
+    for (const Note& note : notes) {
+        switch (note.salepur) {
+        case 'M':
+        case 'P':
+            if (note.credit_nt == 1)
+                debit += note.amount;
+            break;
+        case 'S':
+        case 'C':
+            if (note.credit_nt == 1)
+                credit += note.amount;
+            break;
+        default: {
+            const auto lines = line_values.find(note.return_no);
+            const Decimal value = note.amount + (lines == line_values.end() ? Decimal() : lines->second);
+            const bool debits = (note.salepur == 'L') == (note.credit_nt == 1);
+            if (note.credit_nt == 0 || note.credit_nt == 1)
+                (debits ? debit : credit) += value;
+            break;
+        }
+        }
+    }
+    const Decimal dues = debit - credit;
+    return dues < 0 ? Decimal() : dues;
+}
+
+} // namespace
+
+Decimal party_dues(db::Connection& db, int ledcode, std::optional<QDate> until) {
+    try {
+        return dues_of(db, ledcode, until);
+    } catch (const db::Error& error) {
+        // The server's own words, marked as the printer's, end the print or the message that wanted the dues.
+        throw db::Error(error.code(), error.message() + "/Bill_Print");
+    }
+}
+
+} // namespace billprint
