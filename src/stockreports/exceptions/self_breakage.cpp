@@ -97,27 +97,9 @@ std::unordered_map<int, Bought> bought_lines(db::Connection& db, const std::vect
     return bought;
 }
 
-/// Takes one written-off batch's stock out of saleable stock, once its line is complete: the draws' trigger
-/// reads the line's box size.
-void draw_line(const stock::ReturnEntry& note, const ExpiryRow& row, const Bought& bought, int key) {
-    // Free goods are copied only with their deal, so they never add to the listed stock.
-    if (row.cum_stk == 'Y' && row.prd_type != 'V') {
-        stock::prec_in_c3(note.year, {.rec_type = stock::DrawKind::Return,
-                                      .rec_no = key,
-                                      .item_code = row.icode,
-                                      .date = note.header.date,
-                                      .s_qnt = row.stock,
-                                      .batch = row.batch.trimmed(),
-                                      .mrp = bought.mrp,
-                                      .rate = leading_number(bought.flat_rate),
-                                      .boxsize = bought.boxsize});
-    } else {
-        stock::write_draw(note.year, stock::DrawKind::Return, key, row.p_rec_no, row.stock);
-    }
-}
-
 /// Writes the batches off as lines of the note: the lines, then their values, then their draws and the
-/// items' broken stock, each step for all the lines with as few statements as it takes.
+/// items' broken stock, each step for all the lines with as few statements as it takes. Each batch's listed
+/// stock leaves saleable stock.
 void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryRow*>& rows) {
     db::Connection& db = note.year.db;
     const std::unordered_map<int, Bought> bought = bought_lines(db, rows);
@@ -138,13 +120,32 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     }
     values.finish();
 
+    // The draws follow the lines, whose box sizes their trigger reads. A batch of an item kept by item takes
+    // its stock from the item's batches after the draws before it, as one at a time would.
+    std::vector<stock::PendingDraw> draws;
     std::map<int, Decimal> broken;
     for (std::size_t at = 0; at < rows.size(); ++at) {
-        draw_line(note, *rows[at], bought.at(rows[at]->p_rec_no), keys[at]);
-        broken[rows[at]->icode] += rows[at]->stock;
+        const ExpiryRow& row = *rows[at];
+        // Free goods are copied only with their deal, so they never add to the listed stock.
+        if (row.cum_stk == 'Y' && row.prd_type != 'V') {
+            stock::write_draws(note.year, std::exchange(draws, {}));
+            const Bought& from = bought.at(row.p_rec_no);
+            stock::prec_in_c3(note.year, {.rec_type = stock::DrawKind::Return,
+                                          .rec_no = keys[at],
+                                          .item_code = row.icode,
+                                          .date = note.header.date,
+                                          .s_qnt = row.stock,
+                                          .batch = row.batch.trimmed(),
+                                          .mrp = from.mrp,
+                                          .rate = leading_number(from.flat_rate),
+                                          .boxsize = from.boxsize});
+        } else {
+            draws.push_back({stock::DrawKind::Return, keys[at], row.p_rec_no, row.stock});
+        }
+        broken[row.icode] += row.stock;
     }
-    for (const auto& [item, packs] : broken)
-        stock::add_broken_stock(note, item, packs);
+    stock::write_draws(note.year, draws);
+    stock::add_broken_stock(note, broken);
 }
 
 } // namespace
