@@ -2,6 +2,7 @@
 #include "db/bulk_update.h"
 #include "db/rows/led_dbf.h"
 #include "posting/engine.h"
+#include "posting/return_postings.h"
 #include "posting/returns.h"
 
 #include <deque>
@@ -64,10 +65,10 @@ struct SaleItem {
     QString bill_no;
     int s_no = 0;
     QDate date, due_on;
-    Decimal total, cash, inner_return;
+    Decimal total, cash;
     int ser_code = 0;
 };
-DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, inner_return, ser_code)
+DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, ser_code)
 
 struct PurchaseItem {
     int pno = 0;
@@ -126,14 +127,22 @@ public:
         db::Connection& db = carry.from;
         const db::Value debtors = db::list(customers);
         const db::Value creditors = db::list(suppliers);
+        // A return made on a bill but credited by itself settles the bill, every one of them at what the
+        // books credit; one deducted on the bill is already out of its total.
+        std::map<int, Decimal> returned;
+        for (
+            const posting::ReturnApart& back : posting::returns_apart_from_bills(
+                carry.from_year(),
+                {"r.order_no IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.ledcode IN (?))",
+                 {debtors}}))
+            returned[back.order_no] += back.credited;
         db.each<SaleItem>(
-            "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash, o.ser_code,"
-            " COALESCE((SELECT r.amount FROM return1 r WHERE r.salepur = 'J' AND r.order_no = o.order_no"
-            " ORDER BY r.return_no LIMIT 1), 0) AS inner_return"
+            "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash, o.ser_code"
             " FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X' ORDER BY o.order_no",
             {debtors}, [&](const SaleItem& sale) {
-                const Decimal open =
-                    sale.total - sale.cash - settled_.of('S', sale.order_no) - sale.inner_return;
+                const auto back = returned.find(sale.order_no);
+                const Decimal open = sale.total - sale.cash - settled_.of('S', sale.order_no) -
+                                     (back == returned.end() ? Decimal() : back->second);
                 if (open > Decimal())
                     add({sale.ledcode, sale_bill_no(sale), sale.date, sale.due_on, open,
                          link('S', sale.order_no), sale.ser_code});

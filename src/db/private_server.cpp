@@ -129,6 +129,7 @@ PrivateServer::PrivateServer(const QString& folder, Options options)
     : folder_(QDir(folder).absolutePath()), options_(options) {
     make_private_folder(folder_);
     make_private_folder(path("tmp"));
+    make_private_folder(path("files"));
     endpoint_.socket = socket_for(folder_);
     wait_for_last_server();
     if (!QFileInfo::exists(path("data")))
@@ -183,7 +184,9 @@ void PrivateServer::install() {
 
 void PrivateServer::start() {
     QStringList arguments{"--no-defaults", "--datadir=" + path("data"), "--tmpdir=" + path("tmp"),
-                          "--socket=" + endpoint_.socket, "--pid-file=" + path("server.pid")};
+                          "--socket=" + endpoint_.socket, "--pid-file=" + path("server.pid"),
+                          // No statement reads or writes a file outside a folder of the server's own.
+                          "--secure-file-priv=" + path("files")};
     if (geteuid() == 0)
         arguments << "--user=root";
     if (options_.port == 0)

@@ -26,12 +26,6 @@ Client::Client(const db::Endpoint& server, const QString& scratch_path) : folder
 
 QString Client::login() const { return "--defaults-file=" + folder_.filePath(option_file); }
 
-platform::RunResult Client::load(const QString& dump) const {
-    return platform::run_program({.program = "mariadb",
-                                  .arguments = {login(), "--binary-mode", "--local-infile=0"},
-                                  .input_file = dump});
-}
-
 platform::RunResult Client::dump(const QStringList& arguments, const QString& output) const {
     return platform::run_program(
         {.program = "mariadb-dump", .arguments = QStringList{login()} + arguments, .output_file = output});

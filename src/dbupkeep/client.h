@@ -7,17 +7,13 @@
 
 namespace dbupkeep {
 
-/// The server's command-line programs, `mariadb` and `mariadb-dump`, found by name and started with an
-/// argument list. The login lies in an option file that only its owner can read, in a folder of its own below
-/// the work folder, and goes with the object.
+/// The server's dump program, `mariadb-dump`, found by name and started with an argument list. The login lies
+/// in an option file that only its owner can read, in a folder of its own below the work folder, and goes with
+/// the object.
 class Client {
 public:
     /// Throws platform::FileError when the option file cannot be written.
     Client(const db::Endpoint& server, const QString& scratch_path);
-
-    /// Feeds a dump to the client. Binary mode switches off the client's own commands, so that a dump can
-    /// neither run a program nor read a file.
-    platform::RunResult load(const QString& dump) const;
 
     /// Runs the dump program with these arguments after the login, its output replacing `output`.
     platform::RunResult dump(const QStringList& arguments, const QString& output) const;

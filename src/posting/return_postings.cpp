@@ -70,7 +70,7 @@ Postings sale_return_postings(const ReturnDocument& document, const Year& year, 
     const SaleReturnTotals totals = chk_sl_retu(document, rate_meaning(year));
     const Decimal total = totals.totamt + document.tcs_amt;
     const Decimal rounding = round_off(total, document.rounded);
-    Postings postings{{document.ledcode, DrCr::Cr, total + rounding},
+    Postings postings{{document.ledcode, DrCr::Cr, credited_to_customer(document, year)},
                       {goods_account(document, ac), DrCr::Dr, totals.goods_value(document.is_gst)},
                       {ac.disc_ac, DrCr::Cr, totals.gdisc_in_ac},
                       {ac.scheme_ac, DrCr::Cr, totals.gscm_amt_in_ac},
@@ -196,6 +196,36 @@ void name_accounts(const Year& year, std::vector<ExportRow>& tvch) {
 
 } // namespace
 
+Decimal credited_to_customer(const ReturnDocument& document, const Year& year) {
+    const Decimal total = chk_sl_retu(document, rate_meaning(year)).totamt + document.tcs_amt;
+    return total + round_off(total, document.rounded);
+}
+
+Decimal party_amount(const ReturnDocument& document, const Year& year) {
+    if (goes_to_supplier(document.salepur))
+        return document.amount;
+    if (!is_note(document.salepur)) {
+        ReturnDocument settled = document;
+        std::erase_if(settled.lines, [](const ReturnLine& line) { return line.not_to_stl; });
+        return credited_to_customer(settled, year);
+    }
+    Decimal amount = document.amount;
+    if (amount.is_zero())
+        for (const ReturnLine& line : document.lines)
+            amount += line.prd_amt + line.vat_amt + line.cst_amt + line.igst_amt;
+    return amount + document.add_less +
+           (document.salepur == ReturnKind::CompanyNote ? document.tcs_amt : Decimal());
+}
+
+std::vector<ReturnApart> returns_apart_from_bills(const Year& year, db::Where where) {
+    where.add("r.salepur = 'J' AND r.with_bill <> 'Y'");
+    std::vector<ReturnApart> returns;
+    for (const ReturnDocument& document : read_returns(year, where, ReturnLines::ToSettle))
+        returns.push_back({document.return_no, document.order_no, document.ledcode, document.date,
+                           credited_to_customer(document, year)});
+    return returns;
+}
+
 std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope) {
     const auto when = [](bool taken, QDate date) { return taken ? std::optional(date) : std::nullopt; };
     const bool credited = header.is_credit_note() && scope.period.contains(header.cn_date);
@@ -205,7 +235,7 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
     case ReturnKind::Sale:
     case ReturnKind::CustomerBreakage: return when(credited && header.eff_ac, header.cn_date);
     case ReturnKind::InSale:
-        return when(header.with_bill == 'N' && scope.period.contains(header.date), header.date);
+        return when(header.with_bill != 'Y' && scope.period.contains(header.date), header.date);
     case ReturnKind::CompanyNote:
     case ReturnKind::PartyNote: return when(scope.year_so_far().contains(header.date), header.date);
     default: return std::nullopt;

@@ -15,6 +15,29 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
 /// note is raised against, then to the others.
 Postings return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs);
 
+/// What a return from a customer credits to the party: its value with the TCS collected on it, rounded when
+/// the return itself is rounded (a return inside a sale bill by its own flag, not the bill's).
+Decimal credited_to_customer(const ReturnDocument& document, const Year& year);
+
+/// What a return or note stands for in its party's own account, as the party's ledger shows it: a return
+/// from a customer as `credited_to_customer` on the lines that it settles, a return to a supplier at its
+/// stated amount, a note at its amount (or its lines with their taxes) and its add/less, a note from a
+/// company with its TCS.
+Decimal party_amount(const ReturnDocument& document, const Year& year);
+
+/// A return made inside a sale bill but posted by itself (`WITH_BILL` 'N'), as its party's account takes it.
+struct ReturnApart {
+    int return_no = 0;
+    int order_no = 0; ///< its sale
+    int ledcode = 0;  ///< its party, who may not be the sale's
+    QDate date;
+    Decimal credited; ///< by `credited_to_customer`, on the lines that it settles
+};
+
+/// The returns kept apart from their sale bills that meet `where`, in which the header is `r`; the
+/// cancelled ones are left out.
+std::vector<ReturnApart> returns_apart_from_bills(const Year& year, db::Where where = {});
+
 /// One row of a voucher for export to other accounting programs.
 struct ExportRow {
     int ledcode = 0;

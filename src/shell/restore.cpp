@@ -2,14 +2,15 @@
 
 #include "db/schema.h"
 #include "db/value.h"
-#include "dbupkeep/client.h"
 #include "dbupkeep/triggers.h"
 #include "platform/files.h"
 #include "platform/programs.h"
+#include "platform/secrets.h"
 #include "session/connections.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "shell/company.h"
+#include "shell/dump_reader.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -28,6 +29,8 @@ constexpr auto not_restored = "The backup was not restored.\n";
 const QString replaced_initial = "_old_";
 /// The mark of a database that the restore made for its books, once the books have taken their place.
 constexpr auto finished_target_mark = "unfinished_target";
+/// The table that records the version of a database's structure.
+const QString version_table = "schema_version";
 
 /// The readable file of that name in the folder, whatever its letter case.
 QString dump_in(const QString& folder, const QString& name) {
@@ -46,32 +49,6 @@ QString database_of_dump(const QString& path) {
                                           : QString();
 }
 
-/// Copies the dump of `own` into `path`, turned so that it fills `staging` instead: it neither makes nor
-/// drops a database. A dump that turns to another database is refused.
-void redirect_dump(const QString& dump, const QString& own, const QString& staging, const QString& path) {
-    QFile in(dump);
-    QFile out(path);
-    if (!in.open(QIODevice::ReadOnly))
-        throw platform::FileError("read", dump, in.errorString());
-    if (!out.open(QIODevice::WriteOnly))
-        throw platform::FileError("write to", path, out.errorString());
-    const QByteArray use_own = "USE " + QByteArray::fromStdString(db::quoted_name(own)) + ";";
-    const QByteArray use_staging = "USE " + QByteArray::fromStdString(db::quoted_name(staging)) + ";\n";
-    while (!in.atEnd()) {
-        const QByteArray line = in.readLine();
-        if (line.startsWith("CREATE DATABASE") || line.startsWith("DROP DATABASE") ||
-            line.startsWith("/*!40000 DROP DATABASE"))
-            continue;
-        const bool turns = line.startsWith("USE ");
-        if (turns && line.trimmed() != use_own)
-            throw Failure(not_restored + QFileInfo(dump).fileName() + " writes into another database.");
-        if (out.write(turns ? use_staging : line) < 0)
-            throw platform::FileError("write to", path, out.errorString());
-    }
-    if (!out.flush())
-        throw platform::FileError("write to", path, out.errorString());
-}
-
 std::vector<QString> base_tables(db::Connection& server, const QString& database) {
     return server.all<QString>("SELECT table_name FROM information_schema.tables WHERE table_schema = ? AND "
                                "table_type = 'BASE TABLE' ORDER BY table_name",
@@ -85,6 +62,26 @@ bool holds_table(db::Connection& server, const QString& database, const QString&
 
 std::string table_in(const QString& database, const QString& table) {
     return db::quoted_name(database) + "." + db::quoted_name(table);
+}
+
+/// A text made safe to stand quoted in a statement that takes no bound values.
+std::string text_literal(const QString& text) {
+    std::string result = "'";
+    for (const char letter : text.toStdString())
+        result.append(letter == '\\' || letter == '\'' ? 1 : 0, '\\').append(1, letter);
+    return result + "'";
+}
+
+/// The name of the login that loads the backups of a base name.
+QString loading_login_of(const QString& staging_base) {
+    constexpr int longest_base = 60;
+    return staging_base.left(longest_base) + "_restorer";
+}
+
+/// The login of that name from the computer of this connection, as the server sees it.
+std::string login_in(db::Connection& server, const QString& user) {
+    const QString host = server.value<QString>("SELECT SUBSTRING_INDEX(USER(), '@', -1)");
+    return text_literal(user) + "@" + text_literal(host);
 }
 
 /// Drops the tables of the list, all in one statement.
@@ -104,20 +101,90 @@ struct Swap {
     bool made = false;
 };
 
+/// A login of the restore's own, with rights on the loading databases alone, under which the dumps are
+/// loaded where the server lets the program make one, as the private server always does; it is dropped
+/// when the loading is over, or with the object. Elsewhere the dumps
+/// are loaded under the program's login, and the reading of each statement is the guard.
+class LoadingLogin {
+public:
+    LoadingLogin(db::Connection& server, const QString& staging_base, const std::vector<QString>& databases)
+        : server_(server), endpoint_(server.endpoint()) {
+        const QString user = loading_login_of(staging_base);
+        try {
+            const std::string login = login_in(server, user);
+            server.exec("DROP USER IF EXISTS " + login);
+            const QString password = platform::new_pass_phrase();
+            server.exec("CREATE USER " + login + " IDENTIFIED BY " + text_literal(password));
+            login_ = login;
+            for (const QString& database : databases)
+                server.exec("GRANT ALL PRIVILEGES ON " + db::quoted_name(db::like_literal(database)) +
+                            ".* TO " + login);
+            endpoint_.user = user;
+            endpoint_.password = password;
+        } catch (const db::Error& error) {
+            drop();
+            if (!is_refusal(error))
+                throw;
+            endpoint_ = server.endpoint();
+            qWarning("The restore loads under the program's login: %s", error.what());
+        }
+    }
+    /// Drops the login once the loading is over; throws when it cannot.
+    void finish() {
+        if (!login_.empty())
+            server_.exec("DROP USER IF EXISTS " + login_);
+        login_.clear();
+    }
+    ~LoadingLogin() { drop(); }
+    LoadingLogin(const LoadingLogin&) = delete;
+    LoadingLogin& operator=(const LoadingLogin&) = delete;
+
+    const db::Endpoint& endpoint() const { return endpoint_; }
+
+private:
+    /// Whether the server refused the program's login the right to make logins or to grant.
+    static bool is_refusal(const db::Error& error) {
+        constexpr unsigned database_denied = 1044;
+        constexpr unsigned table_denied = 1142;
+        constexpr unsigned right_denied = 1227;
+        constexpr unsigned grant_denied = 1410;
+        return error.code() == database_denied || error.code() == table_denied ||
+               error.code() == right_denied || error.code() == grant_denied;
+    }
+
+    void drop() noexcept {
+        if (login_.empty())
+            return;
+        try {
+            server_.exec("DROP USER IF EXISTS " + login_);
+        } catch (const db::Error& error) {
+            qWarning("%s", error.what());
+        }
+        login_.clear();
+    }
+
+    db::Connection& server_;
+    db::Endpoint endpoint_;
+    std::string login_;
+};
+
 /// Loads a dump into its staging database, which is marked unfinished, so that the next start drops what a
-/// cut-off load leaves. The staging database keeps no triggers, which would keep its tables where they are.
-void stage(db::Connection& server, const dbupkeep::Client& client, const QString& dump, const Swap& swap) {
-    db::make_marked_database(server.endpoint(), swap.staging);
-    const QString turned = client.scratch_file(QFileInfo(dump).fileName());
-    redirect_dump(dump, swap.target, swap.staging, turned);
-    const platform::RunResult run = client.load(turned);
-    QFile::remove(turned);
-    constexpr int longest_reason = 400;
-    if (!run.succeeded)
-        throw Failure(not_restored + run.errors.trimmed().right(longest_reason));
-    for (const QString& trigger : server.all<QString>(
-             "SELECT trigger_name FROM information_schema.triggers WHERE trigger_schema = ?", {swap.staging}))
-        server.exec("DROP TRIGGER " + table_in(swap.staging, trigger));
+/// cut-off load leaves. Each statement is read and judged, and then run by the loading login.
+void stage(const db::Endpoint& loading, const QString& dump, const Swap& swap,
+           const std::function<void(db::Connection&)>& watch) {
+    db::Connection staging(loading, swap.staging);
+    // A connection made again has lost the dump's session settings, and would load the rest otherwise.
+    staging.after_reconnect = [] { throw db::Error(0, "The connection to the data server was lost."); };
+    if (watch)
+        watch(staging);
+    DumpReader reader(dump, swap.target);
+    try {
+        while (const std::optional<std::string> statement = reader.next())
+            staging.exec(*statement);
+    } catch (const db::Error& error) {
+        throw Failure(not_restored + QFileInfo(dump).fileName() + ", line " + QString::number(reader.line()) +
+                      ": " + error.message());
+    }
 }
 
 /// Puts every staged table in the place of its namesake, all in one statement, so that the books are either
@@ -136,13 +203,19 @@ void swap_in(db::Connection& server, const std::vector<Swap>& swaps) {
             if (table.startsWith(replaced_initial))
                 left_over.push_back(table_in(swap.target, table));
         }
-        for (const QString& table : base_tables(server, swap.staging)) {
+        const std::vector<QString> staged = base_tables(server, swap.staging);
+        for (const QString& table : staged) {
             if (table == "unfinished")
                 continue;
             if (present.contains(table))
                 move(table_in(swap.target, table), table_in(swap.target, replaced_initial + table));
             move(table_in(swap.staging, table), table_in(swap.target, table));
         }
+        // Our backups always hold the structure's version; one made before it was recorded holds books of
+        // the first version, which the opening brings up to date only if the replaced books' record goes.
+        if (present.contains(version_table) && std::ranges::find(staged, version_table) == staged.end())
+            move(table_in(swap.target, version_table),
+                 table_in(swap.target, replaced_initial + version_table));
         if (swap.made)
             move(table_in(swap.target, "unfinished"), table_in(swap.staging, finished_target_mark));
     }
@@ -164,9 +237,11 @@ void drop_databases(db::Connection& server, const std::vector<Swap>& swaps, bool
     }
 }
 
-/// Loads both dumps beside the databases that they replace and swaps them in; gives those databases. A
-/// failure leaves the books as they were.
-std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Backup& backup) {
+/// Loads both dumps beside the databases that they replace and swaps them in; gives those databases. Both
+/// dumps are read whole first, so that a refused one changes nothing. A failure leaves the books as they
+/// were.
+std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Backup& backup,
+                             const std::function<void(db::Connection&)>& watch) {
     const QString dumps[] = {dump_in(backup.folder, master_dump), dump_in(backup.folder, company_dump)};
     // The staging databases bear the base name that the next start looks under.
     QString staging_base = session.settings().sql_main_dataname().trimmed();
@@ -175,11 +250,15 @@ std::vector<Swap> load_dumps(Session& session, db::Connection& server, const Bac
     std::vector<Swap> swaps{
         {backup.base_name, staging_base + "_restoring_master"},
         {db::company_database(backup.base_name, backup.ccode), staging_base + "_restoring_company"}};
-    platform::make_folder(session.settings().scratch_path(), platform::Access::OwnerOnly);
-    const dbupkeep::Client client(server.endpoint(), session.settings().scratch_path());
+    for (std::size_t step = 0; step < swaps.size(); ++step)
+        check_dump(dumps[step], swaps[step].target);
     try {
+        for (const Swap& swap : swaps)
+            db::make_marked_database(server.endpoint(), swap.staging);
+        LoadingLogin login(server, staging_base, {swaps[0].staging, swaps[1].staging});
         for (std::size_t step = 0; step < swaps.size(); ++step)
-            stage(server, client, dumps[step], swaps[step]);
+            stage(login.endpoint(), dumps[step], swaps[step], watch);
+        login.finish();
         for (Swap& swap : swaps) {
             swap.made = !db::database_exists(server.endpoint(), swap.target) ||
                         db::is_unfinished(server.endpoint(), swap.target);
@@ -228,6 +307,10 @@ Backup find_backup(const QString& folder) {
     if (backup.base_name.isEmpty() || backup.ccode <= 0 ||
         company != db::company_database(backup.base_name, backup.ccode))
         throw Failure("The two files of the backup are not those of one company");
+    // The server's own databases hold its logins and settings, which no restore may replace.
+    for (const char* system : {"mysql", "information_schema", "performance_schema", "sys"})
+        if (backup.base_name.compare(QLatin1String(system), Qt::CaseInsensitive) == 0)
+            throw Failure("The backup is not of a company's books");
     return backup;
 }
 
@@ -244,7 +327,7 @@ void gd_restore(Session& session, const Backup& backup, const std::function<void
     if (watch)
         watch(*server);
     prompter.progress("Please Wait While Restoring...", 0, 0);
-    const std::vector<Swap> swaps = load_dumps(session, *server, backup);
+    const std::vector<Swap> swaps = load_dumps(session, *server, backup, watch);
 
     session.settings().set_sql_main_dataname(backup.base_name);
     if (!sel_data(session, backup.ccode))
@@ -275,6 +358,12 @@ void finish_cut_restores(Session& session, const QString& base_name) {
             dbupkeep::restore_missing_triggers(company);
         }
         drop_replaced(server, database);
+    }
+    // The login of a load that was cut off.
+    try {
+        server.exec("DROP USER IF EXISTS " + login_in(server, loading_login_of(base_name)));
+    } catch (const db::Error&) {
+        // A user that may not make logins has never made one.
     }
 }
 

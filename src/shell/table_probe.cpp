@@ -75,12 +75,33 @@ constexpr Probe probes[] = {
     {"vouchar", "v_rec_no"},
 };
 
-/// Adds the probe's table to the damaged ones when it cannot be read.
+/// Whether the failure is the server's, or the way to it, rather than the table's.
+bool is_unreachable(const db::Error& error) {
+    constexpr unsigned first_client_error = 2000;
+    constexpr unsigned last_client_error = 2999;
+    constexpr unsigned server_shutdown = 1053;
+    constexpr unsigned connection_killed = 1927;
+    return (error.code() >= first_client_error && error.code() <= last_client_error) ||
+           error.code() == server_shutdown || error.code() == connection_killed;
+}
+
+/// Adds the probe's table to the damaged ones when the server cannot read it. A lost connection is made
+/// again by the next statement, so the probe is tried once more before the server is called unreachable.
 void add_table(QStringList& damaged, db::Connection& db, const Probe& probe) {
-    try {
-        db.exists("SELECT " + db::quoted(probe.column) + " FROM " + db::quoted(probe.table) + " LIMIT 1");
-    } catch (const db::Error&) {
-        damaged << probe.table;
+    const std::string sql =
+        "SELECT " + db::quoted(probe.column) + " FROM " + db::quoted(probe.table) + " LIMIT 1";
+    for (int attempt = 1;; ++attempt) {
+        try {
+            db.exists(sql);
+            return;
+        } catch (const db::Error& error) {
+            if (!is_unreachable(error)) {
+                damaged << probe.table;
+                return;
+            }
+            if (attempt == 2)
+                throw;
+        }
     }
 }
 
@@ -88,8 +109,13 @@ void add_table(QStringList& damaged, db::Connection& db, const Probe& probe) {
 
 bool is_tables_ok(db::Connection& db, Prompter& prompter) {
     QStringList damaged;
-    for (const Probe& probe : probes)
-        add_table(damaged, db, probe);
+    try {
+        for (const Probe& probe : probes)
+            add_table(damaged, db, probe);
+    } catch (const db::Error& error) {
+        prompter.message(error.message());
+        return false;
+    }
     if (!damaged.isEmpty())
         prompter.message(damaged.join(',') + " needs to be repair before use");
     return damaged.isEmpty();

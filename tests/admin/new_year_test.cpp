@@ -171,8 +171,9 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     // purchases.
     const std::string open_sales =
         "SELECT CONCAT('S', o.order_no, ' ', o.total - o.cash - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
-        " WHERE s.sorc_type = 'S' AND s.sorc_rec = o.order_no), 0) - COALESCE((SELECT r.amount FROM return1 r"
-        " WHERE r.salepur = 'J' AND r.order_no = o.order_no ORDER BY r.return_no LIMIT 1), 0)) AS bill"
+        " WHERE s.sorc_type = 'S' AND s.sorc_rec = o.order_no), 0) - COALESCE((SELECT SUM(r.amount) FROM return1 r"
+        " WHERE r.salepur = 'J' AND r.with_bill <> 'Y' AND r.status <> 'X' AND r.ledcode = o.ledcode"
+        " AND r.order_no = o.order_no), 0)) AS bill"
         " FROM c_order o JOIN led_dbf l USING (ledcode) WHERE l.balmthd = 'B' AND l.org_group = '32'"
         " AND o.bil_status <> 'X' AND l.opbalnat <> 'C' HAVING bill NOT LIKE '% 0.00' AND bill NOT LIKE '% -%'"
         " UNION ALL SELECT CONCAT('P', p.pno, ' ', p.invval - p.cash - COALESCE((SELECT SUM(s.amount) FROM rct_det s"
@@ -524,6 +525,29 @@ TEST_F(NewYear, CarryingAgainKilledAtAnyPointLeavesBothYearsAsTheyWere) {
     EXPECT_EQ(run_apart(again, every_option(), 1 << 30, true, nullptr, carry_again), Ending::ran_through);
     EXPECT_TRUE(next.exists("SELECT 1 FROM product1 WHERE item_name = 'Late Tonic'"));
     EXPECT_EQ(old_year.value<QString>("SELECT copied FROM product1 WHERE item_name = 'Late Tonic'"), "Y");
+}
+
+TEST_F(NewYear, ABillOpensLessTheReturnsCreditedApartFromItButNotThoseDeductedOnIt) {
+    samples::Books books(old_year);
+    const int party = books.customer("Return Chemists");
+    const auto netted = books.sale(party, "2026-03-10")
+                            .line("Carried Syrup", 10, "100.00")
+                            .line("Carried Syrup", 1, "100.00")
+                            .returned()
+                            .save();
+    const auto apart = books.sale(party, "2026-03-11").line("Carried Syrup", 5, "100.00").save();
+    books.return_beside(apart, party, "2026-03-12").line("Carried Syrup", 1, "50.00").save();
+    books.return_beside(apart, party, "2026-03-13").line("Carried Syrup", 1, "30.00").save();
+    books.cancel(books.return_beside(apart, party, "2026-03-14").line("Carried Syrup", 1, "20.00").save());
+
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    // 1,000 less the 100 returned on the bill, which its total holds already; 500 less 50 and 30.
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT(o.l_y_code, ' ', o.amount) FROM op_date o JOIN led_dbf l"
+                                  " USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.l_y_code",
+                                  {party}),
+                testing::ElementsAre("S" + QString::number(netted.key) + " 900.00",
+                                     "S" + QString::number(apart.key) + " 420.00"));
 }
 
 TEST_F(NewYear, OnlyAComputerThatRunsTheServerMakesAYear) {

@@ -56,5 +56,21 @@ TEST(Outstanding, ThePartysBooksMatched) {
     EXPECT_EQ(outstanding.dues[0].due_date, QDate(2025, 5, 10));
 }
 
+TEST(Outstanding, AReturnBesideABillIsThePartysCredit) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const auto first = books.sale(asha, "2025-04-01").line("Zinc", 3, "100.00").save();
+    const auto second = books.sale(asha, "2025-04-05").line("Zinc", 2, "100.00").save();
+    books.return_beside(first, asha, "2025-04-02").line("Zinc", 1, "100.00").save();
+    books.cancel(books.return_beside(second, asha, "2025-04-06").line("Zinc", 1, "40.00").save());
+
+    // 300 and 200 less the 100 credited apart; the cancelled return counts nowhere.
+    Decimal open;
+    for (const auto& due : check_outstanding(company.db(), asha, 0).dues)
+        open += due.amount;
+    EXPECT_EQ(open, 400);
+}
+
 } // namespace
 } // namespace billprint

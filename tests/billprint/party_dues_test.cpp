@@ -49,6 +49,17 @@ TEST_F(PartyDues, NotesAddTheirLinesAndCashPartiesOweNothing) {
     EXPECT_EQ(party_dues(company.db(), cash), 0);
 }
 
+TEST_F(PartyDues, AReturnBesideABillCreditsThePartyAndOneDeductedOnItIsInItsTotal) {
+    const auto bill = books.sale(asha, "2025-04-10").line("Zinc", 2, "636.00").rounded().save();
+    const auto beside = books.return_beside(bill, asha, "2025-04-10").line("Zinc", 1, "127.19").save();
+    EXPECT_EQ(dues(), Decimal("1144.81")); // 1,272.00 less 127.19, as the books hold it
+
+    company.db().exec("UPDATE return1 SET with_bill = 'Y' WHERE return_no = ?", {beside.key});
+    EXPECT_EQ(dues(), Decimal("1272"));
+    company.db().exec("UPDATE return1 SET with_bill = 'N', status = 'X' WHERE return_no = ?", {beside.key});
+    EXPECT_EQ(dues(), Decimal("1272"));
+}
+
 TEST_F(PartyDues, AFailedReadEndsWithTheServersMessage) {
     books.opening_balance(asha, "100.00");
     company.db().exec("RENAME TABLE draft TO gone");

@@ -125,6 +125,22 @@ TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
     }
 }
 
+TEST_F(WholeBill, AReturnBesideARoundedBillComesOffAtWhatTheBooksCreditForIt) {
+    const auto sale = books.sale(asha, "2025-04-10").line("Zinc 20", 2, "635.90").rounded().save();
+    const auto returned = books.return_beside(sale, asha, "2025-04-10").line("Zinc 20", 1, "127.19").save();
+    const Document document = load_document(year, Kind::Sale, sale.key);
+    const auto after_credit_note = [&] {
+        const auto lines = text_of(document);
+        const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                       [](const QString& line) { return line.contains("FINAL AMOUNT"); });
+        return last == lines.rend() ? QString() : last->simplified();
+    };
+    // 1,271.80 is billed as 1,272.00; the return is not rounded, and its 127.19 comes off whole.
+    EXPECT_EQ(after_credit_note(), "FINAL AMOUNT 1144.81");
+    company.db().exec("UPDATE return1 SET rounded = 'Y', amount = 127 WHERE return_no = ?", {returned.key});
+    EXPECT_EQ(after_credit_note(), "FINAL AMOUNT 1145.00");
+}
+
 TEST_F(WholeBill, APageRangeGivesTheFullPrintsLinesOfThosePagesAndEachPageNamesTheNext) {
     short_pages(30);
     auto bill = books.sale(asha, "2025-04-10").set("bill_no", "42");

@@ -3,6 +3,7 @@
 #include "db/transaction.h"
 #include "support/test_server.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -28,6 +29,16 @@ TEST(PrivateServer, KeepsEveryCommittedSaveThroughACrash) {
     EXPECT_TRUE(db.value<bool>("SELECT @@skip_networking"));
     const QFileInfo socket_folder(QFileInfo(server.endpoint().socket).path());
     EXPECT_FALSE(socket_folder.permissions() & (QFile::ExeGroup | QFile::ExeOther));
+}
+
+TEST(PrivateServer, ReadsAndWritesFilesOnlyInAFolderOfItsOwn) {
+    db::Connection db(test_server());
+    const QString outside = scratch_folder() + "/written.txt";
+
+    EXPECT_EQ(QDir(db.value<QString>("SELECT @@secure_file_priv")).dirName(), "files");
+    EXPECT_THROW(db.exec("SELECT 'x' INTO OUTFILE '" + outside.toStdString() + "'"), db::Error);
+    EXPECT_FALSE(QFile::exists(outside));
+    EXPECT_EQ(db.value<QString>("SELECT LOAD_FILE('/etc/hostname')"), "");
 }
 
 TEST(PrivateServer, ComesBackWhileTheProgramRuns) {

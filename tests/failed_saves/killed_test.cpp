@@ -479,7 +479,7 @@ struct KilledRestore : KilledProgram {
         });
     }
 
-    /// The databases and tables of the base name that a restore works with.
+    /// The databases, tables and logins of the base name that a restore works with.
     std::vector<QString> left_of_restores() {
         const QString base = db::like_literal(company.base_name()) + '%';
         return db::Connection(server.endpoint())
@@ -487,8 +487,9 @@ struct KilledRestore : KilledProgram {
                 "SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ? AND "
                 "schema_name LIKE '%restoring%' UNION ALL SELECT CONCAT(table_schema, '.', table_name) "
                 "FROM information_schema.tables WHERE table_schema LIKE ? AND (table_name LIKE "
-                "'\\_old\\_%' OR table_name LIKE 'unfinished%')",
-                {base, base});
+                "'\\_old\\_%' OR table_name LIKE 'unfinished%') UNION ALL SELECT CONCAT(user, '@', host) "
+                "FROM mysql.user WHERE user LIKE ?",
+                {base, base, base});
     }
 
     const QString unpacked = scratch_folder() + "/unpacked";

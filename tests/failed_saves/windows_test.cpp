@@ -446,8 +446,12 @@ TEST_F(FailedSave, Restore) {
         bool swapped = false;
         guarded(session, [&] {
             shell::gd_restore(session, backup, [&](db::Connection& connection) {
-                connection.before_statement = [&](std::string_view sql) {
-                    if (!swapped && planted.before_statement)
+                // A dump's statements are loaded one by one; a failure among them is planted at the first
+                // and then at every so many, since any of them ends the load alike.
+                constexpr int sampled = 100;
+                const bool loading = connection.database().contains("_restoring_");
+                connection.before_statement = [&, loading, loaded = 0](std::string_view sql) mutable {
+                    if (!swapped && planted.before_statement && (!loading || loaded++ % sampled == 0))
                         planted.before_statement(sql);
                     swapped = swapped || sql.starts_with("RENAME TABLE");
                 };

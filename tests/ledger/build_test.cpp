@@ -22,11 +22,6 @@ class SeededLedgers : public testing::TestWithParam<unsigned> {};
 TEST_P(SeededLedgers, EveryAccountClosesAtItsTrialBalanceFigure) {
     TestCompany company;
     samples::make_small_year(company.db(), GetParam());
-    // By their own rules the ledgers count damage under purchase returns too, and leave out the round-off
-    // of a return to a supplier.
-    company.db().exec_script(
-        "UPDATE return1 SET credit_nt = 0 WHERE salepur = 'M';\n"
-        "UPDATE return1 SET rounded = 'N', amount = amount - rnd_amt WHERE salepur = 'P';\n");
     show_every_remark(company.db());
     const std::vector<int> accounts = all_accounts(company.db());
 

@@ -147,16 +147,17 @@ TEST_F(ControlAccounts, TheRoundOffOfOpeningStockIsNoPurchaseDifference) {
     EXPECT_EQ(rows("ROUND OFF"), Lines{});
 }
 
-TEST_F(ControlAccounts, BreakageIsDebitedWithoutGstAndDamageCreditedWithIt) {
+TEST_F(ControlAccounts, BreakageAndDamageTakeTheGoodsWithoutTheirGst) {
     books.customer_breakage(asha, "2025-04-01").line("Zinc", 1, 100, Gst{12}).save();
     books.damage_return(veda, "2025-04-02")
         .line("Zinc", 1, 50, Gst{12})
         .set("cn_date", day("2025-05-01"))
         .save();
 
+    // The damage's 6.00 of GST goes back to the input tax, and nothing of it to the purchase returns.
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"01/04 Asha [C.N.] Dr 100.00 R1", "  Cr.Note No.CN/1",
-                                                "02/04 Veda [C.N.] Cr 56.00 R2", "  Ref.No.1"}));
-    EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"01/05 Veda [C.N.] Cr 50.00 R2"}));
+                                                "02/04 Veda [C.N.] Cr 50.00 R2", "  Ref.No.1"}));
+    EXPECT_EQ(rows("PURCHASE RETURN"), Lines{});
 }
 
 TEST_F(ControlAccounts, ThePurchaseReturnAccountTakesTheReturnsOfEveryBranch) {
@@ -164,8 +165,8 @@ TEST_F(ControlAccounts, ThePurchaseReturnAccountTakesTheReturnsOfEveryBranch) {
     books.damage_return(veda, "2025-04-11").line("Zinc", 1, 20).branch(3).save();
 
     options.branch = 2;
-    EXPECT_EQ(rows("PURCHASE RETURN"),
-              (Lines{"10/04 Veda [C.N.] Cr 30.00 R1", "11/04 Veda [C.N.] Cr 20.00 R2"}));
+    // Damage sent back is no purchase return: it goes to breakage, which keeps to the branch.
+    EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"10/04 Veda [C.N.] Cr 30.00 R1"}));
     EXPECT_EQ(rows(veda), Lines{});
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), Lines{});
 }
@@ -345,6 +346,40 @@ TEST_F(ControlAccounts, EveryLedgerTakesAJobCardAsTheTrialBalancePostsIt) {
                      "03/04 OUTPUT CGST 9% [Pymt] Dr 18.00", "05/04 LABOUR CHARGES [Pymt] Dr 100.00",
                      "05/04 SERVICE TAX [Pymt] Dr 12.60", "05/04 ROUND OFF [Pymt] Dr 0.40"}));
     EXPECT_EQ(rows("SERVICE TAX"), (Lines{"05/04 Bill No.3 - 4 [Rcpt] Cr 17.60"}));
+}
+
+} // namespace
+} // namespace ledger
+
+namespace ledger {
+namespace {
+
+// Each ledger takes a return as the trial balance posts it, so that each side has its other.
+TEST_F(ControlAccounts, AReturnBesideABillWithoutANoteReachesThePartyAndGivesTheTaxBack) {
+    const auto bill = sale(asha, "2025-04-10", 500, Gst{12}).rounded().save();
+    books.return_beside(bill, asha, "2025-04-12").line("Zinc", 1, "100.40", Gst{12}).save();
+
+    // 100.40 with 6.02 and 6.02 of tax, not rounded: 112.44 back to the party.
+    EXPECT_EQ(rows(asha), (Lines{"10/04 Sale Bill No. 1 [Sale] Dr 560.00 S1",
+                                 "12/04 SALES RETURN [C.N.] Cr 112.44 S1", "  Sale Return Ref. No.SR/1"}));
+    EXPECT_EQ(rows("SALES RETURN").front(), "12/04 Asha [C.N.] Dr 100.40 R1");
+    EXPECT_EQ(rows("OUTPUT SGST 6%")[2], "12/04 Asha [C.N.] Dr 6.02 R1");
+    EXPECT_EQ(rows("ROUND OFF"), Lines{});
+    run("UPDATE return1 SET rounded = 'Y' WHERE salepur = 'J'");
+    EXPECT_EQ(rows(asha)[1], "12/04 SALES RETURN [C.N.] Cr 112.00 S1");
+    EXPECT_EQ(rows("ROUND OFF"), (Lines{"12/04  Ref.No.1 [Rcpt] Cr 0.44 R1"}));
+}
+
+TEST_F(ControlAccounts, RoundedReturnsToSuppliersPutTheirRoundingOnTheRoundOff) {
+    books.purchase_return(veda, "2025-04-10").line("Zinc", 1, "99.75").rounded().set("cn_no", 4).save();
+    books.damage_return(veda, "2025-04-11").line("Zinc", 1, "50.40", Gst{12}).rounded().save();
+
+    // 99.75 goes to 100.00, and 50.40 with 3.02 and 3.02 of tax, 56.44, to 56.00.
+    EXPECT_EQ(rows("ROUND OFF"),
+              (Lines{"10/04  C.N.No.4 [Rcpt] Cr 0.25 R1", "11/04  Ref.No.1 [Pymt] Dr 0.44 R2"}));
+    EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"11/04 Veda [C.N.] Cr 50.40 R2", "  Ref.No.1"}));
+    EXPECT_EQ(rows(veda), (Lines{"10/04 Pur. Return Ref. No. PR/1 [C.N.] Dr 100.00 R1",
+                                 "11/04 BREAKAGE & EXPIRY [C.N.] Dr 56.00 R2"}));
 }
 
 } // namespace

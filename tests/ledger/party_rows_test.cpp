@@ -357,8 +357,7 @@ TEST_F(PartyRows, AClaimedReturnShowsOnTheClaimAccountAndOnTheOneItIsRaisedAgain
     EXPECT_EQ(rows(veda), (Lines{"01/04 Pur.Inv.No.P1 dt.01/04/25 [Pur.] Cr 100.00 P1",
                                  "10/04 Pur. Return Ref. No. PR/1 [C.N.] Dr 105.00 R1",
                                  "11/04 Cr.Note No.CN/8 [C.N.] Dr 30.00 R2"}));
-    EXPECT_EQ(rows("PURCHASE RETURN"),
-              (Lines{"10/04 Veda [C.N.] Cr 100.00 R1", "11/04 Veda [C.N.] Cr 30.00 R2", "  = C.N.No.8"}));
+    EXPECT_EQ(rows("PURCHASE RETURN"), (Lines{"10/04 Veda [C.N.] Cr 100.00 R1"}));
     EXPECT_EQ(rows("BREAKAGE & EXPIRY"), (Lines{"11/04 Veda [C.N.] Cr 30.00 R2", "  Ref.No.1"}));
 }
 

@@ -11,6 +11,7 @@
 #include "shell/due_dates.h"
 #include "shell/sale_summary.h"
 #include "shell/settings_rules.h"
+#include "shell/table_probe.h"
 #include "shell/work_folder.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "support/faults.h"
@@ -61,6 +62,43 @@ TEST_F(CompanyOpen, DamagedTablesAreNamedAndTheCompanyStillOpens) {
     EXPECT_TRUE(sel_data(session, 1));
     EXPECT_EQ(prompter.messages(),
               QStringList{"back_color,bil_form,city,purch1,vouchar needs to be repair before use"});
+}
+
+TEST_F(CompanyOpen, TheTableCheckTellsAServerThatCannotBeReachedAndNamesOnlyTablesTheServerReports) {
+    db.exec("DROP TABLE vouchar");
+    db::Connection probed(test_server(), db.database());
+    const db::Error lost(2013,
+                         "The connection to the data server was lost.\nLost connection to server during "
+                         "query");
+    const db::Error gone(2002, "The data server cannot be reached.\nCan't connect to server");
+    struct Case {
+        const char* name;
+        std::function<void(int statement)> fault;
+        bool whole;
+        QStringList messages;
+    };
+    for (const Case& test : {
+             Case{"lost once and made again",
+                  [&](int statement) {
+                      if (statement == 3)
+                          throw lost;
+                  },
+                  false,
+                  {"vouchar needs to be repair before use"}},
+             Case{"lost and then unreachable",
+                  [&](int statement) {
+                      if (statement >= 3)
+                          throw statement == 3 ? lost : gone;
+                  },
+                  false,
+                  {"The data server cannot be reached.\nCan't connect to server"}},
+         }) {
+        SCOPED_TRACE(test.name);
+        prompter = {};
+        probed.before_statement = [&, statement = 0](std::string_view) mutable { test.fault(statement++); };
+        EXPECT_EQ(is_tables_ok(probed, prompter), test.whole);
+        EXPECT_EQ(prompter.messages(), test.messages);
+    }
 }
 
 /// The tables, columns, indexes, triggers and routines of a database, a line for each.

@@ -196,8 +196,24 @@ TEST_F(EarlierSampleCompany, OpensWithEveryRowAndGainsTheFormatsOfTheNewParts) {
 }
 
 TEST_F(EarlierSampleCompany, BooksShowWhatTheEarlierProgramShowed) {
-    const Figures expected = expected_figures();
+    Figures expected = expected_figures();
     ASSERT_GT(expected.size(), 2'000u);
+    // The ledgers that now take each return as the trial balance posts it, and close at its figure: the
+    // purchase returns without the damage sent back (code 11), the breakage with the damage at its goods
+    // value (7), the round-off with the rounding of returns to suppliers (4), the output tax (124, 125) and
+    // the party (412) with the return beside a bill that has no note of its own. Opening, postings, debits,
+    // credits, closing.
+    for (const auto& [key, mended] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"1\tledger\t11", "0\t16\t0\t11613.3\t-11613.3"},
+             {"1\tledger\t4", "0\t687\t115.53\t175.42\t-59.89"},
+             {"1\tledger\t7", "0\t32\t3938.21\t2872\t1066.21"},
+             {"2\tledger\t11", "0\t12\t0\t6293.65\t-6293.65"},
+             {"2\tledger\t124", "-253600.42\t271\t629.5\t189610.28\t-442581.2"},
+             {"2\tledger\t125", "-253600.42\t271\t629.5\t189610.28\t-442581.2"},
+             {"2\tledger\t4", "0\t519\t98.62\t129.87\t-31.25"},
+             {"2\tledger\t412", "0\t2\t1272\t127.19\t1144.81"},
+             {"2\tledger\t7", "0\t24\t3526.66\t2419.82\t1106.84"}})
+        expected[key] = mended;
 
     Figures figures;
     ASSERT_TRUE(sele2com(session, 2));

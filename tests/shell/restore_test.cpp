@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/programs.h"
 #include "platform/secrets.h"
+#include "samples/company/sample_company.h"
 #include "shell/company.h"
 #include "shell/ui/screens.h"
 #include "support/faults.h"
@@ -14,6 +15,7 @@
 #include "support/windows/window_test.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,42 @@ struct Restore : WindowTest {
     void spoil_company_dump(const QByteArray& ending) const {
         platform::replace_file(folder + "/tran.sql", platform::read_file(folder + "/tran.sql") + ending);
     }
+    /// Dumps a database as a backup does, with the options given.
+    void dump(const QString& database, const QString& file, const QStringList& options) const {
+        const auto run = platform::run_program(
+            {.program = "mariadb-dump",
+             .arguments = QStringList{"--no-defaults", "--socket=" + test_server().socket,
+                                      "--user=" + test_server().user, "--single-transaction"} +
+                          options + QStringList{"--databases", database},
+             .output_file = folder + "/" + file});
+        ASSERT_TRUE(run.succeeded) << run.errors.toStdString();
+    }
 };
+
+struct Checksum {
+    QString table;
+    QString checksum;
+};
+DB_ROW(Checksum, table, checksum)
+
+/// The checksum of every table of every database on the server, with the names of the databases; the
+/// server's own statistics, which change by themselves, and its logs are left out.
+std::map<QString, QString> server_checksums() {
+    db::Connection server(test_server());
+    std::string tables;
+    for (
+        const QString& table : server.all<QString>(
+            "SELECT CONCAT('`', table_schema, '`.`', table_name, '`') FROM information_schema.tables WHERE "
+            "table_type = 'BASE TABLE' AND engine <> 'CSV' AND table_schema NOT IN ('information_schema', "
+            "'performance_schema', 'sys') AND table_name NOT IN ('innodb_index_stats', 'innodb_table_stats')"))
+        tables += (tables.empty() ? "" : ", ") + table.toStdString();
+    std::map<QString, QString> checksums;
+    server.each<Checksum>("CHECKSUM TABLE " + tables, {},
+                          [&](const Checksum& row) { checksums[row.table] = row.checksum; });
+    for (const QString& database : server.all<QString>("SELECT schema_name FROM information_schema.schemata"))
+        checksums["database " + database] = "";
+    return checksums;
+}
 
 TEST_F(Restore, BringsBackBothDatabasesUnderTheirOwnBaseNameWithTriggers) {
     session.close_company();
@@ -175,6 +212,8 @@ TEST_F(Restore, AnyServerPasswordReachesTheClientAndAWrongOneChangesNothing) {
     server.password = R"( a#"b\n;' )";
     gd_restore(guest, find_backup(folder));
     EXPECT_EQ(guest.context().inf.cname, "Test Traders");
+    // A login that may not grant rights loads under its own name, and leaves no other behind.
+    EXPECT_FALSE(company.master().exists("SELECT 1 FROM mysql.user WHERE user LIKE '%restorer'"));
 }
 
 TEST_F(Restore, AMissingDumpStopsItBeforeAnythingIsLoaded) {
@@ -183,6 +222,207 @@ TEST_F(Restore, AMissingDumpStopsItBeforeAnythingIsLoaded) {
 
     EXPECT_THROW(gd_restore(session, backup), Failure);
     EXPECT_EQ(company.master().value<QString>("SELECT cname FROM compinfo"), "Later");
+}
+
+TEST_F(Restore, LoadsUnderALoginOfItsOwnThatReachesOnlyTheLoadingDatabasesAndGoesAfterwards) {
+    std::vector<std::pair<QString, QStringList>> loaders;
+    gd_restore(session, find_backup(folder), [&](db::Connection& connection) {
+        if (!connection.database().contains("_restoring_"))
+            return;
+        const std::vector<QString> grants = connection.all<QString>("SHOW GRANTS");
+        loaders.emplace_back(connection.value<QString>("SELECT CURRENT_USER()"),
+                             QStringList(grants.begin(), grants.end()));
+    });
+
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+    ASSERT_EQ(loaders.size(), 2U);
+    for (const auto& [login, grants] : loaders) {
+        EXPECT_EQ(login, company.base_name() + "_restorer@localhost");
+        ASSERT_EQ(grants.size(), 3) << grants.join('\n').toStdString();
+        EXPECT_TRUE(grants[0].startsWith("GRANT USAGE ON *.*")) << grants[0].toStdString();
+        for (const QString& part : {QString("master"), QString("company")})
+            EXPECT_TRUE(grants
+                            .filter(QRegularExpression("^GRANT ALL PRIVILEGES ON `.*restoring\\\\_" + part +
+                                                       "`\\.\\*"))
+                            .size() == 1)
+                << grants.join('\n').toStdString();
+    }
+    EXPECT_FALSE(session.master().exists("SELECT 1 FROM mysql.user WHERE user LIKE '%restorer'"));
+}
+
+TEST_F(Restore, ASharedServersUserLoadsUnderALoginOfItsOwnWithTheRightsThatTheReadmeAdds) {
+    const std::string books = db::quoted_name(db::like_literal(company.base_name()) + "%") + ".*";
+    company.db().exec("CREATE USER sharer@localhost IDENTIFIED BY 'shared'");
+    company.db().exec("GRANT ALL ON " + books + " TO sharer@localhost");
+    db::Endpoint server = test_server();
+    server.user = "sharer";
+    server.password = "shared";
+    Session shared(settings, prompter, [&] { return server; });
+    const auto loader = [&] {
+        QString login;
+        gd_restore(shared, find_backup(folder), [&](db::Connection& connection) {
+            if (connection.database().contains("_restoring_"))
+                login = connection.value<QString>("SELECT CURRENT_USER()");
+        });
+        EXPECT_EQ(prompter.notices.last(), "Finished!");
+        return login;
+    };
+
+    EXPECT_EQ(loader(), "sharer@localhost");
+    company.db().exec("GRANT CREATE USER ON *.* TO sharer@localhost");
+    company.db().exec("GRANT ALL ON " + books + " TO sharer@localhost WITH GRANT OPTION");
+    EXPECT_EQ(loader(), company.base_name() + "_restorer@localhost");
+    EXPECT_FALSE(company.master().exists("SELECT 1 FROM mysql.user WHERE user LIKE '%restorer'"));
+    company.db().exec("DROP USER sharer@localhost");
+}
+
+TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBackExactly) {
+    session.close_company();
+    company.db().exec("DELETE FROM narration");
+    for (const char* text : {"it's; -- not a comment", "a \\'; DROP DATABASE x; -- ", "/* */ USE `x`; */",
+                             "DELIMITER ;;", "\"quoted\"; # too", "end\\"})
+        company.db().exec("INSERT INTO narration (ent_type, narration) VALUES ('ZZ', ?)", {QString(text)});
+    dbupkeep::equip_company(company.db());
+    dump(company.db().database(), "tran.sql", {"--routines"});
+    const auto backed_up = table_checksums(company.db());
+    company.db().exec("UPDATE narration SET narration = 'Later'");
+    spoil_company_dump("-- DROP DATABASE x;\n# USE `x`;\n/* INSERT INTO `x`.`y` VALUES (1); */\n"
+                       "/*!40101 SET @keep_sql_mode = @@sql_mode */;\nDELIMITER //\n"
+                       "/*!40000 ALTER TABLE `narration` DISABLE KEYS */ //\n"
+                       "DELIMITER ;\nSET sql_mode = @keep_sql_mode;\n");
+
+    gd_restore(session, find_backup(folder));
+
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+    EXPECT_EQ(table_checksums(session.db()), backed_up);
+    EXPECT_EQ(dbupkeep::missing_triggers(session.db()), QStringList());
+    EXPECT_TRUE(session.db().exists("SELECT 1 FROM information_schema.routines WHERE routine_schema = "
+                                    "DATABASE() AND routine_name = 'leading_number'"));
+}
+
+TEST_F(Restore, TheSampleCompanyComesBackExactly) {
+    session.close_company();
+    const QString base = "sampled";
+    samples::make_sample_company(test_server(), base, QDate(2026, 6, 15));
+    const QString year = db::company_database(base, samples::sample_this_year);
+    dump(base, "master.sql", {});
+    dump(year, "tran.sql", {"--skip-triggers"});
+    db::Connection books(test_server(), year);
+    db::Connection master(test_server(), base);
+    const auto backed_up = std::pair(table_checksums(books), table_checksums(master));
+    books.exec("DELETE FROM purch1 LIMIT 5");
+    books.exec("UPDATE led_dbf SET ledname = 'Later' LIMIT 3");
+    master.exec("UPDATE compinfo SET cname = 'Later'");
+    settings.set_sql_main_dataname(base);
+
+    gd_restore(session, find_backup(folder));
+
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+    EXPECT_EQ(session.db().database(), year);
+    EXPECT_EQ(std::pair(table_checksums(books), table_checksums(master)), backed_up);
+    EXPECT_EQ(dbupkeep::missing_triggers(books), QStringList());
+}
+
+TEST_F(Restore, ABackupOfAnEarlierCompanyComesBackAsTheCompanyItselfOpens) {
+    session.close_company();
+    const QString year = db::company_database(company.base_name(), 2);
+    load_earlier(company.base_name(), "sample_master.sql.xz");
+    load_earlier(year, "sample_this_year.sql.xz");
+    dump(company.base_name(), "master.sql", {});
+    dump(year, "tran.sql", {});
+    ASSERT_TRUE(sel_data(session, 2));
+    db::Connection books(test_server(), year);
+    const auto opened = table_checksums(books);
+    session.close_company();
+    books.exec("DELETE FROM c_order1 LIMIT 100");
+
+    gd_restore(session, find_backup(folder));
+
+    EXPECT_EQ(prompter.notices.last(), "Finished!");
+    EXPECT_EQ(table_checksums(books), opened);
+    EXPECT_EQ(dbupkeep::missing_triggers(books), QStringList());
+}
+
+/// Lines that reach beyond the books of the backup: {0} stands for another year's books, {1} for another
+/// database of the server, {2} for a file outside the program's folders.
+struct Hostile {
+    const char* lines;
+    const char* refusal;
+};
+const Hostile hostile_lines[] = {
+    {"INSERT INTO `{0}`.`narration` VALUES (1, 'planted');", "writes into another database, {0}"},
+    {"use `{0}`;\nINSERT INTO narration VALUES (2, 'planted');", "writes into another database, {0}"},
+    {"drop database if exists `{1}`;", "writes into another database, {1}"},
+    {"SELECT 'x' INTO OUTFILE '{2}';", "reads or writes files or logins"},
+    {"SELECT LOAD_FILE('/etc/hostname') INTO DUMPFILE '{2}';", "reads or writes files or logins"},
+    {"INSERT INTO narration VALUES (3, LOAD_FILE('/etc/hostname'));", "reads or writes files or logins"},
+};
+
+/// The ways of writing the same lines.
+const std::pair<const char*, std::function<QString(QString)>> spellings[] = {
+    {"as written", [](QString lines) { return lines; }},
+    {"upper case", [](QString lines) { return lines.toUpper(); }},
+    {"lower case", [](QString lines) { return lines.toLower(); }},
+    {"mixed case",
+     [](QString lines) {
+         for (qsizetype i = 0; i < lines.size(); i += 2)
+             lines[i] = lines[i].toUpper();
+         return lines;
+     }},
+    {"in versioned comments",
+     [](QString lines) {
+         QStringList statements = lines.split('\n');
+         for (QString& statement : statements)
+             statement = "/*!40000 " + statement.chopped(1) + " */;";
+         return statements.join('\n');
+     }},
+    {"after a delimiter change",
+     [](QString lines) { return "DELIMITER //\n" + lines.replace(";", " //") + "\nDELIMITER ;"; }},
+    {"split across lines", [](QString lines) { return lines.replace(' ', "\n  "); }},
+};
+
+TEST_F(Restore, AStatementThatReachesBeyondItsBooksIsRefusedAndChangesNothing) {
+    const QString other = db::company_database(company.base_name(), 2);
+    const QString elsewhere = company.base_name() + "77";
+    const QString file = scratch_folder() + "/planted.txt";
+    for (const QString& database : {other, elsewhere}) {
+        db::Connection server(test_server());
+        server.exec("CREATE DATABASE " + db::quoted_name(database));
+        server.exec("CREATE TABLE " + db::quoted_name(database) + ".narration (id INT, narration TEXT)");
+    }
+    const QByteArray dump = platform::read_file(folder + "/tran.sql");
+    const QByteArray own_use =
+        "USE " + QByteArray::fromStdString(db::quoted_name(company.db().database())) + ";\n";
+    const qsizetype middle = dump.indexOf("LOCK TABLES", dump.size() / 2);
+    ASSERT_GT(middle, 0);
+    const std::pair<const char*, std::function<QByteArray(const QByteArray&)>> places[] = {
+        {"alone", [&](const QByteArray& lines) { return own_use + lines + "\n"; }},
+        {"at the end", [&](const QByteArray& lines) { return dump + lines + "\n"; }},
+        {"in the middle",
+         [&](const QByteArray& lines) { return dump.left(middle) + lines + "\n" + dump.mid(middle); }},
+    };
+    const auto filled = [&](QString text) {
+        return text.replace("{0}", other).replace("{1}", elsewhere).replace("{2}", file);
+    };
+    const auto before = server_checksums();
+
+    for (const Hostile& hostile : hostile_lines)
+        for (const auto& [spelling, spelt] : spellings)
+            for (const auto& [place, placed] : places) {
+                const QString lines = filled(spelt(hostile.lines));
+                SCOPED_TRACE(std::string(place) + ", " + spelling + ": " + lines.toStdString());
+                platform::replace_file(folder + "/tran.sql", placed(lines.toUtf8()));
+                try {
+                    gd_restore(session, find_backup(folder));
+                    ADD_FAILURE() << "restored";
+                } catch (const Failure& refused) {
+                    EXPECT_THAT(refused.message().toStdString(),
+                                testing::HasSubstr(filled(hostile.refusal).toStdString()));
+                }
+                EXPECT_EQ(server_checksums(), before);
+                EXPECT_FALSE(QFile::exists(file));
+                EXPECT_FALSE(prompter.notices.contains("Finished!"));
+            }
 }
 
 } // namespace

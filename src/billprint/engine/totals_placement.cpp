@@ -238,8 +238,8 @@ private:
         a.gnet_amt = net_amount(context_) + (frame.next_document ? Decimal() : a.goth_charge);
         s.mrnd_amt = 0;
         a.mamt_a_rnd = a.gnet_amt;
-        const auto* sale = std::get_if<SaleDocument>(&document_.rows);
-        if (sale && sale->header.rounded == 'Y') {
+        // The credit note is rounded as the return itself is, for the books credit it so.
+        if (note.header.rounded == 'Y') {
             a.mamt_a_rnd = a.gnet_amt.round();
             s.mrnd_amt = a.mamt_a_rnd - a.gnet_amt;
         }

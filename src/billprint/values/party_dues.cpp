@@ -62,11 +62,12 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
         "WHERE dd_nature IN ('O', 'I') AND dd_status <> 'X' AND (paid_to = ? OR paid_by = ?)",
         {ledcode, ledcode, ledcode, ledcode});
 
-    // Returns count by their amount; notes add their lines.
-    const auto notes =
-        db.all<Note>("SELECT return_no, salepur, credit_nt, amount FROM return1 "
-                     "WHERE ledcode = ? AND status <> 'X' AND salepur IN ('M', 'P', 'S', 'C', 'L', 'X')",
-                     {ledcode});
+    // Returns count by their amount; notes add their lines. A return made on a bill but credited by itself
+    // is the party's credit as any other return; one deducted on the bill is already out of its total.
+    const auto notes = db.all<Note>(
+        "SELECT return_no, salepur, credit_nt, amount FROM return1 WHERE ledcode = ? AND status <> 'X' AND "
+        "(salepur IN ('M', 'P', 'S', 'C', 'L', 'X') OR salepur = 'J' AND with_bill <> 'Y')",
+        {ledcode});
     const std::map<int, Decimal> line_values = posting::note_line_totals(
         db, db::Where().add("r.ledcode = ? AND r.status <> 'X' AND r.salepur IN ('L', 'X')", {ledcode}));
     for (const Note& note : notes) {
@@ -81,6 +82,7 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
             if (note.credit_nt == 1)
                 credit += note.amount;
             break;
+        case 'J': credit += note.amount; break;
         default: {
             const auto lines = line_values.find(note.return_no);
             const Decimal value = note.amount + (lines == line_values.end() ? Decimal() : lines->second);

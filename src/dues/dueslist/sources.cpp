@@ -2,6 +2,7 @@
 #include "db/row.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/run_dates.h"
+#include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
 #include "session/side_tables.h"
@@ -347,9 +348,11 @@ private:
         return base;
     }
 
+    /// The returns inside a sale: those deducted on the bill by their lines, and those credited apart as
+    /// the books credit them, each rounded by its own flag.
     struct KeptReturns {
         Decimal value{};
-        char with_bill = 'N';
+        Decimal apart{};
     };
 
     std::map<int, KeptReturns> kept_returns() const {
@@ -361,16 +364,23 @@ private:
             "l.disc_amt, l.cst_amt, l.igst_amt FROM return1 r JOIN " +
                 sale_table(year_.side) +
                 " s ON s.order_no = r.order_no LEFT JOIN return2 l ON l.return_no = r.return_no "
-                "WHERE r.salepur = 'J' AND r.status <> 'X' AND " +
+                "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND " +
                 where + " ORDER BY r.order_no, r.return_no",
             values, [&](const ReturnLine& line) {
                 KeptReturns& sale = kept[line.order_no];
-                sale.with_bill = line.with_bill;
                 sale.value += leading_number(line.prd_amt) + line.vat_amt -
                               leading_number(line.disc_per_amt) - line.disc_amt;
                 if (line.is_gst == 'Y')
                     sale.value += leading_number(line.cst_amt) + line.igst_amt;
             });
+        db::Values apart_values;
+        const std::string apart_where = sales_where(apart_values);
+        db::Where apart;
+        apart.add("r.with_bill <> 'Y' AND r.order_no IN (SELECT s.order_no FROM " + sale_table(year_.side) +
+                      " s WHERE s.ledcode = r.ledcode AND " + apart_where + ")",
+                  apart_values);
+        for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, apart))
+            kept[back.order_no].apart += back.credited;
         return kept;
     }
 
@@ -390,17 +400,12 @@ private:
         return charges;
     }
 
-    /// What the party owes for a bill: its lines, charges and TCS, less the returns kept inside it.
+    /// What the party owes for a bill: its lines, charges and TCS, less the returns kept inside it. A return
+    /// printed under the bill but credited apart comes off at what the books credit, rounded (or not) by its
+    /// own flag rather than the bill's, as the bill's print takes it off.
     Decimal sale_amount(const SaleBill& sale, Decimal base, Decimal charges, const KeptReturns& kept) const {
-        const bool rounded = sale.rounded == 'Y';
-        const Decimal billed = base + sale.tcs_amt + charges;
-        if (kept.with_bill == 'Y') {
-            const Decimal amount = billed - kept.value;
-            return rounded ? posting::rounded_bill(year_, amount) : amount;
-        }
-        if (rounded)
-            return posting::rounded_bill(year_, billed) - posting::rounded_bill(year_, kept.value);
-        return billed - kept.value;
+        const Decimal amount = base + sale.tcs_amt + charges - kept.value;
+        return (sale.rounded == 'Y' ? posting::rounded_bill(year_, amount) : amount) - kept.apart;
     }
 
     QString bill_no(const SaleBill& sale) const {
@@ -566,8 +571,10 @@ private:
 
     void add_returns() {
         db::Values values{open_item_parties()};
-        std::string where = "r.ledcode IN (?) AND r.status <> 'X' AND IF(r.salepur IN ('L', 'X'), r.date, "
-                            "r.cn_date) ";
+        // A customer's return that does not reach the accounts (`EFF_AC` not 'Y') is no credit of the party.
+        std::string where =
+            "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR r.eff_ac = "
+            "'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) ";
         if (dates_.period) {
             where += "BETWEEN ? AND ?";
             values.insert(values.end(), {dates_.from, dates_.to});
@@ -610,14 +617,36 @@ private:
                 default: break;
                 }
             });
+        add_returns_beside_others();
         if (dates_.period)
             add_to_opening(
                 "SELECT ledcode, SUM(CASE WHEN credit_nt = 1 AND salepur IN ('S', 'C', 'X') THEN -amount "
                 "WHEN credit_nt <> 1 AND salepur = 'L' THEN -amount "
                 "WHEN credit_nt = 1 AND salepur IN ('L', 'P', 'M') THEN amount "
                 "WHEN credit_nt <> 1 AND salepur = 'X' THEN amount ELSE 0 END) AS amount "
-                "FROM return1 WHERE ledcode IN (?) AND status <> 'X' AND date < ? GROUP BY ledcode",
+                "FROM return1 WHERE ledcode IN (?) AND status <> 'X' AND (salepur NOT IN ('S', 'C') OR eff_ac = 'Y')"
+                " AND date < ? GROUP BY ledcode",
                 {open_item_parties(), dates_.from});
+    }
+
+    /// A return beside a bill that the run does not list as its party's (a bill of another party, or one
+    /// cancelled) credits its own party on its own day, as the books do.
+    void add_returns_beside_others() {
+        db::Values listed_values;
+        const std::string listed = sales_where(listed_values);
+        db::Where where;
+        where.add("r.ledcode IN (?)", {open_item_parties()});
+        where.add("r.order_no NOT IN (SELECT s.order_no FROM " + sale_table(year_.side) +
+                      " s WHERE s.ledcode = r.ledcode AND " + listed + ")",
+                  listed_values);
+        where.add(dates_.period ? "r.date <= ?" : "r.date BETWEEN ? AND ?",
+                  dates_.period ? db::Values{dates_.to} : db::Values{year_.settings.inf.finyr, dates_.from});
+        for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where)) {
+            if (dates_.period && back.date < dates_.from)
+                opening_[place_.at(back.ledcode)] -= back.credited;
+            else
+                credit(back.ledcode, entry(back.date, back.credited));
+        }
     }
 
     void add_notes_against() {

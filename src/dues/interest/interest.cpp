@@ -1,7 +1,9 @@
 #include "dues/interest/interest.h"
 
+#include "core/amounts.h"
 #include "core/text.h"
 #include "db/row.h"
+#include "posting/return_postings.h"
 #include "posting/return_value.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
@@ -174,15 +176,20 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
                     {account, cash_sales}, [&](const Charge& charge) {
                         values[charge.src_rec_no] += charge.ent_type == "+" ? charge.amount : -charge.amount;
                     });
+    // Every return deducted on a bill comes off its value; one credited apart is a credit of its own, on its
+    // day and at what the books credit, as in the party's ledger.
     const Year side_a{year.db, year.settings, Side::A};
-    std::set<int> first_seen;
+    std::vector<InterestEntry> credited_apart;
     for (const posting::ReturnDocument& document : posting::read_returns(
              side_a, db::Where()
                          .add("r.salepur = 'J'")
                          .add("r.order_no IN (?)", {db::list(std::views::keys(by_number))}))) {
-        if (!first_seen.insert(document.order_no).second || document.with_bill != 'Y')
-            continue;
-        values[document.order_no] -= posting::chk_sl_retu(document, posting::rate_meaning(side_a)).totamt;
+        if (document.with_bill == 'Y')
+            values[document.order_no] -= posting::chk_sl_retu(document, posting::rate_meaning(side_a)).totamt;
+        else if (document.ledcode == account)
+            credited_apart.push_back({.nature = Nature::Credit,
+                                      .edate = document.date,
+                                      .cr_amt = paise(posting::party_amount(document, side_a))});
     }
     for (const Sale& sale : sales) {
         Decimal value = values[sale.order_no];
@@ -190,6 +197,7 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
             value = posting::rounded_bill(year, value);
         entries.push_back({.nature = Nature::Sale, .edate = sale.date, .dr_amt = value});
     }
+    entries.insert(entries.end(), credited_apart.begin(), credited_apart.end());
 }
 
 void add_vouchers(const Year& year, int account, std::vector<InterestEntry>& entries) {

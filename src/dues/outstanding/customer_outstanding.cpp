@@ -4,6 +4,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/return_postings.h"
 #include "session/side_tables.h"
 
 #include <numeric>
@@ -59,8 +60,17 @@ public:
         add_opening_bills();
         add_debit_notes();
         add_advances();
-        if (request_.with_unadjusted)
+        if (request_.with_unadjusted) {
             add_unadjusted_credits();
+            if (all_series())
+                add_unadjusted_lines(db_, rows_, bill_wise_, 'C', as_on_, [&](const VoucherLine& line) {
+                    OutstandingRow row =
+                        item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
+                    row.tr_date = {};
+                    row.date1 = year_.settings.inf.finyr1;
+                    return row;
+                });
+        }
         for (OutstandingRow& row : rows_)
             ageing_.age(row);
         sort_rows(rows_);
@@ -91,7 +101,7 @@ private:
                 .sorc_id = sorc_id};
     }
 
-    void add_if(OutstandingRow row, Open open) { add_if_open(rows_, std::move(row), open); }
+    void add_if(OutstandingRow row) { add_if_open(rows_, std::move(row)); }
 
     /// The last bill date that a run lists: as on the day, less the days after which a bill falls due.
     QDate last_bill_date() const {
@@ -126,6 +136,7 @@ private:
                 "EXISTS (SELECT 1 FROM oth_info m WHERE m.ent_type = 'SLMR' AND m.src_rec_no = s.order_no"
                 " AND m.data_code = ?)",
                 {*request_.salesman});
+        const std::map<int, Decimal> returned = returned_apart();
         db_.each<Sale>(
             "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash,"
             " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = s.order_no), 0) AS cards FROM " +
@@ -139,8 +150,31 @@ private:
                 row.bill_amt = sale.total;
                 row.paid_amt =
                     std::max(sale.cash, Decimal()) + sale.cards + settled(ItemKind::sale, sale.order_no);
-                add_if(std::move(row), Open::Above0);
+                // Goods returned on the bill but credited apart settle it; more than it left open stands on
+                // account.
+                const auto back = returned.find(sale.order_no);
+                if (back != returned.end())
+                    row.paid_amt += back->second;
+                add_if(std::move(row));
             });
+    }
+
+    /// The bills of the party of a return `r` that stand: a return beside one of them settles it.
+    std::string own_bills() const {
+        return "(SELECT s.order_no FROM " + sale_table(year_.side) +
+               " s WHERE s.ledcode = r.ledcode AND s.bil_status <> 'X')";
+    }
+
+    /// What the returns kept apart from their bills credited by the day, by sale, when the party of the
+    /// return is the party of its sale.
+    std::map<int, Decimal> returned_apart() const {
+        std::map<int, Decimal> returned;
+        db::Where where;
+        where.add("r.date <= ? AND r.ledcode IN (?) AND r.order_no IN " + own_bills(),
+                  {as_on_, db::list(bill_wise_)});
+        for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, where))
+            returned[back.order_no] += back.credited;
+        return returned;
     }
 
     void add_vouchers() {
@@ -157,26 +191,34 @@ private:
                                   row.tr_date = {};
                                   row.bill_amt = line.amount;
                                   row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
-                                  add_if(std::move(row), Open::Above0);
+                                  add_if(std::move(row));
                               });
     }
 
     void add_opening_bills() {
+        const std::map<int, Decimal> used = settled_by_openings(db_, bill_wise_);
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code"
             " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(bill_wise_)}, [&](const OpeningBill& bill) {
                 const PartyLedger& party = parties_.at(bill.ledcode);
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
-                if (nature != 'D' || bill.bill_no.trimmed() == "ADVANCE" ||
+                const bool on_account = nature == 'C';
+                if ((!on_account && bill.bill_no.trimmed() == "ADVANCE") ||
                     (request_.salesman && bill.rep_code != *request_.salesman) ||
                     (!all_series() && bill.ser_code != request_.series))
                     return;
                 OutstandingRow row = item(bill.ledcode, cut(bill.bill_no.trimmed(), 15), bill.inv_date, {});
                 row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-                row.bill_amt = bill.amount;
-                row.paid_amt = settled(ItemKind::opening_bill, bill.o_rec_no);
-                add_if(std::move(row), Open::Not0);
+                const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
+                if (on_account) {
+                    const auto found = used.find(bill.o_rec_no);
+                    set_on_account(row, bill, settled_here, found == used.end() ? Decimal() : found->second);
+                } else {
+                    row.bill_amt = bill.amount;
+                    row.paid_amt = settled_here;
+                }
+                add_if(std::move(row));
             });
     }
 
@@ -184,12 +226,14 @@ private:
         const auto with_bills =
             db_.all<int>("SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(all_codes_)});
         for (const auto& [code, party] : parties_) {
-            if (party.opbalnat != 'D' || party.opbal <= 0 || std::ranges::count(with_bills, code) > 0)
+            if (party.opbal <= 0 || std::ranges::count(with_bills, code) > 0)
                 continue;
+            // A credit balance carried without bills is money on account, and lowers the party's total.
+            const int sign = party.opbalnat == 'C' ? -1 : 1;
             OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
-            row.bill_amt = party.opbal;
-            row.paid_amt = settled(ItemKind::opening_balance, code);
-            add_if(std::move(row), Open::Not0);
+            row.bill_amt = party.opbal * sign;
+            row.paid_amt = settled(ItemKind::opening_balance, code) * sign;
+            add_if(std::move(row));
         }
     }
 
@@ -205,49 +249,52 @@ private:
                                       return_key(note.return_no));
             row.bill_amt = note.amount;
             row.paid_amt = settled(ItemKind::note, note.return_no);
-            add_if(std::move(row), Open::Above0);
+            add_if(std::move(row));
         }
     }
 
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        for (const posting::AdvanceSplit& advance : posting::advance_splits(db_, narrowing(bill_wise_))) {
-            if (!advance.found || advance.cancelled || std::ranges::count(bill_wise_, advance.ledcode) == 0 ||
-                advance.entry_date > as_on_ || (!all_series() && advance.ser_code != request_.series))
+        for (const posting::AdvanceSplit& advance : Advances::of(db_, bill_wise_, as_on_).splits) {
+            if (!all_series() && advance.ser_code != request_.series)
                 continue;
             const DocumentKey document = advance.document();
             OutstandingRow row = item(advance.ledcode, "Advance", advance.entry_date,
                                       document.is_blank() ? "" : document.text());
             row.date1 = year_end;
-            row.paid_amt = advance.amount;
-            add_if(std::move(row), Open::Not0);
+            Advances::set_amounts(row, advance, /*bills_on_credit=*/false);
+            add_if(std::move(row));
         }
     }
 
+    /// The party's credit notes and returns that are not wholly set against its bills, by what they leave
+    /// unset: those never used, and the rest of those used in part. A return beside a bill of another
+    /// party is one of them.
     void add_unadjusted_credits() {
         db::Where where;
         where.add(
-            "n.credit_nt = 1 AND n.status <> 'X' AND n.date <= ? AND n.order_no = 0 AND n.salepur <> 'J'"
-            " AND n.ledcode IN (?)",
+            "r.date <= ? AND r.ledcode IN (?) AND (r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y'"
+            " AND r.cn_date <> '' OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y'"
+            " AND r.order_no NOT IN " +
+                own_bills() + ")",
             {as_on_, db::list(all_codes_)});
         if (!all_series())
-            where.add("n.ser_code = ?", {request_.series});
-        where.add(
-            "NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)");
+            where.add("r.ser_code = ?", {request_.series});
+        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         const QDate year_end = year_.settings.inf.finyr1;
-        db_.each<Note>(
-            std::string("SELECT ") + note_columns + ", n.amount FROM return1 n WHERE " + where.sql +
-                " ORDER BY n.date, n.return_no",
-            where.values, [&](const Note& note) {
-                OutstandingRow row = item(note.ledcode, {}, note.cn_date, return_key(note.return_no));
-                row.ledname =
-                    cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
-                row.bill_no = "CN    ";
-                row.inv_date = row.tr_date = {};
-                row.date1 = year_end;
-                row.bill_amt = note.amount;
-                rows_.push_back(std::move(row));
-            });
+        for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            const QDate dated = note.cn_date.isValid() ? note.cn_date : note.date;
+            OutstandingRow row = item(note.ledcode, {}, dated, return_key(note.return_no));
+            row.ledname =
+                cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+            row.bill_no = "CN    ";
+            row.inv_date = row.tr_date = {};
+            row.date1 = year_end;
+            const auto found = used.find(note.return_no);
+            set_unadjusted(row, posting::party_amount(note, year_),
+                           found == used.end() ? Decimal() : found->second);
+            add_if(std::move(row));
+        }
     }
 
     const ChosenParty* entry_of(int ledcode) const {

@@ -98,15 +98,96 @@ std::vector<int> narrowing(const std::vector<int>& codes) {
     return codes.size() <= few ? codes : std::vector<int>{};
 }
 
-void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row, Open open) {
+void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row) {
     row.dues_amt = row.bill_amt - row.paid_amt;
-    if (open == Open::Above0 ? row.dues_amt > 0 : !row.dues_amt.is_zero())
+    if (!row.dues_amt.is_zero())
         rows.push_back(std::move(row));
 }
 
 Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::ItemKind kind, int number) {
     const auto found = settled.find({kind, number});
     return found == settled.end() ? Decimal() : found->second;
+}
+
+struct UsedOpening {
+    int v_rec_no = 0;
+    Decimal amount;
+};
+DB_ROW(UsedOpening, v_rec_no, amount)
+
+std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties) {
+    std::map<int, Decimal> used;
+    db.each<UsedOpening>(
+        "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.v_rec_no"
+        " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) GROUP BY s.v_rec_no",
+        {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
+    return used;
+}
+
+std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties) {
+    std::map<int, Decimal> used;
+    db.each<UsedOpening>(
+        "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
+        " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?) GROUP BY s.v_rec_no",
+        {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
+    return used;
+}
+
+std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::vector<int>& parties) {
+    std::map<int, Decimal> used;
+    db.each<UsedOpening>(
+        "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN vouchar v ON v.v_rec_no = s.v_rec_no"
+        " WHERE s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') AND v.ledcode IN (?) GROUP BY s.v_rec_no",
+        {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
+    return used;
+}
+
+void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
+                          const std::vector<int>& parties, char cr_dr, QDate as_on,
+                          const std::function<OutstandingRow(const VoucherLine&)>& row_of) {
+    if (parties.empty())
+        return;
+    const std::map<int, Decimal> used = settled_by_voucher_lines(db, parties);
+    db.each<VoucherLine>(
+        "SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE cr_dr = ? AND transact NOT IN ('I', 'E')"
+        " AND date <= ? AND ledcode IN (?) ORDER BY date, v_rec_no",
+        {cr_dr, as_on, db::list(parties)}, [&](const VoucherLine& line) {
+            OutstandingRow row = row_of(line);
+            const auto found = used.find(line.v_rec_no);
+            set_unadjusted(row, line.amount, found == used.end() ? Decimal() : found->second);
+            add_if_open(rows, std::move(row));
+        });
+}
+
+void set_unadjusted(OutstandingRow& row, Decimal value, Decimal used) {
+    row.bill_amt = -value;
+    row.paid_amt = -used;
+}
+
+void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settled, Decimal used) {
+    row.bill_amt = -bill.amount;
+    row.paid_amt = -(settled + used);
+}
+
+Advances Advances::of(db::Connection& db, const std::vector<int>& parties, QDate as_on) {
+    Advances advances;
+    if (parties.empty())
+        return advances;
+    for (posting::AdvanceSplit& advance : posting::advance_splits(db, narrowing(parties)))
+        if (advance.found && !advance.cancelled && std::ranges::count(parties, advance.ledcode) > 0 &&
+            advance.entry_date <= as_on)
+            advances.splits.push_back(std::move(advance));
+    return advances;
+}
+
+void Advances::set_amounts(OutstandingRow& row, const posting::AdvanceSplit& advance, bool bills_on_credit) {
+    if (advance.credits_party == bills_on_credit) {
+        row.bill_amt = advance.amount;
+        row.paid_amt = 0;
+    } else {
+        row.bill_amt = 0;
+        row.paid_amt = advance.amount;
+    }
 }
 
 QString dd_mm(QDate day) { return day.isValid() ? day.toString("dd/MM") : QString(5, ' '); }

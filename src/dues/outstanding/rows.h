@@ -4,7 +4,9 @@
 #include "db/where.h"
 #include "dues/outstanding/outstanding.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/settlements.h"
 
+#include <functional>
 #include <map>
 
 namespace outstanding {
@@ -73,14 +75,48 @@ inline constexpr const char* note_columns =
 /// its lines with their taxes, or its stored amount when it has none, and its add/less and round-off.
 std::vector<Note> valued_notes(db::Connection& db, const db::Where& where);
 
-/// What an item must leave open to be listed.
-enum class Open { Above0, Not0 };
-
-/// Sets the item's rest, and lists it when it leaves open what it must.
-void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row, Open open);
+/// Sets the item's rest, and lists it when it leaves anything open: a rest below zero is money on account.
+void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row);
 
 /// What the splits counted by a day set against an item; 0 for none.
 Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::ItemKind kind, int number);
+
+/// What the opening items of some parties set against other items as settling documents, advances included,
+/// by the item's number. An opening item's splits count whatever their date.
+std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties);
+
+/// What the returns and notes of some parties set against items as settling documents, advances included,
+/// by the document's number.
+std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties);
+
+/// What the voucher lines of some parties set against items as settling documents, advances included, by
+/// the line's number.
+std::map<int, Decimal> settled_by_voucher_lines(db::Connection& db, const std::vector<int>& parties);
+
+/// The voucher lines on the other side of the parties' accounts from their bills (`cr_dr`), each with what it
+/// has not set against any item, as unadjusted rows.
+void add_unadjusted_lines(db::Connection& db, std::vector<OutstandingRow>& rows,
+                          const std::vector<int>& parties, char cr_dr, QDate as_on,
+                          const std::function<OutstandingRow(const VoucherLine&)>& row_of);
+
+/// A credit note, return or note that its party may still have to set against bills: listed by what it has
+/// left unset, on the other side of the party's account from its bills.
+void set_unadjusted(OutstandingRow& row, Decimal value, Decimal used);
+
+/// An opening item on the other side of the party's account from its bills (a customer's credit, a
+/// supplier's debit), such as an advance carried on account: it lowers the party's total by what it has not
+/// settled, neither as an item nor as a settling document. The row takes its amounts.
+void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settled, Decimal used);
+
+/// The advances of the chosen parties that count as on a day, each on the side of its document: one on the
+/// side of the party's bills raises its total, one on the other side lowers it.
+struct Advances {
+    std::vector<posting::AdvanceSplit> splits;
+
+    static Advances of(db::Connection& db, const std::vector<int>& parties, QDate as_on);
+    /// Sets an advance's amounts on its row: `bills_on_credit` for a supplier, whose bills stand there.
+    static void set_amounts(OutstandingRow& row, const posting::AdvanceSplit& advance, bool bills_on_credit);
+};
 
 /// The day and month of a date, as "dd/mm"; blanks for none.
 QString dd_mm(QDate day);

@@ -3,6 +3,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "dues/outstanding/rows.h"
 #include "posting/adjustment/settlements.h"
+#include "posting/return_postings.h"
 
 #include <numeric>
 
@@ -42,9 +43,19 @@ public:
         add_purchases();
         add_vouchers();
         add_debit_notes();
-        if (with_unadjusted_)
+        if (with_unadjusted_) {
             add_unadjusted_credits();
+            add_unadjusted_lines(db_, rows_, codes_, 'D', as_on_, [&](const VoucherLine& line) {
+                OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
+                row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
+                row.bill_no = row.bill_no1 = "Vouchar";
+                row.date = row.inv_date = row.due_on = line.date;
+                row.date1 = year_.settings.inf.finyr1;
+                return row;
+            });
+        }
         add_openings();
+        add_advances();
         for (OutstandingRow& row : rows_)
             if (row.kind == RowKind::Item)
                 ageing_.age(row);
@@ -63,7 +74,7 @@ private:
             .ledcode = ledcode, .ledname1 = party.ledname, .city_code = party.city_code, .sorc_id = sorc_id};
     }
 
-    void add_if(OutstandingRow row, Open open) { add_if_open(rows_, std::move(row), open); }
+    void add_if(OutstandingRow row) { add_if_open(rows_, std::move(row)); }
 
     void add_purchases() {
         db_.each<Purchase>(
@@ -83,7 +94,7 @@ private:
                 row.bill_amt = purchase.invval;
                 row.paid_amt = purchase.cash + settled(ItemKind::purchase, purchase.pno);
                 warn_of_other_accounts(purchase);
-                add_if(std::move(row), Open::Above0);
+                add_if(std::move(row));
             });
     }
 
@@ -108,7 +119,7 @@ private:
                 row.date = row.inv_date = row.date1 = row.due_on = line.date;
                 row.bill_amt = line.amount;
                 row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
-                add_if(std::move(row), Open::Above0);
+                add_if(std::move(row));
             });
     }
 
@@ -127,31 +138,35 @@ private:
             row.tr_date = row.due_on = note.date;
             row.bill_amt = note.amount;
             row.paid_amt = settled(ItemKind::note, note.return_no);
-            add_if(std::move(row), Open::Above0);
+            add_if(std::move(row));
         }
     }
 
+    /// The credit notes and returns to the supplier that are not wholly set against its bills, by what they
+    /// leave unset: those never used, and the rest of those used in part.
     void add_unadjusted_credits() {
         const QDate year_end = year_.settings.inf.finyr1;
-        db_.each<Note>(
-            std::string("SELECT ") + note_columns +
-                ", n.amount FROM return1 n"
-                " WHERE n.salepur = 'L' AND n.credit_nt = 1 AND n.status <> 'X' AND n.date <= ? AND n.ledcode IN (?)"
-                " AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'R' AND s.v_rec_no = n.return_no)"
-                " ORDER BY n.ledcode, n.date, n.return_no",
-            {as_on_, db::list(codes_)}, [&](const Note& note) {
-                OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
-                row.ledname =
-                    cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
-                row.bill_no = "CN    ";
-                row.date = row.due_on = note.cn_date;
-                row.date1 = year_end;
-                row.bill_amt = note.amount;
-                rows_.push_back(std::move(row));
-            });
+        const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
+        for (const posting::ReturnDocument& note : posting::read_returns(
+                 year_,
+                 {"r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
+                  " AND r.date <= ? AND r.ledcode IN (?)",
+                  {as_on_, db::list(codes_)}})) {
+            OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+            row.ledname =
+                cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+            row.bill_no = "CN    ";
+            row.date = row.due_on = note.cn_date.isValid() ? note.cn_date : note.date;
+            row.date1 = year_end;
+            const auto found = used.find(note.return_no);
+            set_unadjusted(row, posting::party_amount(note, year_),
+                           found == used.end() ? Decimal() : found->second);
+            add_if(std::move(row));
+        }
     }
 
     void add_openings() {
+        used_ = settled_by_openings(db_, codes_);
         std::map<int, std::vector<OpeningBill>> bills;
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code FROM op_date"
@@ -161,7 +176,7 @@ private:
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
-            } else if (party.opbal > 0 && party.opbalnat == 'C') {
+            } else if (party.opbal > 0) {
                 add_opening_balance(party);
             }
         }
@@ -170,16 +185,38 @@ private:
     void add_opening_bill(const PartyLedger& party, const OpeningBill& bill) {
         // A bill without a nature of its own takes the ledger opening's.
         const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
-        if (bill.bill_no.startsWith("ADVANCE") || nature == 'D')
+        const bool on_account = nature == 'D';
+        if (bill.bill_no.startsWith("ADVANCE") && !on_account)
             return;
         OutstandingRow row = item(party.ledcode, {});
         row.ledname = indent_ + pad_right(cut(bill.bill_no, 15), 15) + "   " + dd_mm(bill.inv_date);
         row.bill_no1 = cut(bill.bill_no, 15);
         row.date = row.inv_date = row.date1 = row.tr_date = bill.inv_date;
         row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-        row.bill_amt = bill.amount;
-        row.paid_amt = settled(ItemKind::opening_bill, bill.o_rec_no);
-        add_if(std::move(row), Open::Not0);
+        const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
+        if (on_account) {
+            const auto found = used_.find(bill.o_rec_no);
+            set_on_account(row, bill, settled_here, found == used_.end() ? Decimal() : found->second);
+        } else {
+            row.bill_amt = bill.amount;
+            row.paid_amt = settled_here;
+        }
+        add_if(std::move(row));
+    }
+
+    /// What a payment or note left unadjusted lowers what is owed to the supplier.
+    void add_advances() {
+        const QDate year_end = year_.settings.inf.finyr1;
+        for (const posting::AdvanceSplit& advance : Advances::of(db_, codes_, as_on_).splits) {
+            const DocumentKey document = advance.document();
+            OutstandingRow row = item(advance.ledcode, document.is_blank() ? "" : document.text());
+            row.ledname = indent_ + pad_right("Advance", 15) + "   " + dd_mm(advance.entry_date);
+            row.bill_no = row.bill_no1 = "Advance";
+            row.date = row.inv_date = row.tr_date = row.due_on = advance.entry_date;
+            row.date1 = year_end;
+            Advances::set_amounts(row, advance, /*bills_on_credit=*/true);
+            add_if(std::move(row));
+        }
     }
 
     void add_opening_balance(const PartyLedger& party) {
@@ -187,9 +224,11 @@ private:
         row.ledname = indent_ + "Op.Balance     ";
         row.bill_no1 = "Op.Balance";
         row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = year_.settings.inf.finyr;
-        row.bill_amt = party.opbal;
-        row.paid_amt = settled(ItemKind::opening_balance, party.ledcode);
-        add_if(std::move(row), Open::Not0);
+        // A debit balance carried without bills was paid on account, and lowers what is owed.
+        const int sign = party.opbalnat == 'C' ? 1 : -1;
+        row.bill_amt = party.opbal * sign;
+        row.paid_amt = settled(ItemKind::opening_balance, party.ledcode) * sign;
+        add_if(std::move(row));
     }
 
     void add_headings_and_totals() {
@@ -225,6 +264,7 @@ private:
     std::vector<posting::SettlingSplit> splits_;
     std::map<posting::ItemKey, Decimal> settled_;
     std::map<int, std::vector<const posting::SettlingSplit*>> purchases_settled_;
+    std::map<int, Decimal> used_; ///< what each opening item settled as a settling document
     std::vector<OutstandingRow> rows_;
     QString warning_;
 };

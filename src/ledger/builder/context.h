@@ -135,9 +135,11 @@ inline QString note_or_reference(const posting::ReturnHeader& document, const QS
                                : " Ref.No." + kind + document.ref_no.trimmed();
 }
 
-/// Whether a return or note shows as a credit or a debit note.
+/// Whether a return or note shows as a credit or a debit note. A return beside a bill credits its party
+/// whether or not a note was made of it.
 inline TranType note_type(const posting::ReturnHeader& document) {
-    return document.is_credit_note() ? TranType::CreditNote : TranType::DebitNote;
+    return document.is_credit_note() || document.salepur == ReturnKind::InSale ? TranType::CreditNote
+                                                                               : TranType::DebitNote;
 }
 
 /// One amount summed over the lines of a return or note that pass a test.

@@ -137,13 +137,15 @@ struct OutputTax {
     void write_note(const ReturnDocument& document, const GstAmounts& tax) const {
         if (!takes(tax))
             return;
-        const QString number =
-            document.cn_no == 0 ? " Ref.No." + document.ref_no.trimmed()
-                                : (document.is_credit_note() ? " C.N." : "D.N.") + digits(document.cn_no, 4);
+        // Goods taken back give the tax back, whether or not a note of its own was made for them.
+        const bool gives_back = document.salepur != ReturnKind::PartyNote || document.is_credit_note();
+        const QString number = document.cn_no == 0
+                                   ? " Ref.No." + document.ref_no.trimmed()
+                                   : (gives_back ? " C.N." : "D.N.") + digits(document.cn_no, 4);
         const bool for_cash = document.ledcode == 0 || document.ledcode == build.ac.cash_ac;
         const Line line = note_line(document, credited_on(document),
                                     for_cash ? "S.R." + number : build.name(document.ledcode));
-        const DrCr side = document.is_credit_note() ? DrCr::Dr : DrCr::Cr;
+        const DrCr side = gives_back ? DrCr::Dr : DrCr::Cr;
         sheet.post(line, side, holds_all() ? tax.igst + tax.sgst : share(tax, reach));
         if (holds_all())
             sheet.post_any(line, side, tax.cgst);
@@ -200,9 +202,10 @@ void chk_ogst(Build& build, Sheet& sheet, const SaleTest& test, Reach reach, con
     const OutputTax output{build, sheet, reach, type};
     for (const auto& [date, bills] : sales_by_day(build, without_loans(test)))
         output.write_day(date, bills);
-    for (const ReturnDocument& document :
-         build.returns("r.is_gst = 'Y' AND "
-                       "(r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR r.salepur = 'X')"))
+    for (const ReturnDocument& document : build.returns(
+             "r.is_gst = 'Y' AND "
+             "(r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR r.salepur = 'X' OR "
+             "r.salepur = 'J' AND r.with_bill <> 'Y')"))
         output.write_note(document, tax_of(document, rates));
     if (reach == within_state || output.holds_all())
         job_card_gst(build, sheet, rates, output.type);

@@ -1,5 +1,6 @@
 // The small amounts at the foot of documents: round-off, the add/less of notes, and TCS.
 
+#include "core/amounts.h"
 #include "core/phrases.h"
 #include "core/text.h"
 #include "db/where.h"
@@ -57,17 +58,36 @@ void round_off_purchases(const Build& build, Sheet& sheet) {
             purchase.amount);
 }
 
-/// A return goes to the nearest rupee, however the company rounds its bills.
+/// A return goes to the nearest rupee, however the company rounds its bills, and its rounding stands here as
+/// the trial balance posts it: taken and dated as the return is, on its value with the TCS collected on it.
+/// What a customer's return adds is debited; what a return to a supplier adds is credited.
 void round_off_returns(const Build& build, Sheet& sheet) {
-    for (const ReturnDocument& document :
-         build.returns("r.salepur IN ('S', 'C') AND r.rounded = 'Y' AND r.credit_nt = 1", {},
-                       posting::ReturnLines::ToSettle)) {
-        const Decimal value = posting::chk_sl_retu(document, posting::rate_meaning(build.year)).totamt;
-        sheet.pay_or_receive({.date = credited_on(document),
+    for (ReturnDocument document : build.returns(
+             "r.rounded = 'Y' AND (r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR "
+             "r.salepur IN ('P', 'M') AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y')")) {
+        Decimal debit;
+        QDate date = document.date;
+        if (goes_to_supplier(document.salepur)) {
+            if (!build.period.contains(document.cn_date))
+                continue;
+            const Decimal total = posting::chk_pr_retu(document).gtotal;
+            debit = paise(total) - paise(total + posting::round_off(total, true));
+        } else {
+            const bool in_sale = document.salepur == ReturnKind::InSale;
+            if (!build.period.contains(in_sale ? document.date : document.cn_date))
+                continue;
+            // As the party's row, on the lines that it settles.
+            std::erase_if(document.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });
+            const Decimal total =
+                posting::chk_sl_retu(document, posting::rate_meaning(build.year)).totamt + document.tcs_amt;
+            debit = posting::round_off(total, true);
+            date = credited_on(document);
+        }
+        sheet.pay_or_receive({.date = date,
                               .text = note_or_reference(document),
                               .key = return_key(document.return_no),
                               .serial = Serial::None},
-                             value.is_zero() ? document.rnd_amt : posting::round_off(value, true));
+                             debit);
     }
 }
 

@@ -22,11 +22,12 @@ struct Shortage {
 };
 DB_ROW(Shortage, short_qnt, flat_rate, quantity, item_name, u_name, invno, invsedt, invrcvdt)
 
-/// Damage is taken by the date of its credit note, but stands under its own.
+/// Damage is taken by the date of its credit note, but stands under its own. The account takes the value of
+/// the goods; their tax goes back to the tax accounts and the rounding to the round-off.
 void credit_damage(const Build& build, Sheet& sheet, const ReturnDocument& damage) {
     sheet.credit(
         {damage.date, build.name(damage.ledcode), return_key(damage.return_no), TranType::CreditNote},
-        damage.amount);
+        posting::chk_pr_retu(damage).goods_value(damage.is_gst));
     sheet.remark({damage.date, labelled("Ref.No.", damage.ref_no)});
 }
 
@@ -34,8 +35,7 @@ void debit_breakage(const Build& build, Sheet& sheet, const ReturnDocument& brea
     const auto totals = posting::chk_sl_retu(breakage, posting::rate_meaning(build.year));
     const Line line{breakage.cn_date, build.name(breakage.ledcode), return_key(breakage.return_no),
                     TranType::CreditNote};
-    sheet.debit(line, totals.gprd_amt + (breakage.is_gst ? 0 : totals.g_cst_amt + totals.gic_amt) -
-                          totals.geff_dis);
+    sheet.debit(line, totals.goods_value(breakage.is_gst));
     if (breakage.cn_no != 0)
         sheet.remark(line.below("Cr.Note No.CN/" + digits(breakage.cn_no)));
 }
@@ -73,10 +73,9 @@ void c_pur_diff(Build& build, Sheet& sheet) {
 }
 
 void chk_pur_ret(Build& build, Sheet& sheet) {
-    for (const ReturnDocument& document :
-         posting::read_returns(build.year, db::Where()
-                                               .add("r.salepur IN ('P', 'M') AND r.credit_nt = 1")
-                                               .within("r.cn_date", build.period))) {
+    for (const ReturnDocument& document : posting::read_returns(
+             build.year,
+             db::Where().add("r.salepur = 'P' AND r.credit_nt = 1").within("r.cn_date", build.period))) {
         const auto totals = posting::chk_pr_retu(document);
         const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
                         TranType::CreditNote};
@@ -87,11 +86,20 @@ void chk_pur_ret(Build& build, Sheet& sheet) {
 }
 
 void chk_br_exp(Build& build, Sheet& sheet) {
+    // Damage is valued by all its lines, as the trial balance takes it; breakage by those that it settles.
     for (const ReturnDocument& document :
-         build.returns("r.salepur IN ('M', 'C') AND r.credit_nt = 1 AND r.cn_date BETWEEN ? AND ?",
-                       {build.period.from, build.period.to}, posting::ReturnLines::ToSettle))
-        if (build.exists(document.ledcode))
-            (document.salepur == ReturnKind::Damage ? credit_damage : debit_breakage)(build, sheet, document);
+         build.returns("(r.salepur = 'M' OR r.salepur = 'C' AND r.eff_ac = 'Y') AND r.credit_nt = 1 AND "
+                       "r.cn_date BETWEEN ? AND ?",
+                       {build.period.from, build.period.to}))
+        if (build.exists(document.ledcode)) {
+            if (document.salepur == ReturnKind::Damage) {
+                credit_damage(build, sheet, document);
+                continue;
+            }
+            ReturnDocument breakage = document;
+            std::erase_if(breakage.lines, [](const posting::ReturnLine& line) { return line.not_to_stl; });
+            debit_breakage(build, sheet, breakage);
+        }
 }
 
 void chk_claim(Build& build, Sheet& sheet) {

@@ -67,7 +67,8 @@ private:
         row.can_grow = build_.year.settings.inf.led_w_item == 'Y';
         if (bill.account == bill.ledcode)
             write_contents(sheet, bill, line);
-        if (as_supplier && !build_.is_cash(bill.account))
+        // A cancelled purchase took no cash, as the books and the cash book hold.
+        if (as_supplier && !bill.cancelled && !build_.is_cash(bill.account))
             sheet.post_any({line.date, "Cash Pymt ", line.key, TranType::Payment, DataType::Money}, DrCr::Dr,
                            bill.cash);
         sheet.remark(line.below(labelled("Cheque ", bill.chq_dd_no)));

@@ -99,10 +99,11 @@ private:
         if (is_note(kind))
             return build_.period.contains(document.date) &&
                    (kind == ReturnKind::CompanyNote || build_.in_series(document.ser_code));
-        if (!document.is_credit_note())
-            return false;
+        // A return kept apart from its sale is credited to the party with or without a note of its own.
         if (kind == ReturnKind::InSale)
             return build_.period.contains(document.date) && document.with_bill != 'Y';
+        if (!document.is_credit_note())
+            return false;
         if (comes_from_customer(kind))
             return build_.period.contains(document.cn_date) && build_.in_series(document.ser_code) &&
                    document.eff_ac;
@@ -129,12 +130,8 @@ private:
 
     void write_own_note(Sheet& sheet, const ReturnDocument& note) const {
         const bool from_company = note.salepur == ReturnKind::CompanyNote;
-        Decimal amount = note.amount;
-        if (amount.is_zero())
-            for (const ReturnLine& rate : note.lines)
-                amount += rate.prd_amt + rate.vat_amt + rate.cst_amt + rate.igst_amt;
         const Line line = note_line(note, build_.name(note.against), note.ledcode);
-        sheet.post(line, note.party_side(), amount + note.add_less + (from_company ? note.tcs_amt : 0));
+        sheet.post(line, note.party_side(), posting::party_amount(note, build_.year));
         if (is_blank(note.ref_no))
             return;
         sheet.remark(line.below(from_company
@@ -149,19 +146,18 @@ private:
             text = document.cn_no != 0 ? "Cr.Note No.CN/" + digits(document.cn_no)
                                        : build_.name(build_.ac.brk_exp_cd);
         sheet.debit({credited_on(document), text, return_key(document.return_no), TranType::CreditNote},
-                    document.amount);
+                    posting::party_amount(document, build_.year));
     }
 
-    void write_return_by_customer(Sheet& sheet, ReturnDocument document) const {
-        std::erase_if(document.lines, [](const ReturnLine& line) { return line.not_to_stl; });
-        const Decimal value = posting::chk_sl_retu(document, posting::rate_meaning(build_.year)).totamt;
+    void write_return_by_customer(Sheet& sheet, const ReturnDocument& document) const {
         const int other =
             document.salepur == ReturnKind::CustomerBreakage ? build_.ac.brk_exp_cd : build_.ac.sl_ret_ac;
         const Line line{credited_on(document), build_.name(other),
                         document.salepur == ReturnKind::InSale ? sale_key(document.order_no)
                                                                : return_key(document.return_no),
                         TranType::CreditNote};
-        sheet.credit(line, document.rounded ? value.round() : value);
+        // The party is credited with the tax collected on the goods as well, rounded with it.
+        sheet.credit(line, posting::party_amount(document, build_.year));
         sheet.remark(
             line.below(document.cn_no == 0
                            ? "Sale Return Ref. No." + series_of(document) + "SR/" + document.ref_no.trimmed()

@@ -171,7 +171,8 @@ void chk_gst_out(Build& build) {
 
 void chk_sl_ret(Build& build, Sheet& sheet) {
     for (const ReturnDocument& document :
-         build.returns("r.salepur = 'S' AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill = 'N'")) {
+         build.returns("r.salepur = 'S' AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR "
+                       "r.salepur = 'J' AND r.with_bill <> 'Y'")) {
         const auto totals = posting::chk_sl_retu(document, posting::rate_meaning(build.year));
         sheet.debit({document.date, build.name(document.ledcode), return_key(document.return_no),
                      TranType::CreditNote},
@@ -190,7 +191,9 @@ void chk_disc(Build& build, Sheet& sheet) {
             sheet.post_any({date, sale_title(sum.bill->bill_no, sum.bill->s_no), sale_key(sum.bill->order_no),
                             TranType::Payment, DataType::Entry},
                            DrCr::Dr, sum.eff_disc);
-    for (const ReturnDocument& document : build.returns("r.credit_nt = 1 AND r.salepur IN ('S', 'C')")) {
+    for (const ReturnDocument& document :
+         build.returns("r.credit_nt = 1 AND r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' OR "
+                       "r.salepur = 'J' AND r.with_bill <> 'Y'")) {
         const Decimal discount =
             posting::chk_sl_retu(document, posting::rate_meaning(build.year)).gdisc_in_ac;
         if (discount.is_zero())
@@ -199,8 +202,8 @@ void chk_disc(Build& build, Sheet& sheet) {
         sheet.credit(
             {date, build.name(document.ledcode), return_key(document.return_no), TranType::CreditNote},
             discount);
-        sheet.remark(
-            {date, note_or_reference(document, document.salepur == ReturnKind::Sale ? "SR/" : "BC/")});
+        sheet.remark({date, note_or_reference(
+                                document, document.salepur == ReturnKind::CustomerBreakage ? "BC/" : "SR/")});
     }
 }
 

@@ -70,7 +70,7 @@ void chk_othchr_pur(Build& build, Sheet& sheet);
 void tax_on_rev_charg_chk(Build& build, Sheet& sheet);
 /// Transfer sales.
 void chk_sl_transfers(Build& build, Sheet& sheet);
-/// Purchase and damage returns.
+/// Purchase returns; damage goes to breakage.
 void chk_pur_ret(Build& build, Sheet& sheet);
 /// The schemes of sales and sale returns.
 void chk_sl_scheme(Build& build, Sheet& sheet);

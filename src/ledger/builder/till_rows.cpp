@@ -121,7 +121,7 @@ void cash_for_purchases(Build& build, Sheet& sheet) {
     const Selection purchases{purchase_table(build.side()), "pno",
                               build.in_branch("br_code")
                                   .within("invrcvdt", build.period)
-                                  .add("cash > 0 AND ledcode <> ?", {build.ac.cash_ac})};
+                                  .add("cash > 0 AND inv_stat <> 'X' AND ledcode <> ?", {build.ac.cash_ac})};
     build.db.each<CashPurchase>(
         "SELECT pno, ledcode, invrcvdt, invno, cash" + purchases.from() + " ORDER BY pno",
         purchases.where.values, [&](const CashPurchase& purchase) {

@@ -90,8 +90,9 @@ void chk_vat(Build& build, Sheet& sheet, const SaleTest& sales, const PurchaseTe
     for (const PurchasePart& part : purchase_parts(build, sheet, purchases, reach))
         sheet.post_any(part.tax_line(), DrCr::Dr, part.vat);
     for (const ReturnDocument& document :
-         build.returns("r.is_gst <> 'Y' AND r.credit_nt = 1 AND "
-                       "(r.salepur IN ('P', 'M') OR r.salepur IN ('S', 'C') AND r.eff_ac = 'Y')"))
+         build.returns("r.is_gst <> 'Y' AND (r.credit_nt = 1 AND "
+                       "(r.salepur IN ('P', 'M') OR r.salepur IN ('S', 'C') AND r.eff_ac = 'Y') OR "
+                       "r.salepur = 'J' AND r.with_bill <> 'Y')"))
         write_returned_vat(build, sheet, document, rates);
     for (const ReturnDocument& note : build.returns("r.is_gst <> 'Y' AND r.salepur IN ('L', 'X')"))
         write_note_vat(build, sheet, note, rates);

@@ -74,9 +74,20 @@ struct StoredAdvance {
     QString cheque, dd_no, ref_no;
     int cn_no = 0;
     Decimal doc_amt;
+    bool credits_party = true;
 };
 DB_ROW(StoredAdvance, vrec_type, v_rec_no, amount, found, cancelled, dd_nature, cash_bank, salepur, ledcode,
-       entry_date, dd_date, cn_date, due_date, ser_code, cheque, dd_no, ref_no, cn_no, doc_amt)
+       entry_date, dd_date, cn_date, due_date, ser_code, cheque, dd_no, ref_no, cn_no, doc_amt, credits_party)
+
+/// Whether the document of an advance stands on the credit side of its party's account: a receipt, a
+/// customer's return, a credit note to a party, a debit note from a company, a credit line or opening.
+constexpr const char* credits_party_column =
+    "COALESCE(IF(r.return_no IS NULL, NULL, r.salepur IN ('S', 'C', 'J')"
+    " OR r.salepur = 'X' AND r.credit_nt = 1 OR r.salepur = 'L' AND r.credit_nt <> 1),"
+    " IF(d.d_rec_no IS NULL, NULL, d.dd_nature = 'I'),"
+    " IF(o.o_rec_no IS NULL, NULL, COALESCE(NULLIF(o.nature, ''),"
+    " (SELECT l.opbalnat FROM led_dbf l WHERE l.ledcode = o.ledcode)) = 'C'),"
+    " IF(v.v_rec_no IS NULL, NULL, v.cr_dr = 'C'), TRUE) AS credits_party";
 
 QString receipt_type(char mode) {
     switch (mode) {
@@ -106,7 +117,8 @@ AdvanceSplit described(const StoredAdvance& stored) {
                          .entry_date = stored.entry_date,
                          .shown_date = stored.entry_date,
                          .ser_code = stored.ser_code,
-                         .doc_amt = stored.doc_amt};
+                         .doc_amt = stored.doc_amt,
+                         .credits_party = stored.credits_party};
     switch (advance.vrec_type) {
     case 'D':
         if (stored.dd_nature == 'I') {
@@ -249,9 +261,9 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         " COALESCE(NULLIF(r.amount, 0), (SELECT SUM(CAST(l.prd_amt AS DECIMAL(14, 2))"
         " + CAST(l.vat_amt AS DECIMAL(14, 2)) + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt)"
         " FROM return2 l WHERE l.return_no = r.return_no) + r.add_less + r.rnd_amt, r.amount, d.amount, o.amount,"
-        " v.amount, 0) AS doc_amt"
-        " FROM rct_det s" +
-        settling_joins + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
+        " v.amount, 0) AS doc_amt, " +
+        credits_party_column + " FROM rct_det s" + settling_joins + " WHERE " + where.sql +
+        " ORDER BY s.rct_rec_no";
     std::vector<AdvanceSplit> advances;
     db.each<StoredAdvance>(sql, where.values,
                            [&](const StoredAdvance& stored) { advances.push_back(described(stored)); });

@@ -96,9 +96,13 @@ std::vector<Movement> gather(const Build& build) {
 
 std::vector<Movement> get_data(const Year& year, const Request& request) {
     db::Snapshot snapshot(year.db);
-    std::vector<Movement> rows = gather(Build{year, request});
-    finish_rows(rows);
-    sort_by_date_nature(rows);
+    const Build build{year, request};
+    std::vector<Movement> rows = gather(build);
+    // The rows of a category come finished and in order, and they are many.
+    if (!build.by_category()) {
+        finish_rows(rows);
+        sort_by_date_nature(rows);
+    }
     return rows;
 }
 

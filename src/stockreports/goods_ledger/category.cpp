@@ -1,156 +1,193 @@
 #include "core/amounts.h"
 #include "core/deal.h"
 #include "core/text.h"
+#include "platform/large_pages.h"
 #include "session/codes.h"
 #include "stockreports/goods_ledger/sources.h"
 
-#include <deque>
-#include <numeric>
-#include <tuple>
+#include <algorithm>
 #include <unordered_map>
 
 namespace goods_ledger {
 namespace {
 
-/// A billed purchase or sale line of a category's item, with its party, maker and doctor.
-struct CategoryLine {
-    int number = 0, key = 0, item_code = 0, boxsize = 0;
-    std::optional<int> ledcode;
-    int header_ledcode = 0;
-    QString ledname, address1, city_name, dlno, narration, doc_name, item_name, company, mfg_name;
-    QString doc_no, free, deal, batch, exp_dt, casesize, casesize3;
-    QDate date;
-    char status = ' ', kind = ' ', not_ef_stk = ' ';
-    Decimal quantity, flat_rate, price, discount, mrp, prd_amt, disc_per_amt, scm_amt, cst_amt,
-        taxes_less_discount;
+/// A party as a row shows it.
+struct PartyName {
+    int ledcode = 0;
+    QString ledname, address1, city_name, dlno;
+    QString name_addr; ///< made once for all its rows
 };
-DB_ROW(CategoryLine, number, key, item_code, boxsize, ledcode, header_ledcode, ledname, address1, city_name,
-       dlno, narration, doc_name, item_name, company, mfg_name, doc_no, free, deal, batch, exp_dt, casesize,
-       casesize3, date, status, kind, not_ef_stk, quantity, flat_rate, price, discount, mrp, prd_amt,
-       disc_per_amt, scm_amt, cst_amt, taxes_less_discount)
+DB_ROW(PartyName, ledcode, ledname, address1, city_name, dlno)
 
-/// A sale line's draws summed, with the batch of the first that has one.
-struct SaleDraws {
-    int s_rec_no = 0;
-    Decimal drawn;
-    int first_batch = 0;
-    QString batch, exp_dt, mfg_name;
+/// An item of the category with its company's name.
+struct ItemName {
+    int item_code = 0;
+    QString item_name, company;
 };
-DB_ROW(SaleDraws, s_rec_no, drawn, first_batch, batch, exp_dt, mfg_name)
+DB_ROW(ItemName, item_code, item_name, company)
 
-Movement category_row(const CategoryLine& line) {
-    Movement row;
-    row.item_code = line.item_code;
-    row.ledcode = line.header_ledcode;
-    row.ledname = line.ledname;
-    row.address = line.address1;
-    row.city_name = line.city_name;
-    row.dlno = line.dlno;
-    row.tdate = line.date;
-    row.cancelled = line.status == 'X';
-    row.batch = line.batch.trimmed();
-    row.exp_dt = expiry_of(line.exp_dt);
-    row.discount = line.discount;
-    row.mrp = line.mrp;
-    row.deal = deal_calc(line.free, line.deal);
-    row.item_name = line.item_name;
-    row.mfg_name = is_blank(line.mfg_name) ? line.company : line.mfg_name;
-    return row;
-}
+/// A maker of batches.
+struct Maker {
+    int mfg_code = 0;
+    QString mfg_name;
+};
+DB_ROW(Maker, mfg_code, mfg_name)
 
-/// Rows read in whatever order the server finds cheapest, handed on at once in the order of the running
-/// balance; rows of one place there stand by their part (purchases, then sales) and their line key. Sorting
-/// the places once, rather than each part by key and then the whole by date, moves each of the many wide rows
-/// of a large category only once, and leaves the build's own sort nothing to do.
-class InBalanceOrder {
+/// A counter customer's remark, which holds the name and the address.
+struct Remark {
+    int s_no = 0;
+    QString narration;
+};
+DB_ROW(Remark, s_no, narration)
+
+/// Rows of the masters and bills that many lines share, each read once, and found by their key: in a table by
+/// key when the keys are about as dense as they are numbered, else by a search.
+template <class Row>
+class Keyed {
 public:
-    void add(int part, int key, Movement row) {
-        row.bill_val = bill_value_of(row);
-        places_.emplace_back(row.tdate.isValid(), row.tdate.toJulianDay(), row.nature, row.bill_val, part,
-                             key);
-        rows_.push_back(std::move(row));
+    Keyed() = default;
+    Keyed(const Keyed&) = delete; // its table points into its own rows
+    Keyed& operator=(const Keyed&) = delete;
+    Keyed(Keyed&&) = default;
+    Keyed& operator=(Keyed&&) = default;
+    template <class Key>
+    Keyed(db::Connection& db, const std::string& sql, const db::Values& values, Key key) {
+        db.each<Row>(sql, values, [&](Row& row) { rows_.try_emplace(row.*key, std::move(row)); });
+        int largest = 0;
+        for (const auto& [code, row] : rows_)
+            largest = std::max(largest, code);
+        constexpr int spare = 1'000;
+        if (largest > 4 * std::ssize(rows_) + spare)
+            return;
+        direct_.assign(static_cast<std::size_t>(largest) + 1, nullptr);
+        for (auto& [code, row] : rows_)
+            if (code >= 0)
+                direct_[static_cast<std::size_t>(code)] = &row;
     }
-    void move_into(std::vector<Movement>& rows) {
-        std::vector<std::size_t> order(rows_.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::sort(order.begin(), order.end(),
-                  [&](std::size_t a, std::size_t b) { return places_[a] < places_[b]; });
-        rows.reserve(rows.size() + order.size());
-        for (const std::size_t at : order)
-            rows.push_back(std::move(rows_[at]));
+    /// Null when there is none.
+    Row* find(int code) {
+        if (!direct_.empty() && code >= 0)
+            return static_cast<std::size_t>(code) < direct_.size() ? direct_[code] : nullptr;
+        const auto found = rows_.find(code);
+        return found == rows_.end() ? nullptr : &found->second;
+    }
+    const Row* find(int code) const { return const_cast<Keyed*>(this)->find(code); }
+    std::unordered_map<int, Row>& rows() { return rows_; }
+
+private:
+    std::unordered_map<int, Row> rows_;
+    std::vector<Row*> direct_;
+};
+
+/// Texts that many rows share, made once and then shared.
+class SharedTexts {
+public:
+    /// "MM/YYYY" of a stored expiry.
+    QString expiry(const QString& stored) {
+        const std::optional<quint64> key = packed(stored);
+        if (!key)
+            return expiry_of(stored);
+        const auto found = expiries_.find(*key);
+        return found != expiries_.end() ? found->second
+                                        : expiries_.emplace(*key, expiry_of(stored)).first->second;
+    }
+
+    /// A unit relation, read.
+    const stock::CaseSize& case_size(const QString& stored) {
+        const std::optional<quint64> key = packed(stored);
+        if (!key)
+            return read_size_ = stock::CaseSize::from_text(stored);
+        const auto found = sizes_.find(*key);
+        return found != sizes_.end() ? found->second
+                                     : sizes_.emplace(*key, stock::CaseSize::from_text(stored)).first->second;
     }
 
 private:
-    std::vector<std::tuple<bool, qint64, char, int, int, int>> places_;
-    /// Wide rows in great numbers: growing a vector of them would move them all again and again.
-    std::deque<Movement> rows_;
+    /// A short text of plain letters as one number.
+    static std::optional<quint64> packed(const QString& text) {
+        if (text.size() > 7)
+            return std::nullopt;
+        quint64 key = static_cast<quint64>(text.size());
+        for (const QChar letter : text) {
+            if (letter.unicode() >= 0x80)
+                return std::nullopt;
+            key = key << 8 | letter.unicode();
+        }
+        return key;
+    }
+    std::unordered_map<quint64, QString> expiries_;
+    std::unordered_map<quint64, stock::CaseSize> sizes_;
+    stock::CaseSize read_size_;
 };
 
-const char* const item_and_maker =
-    " JOIN product1 pr ON pr.item_code = {line}.item_code LEFT JOIN product1 cp ON cp.item_code = pr.under";
-
-/// Keeps the category's items. The item's own row is joined anyway, so the server may read the lines in
-/// whichever order serves a category of few items or of nearly all.
-void only_category(const Build& build, db::Where& where, const std::string& item_row) {
-    where.add(item_row + ".type_code = ?", {build.request.code});
+/// A text without its surrounding blanks, shared when it has none.
+QString trimmed(const QString& text) {
+    return text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()) ? text : text.trimmed();
 }
 
-std::string with_line(std::string text, const std::string& alias) {
-    const std::string mark = "{line}";
-    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
-        text.replace(at, mark.size(), alias);
-    return text;
+/// The trimmed name, then a comma and the trimmed address when there is one.
+QString name_and_address(const QString& name, const QString& address) {
+    const QString trimmed = address.trimmed();
+    return cut(name.trimmed() + (trimmed.isEmpty() ? "" : "," + trimmed), 40);
 }
 
-void chk_category_purchases(const Build& build, InBalanceOrder& read) {
-    db::Where where{"p1.rec_type NOT IN ('G', 'C', 'T') AND p1.pno <> 0 AND h.inv_type NOT IN ('R', 'I')"};
-    only_category(build, where, "pr");
-    build.only_branch(where, "p1.br_code");
-    build.year.db.each<CategoryLine>(
-        "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, l.ledcode, h.ledcode AS header_ledcode, "
-        "l.ledname, l.address1, c.city_name, l.dlno, pr.item_name, cp.item_name AS company, m.mfg_name, "
-        "h.invno AS doc_no, p1.free, p1.deal, p1.batch, p1.exp_dt, p1.casesize, p1.casesize3, h.invrcvdt AS date, "
-        "h.inv_stat AS status, p1.not_ef_stk, p1.quantity, p1.flat_rate, p1.pur_price AS price, p1.discount, "
-        "p1.mrp FROM bpurch1 p1 JOIN bpurchase h ON h.pno = p1.pno" +
-            with_line(item_and_maker, "p1") +
-            " LEFT JOIN mfg m ON m.mfg_code = p1.mfg_code LEFT JOIN led_dbf l ON l.ledcode = h.ledcode"
-            " LEFT JOIN city c ON c.city_code = l.city_code WHERE " +
-            where.sql,
-        where.values, [&](const CategoryLine& line) {
-            Movement row = category_row(line);
-            row.src_rec = purchase_key(line.number);
-            row.doc_no = line.doc_no;
-            row.tran_nat = "Pur.";
-            row.nature = nature::receipt;
-            row.tran_type = 1;
-            row.p_rec_no = line.key;
-            row.pur_qty = row.quantity =
-                build.units
-                    .convert(line.quantity + free_on_top(line.free, line.deal), line.casesize, line.casesize3)
-                    .round(3);
-            row.amount = line.flat_rate.round(7) * line.quantity;
-            row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
-            row.eff_stock = line.not_ef_stk != 'Y';
-            if (row.pur_qty != 0)
-                read.add(0, line.key, std::move(row));
-        });
-}
-
-/// One draw of a sale line.
-struct DrawKey {
-    int s_rec_no = 0, p_rec_no = 0;
-    Decimal quantity;
+/// What a batch tells a row of its line, and of the purchase that brought it when that is wanted.
+struct BatchLine {
+    int key = 0, number = 0, item_code = 0, mfg_code = 0, br_code = 0, boxsize = 0;
+    char rec_type = ' ', not_ef_stk = ' ';
+    QString batch, exp_dt, free, deal, casesize;
+    Decimal quantity, l_qnt, flat_rate, price, discount, mrp;
+    bool has_header = false;
+    int header_ledcode = 0;
+    QString doc_no;
+    QDate date;
+    char status = ' ', inv_type = ' ';
 };
-DB_ROW(DrawKey, s_rec_no, p_rec_no, quantity)
+DB_ROW(BatchLine, key, number, item_code, mfg_code, br_code, boxsize, rec_type, not_ef_stk, batch, exp_dt,
+       free, deal, casesize, quantity, l_qnt, flat_rate, price, discount, mrp, has_header, header_ledcode,
+       doc_no, date, status, inv_type)
 
-/// What a batch tells a sale line that drew on it first.
+/// What a sale row takes from the batch that its line drew on first.
 struct DrawnBatch {
-    int p_rec_no = 0;
     QString batch, exp_dt, mfg_name;
 };
-DB_ROW(DrawnBatch, p_rec_no, batch, exp_dt, mfg_name)
 
-/// Whether the category holds at least half of the items. Its draws and sale lines are then read whole and
+/// What the rows of both kinds read of the masters, each table once.
+struct Masters {
+    Keyed<ItemName> items;
+    Keyed<PartyName> parties;
+    std::unordered_map<int, QString> makers;
+    SharedTexts texts;
+
+    /// Null for an item of another category.
+    const ItemName* item(int item_code) const { return items.find(item_code); }
+    PartyName* party(int ledcode) { return parties.find(ledcode); }
+    QString maker(int mfg_code) const {
+        const auto found = makers.find(mfg_code);
+        return found == makers.end() ? QString() : found->second;
+    }
+};
+
+Masters read_masters(const Build& build) {
+    db::Connection& db = build.year.db;
+    Masters masters;
+    masters.items =
+        Keyed<ItemName>(db,
+                        "SELECT pr.item_code, pr.item_name, cp.item_name AS company FROM product1 pr "
+                        "LEFT JOIN product1 cp ON cp.item_code = pr.under WHERE pr.type_code = ?",
+                        {build.request.code}, &ItemName::item_code);
+    masters.parties = Keyed<PartyName>(db,
+                                       "SELECT l.ledcode, l.ledname, l.address1, c.city_name, l.dlno FROM "
+                                       "led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
+                                       {}, &PartyName::ledcode);
+    for (auto& [code, party] : masters.parties.rows())
+        party.name_addr = name_and_address(party.ledname, party.address1);
+    for (Maker& maker : db.all<Maker>("SELECT mfg_code, mfg_name FROM mfg"))
+        masters.makers.try_emplace(maker.mfg_code, std::move(maker.mfg_name));
+    return masters;
+}
+
+/// Whether the category holds at least half of the items. The lines of all items are then read whole and
 /// the category's own kept here: looking up the item of every line would cost the server more than the few
 /// lines of other items that are read.
 bool holds_most_items(const Build& build) {
@@ -159,51 +196,260 @@ bool holds_most_items(const Build& build) {
                {build.request.code}) != 0;
 }
 
+/// Keeps the lines of the category's items on the server, when it holds few of the items.
+void only_category(const Build& build, bool most_items, db::Where& where, const std::string& item_column) {
+    if (!most_items)
+        where.add(item_column + " IN (SELECT item_code FROM product1 WHERE type_code = ?)",
+                  {build.request.code});
+}
+
+/// Rows handed on in the order of the running balance, each made where it stands; rows of one place there
+/// stand by their part (purchases, then sales) and their line key. The purchases, read first, are few and
+/// wait in order; each sale row is made at the end of the ledger after the purchases that go before it. The
+/// sales mostly come in the order of their bills, so that nothing is moved afterwards; when one does not, the
+/// rows are put in order once at the end. The build's own sort then has nothing to do.
+class InBalanceOrder {
+public:
+    explicit InBalanceOrder(std::vector<Movement>& rows) : rows_(rows), first_(rows.size()) {}
+
+    void add_purchase(Movement row, int key) {
+        row.bill_val = bill_value_of(row);
+        waiting_places_.push_back(place(row.tdate, row.nature, row.bill_val, 0, key, waiting_.size()));
+        waiting_.push_back(std::move(row));
+    }
+    /// The sales are about to come, at most `sales` of them.
+    void expect_sales(std::size_t sales) {
+        std::sort(waiting_places_.begin(), waiting_places_.end());
+        constexpr std::size_t most_reserved = 1'500'000;
+        rows_.reserve(rows_.size() + waiting_.size() + std::min(sales, most_reserved));
+        platform::prefer_large_pages(rows_.data() + rows_.size(),
+                                     (rows_.capacity() - rows_.size()) * sizeof(Movement));
+    }
+    /// A new row at its place, for the caller to fill as a sale.
+    /// A sale row, at its place.
+    void add_sale(Movement row, int key) {
+        const Place at = place(row.tdate, row.nature, row.bill_val, 1, key, 0);
+        flush_before(&at);
+        append(at);
+        rows_.push_back(std::move(row));
+    }
+    void finish() {
+        flush_before(nullptr);
+        if (in_order_)
+            return;
+        std::vector<std::uint32_t> order(places_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            places_[i].at = static_cast<std::uint32_t>(i);
+        std::sort(places_.begin(), places_.end());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = places_[i].at;
+        // Each row moves once: along each cycle of the order, into the place that it takes.
+        std::vector<bool> done(order.size());
+        for (std::size_t start = 0; start < order.size(); ++start) {
+            if (done[start] || order[start] == start)
+                continue;
+            Movement held = std::move(rows_[first_ + start]);
+            std::size_t at = start;
+            while (order[at] != start) {
+                rows_[first_ + at] = std::move(rows_[first_ + order[at]]);
+                done[at] = true;
+                at = order[at];
+            }
+            rows_[first_ + at] = std::move(held);
+            done[at] = true;
+        }
+    }
+
+private:
+    struct Place {
+        quint64 first, second;
+        std::uint32_t at;
+        bool operator<(const Place& other) const {
+            return first != other.first ? first < other.first : second < other.second;
+        }
+    };
+    /// Undated rows first, then by day, side, bill number, part and key, in two words that sort as one.
+    static Place place(QDate date, char side, int bill_val, int part, int key, std::size_t at) {
+        const auto day = static_cast<quint64>(date.isValid() ? date.toJulianDay() + 1 : 0);
+        return {(day << 40) | (static_cast<quint64>(static_cast<unsigned char>(side)) << 32) |
+                    static_cast<quint32>(bill_val),
+                (static_cast<quint64>(part) << 32) | static_cast<quint32>(key),
+                static_cast<std::uint32_t>(at)};
+    }
+    void append(const Place& at) {
+        if (!places_.empty() && at < places_.back())
+            in_order_ = false;
+        places_.push_back(at);
+    }
+    /// Hands on the waiting purchases that go before `at`, or all of them.
+    void flush_before(const Place* at) {
+        for (; next_waiting_ < waiting_places_.size() && (!at || waiting_places_[next_waiting_] < *at);
+             ++next_waiting_) {
+            const Place& waiting = waiting_places_[next_waiting_];
+            append(waiting);
+            rows_.push_back(std::move(waiting_[waiting.at]));
+        }
+    }
+
+    std::vector<Movement>& rows_;
+    std::size_t first_;
+    std::vector<Movement> waiting_;
+    std::vector<Place> waiting_places_;
+    std::size_t next_waiting_ = 0;
+    std::vector<Place> places_;
+    bool in_order_ = true;
+};
+
+Movement item_row(const ItemName& item, Masters& masters, int item_code, const QString& batch,
+                  const QString& exp_dt) {
+    Movement row;
+    row.item_code = item_code;
+    row.item_name = item.item_name;
+    row.mfg_name = item.company;
+    row.batch = trimmed(batch);
+    row.exp_dt = masters.texts.expiry(exp_dt);
+    return row;
+}
+
+void take_party(Movement& row, const PartyName& party) {
+    row.ledname = party.ledname;
+    row.address = party.address1;
+    row.city_name = party.city_name;
+    row.dlno = party.dlno;
+    row.name_addr = party.name_addr;
+}
+
+/// The purchase row of a batch line, when the line is a billed purchase of the category's items.
+void add_purchase(const Build& build, Masters& masters, const BatchLine& line, InBalanceOrder& read) {
+    const ItemName* item = masters.item(line.item_code);
+    if (!item || !line.has_header || line.number == 0 || is_any_of(line.rec_type, "GCT") ||
+        is_any_of(line.inv_type, "RI") ||
+        (build.request.br_code != 0 && line.br_code != build.request.br_code))
+        return;
+    const Decimal packs =
+        line.quantity + free_on_top(line.free, line.deal) + line.l_qnt / or_one(Decimal(line.boxsize));
+    Movement row = item_row(*item, masters, line.item_code, line.batch, line.exp_dt);
+    // Loose units are packs by the box size, as on the goods ledger's purchase rows.
+    row.pur_qty = row.quantity = build.units.convert(packs, line.casesize, line.casesize).round(3);
+    if (row.pur_qty == 0)
+        return;
+    row.ledcode = line.header_ledcode;
+    if (const PartyName* party = masters.party(line.header_ledcode))
+        take_party(row, *party);
+    row.tdate = line.date;
+    row.cancelled = line.status == 'X';
+    row.discount = line.discount;
+    row.disc_scm = percent_text(line.discount);
+    row.mrp = line.mrp;
+    row.deal = deal_calc(line.free, line.deal);
+    if (const QString maker = masters.maker(line.mfg_code); !is_blank(maker))
+        row.mfg_name = maker;
+    row.src_rec = purchase_key(line.number);
+    row.doc_no = line.doc_no;
+    static const QString purchase = "Pur.";
+    row.tran_nat = purchase;
+    row.nature = nature::receipt;
+    row.tran_type = 1;
+    row.p_rec_no = line.key;
+    row.amount = line.flat_rate.round(7) * line.quantity;
+    row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
+    row.eff_stock = line.not_ef_stk != 'Y';
+    read.add_purchase(std::move(row), line.key);
+}
+
+/// One pass over the category's batch lines: the purchase rows, when they are wanted, and what each batch
+/// tells the sale rows that drew on it.
+std::unordered_map<int, DrawnBatch> chk_category_batches(const Build& build, Masters& masters,
+                                                         bool most_items, InBalanceOrder& read) {
+    const bool with_purchases = build.request.sale_purchase != SalePurchase::SaleOnly;
+    const std::string casesize = build.units.choice == QuantityOn::Third ? "p1.casesize3" : "p1.casesize";
+    std::string sql = "SELECT p1.p_rec_no AS `key`, p1.item_code, p1.mfg_code, p1.batch, p1.exp_dt";
+    if (with_purchases)
+        sql +=
+            ", p1.pno AS number, p1.br_code, p1.boxsize, p1.rec_type, p1.not_ef_stk, p1.free, p1.deal, " +
+            casesize +
+            " AS casesize, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, p1.discount, p1.mrp, "
+            "h.pno IS NOT NULL AS has_header, h.ledcode AS header_ledcode, h.invno AS doc_no, "
+            "h.invrcvdt AS date, h.inv_stat AS status, h.inv_type FROM bpurch1 p1 LEFT JOIN bpurchase h "
+            "ON p1.pno <> 0 AND h.pno = p1.pno";
+    else
+        sql += " FROM bpurch1 p1";
+    db::Where where;
+    only_category(build, most_items, where, "p1.item_code");
+    std::unordered_map<int, DrawnBatch> batches;
+    build.year.db.each<BatchLine>(
+        sql + (where.sql.empty() ? "" : " WHERE " + where.sql), where.values, [&](const BatchLine& line) {
+            if (!masters.item(line.item_code))
+                return;
+            batches.try_emplace(line.key, DrawnBatch{line.batch, line.exp_dt, masters.maker(line.mfg_code)});
+            if (with_purchases)
+                add_purchase(build, masters, line, read);
+        });
+    return batches;
+}
+
+/// A sale line's draws summed, with the batch of the first that has one.
+struct DrawnSum {
+    Decimal drawn;
+    int first_batch = 0;
+};
+
+/// One draw of a sale line.
+struct DrawKey {
+    int s_rec_no = 0, p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(DrawKey, s_rec_no, p_rec_no, quantity)
+
+/// The sums of the sale lines' draws, by line key: in a table by key when the keys are as dense as they are
+/// numbered, else in a map.
+class DrawnSums {
+public:
+    explicit DrawnSums(int largest_key) {
+        constexpr int most_direct = 20'000'000;
+        if (largest_key >= 0 && largest_key <= most_direct)
+            direct_.resize(static_cast<std::size_t>(largest_key) + 1);
+    }
+    DrawnSum* at(int key) {
+        if (!direct_.empty())
+            return key >= 0 && static_cast<std::size_t>(key) < direct_.size() ? &direct_[key] : nullptr;
+        return &mapped_[key];
+    }
+    const DrawnSum& of(int key) const {
+        static const DrawnSum undrawn;
+        if (!direct_.empty())
+            return key >= 0 && static_cast<std::size_t>(key) < direct_.size() ? direct_[key] : undrawn;
+        const auto found = mapped_.find(key);
+        return found == mapped_.end() ? undrawn : found->second;
+    }
+
+private:
+    std::vector<DrawnSum> direct_;
+    std::unordered_map<int, DrawnSum> mapped_;
+};
+
 /// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in the
-/// order in which they were made, which is the order in which they are stored, and the batches are read once
-/// each, so that a large category is read quickly. Draws of lines outside the category may be among them;
-/// only the category's lines look theirs up.
-std::unordered_map<int, SaleDraws> category_draws(const Build& build, bool most_items) {
+/// order in which they were made, which is the order in which they are stored, so that they are read in one
+/// pass without a search; the server adding them by line would look each up. Draws of lines outside the
+/// category may be among them.
+DrawnSums category_draws(const Build& build, bool most_items, int largest_key) {
     db::Where where{"c3.rec_type = 'S'"};
     std::string lines = " FROM c_order3 c3";
     if (!most_items) {
-        lines +=
-            " JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no JOIN product1 pr ON pr.item_code = s1.item_code";
-        only_category(build, where, "pr");
+        lines += " JOIN bsales1 s1 ON s1.s_rec_no = c3.s_rec_no";
+        only_category(build, most_items, where, "s1.item_code");
     }
-    std::unordered_map<int, SaleDraws> draws;
+    DrawnSums draws(largest_key);
     build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " +
                                     where.sql + " ORDER BY c3.auto_id",
                                 where.values, [&](const DrawKey& draw) {
-                                    SaleDraws& line = draws[draw.s_rec_no];
-                                    line.s_rec_no = draw.s_rec_no;
-                                    line.drawn += draw.quantity;
-                                    if (line.first_batch == 0)
-                                        line.first_batch = draw.p_rec_no;
+                                    DrawnSum* line = draws.at(draw.s_rec_no);
+                                    if (!line)
+                                        return;
+                                    line->drawn += draw.quantity;
+                                    if (line->first_batch == 0)
+                                        line->first_batch = draw.p_rec_no;
                                 });
-    std::unordered_map<int, DrawnBatch> batches;
-    for (const auto& [s_rec_no, line] : draws)
-        if (line.first_batch != 0)
-            batches.try_emplace(line.first_batch);
-    if (batches.empty())
-        return draws;
-    db::Where of_items;
-    only_category(build, of_items, "pr");
-    build.year.db.each<DrawnBatch>(
-        "SELECT b.p_rec_no, b.batch, b.exp_dt, m.mfg_name FROM bpurch1 b LEFT JOIN mfg m "
-        "ON m.mfg_code = b.mfg_code JOIN product1 pr ON pr.item_code = b.item_code WHERE " +
-            of_items.sql,
-        of_items.values, [&](const DrawnBatch& batch) {
-            if (const auto found = batches.find(batch.p_rec_no); found != batches.end())
-                found->second = batch;
-        });
-    for (auto& [s_rec_no, line] : draws)
-        if (const auto found = batches.find(line.first_batch);
-            line.first_batch != 0 && found != batches.end()) {
-            line.batch = found->second.batch;
-            line.exp_dt = found->second.exp_dt;
-            line.mfg_name = found->second.mfg_name;
-        }
     return draws;
 }
 
@@ -213,168 +459,175 @@ struct SaleBill {
     QString doc_name, doc_no;
     QDate date;
     char status = ' ', kind = ' ';
+    QString key;                      ///< the bill's document key, which its lines share
+    const PartyName* party = nullptr; ///< its account, if it has one
+    bool counter = false;             ///< a counter customer, named by the bill's remark
+    QString name, address, name_addr; ///< a counter customer's
+    bool numbered = false;            ///< it has a bill number
+    int bill_val = 0;                 ///< by which its rows stand within a day
 };
 DB_ROW(SaleBill, number, header_ledcode, doc_name, doc_no, date, status, kind)
 
-/// A party as a sale row shows it.
-struct PartyName {
-    int ledcode = 0;
-    QString ledname, address1, city_name, dlno;
+/// A billed sale line. Its amounts kept as texts are read as their leading numbers.
+struct SaleLine {
+    int number = 0, key = 0, item_code = 0, boxsize = 0;
+    QString batch, exp_dt, casesize;
+    char not_ef_stk = ' ';
+    Decimal quantity, mrp, prd_amt, disc_per_amt, scm_amt, cst_amt, taxes_less_discount;
 };
-DB_ROW(PartyName, ledcode, ledname, address1, city_name, dlno)
+DB_ROW(SaleLine, number, key, item_code, boxsize, batch, exp_dt, casesize, not_ef_stk, quantity, mrp, prd_amt,
+       disc_per_amt, scm_amt, cst_amt, taxes_less_discount)
 
-/// An item with its company's name.
-struct ItemName {
-    int item_code = 0;
-    QString item_name, company;
-};
-DB_ROW(ItemName, item_code, item_name, company)
-
-/// A counter customer's remark, which holds the name and the address.
-struct Remark {
-    int s_no = 0;
-    QString narration;
-};
-DB_ROW(Remark, s_no, narration)
-
-/// Rows of the masters and remarks that many sale lines share, each read once.
-template <class Row, class Key>
-std::unordered_map<int, Row> keyed(db::Connection& db, const std::string& sql, const db::Values& values,
-                                   Key key) {
-    std::unordered_map<int, Row> rows;
-    db.each<Row>(sql, values, [&](Row& row) { rows.try_emplace(row.*key, std::move(row)); });
-    return rows;
-}
-
-void chk_category_sales(const Build& build, InBalanceOrder& read) {
+Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
     db::Connection& db = build.year.db;
-    const bool most_items = holds_most_items(build);
-    const auto draws = category_draws(build, most_items);
-    const auto parties = keyed<PartyName>(db,
-                                          "SELECT l.ledcode, l.ledname, l.address1, c.city_name, l.dlno FROM "
-                                          "led_dbf l LEFT JOIN city c ON c.city_code = l.city_code",
-                                          {}, &PartyName::ledcode);
-    const auto items =
-        keyed<ItemName>(db,
-                        "SELECT pr.item_code, pr.item_name, cp.item_name AS company FROM product1 pr "
-                        "LEFT JOIN product1 cp ON cp.item_code = pr.under WHERE pr.type_code = ?",
-                        {build.request.code}, &ItemName::item_code);
-    const auto remarks =
-        keyed<Remark>(db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
-                      &Remark::s_no);
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
-    const std::string bill_columns =
-        "h.order_no AS number, h.ledcode AS header_ledcode, " +
-        std::string(with_doctor
-                        ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
-                          "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
-                        : "''") +
-        " AS doc_name, h.bill_no AS doc_no, h.date, h.bil_status AS status, h.sale_type AS kind";
-    // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
-    const std::string line_columns =
-        "s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, s1.batch, s1.exp_dt, s1.casesize, s1.casesize3, "
-        "s1.not_ef_stk, s1.quantity, s1.mrp, s1.prd_amt, s1.disc_per_amt, s1.scm_amt, s1.cst_amt, " +
-        taxes_less_discount("s1") + " AS taxes_less_discount";
     db::Where where{"h.sale_type <> 'C'"};
     build.only_branch(where, "h.br_code");
-    const auto add = [&](CategoryLine& line) {
-        const auto item = items.find(line.item_code);
-        if (item == items.end())
-            return; // an item of another category
-        line.item_name = item->second.item_name;
-        line.company = item->second.company;
-        const auto party = parties.find(line.header_ledcode);
-        if (party != parties.end()) {
-            line.ledcode = party->second.ledcode;
-            line.ledname = party->second.ledname;
-            line.address1 = party->second.address1;
-            line.city_name = party->second.city_name;
-            line.dlno = party->second.dlno;
-        } else if (const auto remark = remarks.find(line.number); remark != remarks.end()) {
-            line.narration = remark->second.narration;
+    Keyed<SaleBill> bills(
+        db,
+        "SELECT h.order_no AS number, h.ledcode AS header_ledcode, " +
+            std::string(with_doctor
+                            ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
+                              "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
+                            : "''") +
+            " AS doc_name, h.bill_no AS doc_no, h.date, h.bil_status AS status, h.sale_type AS kind FROM bsales h "
+            "WHERE " +
+            where.sql,
+        where.values, &SaleBill::number);
+    const Keyed<Remark> remarks(
+        db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},
+        &Remark::s_no);
+    Movement sale;
+    sale.tran_nat = "Sale";
+    for (auto& [number, bill] : bills.rows()) {
+        bill.key = sale_key(number);
+        bill.party = masters.party(bill.header_ledcode);
+        bill.counter = !bill.party || bill.party->ledcode < 0;
+        if (bill.counter) {
+            const Remark* remark = remarks.find(number);
+            const QString narration = remark ? remark->narration : QString();
+            bill.name = narration.left(50).trimmed();
+            bill.address = narration.mid(50, 50).trimmed();
+            bill.name_addr = name_and_address(bill.name, bill.address);
         }
-        if (line.ledcode && *line.ledcode < 0)
-            if (const auto remark = remarks.find(line.number); remark != remarks.end())
-                line.narration = remark->second.narration;
-        const auto found = draws.find(line.key);
-        static const SaleDraws undrawn;
-        const SaleDraws& drawn = found == draws.end() ? undrawn : found->second;
-        Movement row = category_row(line);
-        if (!line.ledcode || *line.ledcode < 0) {
-            row.ledname = line.narration.left(50).trimmed();
-            row.address = line.narration.mid(50, 50).trimmed();
-        }
-        if (row.batch.isEmpty()) {
-            row.batch = drawn.batch.trimmed();
-            row.exp_dt = expiry_of(drawn.exp_dt);
-        }
-        if (!is_blank(drawn.mfg_name))
-            row.mfg_name = drawn.mfg_name;
-        row.doc_name = line.doc_name;
-        row.src_rec = sale_key(line.number);
-        row.tran_nat = "Sale";
-        row.nature = nature::issue;
-        row.tran_type = 2;
-        row.p_rec_no = drawn.first_batch;
-        const bool loose = counts_loose(static_cast<SaleType>(line.kind));
-        row.iss_qty = row.quantity = (build.units.convert(drawn.drawn, line.casesize, line.casesize3) /
-                                      (loose ? or_one(Decimal(line.boxsize)) : Decimal{1}))
-                                         .round(3);
-        const bool no_batch = drawn.first_batch == 0;
-        row.doc_no = !is_blank(line.doc_no)
-                         ? line.doc_no
-                         : "S.No." + line.doc_no + (no_batch || line.not_ef_stk == 'Y' ? "(E)" : "");
-        row.eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count());
-        const Decimal net =
-            net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt, line.taxes_less_discount);
-        row.amount = divided_or_zero(net * drawn.drawn, line.quantity);
-        if (row.iss_qty != 0)
-            read.add(1, line.key, std::move(row));
-    };
-    if (!most_items) {
-        only_category(build, where, "pr");
-        db.each<CategoryLine>(
-            "SELECT " + bill_columns + ", " + line_columns +
-                " FROM bsales1 s1 JOIN bsales h ON h.order_no = s1.order_no JOIN product1 pr "
-                "ON pr.item_code = s1.item_code WHERE " +
-                where.sql,
-            where.values, add);
-        return;
+        bill.numbered = !is_blank(bill.doc_no);
+        sale.doc_no = bill.numbered ? bill.doc_no : "S.No.";
+        bill.bill_val = bill_value_of(sale);
     }
-    // Nearly every line is the category's: the lines are read whole as they are stored and their bills apart,
-    // each once, which costs the server far less than finding each line's bill.
-    const auto bills = keyed<SaleBill>(db, "SELECT " + bill_columns + " FROM bsales h WHERE " + where.sql,
-                                       where.values, &SaleBill::number);
-    db.each<CategoryLine>("SELECT s1.order_no AS number, " + line_columns + " FROM bsales1 s1", {},
-                          [&](CategoryLine& line) {
-                              const auto bill = bills.find(line.number);
-                              if (bill == bills.end())
-                                  return; // a counter bill, or a bill of another branch
-                              line.header_ledcode = bill->second.header_ledcode;
-                              line.doc_name = bill->second.doc_name;
-                              line.doc_no = bill->second.doc_no;
-                              line.date = bill->second.date;
-                              line.status = bill->second.status;
-                              line.kind = bill->second.kind;
-                              add(line);
-                          });
+    return bills;
+}
+
+void chk_category_sales(const Build& build, Masters& masters, bool most_items,
+                        const std::unordered_map<int, DrawnBatch>& batches, const Keyed<SaleBill>& bills,
+                        InBalanceOrder& read) {
+    const int largest_key = build.year.db.value<int>("SELECT IFNULL(MAX(s_rec_no), 0) FROM bsales1");
+    const DrawnSums draws = category_draws(build, most_items, largest_key);
+    // No sale line has a key above the largest, and pages reserved but not used cost nothing; the lines of a
+    // category of few items are counted, which their index makes cheap.
+    db::Where counted;
+    only_category(build, most_items, counted, "s1.item_code");
+    const int sales = most_items
+                          ? largest_key
+                          : build.year.db.value<int>("SELECT COUNT(*) FROM bsales1 s1 WHERE " + counted.sql,
+                                                     counted.values);
+    read.expect_sales(static_cast<std::size_t>(std::max(sales, 0)));
+    // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
+    const std::string casesize = build.units.choice == QuantityOn::Third ? "s1.casesize3" : "s1.casesize";
+    db::Where where;
+    only_category(build, most_items, where, "s1.item_code");
+    build.year.db.each<SaleLine>(
+        "SELECT s1.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, s1.batch, s1.exp_dt, " +
+            casesize +
+            " AS casesize, s1.not_ef_stk, s1.quantity, s1.mrp, s1.prd_amt, s1.disc_per_amt, s1.scm_amt, "
+            "s1.cst_amt, " +
+            taxes_less_discount("s1") + " AS taxes_less_discount FROM bsales1 s1" +
+            (where.sql.empty() ? "" : " WHERE " + where.sql),
+        where.values, [&](const SaleLine& line) {
+            const ItemName* item = masters.item(line.item_code);
+            if (!item)
+                return; // an item of another category
+            const SaleBill* found = bills.find(line.number);
+            if (!found)
+                return; // a counter bill, or a bill of another branch
+            const SaleBill& bill = *found;
+            const DrawnSum& drawn = draws.of(line.key);
+            const bool loose = counts_loose(static_cast<SaleType>(bill.kind));
+            const Decimal in_unit = build.units.convert(drawn.drawn, masters.texts.case_size(line.casesize));
+            const Decimal quantity = (loose ? in_unit / or_one(Decimal(line.boxsize)) : in_unit).round(3);
+            if (quantity == 0)
+                return;
+
+            static const QString sale = "Sale", sale_number = "S.No.", estimate_number = "S.No.(E)";
+            const QString* batch_text = &line.batch;
+            const QString* expiry = &line.exp_dt;
+            const QString* maker = &item->company;
+            const auto batch = drawn.first_batch != 0 ? batches.find(drawn.first_batch) : batches.end();
+            if (batch != batches.end()) {
+                if (is_blank(line.batch)) {
+                    batch_text = &batch->second.batch;
+                    expiry = &batch->second.exp_dt;
+                }
+                if (!is_blank(batch->second.mfg_name))
+                    maker = &batch->second.mfg_name;
+            }
+            static const QString none;
+            const PartyName* party = bill.party;
+            const bool no_batch = drawn.first_batch == 0;
+            const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt,
+                                          line.taxes_less_discount);
+            // Made whole at once, as its fields stand, rather than filled in one by one: a large category has
+            // many.
+            read.add_sale(
+                Movement{
+                    .item_code = line.item_code,
+                    .ledname = bill.counter ? bill.name : party->ledname,
+                    .ledcode = bill.header_ledcode,
+                    .address = bill.counter ? bill.address : party->address1,
+                    .city_name = party ? party->city_name : none,
+                    .dlno = party ? party->dlno : none,
+                    .tdate = bill.date,
+                    .cancelled = bill.status == 'X',
+                    .src_rec = bill.key,
+                    .doc_no = bill.numbered                        ? bill.doc_no
+                              : no_batch || line.not_ef_stk == 'Y' ? estimate_number
+                                                                   : sale_number,
+                    .tran_nat = sale,
+                    .nature = nature::issue,
+                    .tran_type = 2,
+                    .batch = trimmed(*batch_text),
+                    .exp_dt = masters.texts.expiry(*expiry),
+                    .iss_qty = quantity,
+                    // A line drawn whole carries its whole value.
+                    .amount = drawn.drawn == line.quantity
+                                  ? net
+                                  : divided_or_zero(net * drawn.drawn, line.quantity),
+                    .p_rec_no = drawn.first_batch,
+                    .eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count()),
+                    .mrp = line.mrp,
+                    .item_name = item->item_name,
+                    .mfg_name = *maker,
+                    .doc_name = bill.doc_name,
+                    .quantity = quantity,
+                    .name_addr = bill.counter ? bill.name_addr : party->name_addr,
+                    .bill_val = bill.bill_val,
+                },
+                line.key);
+        });
 }
 
 } // namespace
 
 void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const SalePurchase choice = build.request.sale_purchase;
-    const std::size_t first = rows.size();
-    InBalanceOrder read;
-    if (choice != SalePurchase::SaleOnly)
-        chk_category_purchases(build, read);
+    const bool most_items = holds_most_items(build);
+    Masters masters = read_masters(build);
+    InBalanceOrder read(rows);
+    const auto batches = chk_category_batches(build, masters, most_items, read);
     if (choice != SalePurchase::PurchaseOnly)
-        chk_category_sales(build, read);
-    read.move_into(rows);
-    for (auto row = rows.begin() + static_cast<std::ptrdiff_t>(first); row != rows.end(); ++row) {
-        const QString address = row->address.trimmed();
-        row->name_addr = cut(row->ledname.trimmed() + (address.isEmpty() ? "" : "," + address), 40);
-    }
+        chk_category_sales(build, masters, most_items, batches, sale_bills(build, masters), read);
+    else
+        read.expect_sales(0);
+    read.finish();
 }
 
 } // namespace goods_ledger

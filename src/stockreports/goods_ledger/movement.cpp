@@ -2,7 +2,6 @@
 
 #include "core/deal.h"
 #include "core/text.h"
-#include "stock/valuation/line_terms.h"
 
 #include <algorithm>
 #include <map>
@@ -63,8 +62,12 @@ Decimal Units::convert(Decimal primary, const QString& casesize, const QString& 
     const bool secondary = choice == QuantityOn::Secondary || (per_case && choice != QuantityOn::Third);
     if (!third && !secondary)
         return primary;
-    const stock::CaseSize size = stock::CaseSize::from_text(third ? casesize3 : casesize);
-    if (size.fir_part == 0)
+    return convert(primary, stock::CaseSize::from_text(third ? casesize3 : casesize));
+}
+
+Decimal Units::convert(Decimal primary, const stock::CaseSize& size) const {
+    const bool secondary = choice == QuantityOn::Secondary || (per_case && choice != QuantityOn::Third);
+    if ((choice != QuantityOn::Third && !secondary) || size.fir_part == 0 || size.fir_part == size.sec_part)
         return primary;
     return primary * size.sec_part / size.fir_part;
 }

@@ -2,6 +2,7 @@
 
 #include "core/decimal.h"
 #include "session/year.h"
+#include "stock/valuation/line_terms.h"
 
 #include <QDate>
 #include <QString>
@@ -113,6 +114,9 @@ struct Units {
     bool reads_case_qnt() const { return choice == QuantityOn::FixedSecondary; }
     /// `primary` in the run's unit, by the line's unit relations.
     Decimal convert(Decimal primary, const QString& casesize, const QString& casesize3) const;
+    /// The same by the relation of the run's unit, already read: the third one's on "Third Unit
+    /// (Calculated)", else the secondary one's.
+    Decimal convert(Decimal primary, const stock::CaseSize& size) const;
     /// The same for quantities that have no fixed secondary figure of their own (shortages, conversions out,
     /// openings): on "Fixed on Secondary Unit" they take the secondary factor.
     Decimal convert_unfixed(Decimal primary, const QString& casesize, const QString& casesize3) const;

@@ -2,23 +2,40 @@
 #include "core/deal.h"
 #include "core/text.h"
 #include "db/transaction.h"
+#include "session/codes.h"
 #include "stock/statement/statement.h"
 #include "stockreports/goods_ledger/filter.h"
 #include "stockreports/goods_ledger/sources.h"
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace goods_ledger {
 namespace {
 
-/// The terms of a purchase line that its opening row shows.
+/// The terms of a purchase line that its opening row shows, and what dates it.
 struct LineTerms {
-    int p_rec_no = 0;
-    Decimal quantity, pur_price, discount;
-    QString free, deal, casesize, casesize3;
+    int p_rec_no = 0, pno = 0;
+    char rec_type = ' ', inv_type = ' ';
+    bool has_header = false;
+    QDate invrcvdt, invsedt;
+    Decimal quantity, l_qnt, case_qnt, pur_price, discount;
+    int boxsize = 0;
+    QString free, deal, casesize, casesize3, short_qnt;
+
+    /// What the line brought in, in packs.
+    Decimal received() const { return quantity + free_on_top(free, deal) + l_qnt / or_one(Decimal(boxsize)); }
+    /// Whether a single item's ledger shows the line's shortage as a row of its own: a bill's line that gives
+    /// a purchase or receipt row with a quantity.
+    bool shows_shortage(const Units& units) const {
+        return pno != 0 && has_header && !is_any_of(rec_type, "GCT") && inv_type != 'I' &&
+               !is_blank(short_qnt) && short_qnt.trimmed() != "0" &&
+               (units.reads_case_qnt() ? case_qnt : received()) != 0;
+    }
 };
-DB_ROW(LineTerms, p_rec_no, quantity, pur_price, discount, free, deal, casesize, casesize3)
+DB_ROW(LineTerms, p_rec_no, pno, rec_type, inv_type, has_header, invrcvdt, invsedt, quantity, l_qnt, case_qnt,
+       pur_price, discount, boxsize, free, deal, casesize, casesize3, short_qnt)
 
 /// What the opening rows of one batch group share.
 using GroupKey = std::tuple<int, QString, QString, Decimal, Decimal, Decimal, QString, bool, int>;
@@ -30,6 +47,8 @@ stock::StatementOptions options_of(const Year& year, const Request& request, con
     for (int item : options.item_list)
         options.companies.push_back({item, {}, false});
     options.br_code = request.br_code;
+    // The opening takes a purchase by the date on which its row stands.
+    options.date_type = request.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
     return options;
 }
 
@@ -48,12 +67,104 @@ std::unordered_map<int, LineTerms> terms_of(const Year& year, const std::vector<
     std::unordered_map<int, LineTerms> terms;
     if (keys.empty())
         return terms;
-    for (LineTerms& line : year.db.all<LineTerms>(
-             "SELECT p_rec_no, quantity, pur_price, discount, free, deal, casesize, casesize3 FROM " +
-                 std::string(year.side == Side::A ? "purch1" : "bpurch1") + " WHERE p_rec_no IN (?)",
-             {db::list(keys)}))
+    const std::string lines = year.side == Side::A ? "purch1" : "bpurch1";
+    const std::string sql =
+        "SELECT p1.p_rec_no, p1.pno, p1.rec_type, p.inv_type, p.pno IS NOT NULL AS has_header, p.invrcvdt, "
+        "p.invsedt, p1.quantity, p1.l_qnt, p1.case_qnt, p1.pur_price, p1.discount, p1.boxsize, p1.free, p1.deal, "
+        "p1.casesize, p1.casesize3, p1.short_qnt FROM " +
+        lines + " p1 LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno WHERE p1.p_rec_no IN (?)";
+    for (LineTerms& line : year.db.all<LineTerms>(sql, {db::list(keys)}))
         terms.emplace(line.p_rec_no, std::move(line));
     return terms;
+}
+
+/// A stock receipt's row keeps its receipt date whatever the date type, and so does its opening.
+void date_receipts_as_their_rows(const Request& request, QDate start, std::vector<stock::BatchRow>& batches,
+                                 const std::unordered_map<int, LineTerms>& terms) {
+    if (!request.by_invoice_date)
+        return;
+    for (stock::BatchRow& batch : batches) {
+        const auto found = terms.find(batch.p_rec_no);
+        if (found == terms.end() || found->second.inv_type != static_cast<char>(PurchaseType::StockReceipt))
+            continue;
+        const LineTerms& line = found->second;
+        const bool before_by_row = line.invrcvdt < start, before_by_invoice = line.invsedt < start;
+        if (before_by_row != before_by_invoice)
+            batch.op_qnt += before_by_row ? line.received() : -line.received();
+    }
+}
+
+/// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods,
+/// which the stock statement does not count. The opening takes off the shortages that stand before it, so
+/// that it is the balance of the rows at that date. A company's run shows no shortage rows; the free goods
+/// ledger opens at the free share of the stock, which is no balance of its rows, and is left so.
+void take_off_shortages(const Request& request, Period period, std::vector<stock::BatchRow>& batches,
+                        const std::unordered_map<int, LineTerms>& terms) {
+    if (request.group || request.type == ReportType::FreeLedger)
+        return;
+    const Units units = Units::of(request);
+    for (stock::BatchRow& batch : batches) {
+        const auto found = terms.find(batch.p_rec_no);
+        if (found == terms.end() || !found->second.shows_shortage(units) || !found->second.invrcvdt.isValid())
+            continue;
+        const LineTerms& line = found->second;
+        const Decimal shortage = leading_number(line.short_qnt);
+        if (line.invrcvdt < period.from)
+            batch.op_qnt -= shortage;
+        if (line.invrcvdt <= period.to)
+            batch.cl_qnt -= shortage;
+    }
+}
+
+/// A draw of a sale line that goods taken back came from.
+struct SourceDraw {
+    int taken_back = 0, p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(SourceDraw, taken_back, p_rec_no, quantity)
+
+/// The goods that a sale return takes back are kept as a batch of their own, with no number of its own. The
+/// opening counts them where they were sold from: each batch that the returned sale line drew on takes its
+/// share by what it gave. Goods whose sale names no batch of the statement stay as they were kept.
+void return_taken_back(const Year& year, std::vector<stock::BatchRow>& batches,
+                       const std::unordered_map<int, LineTerms>& terms) {
+    std::vector<int> taken_back;
+    for (const stock::BatchRow& batch : batches)
+        if (const auto found = terms.find(batch.p_rec_no);
+            found != terms.end() && found->second.rec_type == taken_back_batch)
+            taken_back.push_back(batch.p_rec_no);
+    if (taken_back.empty())
+        return;
+    std::unordered_map<int, std::size_t> at;
+    for (std::size_t i = 0; i < batches.size(); ++i)
+        at.emplace(batches[i].p_rec_no, i);
+    const std::string sale_lines = year.side == Side::A ? "c_order1" : "bsales1";
+    std::map<int, std::vector<SourceDraw>> sources;
+    for (const SourceDraw& draw : year.db.all<SourceDraw>(
+             "SELECT r2.p_rec_no AS taken_back, c3.p_rec_no, c3.quantity FROM return2 r2 JOIN " + sale_lines +
+                 " s1 ON r2.sp_rec_no <> 0 AND s1.s_rec_no = r2.sp_rec_no AND s1.item_code = r2.item_code "
+                 "JOIN c_order3 c3 ON c3.rec_type = 'S' AND c3.s_rec_no = s1.s_rec_no AND c3.p_rec_no <> 0 "
+                 "WHERE r2.p_rec_no IN (?) AND r2.ccode IN (0, ?) ORDER BY r2.rt_rec_no, c3.auto_id",
+             {db::list(taken_back), year.settings.inf.ccode}))
+        if (at.contains(draw.p_rec_no) && draw.p_rec_no != draw.taken_back)
+            sources[draw.taken_back].push_back(draw);
+    std::unordered_set<int> moved;
+    for (const auto& [key, draws] : sources) {
+        stock::BatchRow& kept = batches[at.at(key)];
+        Decimal all_drawn;
+        for (const SourceDraw& draw : draws)
+            all_drawn += draw.quantity;
+        if (all_drawn <= 0)
+            continue;
+        for (const SourceDraw& draw : draws) {
+            stock::BatchRow& source = batches[at.at(draw.p_rec_no)];
+            source.op_qnt += kept.op_qnt * draw.quantity / all_drawn;
+            source.cl_qnt += kept.cl_qnt * draw.quantity / all_drawn;
+            source.sl_qnt += kept.sl_qnt * draw.quantity / all_drawn;
+        }
+        moved.insert(key);
+    }
+    std::erase_if(batches, [&](const stock::BatchRow& batch) { return moved.contains(batch.p_rec_no); });
 }
 
 } // namespace
@@ -61,11 +172,15 @@ std::unordered_map<int, LineTerms> terms_of(const Year& year, const std::vector<
 std::vector<Movement> get_batchwise_os(const Year& year, const Request& request, bool vehicle,
                                        const Filter& filter) {
     db::Snapshot snapshot(year.db);
-    std::vector<stock::BatchRow> batches = stock::batch_stock(year, options_of(year, request, filter));
+    const stock::StatementOptions options = options_of(year, request, filter);
+    std::vector<stock::BatchRow> batches = stock::batch_stock(year, options);
+    const auto terms = terms_of(year, batches);
+    date_receipts_as_their_rows(request, options.period.from, batches, terms);
+    take_off_shortages(request, options.period, batches, terms);
+    return_taken_back(year, batches, terms);
     std::erase_if(batches, [&](const stock::BatchRow& batch) {
         return !meets(batch, filter) || (batch.op_qnt <= 0 && batch.cl_qnt <= 0 && batch.sl_qnt <= 0);
     });
-    const auto terms = terms_of(year, batches);
     const Units units = Units::of(request);
     const bool free_ledger = request.type == ReportType::FreeLedger;
 

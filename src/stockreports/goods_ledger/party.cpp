@@ -14,13 +14,13 @@ struct PartyLine {
     QString item_name, address1, city_name, doc_no, bill_no, free, deal, batch, exp_dt;
     QDate date;
     char status = ' ', kind = ' ', line_kind = ' ', retail = ' ';
-    Decimal quantity, tot_qnt, flat_rate, price, discount, mrp, scm_per, prd_amt, disc_per_amt, disc_amt,
-        vat_amt, scm_amt, cst_amt, igst_amt;
+    Decimal quantity, l_qnt, tot_qnt, flat_rate, price, discount, mrp, scm_per, prd_amt, disc_per_amt,
+        disc_amt, vat_amt, scm_amt, cst_amt, igst_amt;
 };
 DB_ROW(PartyLine, number, key, item_code, boxsize, godown_no, cn_no, s_no, sp_rec_no, item_name, address1,
        city_name, doc_no, bill_no, free, deal, batch, exp_dt, date, status, kind, line_kind, retail, quantity,
-       tot_qnt, flat_rate, price, discount, mrp, scm_per, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt,
-       cst_amt, igst_amt)
+       l_qnt, tot_qnt, flat_rate, price, discount, mrp, scm_per, prd_amt, disc_per_amt, disc_amt, vat_amt,
+       scm_amt, cst_amt, igst_amt)
 
 Movement item_row(const PartyLine& line) {
     Movement row;
@@ -47,9 +47,9 @@ const char* const party_place =
 
 void chk_party_purchases(const Build& build, std::vector<Movement>& rows) {
     build.year.db.each<PartyLine>(
-        "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, p1.godown_no, pr.item_name, l.address1, "
-        "c.city_name, h.invno AS doc_no, p1.free, p1.deal, p1.batch, p1.exp_dt, h.invrcvdt AS date, "
-        "h.inv_stat AS status, p1.quantity, p1.flat_rate, p1.pur_price AS price, p1.discount, p1.mrp FROM " +
+        "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, p1.boxsize, p1.godown_no, pr.item_name, "
+        "l.address1, c.city_name, h.invno AS doc_no, p1.free, p1.deal, p1.batch, p1.exp_dt, h.invrcvdt AS date, "
+        "h.inv_stat AS status, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, p1.discount, p1.mrp FROM " +
             build.purchases() + " h" + party_place + " JOIN " + build.purchase_lines() +
             " p1 ON p1.pno = h.pno JOIN product1 pr ON pr.item_code = p1.item_code "
             "WHERE h.ledcode = ? AND p1.rec_type NOT IN ('G', 'C', 'T') ORDER BY h.pno, p1.p_rec_no",
@@ -63,7 +63,10 @@ void chk_party_purchases(const Build& build, std::vector<Movement>& rows) {
             row.tran_type = 1;
             row.p_rec_no = line.key;
             row.godown_no = line.godown_no;
-            row.pur_qty = line.quantity + free_on_top(line.free, line.deal);
+            // Loose units are packs by the box size, as on the ledger's own purchase rows.
+            row.pur_qty = (line.quantity + free_on_top(line.free, line.deal) +
+                           line.l_qnt / or_one(Decimal(line.boxsize)))
+                              .round(3);
             row.pur_price = divided_or_zero(line.price, line.quantity).round(7);
             row.amount = line.flat_rate.round(7) * line.quantity;
             rows.push_back(std::move(row));
@@ -80,7 +83,8 @@ void chk_party_sales(const Build& build, std::vector<Movement>& rows) {
             "ORDER BY c3.auto_id",
         {build.request.code}));
     build.year.db.each<PartyLine>(
-        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.godown_no, h.s_no, pr.item_name, "
+        "SELECT h.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, s1.godown_no, h.s_no, "
+        "pr.item_name, "
         "l.address1, c.city_name, h.bill_no, s1.free, s1.deal, s1.batch, s1.exp_dt, h.date, h.bil_status AS status, "
         "h.sale_type AS kind, s1.quantity, s1.tot_qnt, s1.sale_price AS price, s1.discount, s1.mrp, o.per AS scm_per, "
         "s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.vat_amt, s1.scm_amt, s1.cst_amt, s1.igst_amt FROM " +
@@ -103,7 +107,10 @@ void chk_party_sales(const Build& build, std::vector<Movement>& rows) {
             row.nature = nature::issue;
             row.tran_type = 2;
             row.scm_per = line.scm_per;
-            row.iss_qty = line.tot_qnt;
+            // A retail bill counts loose units; they are packs by the box size, as its returns count.
+            row.iss_qty = counts_loose(static_cast<SaleType>(line.kind)) && line.boxsize != 0
+                              ? (line.tot_qnt / Decimal(line.boxsize)).round(3)
+                              : line.tot_qnt;
             row.pur_price = divided_or_zero(line.price, line.quantity);
             row.godown_no = line.godown_no;
             const QString serial = build.side() == Side::A ? QString::number(line.s_no) : line.bill_no;

@@ -51,32 +51,44 @@ Decimal free_count(const ReturnLine& line) {
     return is_blank(line.deal) ? leading_number(line.free) : Decimal{};
 }
 
-/// The quantities of a line: what it counts and what it carries whole.
+/// The quantities of a line in the run's unit: what it counts and what it carries whole.
 struct Counted {
     Decimal counted, whole;
 };
 
-Counted return_quantity(const Build& build, const ReturnLine& line) {
-    if (build.units.reads_case_qnt())
-        return {build.is_free_ledger() ? free_part(line.free, line.deal, line.quantity) : line.case_qnt,
-                line.case_qnt};
+/// `quantity` of a line in the run's unit: by the line's factor, and first from loose units into packs on a
+/// retail document, as a retail sale's rows count.
+Decimal in_unit(const Build& build, const ReturnLine& line, Decimal quantity, bool loose) {
+    const Decimal packs = loose && line.boxsize != 0 ? quantity / Decimal(line.boxsize) : quantity;
+    return build.units.convert(packs, line.casesize, line.casesize3).round(3);
+}
+
+/// On "Fixed on Secondary Unit" the line's fixed secondary quantity stands as it is, as on the purchase and
+/// sale rows; only the free goods of the free goods ledger take the factor, as a purchase's do.
+Counted counted_as(const Build& build, const ReturnLine& line, Decimal primary, bool loose) {
+    const Decimal free = in_unit(build, line, free_part(line.free, line.deal, line.quantity), loose);
+    const Decimal whole = build.units.reads_case_qnt() ? line.case_qnt : in_unit(build, line, primary, loose);
+    return {build.is_free_ledger() ? free : whole, whole};
+}
+
+Counted return_quantity(const Build& build, const ReturnLine& line, bool loose) {
     const Decimal case_size = leading_number(line.casesize).round(3);
-    const Decimal whole =
+    const Decimal primary =
         line.quantity * (line.qnt_unit == 'C' && case_size > 0 ? case_size : Decimal{1}) + free_count(line);
-    return {build.is_free_ledger() ? free_part(line.free, line.deal, line.quantity) : whole, whole};
+    return counted_as(build, line, primary, loose);
 }
 
-Counted breakage_quantity(const Build& build, const ReturnLine& line) {
-    const Decimal whole = build.units.reads_case_qnt() ? line.case_qnt : line.quantity + free_count(line);
-    return {build.is_free_ledger() ? free_part(line.free, line.deal, line.quantity) : whole, whole};
+Counted breakage_quantity(const Build& build, const ReturnLine& line, bool loose) {
+    return counted_as(build, line, line.quantity + free_count(line), loose);
 }
 
-Decimal by_factor(const Build& build, const ReturnLine& line, Decimal quantity) {
-    return build.units.convert(quantity, line.casesize, line.casesize3).round(3);
-}
-Decimal by_loose_or_factor(const Build& build, const ReturnLine& line, Decimal quantity, bool loose) {
-    return loose && line.boxsize != 0 ? (quantity / Decimal(line.boxsize)).round(3)
-                                      : by_factor(build, line, quantity);
+/// A return inside a retail sale bill counts its whole boxes and its loose units, whatever the unit chosen.
+Counted retail_bill_quantity(const Build& build, const ReturnLine& line) {
+    const Decimal box = or_one(Decimal(line.boxsize));
+    const Decimal whole =
+        build.units.convert(line.case_qnt + line.quantity / box, line.casesize, line.casesize3).round(3);
+    const Decimal free = in_unit(build, line, free_part(line.free, line.deal, line.quantity), true);
+    return {build.is_free_ledger() ? free : whole, whole};
 }
 
 Movement common_row(const ReturnLine& line) {
@@ -129,8 +141,11 @@ void get_return(const Build& build, std::vector<Movement>& rows) {
         if ((line.salepur == 'P' || line.salepur == 'K') && !has_ledger)
             continue;
         Movement row = common_row(line);
-        const auto [counted, whole] = return_quantity(build, line);
-        Decimal quantity = by_factor(build, line, counted), full = by_factor(build, line, whole);
+        const bool in_retail_bill =
+            line.salepur == 'J' && line.sale_type == static_cast<char>(SaleType::Retail);
+        const bool loose = (line.salepur == 'S' || line.salepur == 'J') && line.retail == 'Y';
+        const auto [quantity, full] =
+            in_retail_bill ? retail_bill_quantity(build, line) : return_quantity(build, line, loose);
         if (line.salepur == 'P' || line.salepur == 'K') {
             row.doc_no = line.salepur == 'K' ? line.invno : line.ref_no;
             row.tran_nat = "Pr.Ret.";
@@ -149,8 +164,6 @@ void get_return(const Build& build, std::vector<Movement>& rows) {
                     row.ledcode = 0;
                     row.ledname = "CASH";
                     row.dlno.clear();
-                    quantity = by_loose_or_factor(build, line, counted, true);
-                    full = by_loose_or_factor(build, line, whole, true);
                 } else if (!has_ledger || row.ledcode < 0) {
                     row.ledname = line.narration.left(50).trimmed();
                 }
@@ -160,13 +173,6 @@ void get_return(const Build& build, std::vector<Movement>& rows) {
                                                : "CN/" + QString::number(line.cn_no);
                 if (!has_ledger)
                     row.ledname = "CASH";
-                if (line.sale_type == static_cast<char>(SaleType::Retail)) {
-                    quantity = full =
-                        (line.case_qnt + line.quantity / or_one(Decimal(line.boxsize))).round(3);
-                } else {
-                    quantity = by_loose_or_factor(build, line, counted, line.retail == 'Y');
-                    full = by_loose_or_factor(build, line, whole, line.retail == 'Y');
-                }
             }
         }
         if (build.is_free_ledger() && full != 0)
@@ -185,8 +191,8 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         if (line.salepur != 'G' && !line.ledcode)
             continue;
         Movement row = common_row(line);
-        const Decimal counted = breakage_quantity(build, line).counted;
-        Decimal quantity = by_factor(build, line, counted);
+        const bool loose = (line.salepur == 'C' || line.salepur == 'G') && line.retail == 'Y';
+        const Decimal quantity = breakage_quantity(build, line, loose).counted;
         switch (line.salepur) {
         case 'J':
             row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + QString::number(line.s_no);
@@ -205,7 +211,6 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             row.tran_nat = reason_text(line.reason, "C.Brk. ", "(R)", false);
             row.nature = of_breakage ? nature::receipt : nature::memo;
             row.tran_type = of_breakage ? 4 : 6;
-            quantity = by_loose_or_factor(build, line, counted, line.retail == 'Y');
             break;
         default:
             row.doc_no = line.ref_no;
@@ -213,7 +218,6 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             row.tran_nat = reason_text(line.reason, "Self.Brk.   ", "(S)", false);
             row.nature = of_breakage ? nature::receipt : nature::issue;
             row.tran_type = 5;
-            quantity = by_loose_or_factor(build, line, counted, line.retail == 'Y');
             break;
         }
         row.tran_nat = cut(row.tran_nat, 10);

@@ -173,13 +173,35 @@ TEST_F(DuesList, CashOnABillComesOffAndCashBeyondItSettlesLaterBills) {
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("150.00"));
 }
 
-TEST_F(DuesList, AReturnKeptBesideARoundedBillIsRoundedApartUnlessItIsNettedWithin) {
+TEST_F(DuesList, AReturnKeptBesideARoundedBillComesOffAsTheBooksCreditItUnlessItIsNettedWithin) {
     const samples::Saved bill = books.sale(asha, "2025-04-01").line("Zinc 20", 1, "1000.40").rounded().save();
     books.return_beside(bill, asha, "2025-04-01").line("Zinc 20", 1, "100.60").save();
 
+    // The return is rounded by its own flag, not by the bill's.
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("899.40")); // 1,000 - 100.60
+    db.exec("UPDATE return1 SET rounded = 'Y', amount = 101 WHERE salepur = 'J'");
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("899.00")); // 1,000 - 101
     db.exec("UPDATE return1 SET with_bill = 'Y' WHERE salepur = 'J'");
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("900.00")); // 899.80 rounded
+}
+
+TEST_F(DuesList, AReturnBesideABillOfAnotherPartyOrACancelledOneIsACreditOfItsOwn) {
+    const int bina = books.customer("Bina Stores");
+    const samples::Saved hers = books.sale(bina, "2025-04-01").line("Zinc 20", 1, "500.00").save();
+    sale(asha, "2025-04-02", 300, "S/1");
+    books.return_beside(hers, asha, "2025-04-03").line("Zinc 20", 1, "40.00").save();
+    const samples::Saved cancelled = books.sale(asha, "2025-04-04").line("Zinc 20", 1, "90.00").save();
+    books.return_beside(cancelled, asha, "2025-04-05").line("Zinc 20", 1, "25.00").save();
+    books.cancel(cancelled);
+    // Asha is credited with both, as in her ledger: 300 less 40 and 25; Bina's bill stands whole.
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("235.00"));
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {bina}))), ElementsAre("500.00"));
+}
+
+TEST_F(DuesList, AReturnThatDoesNotReachTheAccountsIsNoCredit) {
+    sale(asha, "2025-04-01", 300, "S/1");
+    books.sale_return(asha, "2025-04-02").line("Zinc 20", 1, "50.00").set("eff_ac", "N").save();
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("300.00"));
 }
 
 TEST_F(DuesList, CancelledDocumentsCountNowhere) {

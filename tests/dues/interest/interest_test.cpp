@@ -108,6 +108,20 @@ TEST_F(Interest, ASaleIsWorthItsLinesWithTheirTaxAndItsChargesLessAReturnNettedW
     EXPECT_EQ(sale_value(), 204);
 }
 
+TEST_F(Interest, EveryReturnOnABillCountsAndOneCreditedApartIsACreditOfItsOwn) {
+    const samples::Saved bill = books.sale(asha, "2025-05-10").line("Zinc 20", 10, 100).save();
+    books.return_beside(bill, asha, "2025-05-10").line("Zinc 20", 1, 50).set("with_bill", "Y").save();
+    books.return_beside(bill, asha, "2025-05-10").line("Zinc 20", 1, 30).set("with_bill", "Y").save();
+    books.return_beside(bill, asha, "2025-05-15").line("Zinc 20", 1, "12.40").save();
+
+    // 1,000 less the 50 and the 30 taken off on the bill; the 12.40 credited on its own day.
+    EXPECT_THAT(shown(copy_ledger(company.year(), asha)),
+                ElementsAre("Sale 10/05 920.00/0.00 0.00 0d 0.00", "Credit 15/05 0.00/12.40 0.00 0d 0.00"));
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
+    calculated(entries, {.to = day("2026-03-31"), .rate = 12});
+    EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
+}
+
 TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwn) {
     books.opening_balance(asha, 500);
     books.sale(asha, "2025-04-10").line("Zinc 20", 3, "118.40", samples::Gst{12}).rounded().save();

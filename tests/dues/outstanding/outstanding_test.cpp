@@ -1,4 +1,5 @@
 #include "dues/outstanding/outstanding.h"
+#include "ledger/build.h"
 
 #include "samples/books.h"
 #include "support/test_company.h"
@@ -78,14 +79,16 @@ TEST_F(Outstanding, ASupplierOwesWhatTheSettlementsMadeByTheDayLeaveOpen) {
     const outstanding::Outstanding outstanding = outstanding::supplier_outstanding(
         company.year(), {.as_on = day("2025-06-30"), .parties = {chosen(supplier, "VEDA LABS")}});
 
-    // 1000 less 100 in cash and 400 paid by the day; the later payment leaves the second purchase open.
+    // 1000 less 100 in cash and 400 paid by the day; the later payment leaves the second purchase open. The
+    // opening debit was paid on account, and lowers what is owed.
     EXPECT_THAT(shown(outstanding), ElementsAre("OB-4              01/02|250.00/0.00/250.00|5",
+                                                "OB-5              02/02|-40.00/0.00/-40.00|5",
                                                 "V-1               01/04   02/04|1000.00/500.00/500.00|3",
                                                 "DN/77             05/05   05/05|118.00/0.00/118.00|2",
                                                 "V-2               20/06   20/06|300.00/0.00/300.00|1"));
     EXPECT_FALSE(outstanding.several);
-    EXPECT_EQ(outstanding.rows[1].sorc_id, "P" + QString::number(first.key));
-    EXPECT_EQ(outstanding.rows[1].due_per, 89);
+    EXPECT_EQ(outstanding.rows[2].sorc_id, "P" + QString::number(first.key));
+    EXPECT_EQ(outstanding.rows[2].due_per, 89);
     EXPECT_TRUE(outstanding.warning.isEmpty());
 }
 
@@ -107,14 +110,16 @@ TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAc
         company.year(), {.as_on = day("2025-04-30"),
                          .parties = {chosen(veda, "VEDA LABS"), chosen(veda, "VL"), chosen(arun, "ARUN")}});
 
+    // The payment to Arun was left on account as well: his 70 + 50 less 100, as his ledger stands.
     EXPECT_THAT(shown(outstanding), ElementsAre("# Arun Pharma", "   Op.Balance     |70.00/0.00/70.00|1",
                                                 "   Vouchar           20/04|50.00/0.00/50.00|1",
-                                                "         Total :-    2 Inv.|120.00", "# Veda Labs",
+                                                "   Advance           05/04|0.00/100.00/-100.00|1",
+                                                "         Total :-    3 Inv.|20.00", "# Veda Labs",
                                                 "   V-1               02/04   02/04|1000.00/100.00/900.00|1",
                                                 "         Total :-    1 Inv.|900.00"));
-    EXPECT_EQ(outstanding.rows[4].address1, "12 Mill Road");
+    EXPECT_EQ(outstanding.rows[5].address1, "12 Mill Road");
     EXPECT_EQ(outstanding.warning, "Pymt Cheque 4411");
-    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(1020))
+    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(920))
         << "the parties' totals, not their items twice";
 }
 
@@ -215,6 +220,32 @@ TEST_F(Outstanding, CustomersStandInPrintOrderAndByTheChosenBasis) {
                             "              Total :-    1 Inv.|200.00"));
 }
 
+TEST_F(Outstanding, ACustomerOwesItsLedgerBalanceWithWhatStandsOnAccount) {
+    const int asha = books.customer("Asha Medicals");
+    books.opening_bill(asha, "OB/1", "2025-03-10", 500);
+    books.opening_bill(asha, "ON ACCOUNT", "2025-03-31", -120);
+    const auto first = books.sale(asha, "2025-04-05").line("Zinc 20", 1, 1000).save();
+    books.return_beside(first, asha, "2025-04-06").line("Zinc 20", 1, 100).save();
+    books.sale(asha, "2025-04-07").line("Zinc 20", 1, 50).cash(80).save();
+    books.credit_note_to(asha, "2025-04-10", expense).amount(60).settles(first, 20).save();
+    books.voucher("2025-04-12").debit(expense, 25).credit(asha, 25).save();
+    const int bina = books.customer("Bina Stores");
+    books.opening_balance(bina, -75);
+
+    const auto outstanding = outstanding::customer_outstanding(
+        company.year(), {.as_on = day("2025-04-30"),
+                         .parties = {chosen(asha, "ASHA"), chosen(bina, "BINA")},
+                         .with_unadjusted = true});
+    QStringList totals;
+    for (const OutstandingRow& row : outstanding.rows)
+        if (row.kind == RowKind::Total)
+            totals << row.tot_dues.text(2);
+    // 500 less 120 on account; 1,000 less the 100 returned beside it and the 20 of the note; 50 paid with 80;
+    // the note's other 40 and the voucher's 25 unset: 1,165, as her ledger. Bina's credit balance stands too.
+    EXPECT_THAT(totals, ElementsAre("1165.00", "-75.00"));
+    EXPECT_EQ(ledger::build_ledger(company.year(), {asha}).closing_balance(), 1165);
+}
+
 TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
     const int customer = books.customer("Asha Medicals");
     const int ravi = books.salesman("Ravi");
@@ -242,9 +273,9 @@ TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
     EXPECT_THAT(run({.salesman = ravi}), ElementsAre("A/1A/1", "DN/5DN/5", "140.00"));
     // A series run has no voucher lines and no ledger opening.
     EXPECT_THAT(run({.series = 2}), ElementsAre("B/1B/1", "DN/5DN/5", "240.00"));
-    // An unused credit note stands beside the bills but lowers nothing.
+    // An unused credit note stands beside the bills and lowers their total by its 25, as in the ledger.
     EXPECT_THAT(run({.with_unadjusted = true}),
-                ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "CN    ", "370.00"));
+                ElementsAre("A/1A/1", "B/1B/1", "VoucharVouchar", "DN/5DN/5", "CN    ", "345.00"));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "db/groups.h"
 #include "dues/outstanding/outstanding.h"
-#include "posting/adjustment/settlements.h"
 #include "posting/engine.h"
 #include "samples/years.h"
 #include "support/test_company.h"
@@ -58,19 +57,15 @@ TEST_P(OutstandingOfAYear, EachBillWiseCustomerOwesItsLedgerBalance) {
     }
 }
 
-TEST_P(OutstandingOfAYear, EachBillWiseSupplierIsOwedItsLedgerBalanceLessItsAdvances) {
+TEST_P(OutstandingOfAYear, EachBillWiseSupplierIsOwedItsLedgerBalance) {
     samples::make_small_year(company.db(), GetParam());
     const Year year = company.year();
     const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
     for (const Party& party : bill_wise(db::group::suppliers)) {
-        Decimal advances;
-        for (const posting::AdvanceSplit& advance : posting::advance_splits(company.db()))
-            if (advance.ledcode == party.ledcode && advance.found && !advance.cancelled)
-                advances += advance.amount;
         const Outstanding outstanding = supplier_outstanding(year, {.parties = {{.ledcode = party.ledcode}}});
         const posting::TrialRow* row = trb.account(party.ledcode);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(total_of(outstanding) - advances, row->bal_cr - row->bal_dr) << party.ledname.toStdString();
+        EXPECT_EQ(total_of(outstanding), row->bal_cr - row->bal_dr) << party.ledname.toStdString();
     }
 }
 

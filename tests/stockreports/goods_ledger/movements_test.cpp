@@ -129,6 +129,107 @@ TEST_F(Movements, ReturnsCarryTheirQuantityOnTheirSide) {
     EXPECT_EQ(totals.issued, 3);
 }
 
+/// Loose units of a retail document are packs by its box size, then cases by its case size, as a retail
+/// sale's rows count them: 24 units of 12 to a pack and 10 packs to a case are 0.2 of a case.
+TEST_F(Movements, RetailReturnsAndBreakageCountInTheUnitOfTheSaleRows) {
+    const auto in_cases = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("casesize", "10").set_line("boxsize", 12);
+    };
+    samples::Entry bought = books.purchase(supplier, "2025-05-01").line(zinc, 20, 20).batch("B1");
+    const int batch = in_cases(bought).save().lines[0];
+    samples::Entry sold = books.sale(party, "2025-05-02").retail().line(zinc, 24, 20).from(batch);
+    in_cases(sold).save();
+    samples::Entry returned = books.sale_return(party, "2025-05-03").retail().line(zinc, 24, 20);
+    in_cases(returned).save();
+    samples::Entry broken = books.self_breakage("2025-05-04").retail().line(zinc, 12, 20).from(batch);
+    in_cases(broken).save();
+    samples::Entry bill = books.sale(party, "2025-05-05").retail().line(zinc, 24, 20).from(batch);
+    in_cases(bill).line(zinc, 18, 20).returned();
+    in_cases(bill).save();
+
+    EXPECT_THAT(outline(shown({.code = zinc, .unit = QuantityOn::Secondary})),
+                ElementsAre("Purchase 2 0 2", "Sale 0 0.2 1.8", "Sl.Ret. 0.2 0 2", "Self.Brk. 0 0.1 1.9",
+                            "Sl.Ret. 0.15 0 2.05", "Sale 0 0.2 1.85"));
+}
+
+/// The free goods of a sale on the fixed secondary unit take the factor of a company's run, as the free goods
+/// of its purchases do: 10 free packs bought and 2 sold, 10 to a case, are 1 and 0.2.
+TEST_F(Movements, TheFreeGoodsOfASaleCountInTheUnitOfThePurchases) {
+    const int batch = books.purchase(supplier, "2025-05-01")
+                          .line(zinc, 100, 20)
+                          .free(10)
+                          .batch("B1")
+                          .set_line("casesize", "10")
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-05-02").line(zinc, 20, 30).free(2).from(batch).set_line("casesize", "10").save();
+
+    EXPECT_THAT(outline(shown({.type = ReportType::FreeLedger,
+                               .code = maker,
+                               .group = true,
+                               .items = {zinc},
+                               .unit = QuantityOn::FixedSecondary})),
+                ElementsAre("Purchase 1 0 1", "Sale 0 0.2 0.8"));
+}
+
+/// Every quantity of a line is brought into the ledger's unit whole: its loose units and its shortage too,
+/// which are packs. 100 packs, 10 free and 5 loose units of 10 to a pack, 10 packs to the third unit, are
+/// 11.05; selling the 5 loose units takes 0.05 and the shortage of 10 packs 1, leaving the 10 units that the
+/// 100 packs received make.
+TEST_F(Movements, LooseUnitsAndShortagesTakeTheFactorOfTheRestOfTheirLine) {
+    const int batch = books.purchase(supplier, "2025-05-01")
+                          .line(zinc, 100, 20)
+                          .free(10)
+                          .batch("B1")
+                          .set_line("l_qnt", 5)
+                          .set_line("boxsize", 10)
+                          .set_line("casesize3", "10")
+                          .set_line("short_qnt", "10")
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-05-02")
+        .retail()
+        .line(zinc, 5, 20)
+        .from(batch)
+        .set_line("boxsize", 10)
+        .set_line("casesize3", "10")
+        .save();
+
+    EXPECT_THAT(outline(shown({.code = zinc, .unit = QuantityOn::Third})),
+                ElementsAre("Purchase 11.05 0 11.05", "Shortage 0 1 10.05", "Sale 0 0.05 10"));
+}
+
+/// "Fixed on Secondary Unit" reads each line's fixed secondary quantity as it stands, on a company's run as
+/// on an item's, on returns and breakage as on purchases.
+TEST_F(Movements, TheFixedSecondaryQuantityStandsAsItIsOnEveryRow) {
+    const int batch = books.purchase(supplier, "2025-05-01")
+                          .line(zinc, 20, 20)
+                          .batch("B1")
+                          .set_line("casesize", "10")
+                          .set_line("case_qnt", 2)
+                          .save()
+                          .lines[0];
+    books.sale_return(party, "2025-05-03")
+        .line(zinc, 10, 20)
+        .set_line("casesize", "10")
+        .set_line("case_qnt", 1)
+        .save();
+    books.self_breakage("2025-05-04")
+        .line(zinc, 10, 20)
+        .from(batch)
+        .set_line("casesize", "10")
+        .set_line("case_qnt", 1)
+        .save();
+
+    const std::vector<std::string> expected{"Purchase 2 0 2", "Sl.Ret. 1 0 3", "Self.Brk. 0 1 2"};
+    EXPECT_THAT(outline(shown({.code = zinc, .unit = QuantityOn::FixedSecondary})),
+                testing::ElementsAreArray(expected));
+    EXPECT_THAT(
+        outline(shown({.code = maker, .group = true, .items = {zinc}, .unit = QuantityOn::FixedSecondary})),
+        testing::ElementsAreArray(expected))
+        << "a company's run";
+}
+
 TEST(MovementTexts, PercentagesAndDiscountTexts) {
     const struct {
         const char* percent;

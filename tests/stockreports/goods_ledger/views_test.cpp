@@ -143,6 +143,98 @@ TEST_F(Views, AFilterFromMidMonthOpensEachBatchAtItsStockOnThatDay) {
         << "a party's rows of one item run without openings";
 }
 
+/// Goods that a sale return takes back are kept as a batch without a number. At a filter's date they are
+/// counted in the batches that the returned line drew on, by what each gave, and at their cost.
+TEST_F(Views, AReturnsGoodsOpenInTheBatchesThatItsSaleDrewOn) {
+    const int first = buy(zinc, "2025-05-01", 10, 20, "B1");
+    const int second = buy(zinc, "2025-05-01", 10, 20, "B2");
+    const auto bill =
+        books.sale(party, "2025-05-02").line(zinc, 10, 30).from(first, 7).from(second, 3).save();
+    books.sale_return(party, "2025-05-03").line(zinc, 2, 30).set_line("sp_rec_no", bill.lines[0]).save();
+
+    const auto rows = shown({.code = zinc}, {.from = day("2025-05-10")});
+    std::vector<std::string> openings;
+    for (const Movement& row : rows)
+        if (row.filter_opening)
+            openings.push_back(row.batch.toStdString() + " " + row.pur_qty.std_text() + " " +
+                               row.amount.std_text());
+    // B1: 10 - 7 + 2 x 7/10 = 4.4, at 20 is 88; B2: 10 - 3 + 2 x 3/10 = 7.6, at 20 is 152.
+    EXPECT_THAT(openings, testing::ElementsAre("B1 4.4 88", "B2 7.6 152"));
+    EXPECT_EQ(totals.opening, 12);
+}
+
+/// With "Inv. Date" a purchase stands on its bill's date, and its opening follows: a bill of the 5th received
+/// on the 12th opens a ledger from the 10th, one of the 15th received on the 8th is a row after the opening.
+/// A stock receipt keeps its receipt date on both.
+TEST_F(Views, OnTheInvoiceDateTheOpeningTakesAPurchaseByTheDateItsRowShows) {
+    books.purchase(supplier, "2025-05-12")
+        .line(zinc, 10, 20)
+        .batch("B1", "122027", 50)
+        .set("invsedt", day("2025-05-05"))
+        .save();
+    books.purchase(supplier, "2025-05-08")
+        .line(zinc, 4, 20)
+        .batch("B2", "122027", 50)
+        .set("invsedt", day("2025-05-15"))
+        .save();
+    books.purchase(supplier, "2025-05-12")
+        .line(zinc, 3, 20)
+        .batch("B3", "122027", 50)
+        .set("invsedt", day("2025-05-05"))
+        .set("inv_type", "R")
+        .save();
+
+    const Filter from_10th{.from = day("2025-05-10")};
+    std::vector<Movement> in_view;
+    std::ranges::copy_if(
+        shown({.code = zinc, .by_invoice_date = true}, from_10th), std::back_inserter(in_view),
+        [&](const Movement& row) { return passes(row, from_10th, company.year().settings.period()); });
+    EXPECT_THAT(outline(in_view), ElementsAre("OS 10 0 10", "Receipt 3 0 13", "Purchase 4 0 17"));
+    EXPECT_EQ(totals.opening, 10);
+}
+
+/// A single item's ledger takes a bill's shortage off by a row of its own, dated by the receipt of the goods;
+/// the opening at a filter's date takes off those that stand before it. 100 bought with 10 short and 30 sold
+/// before the 10th open at 60, valued 60 x 20 = 1,200, or 6 cases of 10; a bill of the 5th received on the
+/// 12th with 2 of its 20 short opens whole on the invoice date, its shortage a row after the opening. A
+/// company's run shows no shortage rows, and its opening takes none off.
+TEST_F(Views, TheOpeningTakesOffTheShortagesThatStandBeforeIt) {
+    const auto in_cases = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("casesize", "10");
+    };
+    samples::Entry bought =
+        books.purchase(supplier, "2025-05-01").line(zinc, 100, 20).batch("B1").set_line("short_qnt", "10");
+    const int batch = in_cases(bought).save().lines[0];
+    samples::Entry sold = books.sale(party, "2025-05-02").line(zinc, 30, 30).from(batch);
+    in_cases(sold).save();
+    samples::Entry late = books.purchase(supplier, "2025-05-12")
+                              .line(zinc, 20, 20)
+                              .batch("B2")
+                              .set_line("short_qnt", "2")
+                              .set("invsedt", day("2025-05-05"));
+    in_cases(late).save();
+
+    const Filter from_10th{.from = day("2025-05-10")};
+    const auto openings = [&](Request request) {
+        std::vector<std::string> rows;
+        for (const Movement& row : shown(request, from_10th))
+            if (row.filter_opening)
+                rows.push_back(row.batch.toStdString() + " " + row.pur_qty.std_text() + " " +
+                               row.amount.std_text());
+        return rows;
+    };
+    EXPECT_THAT(openings({.code = zinc}), ElementsAre("B1 60 1200"));
+    EXPECT_THAT(openings({.code = zinc, .unit = QuantityOn::Secondary}), ElementsAre("B1 6 1200"));
+    EXPECT_THAT(openings({.code = zinc, .by_invoice_date = true}), ElementsAre("B1 60 1200", "B2 20 400"));
+    std::vector<Movement> in_view;
+    std::ranges::copy_if(
+        shown({.code = zinc, .by_invoice_date = true}, from_10th), std::back_inserter(in_view),
+        [&](const Movement& row) { return passes(row, from_10th, company.year().settings.period()); });
+    EXPECT_THAT(outline(in_view), ElementsAre("OS 60 0 60", "OS 20 0 80", "Shortage 0 2 78"));
+    EXPECT_THAT(openings({.code = maker, .group = true, .items = {zinc}}), ElementsAre("B1 7 1400"))
+        << "100 less 30 sold, in cases";
+}
+
 /// Over a generated year, every item's ledger ends where the stock statement ends. The statement takes sales
 /// without a batch off the stock, which the ledger does only where the company says so; and a batch's
 /// opening knows nothing of the sales without a batch before it, so a filtered ledger ends above the
@@ -275,6 +367,24 @@ TEST_F(Views, TheCategoryReportListsTheBilledSalesWithTheDoctorAndTheMaker) {
     EXPECT_EQ(both[1].doc_name, "") << "the category report names no doctor";
 }
 
+/// The rows of a category stand by date, side and bill, in whatever order their lines were saved.
+TEST_F(Views, ACategorysRowsStandByDateHoweverTheirLinesWereSaved) {
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE item_code = ?", {category, zinc});
+    const int batch = buy(zinc, "2025-05-01", 50, 20);
+    books.sale(party, "2025-05-05").line(zinc, 5, 30).from(batch).set("bill_no", "A/9").save();
+    books.sale(party, "2025-05-03").line(zinc, 3, 30).from(batch).set("bill_no", "A/12").save();
+    books.sale(party, "2025-05-03").line(zinc, 2, 30).from(batch).set("bill_no", "A/4").save();
+    buy(zinc, "2025-05-04", 10, 20);
+
+    std::vector<std::string> order;
+    for (const Movement& row :
+         ledger({.type = ReportType::CategoryReport, .code = category, .sale_purchase = SalePurchase::Both}))
+        order.push_back(row.tran_nat.toStdString() + " " + row.tdate.toString("dd").toStdString() + " " +
+                        row.quantity.std_text());
+    EXPECT_THAT(order, ElementsAre("Pur. 01 50", "Sale 03 2", "Sale 03 3", "Pur. 04 10", "Sale 05 5"));
+}
+
 /// A sale line that drew first without a batch, then on two batches, is one row of all it drew, under the
 /// first batch that it drew on.
 TEST_F(Views, ACategorySaleRowTakesTheFirstBatchItsLineDrewOn) {
@@ -319,6 +429,35 @@ TEST_F(Views, ASaleRowCarriesItsLinesNetValueInTheCategoryReportAsInTheLedger) {
 
     company.db().exec("UPDATE c_order3 SET quantity = 2 WHERE s_rec_no = ?", {bill.lines[0]});
     EXPECT_EQ(ledger({.type = ReportType::CategoryReport, .code = category})[0].amount, Decimal("49.9505"));
+}
+
+/// Loose units count as packs by their box size in the party report and the category report, as in the
+/// ledger: 10 packs, 2 free and 5 loose units of 10 to a pack are 12.5; a retail sale of 24 units of 12 is 2.
+TEST_F(Views, LooseUnitsArePacksInThePartyAndCategoryReports) {
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE item_code = ?", {category, zinc});
+    const int batch = books.purchase(supplier, "2025-05-01")
+                          .line(zinc, 10, 20)
+                          .free(2)
+                          .batch("B1")
+                          .set_line("l_qnt", 5)
+                          .set_line("boxsize", 10)
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-05-02").retail().line(zinc, 24, 20).from(batch).set_line("boxsize", 12).save();
+
+    const auto bought = ledger({.type = ReportType::PartySalePurchase, .code = supplier});
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].pur_qty, Decimal("12.5"));
+    const auto sold = ledger({.type = ReportType::PartySalePurchase, .code = party});
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0].iss_qty, 2);
+    const auto listed = ledger({.type = ReportType::CategoryReport,
+                                .code = category,
+                                .unit = QuantityOn::Secondary,
+                                .sale_purchase = SalePurchase::PurchaseOnly});
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].quantity, Decimal("12.5")) << "an empty case size counts one";
 }
 
 TEST_F(Views, ThePartyReportNamesTheItemWhereTheLedgerNamesTheParty) {

@@ -1,0 +1,164 @@
+// Every report of an account takes each document as the trial balance posts it: the ledgers close at the
+// trial balance and add up to nothing, and a party owes the same in its ledger, its outstanding and its dues.
+
+#include "db/groups.h"
+#include "db/schema.h"
+#include "dues/dueslist/dues.h"
+#include "dues/outstanding/outstanding.h"
+#include "ledger/build.h"
+#include "posting/engine.h"
+#include "posting/return_postings.h"
+#include "samples/audit.h"
+#include "samples/company/sample_company.h"
+#include "samples/random_run.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace outstanding {
+namespace {
+
+struct Account {
+    int ledcode = 0;
+    QString ledname;
+    QString org_group;
+    char balmthd = ' ';
+};
+DB_ROW(Account, ledcode, ledname, org_group, balmthd)
+
+std::string money(Decimal amount) { return amount.std_text(); }
+
+/// What each report says that each account holds, and where they part.
+std::vector<std::string> disagreements(const Year& year) {
+    std::vector<std::string> found;
+    const auto accounts = year.db.all<Account>(
+        "SELECT ledcode, ledname, org_group, balmthd FROM led_dbf WHERE org_group NOT IN ('DR', 'SR') ORDER BY "
+        "ledcode");
+    std::vector<int> codes;
+    for (const Account& account : accounts)
+        codes.push_back(account.ledcode);
+
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    std::map<int, Decimal> ledgers;
+    Decimal all_ledgers;
+    ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
+        const Account& account = accounts[place];
+        const Decimal closing = built.closing_balance();
+        ledgers[account.ledcode] = closing;
+        all_ledgers += closing;
+        const posting::TrialRow* row = trb.account(account.ledcode);
+        const Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
+        if (closing != trial)
+            found.push_back(account.ledname.trimmed().toStdString() + ": ledger " + money(closing) +
+                            ", trial balance " + money(trial));
+    });
+    // What the openings leave unbalanced, which documents cannot change.
+    const Decimal openings = year.db.value<Decimal>(
+        "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')");
+    if (all_ledgers != openings)
+        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings to " +
+                        money(openings));
+
+    for (const bool suppliers : {false, true}) {
+        const char* group = suppliers ? db::group::suppliers : db::group::customers;
+        // Suppliers are owed: their ledgers stand on the credit side, and their reports count what is owed.
+        const int sign = suppliers ? -1 : 1;
+        std::vector<int> parties, bill_wise;
+        std::vector<ChosenParty> chosen;
+        for (const Account& account : accounts)
+            if (account.org_group == group) {
+                parties.push_back(account.ledcode);
+                if (account.balmthd == 'B') {
+                    bill_wise.push_back(account.ledcode);
+                    chosen.push_back({.ledcode = account.ledcode});
+                }
+            }
+
+        std::map<int, Decimal> dues;
+        for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
+                                                                 .from = year.settings.inf.finyr1,
+                                                                 .report_on = dues::ReportOn::BillDate,
+                                                                 .with_advance = true,
+                                                                 .parties = parties})
+                                                .summary)
+            dues[party.ledcode] += party.amount;
+        for (const int party : parties)
+            if (dues[party] * sign != ledgers[party])
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", dues list " +
+                                money(dues[party] * sign));
+
+        std::map<int, Decimal> open;
+        const OutstandingRequest request{.parties = chosen, .with_unadjusted = true};
+        for (const OutstandingRow& row :
+             (suppliers ? supplier_outstanding : customer_outstanding)(year, request).rows)
+            if (row.kind == RowKind::Item)
+                open[row.ledcode] += row.outstanding();
+        for (const int party : bill_wise)
+            if (open[party] * sign != ledgers[party])
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", outstanding " +
+                                money(open[party] * sign));
+    }
+    return found;
+}
+
+Year year_of(db::Connection& db, const YearSettings& settings) { return {db, settings}; }
+
+TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
+    samples::make_sample_company(test_server(), "onebalance", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection db(test_server(), db::company_database("onebalance", code));
+        const YearSettings settings = YearSettings::read(db);
+        const samples::Figures before = samples::stored_figures(db);
+        EXPECT_THAT(disagreements(year_of(db, settings)), testing::IsEmpty()) << "year " << code;
+        EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(db)), testing::IsEmpty());
+    }
+}
+
+/// The run's own awkward documents whose figures part for reasons that are not the subject here, brought
+/// to where every report must agree.
+void set_aside_other_differences(const Year& year) {
+    db::Connection& db = year.db;
+    db.exec_script(
+        // A receipt's commission: the trial balance credits the party with it, the ledgers do not.
+        "UPDATE draft SET commission = 0 WHERE dd_nature = 'I';\n"
+        // Goods received short: the ledger of claims debits them, the trial balance has no other side.
+        "UPDATE purch1 SET short_qnt = '';\n"
+        // Cash taken beyond a bill: the trial balance's cash account stops at the bill.
+        "UPDATE c_order SET cash = total WHERE cash > total;\n"
+        // The run sets amounts against any item of the party, even one on its own side or a cancelled one,
+        // which no entry window offers. Unset, every item stands whole, and each payment and receipt is an
+        // advance of its whole amount, as an entry window saves one that settles nothing.
+        "DELETE FROM rct_det;\n"
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
+        " SELECT 'D', d_rec_no, 'A', 0, amount FROM draft WHERE dd_status <> 'X';\n");
+    // A return to a supplier states its amount by the run's own rounding, which the trial balance values
+    // again to the paisa.
+    const posting::TaxSlabs slabs(db);
+    for (const posting::ReturnDocument& document :
+         posting::read_returns(year, db::Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1")))
+        db.exec("UPDATE return1 SET amount = ? WHERE return_no = ?",
+                {posting::return_postings(document, year, slabs).front().amount, document.return_no});
+}
+
+class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
+
+TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
+    TestCompany company;
+    // Documents only: a payment turned into a receipt names the bank as the payer, which no window does.
+    samples::RandomRun run(company.db(), GetParam(), samples::RandomRun::Reach::documents);
+    for (int step = 0; step < 400; ++step)
+        run.step();
+    ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
+    set_aside_other_differences(company.year());
+    EXPECT_THAT(disagreements(company.year()), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::Values(1U, 2U, 3U));
+
+} // namespace
+} // namespace outstanding
