@@ -113,6 +113,7 @@ public:
 private:
     friend class Transaction;
     friend class Snapshot;
+    friend class SessionFlag;
 
     Rows query(std::string_view sql, const Values& values, const Layout& layout);
     void update_changed(const Layout& layout, const void* stored, const void* row);

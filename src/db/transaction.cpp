@@ -37,4 +37,10 @@ Snapshot::~Snapshot() {
     --db_.open_transactions_;
 }
 
+SessionFlag::SessionFlag(Connection& db, std::string name) : db_(db), name_(std::move(name)) {
+    db_.exec("SET @" + name_ + " = 1");
+}
+
+SessionFlag::~SessionFlag() { db_.undo("SET @" + name_ + " = NULL"); }
+
 } // namespace db

@@ -37,4 +37,19 @@ private:
     bool is_outermost_;
 };
 
+/// While it lives, the user variable `@name` of the session is 1, for triggers that test it. It is cleared at
+/// the end whatever happened meanwhile; where even that fails, the connection is dropped, which clears it
+/// too.
+class [[nodiscard]] SessionFlag {
+public:
+    SessionFlag(Connection& db, std::string name);
+    ~SessionFlag();
+    SessionFlag(const SessionFlag&) = delete;
+    SessionFlag& operator=(const SessionFlag&) = delete;
+
+private:
+    Connection& db_;
+    std::string name_;
+};
+
 } // namespace db

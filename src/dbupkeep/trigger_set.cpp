@@ -93,14 +93,22 @@ std::vector<Trigger> read_posting_triggers() {
     return triggers;
 }
 
+/// The tables whose lines a godown holds. A move of their lines between godowns marks them itself, and their
+/// triggers stay out of it while the session's @godown_move is set (see masters/godowns).
+constexpr std::string_view moved_by_godown[] = {"purch1", "bpurch1", "c_order1", "bsales1", "return2"};
+
 std::vector<Trigger> make_change_marks() {
     std::vector<Trigger> triggers;
     for (const auto& [table, key] : mirrored) {
         const std::string name = "before_upd_" + table;
-        triggers.push_back({name, table,
-                            "CREATE TRIGGER " + name + " BEFORE UPDATE ON " + table +
-                                " FOR EACH ROW IF OLD.online_status = 'I' AND NEW.online_status = 'I'"
-                                " THEN SET NEW.online_status = 'E'; END IF"});
+        const std::string mark = "IF OLD.online_status = 'I' AND NEW.online_status = 'I'"
+                                 " THEN SET NEW.online_status = 'E'; END IF";
+        // In an IF of its own: the server readies all the columns that an IF's condition names first.
+        const std::string body = std::ranges::count(moved_by_godown, table) > 0
+                                     ? "IF @godown_move IS NULL THEN " + mark + "; END IF"
+                                     : mark;
+        triggers.push_back(
+            {name, table, "CREATE TRIGGER " + name + " BEFORE UPDATE ON " + table + " FOR EACH ROW " + body});
     }
     return triggers;
 }

@@ -18,6 +18,21 @@ DB_ROW(StoredGodown, godown_no, godown_nm, user_code, alow_sale, is_godown)
 
 QString flag(bool yes) { return yes ? "Y" : "N"; }
 
+/// Moves every batch and line to the godown. The lines' update triggers post nothing for such a move, but
+/// each would still be run for every row, so they are told to stay out of it; the move marks the rows for the
+/// online copy as their mark triggers would have.
+void move_every_line(db::Connection& db, int godown_no) {
+    const db::SessionFlag moving(db, "godown_move");
+    const std::string marked = "online_status = IF(online_status = 'I', 'E', online_status)";
+    for (const char* batches : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + batches + " SET godown_no = ?, " + marked +
+                    " WHERE rec_type <> 'T' AND godown_no <> ?",
+                {godown_no, godown_no});
+    for (const char* lines : {"c_order1", "bsales1", "return2"})
+        db.exec(std::string("UPDATE ") + lines + " SET godown_no = ?, " + marked + " WHERE godown_no <> ?",
+                {godown_no, godown_no});
+}
+
 } // namespace
 
 const MasterTable godown_master{
@@ -48,12 +63,8 @@ int save_godown(db::Connection& db, db::Connection* transfer, const GodownRecord
                                    {"alow_sale", flag(godown.alow_sale)},
                                    {"is_godown", flag(godown.is_godown)}},
                                   0, godown.godown_no == 0 ? MissingTwin::create : MissingTwin::leave);
-    if (move_lines) {
-        for (const char* batches : {"purch1", "bpurch1"})
-            db.update(batches, {{"godown_no", number}}, "rec_type <> 'T' AND godown_no <> ?", {number});
-        for (const char* lines : {"c_order1", "bsales1", "return2"})
-            db.update(lines, {{"godown_no", number}}, "godown_no <> ?", {number});
-    }
+    if (move_lines)
+        move_every_line(db, number);
     save.commit();
     return number;
 }

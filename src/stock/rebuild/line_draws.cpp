@@ -1,6 +1,7 @@
 #include "stock/rebuild/line_draws.h"
 
 #include "core/text.h"
+#include "db/bulk_insert.h"
 #include "db/transaction.h"
 #include "session/year.h"
 #include "stock/rebuild/stored_batches.h"
@@ -44,6 +45,13 @@ void write_draw(const Year& year, DrawKind kind, int rec_no, int p_rec_no, Decim
     year.db.insert(
         "c_order3",
         {{"rec_type", kind}, {"s_rec_no", rec_no}, {"p_rec_no", p_rec_no}, {"quantity", quantity}});
+}
+
+void write_draws(const Year& year, const std::vector<PendingDraw>& draws) {
+    db::BulkInsert insert(year.db, "c_order3", {"rec_type", "s_rec_no", "p_rec_no", "quantity"});
+    for (const PendingDraw& draw : draws)
+        insert.add({draw.kind, draw.rec_no, draw.p_rec_no, draw.quantity});
+    insert.finish();
 }
 
 Decimal prec_in_c3(const Year& year, OutgoingLine line) {

@@ -63,6 +63,31 @@ void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs) {
         entry.twin->exec(raise + "tag_id = ?", {packs, item_code});
 }
 
+void add_broken_stock(const ReturnEntry& entry, const std::map<int, Decimal>& packs) {
+    // In the twin an item is found by its tag, which no item has as 0.
+    const auto raise = [&](db::Connection& db, const std::string& key, bool without_zero) {
+        std::string cases;
+        db::Values values;
+        std::vector<int> codes;
+        for (const auto& [item_code, quantity] : packs) {
+            if (without_zero && item_code == 0)
+                continue;
+            cases += " WHEN ? THEN ?";
+            values.insert(values.end(), {item_code, quantity});
+            codes.push_back(item_code);
+        }
+        if (codes.empty())
+            return;
+        values.push_back(db::list(codes));
+        db.exec("UPDATE product1 SET brk_stock = brk_stock + CASE " + key + cases + " END WHERE " + key +
+                    " IN (?)",
+                values);
+    };
+    raise(entry.year.db, "item_code", false);
+    if (entry.mirror())
+        raise(*entry.twin, "tag_id", true);
+}
+
 posting::ReturnHeader valuing_header(const ReturnEntry& entry, bool retail) {
     return {
         .retail = retail, .is_gst = entry.header.is_gst == 'Y', .out_state = entry.header.out_state == 'Y'};

@@ -5,6 +5,8 @@
 #include "posting/returns.h"
 #include "session/year.h"
 
+#include <map>
+
 /// What the two savers of return lines share.
 namespace stock {
 
@@ -52,6 +54,9 @@ void delete_line(const ReturnEntry& entry, int rt_rec_no);
 
 /// Moves an item's broken stock, in the twin too.
 void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs);
+
+/// The same for many items at once, by item code, in one statement on each side.
+void add_broken_stock(const ReturnEntry& entry, const std::map<int, Decimal>& packs);
 
 /// What the calculators need of the header.
 posting::ReturnHeader valuing_header(const ReturnEntry& entry, bool retail);

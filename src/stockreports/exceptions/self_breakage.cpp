@@ -3,12 +3,17 @@
 #include "core/failure.h"
 #include "core/picture.h"
 #include "core/text.h"
+#include "db/bulk_update.h"
 #include "db/transaction.h"
 #include "posting/return_value.h"
 #include "posting/returns.h"
 #include "session/year.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/returns/line_saving.h"
+
+#include <map>
+#include <set>
+#include <unordered_map>
 
 namespace stockreports {
 namespace {
@@ -21,14 +26,15 @@ DB_ROW(Counters, s_brk_no, vno)
 
 /// What a note line takes from the purchase line of its batch.
 struct Bought {
+    int p_rec_no = 0;
     QString free, deal;
     Decimal quantity, discount, vat_amt, cst_amt, igst_amt, exc_rate, mrp, pur_price, bst, cst;
     QString casesize, flat_rate;
     int boxsize = 0;
     char vat_on = ' ', tax_o_free = ' ', calcode = ' ';
 };
-DB_ROW(Bought, free, deal, quantity, discount, vat_amt, cst_amt, igst_amt, exc_rate, mrp, pur_price, bst, cst,
-       casesize, flat_rate, boxsize, vat_on, tax_o_free, calcode)
+DB_ROW(Bought, p_rec_no, free, deal, quantity, discount, vat_amt, cst_amt, igst_amt, exc_rate, mrp, pur_price,
+       bst, cst, casesize, flat_rate, boxsize, vat_on, tax_o_free, calcode)
 
 constexpr Picture amount_picture{"9999999.99"};
 
@@ -73,44 +79,73 @@ db::Assignments line_columns(const ExpiryRow& row, const Bought& bought) {
         {"p_calcode", QString(bought.calcode).trimmed()}};
 }
 
-/// Writes one batch off; gives the packs that left saleable stock.
-Decimal write_line(const stock::ReturnEntry& note, const ExpiryRow& row) {
-    db::Connection& db = note.year.db;
-    const std::optional<Bought> bought = db.first<Bought>(
-        "SELECT free, deal, quantity, discount, vat_amt, cst_amt, igst_amt, exc_rate, mrp, pur_price, bst, cst, "
-        "casesize, flat_rate, boxsize, vat_on, tax_o_free, calcode FROM purch1 WHERE p_rec_no = ?",
-        {row.p_rec_no});
-    if (!bought)
-        throw Failure("The batch " + row.batch.trimmed() + " of " + row.particular.trimmed() +
-                      " has been deleted meanwhile.");
-    // The line must be complete before its draws, whose trigger reads its box size.
-    const int key = stock::insert_line(note, line_columns(row, *bought));
-    posting::PurchaseReturnTotals totals;
-    const auto value = posting::chk_pr_val(stock::valuing_header(note, false),
-                                           posting::read_return_line(note.year, key), totals);
-    db.update("return2",
-              {{"prd_amt", amount_picture.format(value.kprd_amt)},
-               {"disc_per_amt", value.keff_dis.text(2)},
-               {"scm_amt", QString("0.00")}},
-              "rt_rec_no = ?", {key});
+/// What each batch's purchase line gives its note line, by the batch's key, in one read. A batch that is gone
+/// throws.
+std::unordered_map<int, Bought> bought_lines(db::Connection& db, const std::vector<const ExpiryRow*>& rows) {
+    std::set<int> keys;
+    for (const ExpiryRow* row : rows)
+        keys.insert(row->p_rec_no);
+    std::unordered_map<int, Bought> bought;
+    db.each<Bought>(
+        "SELECT p_rec_no, free, deal, quantity, discount, vat_amt, cst_amt, igst_amt, exc_rate, mrp, pur_price, "
+        "bst, cst, casesize, flat_rate, boxsize, vat_on, tax_o_free, calcode FROM purch1 WHERE p_rec_no IN (?)",
+        {db::list(keys)}, [&](Bought& row) { bought.emplace(row.p_rec_no, std::move(row)); });
+    for (const ExpiryRow* row : rows)
+        if (!bought.contains(row->p_rec_no))
+            throw Failure("The batch " + row->batch.trimmed() + " of " + row->particular.trimmed() +
+                          " has been deleted meanwhile.");
+    return bought;
+}
 
-    // Free goods are copied only with their deal, so they never add to the listed stock.
-    const Decimal packs = row.stock;
-    if (row.cum_stk == 'Y' && row.prd_type != 'V') {
-        stock::prec_in_c3(note.year, {.rec_type = stock::DrawKind::Return,
-                                      .rec_no = key,
-                                      .item_code = row.icode,
-                                      .date = note.header.date,
-                                      .s_qnt = packs,
-                                      .batch = row.batch.trimmed(),
-                                      .mrp = bought->mrp,
-                                      .rate = leading_number(bought->flat_rate),
-                                      .boxsize = bought->boxsize});
-    } else {
-        stock::write_draw(note.year, stock::DrawKind::Return, key, row.p_rec_no, packs);
+/// Writes the batches off as lines of the note: the lines, then their values, then their draws and the
+/// items' broken stock, each step for all the lines with as few statements as it takes. Each batch's listed
+/// stock leaves saleable stock.
+void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryRow*>& rows) {
+    db::Connection& db = note.year.db;
+    const std::unordered_map<int, Bought> bought = bought_lines(db, rows);
+    std::vector<int> keys;
+    for (const ExpiryRow* row : rows)
+        keys.push_back(stock::insert_line(note, line_columns(*row, bought.at(row->p_rec_no))));
+
+    const std::vector<posting::ReturnDocument> stored =
+        posting::read_returns(note.year, db::Where().only("r.return_no", note.header.return_no));
+    if (stored.size() != 1 || stored.front().lines.size() != rows.size())
+        throw Failure("The lines of the note could not be read back.");
+    db::BulkUpdate values(db, "return2", {"rt_rec_no", "prd_amt", "disc_per_amt", "scm_amt"});
+    for (const posting::ReturnLine& line : stored.front().lines) {
+        posting::PurchaseReturnTotals totals;
+        const auto value = posting::chk_pr_val(stock::valuing_header(note, false), line, totals);
+        values.add(
+            {line.rt_rec_no, amount_picture.format(value.kprd_amt), value.keff_dis.text(2), QString("0.00")});
     }
-    stock::add_broken_stock(note, row.icode, packs);
-    return packs;
+    values.finish();
+
+    // The draws follow the lines, whose box sizes their trigger reads. A batch of an item kept by item takes
+    // its stock from the item's batches after the draws before it, as one at a time would.
+    std::vector<stock::PendingDraw> draws;
+    std::map<int, Decimal> broken;
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const ExpiryRow& row = *rows[at];
+        // Free goods are copied only with their deal, so they never add to the listed stock.
+        if (row.cum_stk == 'Y' && row.prd_type != 'V') {
+            stock::write_draws(note.year, std::exchange(draws, {}));
+            const Bought& from = bought.at(row.p_rec_no);
+            stock::prec_in_c3(note.year, {.rec_type = stock::DrawKind::Return,
+                                          .rec_no = keys[at],
+                                          .item_code = row.icode,
+                                          .date = note.header.date,
+                                          .s_qnt = row.stock,
+                                          .batch = row.batch.trimmed(),
+                                          .mrp = from.mrp,
+                                          .rate = leading_number(from.flat_rate),
+                                          .boxsize = from.boxsize});
+        } else {
+            draws.push_back({stock::DrawKind::Return, keys[at], row.p_rec_no, row.stock});
+        }
+        broken[row.icode] += row.stock;
+    }
+    stock::write_draws(note.year, draws);
+    stock::add_broken_stock(note, broken);
 }
 
 } // namespace
@@ -137,8 +172,7 @@ std::optional<WriteOff> write_off(const Year& year, const std::vector<ExpiryRow>
                                                   {"ref_no", note.header.ref_no},
                                                   {"date", note.header.date},
                                                   {"status", QString()}});
-    for (const ExpiryRow* row : ticked)
-        write_line(note, *row);
+    write_lines(note, ticked);
     transaction.commit();
     return WriteOff{note.header.return_no, note_no, static_cast<int>(ticked.size())};
 }

@@ -72,6 +72,37 @@ TEST_F(Godowns, MovingANotesLinesLeavesItsAccountsAlone) {
     EXPECT_EQ(db.value<QString>(balances), before);
 }
 
+// The lines' triggers stay out of a move, which marks the synchronised rows itself; after it, failed or not,
+// they post again.
+TEST_F(Godowns, MoveMarksSynchronisedLinesAndLeavesTheTriggersWorking) {
+    const std::vector<std::string> tables{"purch1", "bpurch1", "c_order1", "bsales1", "return2"};
+    for (const std::string& table : tables)
+        db.exec("UPDATE " + table + " SET online_status = 'I'");
+    const auto totals = "SELECT CONCAT_WS('|', stock_qnt, stock1_qnt, bstock_qnt, brk_stock) FROM product1";
+    const QString before = db.value<QString>(totals);
+    const auto flag_cleared = [&] { EXPECT_TRUE(db.value<bool>("SELECT @godown_move IS NULL")); };
+
+    fail_each_statement(
+        db, [&] { save_godown(db, nullptr, {.godown_nm = "MAIN"}, true); }, flag_cleared);
+    flag_cleared();
+    EXPECT_EQ(db.value<QString>(totals), before);
+    // A transfer receipt stays where it is, unmarked.
+    for (const std::string& table : tables)
+        EXPECT_EQ(db.value<QString>("SELECT GROUP_CONCAT(IFNULL(online_status, '-') ORDER BY godown_no = 9, "
+                                    "online_status) FROM " +
+                                    table),
+                  table.ends_with("purch1") ? "E,I" : "E")
+            << table;
+
+    const auto side_a = "SELECT stock_qnt FROM product1", side_b = "SELECT bstock_qnt FROM product1";
+    const Decimal a = db.value<Decimal>(side_a);
+    db.exec("UPDATE purch1 SET stock = stock - 1 WHERE godown_no <> 9");
+    EXPECT_EQ(db.value<Decimal>(side_a), a - Decimal(1));
+    const Decimal b = db.value<Decimal>(side_b);
+    db.exec("UPDATE bpurch1 SET stock = stock - 2 WHERE godown_no <> 9");
+    EXPECT_EQ(db.value<Decimal>(side_b), b - Decimal(2));
+}
+
 TEST_F(Godowns, DeleteClearsOnlyPurchaseAndSaleLines) {
     const int main = save_godown(db, nullptr, {.godown_nm = "MAIN"}, true);
     const QString m = QString::number(main);

@@ -62,6 +62,28 @@ CREATE PROCEDURE post_remainder(sign CHAR(1), side CHAR(1), item INT, packs DECI
         CALL update_stock(item, packs, '', '', 0, case_text, '', 0, '', sign, side, loose, 'Z');
     END IF//
 
+-- Moves an item's totals on one side from what was left of a batch to what is left of it now, in one write:
+-- the same figures as taking the old remainder out and putting the new one in, since the totals keep every
+-- decimal place that either posting gives.
+CREATE PROCEDURE move_remainder(side CHAR(1), item INT, old_packs DECIMAL(20,7), old_loose DECIMAL(20,7),
+                                new_packs DECIMAL(20,7), new_loose DECIMAL(20,7), case_text VARCHAR(255))
+BEGIN
+    DECLARE per_case DECIMAL(30,4) DEFAULT COALESCE(NULLIF(leading_number(case_text), 0), 1);
+    DECLARE packs DECIMAL(20,7) DEFAULT new_packs - old_packs;
+    DECLARE loose DECIMAL(20,7) DEFAULT new_loose - old_loose;
+    DECLARE cases DECIMAL(20,7) DEFAULT ROUND(new_packs / per_case, 7) - ROUND(old_packs / per_case, 7);
+
+    IF side = 'A' THEN
+        UPDATE product1 SET stock_qnt = stock_qnt + packs, stock1_qnt = stock1_qnt + loose,
+                            case_stk = case_stk + cases
+        WHERE item_code = item;
+    ELSE
+        UPDATE product1 SET bstock_qnt = bstock_qnt + packs, bstock1_qn = bstock1_qn + loose,
+                            bcase_stk = bcase_stk + cases
+        WHERE item_code = item;
+    END IF;
+END//
+
 -- Takes a draw from its batch ('-') or gives it back ('+'). A draw without a batch is an estimate, which
 -- moves the item's totals only where the company wants that.
 CREATE PROCEDURE post_draw(sign CHAR(1), kind CHAR(1), line INT, batch_key INT, drawn DECIMAL(20,7))

@@ -3,12 +3,18 @@
 --
 -- Here and in the other files, an update trigger stays out of an update that sets online_status to anything
 -- but 'E': that is the online copy marking a row, not a change of the books.
+--
+-- The update triggers of the lines that a godown can hold also stay out while the session's @godown_move is
+-- set: such a move changes nothing that they post, and the mover marks the rows for the online copy itself.
+-- The flag is tested in an IF of its own, since the server readies the whole condition of an IF, every
+-- column named in it, before it weighs any part; on a move of every line that readying is most of the cost.
 DELIMITER //
 
 -- The item's totals follow what is left of the batch. An update that changes the quantities and leaves the
 -- remainder alone moves them by the difference of the quantities.
 CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
-    -- One test passes over an update that leaves all that is posted alone, such as a move to a godown.
+    IF @godown_move IS NULL THEN
+    -- One test passes over an update that leaves all that is posted alone.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
        AND NOT (NEW.stock, NEW.stock1, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt,
                 NEW.item_code, NEW.casesize, NEW.not_ef_stk)
@@ -20,8 +26,13 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
             NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
             <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
 
-        IF restocked OR NOT (NEW.item_code, NEW.casesize, NEW.not_ef_stk)
-                        <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
+        IF (NEW.item_code, NEW.casesize, NEW.not_ef_stk) <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
+            -- As a draw does: the remainder moves within the same item, by the difference, in one write.
+            IF restocked AND NEW.not_ef_stk <> 'Y' THEN
+                CALL move_remainder('A', NEW.item_code, OLD.stock, OLD.stock1, NEW.stock, NEW.stock1,
+                                    NEW.casesize);
+            END IF;
+        ELSE
             -- An empty remainder, such as that of a batch getting its first stock, posts nothing; it is
             -- not passed on, since the call alone costs about as much as a posting.
             IF OLD.not_ef_stk <> 'Y' AND (OLD.stock <> 0 OR OLD.stock1 <> 0) THEN
@@ -47,6 +58,7 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
                               NEW.short_qnt, NEW.l_qnt, '', '+', 'A', 0, '');
         END IF;
     END;
+    END IF;
     END IF//
 
 CREATE TRIGGER del_purch1 AFTER DELETE ON purch1 FOR EACH ROW
@@ -68,14 +80,21 @@ END//
 -- Side B follows only what is left of the twin, which is always what is left of its line: a twin made for a
 -- batch that has been sold out brings nothing, whatever its quantities. not_ef_stk plays no part here.
 CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
-    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-       AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize)
-               <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize) THEN
-        IF OLD.stock <> 0 OR OLD.stock1 <> 0 THEN
-            CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
-        END IF;
-        IF NEW.stock <> 0 OR NEW.stock1 <> 0 THEN
-            CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+    IF @godown_move IS NULL THEN
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize)
+                   <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize) THEN
+            IF (NEW.item_code, NEW.casesize) <=> (OLD.item_code, OLD.casesize) THEN
+                CALL move_remainder('B', NEW.item_code, OLD.stock, OLD.stock1, NEW.stock, NEW.stock1,
+                                    NEW.casesize);
+            ELSE
+                IF OLD.stock <> 0 OR OLD.stock1 <> 0 THEN
+                    CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+                END IF;
+                IF NEW.stock <> 0 OR NEW.stock1 <> 0 THEN
+                    CALL post_remainder('+', 'B', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
+                END IF;
+            END IF;
         END IF;
     END IF//
 

@@ -43,13 +43,15 @@ CREATE TRIGGER insert_return2 AFTER INSERT ON return2 FOR EACH ROW
 -- A change that leaves the line's note and amounts alone, such as its godown, would take out and post again
 -- the same figures, so it posts nothing.
 CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
-    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-       AND NOT (NEW.return_no, NEW.prd_amt, NEW.vat_amt, NEW.cst_amt, NEW.igst_amt)
-               <=> (OLD.return_no, OLD.prd_amt, OLD.vat_amt, OLD.cst_amt, OLD.igst_amt) THEN
-        CALL post_note_line(-1, OLD.return_no, leading_number(OLD.prd_amt),
-                            OLD.vat_amt + leading_number(OLD.cst_amt) + OLD.igst_amt);
-        CALL post_note_line(1, NEW.return_no, leading_number(NEW.prd_amt),
-                            NEW.vat_amt + leading_number(NEW.cst_amt) + NEW.igst_amt);
+    IF @godown_move IS NULL THEN
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND NOT (NEW.return_no, NEW.prd_amt, NEW.vat_amt, NEW.cst_amt, NEW.igst_amt)
+                   <=> (OLD.return_no, OLD.prd_amt, OLD.vat_amt, OLD.cst_amt, OLD.igst_amt) THEN
+            CALL post_note_line(-1, OLD.return_no, leading_number(OLD.prd_amt),
+                                OLD.vat_amt + leading_number(OLD.cst_amt) + OLD.igst_amt);
+            CALL post_note_line(1, NEW.return_no, leading_number(NEW.prd_amt),
+                                NEW.vat_amt + leading_number(NEW.cst_amt) + NEW.igst_amt);
+        END IF;
     END IF//
 
 CREATE TRIGGER del_return2 BEFORE DELETE ON return2 FOR EACH ROW

@@ -40,9 +40,11 @@ END//
 
 -- A line that gets its stock effect back stays without draws until its writer draws again.
 CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
-    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-       AND NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
-        DELETE FROM c_order3 WHERE s_rec_no = NEW.s_rec_no AND rec_type = 'S';
+    IF @godown_move IS NULL THEN
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
+            DELETE FROM c_order3 WHERE s_rec_no = NEW.s_rec_no AND rec_type = 'S';
+        END IF;
     END IF//
 
 CREATE TRIGGER del_c_order1 BEFORE DELETE ON c_order1 FOR EACH ROW

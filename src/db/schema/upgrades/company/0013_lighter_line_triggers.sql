@@ -1,0 +1,3 @@
+-- The update triggers of batches and lines give way to a move of every line between godowns, and a batch's
+-- remainder moves within its item by one write. Nothing stored changes: the triggers and routines that an
+-- opening lays anew after any step are all that this version brings.
