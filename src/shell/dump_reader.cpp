@@ -95,6 +95,9 @@ constexpr std::string_view reaching_words[] = {
     "ROLE",    "PASSWORD", "SYSTEM", "IDENTIFIED", "SOURCE", "SONAME", "PLUGIN",
 };
 
+/// The functions among them, which the server calls by a quoted name as well.
+constexpr std::string_view reaching_functions[] = {"LOAD_FILE"};
+
 /// The character sets of a dump's session settings; others may read a backslash as part of a letter.
 constexpr std::string_view character_sets[] = {"utf8", "utf8mb3", "utf8mb4", "latin1", "ascii", "binary"};
 
@@ -376,6 +379,10 @@ struct DumpReader::State {
             }
             if (statement.tokens.empty())
                 statement.line = line;
+            // Two minus signs before a blank begin a comment for the server, which reads on at the next
+            // line, even a line inside a text here.
+            if (gap && statement.text.ends_with("--"))
+                unreadable("two minus signs stand before a comment");
             const Token next = token(statement);
             if (gap && !statement.text.empty())
                 statement.text += ' ';
@@ -415,7 +422,8 @@ struct DumpReader::State {
     void refuse_reaching(const Statement& statement) const {
         for (const Token& token : statement.tokens)
             if (token.kind == Kind::command ||
-                (token.kind == Kind::word && one_of(token.raw, reaching_words)))
+                (token.kind == Kind::word && one_of(token.raw, reaching_words)) ||
+                (token.kind == Kind::name && one_of(name_of(token).toStdString(), reaching_functions)))
                 reaching(statement);
     }
 
@@ -499,8 +507,14 @@ struct DumpReader::State {
         return true;
     }
 
+    static bool is_bare_variable(const Token& token) {
+        return token.kind == Kind::variable && token.raw.size() > 1 && is_name_char(token.raw[1]);
+    }
+
     bool fits(const std::string& setting, const Token& value) const {
         if (value.kind == Kind::variable) {
+            if (!value.raw.starts_with("@@") && !is_bare_variable(value))
+                return false;
             const auto source = saved.find(upper(value.raw.substr(1)));
             return !value.raw.starts_with("@@") && source != saved.end() && same(source->second, setting);
         }
@@ -549,7 +563,10 @@ struct DumpReader::State {
             if (!value)
                 unknown(cursor.statement);
             if (target->kind == Kind::variable && !target->raw.starts_with("@@")) {
-                // A setting saved to be given back at the end of the dump.
+                // A setting saved to be given back at the end of the dump, in a variable named bare, as the
+                // server knows @`a` and @a as one.
+                if (!is_bare_variable(*target))
+                    unknown(cursor.statement);
                 const std::optional<std::string> setting =
                     value->kind == Kind::variable && value->raw.starts_with("@@") ? setting_of(value->raw)
                                                                                   : std::nullopt;

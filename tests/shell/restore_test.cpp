@@ -276,6 +276,34 @@ TEST_F(Restore, ASharedServersUserLoadsUnderALoginOfItsOwnWithTheRightsThatTheRe
     company.db().exec("DROP USER sharer@localhost");
 }
 
+TEST_F(Restore, ALineThatTheServerReadsOtherwiseThanItsReaderIsRefusedUnderTheProgramsOwnLogin) {
+    // A user of a shared server who may not make logins loads under the program's login, which holds
+    // every year of the books.
+    const QString other = db::company_database(company.base_name(), 2);
+    company.db().exec("CREATE DATABASE " + db::quoted_name(other));
+    db::Connection(test_server(), other).exec("CREATE TABLE narration (narration TEXT)");
+    db::Connection(test_server(), other).exec("INSERT INTO narration VALUES ('another year')");
+    company.db().exec("CREATE USER sharer@localhost IDENTIFIED BY 'shared'");
+    company.db().exec("GRANT ALL ON " + db::quoted_name(db::like_literal(company.base_name()) + "%") +
+                      ".* TO sharer@localhost");
+    db::Endpoint server = test_server();
+    server.user = "sharer";
+    server.password = "shared";
+    Session shared(settings, prompter, [&] { return server; });
+    // Given with the comment left out, the two minus signs and the blank would hide the rest of the
+    // line from the server, which would then read the text on the next line as part of the statement.
+    spoil_company_dump("CREATE TABLE `planted` (`a` INT DEFAULT 1--/**/'\n, `b` TEXT) SELECT narration AS b "
+                       "FROM `" +
+                       other.toUtf8() + "`.narration #');\n");
+    const auto before = server_checksums();
+
+    EXPECT_THROW(gd_restore(shared, find_backup(folder)), Failure);
+
+    EXPECT_EQ(server_checksums(), before);
+    EXPECT_FALSE(prompter.notices.contains("Finished!"));
+    company.db().exec("DROP USER sharer@localhost");
+}
+
 TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBackExactly) {
     session.close_company();
     company.db().exec("DELETE FROM narration");
