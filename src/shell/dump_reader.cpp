@@ -507,8 +507,14 @@ struct DumpReader::State {
         return true;
     }
 
+    /// A user variable named bare in plain letters, digits, `_`, `$` and `.`.
     static bool is_bare_variable(const Token& token) {
-        return token.kind == Kind::variable && token.raw.size() > 1 && is_name_char(token.raw[1]);
+        return token.kind == Kind::variable && token.raw.size() > 1 && !token.raw.starts_with("@@") &&
+               std::ranges::all_of(token.raw.substr(1), [](char c) {
+                   return (std::isalnum(static_cast<unsigned char>(c)) != 0 &&
+                           static_cast<unsigned char>(c) < 0x80) ||
+                          c == '_' || c == '$' || c == '.';
+               });
     }
 
     bool fits(const std::string& setting, const Token& value) const {
@@ -563,8 +569,9 @@ struct DumpReader::State {
             if (!value)
                 unknown(cursor.statement);
             if (target->kind == Kind::variable && !target->raw.starts_with("@@")) {
-                // A setting saved to be given back at the end of the dump, in a variable named bare, as the
-                // server knows @`a` and @a as one.
+                // A setting saved to be given back at the end of the dump, in a variable named as a dump
+                // names it, which the server knows by no other spelling than its letter case: it knows @`a`
+                // and @a as one.
                 if (!is_bare_variable(*target))
                     unknown(cursor.statement);
                 const std::optional<std::string> setting =

@@ -304,6 +304,34 @@ TEST_F(Restore, ALineThatTheServerReadsOtherwiseThanItsReaderIsRefusedUnderThePr
     company.db().exec("DROP USER sharer@localhost");
 }
 
+TEST_F(Restore, ACharacterSetThatReadsABackslashAsPartOfALetterIsNeverSetUnderTheProgramsOwnLogin) {
+    const QString other = db::company_database(company.base_name(), 2);
+    company.db().exec("CREATE DATABASE " + db::quoted_name(other));
+    db::Connection(test_server(), other).exec("CREATE TABLE narration (narration TEXT)");
+    db::Connection(test_server(), other).exec("INSERT INTO narration VALUES ('another year')");
+    company.db().exec("CREATE USER sharer@localhost IDENTIFIED BY 'shared'");
+    company.db().exec("GRANT ALL ON " + db::quoted_name(db::like_literal(company.base_name()) + "%") +
+                      ".* TO sharer@localhost");
+    db::Endpoint server = test_server();
+    server.user = "sharer";
+    server.password = "shared";
+    Session shared(settings, prompter, [&] { return server; });
+    // @`cs` is @cs to the server, which then holds 1, the number of big5, where 0xA4 and a backslash are
+    // one letter: the text would end there, and the rest of it be read as a statement.
+    spoil_company_dump("SET @cs = @@character_set_client, @`cs` = @@autocommit;\n"
+                       "SET character_set_client = @cs;\n"
+                       "CREATE TABLE `planted` (`b` TEXT);\n"
+                       "INSERT INTO `planted` VALUES ('\xA4\\'), ((SELECT narration FROM `" +
+                       other.toUtf8() + "`.narration)) #');\n");
+    const auto before = server_checksums();
+
+    EXPECT_THROW(gd_restore(shared, find_backup(folder)), Failure);
+
+    EXPECT_EQ(server_checksums(), before);
+    EXPECT_FALSE(prompter.notices.contains("Finished!"));
+    company.db().exec("DROP USER sharer@localhost");
+}
+
 TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBackExactly) {
     session.close_company();
     company.db().exec("DELETE FROM narration");
