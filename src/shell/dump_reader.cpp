@@ -290,6 +290,13 @@ struct DumpReader::State {
         return i;
     }
 
+    /// In latin1, a character set of a dump, the server reads 0xA0 as a blank, which no word or name written
+    /// bare holds.
+    void refuse_blank_byte(std::size_t end) const {
+        if (data.substr(at, end - at).find('\xA0') != std::string_view::npos)
+            unreadable("a word holds a byte that the server may read as a blank");
+    }
+
     Token token(const Statement& statement) {
         const char c = peek();
         const auto take = [&](Kind kind, std::size_t end) {
@@ -314,15 +321,20 @@ struct DumpReader::State {
             }
             for (; from < data.size() && (is_name_char(data[from]) || data[from] == '.'); ++from) {
             }
+            refuse_blank_byte(from);
             return take(Kind::variable, from);
         }
         if (is_digit(c) || (c == '.' && is_digit(peek(1)) && !after_name)) {
             const std::size_t end = number_end();
-            return end < data.size() && is_name_char(data[end]) ? take(Kind::word, name_end(end))
-                                                                : take(Kind::number, end);
+            if (end < data.size() && is_name_char(data[end])) {
+                refuse_blank_byte(name_end(end));
+                return take(Kind::word, name_end(end));
+            }
+            return take(Kind::number, end);
         }
         if (is_name_char(c)) {
             const std::size_t end = name_end(at);
+            refuse_blank_byte(end);
             if (end == at + 1 && one_of(data.substr(at, 1), {"X", "B", "N"}) && peek(1) == '\'') {
                 const std::size_t start = at;
                 at = end;
