@@ -45,49 +45,47 @@ TEST(DumpReader, RefusesWhatADumpOfOursNeverHolds) {
         const char* dump;
         const char* refusal;
     };
-    for (
-        const Case& test : {
-            Case{"\\! touch /tmp/x\n", "files or logins"},
-            Case{"SOURCE /etc/passwd;", "files or logins"},
-            Case{"GRANT ALL ON *.* TO x;", "files or logins"},
-            Case{"CREATE USER x IDENTIFIED BY 'y';", "files or logins"},
-            Case{"LOAD DATA INFILE '/etc/passwd' INTO TABLE t;", "files or logins"},
-            Case{"CREATE TABLE `t` (`a` INT) DATA DIRECTORY = '/tmp';", "no backup holds"},
-            Case{"CREATE TABLE `t` (`a` INT) ENGINE=CONNECT TABLE_TYPE=CSV;", "no backup holds"},
-            Case{"CREATE TABLE `t` (`a` INT) SELECT 1 AS a;", "no backup holds"},
-            Case{"SET sql_mode = 'ANSI_QUOTES';", "no backup holds"},
-            Case{"SET NAMES gbk;", "no backup holds"},
-            Case{"SET GLOBAL sql_mode = '';", "no backup holds"},
-            Case{"SET @OLD_SQL_MODE = 'NO_BACKSLASH_ESCAPES';", "no backup holds"},
-            Case{"SET @x = @@character_set_client;\nSET sql_mode = @x;", "no backup holds"},
-            Case{"INSERT INTO `t` SELECT * FROM `u`;", "no backup holds"},
-            Case{"INSERT INTO `t` VALUES (1) ON DUPLICATE KEY UPDATE a = 2;", "no backup holds"},
-            Case{"/*!40000 INSERT INTO `t` VALUES (1); DROP TABLE `u` */;", "no backup holds"},
-            Case{"CREATE VIEW v AS SELECT 1;", "no backup holds"},
-            Case{"CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t;", "no backup holds"},
-            Case{"INSERT INTO `books`.`t` VALUES (1);", "no backup holds"},
-            Case{"CREATE TRIGGER t1 BEFORE INSERT ON `other`.`t` FOR EACH ROW SET @a = 1;",
-                 "another database, other"},
-            Case{"CREATE TABLE `t` (`a` INT DEFAULT `other`.f());", "another database, other"},
-            Case{"LOCK TABLES `other`.`t` WRITE;", "another database, other"},
-            Case{"INSERT INTO t VALUES ('unclosed);", "cannot be read at line 1"},
-            Case{"/*!40000 SET NAMES utf8mb4;", "cannot be read"},
-            Case{"DELIMITER\nSET NAMES utf8mb4;", "no backup holds"},
-            // Two minus signs before a blank begin a comment for the server, which would then read the
-            // rest of the line, inside the text here, as part of the statement.
-            Case{"CREATE TABLE `t` (`a` INT DEFAULT 1--/**/'\n, `b` TEXT) SELECT 1 AS b #');",
-                 "cannot be read at line 1"},
-            Case{"/*!40000 CREATE TABLE `t` (`a` INT DEFAULT 1--*/'\n) SELECT 1 AS b #');",
-                 "cannot be read at line 1"},
-            // In latin1, 0xA0 is a blank to the server.
-            Case{
-                "SET NAMES latin1;\nCREATE TABLE `t` (`a` INT DEFAULT 1--\xA0'\n, `b` TEXT) SELECT 1 AS b #');",
-                "cannot be read at line 2"},
-            // The server calls its own functions by a quoted name too.
-            Case{"CREATE TABLE `t` (`a` BLOB DEFAULT (`load_file`('/etc/hostname')));", "files or logins"},
-            // The server knows @`a` and @a as one variable.
-            Case{"SET @a = @@sql_mode, @`a` = @@autocommit;\nSET sql_mode = @a;", "no backup holds"},
-        }) {
+    for (const Case& test : {
+             Case{"\\! touch /tmp/x\n", "files or logins"},
+             Case{"SOURCE /etc/passwd;", "files or logins"},
+             Case{"GRANT ALL ON *.* TO x;", "files or logins"},
+             Case{"CREATE USER x IDENTIFIED BY 'y';", "files or logins"},
+             Case{"LOAD DATA INFILE '/etc/passwd' INTO TABLE t;", "files or logins"},
+             Case{"CREATE TABLE `t` (`a` INT) DATA DIRECTORY = '/tmp';", "no backup holds"},
+             Case{"CREATE TABLE `t` (`a` INT) ENGINE=CONNECT TABLE_TYPE=CSV;", "no backup holds"},
+             Case{"CREATE TABLE `t` (`a` INT) SELECT 1 AS a;", "no backup holds"},
+             Case{"SET sql_mode = 'ANSI_QUOTES';", "no backup holds"},
+             Case{"SET NAMES gbk;", "no backup holds"},
+             Case{"SET GLOBAL sql_mode = '';", "no backup holds"},
+             Case{"SET @OLD_SQL_MODE = 'NO_BACKSLASH_ESCAPES';", "no backup holds"},
+             Case{"SET @x = @@character_set_client;\nSET sql_mode = @x;", "no backup holds"},
+             Case{"INSERT INTO `t` SELECT * FROM `u`;", "no backup holds"},
+             Case{"INSERT INTO `t` VALUES (1) ON DUPLICATE KEY UPDATE a = 2;", "no backup holds"},
+             Case{"/*!40000 INSERT INTO `t` VALUES (1); DROP TABLE `u` */;", "no backup holds"},
+             Case{"CREATE VIEW v AS SELECT 1;", "no backup holds"},
+             Case{"CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO DELETE FROM t;", "no backup holds"},
+             Case{"INSERT INTO `books`.`t` VALUES (1);", "no backup holds"},
+             Case{"CREATE TRIGGER t1 BEFORE INSERT ON `other`.`t` FOR EACH ROW SET @a = 1;",
+                  "another database, other"},
+             Case{"CREATE TABLE `t` (`a` INT DEFAULT `other`.f());", "another database, other"},
+             Case{"LOCK TABLES `other`.`t` WRITE;", "another database, other"},
+             Case{"INSERT INTO t VALUES ('unclosed);", "cannot be read at line 1"},
+             Case{"/*!40000 SET NAMES utf8mb4;", "cannot be read"},
+             Case{"DELIMITER\nSET NAMES utf8mb4;", "no backup holds"},
+             // Two minus signs before a blank begin a comment for the server, which would then read the
+             // rest of the line, inside the text here, as part of the statement.
+             Case{"CREATE TABLE `t` (`a` INT DEFAULT 1--/**/'\n, `b` TEXT) SELECT 1 AS b #');",
+                  "cannot be read at line 1"},
+             Case{"/*!40000 CREATE TABLE `t` (`a` INT DEFAULT 1--*/'\n) SELECT 1 AS b #');",
+                  "cannot be read at line 1"},
+             // In latin1, 0xA0 is a blank to the server.
+             Case{"SET NAMES latin1;\nCREATE TABLE `t` (`a` INT DEFAULT 1--\xA0'\n) SELECT 1 AS b #');",
+                  "cannot be read at line 2"},
+             // The server calls its own functions by a quoted name too.
+             Case{"CREATE TABLE `t` (`a` BLOB DEFAULT (`load_file`('/etc/hostname')));", "files or logins"},
+             // The server knows @`a` and @a as one variable.
+             Case{"SET @a = @@sql_mode, @`a` = @@autocommit;\nSET sql_mode = @a;", "no backup holds"},
+         }) {
         SCOPED_TRACE(test.dump);
         try {
             statements_of(test.dump);
