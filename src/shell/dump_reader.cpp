@@ -44,6 +44,9 @@ bool is_name_char(char c) {
     return std::isalnum(byte) != 0 || c == '_' || c == '$' || byte >= 0x80;
 }
 
+/// The server reads two minus signs before any of these as a comment, DEL among them.
+bool is_control(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
+
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 char upper_char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -207,7 +210,7 @@ struct DumpReader::State {
             if (at < data.size() && is_blank(data[at])) {
                 advance(1);
             } else if (peek() == '#' || (starts("--") && (at + 2 == data.size() || is_blank(peek(2)) ||
-                                                          static_cast<unsigned char>(peek(2)) < ' '))) {
+                                                          is_control(peek(2))))) {
                 skip_line();
             } else if (starts(sandbox_comment)) {
                 advance(sandbox_comment.size());
@@ -346,7 +349,7 @@ struct DumpReader::State {
         }
         if (c == '\\')
             return take(Kind::command, std::min(at + 2, data.size()));
-        if (static_cast<unsigned char>(c) < ' ')
+        if (is_control(c))
             unreadable("it holds a control character");
         return take(Kind::mark, at + (starts(":=") ? 2 : 1));
     }

@@ -81,6 +81,7 @@ TEST(DumpReader, RefusesWhatADumpOfOursNeverHolds) {
              // In latin1, 0xA0 is a blank to the server.
              Case{"SET NAMES latin1;\nCREATE TABLE `t` (`a` INT DEFAULT 1--\xA0'\n) SELECT 1 AS b #');",
                   "cannot be read at line 2"},
+             Case{"CREATE TABLE `t` (`a` INT DEFAULT 1--\x7F'\n) SELECT 1 AS b #');", "no backup holds"},
              // The server calls its own functions by a quoted name too.
              Case{"CREATE TABLE `t` (`a` BLOB DEFAULT (`load_file`('/etc/hostname')));", "files or logins"},
              // The server knows @`a` and @a as one variable.

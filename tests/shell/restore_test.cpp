@@ -296,6 +296,8 @@ TEST_F(Restore, LinesThatTheServerReadsOtherwiseThanItsReaderAreRefusedUnderTheP
         // Given with the comment left out, the two minus signs and the blank would hide the rest of the line
         // from the server, which would then read the text on the next line as part of the statement.
         "CREATE TABLE `planted` (`a` INT DEFAULT 1--/**/'\n, `b` TEXT) " + copy + " #');\n",
+        // Two minus signs before a control character begin a comment for the server, DEL among them.
+        "CREATE TABLE `planted` (`a` INT DEFAULT 1--\x7F'\n, `b` TEXT) " + copy + " #');\n",
         // In latin1, 0xA0 is a blank to the server, and the two minus signs before it a comment.
         "SET NAMES latin1;\nCREATE TABLE `planted` (`a` INT DEFAULT 1--\xA0'\n, `b` TEXT) " + copy +
             " #');\n",
