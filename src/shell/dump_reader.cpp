@@ -394,8 +394,8 @@ struct DumpReader::State {
             }
             if (statement.tokens.empty())
                 statement.line = line;
-            // Two minus signs before a blank begin a comment for the server, which reads on at the next
-            // line, even a line inside a text here.
+            // Two minus signs before the blank that stands for a left-out comment begin a comment for the
+            // server, which reads on at the next line, even a line inside a text here.
             if (gap && statement.text.ends_with("--"))
                 unreadable("two minus signs stand before a comment");
             const Token next = token(statement);
@@ -526,18 +526,15 @@ struct DumpReader::State {
     static bool is_bare_variable(const Token& token) {
         return token.kind == Kind::variable && token.raw.size() > 1 && !token.raw.starts_with("@@") &&
                std::ranges::all_of(token.raw.substr(1), [](char c) {
-                   return (std::isalnum(static_cast<unsigned char>(c)) != 0 &&
-                           static_cast<unsigned char>(c) < 0x80) ||
-                          c == '_' || c == '$' || c == '.';
+                   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_' ||
+                          c == '$' || c == '.';
                });
     }
 
     bool fits(const std::string& setting, const Token& value) const {
         if (value.kind == Kind::variable) {
-            if (!value.raw.starts_with("@@") && !is_bare_variable(value))
-                return false;
             const auto source = saved.find(upper(value.raw.substr(1)));
-            return !value.raw.starts_with("@@") && source != saved.end() && same(source->second, setting);
+            return is_bare_variable(value) && source != saved.end() && same(source->second, setting);
         }
         if (setting.starts_with("CHARACTER_SET_"))
             return is_character_set(value);
