@@ -44,6 +44,9 @@ bool is_name_char(char c) {
     return std::isalnum(byte) != 0 || c == '_' || c == '$' || byte >= 0x80;
 }
 
+/// The server reads two minus signs before any of these as a comment, DEL among them.
+bool is_control(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
+
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 char upper_char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -94,6 +97,9 @@ constexpr std::string_view reaching_words[] = {
     "OUTFILE", "DUMPFILE", "INFILE", "LOAD_FILE",  "LOAD",   "GRANT",  "REVOKE", "USER",
     "ROLE",    "PASSWORD", "SYSTEM", "IDENTIFIED", "SOURCE", "SONAME", "PLUGIN",
 };
+
+/// The functions among them, which the server calls by a quoted name as well.
+constexpr std::string_view reaching_functions[] = {"LOAD_FILE"};
 
 /// The character sets of a dump's session settings; others may read a backslash as part of a letter.
 constexpr std::string_view character_sets[] = {"utf8", "utf8mb3", "utf8mb4", "latin1", "ascii", "binary"};
@@ -204,7 +210,7 @@ struct DumpReader::State {
             if (at < data.size() && is_blank(data[at])) {
                 advance(1);
             } else if (peek() == '#' || (starts("--") && (at + 2 == data.size() || is_blank(peek(2)) ||
-                                                          static_cast<unsigned char>(peek(2)) < ' '))) {
+                                                          is_control(peek(2))))) {
                 skip_line();
             } else if (starts(sandbox_comment)) {
                 advance(sandbox_comment.size());
@@ -287,6 +293,13 @@ struct DumpReader::State {
         return i;
     }
 
+    /// In latin1, a character set of a dump, the server reads 0xA0 as a blank, which no word or name written
+    /// bare holds.
+    void refuse_blank_byte(std::size_t end) const {
+        if (data.substr(at, end - at).find('\xA0') != std::string_view::npos)
+            unreadable("a word holds a byte that the server may read as a blank");
+    }
+
     Token token(const Statement& statement) {
         const char c = peek();
         const auto take = [&](Kind kind, std::size_t end) {
@@ -311,15 +324,20 @@ struct DumpReader::State {
             }
             for (; from < data.size() && (is_name_char(data[from]) || data[from] == '.'); ++from) {
             }
+            refuse_blank_byte(from);
             return take(Kind::variable, from);
         }
         if (is_digit(c) || (c == '.' && is_digit(peek(1)) && !after_name)) {
             const std::size_t end = number_end();
-            return end < data.size() && is_name_char(data[end]) ? take(Kind::word, name_end(end))
-                                                                : take(Kind::number, end);
+            if (end < data.size() && is_name_char(data[end])) {
+                refuse_blank_byte(name_end(end));
+                return take(Kind::word, name_end(end));
+            }
+            return take(Kind::number, end);
         }
         if (is_name_char(c)) {
             const std::size_t end = name_end(at);
+            refuse_blank_byte(end);
             if (end == at + 1 && one_of(data.substr(at, 1), {"X", "B", "N"}) && peek(1) == '\'') {
                 const std::size_t start = at;
                 at = end;
@@ -331,7 +349,7 @@ struct DumpReader::State {
         }
         if (c == '\\')
             return take(Kind::command, std::min(at + 2, data.size()));
-        if (static_cast<unsigned char>(c) < ' ')
+        if (is_control(c))
             unreadable("it holds a control character");
         return take(Kind::mark, at + (starts(":=") ? 2 : 1));
     }
@@ -376,6 +394,10 @@ struct DumpReader::State {
             }
             if (statement.tokens.empty())
                 statement.line = line;
+            // Two minus signs before the blank that stands for a left-out comment begin a comment for the
+            // server, which reads on at the next line, even a line inside a text here.
+            if (gap && statement.text.ends_with("--"))
+                unreadable("two minus signs stand before a comment");
             const Token next = token(statement);
             if (gap && !statement.text.empty())
                 statement.text += ' ';
@@ -415,7 +437,8 @@ struct DumpReader::State {
     void refuse_reaching(const Statement& statement) const {
         for (const Token& token : statement.tokens)
             if (token.kind == Kind::command ||
-                (token.kind == Kind::word && one_of(token.raw, reaching_words)))
+                (token.kind == Kind::word && one_of(token.raw, reaching_words)) ||
+                (token.kind == Kind::name && one_of(name_of(token).toStdString(), reaching_functions)))
                 reaching(statement);
     }
 
@@ -499,10 +522,19 @@ struct DumpReader::State {
         return true;
     }
 
+    /// A user variable named bare in plain letters, digits, `_`, `$` and `.`.
+    static bool is_bare_variable(const Token& token) {
+        return token.kind == Kind::variable && token.raw.size() > 1 && !token.raw.starts_with("@@") &&
+               std::ranges::all_of(token.raw.substr(1), [](char c) {
+                   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '_' ||
+                          c == '$' || c == '.';
+               });
+    }
+
     bool fits(const std::string& setting, const Token& value) const {
         if (value.kind == Kind::variable) {
             const auto source = saved.find(upper(value.raw.substr(1)));
-            return !value.raw.starts_with("@@") && source != saved.end() && same(source->second, setting);
+            return is_bare_variable(value) && source != saved.end() && same(source->second, setting);
         }
         if (setting.starts_with("CHARACTER_SET_"))
             return is_character_set(value);
@@ -549,7 +581,11 @@ struct DumpReader::State {
             if (!value)
                 unknown(cursor.statement);
             if (target->kind == Kind::variable && !target->raw.starts_with("@@")) {
-                // A setting saved to be given back at the end of the dump.
+                // A setting saved to be given back at the end of the dump, in a variable named as a dump
+                // names it, which the server knows by no other spelling than its letter case: it knows @`a`
+                // and @a as one.
+                if (!is_bare_variable(*target))
+                    unknown(cursor.statement);
                 const std::optional<std::string> setting =
                     value->kind == Kind::variable && value->raw.starts_with("@@") ? setting_of(value->raw)
                                                                                   : std::nullopt;

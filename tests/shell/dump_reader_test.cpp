@@ -72,6 +72,20 @@ TEST(DumpReader, RefusesWhatADumpOfOursNeverHolds) {
              Case{"INSERT INTO t VALUES ('unclosed);", "cannot be read at line 1"},
              Case{"/*!40000 SET NAMES utf8mb4;", "cannot be read"},
              Case{"DELIMITER\nSET NAMES utf8mb4;", "no backup holds"},
+             // Two minus signs before a blank begin a comment for the server, which would then read the
+             // rest of the line, inside the text here, as part of the statement.
+             Case{"CREATE TABLE `t` (`a` INT DEFAULT 1--/**/'\n, `b` TEXT) SELECT 1 AS b #');",
+                  "cannot be read at line 1"},
+             Case{"/*!40000 CREATE TABLE `t` (`a` INT DEFAULT 1--*/'\n) SELECT 1 AS b #');",
+                  "cannot be read at line 1"},
+             // In latin1, 0xA0 is a blank to the server.
+             Case{"SET NAMES latin1;\nCREATE TABLE `t` (`a` INT DEFAULT 1--\xA0'\n) SELECT 1 AS b #');",
+                  "cannot be read at line 2"},
+             Case{"CREATE TABLE `t` (`a` INT DEFAULT 1--\x7F'\n) SELECT 1 AS b #');", "no backup holds"},
+             // The server calls its own functions by a quoted name too.
+             Case{"CREATE TABLE `t` (`a` BLOB DEFAULT (`load_file`('/etc/hostname')));", "files or logins"},
+             // The server knows @`a` and @a as one variable.
+             Case{"SET @a = @@sql_mode, @`a` = @@autocommit;\nSET sql_mode = @a;", "no backup holds"},
          }) {
         SCOPED_TRACE(test.dump);
         try {

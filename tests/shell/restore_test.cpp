@@ -276,6 +276,50 @@ TEST_F(Restore, ASharedServersUserLoadsUnderALoginOfItsOwnWithTheRightsThatTheRe
     company.db().exec("DROP USER sharer@localhost");
 }
 
+TEST_F(Restore, LinesThatTheServerReadsOtherwiseThanItsReaderAreRefusedUnderTheProgramsOwnLogin) {
+    // A user of a shared server who may not make logins loads under the program's login, which holds
+    // every year of the books.
+    const QString other = db::company_database(company.base_name(), 2);
+    company.db().exec("CREATE DATABASE " + db::quoted_name(other));
+    db::Connection(test_server(), other).exec("CREATE TABLE narration (narration TEXT)");
+    db::Connection(test_server(), other).exec("INSERT INTO narration VALUES ('another year')");
+    company.db().exec("CREATE USER sharer@localhost IDENTIFIED BY 'shared'");
+    company.db().exec("GRANT ALL ON " + db::quoted_name(db::like_literal(company.base_name()) + "%") +
+                      ".* TO sharer@localhost");
+    db::Endpoint server = test_server();
+    server.user = "sharer";
+    server.password = "shared";
+    Session shared(settings, prompter, [&] { return server; });
+    const QByteArray dump = platform::read_file(folder + "/tran.sql");
+    const QByteArray copy = "SELECT narration AS b FROM `" + other.toUtf8() + "`.narration";
+    const QByteArray endings[] = {
+        // Given with the comment left out, the two minus signs and the blank would hide the rest of the line
+        // from the server, which would then read the text on the next line as part of the statement.
+        "CREATE TABLE `planted` (`a` INT DEFAULT 1--/**/'\n, `b` TEXT) " + copy + " #');\n",
+        // Two minus signs before a control character begin a comment for the server, DEL among them.
+        "CREATE TABLE `planted` (`a` INT DEFAULT 1--\x7F'\n, `b` TEXT) " + copy + " #');\n",
+        // In latin1, 0xA0 is a blank to the server, and the two minus signs before it a comment.
+        "SET NAMES latin1;\nCREATE TABLE `planted` (`a` INT DEFAULT 1--\xA0'\n, `b` TEXT) " + copy +
+            " #');\n",
+        // @`cs` is @cs to the server, which then holds 1, the number of big5, where 0xA4 and a backslash are
+        // one
+        // letter: the text would end there, and the rest of it be read as a statement.
+        "SET @cs = @@character_set_client, @`cs` = @@autocommit;\nSET character_set_client = @cs;\n"
+        "CREATE TABLE `planted` (`b` TEXT);\nINSERT INTO `planted` VALUES ('\xA4\\'), ((" +
+            copy + ")) #');\n",
+    };
+    const auto before = server_checksums();
+
+    for (const QByteArray& ending : endings) {
+        SCOPED_TRACE(ending.toStdString());
+        platform::replace_file(folder + "/tran.sql", dump + ending);
+        EXPECT_THROW(gd_restore(shared, find_backup(folder)), Failure);
+        EXPECT_EQ(server_checksums(), before);
+        EXPECT_FALSE(prompter.notices.contains("Finished!"));
+    }
+    company.db().exec("DROP USER sharer@localhost");
+}
+
 TEST_F(Restore, AYearWithTriggersRoutinesAndTextsThatLookLikeStatementsComesBackExactly) {
     session.close_company();
     company.db().exec("DELETE FROM narration");
