@@ -74,6 +74,23 @@ const std::vector<EarlierFormat> earlier_formats = {
     {"definedformat", "Form 22", "7b9843c5b25a15f18dbd526395035164b1e929c490dd25d4ae2d7ecbb3b7ee67"},
 };
 
+/// The ready-made formats of the documents without an item table as version 12 seeded them, each row on a
+/// white ground that hid what stood beside it on its line.
+const std::vector<EarlierFormat> painted_formats = {
+    {"bil_form", "Sale Acknowledgement", "ddf880e800d34bf004f27e16594f548c832a46c5f9014326f16a90b9e20ecacf"},
+    {"bil_form", "Dues Slip", "1c8b968460522b5dbc5551a7f5ab52938ef1a80626ba3271ec2ed09470f35f0f"},
+    {"bil_form", "Quotation", "24705e260558ebba704f83050a9f2963ae044374014d7237d747357fc5373f69"},
+    {"bil_form", "Other Charge Receipt", "f02581f40b2bed9270bca379f2945378dbed9746283908e9021016c623829a8c"},
+    {"bil_form", "Form 22", "8a672ec855730c843e49d942ff25e933e23ceb917685634a218a5516dd2ae803"},
+    {"definedformat", "Sale Acknowledgement",
+     "0df62dbb61de1e588476acf53055028ba04b743a7146fcfef7519f46e2536aa3"},
+    {"definedformat", "Dues Slip", "804c5d73d0494221984a5f439ec0cf1b045a722b5c470351fc7aef85940b026e"},
+    {"definedformat", "Quotation", "ce06d37ca3b1fd0a944f81934fa87b9f639ec3f24cc05cd0991bebbf96fab21d"},
+    {"definedformat", "Other Charge Receipt",
+     "d14a5a2aa9d8626491a57760b14630fa99e699d52129e27fec673422398fb06a"},
+    {"definedformat", "Form 22", "39f762b9383354b54cc7d8983c88864178101343a45b63d8f54818d8dd1d68b6"},
+};
+
 /// Gives the ready-made formats that still hold the rows of an earlier version the rows of this one's seed
 /// files. A format whose rows differ from those in any way was changed by its user, and keeps them.
 UpgradeStep renew_formats(int number, const QString& name, std::vector<EarlierFormat> formats) {
@@ -119,7 +136,8 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
         return {seed_again(3, "0003_bill_formats", "company_seed/70_bill_formats.sql"),
                 seed_again(7, "0007_document_formats", "company_seed/71_document_formats.sql"),
                 seed_again(8, "0008_predefined_formats", "company_seed/75_predefined_formats.sql"),
-                renew_formats(12, "0012_finished_formats", earlier_formats)};
+                renew_formats(12, "0012_finished_formats", earlier_formats),
+                renew_formats(14, "0014_unpainted_document_formats", painted_formats)};
     case Structure::master: return {};
     }
     return {};

@@ -16,7 +16,15 @@ struct DocumentFormats : ::testing::Test {
     TestCompany company;
     samples::Books books{company.db()};
     ScriptedPrompter prompter;
-    fixtures::RecordingOutputs outputs;
+    /// Keeps the drawn pages too.
+    struct KeepingPages : fixtures::RecordingOutputs {
+        std::vector<platform::Canvas> canvases;
+        std::optional<QString> save_pages(const platform::Canvas& canvas, PageFile kind, const QString& stem,
+                                          bool mail) override {
+            canvases.push_back(canvas);
+            return RecordingOutputs::save_pages(canvas, kind, stem, mail);
+        }
+    } outputs;
     bool named = name_firm(company);
     Year year = company.year();
     DocumentPrinter printer{year, prompter};
@@ -148,6 +156,15 @@ TEST_F(DocumentFormats, EachDocumentIsDrawnOnPagesAndWrittenToWord) {
         outputs.pages_saved.clear();
         print_documents(engine, prompter, {document}, {.type = PrintType::Pdf});
         EXPECT_EQ(outputs.pages_saved.size(), 1u) << static_cast<char>(document.kind);
+        // No part paints a ground across its line, which would hide what stands beside it, as the party's
+        // signature beside the authorised signatory of an acknowledgement.
+        for (const auto& page : outputs.canvases.back().pages()) {
+            for (const auto& mark : page) {
+                if (const auto* box = std::get_if<platform::BoxMark>(&mark)) {
+                    EXPECT_FALSE(box->filled) << static_cast<char>(document.kind);
+                }
+            }
+        }
         print_documents(engine, prompter, {document}, {.type = PrintType::Word});
         EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
     }

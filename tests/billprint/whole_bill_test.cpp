@@ -320,6 +320,27 @@ TEST_F(WholeBill, OnAPageTheTaxSummaryStandsBelowARuleInAClosedBoxOfThePagesOwnF
     EXPECT_GE(signatory->at.y() - firm->at.y(), 3 * firm->font.line_height());
 }
 
+/// A page in a font of varying widths keeps the summary's figures in columns: its size, in a face of one
+/// width.
+TEST_F(WholeBill, OnAPageInAFontOfVaryingWidthsTheTaxSummaryKeepsItsColumns) {
+    company.db().exec(
+        "UPDATE bil_form SET descr = 'ARIAL' WHERE for_name = 'GST Invoice' AND fld_name = 'FONTNAME'");
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("42").key, "42")},
+                    {.type = PrintType::Pdf});
+    ASSERT_FALSE(outputs.canvases.empty());
+    const auto& page = outputs.canvases.back().pages().front();
+    const auto* heading = mark_with(page, "TAXABLE");
+    const auto* first = mark_with(page, "18.00%");
+    const auto* second = mark_with(page, "12.00%");
+    ASSERT_TRUE(heading && first && second);
+    EXPECT_EQ(first->font.points, 7);
+    // "  18.00%      1000.00" over "  12.00%       100.00": the taxable amounts end one under the other.
+    const auto end_of = [](const platform::TextMark& line, const QString& amount) {
+        return line.at.x() + line.font.width_of(line.text.left(line.text.indexOf(amount) + amount.size()));
+    };
+    EXPECT_DOUBLE_EQ(end_of(*first, "1000.00"), end_of(*second, "100.00"));
+}
+
 /// Prints to the text printer, giving the lines that it took.
 std::vector<platform::PrintLine> printed_on_text_printer(WholeBill& bill, const Document& document) {
     bill.company.db().exec("UPDATE ask_field SET dmp_installed = 'Y'");

@@ -330,6 +330,9 @@ TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKee
                       " AND `portion` = 'L' AND fld_type = '2' AND font_size = 7");
         upgraded.exec("UPDATE " + name + " SET descr = '8'" + ready_made +
                       " AND fld_name = 'FONTSIZE' AND descr = '7'");
+        // The formats of the documents without an item table painted a white ground.
+        upgraded.exec("UPDATE " + name + " SET bcolor = NULL" + ready_made +
+                      " AND for_name NOT IN ('GST Invoice', 'GST Credit Note')");
     }
     ASSERT_NE(format_rows(upgraded, "bil_form", "GST Invoice"), format_rows(db, "bil_form", "GST Invoice"));
     // The user renamed the credit note's heading.
@@ -354,6 +357,44 @@ TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKee
         if (step.number == 12)
             step.run(upgraded);
     EXPECT_EQ(table_checksums(upgraded), before);
+}
+
+} // namespace
+
+namespace {
+
+/// A company made by version 12 had the ready-made formats of the documents without an item table on a white
+/// ground, which hid the party's signature of an acknowledgement behind the authorised signatory beside it.
+/// Those left as seeded come to the rows of a new company; one that its user changed keeps its rows.
+TEST_F(Upgrade, DocumentFormatsOfVersionTwelvePaintNoGroundWhereUnchanged) {
+    const char* documents =
+        "('Sale Acknowledgement', 'Dues Slip', 'Quotation', 'Other Charge Receipt', 'Form 22')";
+    for (const char* table : {"bil_form", "definedformat"})
+        db.exec(std::string("UPDATE ") + table + " SET bcolor = NULL WHERE for_name IN " + documents);
+    db.exec(
+        "UPDATE bil_form SET text_2_prn = 'Customer''s Signature' WHERE for_name = 'Sale Acknowledgement' "
+        "AND text_2_prn = 'Party''s Signature'");
+    const auto changed = format_rows(db, "bil_form", "Sale Acknowledgement");
+    const auto painted = [&](const char* table) {
+        return db.value<int>(std::string("SELECT COUNT(*) FROM ") + table +
+                             " WHERE bcolor IS NULL AND for_name IN " + documents);
+    };
+    const int rows = db.value<int>("SELECT COUNT(*) FROM bil_form"),
+              copies = db.value<int>("SELECT COUNT(*) FROM definedformat");
+    ASSERT_GT(painted("bil_form"), 0);
+    db::record_version(db, 12);
+
+    EXPECT_EQ(db::upgrade(db, db::Structure::company), newest - 12);
+    TestCompany made;
+    for (const char* name : {"Dues Slip", "Quotation", "Other Charge Receipt", "Form 22"})
+        EXPECT_EQ(format_rows(db, "bil_form", name), format_rows(made.db(), "bil_form", name)) << name;
+    EXPECT_EQ(format_rows(db, "bil_form", "Sale Acknowledgement"), changed);
+    EXPECT_EQ(painted("bil_form"),
+              db.value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = 'Sale Acknowledgement'"));
+    // The designer's copies were all left as seeded.
+    EXPECT_EQ(painted("definedformat"), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies);
 }
 
 } // namespace

@@ -835,8 +835,12 @@ private:
     void draw_summary_line(double top) {
         if (summary_next_ >= summary_.size())
             return;
-        // The summary stands in the page's own font, as the rest of the bill does.
-        const auto font = font_of(context_.copy.hdr_font_name, context_.copy.hdr_font_size, 0);
+        // The summary stands in the page's own font and size, as the rest of the bill does; in a face of one
+        // width for every character, so that its figures, padded with blanks, stand in columns. A page font
+        // of varying widths gives way to Consolas of its size.
+        auto font = font_of(context_.copy.hdr_font_name, context_.copy.hdr_font_size, 0);
+        if (font.width_of(QStringLiteral("i")) != font.width_of(QStringLiteral("W")))
+            font = font_of(QStringLiteral("Consolas"), context_.copy.hdr_font_size, 0);
         const QString& text = summary_[summary_next_++];
         auto& pen = *context_.ors;
         const double saved = pen.cur_top;

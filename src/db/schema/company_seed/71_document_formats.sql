@@ -588,3 +588,8 @@ INSERT INTO bil_form (fld_name, descr, prn_order) SELECT 'OTH_RCPT', 'Other Char
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = '' AND fld_name = 'OTH_RCPT');
 INSERT INTO bil_form (fld_name, descr, prn_order) SELECT 'FORM22', 'Form 22', 1 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = '' AND fld_name = 'FORM22');
+
+-- The ready-made rows paint no background, so that a right-aligned part leaves the left part of its line seen,
+-- as the party's signature beside the authorised signatory.
+UPDATE bil_form SET bcolor = 0 WHERE for_name IN ('Sale Acknowledgement', 'Dues Slip', 'Quotation',
+    'Other Charge Receipt', 'Form 22') AND bcolor IS NULL;
