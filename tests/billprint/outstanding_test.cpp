@@ -72,5 +72,21 @@ TEST(Outstanding, AReturnBesideABillIsThePartysCredit) {
     EXPECT_EQ(open, 400);
 }
 
+TEST(Outstanding, AReturnThatDoesNotReachTheAccountsIsNoCredit) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    books.sale(asha, "2025-04-01").line("Zinc", 3, "100.00").save();
+    books.sale_return(asha, "2025-04-02").line("Zinc", 1, "100.00").save();
+    const auto left = books.customer_breakage(asha, "2025-04-03").line("Zinc", 1, "40.00").save();
+    company.db().exec("UPDATE return1 SET eff_ac = '' WHERE return_no = ?", {left.key});
+
+    // 300 less the 100 that reaches the accounts; the breakage of 40 without `EFF_AC` 'Y' does not.
+    const Outstanding outstanding = check_outstanding(company.db(), asha, 0);
+    ASSERT_EQ(outstanding.credits.size(), 1u);
+    ASSERT_EQ(outstanding.dues.size(), 1u);
+    EXPECT_EQ(outstanding.dues[0].amount, 200);
+}
+
 } // namespace
 } // namespace billprint

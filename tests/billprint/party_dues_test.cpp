@@ -41,7 +41,8 @@ TEST_F(PartyDues, NotesAddTheirLinesAndCashPartiesOweNothing) {
     books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 0}, {"amount", 70}});
     EXPECT_EQ(dues(), Decimal("125"));
 
-    books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", 25}});
+    books.insert("return1",
+                 {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"eff_ac", "Y"}, {"amount", 25}});
     EXPECT_EQ(dues(), Decimal("100"));
 
     EXPECT_EQ(party_dues(company.db(), -1), 0);
@@ -58,6 +59,19 @@ TEST_F(PartyDues, AReturnBesideABillCreditsThePartyAndOneDeductedOnItIsInItsTota
     EXPECT_EQ(dues(), Decimal("1272"));
     company.db().exec("UPDATE return1 SET with_bill = 'N', status = 'X' WHERE return_no = ?", {beside.key});
     EXPECT_EQ(dues(), Decimal("1272"));
+}
+
+TEST_F(PartyDues, AReturnThatDoesNotReachTheAccountsIsNoCredit) {
+    books.sale(asha, "2025-04-10").line("Zinc", 5, "100.00").save();
+    const auto sale_return = books.sale_return(asha, "2025-04-12").line("Zinc", 1, "100.00").save();
+    const auto breakage = books.customer_breakage(asha, "2025-04-13").line("Zinc", 1, "40.00").save();
+    EXPECT_EQ(dues(), Decimal("360")); // 500 less 100 and 40
+
+    // Neither reaches the party's ledger without `EFF_AC` 'Y', so neither comes off the dues.
+    company.db().exec("UPDATE return1 SET eff_ac = '' WHERE return_no = ?", {sale_return.key});
+    EXPECT_EQ(dues(), Decimal("460"));
+    company.db().exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {breakage.key});
+    EXPECT_EQ(dues(), Decimal("500"));
 }
 
 TEST_F(PartyDues, AFailedReadEndsWithTheServersMessage) {

@@ -97,9 +97,11 @@ Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) 
         {ledcode});
     const char* returns = "SELECT date, amount, '' AS due_date, 0 AS order_no FROM return1 "
                           "WHERE ledcode = ? AND status <> 'X' AND (%1) ORDER BY date, return_no";
-    // A return made on a bill but credited apart from it is the party's credit like any other return.
+    // A return made on a bill but credited apart from it is the party's credit like any other return; a
+    // customer's return that does not reach the accounts (`EFF_AC` not 'Y') is none, as in its ledger.
     const QString credit_returns = QString(returns).arg(
-        "(salepur IN ('S', 'C', 'X') AND credit_nt = 1) OR (salepur = 'L' AND credit_nt <> 1) OR "
+        "(salepur IN ('S', 'C') AND credit_nt = 1 AND eff_ac = 'Y') OR (salepur = 'X' AND credit_nt = 1) OR "
+        "(salepur = 'L' AND credit_nt <> 1) OR "
         "(salepur = 'J' AND with_bill <> 'Y')");
     const QString debit_returns = QString(returns).arg(
         "(salepur IN ('P', 'M', 'L') AND credit_nt = 1) OR (salepur = 'X' AND credit_nt <> 1)");

@@ -63,10 +63,12 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
         {ledcode, ledcode, ledcode, ledcode});
 
     // Returns count by their amount; notes add their lines. A return made on a bill but credited by itself
-    // is the party's credit as any other return; one deducted on the bill is already out of its total.
+    // is the party's credit as any other return; one deducted on the bill is already out of its total. A
+    // customer's return that does not reach the accounts (`EFF_AC` not 'Y') is no credit, as in its ledger.
     const auto notes = db.all<Note>(
         "SELECT return_no, salepur, credit_nt, amount FROM return1 WHERE ledcode = ? AND status <> 'X' AND "
-        "(salepur IN ('M', 'P', 'S', 'C', 'L', 'X') OR salepur = 'J' AND with_bill <> 'Y')",
+        "(salepur IN ('M', 'P', 'L', 'X') OR salepur IN ('S', 'C') AND eff_ac = 'Y' OR "
+        "salepur = 'J' AND with_bill <> 'Y')",
         {ledcode});
     const std::map<int, Decimal> line_values = posting::note_line_totals(
         db, db::Where().add("r.ledcode = ? AND r.status <> 'X' AND r.salepur IN ('L', 'X')", {ledcode}));
