@@ -176,28 +176,32 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
                     {account, cash_sales}, [&](const Charge& charge) {
                         values[charge.src_rec_no] += charge.ent_type == "+" ? charge.amount : -charge.amount;
                     });
-    // Every return deducted on a bill comes off its value; one credited apart is a credit of its own, on its
-    // day and at what the books credit, as in the party's ledger.
+    // Every return deducted on a bill comes off its value.
     const Year side_a{year.db, year.settings, Side::A};
-    std::vector<InterestEntry> credited_apart;
     for (const posting::ReturnDocument& document : posting::read_returns(
              side_a, db::Where()
-                         .add("r.salepur = 'J'")
-                         .add("r.order_no IN (?)", {db::list(std::views::keys(by_number))}))) {
-        if (document.with_bill == 'Y')
-            values[document.order_no] -= posting::chk_sl_retu(document, posting::rate_meaning(side_a)).totamt;
-        else if (document.ledcode == account)
-            credited_apart.push_back({.nature = Nature::Credit,
-                                      .edate = document.date,
-                                      .cr_amt = paise(posting::party_amount(document, side_a))});
-    }
+                         .add("r.salepur = 'J' AND r.with_bill = 'Y'")
+                         .add("r.order_no IN (?)", {db::list(std::views::keys(by_number))})))
+        values[document.order_no] -= posting::chk_sl_retu(document, posting::rate_meaning(side_a)).totamt;
     for (const Sale& sale : sales) {
         Decimal value = values[sale.order_no];
         if (sale.rounded == 'Y')
             value = posting::rounded_bill(year, value);
         entries.push_back({.nature = Nature::Sale, .edate = sale.date, .dr_amt = value});
     }
-    entries.insert(entries.end(), credited_apart.begin(), credited_apart.end());
+}
+
+/// A return made on a bill but credited apart from it is a credit of its own party, on its day and at what
+/// the books credit, as in the party's ledger: whichever bill it stands beside, this party's or another's,
+/// and also for a party that has no sales of its own.
+void add_returns_apart(const Year& year, int account, std::vector<InterestEntry>& entries) {
+    const Year side_a{year.db, year.settings, Side::A};
+    for (const posting::ReturnDocument& document : posting::read_returns(
+             side_a,
+             db::Where().add("r.salepur = 'J' AND r.with_bill <> 'Y'").add("r.ledcode = ?", {account})))
+        entries.push_back({.nature = Nature::Credit,
+                           .edate = document.date,
+                           .cr_amt = paise(posting::party_amount(document, side_a))});
 }
 
 void add_vouchers(const Year& year, int account, std::vector<InterestEntry>& entries) {
@@ -253,6 +257,7 @@ std::vector<InterestEntry> copy_ledger(const Year& year, int account) {
                            .cr_amt = credit ? found->opbal : Decimal()});
     }
     add_sales(year, account, entries);
+    add_returns_apart(year, account, entries);
     add_vouchers(year, account, entries);
     year.db.each<Receipt>(
         "SELECT date, amount FROM draft WHERE paid_by = ? AND amount <> 0 AND dd_status <> 'X' "

@@ -122,6 +122,21 @@ TEST_F(Interest, EveryReturnOnABillCountsAndOneCreditedApartIsACreditOfItsOwn) {
     EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
 }
 
+TEST_F(Interest, AReturnCreditedApartCountsForItsOwnPartyWithoutSalesOfItsOwn) {
+    const int bina = books.customer("Bina Stores", {{"balmthd", "O"}});
+    const samples::Saved bill = books.sale(asha, "2025-05-10").line("Zinc 20", 10, 100).save();
+    books.return_beside(bill, bina, "2025-05-15").line("Zinc 20", 1, "12.40").save();
+
+    // Bina's credit of 12.40 stands from 15 May to 31 March, 321 days: 12.40 x 321 x 12 / 36,500 = 1.31.
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), bina);
+    calculated(entries, {.to = day("2026-03-31"), .rate = 12});
+    EXPECT_THAT(shown(entries), ElementsAre("Credit 15/05 0.00/12.40 12.40 321d 1.31"));
+    EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {bina}).closing_balance());
+    // Asha's bill is worth its whole 1,000: the return is not hers.
+    EXPECT_THAT(shown(copy_ledger(company.year(), asha)),
+                ElementsAre("Sale 10/05 1000.00/0.00 0.00 0d 0.00"));
+}
+
 TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwn) {
     books.opening_balance(asha, 500);
     books.sale(asha, "2025-04-10").line("Zinc 20", 3, "118.40", samples::Gst{12}).rounded().save();
