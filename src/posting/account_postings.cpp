@@ -18,7 +18,6 @@ DB_ROW(Group, group_code, group_name, under, depth, has_row)
 namespace {
 
 constexpr int missing_commission_account = 6;
-constexpr int missing_charge_account = 7;
 
 struct Account {
     int ledcode = 0;
@@ -116,14 +115,13 @@ void chk_draft(const Run& run) {
             "SELECT date, paid_by, paid_to, amount, commission, dd_nature, dd_status FROM draft WHERE " +
                 where.sql,
             where.values, [&](const Draft& draft) {
-                run.trb.post(draft.paid_by, DrCr::Cr, draft.date, draft.counted_amount() + draft.commission);
+                const Decimal commission = draft.posted_commission();
+                run.trb.post(draft.paid_by, DrCr::Cr, draft.date, draft.counted_amount() + commission);
                 run.trb.post(draft.paid_to, DrCr::Dr, draft.date, draft.counted_amount());
-                run.trb.post(draft.commission_account(ac), DrCr::Dr, draft.date, draft.commission);
+                run.trb.post(draft.commission_account(ac), DrCr::Dr, draft.date, commission);
             });
         note_missing_commission_account(run, ac.bnk_com_ac, DraftNature::Payment, missing_commission_account,
                                         "Bank Commission A/c");
-        note_missing_commission_account(run, ac.bnk_chr_ac, DraftNature::Receipt, missing_charge_account,
-                                        "Bank Charge A/c");
     });
 }
 

@@ -185,7 +185,7 @@ private:
         add({draft.date, DrCr::Cr, draft.counted_amount(), draft.paid_to, src_rec, numbers, narration});
         add({.date = draft.date,
              .side = DrCr::Cr,
-             .amount = draft.commission,
+             .amount = draft.posted_commission(),
              .ledcode = draft.commission_account(year_.settings.ac),
              .src_rec = src_rec,
              .is_commission = true});

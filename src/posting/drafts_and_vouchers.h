@@ -15,7 +15,7 @@ struct Draft {
     int paid_by = 0;
     int paid_to = 0;
     Decimal amount;
-    Decimal commission; ///< borne by `paid_by`, even when the draft is cancelled
+    Decimal commission; ///< of a payment, borne by `paid_by` even when the payment is cancelled
     DraftNature dd_nature = DraftNature::Payment;
     char dd_status = ' ';
     QString dd_no;
@@ -23,6 +23,9 @@ struct Draft {
 
     /// The amount, or nothing when the draft is cancelled.
     Decimal counted_amount() const { return dd_status == ' ' ? amount : 0; }
+    /// The commission that the books take. A receipt's stays on the document: the running totals, the
+    /// party's ledger and its dues credit the party with the amount alone, and so the trial balance does.
+    Decimal posted_commission() const { return dd_nature == DraftNature::Payment ? commission : 0; }
     /// The account that is debited with the commission.
     int commission_account(const rows::AcDbf& ac) const {
         return dd_nature == DraftNature::Payment ? ac.bnk_com_ac : ac.bnk_chr_ac;

@@ -32,16 +32,21 @@ void note_missing_accounts(const ReturnDocument& document, const rows::AcDbf& ac
         trb.addtonotfoundac(missing_add_less_account, "Add/Less in C.N./D.N. From Supplier");
 }
 
+/// The lines of a return that count in what it posts (see `ReturnLines::ToSettle`).
+ReturnDocument settled_lines(ReturnDocument document) {
+    if (!is_note(document.salepur))
+        std::erase_if(document.lines, [](const ReturnLine& line) { return line.not_to_stl; });
+    return document;
+}
+
 Postings purchase_return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
     const rows::AcDbf& ac = year.settings.ac;
     const PurchaseReturnTotals totals = chk_pr_retu(document);
-    const Decimal rounding = round_off(totals.gtotal, document.rounded);
-    Postings postings{
-        {document.ledcode, DrCr::Dr, paise(totals.gtotal + rounding)},
-        {goods_account(document, ac), DrCr::Cr, paise(totals.goods_value(document.is_gst))},
-        {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac},
-        {year.settings.oth.cess_ac, DrCr::Cr, totals.gcess},
-        by_sign(ac.sl_rnd_ac, DrCr::Cr, paise(totals.gtotal + rounding) - paise(totals.gtotal))};
+    Postings postings{{document.ledcode, DrCr::Dr, document.amount},
+                      {goods_account(document, ac), DrCr::Cr, paise(totals.goods_value(document.is_gst))},
+                      {ac.pur_dis_ac, DrCr::Dr, totals.gdisc_in_ac},
+                      {year.settings.oth.cess_ac, DrCr::Cr, totals.gcess},
+                      by_sign(ac.sl_rnd_ac, DrCr::Cr, supplier_return_rounding(document))};
     if (document.is_gst) {
         for (const ReturnLine& line : document.lines)
             add_gst(postings, slabs.gst(line.gst), GstFlow::Input, document.out_state, DrCr::Cr,
@@ -166,7 +171,8 @@ Postings note_voucher(const ReturnDocument& note, const Year& year, const TaxSla
             by_sign(year.settings.ac.ret_ad_ls, DrCr::Cr, note.add_less)};
 }
 
-Postings export_voucher(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
+Postings export_voucher(const ReturnDocument& whole, const Year& year, const TaxSlabs& slabs) {
+    const ReturnDocument document = settled_lines(whole);
     if (is_note(document.salepur))
         return note_voucher(document, year, slabs);
     return goes_to_supplier(document.salepur) ? purchase_return_voucher(document, year.settings.ac)
@@ -201,14 +207,15 @@ Decimal credited_to_customer(const ReturnDocument& document, const Year& year) {
     return total + round_off(total, document.rounded);
 }
 
+Decimal supplier_return_rounding(const ReturnDocument& document) {
+    return document.amount - paise(chk_pr_retu(settled_lines(document)).gtotal);
+}
+
 Decimal party_amount(const ReturnDocument& document, const Year& year) {
     if (goes_to_supplier(document.salepur))
         return document.amount;
-    if (!is_note(document.salepur)) {
-        ReturnDocument settled = document;
-        std::erase_if(settled.lines, [](const ReturnLine& line) { return line.not_to_stl; });
-        return credited_to_customer(settled, year);
-    }
+    if (!is_note(document.salepur))
+        return credited_to_customer(settled_lines(document), year);
     Decimal amount = document.amount;
     if (amount.is_zero())
         for (const ReturnLine& line : document.lines)
@@ -242,9 +249,10 @@ std::optional<QDate> posting_date(const ReturnHeader& header, const Scope& scope
     }
 }
 
-Postings return_postings(const ReturnDocument& document, const Year& year, const TaxSlabs& slabs) {
-    if (is_note(document.salepur))
-        return note_postings(document, year, slabs);
+Postings return_postings(const ReturnDocument& whole, const Year& year, const TaxSlabs& slabs) {
+    if (is_note(whole.salepur))
+        return note_postings(whole, year, slabs);
+    const ReturnDocument document = settled_lines(whole);
     return (goes_to_supplier(document.salepur) ? purchase_return_postings
                                                : sale_return_postings)(document, year, slabs);
 }

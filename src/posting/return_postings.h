@@ -19,6 +19,11 @@ Postings return_postings(const ReturnDocument& document, const Year& year, const
 /// the return itself is rounded (a return inside a sale bill by its own flag, not the bill's).
 Decimal credited_to_customer(const ReturnDocument& document, const Year& year);
 
+/// What the round-off takes from a return to a supplier: what it states beyond the value of the lines that it
+/// settles, which is its rounding when it is rounded. The party is debited with the stated amount, as its
+/// running total and its ledger have it.
+Decimal supplier_return_rounding(const ReturnDocument& document);
+
 /// What a return or note stands for in its party's own account, as the party's ledger shows it: a return
 /// from a customer as `credited_to_customer` on the lines that it settles, a return to a supplier at its
 /// stated amount, a note at its amount (or its lines with their taxes) and its add/less, a note from a

@@ -49,7 +49,7 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, Retu
         return documents;
 
     if (lines == ReturnLines::ToSettle)
-        where.add("l.not_to_stl <> 'Y'");
+        where.add("(l.not_to_stl <> 'Y' OR r.salepur IN ('L', 'X'))");
     auto schemes = schemes_by_line(year, where);
     year.db.each<ReturnLine>(
         select_lines + headers_with_lines + "WHERE " + where.sql + " ORDER BY l.rt_rec_no", where.values,

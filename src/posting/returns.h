@@ -90,7 +90,8 @@ struct ReturnDocument : ReturnHeader {
     std::vector<ReturnLine> lines{};
 };
 
-/// Which lines of a return are read.
+/// Which lines of a return are read: all, or those that count in what it settles and posts. A return's line
+/// marked `NOT_TO_STL` leaves the return's amount alone, and so every account; a note counts all its lines.
 enum class ReturnLines { All, ToSettle };
 
 /// The returns and notes that meet `where`, in which the header is `r`, by number. Cancelled ones are left

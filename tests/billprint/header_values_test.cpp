@@ -50,6 +50,20 @@ TEST(HeaderCities, ACityJoinsALineOnlyWhenBothFit) {
     EXPECT_EQ(too_long, QString(33, 'a'));
 }
 
+// A card of an account party holds a blank and the party's code in its customer text; its bill names the
+// party.
+TEST_F(HeaderValues, AJobCardNamesItsPartyOrItsWalkInCustomer) {
+    const std::pair<QString, QString> cases[] = {
+        {" " + QString::number(asha).rightJustified(6, '0'), "Asha Medicals"},
+        {" " + QString::number(asha), "Asha Medicals"},
+        {"Ravi Kumar", "Ravi Kumar"},
+        {" 999999", ""}};
+    for (const auto& [customer, printed] : cases) {
+        const int card = books.insert("jcard", {{"cname", customer}, {"lab_blno", "L/4"}});
+        EXPECT_EQ(fill(Kind::JobBill, card).header.party.party_name, printed) << customer.toStdString();
+    }
+}
+
 TEST_F(HeaderValues, ASaleToALedgerParty) {
     const auto sale = books.sale(asha, "2025-04-10")
                           .line("Zinc", 2, 10)

@@ -74,6 +74,27 @@ TEST_F(PrintWindow, ListsTheKindsDocumentsAndPrintsTheTickedOnesIntoOneFile) {
     EXPECT_EQ(find<ui::GridView>("grdDocuments").current_line(), 1) << "on the last document printed";
 }
 
+// A card of an account party keeps a blank and the party's code in its customer text; the list names the
+// party.
+TEST_F(PrintWindow, ListsAJobCardUnderItsPartysName) {
+    const auto card = [&](const QString& customer, int number) {
+        const int jcid = books.insert("jcard", {{"cname", customer},
+                                                {"jcno", number},
+                                                {"jdate", "20250410"},
+                                                {"del_date", "2025-04-10"},
+                                                {"lab_blno", "L/" + QString::number(number)}});
+        books.insert("jcard_det", {{"jcid", jcid}, {"amt", 100}, {"ttype", "B"}});
+    };
+    card(" " + QString::number(asha).rightJustified(6, '0'), 1);
+    card("MOHAN", 2);
+    card(" 999999", 3);
+    open("DOC_PRINT");
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(10);
+    press("Alt+O");
+    EXPECT_THAT(lines_of("grdDocuments"), ElementsAre("|10/04/25|1|Asha Medicals|100.00",
+                                                      "|10/04/25|2|MOHAN|100.00", "|10/04/25|3||100.00"));
+}
+
 struct PrintWindowOfTheBooks : WindowTest {
     PrintWindowOfTheBooks() { add_screens(screens, books_engine_parts()); }
     samples::Books books{company.db()};

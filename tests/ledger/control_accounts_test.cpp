@@ -5,6 +5,59 @@ namespace {
 
 using ControlAccounts = BuiltLedgers;
 
+TEST_F(ControlAccounts, EveryLedgerTakesADocumentAsItsRunningTotalsAndTheTrialBalanceDo) {
+    purchase("2025-04-01", 500).save();
+    // Goods back to the supplier stated at 100.01, of which the line that leaves the amount alone is no part.
+    books.purchase_return(veda, "2025-04-10")
+        .line("Zinc", 1, 100)
+        .line("Zinc", 1, 40)
+        .set_line("not_to_stl", 'Y')
+        .set("amount", "100.01")
+        .save();
+    books.damage_return(veda, "2025-04-11")
+        .line("Zinc", 1, 50)
+        .line("Zinc", 1, 30)
+        .set_line("not_to_stl", 'Y')
+        .set("amount", 50)
+        .save();
+    books.sale_return(asha, "2025-04-12")
+        .line("Zinc", 1, 100)
+        .line("Zinc", 1, 40)
+        .set_line("not_to_stl", 'Y')
+        .set("amount", 100)
+        .save();
+    // A receipt's bank charge stays on the receipt.
+    books.receipt(asha, "2025-04-13", 1000).cheque(bank).commission(50).save();
+    // Cash taken beyond the bill.
+    sale(asha, "2025-04-14", 100).cash(150).save();
+
+    const struct {
+        int account;
+        Decimal closing; // debit positive
+    } figures[] = {
+        {veda, -349.99_d}, // -500 + 100.01 + 50
+        {code_of("PURCHASE GST 0%"), 500},
+        {code_of("PURCHASE RETURN"), -100}, // the line that counts
+        {code_of("ROUND OFF"), -0.01_d},    // 100.01 stated less 100 valued
+        {code_of("BREAKAGE & EXPIRY"), -50},
+        {asha, -1150}, // -100 - 1000 + 100 - 150
+        {code_of("SALES RETURN"), 100},
+        {bank, 1000},
+        {code_of("BANK CHARGES"), 0},
+        {cash, 150},
+        {code_of("SALES GST 0%"), -100},
+    };
+    for (const auto& [account, closing] : figures) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+    // Parties, bank and cash keep running totals.
+    for (const int account : {veda, asha, bank, cash})
+        EXPECT_EQ(company.db().value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}),
+                  trial_balance_of(account))
+            << account;
+}
+
 TEST_F(ControlAccounts, CashAndBankTakeWhatMovesWithBills) {
     const int machine = books.card("Swipe", bank);
     sale(asha, "2025-04-01", 100).cash(30).set("bank", bank).save();

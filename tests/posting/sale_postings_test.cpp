@@ -19,6 +19,20 @@ TEST_F(SalePostings, PartPaidBillPassesThroughCash) {
                                     {"OUTPUT CGST 9%", -90}}));
 }
 
+TEST_F(SalePostings, CashTakenBeyondTheBillComesIntoTheTillAndStandsToThePartysCredit) {
+    books.sale(asha, "2025-05-10").line("Zinc", 10, 100, Gst{18}).cash(1500).save();
+
+    // The party is debited 1,180 and credited 1,500; the till takes in the whole 1,500.
+    const TrialBalance trb = trial_balance(may);
+    EXPECT_EQ(totals_of(*trb.account(asha)), (Totals{0, 0, 1180, 1500, 1180, 1500}));
+    EXPECT_EQ(totals_of(*trb.account(cash)), (Totals{0, 0, 1500, 0, 1500, 0}));
+    EXPECT_EQ(balances(), (Balances{{"Asha", -320},
+                                    {"CASH A/C", 1500},
+                                    {"SALES GST 18%", -1000},
+                                    {"OUTPUT SGST 9%", -90},
+                                    {"OUTPUT CGST 9%", -90}}));
+}
+
 TEST_F(SalePostings, BillPaidInCashReachesThePartyOnlyOnRequest) {
     books.sale(asha, "2025-05-10").line("Zinc", 10, 100).in_cash().save();
     EXPECT_EQ(totals_of(*trial_balance().account(asha)), Totals{});

@@ -38,8 +38,11 @@ TEST_F(TrialBalances, CommissionIsBorneByThePayerEvenWhenCancelled) {
     books.receipt(asha, "2025-04-05", 1000).cheque(bank).commission(50).save();
     books.cancel(books.payment(veda, "2025-04-06", 400).cheque(bank).commission(8).save());
 
-    EXPECT_EQ(balances(),
-              (Balances{{"Asha", -1050}, {"Bank", 992}, {"BANK CHARGES", 50}, {"BANK COMMISSION", 8}}));
+    // A receipt's charge is not posted: the party is credited 1,000, as its running total and its ledger
+    // have it. The cancelled payment still costs the bank its 8.
+    EXPECT_EQ(balances(), (Balances{{"Asha", -1000}, {"Bank", 992}, {"BANK COMMISSION", 8}}));
+    run("UPDATE ac_dbf SET bnk_chr_ac = 0");
+    EXPECT_THAT(trial_balance().notfoundac(), testing::IsEmpty());
 }
 
 TEST_F(TrialBalances, BranchKeepsItsOwnDocumentsAndWholeOpenings) {

@@ -1,3 +1,5 @@
+#include "db/connection.h"
+#include "db/transaction.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -57,6 +59,28 @@ TEST_F(BooksTour, DayBook) {
 TEST_F(BooksTour, BlankCheques) {
     open("BLANK_CHQ_REPORT");
     shot("books-blank-cheques");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BooksTour, DayBookWithLabourBills) {
+    const db::Transaction undone(session.db());
+    const int party = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '32' AND hidden <> 'Y' ORDER BY ledname LIMIT 1");
+    session.db().exec(
+        "INSERT INTO jcard (jcid, cname, del_date, jdate, jcno, lab_blno, is_gst, gst, rounded) VALUES "
+        "(901, 'MOHAN', '2026-12-15', '20261214', 1, 'L/1', 'Y', 18, 'N'), "
+        "(902, ?, '2026-12-15', '20261214', 2, 'L/2', 'Y', 18, 'Y')",
+        {" " + QString::number(party).rightJustified(6, '0')});
+    session.db().exec("INSERT INTO jcard_det (jcid, amt, tax_amt, cgst_amt, discount, ttype) VALUES "
+                      "(901, 118, 9, 9, 10, 'B'), (902, 236, 18, 18, 10, 'B')");
+    open("TRANS_RPT");
+    type("151226\n151226\n");
+    press("Alt+R");
+    press("End");
+    shot("books-day-book-labour-bills");
 }
 
 } // namespace

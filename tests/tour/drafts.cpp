@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
@@ -227,4 +228,50 @@ TEST_F(Tour, ReceiptWithEveryRow) {
     shot("drafts-receipt-every-row-area");
     type("\n\n");
     shot("drafts-receipt-every-row-series");
+}
+
+TEST_F(Tour, PaymentProposals) {
+    const db::Transaction undone(session.db());
+    const auto first_letters = [&](const char* sql) {
+        return session.db().value<QString>(sql).left(3).toUpper();
+    };
+    const QString supplier = first_letters(
+        "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' ORDER BY ledname");
+    const QString bank =
+        first_letters("SELECT l.ledname FROM draft d JOIN led_dbf l ON l.ledcode = d.paid_by "
+                      "WHERE d.dd_nature = 'O' AND TRIM(d.dd_no) <> '' ORDER BY d.date LIMIT 1");
+    // A second bank that has written a cheque of its own.
+    const int second = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '11' AND hidden <> 'Y' AND ledcode NOT IN "
+        "(SELECT paid_by FROM draft WHERE dd_nature = 'O' AND TRIM(cheque) <> '') ORDER BY ledcode LIMIT 1");
+    session.db().exec("INSERT INTO draft (date, dd_nature, paid_to, paid_by, cash_bank, cheque, amount) "
+                      "SELECT '20261201', 'O', ledcode, ?, 'Q', '555777', 100 FROM led_dbf "
+                      "WHERE TRIM(org_group) = '31' ORDER BY ledcode LIMIT 1",
+                      {second});
+    const QString other = session.db()
+                              .value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {second})
+                              .left(3)
+                              .toUpper();
+    open("DD_TO_COMPANY");
+    type("\n" + supplier + "\n" + bank + "\n");
+    press("Esc");
+    type(other + "\n");
+    shot("drafts-payment-cheque-of-second-bank");
+    press("Esc");
+    type(bank + "\n");
+    press("Down Down Enter");
+    type("\nDD9001\n\n");
+    // Twice the first draft payment's amount through this bank.
+    type(session.db().value<QString>(
+             "SELECT amount * 2 FROM draft WHERE dd_nature = 'O' AND TRIM(dd_no) <> '' "
+             "AND amount <> 0 ORDER BY date, d_rec_no LIMIT 1") +
+         "\n");
+    shot("drafts-payment-commission-offered");
+}
+
+TEST_F(Tour, ReceiptSerialByMode) {
+    open("DD_FROM_PARTY");
+    type("\n");
+    press("Down");
+    shot("drafts-receipt-serial-cheque");
 }

@@ -1,4 +1,5 @@
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -70,6 +71,28 @@ TEST_F(LedgerTour, CombinedGst) {
     shot("ledger-gst-list");
     press("Enter Down Down Enter");
     shot("ledger-gst");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LedgerTour, PartyWithALabourBill) {
+    const db::Transaction undone(session.db());
+    const int party = session.db().value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '32' AND hidden <> 'Y' ORDER BY ledname LIMIT 1");
+    const QString name =
+        session.db().value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {party});
+    session.db().exec(
+        "INSERT INTO jcard (jcid, cname, del_date, jdate, jcno, lab_blno, is_gst, gst, rounded) "
+        "VALUES (902, ?, '2026-12-15', '20261214', 2, 'L/2', 'Y', 18, 'Y')",
+        {" " + QString::number(party).rightJustified(6, '0')});
+    session.db().exec("INSERT INTO jcard_det (jcid, amt, tax_amt, cgst_amt, discount, ttype) VALUES "
+                      "(902, 236, 18, 18, 10, 'B')");
+    open("ACLEDGER");
+    type(name);
+    press("Enter F5 End");
+    shot("ledger-detail-labour-bill");
 }
 
 } // namespace

@@ -104,3 +104,22 @@ TEST_F(Tour, NoteFromCompanyOutOfState) {
     type("5\nRATE DIFFERENCE ON INVOICE 4471");
     shot("notes-note-from-company");
 }
+
+TEST_F(Tour, NoteOnOrBeforeTheLockDate) {
+    const db::Transaction undone(session.db());
+    session.db().exec("UPDATE compinfo SET lastdate = '20261215', lock_date = '20260430'");
+    session.create_master();
+    const QString customer =
+        session.db()
+            .value<QString>("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '32' AND hidden <> 'Y' "
+                            "ORDER BY ledname")
+            .left(8)
+            .toUpper();
+    open("CN_DN_TO_PARTY");
+    type(customer + "\n\n");
+    shot("notes-note-last-date");
+    // Leaves the new note unsaved; No is preselected.
+    press("Alt+L", [&] { press("Enter"); });
+    press("End Enter");
+    press("Alt+S", [&] { shot("notes-note-locked-refused"); });
+}

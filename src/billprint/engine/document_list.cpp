@@ -38,8 +38,13 @@ std::string query_of(const Printable& printable, Side side) {
                "ORDER BY o.date, o.order_no";
     case Kind::JobBill:
     case Kind::JobCard:
-        return "SELECT j.jcid AS doc_key, j.jdate AS date, j.jcno AS number, j.cname AS party, "
+        // A card of an account party holds a blank and the party's code in its customer text, a walk-in
+        // card the customer's name.
+        return "SELECT j.jcid AS doc_key, j.jdate AS date, j.jcno AS number, "
+               "IF(LEFT(j.cname, 1) = ' ', IFNULL(MIN(l.ledname), ''), j.cname) AS party, "
                "IFNULL(SUM(d.amt), 0) AS amount FROM jcard j LEFT JOIN jcard_det d ON d.jcid = j.jcid "
+               "LEFT JOIN led_dbf l ON LEFT(j.cname, 1) = ' ' "
+               "AND l.ledcode = CAST(SUBSTRING(j.cname, 2, 6) AS SIGNED) "
                "WHERE j.jdate BETWEEN ? AND ? GROUP BY j.jcid ORDER BY j.jdate, j.jcid";
     case Kind::OtherReceipt:
         return "SELECT v.vno AS doc_key, MIN(v.date) AS date, v.vno AS number, "

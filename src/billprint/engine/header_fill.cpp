@@ -560,7 +560,12 @@ void Reader::party() {
     }
     if (const auto* j = job()) {
         const auto& card = j->header;
-        party_.party_name = card.cname;
+        // A card of an account party holds a blank and the party's code in its customer text, which is no
+        // name to print: the bill names the party.
+        constexpr int code_width = 6;
+        party_.party_name = card.cname.startsWith(' ')
+                                ? ledger_name(leading_number(card.cname.mid(1, code_width)).to_int())
+                                : card.cname;
         party_.mmobile1 = card.mob_no;
         other_.mmob_no = card.mob_no;
         party_.maddress1 = card.add1.trimmed();

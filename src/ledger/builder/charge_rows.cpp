@@ -106,7 +106,8 @@ void debit_purchases(const Build& build, Sheet& sheet, const std::string& table,
 
 void credit_returned_cess(const Build& build, Sheet& sheet) {
     for (const posting::ReturnDocument& document :
-         posting::read_returns(build.year, db::Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1")))
+         posting::read_returns(build.year, db::Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1"),
+                               posting::ReturnLines::ToSettle))
         if (const Decimal cess = sum_of_lines(document, &posting::ReturnLine::oth_chr_am); cess > 0)
             sheet.credit({document.date, "Pur.Return Debit Note " + QString::number(document.cn_no),
                           return_key(document.return_no), TranType::Sale, DataType::Entry},

@@ -108,7 +108,7 @@ public:
     /// The returns and notes `r` of the branch that meet a condition, by number, without the cancelled ones.
     std::vector<posting::ReturnDocument>
     returns(std::string_view condition, const db::Values& values = {},
-            posting::ReturnLines lines = posting::ReturnLines::All) const;
+            posting::ReturnLines lines = posting::ReturnLines::ToSettle) const;
     /// The narrations of one kind that some documents have.
     ByNumber<QString> narrations(const char* ent_type, const Selection& documents) const;
 

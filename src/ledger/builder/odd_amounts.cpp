@@ -6,6 +6,7 @@
 #include "db/where.h"
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
+#include "posting/return_postings.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
 #include "session/codes.h"
@@ -60,18 +61,18 @@ void round_off_purchases(const Build& build, Sheet& sheet) {
 
 /// A return goes to the nearest rupee, however the company rounds its bills, and its rounding stands here as
 /// the trial balance posts it: taken and dated as the return is, on its value with the TCS collected on it.
-/// What a customer's return adds is debited; what a return to a supplier adds is credited.
+/// What a customer's return adds is debited; what a return to a supplier states beyond its lines, rounded or
+/// not, is credited.
 void round_off_returns(const Build& build, Sheet& sheet) {
     for (ReturnDocument document : build.returns(
              "r.rounded = 'Y' AND (r.salepur IN ('S', 'C') AND r.eff_ac = 'Y' AND r.credit_nt = 1 OR "
-             "r.salepur IN ('P', 'M') AND r.credit_nt = 1 OR r.salepur = 'J' AND r.with_bill <> 'Y')")) {
+             "r.salepur = 'J' AND r.with_bill <> 'Y') OR r.salepur IN ('P', 'M') AND r.credit_nt = 1")) {
         Decimal debit;
         QDate date = document.date;
         if (goes_to_supplier(document.salepur)) {
             if (!build.period.contains(document.cn_date))
                 continue;
-            const Decimal total = posting::chk_pr_retu(document).gtotal;
-            debit = paise(total) - paise(total + posting::round_off(total, true));
+            debit = -posting::supplier_return_rounding(document);
         } else {
             const bool in_sale = document.salepur == ReturnKind::InSale;
             if (!build.period.contains(in_sale ? document.date : document.cn_date))

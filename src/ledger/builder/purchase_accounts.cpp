@@ -75,7 +75,8 @@ void c_pur_diff(Build& build, Sheet& sheet) {
 void chk_pur_ret(Build& build, Sheet& sheet) {
     for (const ReturnDocument& document : posting::read_returns(
              build.year,
-             db::Where().add("r.salepur = 'P' AND r.credit_nt = 1").within("r.cn_date", build.period))) {
+             db::Where().add("r.salepur = 'P' AND r.credit_nt = 1").within("r.cn_date", build.period),
+             posting::ReturnLines::ToSettle)) {
         const auto totals = posting::chk_pr_retu(document);
         const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
                         TranType::CreditNote};
@@ -86,7 +87,7 @@ void chk_pur_ret(Build& build, Sheet& sheet) {
 }
 
 void chk_br_exp(Build& build, Sheet& sheet) {
-    // Damage is valued by all its lines, as the trial balance takes it; breakage by those that it settles.
+    // Both are valued by the lines that they settle, as the trial balance takes them.
     for (const ReturnDocument& document :
          build.returns("(r.salepur = 'M' OR r.salepur = 'C' AND r.eff_ac = 'Y') AND r.credit_nt = 1 AND "
                        "r.cn_date BETWEEN ? AND ?",

@@ -7,7 +7,6 @@
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
-#include "posting/return_postings.h"
 #include "samples/audit.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
@@ -119,30 +118,19 @@ TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
     }
 }
 
-/// The run's own awkward documents whose figures part for reasons that are not the subject here, brought
-/// to where every report must agree.
+/// The run's own impossible documents, brought to what an entry window would have saved, and the one kind of
+/// figure that parts by rule.
 void set_aside_other_differences(const Year& year) {
-    db::Connection& db = year.db;
-    db.exec_script(
-        // A receipt's commission: the trial balance credits the party with it, the ledgers do not.
-        "UPDATE draft SET commission = 0 WHERE dd_nature = 'I';\n"
-        // Goods received short: the ledger of claims debits them, the trial balance has no other side.
+    year.db.exec_script(
+        // Goods received short: the ledger of claims lists them at their rate as a claim to be made, which
+        // neither the running totals nor the trial balance post.
         "UPDATE purch1 SET short_qnt = '';\n"
-        // Cash taken beyond a bill: the trial balance's cash account stops at the bill.
-        "UPDATE c_order SET cash = total WHERE cash > total;\n"
         // The run sets amounts against any item of the party, even one on its own side or a cancelled one,
         // which no entry window offers. Unset, every item stands whole, and each payment and receipt is an
         // advance of its whole amount, as an entry window saves one that settles nothing.
         "DELETE FROM rct_det;\n"
         "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
         " SELECT 'D', d_rec_no, 'A', 0, amount FROM draft WHERE dd_status <> 'X';\n");
-    // A return to a supplier states its amount by the run's own rounding, which the trial balance values
-    // again to the paisa.
-    const posting::TaxSlabs slabs(db);
-    for (const posting::ReturnDocument& document :
-         posting::read_returns(year, db::Where().add("r.salepur IN ('P', 'M') AND r.credit_nt = 1")))
-        db.exec("UPDATE return1 SET amount = ? WHERE return_no = ?",
-                {posting::return_postings(document, year, slabs).front().amount, document.return_no});
 }
 
 class OneBalanceAfterRandomWork : public testing::TestWithParam<unsigned> {};
