@@ -1,6 +1,8 @@
 // Every report of an account takes each document as the trial balance posts it: the ledgers close at the
-// trial balance and add up to nothing, and a party owes the same in its ledger, its outstanding and its dues.
+// trial balance and add up to nothing, and a party owes the same in its ledger, its outstanding, its dues
+// list and the dues that its bills and messages give.
 
+#include "billprint/values/party_dues.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "dues/dueslist/dues.h"
@@ -89,6 +91,13 @@ std::vector<std::string> disagreements(const Year& year) {
                 found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
                                 ": ledger " + money(ledgers[party]) + ", dues list " +
                                 money(dues[party] * sign));
+
+        // The dues that a bill and an SMS give: what the party owes, nothing when it is owed.
+        for (const int party : parties)
+            if (const Decimal owed = billprint::party_dues(year.db, party);
+                owed != std::max(ledgers[party], Decimal()))
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", dues on a bill " + money(owed));
 
         std::map<int, Decimal> open;
         const OutstandingRequest request{.parties = chosen, .with_unadjusted = true};
