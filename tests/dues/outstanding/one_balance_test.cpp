@@ -2,6 +2,7 @@
 // trial balance and add up to nothing, and a party owes the same in its ledger, its outstanding, its dues
 // list and the dues that its bills and messages give.
 
+#include "billprint/documents/outstanding.h"
 #include "billprint/values/party_dues.h"
 #include "db/groups.h"
 #include "db/schema.h"
@@ -43,12 +44,13 @@ std::vector<std::string> disagreements(const Year& year) {
         codes.push_back(account.ledcode);
 
     const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    std::map<int, Decimal> ledgers;
+    std::map<int, Decimal> ledgers, openings_of;
     Decimal all_ledgers;
     ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
         const Account& account = accounts[place];
         const Decimal closing = built.closing_balance();
         ledgers[account.ledcode] = closing;
+        openings_of[account.ledcode] = built.r_op_bal();
         all_ledgers += closing;
         const posting::TrialRow* row = trb.account(account.ledcode);
         const Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
@@ -98,6 +100,15 @@ std::vector<std::string> disagreements(const Year& year) {
                 owed != std::max(ledgers[party], Decimal()))
                 found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
                                 ": ledger " + money(ledgers[party]) + ", dues on a bill " + money(owed));
+        // The bills that a party's credits leave open, matched first in, first out, without its opening.
+        for (const int party : parties) {
+            Decimal open;
+            for (const billprint::OpenDebit& debit : billprint::check_outstanding(year.db, party, 0).dues)
+                open += debit.amount;
+            if (openings_of[party].is_zero() && open != std::max(ledgers[party], Decimal()))
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", open bills " + money(open));
+        }
 
         std::map<int, Decimal> open;
         const OutstandingRequest request{.parties = chosen, .with_unadjusted = true};
