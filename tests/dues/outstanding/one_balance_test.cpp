@@ -7,6 +7,7 @@
 #include "db/groups.h"
 #include "db/schema.h"
 #include "dues/dueslist/dues.h"
+#include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
@@ -109,6 +110,24 @@ std::vector<std::string> disagreements(const Year& year) {
                 found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
                                 ": ledger " + money(ledgers[party]) + ", open bills " + money(open));
         }
+
+        // The interest's last balance is the principal, for a party whose documents are all of the kinds that
+        // the interest copies.
+        if (!suppliers)
+            for (const int party : parties) {
+                if (year.db.exists(
+                        "SELECT 1 FROM return1 WHERE (ledcode = ? OR against = ?) AND status <> 'X' "
+                        "AND salepur <> 'J' UNION ALL SELECT 1 FROM draft WHERE paid_to = ? "
+                        "UNION ALL SELECT 1 FROM purchase WHERE ledcode = ?",
+                        {party, party, party, party}))
+                    continue;
+                std::vector<interest::InterestEntry> entries = interest::copy_ledger(year, party);
+                interest::calculate(entries, {.to = year.settings.inf.finyr1}, year.settings);
+                if (-entries.back().balance != ledgers[party])
+                    found.push_back("customer " + std::to_string(party) + ": ledger " +
+                                    money(ledgers[party]) + ", interest's principal " +
+                                    money(-entries.back().balance));
+            }
 
         std::map<int, Decimal> open;
         const OutstandingRequest request{.parties = chosen, .with_unadjusted = true};
