@@ -116,6 +116,12 @@ TEST_F(FinalValues, DuesBeforeTheBillTakeOffWhatTheBillAdded) {
     EXPECT_EQ(context.header.document.mback_bef_dues, 250);
     EXPECT_EQ(context.settlement.mdues_amt, 200);
 
+    // Paid 60 in cash and 40 by card: the dues of 450 were before it 250 all the same.
+    terms.cash = 60;
+    terms.cards = 40;
+    complete();
+    EXPECT_EQ(context.header.document.mback_bef_dues, 250);
+
     context.header.document.mbackdues = 100;
     complete();
     EXPECT_EQ(context.header.document.mback_bef_dues, 0);

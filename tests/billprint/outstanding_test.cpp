@@ -72,5 +72,40 @@ TEST(Outstanding, AReturnBesideABillIsThePartysCredit) {
     EXPECT_EQ(open, 400);
 }
 
+TEST(Outstanding, AReturnThatDoesNotReachTheAccountsIsNoCredit) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    books.sale(asha, "2025-04-01").line("Zinc", 3, "100.00").save();
+    books.sale_return(asha, "2025-04-02").line("Zinc", 1, "100.00").save();
+    const auto left = books.customer_breakage(asha, "2025-04-03").line("Zinc", 1, "40.00").save();
+    company.db().exec("UPDATE return1 SET eff_ac = '' WHERE return_no = ?", {left.key});
+
+    // 300 less the 100 that reaches the accounts; the breakage of 40 without `EFF_AC` 'Y' does not.
+    const Outstanding outstanding = check_outstanding(company.db(), asha, 0);
+    ASSERT_EQ(outstanding.credits.size(), 1u);
+    ASSERT_EQ(outstanding.dues.size(), 1u);
+    EXPECT_EQ(outstanding.dues[0].amount, 200);
+}
+
+TEST(Outstanding, CardsAndNotesCountAsThePartysLedgerTakesThem) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const int visa = books.card("Visa");
+    books.sale(asha, "2025-04-01").line("Zinc", 4, "100.00").cash("50.00").card(visa, "175.17").save();
+    const int note = books.insert("return1", {{"ledcode", asha},
+                                              {"salepur", "X"},
+                                              {"credit_nt", 1},
+                                              {"add_less", -2},
+                                              {"date", QDate(2025, 4, 5)}});
+    books.insert("return2", {{"return_no", note}, {"prd_amt", "100.00"}});
+
+    // 400 less 50 in cash and 175.17 by card leaves 174.83, and the note of 100 less 2 takes 98 off it.
+    const Outstanding outstanding = check_outstanding(company.db(), asha, 0);
+    ASSERT_EQ(outstanding.dues.size(), 1u);
+    EXPECT_EQ(outstanding.dues[0].amount, Decimal("76.83"));
+}
+
 } // namespace
 } // namespace billprint

@@ -41,7 +41,8 @@ TEST_F(PartyDues, NotesAddTheirLinesAndCashPartiesOweNothing) {
     books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 0}, {"amount", 70}});
     EXPECT_EQ(dues(), Decimal("125"));
 
-    books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", 25}});
+    books.insert("return1",
+                 {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"eff_ac", "Y"}, {"amount", 25}});
     EXPECT_EQ(dues(), Decimal("100"));
 
     EXPECT_EQ(party_dues(company.db(), -1), 0);
@@ -58,6 +59,41 @@ TEST_F(PartyDues, AReturnBesideABillCreditsThePartyAndOneDeductedOnItIsInItsTota
     EXPECT_EQ(dues(), Decimal("1272"));
     company.db().exec("UPDATE return1 SET with_bill = 'N', status = 'X' WHERE return_no = ?", {beside.key});
     EXPECT_EQ(dues(), Decimal("1272"));
+}
+
+TEST_F(PartyDues, WhatWasPaidByCardOnABillIsCreditedAsItsCash) {
+    const int visa = books.card("Visa");
+    books.sale(asha, "2025-04-10").line("Zinc", 4, "100.00").cash("50.00").card(visa, "175.17").save();
+    const auto later = books.sale(asha, "2025-05-10").line("Zinc", 1, "100.00").card(visa, 60).save();
+    EXPECT_EQ(dues(), Decimal("214.83")); // 400 less 50 and 175.17, and 100 less 60
+    EXPECT_EQ(dues(QDate(2025, 4, 30)), Decimal("174.83"));
+    books.cancel(later);
+    EXPECT_EQ(dues(), Decimal("174.83"));
+}
+
+TEST_F(PartyDues, ANotesAdditionAndTcsReachThePartyWithIt) {
+    books.opening_balance(asha, "200.00");
+    books.insert(
+        "return1",
+        {{"ledcode", asha}, {"salepur", "X"}, {"credit_nt", 1}, {"amount", 30}, {"add_less", "0.40"}});
+    const int note = books.insert(
+        "return1",
+        {{"ledcode", asha}, {"salepur", "L"}, {"credit_nt", 1}, {"add_less", -2}, {"tcs_amt", "0.05"}});
+    books.insert("return2", {{"return_no", note}, {"prd_amt", "50.00"}});
+    EXPECT_EQ(dues(), Decimal("217.65")); // 200 less 30.40, with 50 less 2 and 0.05
+}
+
+TEST_F(PartyDues, AReturnThatDoesNotReachTheAccountsIsNoCredit) {
+    books.sale(asha, "2025-04-10").line("Zinc", 5, "100.00").save();
+    const auto sale_return = books.sale_return(asha, "2025-04-12").line("Zinc", 1, "100.00").save();
+    const auto breakage = books.customer_breakage(asha, "2025-04-13").line("Zinc", 1, "40.00").save();
+    EXPECT_EQ(dues(), Decimal("360")); // 500 less 100 and 40
+
+    // Neither reaches the party's ledger without `EFF_AC` 'Y', so neither comes off the dues.
+    company.db().exec("UPDATE return1 SET eff_ac = '' WHERE return_no = ?", {sale_return.key});
+    EXPECT_EQ(dues(), Decimal("460"));
+    company.db().exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {breakage.key});
+    EXPECT_EQ(dues(), Decimal("500"));
 }
 
 TEST_F(PartyDues, AFailedReadEndsWithTheServersMessage) {

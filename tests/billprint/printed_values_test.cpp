@@ -44,7 +44,7 @@ TEST_F(PrintedValuesTest, TotalsOfEachPassWithTheDocumentsCharges) {
         EXPECT_EQ(context.rates.doth_chr[0].first, "Add Freight");
         EXPECT_EQ(context.rates.dmrp_val.size(), context.rates.dtax.size());
     }
-    EXPECT_EQ(statements, 2); // the heads and the document's charges, once
+    EXPECT_EQ(statements, 3); // the heads, the document's charges and its card payments, once
     EXPECT_EQ(context.together.two_doc_tot, "Amount #2 :230.00");
 
     // A later copy prints the first one's text.
@@ -136,12 +136,16 @@ TEST_F(PrintedValuesTest, TitleLabelAndDuesOfASale) {
     printed.chk_inv_name(context, rows, 1);
     EXPECT_EQ(context.header.document.mcs_cr_memo, "Cash Memo");
 
+    // Paid in full, in cash and by card, the bill leaves nothing due.
     printed.back_dues_calc(context, asha, std::nullopt);
-    EXPECT_EQ(context.header.document.mbackdues, 600);
+    EXPECT_EQ(context.header.document.mbackdues, 0);
+    company.db().exec("UPDATE pymt_mode SET amount = 250 WHERE order_no = ?", {sale.key});
+    printed.back_dues_calc(context, asha, std::nullopt);
+    EXPECT_EQ(context.header.document.mbackdues, 350); // 1,000 less 400 and 250
     context.header.document.mbackdues = 0;
     context.frame.msorc_val = sale.key;
     printed.back_dues_calc(context, 0, std::nullopt);
-    EXPECT_EQ(context.header.document.mbackdues, 600);
+    EXPECT_EQ(context.header.document.mbackdues, 350);
 }
 
 TEST_F(PrintedValuesTest, CasesAndThirdUnitColumns) {

@@ -69,8 +69,10 @@ Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) 
     };
     auto& debits = result.debits;
     auto& credits = result.credits;
-    db.each<Entry>("SELECT date, total - cash AS amount, due_on AS due_date, order_no FROM c_order "
-                   "WHERE ledcode = ? AND bil_status <> 'X' ORDER BY date, order_no",
+    // What was paid on a bill by card or other modes comes off it as its cash does, as in the party's ledger.
+    db.each<Entry>("SELECT s.date, s.total - s.cash - COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE "
+                   "m.order_no = s.order_no), 0) AS amount, s.due_on AS due_date, s.order_no FROM c_order s "
+                   "WHERE s.ledcode = ? AND s.bil_status <> 'X' ORDER BY s.date, s.order_no",
                    {ledcode}, [&](const Entry& row) {
                        const QDate due =
                            row.due_date.isValid() ? row.due_date : row.date.addDays(credit_days);
@@ -95,18 +97,29 @@ Outstanding check_outstanding(db::Connection& db, int ledcode, int credit_days) 
         "SELECT date, amount, '' AS due_date, 0 AS order_no FROM draft WHERE paid_to = ? AND dd_status <> 'X' "
         "ORDER BY date, d_rec_no",
         {ledcode});
-    const char* returns = "SELECT date, amount, '' AS due_date, 0 AS order_no FROM return1 "
-                          "WHERE ledcode = ? AND status <> 'X' AND (%1) ORDER BY date, return_no";
-    // A return made on a bill but credited apart from it is the party's credit like any other return.
+    // A note counts by its amount or its lines, with its addition or deduction and a supplying company's TCS,
+    // as it reaches the party's ledger; a return by its amount.
+    const char* returns =
+        "SELECT r.date, IF(r.salepur IN ('L', 'X'), r.amount + COALESCE((SELECT SUM(l.prd_amt + l.vat_amt + "
+        "l.cst_amt + l.igst_amt) FROM return2 l WHERE l.return_no = r.return_no), 0) + r.add_less + "
+        "IF(r.salepur = 'L', r.tcs_amt, 0), r.amount) AS amount, '' AS due_date, 0 AS order_no FROM return1 r "
+        "WHERE r.ledcode = ? AND r.status <> 'X' AND (%1) ORDER BY r.date, r.return_no";
+    // A return made on a bill but credited apart from it is the party's credit like any other return; a
+    // customer's return that does not reach the accounts (`EFF_AC` not 'Y') is none, as in its ledger.
     const QString credit_returns = QString(returns).arg(
-        "(salepur IN ('S', 'C', 'X') AND credit_nt = 1) OR (salepur = 'L' AND credit_nt <> 1) OR "
+        "(salepur IN ('S', 'C') AND credit_nt = 1 AND eff_ac = 'Y') OR (salepur = 'X' AND credit_nt = 1) OR "
+        "(salepur = 'L' AND credit_nt <> 1) OR "
         "(salepur = 'J' AND with_bill <> 'Y')");
     const QString debit_returns = QString(returns).arg(
         "(salepur IN ('P', 'M', 'L') AND credit_nt = 1) OR (salepur = 'X' AND credit_nt <> 1)");
     gather(credits, credit_returns.toStdString(), {ledcode});
     gather(debits, debit_returns.toStdString(), {ledcode});
-    const char* against = "SELECT date, amount, '' AS due_date, 0 AS order_no FROM return1 WHERE against = ? "
-                          "AND salepur = 'L' AND status <> 'X' AND credit_nt %1 1 ORDER BY date, return_no";
+    // The account that a supplying company's note stands against takes its amount, or its lines without one.
+    const char* against =
+        "SELECT r.date, IF(r.amount <> 0, r.amount, COALESCE((SELECT SUM(l.prd_amt + l.vat_amt + l.cst_amt + "
+        "l.igst_amt) FROM return2 l WHERE l.return_no = r.return_no), 0)) AS amount, '' AS due_date, "
+        "0 AS order_no FROM return1 r WHERE r.against = ? AND r.salepur = 'L' AND r.status <> 'X' AND "
+        "r.credit_nt %1 1 ORDER BY r.date, r.return_no";
     gather(credits, QString(against).arg("=").toStdString(), {ledcode});
     gather(debits, QString(against).arg("<>").toStdString(), {ledcode});
 

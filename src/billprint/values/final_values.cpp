@@ -135,10 +135,10 @@ void complete_totals(PrintContext& context, std::vector<RateRow>& rates,
     }
     s.mamt_a_rnd2 = a.mamt_a_rnd;
 
-    // The dues took in the stored total less the cash paid on it: both come off again, rounded as the
-    // bill is, so that the figure is what the party owed before it.
+    // The dues took in the stored total less the cash and cards paid on it: all come off again, rounded as
+    // the bill is, so that the figure is what the party owed before it.
     if (kind != Kind::Acknowledgement && kind != Kind::Purchase) {
-        const Decimal before = context.header.document.mbackdues - (a.mamt_a_rnd - terms.cash);
+        const Decimal before = context.header.document.mbackdues - (a.mamt_a_rnd - terms.cash - terms.cards);
         context.header.document.mback_bef_dues = before < 0 ? Decimal() : before;
     }
 

@@ -29,6 +29,7 @@ struct FinalTerms {
     bool rounded = false;          ///< the header's `ROUNDED`
     bool round_up = false;         ///< `ROUND_STYLE` 'U'
     Decimal cash, cash1;           ///< the header's payments; 0 for documents without them
+    Decimal cards;                 ///< what a sale of side A was paid by card or other modes
     Decimal rnd_amt;               ///< a purchase's stored round-off
     bool billed_side = false;      ///< a side B sale
     bool adds_to_together = false; ///< the last pass of a document's first copy

@@ -24,9 +24,9 @@ struct Note {
     int return_no = 0;
     char salepur = ' ';
     int credit_nt = 0;
-    Decimal amount;
+    Decimal amount, add_less, tcs_amt;
 };
-DB_ROW(Note, return_no, salepur, credit_nt, amount)
+DB_ROW(Note, return_no, salepur, credit_nt, amount, add_less, tcs_amt)
 
 Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
     if (ledcode == -1 || ledcode == -2)
@@ -43,14 +43,19 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
         debit += sides.debit;
         credit += sides.credit;
     };
+    // What was paid on a bill by card or other modes is the party's credit as its cash is, as in its ledger.
+    const std::string sales = "FROM c_order s WHERE s.ledcode = ? AND s.bil_status <> 'X'";
+    const std::string cards =
+        "COALESCE((SELECT SUM(m.amount) FROM pymt_mode m JOIN c_order s ON s.order_no = m.order_no WHERE "
+        "s.ledcode = ? AND s.bil_status <> 'X'";
     if (until)
-        add("SELECT COALESCE(SUM(total), 0) AS debit, COALESCE(SUM(cash), 0) AS credit FROM c_order "
-            "WHERE ledcode = ? AND bil_status <> 'X' AND date <= ?",
-            {ledcode, *until});
+        add("SELECT COALESCE(SUM(s.total), 0) AS debit, COALESCE(SUM(s.cash), 0) + " + cards +
+                " AND s.date <= ?), 0) AS credit " + sales + " AND s.date <= ?",
+            {ledcode, *until, ledcode, *until});
     else
-        add("SELECT COALESCE(SUM(total), 0) AS debit, COALESCE(SUM(cash), 0) AS credit FROM c_order "
-            "WHERE ledcode = ? AND bil_status <> 'X'",
-            {ledcode});
+        add("SELECT COALESCE(SUM(s.total), 0) AS debit, COALESCE(SUM(s.cash), 0) + " + cards +
+                "), 0) AS credit " + sales,
+            {ledcode, ledcode});
     add("SELECT COALESCE(SUM(cash), 0) AS debit, COALESCE(SUM(invval), 0) AS credit FROM purchase "
         "WHERE ledcode = ? AND inv_stat <> 'X' AND inv_type <> 'G'",
         {ledcode});
@@ -63,10 +68,12 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
         {ledcode, ledcode, ledcode, ledcode});
 
     // Returns count by their amount; notes add their lines. A return made on a bill but credited by itself
-    // is the party's credit as any other return; one deducted on the bill is already out of its total.
+    // is the party's credit as any other return; one deducted on the bill is already out of its total. A
+    // customer's return that does not reach the accounts (`EFF_AC` not 'Y') is no credit, as in its ledger.
     const auto notes = db.all<Note>(
-        "SELECT return_no, salepur, credit_nt, amount FROM return1 WHERE ledcode = ? AND status <> 'X' AND "
-        "(salepur IN ('M', 'P', 'S', 'C', 'L', 'X') OR salepur = 'J' AND with_bill <> 'Y')",
+        "SELECT return_no, salepur, credit_nt, amount, add_less, tcs_amt FROM return1 WHERE ledcode = ? AND status <> 'X' AND "
+        "(salepur IN ('M', 'P', 'L', 'X') OR salepur IN ('S', 'C') AND eff_ac = 'Y' OR "
+        "salepur = 'J' AND with_bill <> 'Y')",
         {ledcode});
     const std::map<int, Decimal> line_values = posting::note_line_totals(
         db, db::Where().add("r.ledcode = ? AND r.status <> 'X' AND r.salepur IN ('L', 'X')", {ledcode}));
@@ -84,8 +91,10 @@ Decimal dues_of(db::Connection& db, int ledcode, std::optional<QDate> until) {
             break;
         case 'J': credit += note.amount; break;
         default: {
+            // A note's addition or deduction, and the TCS of a supplying company's, reach the party with it.
             const auto lines = line_values.find(note.return_no);
-            const Decimal value = note.amount + (lines == line_values.end() ? Decimal() : lines->second);
+            const Decimal value = note.amount + (lines == line_values.end() ? Decimal() : lines->second) +
+                                  note.add_less + (note.salepur == 'L' ? note.tcs_amt : Decimal());
             const bool debits = (note.salepur == 'L') == (note.credit_nt == 1);
             if (note.credit_nt == 0 || note.credit_nt == 1)
                 (debits ? debit : credit) += value;

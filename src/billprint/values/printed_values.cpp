@@ -175,6 +175,14 @@ FinalTerms PrintedValues::final_terms(const PrintContext& context, const Documen
         terms.cash = sale->header.cash;
         terms.cash1 = sale->header.cash1;
         terms.billed_side = sale->side_b;
+        if (!sale->side_b) {
+            if (!cards_of_ || cards_of_->first != document.key)
+                cards_of_ = {
+                    document.key,
+                    year_.db.value<Decimal>(
+                        "SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?", {document.key})};
+            terms.cards = cards_of_->second;
+        }
     } else if (const auto* purchase = std::get_if<PurchaseDocument>(&document.rows)) {
         terms.cash = purchase->header.cash;
         terms.rnd_amt = purchase->header.rnd_amt;

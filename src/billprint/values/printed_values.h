@@ -57,6 +57,8 @@ private:
     LineValuers valuers_;
     DocumentBodies bodies_;
     std::optional<QHash<int, QString>> head_names_; ///< the printed names of the charge heads, by account
+    /// What the sale of that number was paid by card or other modes, read once for all its passes.
+    mutable std::optional<std::pair<int, Decimal>> cards_of_;
     std::pair<char, int> charges_of_{' ', 0};
     std::vector<OtherCharge> charges_;
 };

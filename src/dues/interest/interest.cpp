@@ -31,8 +31,10 @@ struct Sale {
     char sale_type = ' ';
     char case_eff = ' ';
     char vat_on_fr = ' ';
+    Decimal tcs_amt;
+    Decimal paid; ///< in cash and by card on the bill
 };
-DB_ROW(Sale, order_no, date, rounded, is_gst, calcode, sale_type, case_eff, vat_on_fr)
+DB_ROW(Sale, order_no, date, rounded, is_gst, calcode, sale_type, case_eff, vat_on_fr, tcs_amt, paid)
 
 struct StoredLine {
     int order_no = 0;
@@ -72,9 +74,9 @@ DB_ROW(StoredLine, order_no, s_rec_no, quantity, qnt_unit, case_qnt, casesize, b
 struct Charge {
     int src_rec_no = 0;
     QString ent_type{};
-    Decimal amount{};
+    Decimal amount{}, gst{}; ///< the charge and the GST on it
 };
-DB_ROW(Charge, src_rec_no, ent_type, amount)
+DB_ROW(Charge, src_rec_no, ent_type, amount, gst)
 
 struct Line {
     int vno = 0;
@@ -141,7 +143,8 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
     const char cash_sales = year.settings.ask.cash_sale_in_ledger;
     const std::vector<Sale> sales = db.all<Sale>(
         std::string(
-            "SELECT s.order_no, s.date, s.rounded, s.is_gst, s.calcode, s.sale_type, s.case_eff, s.vat_on_fr "
+            "SELECT s.order_no, s.date, s.rounded, s.is_gst, s.calcode, s.sale_type, s.case_eff, s.vat_on_fr, "
+            "s.tcs_amt, s.cash + COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = s.order_no), 0) AS paid "
             "FROM c_order s WHERE ") +
             sale_where + " ORDER BY s.date, s.order_no",
         {account, cash_sales});
@@ -170,34 +173,44 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
         if (sale.is_gst == 'Y')
             values[stored.order_no] += line.cst_amt + line.igst_amt;
     }
-    db.each<Charge>("SELECT o.src_rec_no, o.ent_type, o.amount FROM oth_info o JOIN c_order s "
+    // A charge is owed with its GST, as the bill's total and the party's ledger take it.
+    db.each<Charge>("SELECT o.src_rec_no, o.ent_type, o.amount, o.sgst_amt + o.cgst_amt + o.igst_amt AS gst "
+                    "FROM oth_info o JOIN c_order s "
                     "ON s.order_no = o.src_rec_no WHERE o.src_type = 'S' AND o.ent_type IN ('+', '-') AND " +
                         std::string(sale_where),
                     {account, cash_sales}, [&](const Charge& charge) {
-                        values[charge.src_rec_no] += charge.ent_type == "+" ? charge.amount : -charge.amount;
+                        const Decimal owed = charge.amount + charge.gst;
+                        values[charge.src_rec_no] += charge.ent_type == "+" ? owed : -owed;
                     });
-    // Every return deducted on a bill comes off its value; one credited apart is a credit of its own, on its
-    // day and at what the books credit, as in the party's ledger.
+    // Every return deducted on a bill comes off its value.
     const Year side_a{year.db, year.settings, Side::A};
-    std::vector<InterestEntry> credited_apart;
     for (const posting::ReturnDocument& document : posting::read_returns(
              side_a, db::Where()
-                         .add("r.salepur = 'J'")
-                         .add("r.order_no IN (?)", {db::list(std::views::keys(by_number))}))) {
-        if (document.with_bill == 'Y')
-            values[document.order_no] -= posting::chk_sl_retu(document, posting::rate_meaning(side_a)).totamt;
-        else if (document.ledcode == account)
-            credited_apart.push_back({.nature = Nature::Credit,
-                                      .edate = document.date,
-                                      .cr_amt = paise(posting::party_amount(document, side_a))});
-    }
+                         .add("r.salepur = 'J' AND r.with_bill = 'Y'")
+                         .add("r.order_no IN (?)", {db::list(std::views::keys(by_number))})))
+        values[document.order_no] -= posting::chk_sl_retu(document, posting::rate_meaning(side_a)).totamt;
     for (const Sale& sale : sales) {
-        Decimal value = values[sale.order_no];
+        Decimal value = values[sale.order_no] + sale.tcs_amt;
         if (sale.rounded == 'Y')
             value = posting::rounded_bill(year, value);
         entries.push_back({.nature = Nature::Sale, .edate = sale.date, .dr_amt = value});
+        // What was paid on the bill, in cash or by card, is the party's credit on its day, as in its ledger.
+        if (!sale.paid.is_zero())
+            entries.push_back({.nature = Nature::Credit, .edate = sale.date, .cr_amt = sale.paid});
     }
-    entries.insert(entries.end(), credited_apart.begin(), credited_apart.end());
+}
+
+/// A return made on a bill but credited apart from it is a credit of its own party, on its day and at what
+/// the books credit, as in the party's ledger: whichever bill it stands beside, this party's or another's,
+/// and also for a party that has no sales of its own.
+void add_returns_apart(const Year& year, int account, std::vector<InterestEntry>& entries) {
+    const Year side_a{year.db, year.settings, Side::A};
+    for (const posting::ReturnDocument& document : posting::read_returns(
+             side_a,
+             db::Where().add("r.salepur = 'J' AND r.with_bill <> 'Y'").add("r.ledcode = ?", {account})))
+        entries.push_back({.nature = Nature::Credit,
+                           .edate = document.date,
+                           .cr_amt = paise(posting::party_amount(document, side_a))});
 }
 
 void add_vouchers(const Year& year, int account, std::vector<InterestEntry>& entries) {
@@ -253,6 +266,7 @@ std::vector<InterestEntry> copy_ledger(const Year& year, int account) {
                            .cr_amt = credit ? found->opbal : Decimal()});
     }
     add_sales(year, account, entries);
+    add_returns_apart(year, account, entries);
     add_vouchers(year, account, entries);
     year.db.each<Receipt>(
         "SELECT date, amount FROM draft WHERE paid_by = ? AND amount <> 0 AND dd_status <> 'X' "

@@ -34,7 +34,8 @@ struct InterestTerms {
     bool rounded = false;
 };
 
-/// The account's opening balance, sales, voucher lines and receipts of the year, by date. Throws `db::Error`.
+/// The account's opening balance, sales (with what was paid on them), returns credited apart from their
+/// bills, voucher lines and receipts of the year, by date. Throws `db::Error`.
 std::vector<InterestEntry> copy_ledger(const Year& year, int account);
 
 /// Works out the balances, days and interest of the entries, in date order; entries of one date keep their

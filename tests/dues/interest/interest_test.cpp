@@ -86,8 +86,12 @@ TEST_F(Interest, CopyLedgerTakesTheOpeningSalesVouchersAndReceipts) {
     EXPECT_THAT(shown(copy_ledger(company.year(), asha)),
                 ElementsAre("Debit 01/04 300.00/0.00 0.00 0d 0.00", "Sale 10/05 200.00/0.00 0.00 0d 0.00",
                             "Credit 20/05 0.00/150.00 0.00 0d 0.00", "Debit 25/05 70.00/0.00 0.00 0d 0.00"));
+    // Cash sales in the ledgers: the cash sale of 40 and the 40 paid on it, as its ledger shows them.
     db.exec("UPDATE ask_field SET cash_sale_in_ledger = 'Y'");
-    EXPECT_EQ(copy_ledger(company.year(), asha).size(), 5);
+    const std::vector<InterestEntry> with_cash = copy_ledger(company.year(), asha);
+    ASSERT_EQ(with_cash.size(), 6);
+    EXPECT_THAT(shown({with_cash[2], with_cash[3]}),
+                ElementsAre("Sale 13/05 40.00/0.00 0.00 0d 0.00", "Credit 13/05 0.00/40.00 0.00 0d 0.00"));
     EXPECT_EQ(copy_ledger(company.year(), books.customer("Nobody")).size(), 1);
 }
 
@@ -120,6 +124,40 @@ TEST_F(Interest, EveryReturnOnABillCountsAndOneCreditedApartIsACreditOfItsOwn) {
     std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
     calculated(entries, {.to = day("2026-03-31"), .rate = 12});
     EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
+}
+
+TEST_F(Interest, ABillIsOwedWithItsChargesTaxAndTcsAndWhatWasPaidOnItIsACredit) {
+    const int visa = books.card("Visa");
+    books.sale(asha, "2025-05-10")
+        .line("Zinc 20", 1, 100, samples::Gst{12})
+        .charge(books.expense("Freight"), 50, samples::Gst{18})
+        .tcs("0.17")
+        .cash(40)
+        .card(visa, "31.17")
+        .save();
+
+    // 112 and 59 and 0.17, less 40 and 31.17 paid: 100 stands from 10 May to 31 March, 326 days,
+    // 100 x 326 x 12 / 36,500 = 10.72.
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
+    calculated(entries, {.to = day("2026-03-31"), .rate = 12});
+    EXPECT_THAT(shown(entries), ElementsAre("Sale 10/05 171.17/0.00 -171.17 0d 0.00",
+                                            "Credit 10/05 0.00/71.17 -100.00 326d -10.72"));
+    EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
+}
+
+TEST_F(Interest, AReturnCreditedApartCountsForItsOwnPartyWithoutSalesOfItsOwn) {
+    const int bina = books.customer("Bina Stores", {{"balmthd", "O"}});
+    const samples::Saved bill = books.sale(asha, "2025-05-10").line("Zinc 20", 10, 100).save();
+    books.return_beside(bill, bina, "2025-05-15").line("Zinc 20", 1, "12.40").save();
+
+    // Bina's credit of 12.40 stands from 15 May to 31 March, 321 days: 12.40 x 321 x 12 / 36,500 = 1.31.
+    std::vector<InterestEntry> entries = copy_ledger(company.year(), bina);
+    calculated(entries, {.to = day("2026-03-31"), .rate = 12});
+    EXPECT_THAT(shown(entries), ElementsAre("Credit 15/05 0.00/12.40 12.40 321d 1.31"));
+    EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {bina}).closing_balance());
+    // Asha's bill is worth its whole 1,000: the return is not hers.
+    EXPECT_THAT(shown(copy_ledger(company.year(), asha)),
+                ElementsAre("Sale 10/05 1000.00/0.00 0.00 0d 0.00"));
 }
 
 TEST_F(Interest, TheLastBalanceOfACopiedLedgerIsTheLedgersOwn) {

@@ -1,9 +1,13 @@
 // Every report of an account takes each document as the trial balance posts it: the ledgers close at the
-// trial balance and add up to nothing, and a party owes the same in its ledger, its outstanding and its dues.
+// trial balance and add up to nothing, and a party owes the same in its ledger, its outstanding, its dues
+// list and the dues that its bills and messages give.
 
+#include "billprint/documents/outstanding.h"
+#include "billprint/values/party_dues.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "dues/dueslist/dues.h"
+#include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
@@ -41,12 +45,13 @@ std::vector<std::string> disagreements(const Year& year) {
         codes.push_back(account.ledcode);
 
     const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
-    std::map<int, Decimal> ledgers;
+    std::map<int, Decimal> ledgers, openings_of;
     Decimal all_ledgers;
     ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
         const Account& account = accounts[place];
         const Decimal closing = built.closing_balance();
         ledgers[account.ledcode] = closing;
+        openings_of[account.ledcode] = built.r_op_bal();
         all_ledgers += closing;
         const posting::TrialRow* row = trb.account(account.ledcode);
         const Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
@@ -89,6 +94,40 @@ std::vector<std::string> disagreements(const Year& year) {
                 found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
                                 ": ledger " + money(ledgers[party]) + ", dues list " +
                                 money(dues[party] * sign));
+
+        // The dues that a bill and an SMS give: what the party owes, nothing when it is owed.
+        for (const int party : parties)
+            if (const Decimal owed = billprint::party_dues(year.db, party);
+                owed != std::max(ledgers[party], Decimal()))
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", dues on a bill " + money(owed));
+        // The bills that a party's credits leave open, matched first in, first out, without its opening.
+        for (const int party : parties) {
+            Decimal open;
+            for (const billprint::OpenDebit& debit : billprint::check_outstanding(year.db, party, 0).dues)
+                open += debit.amount;
+            if (openings_of[party].is_zero() && open != std::max(ledgers[party], Decimal()))
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", open bills " + money(open));
+        }
+
+        // The interest's last balance is the principal, for a party whose documents are all of the kinds that
+        // the interest copies.
+        if (!suppliers)
+            for (const int party : parties) {
+                if (year.db.exists(
+                        "SELECT 1 FROM return1 WHERE (ledcode = ? OR against = ?) AND status <> 'X' "
+                        "AND salepur <> 'J' UNION ALL SELECT 1 FROM draft WHERE paid_to = ? "
+                        "UNION ALL SELECT 1 FROM purchase WHERE ledcode = ?",
+                        {party, party, party, party}))
+                    continue;
+                std::vector<interest::InterestEntry> entries = interest::copy_ledger(year, party);
+                interest::calculate(entries, {.to = year.settings.inf.finyr1}, year.settings);
+                if (-entries.back().balance != ledgers[party])
+                    found.push_back("customer " + std::to_string(party) + ": ledger " +
+                                    money(ledgers[party]) + ", interest's principal " +
+                                    money(-entries.back().balance));
+            }
 
         std::map<int, Decimal> open;
         const OutstandingRequest request{.parties = chosen, .with_unadjusted = true};
