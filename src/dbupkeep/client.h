@@ -8,8 +8,8 @@
 namespace dbupkeep {
 
 /// The server's dump program, `mariadb-dump`, found by name and started with an argument list. The login lies
-/// in an option file that only its owner can read, in a folder of its own below the work folder, and goes with
-/// the object.
+/// in an option file that only its owner can read, in a folder of its own below the work folder, and goes
+/// with the object.
 class Client {
 public:
     /// Throws platform::FileError when the option file cannot be written.
