@@ -1,5 +1,6 @@
 #include "db/schema.h"
 #include "dbupkeep/triggers.h"
+#include "masters/godowns/godowns.h"
 #include "samples/audit.h"
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
@@ -172,6 +173,27 @@ TEST_F(FiguresAgree, ACancelledSaleReturnBringsNoGoodsBackAndALiveOneDoes) {
     EXPECT_EQ(row("p.stock", "purch1 p JOIN return2 l USING (p_rec_no) WHERE l.return_no = " +
                                  std::to_string(cancelled.key)),
               "0");
+    expect_kept();
+}
+
+TEST_F(FiguresAgree, MovingEveryLineToOneGodownKeepsTheDrawsOfTransferredGoods) {
+    db.exec("UPDATE purch1 SET godown_no = 5");
+    db.exec("UPDATE bpurch1 SET godown_no = 5");
+    books.transfer(6, "2025-04-02").line(zinc, 10).save();
+    const int arrived = db.value<int>("SELECT n_p_rec_no FROM gud_tran");
+    const int later = buy(zinc, "2025-04-05", 20, 60);
+    db.exec("UPDATE purch1 SET godown_no = 5 WHERE p_rec_no = ?", {later});
+    db.exec("UPDATE bpurch1 SET godown_no = 5 WHERE p_rec_no = ?", {later});
+    // A line of no godown takes the oldest batches wherever they are: the 40 left of the first purchase and
+    // 5 of the 10 that the transfer brought.
+    sale(zinc, "2025-04-06", 45).save();
+    masters::save_godown(db, nullptr, {.godown_nm = "MAIN"}, true);
+
+    const QString main = db.value<QString>("SELECT godown_no FROM godown");
+    for (const std::string batches : {"purch1", "bpurch1"})
+        EXPECT_EQ(db.value<QString>("SELECT GROUP_CONCAT(DISTINCT godown_no) FROM " + batches), main)
+            << batches;
+    EXPECT_EQ(left(arrived) + " " + left(later), "5|5 20|20");
     expect_kept();
 }
 

@@ -18,17 +18,15 @@ DB_ROW(StoredGodown, godown_no, godown_nm, user_code, alow_sale, is_godown)
 
 QString flag(bool yes) { return yes ? "Y" : "N"; }
 
-/// Moves every batch and line to the godown. The lines' update triggers post nothing for such a move, but
+/// Moves every batch and line to the godown, the batches that transfers brought in too: left behind, they
+/// would keep stock in a godown that no line is in any more, and the sales that drew on them would draw on
+/// other batches at the next stock rebuild. The lines' update triggers post nothing for such a move, but
 /// each would still be run for every row, so they are told to stay out of it; the move marks the rows for the
 /// online copy as their mark triggers would have.
 void move_every_line(db::Connection& db, int godown_no) {
     const db::SessionFlag moving(db, "godown_move");
     const std::string marked = "online_status = IF(online_status = 'I', 'E', online_status)";
-    for (const char* batches : {"purch1", "bpurch1"})
-        db.exec(std::string("UPDATE ") + batches + " SET godown_no = ?, " + marked +
-                    " WHERE rec_type <> 'T' AND godown_no <> ?",
-                {godown_no, godown_no});
-    for (const char* lines : {"c_order1", "bsales1", "return2"})
+    for (const char* lines : {"purch1", "bpurch1", "c_order1", "bsales1", "return2"})
         db.exec(std::string("UPDATE ") + lines + " SET godown_no = ?, " + marked + " WHERE godown_no <> ?",
                 {godown_no, godown_no});
 }

@@ -19,7 +19,7 @@ struct Godowns : testing::Test {
         books.sale_return(asha, "2025-04-11").line("ZINC", 1, "100.00").save();
         db.exec("UPDATE purch1 SET godown_no = 9");
         db.exec("UPDATE bpurch1 SET godown_no = 9");
-        // A batch that a transfer brought stays where it was received.
+        // A batch that a transfer brought moves like the rest.
         db.exec("UPDATE purch1 SET rec_type = 'T' ORDER BY p_rec_no DESC LIMIT 1");
         db.exec("UPDATE bpurch1 SET rec_type = 'T' ORDER BY p_rec_no DESC LIMIT 1");
     }
@@ -41,7 +41,7 @@ struct Godowns : testing::Test {
     int veda = 0;
 };
 
-TEST_F(Godowns, MoveTakesEveryLineButTransferReceipts) {
+TEST_F(Godowns, MoveTakesEveryLineTransferReceiptsToo) {
     const auto before = lines();
     const int main =
         save_godown(db, nullptr, {.godown_nm = " MAIN ", .user_code = "m1 ", .alow_sale = false}, false);
@@ -53,7 +53,7 @@ TEST_F(Godowns, MoveTakesEveryLineButTransferReceipts) {
     fail_each_statement(db,
                         [&] { save_godown(db, nullptr, {.godown_no = main, .godown_nm = "MAIN"}, true); });
     const QString m = QString::number(main);
-    const std::vector<QString> moved{m + ",9", m + ",9", m, m, m};
+    const std::vector<QString> moved{m + "," + m, m + "," + m, m, m, m};
     EXPECT_EQ(lines(), moved);
     EXPECT_EQ(db.value<QString>("SELECT alow_sale FROM godown"), "Y");
 }
@@ -86,20 +86,18 @@ TEST_F(Godowns, MoveMarksSynchronisedLinesAndLeavesTheTriggersWorking) {
         db, [&] { save_godown(db, nullptr, {.godown_nm = "MAIN"}, true); }, flag_cleared);
     flag_cleared();
     EXPECT_EQ(db.value<QString>(totals), before);
-    // A transfer receipt stays where it is, unmarked.
+    // A transfer receipt is moved and marked like the rest.
     for (const std::string& table : tables)
-        EXPECT_EQ(db.value<QString>("SELECT GROUP_CONCAT(IFNULL(online_status, '-') ORDER BY godown_no = 9, "
-                                    "online_status) FROM " +
-                                    table),
-                  table.ends_with("purch1") ? "E,I" : "E")
+        EXPECT_EQ(db.value<QString>("SELECT GROUP_CONCAT(DISTINCT IFNULL(online_status, '-')) FROM " + table),
+                  "E")
             << table;
 
     const auto side_a = "SELECT stock_qnt FROM product1", side_b = "SELECT bstock_qnt FROM product1";
     const Decimal a = db.value<Decimal>(side_a);
-    db.exec("UPDATE purch1 SET stock = stock - 1 WHERE godown_no <> 9");
+    db.exec("UPDATE purch1 SET stock = stock - 1 WHERE rec_type <> 'T'");
     EXPECT_EQ(db.value<Decimal>(side_a), a - Decimal(1));
     const Decimal b = db.value<Decimal>(side_b);
-    db.exec("UPDATE bpurch1 SET stock = stock - 2 WHERE godown_no <> 9");
+    db.exec("UPDATE bpurch1 SET stock = stock - 2 WHERE rec_type <> 'T'");
     EXPECT_EQ(db.value<Decimal>(side_b), b - Decimal(2));
 }
 
@@ -108,7 +106,7 @@ TEST_F(Godowns, DeleteClearsOnlyPurchaseAndSaleLines) {
     const QString m = QString::number(main);
     fail_each_statement(db, [&] { delete_godown(db, main); });
     EXPECT_EQ(count_godowns(db), 0);
-    EXPECT_EQ(lines(), (std::vector<QString>{"0,9", "0,9", "0", m, m}));
+    EXPECT_EQ(lines(), (std::vector<QString>{"0,0", "0,0", "0", m, m}));
 }
 
 TEST_F(Godowns, TwinIsMadeWithANewGodownAndFollowsItsEdits) {
