@@ -13,6 +13,8 @@
 #include "support/windows/window_test.h"
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -411,6 +413,24 @@ TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
     EXPECT_NE(focused(), "txtRemark") << "no pop-up opened by itself";
     find<QWidget>("txtRemark").setFocus();
     press("F4", [&] { press("Esc"); });
+}
+
+TEST_F(NoteWindow, AWindowClosedWhileAClickOnThePartysBillsHasItsPopUpOpenLastsUntilThePopUpIsOver) {
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    const QPointer<ui::Window> screen = window();
+    std::vector<bool> lasted;
+    on_dialog([&] {
+        EXPECT_TRUE(shows("grdAdjustment"));
+        screen->exit();
+        QTest::qWait(50);
+        lasted.push_back(!screen.isNull());
+        press("Esc");
+    });
+    click_cell("GrdAdjustment", 0, 0);
+    settle();
+    EXPECT_THAT(lasted, ElementsAre(true)) << "the click's code still runs when the pop-up is over";
+    EXPECT_FALSE(screen) << "it goes once that code is over";
 }
 
 TEST_F(NoteWindow, ANoteDeletedSinceTheListWasReadOpensNothing) {

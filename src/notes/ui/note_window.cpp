@@ -265,10 +265,11 @@ private:
         bills_->setFocusPolicy(Qt::NoFocus);
         bills_->set_lines_wanted(6);
         // A click on the party's bills opens the pop-up, whatever the nature.
-        connect(bills_, &ui::GridView::clicked, this, [this](int) {
+        // The pop-up runs a loop of its own, under the guard that keeps the window until the click is over.
+        connect(bills_, &ui::GridView::clicked, this, entry()->guard([this] {
             if (this->mode() != ui::DocumentMode::ViewOnly && entry()->isEnabled())
                 spread();
-        });
+        }));
         ui::align_captions({header, foot, tail});
 
         auto& chain = entry()->chain();
