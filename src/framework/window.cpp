@@ -117,7 +117,9 @@ void Window::place_forms(bool recentre) {
 bool Window::event(QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
         place_forms(event->type() == QEvent::Resize);
-    if (event->type() == QEvent::MouseButtonPress && top_form() && top_form()->pops_up())
+    // A click beside a pop-up closes it; not one that lands while a dialog is open over the window.
+    if (event->type() == QEvent::MouseButtonPress && top_form() && top_form()->pops_up() &&
+        !lies_under_modal(this))
         top_form()->dismiss();
     if (event->type() == QEvent::Close)
         exit();

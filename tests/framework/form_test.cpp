@@ -393,6 +393,25 @@ TEST_F(Forms, NoClickOrKeyReachesAFormWhileADialogOverItRuns) {
     EXPECT_EQ(tiles, 1);
 }
 
+TEST_F(Forms, AClickBesideAPopUpWhileADialogOverItRunsLeavesThePopUpOpen) {
+    show_fields();
+    Form* pop_up = window()->add_form({.name = "frmPopUp", .title = "Pop-up"});
+    pop_up->add(new TextField("note", 5));
+    pop_up->dismiss_on_click_outside();
+    window()->open_over(pop_up);
+    ASSERT_TRUE(shows("frmPopUp"));
+    on_dialog([&] {
+        // As a click on the window beside the pop-up that lands while the box is open.
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(2, 2));
+        press("Enter");
+    });
+    BoxPrompter().show({.text = "Saved"});
+    EXPECT_TRUE(shows("frmPopUp"));
+
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(shows("frmPopUp")) << "the user's own click beside it closes it";
+}
+
 TEST_F(Forms, ANoticeGoesWithTheNextKeyWhichStillArrives) {
     show_fields();
     BoxPrompter boxes;

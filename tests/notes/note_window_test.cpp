@@ -13,6 +13,8 @@
 #include "support/windows/window_test.h"
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -216,6 +218,39 @@ TEST_F(NoteWindow, ALineOfARateThatTheCompanyDoesNotKeepGetsARowOfItsOwn) {
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(gst, ' ', prd_amt) FROM return2"), "3.00 200.00");
 }
 
+TEST_F(NoteWindow, ARateRowThatTheNextNoteDropsLastsUntilTheKeyInItIsOver) {
+    const samples::Saved note = books.credit_note_to(customer, "2025-06-02", against).amount(0.01_d).save();
+    db.exec("UPDATE return1 SET amount = 0 WHERE return_no = ?", {note.key});
+    db.insert("return2", {{"return_no", note.key},
+                          {"salepur", "X"},
+                          {"quantity", 1},
+                          {"gst", 3},
+                          {"rate", "200.00"},
+                          {"prd_amt", "200.00"},
+                          {"vat_amt", 3},
+                          {"cst_amt", "3.00"},
+                          {"igst_amt", 0}});
+    open("CN_DN_TO_PARTY");
+    press("Alt+L");
+    press("Enter");
+    ASSERT_EQ(text_of("lblTaxPer1"), "3.00");
+    // Deleted from a box of the note's own rate, the note gives way to a new one, whose grid has no such row.
+    auto& own_rate = find<QWidget>("txtRateAmount1");
+    own_rate.setFocus();
+    const QPointer<QWidget> box = &own_rate;
+    prompter.answers = {Answer::yes};
+    QTest::sendKeyEvent(QTest::Press, &own_rate, Qt::Key_T, {}, Qt::ControlModifier);
+    const bool lasted = !box.isNull();
+    if (box)
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_T, {}, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), 0);
+    EXPECT_TRUE(lasted) << "the key's release still goes to the box";
+    EXPECT_FALSE(box) << "it goes once the key is over";
+    EXPECT_EQ(text_of("lblTaxPer1"), "5.00");
+    EXPECT_FALSE(shows("lblTaxPer5"));
+}
+
 TEST_F(NoteWindow, ANoteOpenedCancelledMayBeResumedButNotDeleted) {
     const samples::Saved note =
         books.credit_note_to(customer, "2025-06-02", against).amount(100).set("status", "X").save();
@@ -411,6 +446,24 @@ TEST_F(NoteWindow, ADebitNoteFromACompanyIsSpreadOnlyWhenAsked) {
     EXPECT_NE(focused(), "txtRemark") << "no pop-up opened by itself";
     find<QWidget>("txtRemark").setFocus();
     press("F4", [&] { press("Esc"); });
+}
+
+TEST_F(NoteWindow, AWindowClosedWhileAClickOnThePartysBillsHasItsPopUpOpenLastsUntilThePopUpIsOver) {
+    open("CN_DN_TO_PARTY");
+    type("AS\n");
+    const QPointer<ui::Window> screen = window();
+    std::vector<bool> lasted;
+    on_dialog([&] {
+        EXPECT_TRUE(shows("grdAdjustment"));
+        screen->exit();
+        QTest::qWait(50);
+        lasted.push_back(!screen.isNull());
+        press("Esc");
+    });
+    click_cell("GrdAdjustment", 0, 0);
+    settle();
+    EXPECT_THAT(lasted, ElementsAre(true)) << "the click's code still runs when the pop-up is over";
+    EXPECT_FALSE(screen) << "it goes once that code is over";
 }
 
 TEST_F(NoteWindow, ANoteDeletedSinceTheListWasReadOpensNothing) {

@@ -97,6 +97,36 @@ TEST_F(Shell, AnOpenWindowTakesTheGlobalKeysTheTickerAndTheExit) {
     EXPECT_TRUE(main->close());
 }
 
+TEST_F(Shell, AClickOnAWindowsTabWhileADialogIsOpenBringsNothingForward) {
+    const auto* workspace = main->findChild<ui::Workspace*>();
+    const auto in_front = [&] { return workspace->active_window(); };
+    open("SALE_ENTRY");
+    const ui::Window* first = in_front();
+    open("SALE_ENTRY");
+    const ui::Window* second = in_front();
+    ASSERT_TRUE(first && second);
+    ASSERT_NE(first, second);
+    const auto tab_of = [&](const ui::Window* shown) {
+        const QString caption = shown->registry_row()->bar_caption();
+        for (QToolButton* tab : main->findChildren<QToolButton*>())
+            if (tab->isVisible() && tab->text() == caption)
+                return tab;
+        throw std::runtime_error("no tab shows " + caption.toStdString());
+    };
+    on_dialog([&] {
+        // As a click that lands while the box is open.
+        tab_of(first)->click();
+        press("Enter");
+    });
+    ui::BoxPrompter().show({.text = "Saved"});
+    settle();
+    EXPECT_EQ(in_front(), second);
+
+    tab_of(first)->click();
+    settle();
+    EXPECT_EQ(in_front(), first);
+}
+
 TEST_F(Shell, AGlobalKeyOpensOnlyAScreenThatTheProgramHas) {
     press("F2 F11");
     EXPECT_FALSE(shows("frmStandIn"));

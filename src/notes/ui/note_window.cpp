@@ -7,6 +7,7 @@
 #include "framework/document_window.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
+#include "framework/lifetime.h"
 #include "framework/narration_box.h"
 #include "framework/output/delivery.h"
 #include "framework/output/export_chooser.h"
@@ -265,10 +266,11 @@ private:
         bills_->setFocusPolicy(Qt::NoFocus);
         bills_->set_lines_wanted(6);
         // A click on the party's bills opens the pop-up, whatever the nature.
-        connect(bills_, &ui::GridView::clicked, this, [this](int) {
+        // The pop-up runs a loop of its own, under the guard that keeps the window until the click is over.
+        connect(bills_, &ui::GridView::clicked, this, entry()->guard([this] {
             if (this->mode() != ui::DocumentMode::ViewOnly && entry()->isEnabled())
                 spread();
-        });
+        }));
         ui::align_captions({header, foot, tail});
 
         auto& chain = entry()->chain();
@@ -371,8 +373,12 @@ private:
 
     /// The rows of the grid of rates, of GST or of VAT, one for each rate.
     void build_rates(bool gst, const std::vector<Decimal>& rates) {
+        // The key or the check that builds the rows again may be one of a box of theirs, still running.
         while (QLayoutItem* item = rates_layout_->takeAt(0)) {
-            delete item->widget();
+            if (QWidget* widget = item->widget()) {
+                widget->hide();
+                ui::delete_when_idle(widget);
+            }
             delete item;
         }
         rows_.clear();
@@ -388,8 +394,10 @@ private:
         for (size_t index = 0; index < rates.size(); ++index) {
             const QString n = QString::number(index);
             const auto box = [&](const char* name) {
-                return new ui::NumberField(QString(name) + n,
-                                           {.digits = 9, .negative = true, .blank_when_zero = true});
+                auto* made = new ui::NumberField(QString(name) + n,
+                                                 {.digits = 9, .negative = true, .blank_when_zero = true});
+                ui::lasts_while_busy(made);
+                return made;
             };
             RateBoxes row{rates[index],         ui::value_label("lblTaxPer" + n, rates[index].text(2), false),
                           box("txtRateAmount"), box("txtSgst"),

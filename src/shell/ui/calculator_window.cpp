@@ -186,7 +186,8 @@ private:
             {"MR", &Calculator::memory_recall}, {"MC", &Calculator::memory_clear}};
 
         calculator_.set_display(display_->text(), display_->cursorPosition());
-        guarded(session(), [&] {
+        // As every action of a window: a message of it runs a loop, under which the calculator must last.
+        ui::guarded(this, [&] {
             if (const auto action = actions.find(caption); action != actions.end()) {
                 std::invoke(action->second, calculator_);
                 return;

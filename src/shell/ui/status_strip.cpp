@@ -86,10 +86,13 @@ void StatusStrip::show_windows() {
         tab->setMinimumWidth(40);
         tab->setCheckable(true);
         tab->setChecked(workspace_.active_window() && workspace_.active_window()->registry_row() == row);
-        // Bringing a window forward may show a message, in whose loop the tabs are made anew.
+        // Bringing a window forward may show a message, in whose loop the tabs are made anew. A click that
+        // lands while a dialog is open brings nothing forward, since no user could have made it.
         ui::lasts_while_busy(tab);
-        connect(tab, &QToolButton::clicked, this,
-                [tab, row] { ui::guarded(tab, [row] { row->activate(); }); });
+        connect(tab, &QToolButton::clicked, this, [tab, row] {
+            if (!ui::lies_under_modal(tab))
+                ui::guarded(tab, [row] { row->activate(); });
+        });
         tabs_->addWidget(tab);
     }
     ticker_->setVisible(session_.registry().is_empty() && !reminders_.isEmpty());

@@ -1,6 +1,7 @@
 #include "masters/items/ui/options_panel.h"
 
 #include "core/text.h"
+#include "framework/buttons.h"
 #include "session/session.h"
 #include "session/year.h"
 
@@ -106,7 +107,8 @@ void OptionsPanel::add_serials() {
     for (const int style : {0, 1})
         connect(serial_style_->option(style), &QAbstractButton::clicked, this, [=, this] {
             keeps_serial_style_ = false;
-            guarded(session_, warn);
+            // Its message runs a loop, under which the item window must last.
+            ui::guarded(this, warn);
         });
 }
 
