@@ -4,13 +4,14 @@
 
 namespace db {
 
-/// Does `work`. When the server fails it, `mark` goes after the message: by it the help desk knows the step.
+/// Does `work`. When the server fails it, `mark` goes after the message, by which the help desk knows the
+/// step: set apart by " /", so that it does not read as the last word of the server's text.
 template <class Work>
 auto marking_errors(const QString& mark, Work&& work) {
     try {
         return work();
     } catch (const Error& error) {
-        throw Error(error.code(), error.message() + mark);
+        throw Error(error.code(), error.message() + " /" + mark.trimmed());
     }
 }
 

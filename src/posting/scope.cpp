@@ -27,8 +27,6 @@ std::optional<ItemWiseHead> sale_item_wise_head(const Year& year) { return item_
 
 std::optional<ItemWiseHead> purchase_item_wise_head(const Year& year) { return item_wise_head(year, "PUE"); }
 
-void step(const char* code, const std::function<void()>& read) {
-    db::marking_errors(QString(" /") + code, read);
-}
+void step(const char* code, const std::function<void()>& read) { db::marking_errors(code, read); }
 
 } // namespace posting

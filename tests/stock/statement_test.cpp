@@ -246,5 +246,32 @@ TEST_F(Statements, WholeStatementJudgesImmovableStockOnItsLastDay) {
     EXPECT_EQ(on_the_last_day[0].last_sale, day("2025-05-15"));
 }
 
+// The mark of the step that failed follows the server's words set apart, not as if it were their last letter.
+TEST_F(Statements, AFailedStepTellsTheServersWordsAndThenItsMark) {
+    buy(zinc, "2025-05-01", 10, 20);
+    const auto told_when_lost_at = [&](const QString& failing_step) -> std::string {
+        bool lost = false;
+        company.db().before_statement = [&](std::string_view) {
+            if (lost)
+                throw db::Error(2013, "Lost connection to server during query");
+        };
+        const Progress progress(
+            [&](const QString& step, qint64, qint64) { lost = lost || step == failing_step; });
+        const StatementOptions& everything = of_everything();
+        std::string told = "nothing";
+        try {
+            batch_stock(company.year(), everything, progress);
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.code(), 2013u);
+            told = error.what();
+        }
+        company.db().before_statement = {};
+        return told;
+    };
+    EXPECT_EQ(told_when_lost_at("Reading purchases"), "Lost connection to server during query /1");
+    EXPECT_EQ(told_when_lost_at("Reading sales"), "Lost connection to server during query /7");
+    EXPECT_EQ(told_when_lost_at("Reading conversions"), "Lost connection to server during query /13");
+}
+
 } // namespace
 } // namespace stock
