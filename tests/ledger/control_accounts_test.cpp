@@ -282,6 +282,15 @@ TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
               (Lines{"01/04 Zinc A/c (30) [2] Dr 6.67", "  =  Inv.No.P1 dt. 01/04/25"}));
     books.cancel(bought());
     books.cancel(sold());
+    // A cancelled bill brought no goods to claim for, and a batch carried in has no bill of this year.
+    books.insert("purch1", {{"rec_type", 'O'},
+                            {"pno", 0},
+                            {"item_code", books.item_code("Zinc")},
+                            {"quantity", 8},
+                            {"short_qnt", "1"},
+                            {"flat_rate", "464.72"}});
+    EXPECT_EQ(rows("SHORTAGE CLAIMS"),
+              (Lines{"01/04 Zinc A/c (30) [2] Dr 6.67", "  =  Inv.No.P1 dt. 01/04/25"}));
 
     const Lines purchase_cess{"01/04 Purchase Inv.No. P1 [Pur.] Dr 4.00 P1",
                               "03/04 Pur.Return Debit Note 0 [Sale] Cr 0.40 R1"};

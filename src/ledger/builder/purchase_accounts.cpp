@@ -103,13 +103,15 @@ void chk_br_exp(Build& build, Sheet& sheet) {
         }
 }
 
+// A claim stands under its bill: a cancelled bill brought no goods to claim for, and a batch carried from an
+// earlier year has no bill here, its claim listed in its own year.
 void chk_claim(Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("l.br_code");
     where.add(build.options.branch == 0 ? "l.short_qnt NOT IN ('', '0')" : "l.short_qnt <> ''");
     build.db.each<Shortage>(
         "SELECT l.short_qnt, l.flat_rate, l.quantity, i.item_name, u.u_name, p.invno, p.invsedt, p.invrcvdt "
-        "FROM purch1 l LEFT JOIN purchase p ON p.pno = l.pno LEFT JOIN product1 i ON i.item_code = l.item_code "
-        "LEFT JOIN munit u ON u.u_code = i.unit_code1 WHERE l.rec_type <> 'T' AND " +
+        "FROM purch1 l JOIN purchase p ON p.pno = l.pno LEFT JOIN product1 i ON i.item_code = l.item_code "
+        "LEFT JOIN munit u ON u.u_code = i.unit_code1 WHERE l.rec_type <> 'T' AND p.inv_stat <> 'X' AND " +
             where.sql + " ORDER BY l.p_rec_no",
         where.values, [&](const Shortage& goods) {
             const Line line{.date = goods.invrcvdt,

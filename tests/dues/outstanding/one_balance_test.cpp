@@ -34,6 +34,16 @@ DB_ROW(Account, ledcode, ledname, org_group, balmthd)
 
 std::string money(Decimal amount) { return amount.std_text(); }
 
+/// What the claims account's ledger lists beyond the trial balance: every line of a standing purchase
+/// received short, at the shortage times the line's flat rate over its quantity, to the paisa. No posting has
+/// another side for them, so that ledger is a register of the claims to make.
+Decimal claims_listed(const Year& year) {
+    return year.db.value<Decimal>(
+        "SELECT COALESCE(SUM(ROUND(CAST(l.short_qnt AS DECIMAL(15, 4)) * l.flat_rate / l.quantity, 2)), 0) "
+        "FROM purch1 l JOIN purchase p USING (pno) WHERE l.short_qnt NOT IN ('', '0') AND l.quantity <> 0 "
+        "AND l.rec_type <> 'T' AND p.inv_stat <> 'X'");
+}
+
 /// What each report says that each account holds, and where they part.
 std::vector<std::string> disagreements(const Year& year) {
     std::vector<std::string> found;
@@ -45,6 +55,7 @@ std::vector<std::string> disagreements(const Year& year) {
         codes.push_back(account.ledcode);
 
     const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
+    const Decimal claims = year.settings.ac.claim_ac == 0 ? Decimal() : claims_listed(year);
     std::map<int, Decimal> ledgers, openings_of;
     Decimal all_ledgers;
     ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
@@ -54,7 +65,9 @@ std::vector<std::string> disagreements(const Year& year) {
         openings_of[account.ledcode] = built.r_op_bal();
         all_ledgers += closing;
         const posting::TrialRow* row = trb.account(account.ledcode);
-        const Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
+        Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
+        if (account.ledcode == year.settings.ac.claim_ac)
+            trial += claims;
         if (closing != trial)
             found.push_back(account.ledname.trimmed().toStdString() + ": ledger " + money(closing) +
                             ", trial balance " + money(trial));
@@ -62,9 +75,9 @@ std::vector<std::string> disagreements(const Year& year) {
     // What the openings leave unbalanced, which documents cannot change.
     const Decimal openings = year.db.value<Decimal>(
         "SELECT COALESCE(SUM(IF(opbalnat = 'C', -opbal, opbal)), 0) FROM led_dbf WHERE org_group NOT IN ('DR', 'SR')");
-    if (all_ledgers != openings)
-        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings to " +
-                        money(openings));
+    if (all_ledgers != openings + claims)
+        found.push_back("the ledgers add up to " + money(all_ledgers) + ", the openings and the claims to " +
+                        money(openings + claims));
 
     for (const bool suppliers : {false, true}) {
         const char* group = suppliers ? db::group::suppliers : db::group::customers;
@@ -157,13 +170,9 @@ TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
     }
 }
 
-/// The run's own impossible documents, brought to what an entry window would have saved, and the one kind of
-/// figure that parts by rule.
-void set_aside_other_differences(const Year& year) {
+/// The run's own impossible documents, brought to what an entry window would have saved.
+void set_aside_impossible_splits(const Year& year) {
     year.db.exec_script(
-        // Goods received short: the ledger of claims lists them at their rate as a claim to be made, which
-        // neither the running totals nor the trial balance post.
-        "UPDATE purch1 SET short_qnt = '';\n"
         // The run sets amounts against any item of the party, even one on its own side or a cancelled one,
         // which no entry window offers. Unset, every item stands whole, and each payment and receipt is an
         // advance of its whole amount, as an entry window saves one that settles nothing.
@@ -181,7 +190,7 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     for (int step = 0; step < 400; ++step)
         run.step();
     ASSERT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
-    set_aside_other_differences(company.year());
+    set_aside_impossible_splits(company.year());
     EXPECT_THAT(disagreements(company.year()), testing::IsEmpty());
 }
 
