@@ -344,6 +344,35 @@ Decimal data_total(const std::vector<MonthRow>& rows) {
     return total;
 }
 
+QString drilled_name(const Statement& statement, MonthLevel level, int code, const QString& shown) {
+    const auto name_of = [&](auto code_of, auto name) {
+        for (const DetailRow& line : statement.tsldtl)
+            if (code_of(line) == code)
+                return name(line);
+        return shown;
+    };
+    switch (table_of(level)) {
+    case MonthTable::Products:
+        return name_of([](const DetailRow& line) { return line.item_code; },
+                       [](const DetailRow& line) { return line.item_name; });
+    case MonthTable::Parties:
+        return name_of([](const DetailRow& line) { return line.ledcode; },
+                       [](const DetailRow& line) { return line.ledname; });
+    case MonthTable::Bills: return shown;
+    case MonthTable::Sum: break;
+    }
+    // A level of sums lists parties at the first level of the party opening, cities at that of the city
+    // opening, and companies everywhere else.
+    if (level == MonthLevel::A)
+        return name_of([](const DetailRow& line) { return line.ledcode; },
+                       [](const DetailRow& line) { return line.ledname; });
+    if (level == MonthLevel::C)
+        return name_of([](const DetailRow& line) { return line.city_code; },
+                       [](const DetailRow& line) { return line.city_name; });
+    return name_of([](const DetailRow& line) { return line.comp_code; },
+                   [](const DetailRow& line) { return line.comp_name; });
+}
+
 // The levels.
 
 namespace {

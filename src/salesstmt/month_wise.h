@@ -125,6 +125,10 @@ struct MonthPath {
     QString product_code; ///< the product's own code
 };
 
+/// The whole name of what a row of `level` names by `code`: the party, company or product of the statement's
+/// lines, of which the row keeps only 30 letters; `shown` when no line has the code.
+QString drilled_name(const Statement& statement, MonthLevel level, int code, const QString& shown);
+
 /// A caption and its value on the heading band, as the statement view's levels have them.
 using HeadingLine = HeadingPair;
 

@@ -169,6 +169,34 @@ TEST_F(MonthWiseWindow, ListsAParentsDivisionsAndKeepsTheTotalsFirstInEveryOrder
     EXPECT_EQ(find<ui::GridView>("grdCompSumm").current_line(), 2) << "and its first record, PLAIN NINE";
 }
 
+/// The rows of a level keep 30 letters of a name, but the headings of the levels below name the party and
+/// the product drilled into in full, as their masters do.
+TEST_F(MonthWiseWindow, HeadingsNameWhatWasDrilledIntoInFull) {
+    const QString party = "ASHA MEDICAL AND SURGICAL DISTRIBUTORS";     // 38 letters
+    const QString product = "CALCIUM WITH VITAMIN D3 AND ZINC TABLETS"; // 40 letters
+    auto statement = std::make_shared<salesstmt::Statement>();
+    statement->criteria.mode = salesstmt::Mode::Sale;
+    statement->period = {QDate(2025, 4, 1), QDate(2026, 3, 31)};
+    statement->tsldtl = {line(5, 1, party, 90, 0, 901, "40")};
+    statement->tsldtl[0].item_name = product;
+
+    salesstmt::open_month_wise(*window(), statement, MonthWiseKind::Party, {});
+    EXPECT_THAT(names(), ElementsAre(party.left(30)));
+    press("Enter Down Enter");
+    ASSERT_TRUE(shows("grdProducts"));
+    EXPECT_EQ(text_of("label3") + text_of("label4"), "Party : " + party);
+    press("Enter");
+    ASSERT_TRUE(shows("grdBills"));
+    EXPECT_EQ(text_of("label3") + text_of("label4"), "Party : " + party);
+    EXPECT_EQ(text_of("label7") + text_of("label8"), "Product : " + product);
+    press("Esc Esc Esc Esc");
+
+    salesstmt::open_month_wise(*window(), statement, MonthWiseKind::Company, {});
+    press("Down Enter Enter");
+    ASSERT_TRUE(find<ui::GridView>("grdParties").isVisible());
+    EXPECT_EQ(text_of("label5") + text_of("label6"), "Product : " + product);
+}
+
 TEST_F(MonthWiseWindow, TicksRowsAndOpensTheProductSummariesWhichLeadBackToTheFirstLevel) {
     std::vector<ProductSummaryKind> asked;
     open_summary(MonthWiseKind::City,

@@ -357,7 +357,7 @@ private:
     /// Enter on a row: the codes and name of the row go on the path, and the next level is built.
     void drill(int code, const QString& name, const QString& city_name) {
         save_place();
-        const Named named{name.trimmed(), code};
+        const Named named{drilled_name(*statement_, level_, code, name).trimmed(), code};
         switch (level_) {
         case MonthLevel::A:
             path_.party = named;
