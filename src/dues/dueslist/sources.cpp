@@ -619,14 +619,42 @@ private:
             });
         add_returns_beside_others();
         if (dates_.period)
-            add_to_opening(
-                "SELECT ledcode, SUM(CASE WHEN credit_nt = 1 AND salepur IN ('S', 'C', 'X') THEN -amount "
-                "WHEN credit_nt <> 1 AND salepur = 'L' THEN -amount "
-                "WHEN credit_nt = 1 AND salepur IN ('L', 'P', 'M') THEN amount "
-                "WHEN credit_nt <> 1 AND salepur = 'X' THEN amount ELSE 0 END) AS amount "
-                "FROM return1 WHERE ledcode IN (?) AND status <> 'X' AND (salepur NOT IN ('S', 'C') OR eff_ac = 'Y')"
-                " AND date < ? GROUP BY ledcode",
-                {open_item_parties(), dates_.from});
+            add_earlier_returns();
+    }
+
+    /// Carries the returns and notes before the period into its opening at what the list would take them
+    /// for: a note of kind "X" or "L" by its lines with its addition and round-off, as it is listed.
+    void add_earlier_returns() {
+        const std::string where = "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
+                                  "r.eff_ac = 'Y') AND r.date < ?";
+        const db::Values values{open_item_parties(), dates_.from};
+        const std::map<int, Decimal> lines = note_values(where, values);
+        year_.db.each<Note>(
+            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, "
+            "r.ref_no FROM return1 r WHERE r.salepur IN ('S', 'C', 'P', 'M', 'X', 'L') AND " +
+                where,
+            values, [&](const Note& note) {
+                const bool credit_note = note.credit_nt == 1;
+                const bool noted = note.salepur == 'X' || note.salepur == 'L';
+                const Decimal value = noted ? posting::note_value_by_lines(lines, note.return_no, note.amount,
+                                                                           note.add_less, note.rnd_amt)
+                                            : note.amount;
+                Decimal& opening = opening_[place_.at(note.ledcode)];
+                switch (note.salepur) {
+                case 'S':
+                case 'C':
+                    if (credit_note)
+                        opening -= value;
+                    break;
+                case 'P':
+                case 'M':
+                    if (credit_note)
+                        opening += value;
+                    break;
+                case 'X': opening += credit_note ? -value : value; break;
+                default: opening += credit_note ? value : -value; break;
+                }
+            });
     }
 
     /// A return beside a bill that the run does not list as its party's (a bill of another party, or one
@@ -649,25 +677,27 @@ private:
         }
     }
 
+    /// A note raised against the party, of a supplier ("L") or of another party ("X"), stands on the other
+    /// side from its own party's, at what the books post to the party: its amount, or its lines' value when
+    /// it was saved by lines.
     void add_notes_against() {
-        db::Values values{open_item_parties()};
-        const std::string chosen = in_run("date", values);
-        year_.db.each<Note>(
-            "SELECT return_no, against AS ledcode, salepur, credit_nt, date, amount FROM return1 "
-            "WHERE salepur = 'L' AND against IN (?) AND status <> 'X' AND " +
-                chosen + " ORDER BY date, return_no",
-            values, [&](const Note& note) {
-                if (note.credit_nt == 1)
-                    credit(note.ledcode, entry(note.date, note.amount));
-                else
-                    debit(note.ledcode, entry(note.date, note.amount));
-            });
-        if (dates_.period)
-            add_to_opening(
-                "SELECT against AS ledcode, SUM(IF(credit_nt = 1, -amount, amount)) AS amount "
-                "FROM return1 WHERE salepur = 'L' AND against IN (?) AND status <> 'X' AND date < ? "
-                "GROUP BY against",
-                {open_item_parties(), dates_.from});
+        db::Where where;
+        where.add("r.salepur IN ('L', 'X')");
+        where.add("r.against IN (?)", {open_item_parties()});
+        where.add("r.date <= ?", {dates_.period ? dates_.to : dates_.from});
+        for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            Decimal amount = note.amount;
+            if (amount.is_zero())
+                for (const posting::ReturnLine& line : note.lines)
+                    amount += line.prd_amt;
+            const bool credited = opposite(note.party_side()) == DrCr::Cr;
+            if (dates_.period && note.date < dates_.from)
+                opening_[place_.at(note.against)] += credited ? -amount : amount;
+            else if (credited)
+                credit(note.against, entry(note.date, amount));
+            else
+                debit(note.against, entry(note.date, amount));
+        }
     }
 
     void set_period_openings() {

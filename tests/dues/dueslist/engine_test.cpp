@@ -257,6 +257,41 @@ TEST_F(DuesList, APeriodRunFromTheYearsStartAgreesWithAnAsOnRun) {
                                          "C Nagpur 900.00"));
 }
 
+TEST_F(DuesList, NotesSavedByTheirLinesCountAtTheirLinesBeforeAPeriodAsWithinIt) {
+    sale(asha, "2025-04-05", 1000, "S/1");
+    books.credit_note_to(asha, "2025-04-20", books.expense("Rebate"))
+        .line("Zinc 20", 1, 100)
+        .add_less(5)
+        .save();
+    books.debit_note_to(asha, "2025-04-22", books.expense("Freight")).line("Zinc 20", 1, 30).save();
+    sale(asha, "2025-06-10", 50, "S/4");
+
+    // As on 30 June: the credit note of 100 + 5 settles the first bill; the debit note stands by itself.
+    EXPECT_THAT(open_amounts(run(as_on("2025-06-30", {asha}))), ElementsAre("895.00", "30.00", "50.00"));
+    // June carries in 1,000 - 105 + 30 = 925.
+    DuesCriteria june = as_on("2025-06-01", {asha});
+    june.period = true;
+    june.to = day("2025-06-30");
+    EXPECT_THAT(open_amounts(run(june)), ElementsAre("925.00", "50.00"));
+}
+
+TEST_F(DuesList, ANoteRaisedAgainstThePartyCountsAtItsLinesWhenItWasSavedByThem) {
+    sale(asha, "2025-04-05", 1000, "S/1");
+    // A supplier's notes that name the customer as the other side: a credit of 100, a debit of 30. The
+    // supplier's add/less stays with the supplier.
+    books.credit_note_from(veda, "2025-04-20", asha).line("Zinc 20", 1, 100).add_less(5).save();
+    books.debit_note_from(veda, "2025-04-22", asha).line("Zinc 20", 1, 30).save();
+    // A customer's credit note that names another customer gives that one the debit.
+    const int bina = books.customer("Bina Stores", {{"balmthd", "O"}});
+    books.credit_note_to(bina, "2025-04-25", asha).line("Zinc 20", 1, 40).save();
+
+    EXPECT_THAT(open_amounts(run(as_on("2025-06-30", {asha}))), ElementsAre("900.00", "30.00", "40.00"));
+    DuesCriteria june = as_on("2025-06-01", {asha});
+    june.period = true;
+    june.to = day("2025-06-30");
+    EXPECT_THAT(open_amounts(run(june)), ElementsAre("970.00")); // 1,000 - 100 + 30 + 40
+}
+
 TEST_F(DuesList, NoChosenPartyGivesAnEmptyList) {
     const Dues dues = run(as_on("2025-04-30", {}));
     EXPECT_TRUE(dues.rows.empty());
