@@ -491,9 +491,12 @@ private:
     void add_purchases() {
         const std::string kinds = "ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X'";
         db::Values values{open_item_parties()};
-        const std::string chosen = criteria_.report_on == ReportOn::DueDate
-                                       ? in_run("COALESCE(NULLIF(due_date, ''), invrcvdt)", values)
-                                       : in_run("invrcvdt", values);
+        // By due date a purchase is carried into a period only when it fell due before it, as it is listed
+        // only when it falls due within it.
+        const std::string dated = criteria_.report_on == ReportOn::DueDate
+                                      ? "COALESCE(NULLIF(due_date, ''), invrcvdt)"
+                                      : "invrcvdt";
+        const std::string chosen = in_run(dated, values);
         year_.db.each<Purchase>(
             "SELECT ledcode, invno, invrcvdt, due_date, invval - cash AS amount FROM purchase "
             "WHERE " +
@@ -505,16 +508,16 @@ private:
             });
         if (dates_.period)
             add_to_opening("SELECT ledcode, SUM(invval - cash) AS amount FROM purchase WHERE " + kinds +
-                               " AND invrcvdt < ? GROUP BY ledcode",
+                               " AND " + dated + " < ? GROUP BY ledcode",
                            {open_item_parties(), dates_.from}, -1);
     }
 
     void add_vouchers() {
         const std::string kinds = "ledcode IN (?) AND transact NOT IN ('G', 'H')";
         db::Values values{open_item_parties()};
-        const std::string chosen = criteria_.report_on == ReportOn::DueDate
-                                       ? in_run("COALESCE(NULLIF(sec_date, ''), date)", values)
-                                       : in_run("date", values);
+        const std::string dated =
+            criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(sec_date, ''), date)" : "date";
+        const std::string chosen = in_run(dated, values);
         year_.db.each<VoucherLine>(
             "SELECT ledcode, date, sec_date, dt_type, cr_dr, amount, ref FROM vouchar WHERE " + kinds +
                 " AND " + chosen + " ORDER BY date, v_rec_no",
@@ -529,7 +532,7 @@ private:
         if (dates_.period)
             add_to_opening(
                 "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, -amount)) AS amount FROM vouchar WHERE " +
-                    kinds + " AND cr_dr IN ('C', 'D') AND date < ? GROUP BY ledcode",
+                    kinds + " AND cr_dr IN ('C', 'D') AND " + dated + " < ? GROUP BY ledcode",
                 {open_item_parties(), dates_.from});
     }
 

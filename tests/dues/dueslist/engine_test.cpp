@@ -292,6 +292,21 @@ TEST_F(DuesList, ANoteRaisedAgainstThePartyCountsAtItsLinesWhenItWasSavedByThem)
     EXPECT_THAT(open_amounts(run(june)), ElementsAre("970.00")); // 1,000 - 100 + 30 + 40
 }
 
+TEST_F(DuesList, ByDueDateAPeriodCarriesInOnlyWhatFellDueBeforeIt) {
+    books.purchase(veda, "2025-04-25").line("Zinc 20", 1, 300).save();
+    db.exec("UPDATE purchase SET due_date = '20250510'");
+    books.voucher("2025-04-28").credit(veda, 50).debit(books.expense("Freight"), 50).save();
+    db.exec("UPDATE vouchar SET sec_date = '20250515' WHERE ledcode = ?", {veda});
+
+    DuesCriteria may = as_on("2025-05-01", {veda}, ReportOn::DueDate);
+    may.suppliers = true;
+    may.period = true;
+    may.to = day("2025-05-31");
+    // Both fall due in May: each is listed once, and nothing is carried in for them.
+    EXPECT_THAT(shown(run(may)), ElementsAre("A ", "B Veda Labs|P1|25/04 300.00 300.00 6",
+                                             "B ||28/04 50.00 350.00 3", "C  350.00"));
+}
+
 TEST_F(DuesList, NoChosenPartyGivesAnEmptyList) {
     const Dues dues = run(as_on("2025-04-30", {}));
     EXPECT_TRUE(dues.rows.empty());
