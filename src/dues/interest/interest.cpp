@@ -193,10 +193,11 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
         Decimal value = values[sale.order_no] + sale.tcs_amt;
         if (sale.rounded == 'Y')
             value = posting::rounded_bill(year, value);
-        entries.push_back({.nature = Nature::Sale, .edate = sale.date, .dr_amt = value});
         // What was paid on the bill, in cash or by card, is the party's credit on its day, as in its ledger.
+        // It stands before the sale, so that the sale is the day's last entry and its days lose the grace.
         if (!sale.paid.is_zero())
             entries.push_back({.nature = Nature::Credit, .edate = sale.date, .cr_amt = sale.paid});
+        entries.push_back({.nature = Nature::Sale, .edate = sale.date, .dr_amt = value});
     }
 }
 
