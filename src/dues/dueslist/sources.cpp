@@ -626,10 +626,11 @@ private:
     }
 
     /// Carries the returns and notes before the period into its opening at what the list would take them
-    /// for: a note of kind "X" or "L" by its lines with its addition and round-off, as it is listed.
+    /// for, chosen by the same date: a note of kind "X" or "L" by its lines with its addition and round-off,
+    /// a return by the date of its credit note.
     void add_earlier_returns() {
         const std::string where = "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
-                                  "r.eff_ac = 'Y') AND r.date < ?";
+                                  "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ?";
         const db::Values values{open_item_parties(), dates_.from};
         const std::map<int, Decimal> lines = note_values(where, values);
         year_.db.each<Note>(

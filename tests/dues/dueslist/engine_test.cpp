@@ -307,6 +307,18 @@ TEST_F(DuesList, ByDueDateAPeriodCarriesInOnlyWhatFellDueBeforeIt) {
                                              "B ||28/04 50.00 350.00 3", "C  350.00"));
 }
 
+TEST_F(DuesList, AReturnIsCarriedIntoAPeriodByTheDateOfItsCreditNoteAsItIsListed) {
+    sale(asha, "2025-04-05", 1000, "S/1");
+    books.sale_return(asha, "2025-04-20").line("Zinc 20", 1, 100).save();
+    db.exec("UPDATE return1 SET cn_date = '20250505'");
+    DuesCriteria may = as_on("2025-05-01", {asha});
+    may.period = true;
+    may.to = day("2025-05-31");
+    // Its credit note falls in May: the 1,000 is carried in whole and the return settles 100 of it.
+    EXPECT_THAT(open_amounts(run(may)), ElementsAre("900.00"));
+    EXPECT_THAT(open_amounts(run(as_on("2025-05-31", {asha}))), ElementsAre("900.00"));
+}
+
 TEST_F(DuesList, NoChosenPartyGivesAnEmptyList) {
     const Dues dues = run(as_on("2025-04-30", {}));
     EXPECT_TRUE(dues.rows.empty());
