@@ -513,7 +513,8 @@ private:
     }
 
     void add_vouchers() {
-        const std::string kinds = "ledcode IN (?) AND transact NOT IN ('G', 'H')";
+        // An item line (`TRANSACT` 'I' or 'E') holds an item's code, which is no party's.
+        const std::string kinds = "ledcode IN (?) AND transact NOT IN ('G', 'H', 'I', 'E')";
         db::Values values{open_item_parties()};
         const std::string dated =
             criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(sec_date, ''), date)" : "date";

@@ -217,8 +217,10 @@ void add_returns_apart(const Year& year, int account, std::vector<InterestEntry>
 void add_vouchers(const Year& year, int account, std::vector<InterestEntry>& entries) {
     year.db.each<Line>(
         "SELECT v.vno, v.date, v.transact, v.cr_dr, v.amount, (SELECT COUNT(*) FROM vouchar o JOIN led_dbf l "
-        "ON l.ledcode = o.ledcode WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND l.org_group = '29') "
-        "AS on_sales FROM vouchar v WHERE v.ledcode = ? AND v.amount <> 0 ORDER BY v.v_rec_no",
+        "ON l.ledcode = o.ledcode WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND l.org_group = '29' "
+        "AND o.transact NOT IN ('I', 'E')) "
+        "AS on_sales FROM vouchar v WHERE v.ledcode = ? AND v.amount <> 0 AND v.transact NOT IN ('I', 'E') "
+        "ORDER BY v.v_rec_no",
         {account}, [&](const Line& line) {
             Nature nature = Nature::Debit;
             if (line.transact == 'S')

@@ -179,7 +179,7 @@ private:
 
     void add_vouchers() {
         db::Where where;
-        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'H') AND date <= ? AND ledcode IN (?)",
+        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'H', 'I', 'E') AND date <= ? AND ledcode IN (?)",
                   {as_on_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});

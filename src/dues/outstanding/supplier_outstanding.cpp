@@ -111,7 +111,7 @@ private:
     void add_vouchers() {
         db_.each<VoucherLine>(
             "SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE cr_dr = 'C' AND date <= ?"
-            " AND from_other <> 'P' AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
+            " AND from_other <> 'P' AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
             {as_on_, db::list(codes_)}, [&](const VoucherLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);

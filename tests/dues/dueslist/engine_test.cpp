@@ -319,6 +319,28 @@ TEST_F(DuesList, AReturnIsCarriedIntoAPeriodByTheDateOfItsCreditNoteAsItIsListed
     EXPECT_THAT(open_amounts(run(as_on("2025-05-31", {asha}))), ElementsAre("900.00"));
 }
 
+TEST_F(DuesList, AVouchersItemLineIsNoPartysWhateverItsCode) {
+    sale(asha, "2025-04-05", 300, "S/1");
+    // An item line holds an item's code, which may be the party's code too.
+    books.insert("vouchar", {{"vno", 90},
+                             {"date", day("2025-04-10")},
+                             {"ledcode", asha},
+                             {"cr_dr", "D"},
+                             {"amount", 70},
+                             {"transact", "I"}});
+    books.insert("vouchar", {{"vno", 90},
+                             {"date", day("2025-04-10")},
+                             {"ledcode", asha},
+                             {"cr_dr", "C"},
+                             {"amount", 20},
+                             {"transact", "E"}});
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("300.00"));
+    DuesCriteria may = as_on("2025-05-01", {asha});
+    may.period = true;
+    may.to = day("2025-05-31");
+    EXPECT_THAT(open_amounts(run(may)), ElementsAre("300.00"));
+}
+
 TEST_F(DuesList, NoChosenPartyGivesAnEmptyList) {
     const Dues dues = run(as_on("2025-04-30", {}));
     EXPECT_TRUE(dues.rows.empty());

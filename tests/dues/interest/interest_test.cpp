@@ -95,6 +95,17 @@ TEST_F(Interest, CopyLedgerTakesTheOpeningSalesVouchersAndReceipts) {
     EXPECT_EQ(copy_ledger(company.year(), books.customer("Nobody")).size(), 1);
 }
 
+TEST_F(Interest, AVouchersItemLineIsNoPartysWhateverItsCode) {
+    books.voucher("2025-05-25").debit(asha, 70).credit(books.expense("Freight"), 70).save();
+    books.insert("vouchar", {{"vno", 90},
+                             {"date", day("2025-05-26")},
+                             {"ledcode", asha},
+                             {"cr_dr", "D"},
+                             {"amount", 30},
+                             {"transact", "I"}});
+    EXPECT_THAT(shown(copy_ledger(company.year(), asha)), ElementsAre("Debit 25/05 70.00/0.00 0.00 0d 0.00"));
+}
+
 TEST_F(Interest, ASaleIsWorthItsLinesWithTheirTaxAndItsChargesLessAReturnNettedWithin) {
     const samples::Saved bill = books.sale(asha, "2025-05-10")
                                     .line("Zinc 20", 2, 100, samples::Gst{12})

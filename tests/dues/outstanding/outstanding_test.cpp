@@ -246,6 +246,32 @@ TEST_F(Outstanding, ACustomerOwesItsLedgerBalanceWithWhatStandsOnAccount) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {asha}).closing_balance(), 1165);
 }
 
+TEST_F(Outstanding, AVouchersItemLineIsNoPartysWhateverItsCode) {
+    const int asha = books.customer("Asha Medicals");
+    const int veda = books.supplier("Veda Labs");
+    books.sale(asha, "2025-04-05").line("Zinc 20", 1, 100).save();
+    books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 200).save();
+    for (const auto& [party, side] : {std::pair(asha, "D"), std::pair(veda, "C")})
+        books.insert("vouchar", {{"vno", 90},
+                                 {"date", day("2025-04-10")},
+                                 {"ledcode", party},
+                                 {"cr_dr", side},
+                                 {"amount", 70},
+                                 {"transact", "I"}});
+    const outstanding::OutstandingRequest request{.as_on = day("2025-04-30"), .with_unadjusted = true};
+    auto of = [&](int party, auto build) {
+        outstanding::OutstandingRequest asked = request;
+        asked.parties = {chosen(party, "P")};
+        QStringList items;
+        for (const OutstandingRow& row : build(company.year(), asked).rows)
+            if (row.kind == RowKind::Item)
+                items << row.dues_amt.text(2);
+        return items;
+    };
+    EXPECT_THAT(of(asha, outstanding::customer_outstanding), ElementsAre("100.00"));
+    EXPECT_THAT(of(veda, outstanding::supplier_outstanding), ElementsAre("200.00"));
+}
+
 TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
     const int customer = books.customer("Asha Medicals");
     const int ravi = books.salesman("Ravi");
