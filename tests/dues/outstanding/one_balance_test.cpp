@@ -94,6 +94,24 @@ std::vector<std::string> disagreements(const Year& year) {
                 found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
                                 ": ledger " + money(ledgers[party]) + ", dues list " +
                                 money(dues[party] * sign));
+        // A period that starts later in the year carries in what came before it.
+        const QDate later = year.settings.inf.finyr.addMonths(5);
+        std::map<int, Decimal> period_dues;
+        for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
+                                                                 .from = later,
+                                                                 .period = true,
+                                                                 .to = year.settings.inf.finyr1,
+                                                                 .report_on = dues::ReportOn::BillDate,
+                                                                 .with_advance = true,
+                                                                 .parties = parties})
+                                                .summary)
+            period_dues[party.ledcode] += party.amount;
+        for (const int party : parties)
+            if (period_dues[party] * sign != ledgers[party])
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", dues list from " +
+                                later.toString("dd/MM").toStdString() + " " +
+                                money(period_dues[party] * sign));
 
         // The dues that a bill and an SMS give: what the party owes, nothing when it is owed.
         for (const int party : parties)
