@@ -349,7 +349,7 @@ private:
     }
 
     /// The returns inside a sale: those deducted on the bill by their lines, and those credited apart as
-    /// the books credit them, each rounded by its own flag.
+    /// the books credit them, each rounded by its own flag, up to the last day of the run.
     struct KeptReturns {
         Decimal value{};
         Decimal apart{};
@@ -379,6 +379,8 @@ private:
         apart.add("r.with_bill <> 'Y' AND r.order_no IN (SELECT s.order_no FROM " + sale_table(year_.side) +
                       " s WHERE s.ledcode = r.ledcode AND " + apart_where + ")",
                   apart_values);
+        // Credited on its own day, it comes off the bill only in a run that reaches that day.
+        apart.add("r.date <= ?", {dates_.period ? dates_.to : dates_.from});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, apart))
             kept[back.order_no].apart += back.credited;
         return kept;

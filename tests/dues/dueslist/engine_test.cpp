@@ -341,6 +341,17 @@ TEST_F(DuesList, AVouchersItemLineIsNoPartysWhateverItsCode) {
     EXPECT_THAT(open_amounts(run(may)), ElementsAre("300.00"));
 }
 
+TEST_F(DuesList, AReturnBesideABillComesOffItOnlyFromItsOwnDay) {
+    const samples::Saved bill = books.sale(asha, "2025-04-01").line("Zinc 20", 1, 1000).save();
+    books.return_beside(bill, asha, "2025-06-10").line("Zinc 20", 1, 100).save();
+    EXPECT_THAT(open_amounts(run(as_on("2025-05-31", {asha}))), ElementsAre("1000.00"));
+    EXPECT_THAT(open_amounts(run(as_on("2025-06-30", {asha}))), ElementsAre("900.00"));
+    DuesCriteria april = as_on("2025-04-01", {asha});
+    april.period = true;
+    april.to = day("2025-05-31");
+    EXPECT_THAT(open_amounts(run(april)), ElementsAre("1000.00"));
+}
+
 TEST_F(DuesList, NoChosenPartyGivesAnEmptyList) {
     const Dues dues = run(as_on("2025-04-30", {}));
     EXPECT_TRUE(dues.rows.empty());
