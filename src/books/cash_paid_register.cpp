@@ -35,8 +35,9 @@ std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Peri
     year.db.each<Payment>(
         "SELECT v.ledcode, v.date, v.amount AS cash, v.remark, v.vno FROM vouchar v "
         "JOIN led_dbf l ON l.ledcode = v.ledcode AND l.group_code = ? "
-        "WHERE v.cr_dr = 'D' AND v.date BETWEEN ? AND ? AND EXISTS (SELECT 1 FROM vouchar o "
-        "WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND o.ledcode = ?) ORDER BY v.date, v.v_rec_no",
+        "WHERE v.cr_dr = 'D' AND v.date BETWEEN ? AND ? AND v.transact NOT IN ('I', 'E') AND EXISTS (SELECT 1 "
+        "FROM vouchar o WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND o.ledcode = ? "
+        "AND o.transact NOT IN ('I', 'E')) ORDER BY v.date, v.v_rec_no",
         {supplier_group, period.from, period.to, year.settings.ac.cash_ac}, keep);
     return payments;
 }

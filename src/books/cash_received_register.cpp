@@ -30,9 +30,9 @@ std::map<std::pair<int, QDate>, Decimal> receipts_of(const Year& year, Period pe
                           values, add);
     year.db.each<Receipt>(
         "SELECT x.ledcode, x.date, x.amount AS cash FROM vouchar x " + customer +
-            "WHERE x.cr_dr = 'C' AND x.date BETWEEN ? AND ? AND (SELECT g.org_group FROM vouchar d "
-            "JOIN led_dbf g ON g.ledcode = d.ledcode WHERE d.vno = x.vno AND d.cr_dr = 'D' "
-            "ORDER BY d.v_rec_no LIMIT 1) = '14'",
+            "WHERE x.cr_dr = 'C' AND x.date BETWEEN ? AND ? AND x.transact NOT IN ('I', 'E') AND (SELECT "
+            "g.org_group FROM vouchar d JOIN led_dbf g ON g.ledcode = d.ledcode WHERE d.vno = x.vno "
+            "AND d.cr_dr = 'D' AND d.transact NOT IN ('I', 'E') ORDER BY d.v_rec_no LIMIT 1) = '14'",
         values, add);
     year.db.each<Receipt>("SELECT x.paid_by AS ledcode, x.date, x.amount AS cash FROM draft x "
                           "JOIN led_dbf l ON l.ledcode = x.paid_by AND l.org_group = ? "

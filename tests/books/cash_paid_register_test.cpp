@@ -56,6 +56,23 @@ TEST_F(CashPaidRegister, ListsTheCashOfBillsAndOfCashVouchersDayByDay) {
     EXPECT_THAT(lines({.party = PartyType::WithoutTin}), ElementsAre("10/04|Zeta|25.00", "|Total|25.00"));
 }
 
+TEST_F(CashPaidRegister, AVouchersItemLineIsNoSuppliersWhateverItsCode) {
+    books.insert("vouchar", {{"vno", 90},
+                             {"date", QDate(2025, 4, 10)},
+                             {"ledcode", veda},
+                             {"cr_dr", "D"},
+                             {"amount", 70},
+                             {"transact", "I"}});
+    books.insert("vouchar", {{"vno", 90},
+                             {"date", QDate(2025, 4, 10)},
+                             {"ledcode", cash},
+                             {"cr_dr", "C"},
+                             {"amount", 70},
+                             {"transact", "J"}});
+    books.voucher("2025-04-11", samples::Nature::Payment).debit(veda, 15).credit(cash, 15).save();
+    EXPECT_THAT(lines(), ElementsAre("11/04|Veda|15.00", "|Total|15.00"));
+}
+
 TEST_F(CashPaidRegister, NarrationsAreLeftOutByTheirBeginning) {
     books.voucher("2025-04-10", samples::Nature::Payment)
         .debit(zeta, 1)

@@ -51,6 +51,26 @@ TEST_F(CashReceived, SumsEachPartysCashOfADayFromBillsVouchersAndReceipts) {
                 ElementsAre("12/04|Bela|70.00", "12/04|Total|70.00"));
 }
 
+TEST_F(CashReceived, AVouchersItemLineIsNoAccountWhateverItsCode) {
+    // A customer's code on an item line of a cash voucher, and the cash account's code on the first debit
+    // line, an item's, of a bank receipt: neither is cash received.
+    const auto line = [&](int vno, int ledcode, const char* side, const char* transact) {
+        books.insert("vouchar", {{"vno", vno},
+                                 {"date", QDate(2025, 4, 14)},
+                                 {"ledcode", ledcode},
+                                 {"cr_dr", side},
+                                 {"amount", 40},
+                                 {"transact", transact}});
+    };
+    line(90, cash, "D", "J");
+    line(90, asha, "C", "E");
+    line(91, cash, "D", "I");
+    line(91, bank, "D", "R");
+    line(91, bela, "C", "R");
+    EXPECT_THAT(lines(), ElementsAre("10/04|Asha|50.00", "10/04|Total|50.00", "12/04|Asha|5.00",
+                                     "12/04|Bela|70.00", "12/04|Total|75.00"));
+}
+
 TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {
     open("CASH_RCVD_REG");
     EXPECT_THAT(lines_of("grdCashRec"),

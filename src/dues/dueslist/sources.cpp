@@ -349,7 +349,7 @@ private:
     }
 
     /// The returns inside a sale: those deducted on the bill by their lines, and those credited apart as
-    /// the books credit them, each rounded by its own flag.
+    /// the books credit them, each rounded by its own flag, up to the last day of the run.
     struct KeptReturns {
         Decimal value{};
         Decimal apart{};
@@ -379,6 +379,8 @@ private:
         apart.add("r.with_bill <> 'Y' AND r.order_no IN (SELECT s.order_no FROM " + sale_table(year_.side) +
                       " s WHERE s.ledcode = r.ledcode AND " + apart_where + ")",
                   apart_values);
+        // Credited on its own day, it comes off the bill only in a run that reaches that day.
+        apart.add("r.date <= ?", {dates_.period ? dates_.to : dates_.from});
         for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, apart))
             kept[back.order_no].apart += back.credited;
         return kept;
@@ -491,9 +493,12 @@ private:
     void add_purchases() {
         const std::string kinds = "ledcode IN (?) AND inv_type NOT IN ('G', 'R') AND inv_stat <> 'X'";
         db::Values values{open_item_parties()};
-        const std::string chosen = criteria_.report_on == ReportOn::DueDate
-                                       ? in_run("COALESCE(NULLIF(due_date, ''), invrcvdt)", values)
-                                       : in_run("invrcvdt", values);
+        // By due date a purchase is carried into a period only when it fell due before it, as it is listed
+        // only when it falls due within it.
+        const std::string dated = criteria_.report_on == ReportOn::DueDate
+                                      ? "COALESCE(NULLIF(due_date, ''), invrcvdt)"
+                                      : "invrcvdt";
+        const std::string chosen = in_run(dated, values);
         year_.db.each<Purchase>(
             "SELECT ledcode, invno, invrcvdt, due_date, invval - cash AS amount FROM purchase "
             "WHERE " +
@@ -505,16 +510,17 @@ private:
             });
         if (dates_.period)
             add_to_opening("SELECT ledcode, SUM(invval - cash) AS amount FROM purchase WHERE " + kinds +
-                               " AND invrcvdt < ? GROUP BY ledcode",
+                               " AND " + dated + " < ? GROUP BY ledcode",
                            {open_item_parties(), dates_.from}, -1);
     }
 
     void add_vouchers() {
-        const std::string kinds = "ledcode IN (?) AND transact NOT IN ('G', 'H')";
+        // An item line (`TRANSACT` 'I' or 'E') holds an item's code, which is no party's.
+        const std::string kinds = "ledcode IN (?) AND transact NOT IN ('G', 'H', 'I', 'E')";
         db::Values values{open_item_parties()};
-        const std::string chosen = criteria_.report_on == ReportOn::DueDate
-                                       ? in_run("COALESCE(NULLIF(sec_date, ''), date)", values)
-                                       : in_run("date", values);
+        const std::string dated =
+            criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(sec_date, ''), date)" : "date";
+        const std::string chosen = in_run(dated, values);
         year_.db.each<VoucherLine>(
             "SELECT ledcode, date, sec_date, dt_type, cr_dr, amount, ref FROM vouchar WHERE " + kinds +
                 " AND " + chosen + " ORDER BY date, v_rec_no",
@@ -529,7 +535,7 @@ private:
         if (dates_.period)
             add_to_opening(
                 "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, -amount)) AS amount FROM vouchar WHERE " +
-                    kinds + " AND cr_dr IN ('C', 'D') AND date < ? GROUP BY ledcode",
+                    kinds + " AND cr_dr IN ('C', 'D') AND " + dated + " < ? GROUP BY ledcode",
                 {open_item_parties(), dates_.from});
     }
 
@@ -619,14 +625,43 @@ private:
             });
         add_returns_beside_others();
         if (dates_.period)
-            add_to_opening(
-                "SELECT ledcode, SUM(CASE WHEN credit_nt = 1 AND salepur IN ('S', 'C', 'X') THEN -amount "
-                "WHEN credit_nt <> 1 AND salepur = 'L' THEN -amount "
-                "WHEN credit_nt = 1 AND salepur IN ('L', 'P', 'M') THEN amount "
-                "WHEN credit_nt <> 1 AND salepur = 'X' THEN amount ELSE 0 END) AS amount "
-                "FROM return1 WHERE ledcode IN (?) AND status <> 'X' AND (salepur NOT IN ('S', 'C') OR eff_ac = 'Y')"
-                " AND date < ? GROUP BY ledcode",
-                {open_item_parties(), dates_.from});
+            add_earlier_returns();
+    }
+
+    /// Carries the returns and notes before the period into its opening at what the list would take them
+    /// for, chosen by the same date: a note of kind "X" or "L" by its lines with its addition and round-off,
+    /// a return by the date of its credit note.
+    void add_earlier_returns() {
+        const std::string where = "r.ledcode IN (?) AND r.status <> 'X' AND (r.salepur NOT IN ('S', 'C') OR "
+                                  "r.eff_ac = 'Y') AND IF(r.salepur IN ('L', 'X'), r.date, r.cn_date) < ?";
+        const db::Values values{open_item_parties(), dates_.from};
+        const std::map<int, Decimal> lines = note_values(where, values);
+        year_.db.each<Note>(
+            "SELECT r.return_no, r.ledcode, r.salepur, r.credit_nt, r.date, r.amount, r.add_less, r.rnd_amt, "
+            "r.ref_no FROM return1 r WHERE r.salepur IN ('S', 'C', 'P', 'M', 'X', 'L') AND " +
+                where,
+            values, [&](const Note& note) {
+                const bool credit_note = note.credit_nt == 1;
+                const bool noted = note.salepur == 'X' || note.salepur == 'L';
+                const Decimal value = noted ? posting::note_value_by_lines(lines, note.return_no, note.amount,
+                                                                           note.add_less, note.rnd_amt)
+                                            : note.amount;
+                Decimal& opening = opening_[place_.at(note.ledcode)];
+                switch (note.salepur) {
+                case 'S':
+                case 'C':
+                    if (credit_note)
+                        opening -= value;
+                    break;
+                case 'P':
+                case 'M':
+                    if (credit_note)
+                        opening += value;
+                    break;
+                case 'X': opening += credit_note ? -value : value; break;
+                default: opening += credit_note ? value : -value; break;
+                }
+            });
     }
 
     /// A return beside a bill that the run does not list as its party's (a bill of another party, or one
@@ -649,25 +684,27 @@ private:
         }
     }
 
+    /// A note raised against the party, of a supplier ("L") or of another party ("X"), stands on the other
+    /// side from its own party's, at what the books post to the party: its amount, or its lines' value when
+    /// it was saved by lines.
     void add_notes_against() {
-        db::Values values{open_item_parties()};
-        const std::string chosen = in_run("date", values);
-        year_.db.each<Note>(
-            "SELECT return_no, against AS ledcode, salepur, credit_nt, date, amount FROM return1 "
-            "WHERE salepur = 'L' AND against IN (?) AND status <> 'X' AND " +
-                chosen + " ORDER BY date, return_no",
-            values, [&](const Note& note) {
-                if (note.credit_nt == 1)
-                    credit(note.ledcode, entry(note.date, note.amount));
-                else
-                    debit(note.ledcode, entry(note.date, note.amount));
-            });
-        if (dates_.period)
-            add_to_opening(
-                "SELECT against AS ledcode, SUM(IF(credit_nt = 1, -amount, amount)) AS amount "
-                "FROM return1 WHERE salepur = 'L' AND against IN (?) AND status <> 'X' AND date < ? "
-                "GROUP BY against",
-                {open_item_parties(), dates_.from});
+        db::Where where;
+        where.add("r.salepur IN ('L', 'X')");
+        where.add("r.against IN (?)", {open_item_parties()});
+        where.add("r.date <= ?", {dates_.period ? dates_.to : dates_.from});
+        for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            Decimal amount = note.amount;
+            if (amount.is_zero())
+                for (const posting::ReturnLine& line : note.lines)
+                    amount += line.prd_amt;
+            const bool credited = opposite(note.party_side()) == DrCr::Cr;
+            if (dates_.period && note.date < dates_.from)
+                opening_[place_.at(note.against)] += credited ? -amount : amount;
+            else if (credited)
+                credit(note.against, entry(note.date, amount));
+            else
+                debit(note.against, entry(note.date, amount));
+        }
     }
 
     void set_period_openings() {

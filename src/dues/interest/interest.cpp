@@ -193,10 +193,11 @@ void add_sales(const Year& year, int account, std::vector<InterestEntry>& entrie
         Decimal value = values[sale.order_no] + sale.tcs_amt;
         if (sale.rounded == 'Y')
             value = posting::rounded_bill(year, value);
-        entries.push_back({.nature = Nature::Sale, .edate = sale.date, .dr_amt = value});
         // What was paid on the bill, in cash or by card, is the party's credit on its day, as in its ledger.
+        // It stands before the sale, so that the sale is the day's last entry and its days lose the grace.
         if (!sale.paid.is_zero())
             entries.push_back({.nature = Nature::Credit, .edate = sale.date, .cr_amt = sale.paid});
+        entries.push_back({.nature = Nature::Sale, .edate = sale.date, .dr_amt = value});
     }
 }
 
@@ -216,8 +217,10 @@ void add_returns_apart(const Year& year, int account, std::vector<InterestEntry>
 void add_vouchers(const Year& year, int account, std::vector<InterestEntry>& entries) {
     year.db.each<Line>(
         "SELECT v.vno, v.date, v.transact, v.cr_dr, v.amount, (SELECT COUNT(*) FROM vouchar o JOIN led_dbf l "
-        "ON l.ledcode = o.ledcode WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND l.org_group = '29') "
-        "AS on_sales FROM vouchar v WHERE v.ledcode = ? AND v.amount <> 0 ORDER BY v.v_rec_no",
+        "ON l.ledcode = o.ledcode WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND l.org_group = '29' "
+        "AND o.transact NOT IN ('I', 'E')) "
+        "AS on_sales FROM vouchar v WHERE v.ledcode = ? AND v.amount <> 0 AND v.transact NOT IN ('I', 'E') "
+        "ORDER BY v.v_rec_no",
         {account}, [&](const Line& line) {
             Nature nature = Nature::Debit;
             if (line.transact == 'S')

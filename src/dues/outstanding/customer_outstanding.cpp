@@ -59,6 +59,8 @@ public:
         }
         add_opening_bills();
         add_debit_notes();
+        if (all_series())
+            add_notes_against();
         add_advances();
         if (request_.with_unadjusted) {
             add_unadjusted_credits();
@@ -179,7 +181,7 @@ private:
 
     void add_vouchers() {
         db::Where where;
-        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'H') AND date <= ? AND ledcode IN (?)",
+        where.add("cr_dr = 'D' AND transact NOT IN ('S', 'H', 'I', 'E') AND date <= ? AND ledcode IN (?)",
                   {as_on_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
@@ -250,6 +252,28 @@ private:
             row.bill_amt = note.amount;
             row.paid_amt = settled(ItemKind::note, note.return_no);
             add_if(std::move(row));
+        }
+    }
+
+    /// Another party's notes that name the customer: a debit is owed as a debit note is, a credit stands on
+    /// account with the unadjusted entries.
+    void add_notes_against() {
+        for (const NoteAgainst& note : notes_against(year_, all_codes_, as_on_)) {
+            const QString sorc_id = return_key(note.return_no);
+            if (!note.credits) {
+                OutstandingRow row = item(note.ledcode, "DN/" + note.ref_no, note.date, sorc_id);
+                row.bill_amt = note.amount;
+                add_if(std::move(row));
+            } else if (request_.with_unadjusted) {
+                OutstandingRow row = item(note.ledcode, {}, note.date, sorc_id);
+                row.ledname =
+                    cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+                row.bill_no = "CN    ";
+                row.inv_date = row.tr_date = {};
+                row.date1 = year_.settings.inf.finyr1;
+                set_unadjusted(row, note.amount, 0);
+                add_if(std::move(row));
+            }
         }
     }
 

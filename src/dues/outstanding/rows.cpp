@@ -98,6 +98,29 @@ std::vector<int> narrowing(const std::vector<int>& codes) {
     return codes.size() <= few ? codes : std::vector<int>{};
 }
 
+std::vector<NoteAgainst> notes_against(const Year& year, const std::vector<int>& parties, QDate as_on) {
+    std::vector<NoteAgainst> notes;
+    if (parties.empty())
+        return notes;
+    db::Where where;
+    where.add("r.salepur IN ('L', 'X') AND r.date <= ? AND r.against IN (?)", {as_on, db::list(parties)});
+    for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
+        Decimal amount = note.amount;
+        if (amount.is_zero())
+            for (const posting::ReturnLine& line : note.lines)
+                amount += line.prd_amt;
+        if (!amount.is_zero())
+            notes.push_back({.return_no = note.return_no,
+                             .ledcode = note.against,
+                             .date = note.date,
+                             .ref_no = note.ref_no.trimmed(),
+                             .amount = amount,
+                             .credits = opposite(note.party_side()) == DrCr::Cr});
+    }
+    std::ranges::stable_sort(notes, {}, &NoteAgainst::date);
+    return notes;
+}
+
 void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row) {
     row.dues_amt = row.bill_amt - row.paid_amt;
     if (!row.dues_amt.is_zero())

@@ -75,6 +75,22 @@ inline constexpr const char* note_columns =
 /// its lines with their taxes, or its stored amount when it has none, and its add/less and round-off.
 std::vector<Note> valued_notes(db::Connection& db, const db::Where& where);
 
+/// A note of a supplier ("L") or to a party ("X") that names another of the chosen parties as its other
+/// side (`AGAINST`). It stands in that party's account, as its ledger has it, on the other side from the
+/// note's own party, at its amount or, when it was saved by its lines, at their value; its splits settle
+/// its own party's bills, never this one's.
+struct NoteAgainst {
+    int return_no = 0;
+    int ledcode = 0; ///< the party that it is raised against
+    QDate date;
+    QString ref_no;
+    Decimal amount;
+    bool credits = false; ///< whether it credits that party
+};
+
+/// The live notes raised against the parties up to a day, by date.
+std::vector<NoteAgainst> notes_against(const Year& year, const std::vector<int>& parties, QDate as_on);
+
 /// Sets the item's rest, and lists it when it leaves anything open: a rest below zero is money on account.
 void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row);
 

@@ -43,6 +43,7 @@ public:
         add_purchases();
         add_vouchers();
         add_debit_notes();
+        add_notes_against();
         if (with_unadjusted_) {
             add_unadjusted_credits();
             add_unadjusted_lines(db_, rows_, codes_, 'D', as_on_, [&](const VoucherLine& line) {
@@ -111,7 +112,7 @@ private:
     void add_vouchers() {
         db_.each<VoucherLine>(
             "SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE cr_dr = 'C' AND date <= ?"
-            " AND from_other <> 'P' AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
+            " AND from_other <> 'P' AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
             {as_on_, db::list(codes_)}, [&](const VoucherLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
@@ -138,6 +139,32 @@ private:
             row.tr_date = row.due_on = note.date;
             row.bill_amt = note.amount;
             row.paid_amt = settled(ItemKind::note, note.return_no);
+            add_if(std::move(row));
+        }
+    }
+
+    /// Another party's notes that name the supplier: a credit is owed as his debit note is, a debit stands on
+    /// account with the unadjusted entries.
+    void add_notes_against() {
+        for (const NoteAgainst& note : notes_against(year_, codes_, as_on_)) {
+            OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
+            if (note.credits) {
+                const QString number = "DN/" + note.ref_no;
+                row.ledname =
+                    indent_ + pad_right(number, 15) + "   " + dd_mm(note.date) + "   " + dd_mm(note.date);
+                row.bill_no1 = number;
+                row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = note.date;
+                row.bill_amt = note.amount;
+            } else if (with_unadjusted_) {
+                row.ledname =
+                    cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
+                row.bill_no = "CN    ";
+                row.date = row.due_on = note.date;
+                row.date1 = year_.settings.inf.finyr1;
+                set_unadjusted(row, note.amount, 0);
+            } else {
+                continue;
+            }
             add_if(std::move(row));
         }
     }

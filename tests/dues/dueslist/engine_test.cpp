@@ -257,6 +257,101 @@ TEST_F(DuesList, APeriodRunFromTheYearsStartAgreesWithAnAsOnRun) {
                                          "C Nagpur 900.00"));
 }
 
+TEST_F(DuesList, NotesSavedByTheirLinesCountAtTheirLinesBeforeAPeriodAsWithinIt) {
+    sale(asha, "2025-04-05", 1000, "S/1");
+    books.credit_note_to(asha, "2025-04-20", books.expense("Rebate"))
+        .line("Zinc 20", 1, 100)
+        .add_less(5)
+        .save();
+    books.debit_note_to(asha, "2025-04-22", books.expense("Freight")).line("Zinc 20", 1, 30).save();
+    sale(asha, "2025-06-10", 50, "S/4");
+
+    // As on 30 June: the credit note of 100 + 5 settles the first bill; the debit note stands by itself.
+    EXPECT_THAT(open_amounts(run(as_on("2025-06-30", {asha}))), ElementsAre("895.00", "30.00", "50.00"));
+    // June carries in 1,000 - 105 + 30 = 925.
+    DuesCriteria june = as_on("2025-06-01", {asha});
+    june.period = true;
+    june.to = day("2025-06-30");
+    EXPECT_THAT(open_amounts(run(june)), ElementsAre("925.00", "50.00"));
+}
+
+TEST_F(DuesList, ANoteRaisedAgainstThePartyCountsAtItsLinesWhenItWasSavedByThem) {
+    sale(asha, "2025-04-05", 1000, "S/1");
+    // A supplier's notes that name the customer as the other side: a credit of 100, a debit of 30. The
+    // supplier's add/less stays with the supplier.
+    books.credit_note_from(veda, "2025-04-20", asha).line("Zinc 20", 1, 100).add_less(5).save();
+    books.debit_note_from(veda, "2025-04-22", asha).line("Zinc 20", 1, 30).save();
+    // A customer's credit note that names another customer gives that one the debit.
+    const int bina = books.customer("Bina Stores", {{"balmthd", "O"}});
+    books.credit_note_to(bina, "2025-04-25", asha).line("Zinc 20", 1, 40).save();
+
+    EXPECT_THAT(open_amounts(run(as_on("2025-06-30", {asha}))), ElementsAre("900.00", "30.00", "40.00"));
+    DuesCriteria june = as_on("2025-06-01", {asha});
+    june.period = true;
+    june.to = day("2025-06-30");
+    EXPECT_THAT(open_amounts(run(june)), ElementsAre("970.00")); // 1,000 - 100 + 30 + 40
+}
+
+TEST_F(DuesList, ByDueDateAPeriodCarriesInOnlyWhatFellDueBeforeIt) {
+    books.purchase(veda, "2025-04-25").line("Zinc 20", 1, 300).save();
+    db.exec("UPDATE purchase SET due_date = '20250510'");
+    books.voucher("2025-04-28").credit(veda, 50).debit(books.expense("Freight"), 50).save();
+    db.exec("UPDATE vouchar SET sec_date = '20250515' WHERE ledcode = ?", {veda});
+
+    DuesCriteria may = as_on("2025-05-01", {veda}, ReportOn::DueDate);
+    may.suppliers = true;
+    may.period = true;
+    may.to = day("2025-05-31");
+    // Both fall due in May: each is listed once, and nothing is carried in for them.
+    EXPECT_THAT(shown(run(may)), ElementsAre("A ", "B Veda Labs|P1|25/04 300.00 300.00 6",
+                                             "B ||28/04 50.00 350.00 3", "C  350.00"));
+}
+
+TEST_F(DuesList, AReturnIsCarriedIntoAPeriodByTheDateOfItsCreditNoteAsItIsListed) {
+    sale(asha, "2025-04-05", 1000, "S/1");
+    books.sale_return(asha, "2025-04-20").line("Zinc 20", 1, 100).save();
+    db.exec("UPDATE return1 SET cn_date = '20250505'");
+    DuesCriteria may = as_on("2025-05-01", {asha});
+    may.period = true;
+    may.to = day("2025-05-31");
+    // Its credit note falls in May: the 1,000 is carried in whole and the return settles 100 of it.
+    EXPECT_THAT(open_amounts(run(may)), ElementsAre("900.00"));
+    EXPECT_THAT(open_amounts(run(as_on("2025-05-31", {asha}))), ElementsAre("900.00"));
+}
+
+TEST_F(DuesList, AVouchersItemLineIsNoPartysWhateverItsCode) {
+    sale(asha, "2025-04-05", 300, "S/1");
+    // An item line holds an item's code, which may be the party's code too.
+    books.insert("vouchar", {{"vno", 90},
+                             {"date", day("2025-04-10")},
+                             {"ledcode", asha},
+                             {"cr_dr", "D"},
+                             {"amount", 70},
+                             {"transact", "I"}});
+    books.insert("vouchar", {{"vno", 90},
+                             {"date", day("2025-04-10")},
+                             {"ledcode", asha},
+                             {"cr_dr", "C"},
+                             {"amount", 20},
+                             {"transact", "E"}});
+    EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("300.00"));
+    DuesCriteria may = as_on("2025-05-01", {asha});
+    may.period = true;
+    may.to = day("2025-05-31");
+    EXPECT_THAT(open_amounts(run(may)), ElementsAre("300.00"));
+}
+
+TEST_F(DuesList, AReturnBesideABillComesOffItOnlyFromItsOwnDay) {
+    const samples::Saved bill = books.sale(asha, "2025-04-01").line("Zinc 20", 1, 1000).save();
+    books.return_beside(bill, asha, "2025-06-10").line("Zinc 20", 1, 100).save();
+    EXPECT_THAT(open_amounts(run(as_on("2025-05-31", {asha}))), ElementsAre("1000.00"));
+    EXPECT_THAT(open_amounts(run(as_on("2025-06-30", {asha}))), ElementsAre("900.00"));
+    DuesCriteria april = as_on("2025-04-01", {asha});
+    april.period = true;
+    april.to = day("2025-05-31");
+    EXPECT_THAT(open_amounts(run(april)), ElementsAre("1000.00"));
+}
+
 TEST_F(DuesList, NoChosenPartyGivesAnEmptyList) {
     const Dues dues = run(as_on("2025-04-30", {}));
     EXPECT_TRUE(dues.rows.empty());

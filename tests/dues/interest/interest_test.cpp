@@ -91,8 +91,19 @@ TEST_F(Interest, CopyLedgerTakesTheOpeningSalesVouchersAndReceipts) {
     const std::vector<InterestEntry> with_cash = copy_ledger(company.year(), asha);
     ASSERT_EQ(with_cash.size(), 6);
     EXPECT_THAT(shown({with_cash[2], with_cash[3]}),
-                ElementsAre("Sale 13/05 40.00/0.00 0.00 0d 0.00", "Credit 13/05 0.00/40.00 0.00 0d 0.00"));
+                ElementsAre("Credit 13/05 0.00/40.00 0.00 0d 0.00", "Sale 13/05 40.00/0.00 0.00 0d 0.00"));
     EXPECT_EQ(copy_ledger(company.year(), books.customer("Nobody")).size(), 1);
+}
+
+TEST_F(Interest, AVouchersItemLineIsNoPartysWhateverItsCode) {
+    books.voucher("2025-05-25").debit(asha, 70).credit(books.expense("Freight"), 70).save();
+    books.insert("vouchar", {{"vno", 90},
+                             {"date", day("2025-05-26")},
+                             {"ledcode", asha},
+                             {"cr_dr", "D"},
+                             {"amount", 30},
+                             {"transact", "I"}});
+    EXPECT_THAT(shown(copy_ledger(company.year(), asha)), ElementsAre("Debit 25/05 70.00/0.00 0.00 0d 0.00"));
 }
 
 TEST_F(Interest, ASaleIsWorthItsLinesWithTheirTaxAndItsChargesLessAReturnNettedWithin) {
@@ -140,9 +151,11 @@ TEST_F(Interest, ABillIsOwedWithItsChargesTaxAndTcsAndWhatWasPaidOnItIsACredit) 
     // 100 x 326 x 12 / 36,500 = 10.72.
     std::vector<InterestEntry> entries = copy_ledger(company.year(), asha);
     calculated(entries, {.to = day("2026-03-31"), .rate = 12});
-    EXPECT_THAT(shown(entries), ElementsAre("Sale 10/05 171.17/0.00 -171.17 0d 0.00",
-                                            "Credit 10/05 0.00/71.17 -100.00 326d -10.72"));
+    EXPECT_THAT(shown(entries), ElementsAre("Credit 10/05 0.00/71.17 71.17 0d 0.00",
+                                            "Sale 10/05 171.17/0.00 -100.00 326d -10.72"));
     EXPECT_EQ(-entries.back().balance, ledger::build_ledger(company.year(), {asha}).closing_balance());
+    // The sale's days lose the grace, paid in part or not: 100 x 316 x 12 / 36,500 = 10.39.
+    EXPECT_EQ(calculated(entries, {.to = day("2026-03-31"), .rate = 12, .grace = 10}), -10.39_d);
 }
 
 TEST_F(Interest, AReturnCreditedApartCountsForItsOwnPartyWithoutSalesOfItsOwn) {

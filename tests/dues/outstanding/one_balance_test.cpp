@@ -56,13 +56,20 @@ std::vector<std::string> disagreements(const Year& year) {
 
     const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
     const Decimal claims = year.settings.ac.claim_ac == 0 ? Decimal() : claims_listed(year);
-    std::map<int, Decimal> ledgers, openings_of;
+    std::map<int, Decimal> ledgers, openings_of, ledgers_before_later;
+    // A day later in the year, from which a period runs and before which an as-on run stops.
+    const QDate later = year.settings.inf.finyr.addMonths(5);
     Decimal all_ledgers;
     ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
         const Account& account = accounts[place];
         const Decimal closing = built.closing_balance();
         ledgers[account.ledcode] = closing;
         openings_of[account.ledcode] = built.r_op_bal();
+        Decimal before_later = built.r_op_bal();
+        for (const ledger::Row& row : built.rows)
+            if (row.date.isValid() && row.date < later)
+                before_later += row.db_amt - row.cr_amt;
+        ledgers_before_later[account.ledcode] = before_later;
         all_ledgers += closing;
         const posting::TrialRow* row = trb.account(account.ledcode);
         Decimal trial = row ? row->bal_dr - row->bal_cr : Decimal();
@@ -107,6 +114,37 @@ std::vector<std::string> disagreements(const Year& year) {
                 found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
                                 ": ledger " + money(ledgers[party]) + ", dues list " +
                                 money(dues[party] * sign));
+        // A period that starts later in the year carries in what came before it, and a run as on the day
+        // before takes nothing of what came after.
+        std::map<int, Decimal> period_dues, earlier_dues;
+        for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
+                                                                 .from = later,
+                                                                 .period = true,
+                                                                 .to = year.settings.inf.finyr1,
+                                                                 .report_on = dues::ReportOn::BillDate,
+                                                                 .with_advance = true,
+                                                                 .parties = parties})
+                                                .summary)
+            period_dues[party.ledcode] += party.amount;
+        for (const int party : parties)
+            if (period_dues[party] * sign != ledgers[party])
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers[party]) + ", dues list from " +
+                                later.toString("dd/MM").toStdString() + " " +
+                                money(period_dues[party] * sign));
+        for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
+                                                                 .from = later.addDays(-1),
+                                                                 .report_on = dues::ReportOn::BillDate,
+                                                                 .with_advance = true,
+                                                                 .parties = parties})
+                                                .summary)
+            earlier_dues[party.ledcode] += party.amount;
+        for (const int party : parties)
+            if (earlier_dues[party] * sign != ledgers_before_later[party])
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers_before_later[party]) + " before " +
+                                later.toString("dd/MM").toStdString() + ", dues list " +
+                                money(earlier_dues[party] * sign));
 
         // The dues that a bill and an SMS give: what the party owes, nothing when it is owed.
         for (const int party : parties)

@@ -246,6 +246,69 @@ TEST_F(Outstanding, ACustomerOwesItsLedgerBalanceWithWhatStandsOnAccount) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {asha}).closing_balance(), 1165);
 }
 
+TEST_F(Outstanding, AVouchersItemLineIsNoPartysWhateverItsCode) {
+    const int asha = books.customer("Asha Medicals");
+    const int veda = books.supplier("Veda Labs");
+    books.sale(asha, "2025-04-05").line("Zinc 20", 1, 100).save();
+    books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 200).save();
+    for (const auto& [party, side] : {std::pair(asha, "D"), std::pair(veda, "C")})
+        books.insert("vouchar", {{"vno", 90},
+                                 {"date", day("2025-04-10")},
+                                 {"ledcode", party},
+                                 {"cr_dr", side},
+                                 {"amount", 70},
+                                 {"transact", "I"}});
+    const outstanding::OutstandingRequest request{.as_on = day("2025-04-30"), .with_unadjusted = true};
+    auto of = [&](int party, auto build) {
+        outstanding::OutstandingRequest asked = request;
+        asked.parties = {chosen(party, "P")};
+        QStringList items;
+        for (const OutstandingRow& row : build(company.year(), asked).rows)
+            if (row.kind == RowKind::Item)
+                items << row.dues_amt.text(2);
+        return items;
+    };
+    EXPECT_THAT(of(asha, outstanding::customer_outstanding), ElementsAre("100.00"));
+    EXPECT_THAT(of(veda, outstanding::supplier_outstanding), ElementsAre("200.00"));
+}
+
+TEST_F(Outstanding, ANoteRaisedAgainstAPartyStandsInItsOutstandingAsInItsLedger) {
+    const int asha = books.customer("Asha Medicals");
+    const int veda = books.supplier("Veda Labs");
+    const int bina = books.customer("Bina Stores");
+    books.sale(asha, "2025-04-05").line("Zinc 20", 1, 1000).save();
+    books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 500).save();
+    // Veda's credit note of 100 and debit note of 30, saved by their lines, name Asha as their other side;
+    // Bina's credit note of 40 names Asha, and Asha's of 25 names Veda.
+    books.credit_note_from(veda, "2025-04-20", asha).line("Zinc 20", 1, 100).save();
+    books.debit_note_from(veda, "2025-04-22", asha).line("Zinc 20", 1, 30).set("ref_no", "D7").save();
+    books.credit_note_to(bina, "2025-04-25", asha).amount(40).set("ref_no", "B4").save();
+    books.credit_note_to(asha, "2025-04-26", veda).amount(25).set("ref_no", "A2").save();
+
+    const auto items = [&](auto build, int party, bool with_unadjusted) {
+        QStringList shown;
+        for (const OutstandingRow& row : build(company.year(), {.as_on = day("2025-04-30"),
+                                                               .parties = {chosen(party, "P")},
+                                                               .with_unadjusted = with_unadjusted})
+                                             .rows)
+            if (row.kind == RowKind::Item)
+                shown << row.bill_no1 + ' ' + row.dues_amt.text(2);
+        return shown;
+    };
+    // Asha owes the bill and the two debits, less the credits on account: 1,000 + 30 + 40 - 100 - 25 = 945.
+    EXPECT_THAT(items(outstanding::customer_outstanding, asha, false),
+                ElementsAre("1 1000.00", "DN/D7 30.00", "DN/B4 40.00"));
+    EXPECT_THAT(items(outstanding::customer_outstanding, asha, true),
+                ElementsAre("1 1000.00", "DN/D7 30.00", "DN/B4 40.00", " -100.00", " -25.00"));
+    // Veda is owed the purchase and his debit note, less his credit note and Asha's: 500 + 30 - 100 - 25.
+    EXPECT_THAT(items(outstanding::supplier_outstanding, veda, false),
+                ElementsAre("P1 500.00", "DN/D7 30.00"));
+    EXPECT_THAT(items(outstanding::supplier_outstanding, veda, true),
+                ElementsAre("P1 500.00", "DN/D7 30.00", " -25.00", " -100.00"));
+    EXPECT_EQ(ledger::build_ledger(company.year(), {asha}).closing_balance(), 945);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -405);
+}
+
 TEST_F(Outstanding, ASalesmanRunTakesHisOwnBillsAndASeriesRunItsOwnDocuments) {
     const int customer = books.customer("Asha Medicals");
     const int ravi = books.salesman("Ravi");
