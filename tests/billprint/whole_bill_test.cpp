@@ -470,5 +470,25 @@ TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
     EXPECT_TRUE(has_line(texts, "236.00"));
 }
 
+TEST_F(WholeBill, APurchasePrintsItsOwnLinesAndNotItsGoodsMovedToAnotherGodown) {
+    format::Row assignment;
+    assignment.fld_name = "PURCHASE";
+    assignment.descr = "GST Invoice";
+    assignment.prn_order = 1;
+    company.db().insert(assignment);
+    const int supplier = books.supplier("Sun Pharma", {{"gstin", "27SUNPH1234F1Z5"}});
+    const auto bought =
+        books.purchase(supplier, "2025-04-05").line("Zinc 20", 10, "80.00", samples::Gst{18}).save();
+    // Four of the ten go to another godown: the batch moved there keeps the purchase's number.
+    books.transfer(books.godown("Annex"), "2025-04-08").line("Zinc 20", 4).from(bought.batches[0]).save();
+    const auto lines = text_of(load_document(year, Kind::Purchase, bought.key));
+    // Ten at 80.00 with 18% GST: 800.00 and 144.00 of tax, 944.00 in all, on one line (the moved four
+    // added a second line of 320.00).
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("Zinc 20"); }),
+              1);
+    EXPECT_EQ(line_with(lines, "Zinc 20"), "1 Zinc 20 10 0 18 944.00");
+    EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 944.00");
+}
+
 } // namespace
 } // namespace billprint
