@@ -126,6 +126,19 @@ TEST_F(PrintWindow, ListsAQuotationAndAJobCardAtWhatTheyPrint) {
     EXPECT_THAT(lines_of("grdDocuments"), ElementsAre("|10/04/25|1|MOHAN|50.00", "|10/04/25|1|MOHAN|50.00"));
 }
 
+// Goods that a sale return took back stand in the purchase table under the customer, with no invoice: they
+// are no purchase to print.
+TEST_F(PrintWindow, ListsThePurchasesWithoutTheGoodsTakenBack) {
+    const int supplier = books.supplier("Sun Pharma");
+    books.purchase(supplier, "2025-04-05").line("Zinc", 10, "8.00").set("invno", "INV-7").save();
+    books.insert("purchase", {{"ledcode", asha}, {"invsedt", "20250410"}, {"invrcvdt", "20250410"},
+                              {"inv_type", "G"}});
+    open("DOC_PRINT");
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(3);
+    press("Alt+O");
+    EXPECT_THAT(lines_of("grdDocuments"), ElementsAre("|05/04/25|INV-7|Sun Pharma|80.00"));
+}
+
 struct PrintWindowOfTheBooks : WindowTest {
     PrintWindowOfTheBooks() { add_screens(screens, books_engine_parts()); }
     samples::Books books{company.db()};

@@ -22,11 +22,12 @@ DB_ROW(Found, doc_key, date, number, party, amount)
 std::string query_of(const Printable& printable, Side side, bool round_up) {
     switch (printable.kind) {
     case Kind::Purchase:
+        // The goods that a sale return took back stand there too, as no purchase.
         return "SELECT p.pno AS doc_key, p.invrcvdt AS date, p.invno AS number, IFNULL(l.ledname, '') AS party, "
                "p.invval AS amount FROM " +
                purchase_table(side) +
                " p LEFT JOIN led_dbf l ON l.ledcode = p.ledcode WHERE p.invrcvdt BETWEEN ? AND ? "
-               "ORDER BY p.invrcvdt, p.pno";
+               "AND p.inv_type <> 'G' ORDER BY p.invrcvdt, p.pno";
     case Kind::Return:
     case Kind::Breakage:
         return "SELECT r.return_no AS doc_key, r.date, r.ref_no AS number, IFNULL(l.ledname, 'Cash') AS party, "
