@@ -490,5 +490,19 @@ TEST_F(WholeBill, APurchasePrintsItsOwnLinesAndNotItsGoodsMovedToAnotherGodown) 
     EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 944.00");
 }
 
+TEST_F(WholeBill, ADeductionWithGstComesOffWithItsTaxAsTheBillWasStored) {
+    const int discount = books.expense("Trade Discount");
+    const auto sale = books.sale(asha, "2025-04-10")
+                          .line("Zinc 20", 10, "100.00", samples::Gst{18})
+                          .charge(discount, "-100.00", samples::Gst{18})
+                          .set("bill_no", "42")
+                          .save();
+    // 1000.00 and 180.00 of GST, less 100.00 and its 18.00: 1062.00, as stored.
+    ASSERT_EQ(sale.total, Decimal("1062.00"));
+    const auto lines = text_of(load_document(year, Kind::Sale, sale.key, "42"));
+    EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 1,062.00");
+    EXPECT_TRUE(line_with(lines, "18.00%").startsWith("18.00% 900.00 81.00 81.00")) << line_with(lines, "18.00%").toStdString();
+}
+
 } // namespace
 } // namespace billprint
