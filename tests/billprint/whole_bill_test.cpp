@@ -504,5 +504,26 @@ TEST_F(WholeBill, ADeductionWithGstComesOffWithItsTaxAsTheBillWasStored) {
     EXPECT_TRUE(line_with(lines, "18.00%").startsWith("18.00% 900.00 81.00 81.00")) << line_with(lines, "18.00%").toStdString();
 }
 
+TEST_F(WholeBill, AnOrderSlipTotalsTheGstOfItsLines) {
+    format::Row assignment;
+    assignment.fld_name = "ORD_FROM_PARTY";
+    assignment.descr = "GST Invoice";
+    assignment.prn_order = 1;
+    company.db().insert(assignment);
+    const int zinc = books.item_code("Zinc 20");
+    const int order = books.insert("order1", {{"date", "20250410"}, {"ledcode", asha}, {"ref_no", "OR/5"},
+                                              {"ent_type", "O"}});
+    // 11 for 110.00 with 13.20 of GST and 5.00 off: 118.20; 11 with a deal of 10 + 1, 110.00 and 12.25 of
+    // GST: 100.00 + 12.25 = 112.25.
+    books.insert("order2", {{"order_no", order}, {"item_code", zinc}, {"quantity", 11}, {"pur_price", 110},
+                            {"vat_amt", "13.20"}, {"gst", 12}, {"disc_per_amt", "5.00"}});
+    books.insert("order2", {{"order_no", order}, {"item_code", zinc}, {"quantity", 11}, {"pur_price", 110},
+                            {"free", "10"}, {"deal", "1"}, {"vat_amt", "12.25"}, {"gst", 12}});
+    const auto lines = text_of(load_document(year, Kind::Order, order));
+    EXPECT_THAT(line_with(lines, "FINAL AMOUNT").toStdString(), ::testing::EndsWith("FINAL AMOUNT 230.45"));
+    // Both lines at 12%: 210.00 taxable in all, 12.725 of SGST and of CGST.
+    EXPECT_TRUE(line_with(lines, "12.00%").startsWith("12.00%")) << line_with(lines, "%").toStdString();
+}
+
 } // namespace
 } // namespace billprint
