@@ -172,8 +172,8 @@ TEST_F(PrintedValuesTest, CasesAndThirdUnitColumns) {
         int mode;
         const char* cases;
         const char* shown;
-    } modes[] = {{0, "2", "     2"},    {0, "2.5", "  2.50"}, {1, "2", "  2.00"},
-                 {2, "2", "     2"},    {3, "2.5", "   2.5"}, {3, "2.25", "  2.25"}};
+    } modes[] = {{0, "2", "     2"}, {0, "2.5", "  2.50"}, {1, "2", "  2.00"},
+                 {2, "2", "     2"}, {3, "2.5", "   2.5"}, {3, "2.25", "  2.25"}};
     for (const auto& mode : modes) {
         context.table.mqnt_w_dec_zero = mode.mode;
         context.line.mcase_qnt = Decimal(mode.cases);

@@ -484,7 +484,8 @@ TEST_F(WholeBill, APurchasePrintsItsOwnLinesAndNotItsGoodsMovedToAnotherGodown) 
     const auto lines = text_of(load_document(year, Kind::Purchase, bought.key));
     // Ten at 80.00 with 18% GST: 800.00 and 144.00 of tax, 944.00 in all, on one line (the moved four
     // added a second line of 320.00).
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const QString& line) { return line.contains("Zinc 20"); }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.contains("Zinc 20"); }),
               1);
     EXPECT_EQ(line_with(lines, "Zinc 20"), "1 Zinc 20 10 0 18 944.00");
     EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 944.00");
@@ -501,7 +502,8 @@ TEST_F(WholeBill, ADeductionWithGstComesOffWithItsTaxAsTheBillWasStored) {
     ASSERT_EQ(sale.total, Decimal("1062.00"));
     const auto lines = text_of(load_document(year, Kind::Sale, sale.key, "42"));
     EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 1,062.00");
-    EXPECT_TRUE(line_with(lines, "18.00%").startsWith("18.00% 900.00 81.00 81.00")) << line_with(lines, "18.00%").toStdString();
+    EXPECT_TRUE(line_with(lines, "18.00%").startsWith("18.00% 900.00 81.00 81.00"))
+        << line_with(lines, "18.00%").toStdString();
 }
 
 TEST_F(WholeBill, AnOrderSlipTotalsTheGstOfItsLines) {
@@ -511,14 +513,25 @@ TEST_F(WholeBill, AnOrderSlipTotalsTheGstOfItsLines) {
     assignment.prn_order = 1;
     company.db().insert(assignment);
     const int zinc = books.item_code("Zinc 20");
-    const int order = books.insert("order1", {{"date", "20250410"}, {"ledcode", asha}, {"ref_no", "OR/5"},
-                                              {"ent_type", "O"}});
+    const int order = books.insert(
+        "order1", {{"date", "20250410"}, {"ledcode", asha}, {"ref_no", "OR/5"}, {"ent_type", "O"}});
     // 11 for 110.00 with 13.20 of GST and 5.00 off: 118.20; 11 with a deal of 10 + 1, 110.00 and 12.25 of
     // GST: 100.00 + 12.25 = 112.25.
-    books.insert("order2", {{"order_no", order}, {"item_code", zinc}, {"quantity", 11}, {"pur_price", 110},
-                            {"vat_amt", "13.20"}, {"gst", 12}, {"disc_per_amt", "5.00"}});
-    books.insert("order2", {{"order_no", order}, {"item_code", zinc}, {"quantity", 11}, {"pur_price", 110},
-                            {"free", "10"}, {"deal", "1"}, {"vat_amt", "12.25"}, {"gst", 12}});
+    books.insert("order2", {{"order_no", order},
+                            {"item_code", zinc},
+                            {"quantity", 11},
+                            {"pur_price", 110},
+                            {"vat_amt", "13.20"},
+                            {"gst", 12},
+                            {"disc_per_amt", "5.00"}});
+    books.insert("order2", {{"order_no", order},
+                            {"item_code", zinc},
+                            {"quantity", 11},
+                            {"pur_price", 110},
+                            {"free", "10"},
+                            {"deal", "1"},
+                            {"vat_amt", "12.25"},
+                            {"gst", 12}});
     const auto lines = text_of(load_document(year, Kind::Order, order));
     EXPECT_THAT(line_with(lines, "FINAL AMOUNT").toStdString(), ::testing::EndsWith("FINAL AMOUNT 230.45"));
     // Both lines at 12%: 210.00 taxable in all, 12.725 of SGST and of CGST.

@@ -49,7 +49,9 @@ std::string query_of(const Printable& printable, Side side, bool round_up) {
         const std::string whole = bill || !round_up ? "ROUND(" + lines + ")" : "CEILING(" + lines + ")";
         return "SELECT j.jcid AS doc_key, j.jdate AS date, j.jcno AS number, "
                "IF(LEFT(j.cname, 1) = ' ', IFNULL(MIN(l.ledname), ''), j.cname) AS party, "
-               "IFNULL(IF(j.rounded = 'Y', " + whole + ", " + lines + "), 0) AS amount "
+               "IFNULL(IF(j.rounded = 'Y', " +
+               whole + ", " + lines +
+               "), 0) AS amount "
                "FROM jcard j LEFT JOIN jcard_det d ON d.jcid = j.jcid AND d.ttype = '" +
                std::string(bill ? "B" : "A") +
                "' LEFT JOIN led_dbf l ON LEFT(j.cname, 1) = ' ' "
@@ -76,10 +78,11 @@ std::string query_of(const Printable& printable, Side side, bool round_up) {
 
 std::vector<Listed> quotations(const Year& year, Period period) {
     std::vector<Listed> listed;
-    year.db.each<rows::Quotation>("SELECT * FROM quotation WHERE date BETWEEN ? AND ? ORDER BY date, qid",
-                                  {period.from, period.to}, [&](const rows::Quotation& q) {
-                                      listed.push_back({q.qid, q.date, q.ref_no, q.party, quotation_total(q)});
-                                  });
+    year.db.each<rows::Quotation>(
+        "SELECT * FROM quotation WHERE date BETWEEN ? AND ? ORDER BY date, qid", {period.from, period.to},
+        [&](const rows::Quotation& q) {
+            listed.push_back({q.qid, q.date, q.ref_no, q.party, quotation_total(q)});
+        });
     return listed;
 }
 

@@ -753,7 +753,8 @@ bool is_gst_document(const Document& document) {
         // An order keeps no mark of its own; its lines carry GST rates in the GST era, and their tax is
         // valued as SGST and CGST, or IGST, which the totals then take.
         bool operator()(const OrderDocument& o) const {
-            return std::any_of(o.lines.begin(), o.lines.end(), [](const auto& line) { return !line.row.gst.is_zero(); });
+            return std::any_of(o.lines.begin(), o.lines.end(),
+                               [](const auto& line) { return !line.row.gst.is_zero(); });
         }
         bool operator()(const QuotationDocument&) const { return false; }
         bool operator()(const ReceiptDocument&) const { return false; }
