@@ -80,6 +80,39 @@ TEST_F(FinalValues, ChargesJoinTheRateRowsOfTheirGst) {
     EXPECT_EQ(context.amounts.goth_charge, -50);
 }
 
+// A deduction that carries GST, such as a trade discount after the goods, takes its value and its tax off
+// the bill and off its rate, as the books take them.
+TEST_F(FinalValues, ADeductionWithGstTakesItsTaxOff) {
+    terms.gst = true;
+    rates = {{18, 1000, 90, 90, 1180}};
+    net("1000");
+    context.settlement.gsgst_amt = context.settlement.gcgst_amt = 90;
+    context.settlement.ggst_amt = 180;
+    complete({OtherCharge{'-', "Trade Discount", 0, 100, 9, 9, 0, 18}});
+
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_EQ(rates[0].taxable, 900);
+    EXPECT_EQ(rates[0].first, 81);
+    EXPECT_EQ(rates[0].second, 81);
+    EXPECT_EQ(context.settlement.gsgst_amt, 81);
+    EXPECT_EQ(context.settlement.gcgst_amt, 81);
+    EXPECT_EQ(context.settlement.ggst_amt, 162);
+    EXPECT_EQ(context.amounts.goth_charge, -100);
+    // 1000 + 81 + 81 - 100, where the letter of the rule gave 1000 + 99 + 99 - 100.
+    EXPECT_EQ(context.amounts.gnet_amt, 1062);
+
+    // Across states the IGST comes off the one column.
+    terms.out_state = true;
+    rates = {{18, 1000, 180, 0, 1180}};
+    context.settlement = {};
+    context.settlement.gigst_amt = context.settlement.ggst_amt = 180;
+    complete({OtherCharge{'-', "Trade Discount", 0, 100, 0, 0, 18, 18}});
+    EXPECT_EQ(rates[0].taxable, 900);
+    EXPECT_EQ(rates[0].first, 162);
+    EXPECT_EQ(context.settlement.gigst_amt, 162);
+    EXPECT_EQ(context.amounts.gnet_amt, 1062);
+}
+
 TEST_F(FinalValues, RoundingByStyle) {
     terms.rounded = true;
     const struct {

@@ -95,6 +95,62 @@ TEST_F(PrintWindow, ListsAJobCardUnderItsPartysName) {
                                                       "|10/04/25|2|MOHAN|100.00", "|10/04/25|3||100.00"));
 }
 
+// Each document is listed at the amount that it prints.
+TEST_F(PrintWindow, ListsAQuotationAndAJobCardAtWhatTheyPrint) {
+    // A line without a quantity is priced once; a slot without a description does not print.
+    books.insert("quotation", {{"date", "20250410"},
+                               {"ref_no", "Q/1"},
+                               {"party", "MOHAN"},
+                               {"cmnt1", "Service"},
+                               {"qnt1", 0},
+                               {"price1", 250},
+                               {"cmnt2", "Parts"},
+                               {"qnt2", 2},
+                               {"price2", 100},
+                               {"qnt3", 3},
+                               {"price3", 50}});
+    // A labour line of 118.00 with 9.00 and 9.00 of tax and 10 per cent off comes to 118.00 - 11.80, a job
+    // line of 50.00 to 50.00; the second card is rounded.
+    for (const char* rounded : {"N", "Y"}) {
+        const int jcid = books.insert("jcard", {{"cname", "MOHAN"},
+                                                {"jcno", 1},
+                                                {"jdate", "20250410"},
+                                                {"del_date", "2025-04-10"},
+                                                {"rounded", rounded}});
+        books.insert("jcard_det", {{"jcid", jcid},
+                                   {"amt", 118},
+                                   {"tax_amt", 9},
+                                   {"cgst_amt", 9},
+                                   {"discount", 10},
+                                   {"ttype", "B"}});
+        books.insert("jcard_det", {{"jcid", jcid}, {"amt", 50}, {"ttype", "A"}});
+    }
+    open("DOC_PRINT");
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(11);
+    press("Alt+O");
+    EXPECT_THAT(lines_of("grdDocuments"), ElementsAre("|10/04/25|Q/1|MOHAN|450.00"));
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(10);
+    press("Alt+O");
+    EXPECT_THAT(lines_of("grdDocuments"),
+                ElementsAre("|10/04/25|1|MOHAN|106.20", "|10/04/25|1|MOHAN|106.00"));
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(9);
+    press("Alt+O");
+    EXPECT_THAT(lines_of("grdDocuments"), ElementsAre("|10/04/25|1|MOHAN|50.00", "|10/04/25|1|MOHAN|50.00"));
+}
+
+// Goods that a sale return took back stand in the purchase table under the customer, with no invoice: they
+// are no purchase to print.
+TEST_F(PrintWindow, ListsThePurchasesWithoutTheGoodsTakenBack) {
+    const int supplier = books.supplier("Sun Pharma");
+    books.purchase(supplier, "2025-04-05").line("Zinc", 10, "8.00").set("invno", "INV-7").save();
+    books.insert("purchase",
+                 {{"ledcode", asha}, {"invsedt", "20250410"}, {"invrcvdt", "20250410"}, {"inv_type", "G"}});
+    open("DOC_PRINT");
+    find<ui::ChoiceField>("cmbDocument").setCurrentIndex(3);
+    press("Alt+O");
+    EXPECT_THAT(lines_of("grdDocuments"), ElementsAre("|05/04/25|INV-7|Sun Pharma|80.00"));
+}
+
 struct PrintWindowOfTheBooks : WindowTest {
     PrintWindowOfTheBooks() { add_screens(screens, books_engine_parts()); }
     samples::Books books{company.db()};

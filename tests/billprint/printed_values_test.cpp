@@ -164,6 +164,23 @@ TEST_F(PrintedValuesTest, CasesAndThirdUnitColumns) {
     printed.unit_printing(context, third); // nothing in the third unit: blanks as wide as the picture
     EXPECT_EQ(context.column.xtext, "     ");
     EXPECT_FALSE(context.column.yes_data);
+
+    // The format's choice of decimals for quantities holds for cases too: by default whole cases show no
+    // decimals, "Print Zero Always" (1) shows them, "Print No Zero in Decimal" (3) drops trailing zeros.
+    cases.row.format_fld = "999.99";
+    const struct {
+        int mode;
+        const char* cases;
+        const char* shown;
+    } modes[] = {{0, "2", "     2"}, {0, "2.5", "  2.50"}, {1, "2", "  2.00"},
+                 {2, "2", "     2"}, {3, "2.5", "   2.5"}, {3, "2.25", "  2.25"}};
+    for (const auto& mode : modes) {
+        context.table.mqnt_w_dec_zero = mode.mode;
+        context.line.mcase_qnt = Decimal(mode.cases);
+        context.column = {};
+        printed.unit_printing(context, cases);
+        EXPECT_EQ(context.column.xtext, QString(mode.shown)) << mode.mode << " " << mode.cases;
+    }
 }
 
 TEST_F(PrintedValuesTest, APurchaseLineCountsItsCasesAsASaleLineDoes) {

@@ -97,6 +97,12 @@ TEST_F(Totals, CardPaymentsFollowTheCashRow) {
     EXPECT_EQ(lines[0].trimmed(), "");
     EXPECT_EQ(lines[1], QString(38 - 26, ' ') + "Paid by Card 4321   300.00");
     EXPECT_EQ(lines[2], QString(38 - 26, ' ') + "Paid by HDFC Card   200.00");
+
+    // The credit note printed after the bill for its returns was not paid by the bill's cards: its cash row,
+    // with no cash, prints nothing.
+    context.tprn1 = {};
+    context.frame.is_cn = true;
+    EXPECT_THAT(print({total(1, "MCASH_PAID", "Cash", "999999.99", "FIN_AMT")}), ElementsAre());
 }
 
 TEST_F(Totals, TheTaxSummaryOpensTheLinesFromTheSecondOnAndTheRestFollows) {

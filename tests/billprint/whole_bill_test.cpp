@@ -470,5 +470,73 @@ TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
     EXPECT_TRUE(has_line(texts, "236.00"));
 }
 
+TEST_F(WholeBill, APurchasePrintsItsOwnLinesAndNotItsGoodsMovedToAnotherGodown) {
+    format::Row assignment;
+    assignment.fld_name = "PURCHASE";
+    assignment.descr = "GST Invoice";
+    assignment.prn_order = 1;
+    company.db().insert(assignment);
+    const int supplier = books.supplier("Sun Pharma", {{"gstin", "27SUNPH1234F1Z5"}});
+    const auto bought =
+        books.purchase(supplier, "2025-04-05").line("Zinc 20", 10, "80.00", samples::Gst{18}).save();
+    // Four of the ten go to another godown: the batch moved there keeps the purchase's number.
+    books.transfer(books.godown("Annex"), "2025-04-08").line("Zinc 20", 4).from(bought.batches[0]).save();
+    const auto lines = text_of(load_document(year, Kind::Purchase, bought.key));
+    // Ten at 80.00 with 18% GST: 800.00 and 144.00 of tax, 944.00 in all, on one line (the moved four
+    // added a second line of 320.00).
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.contains("Zinc 20"); }),
+              1);
+    EXPECT_EQ(line_with(lines, "Zinc 20"), "1 Zinc 20 10 0 18 944.00");
+    EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 944.00");
+}
+
+TEST_F(WholeBill, ADeductionWithGstComesOffWithItsTaxAsTheBillWasStored) {
+    const int discount = books.expense("Trade Discount");
+    const auto sale = books.sale(asha, "2025-04-10")
+                          .line("Zinc 20", 10, "100.00", samples::Gst{18})
+                          .charge(discount, "-100.00", samples::Gst{18})
+                          .set("bill_no", "42")
+                          .save();
+    // 1000.00 and 180.00 of GST, less 100.00 and its 18.00: 1062.00, as stored.
+    ASSERT_EQ(sale.total, Decimal("1062.00"));
+    const auto lines = text_of(load_document(year, Kind::Sale, sale.key, "42"));
+    EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 1,062.00");
+    EXPECT_TRUE(line_with(lines, "18.00%").startsWith("18.00% 900.00 81.00 81.00"))
+        << line_with(lines, "18.00%").toStdString();
+}
+
+TEST_F(WholeBill, AnOrderSlipTotalsTheGstOfItsLines) {
+    format::Row assignment;
+    assignment.fld_name = "ORD_FROM_PARTY";
+    assignment.descr = "GST Invoice";
+    assignment.prn_order = 1;
+    company.db().insert(assignment);
+    const int zinc = books.item_code("Zinc 20");
+    const int order = books.insert(
+        "order1", {{"date", "20250410"}, {"ledcode", asha}, {"ref_no", "OR/5"}, {"ent_type", "O"}});
+    // 11 for 110.00 with 13.20 of GST and 5.00 off: 118.20; 11 with a deal of 10 + 1, 110.00 and 12.25 of
+    // GST: 100.00 + 12.25 = 112.25.
+    books.insert("order2", {{"order_no", order},
+                            {"item_code", zinc},
+                            {"quantity", 11},
+                            {"pur_price", 110},
+                            {"vat_amt", "13.20"},
+                            {"gst", 12},
+                            {"disc_per_amt", "5.00"}});
+    books.insert("order2", {{"order_no", order},
+                            {"item_code", zinc},
+                            {"quantity", 11},
+                            {"pur_price", 110},
+                            {"free", "10"},
+                            {"deal", "1"},
+                            {"vat_amt", "12.25"},
+                            {"gst", 12}});
+    const auto lines = text_of(load_document(year, Kind::Order, order));
+    EXPECT_THAT(line_with(lines, "FINAL AMOUNT").toStdString(), ::testing::EndsWith("FINAL AMOUNT 230.45"));
+    // Both lines at 12%: 210.00 taxable in all, 12.725 of SGST and of CGST.
+    EXPECT_TRUE(line_with(lines, "12.00%").startsWith("12.00%")) << line_with(lines, "%").toStdString();
+}
+
 } // namespace
 } // namespace billprint

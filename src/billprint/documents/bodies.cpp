@@ -400,7 +400,7 @@ void DocumentBodies::quotation(PrintContext& context, const QuotationDocument& q
         const Slot& slot = offered[index];
         if (slot.description.trimmed().isEmpty())
             continue;
-        const Decimal amount = (slot.quantity.is_zero() ? Decimal(1) : slot.quantity) * slot.rate;
+        const Decimal amount = quotation_line_amount(slot.quantity, slot.rate);
         context.amounts.gfinal_amt += amount;
         ++context.copy.msno;
         builder.row(index == 0, [&](const ItemColumn& column) -> Cell {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billprint/engine/document.h"
 #include "core/choice.h"
 #include "core/decimal.h"
 #include "db/connection.h"
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace billprint {
-
-/// A priced line's amount: its quantity (one when none) times its rate.
-Decimal quotation_line_amount(Decimal quantity, Decimal rate);
-
-/// A quotation's total: the amounts of its lines that have a description, as only those print.
-Decimal quotation_total(const rows::Quotation& quotation);
 
 /// The financiers a quotation may name, by name, after a blank for none.
 std::vector<Choice> quotation_financiers(db::Connection& db);

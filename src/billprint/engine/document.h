@@ -95,6 +95,12 @@ struct QuotationDocument {
     rows::Quotation header;
 };
 
+/// A priced line's amount: its quantity (one when none) times its rate.
+Decimal quotation_line_amount(Decimal quantity, Decimal rate);
+
+/// A quotation's total: the amounts of its lines that have a description, as only those print.
+Decimal quotation_total(const rows::Quotation& quotation);
+
 /// A receipt voucher of other charges: its rows, the party's debit first where it has one.
 struct ReceiptDocument {
     std::vector<rows::Vouchar> lines;

@@ -18,14 +18,16 @@ struct Found {
 DB_ROW(Found, doc_key, date, number, party, amount)
 
 /// The query of a kind's list: its key, date, number, party and amount, with the period's two dates to bind.
-std::string query_of(const Printable& printable, Side side) {
+/// `round_up` is the company's style of rounding a total up to the next rupee.
+std::string query_of(const Printable& printable, Side side, bool round_up) {
     switch (printable.kind) {
     case Kind::Purchase:
+        // The goods that a sale return took back stand there too, as no purchase.
         return "SELECT p.pno AS doc_key, p.invrcvdt AS date, p.invno AS number, IFNULL(l.ledname, '') AS party, "
                "p.invval AS amount FROM " +
                purchase_table(side) +
                " p LEFT JOIN led_dbf l ON l.ledcode = p.ledcode WHERE p.invrcvdt BETWEEN ? AND ? "
-               "ORDER BY p.invrcvdt, p.pno";
+               "AND p.inv_type <> 'G' ORDER BY p.invrcvdt, p.pno";
     case Kind::Return:
     case Kind::Breakage:
         return "SELECT r.return_no AS doc_key, r.date, r.ref_no AS number, IFNULL(l.ledname, 'Cash') AS party, "
@@ -37,15 +39,25 @@ std::string query_of(const Printable& printable, Side side) {
                "o.amount FROM order1 o LEFT JOIN led_dbf l ON l.ledcode = o.ledcode WHERE o.date BETWEEN ? AND ? "
                "ORDER BY o.date, o.order_no";
     case Kind::JobBill:
-    case Kind::JobCard:
+    case Kind::JobCard: {
         // A card of an account party holds a blank and the party's code in its customer text, a walk-in
-        // card the customer's name.
+        // card the customer's name. The amount is what the card or its bill prints: the lines of its own
+        // kind, each less its discount on the amount with tax, rounded to the rupee when the card is (a
+        // card up to the next one under that style, a bill to the nearest).
+        const bool bill = printable.kind == Kind::JobBill;
+        const std::string lines = "SUM(d.amt - ROUND(d.amt * d.discount / 100, 2))";
+        const std::string whole = bill || !round_up ? "ROUND(" + lines + ")" : "CEILING(" + lines + ")";
         return "SELECT j.jcid AS doc_key, j.jdate AS date, j.jcno AS number, "
                "IF(LEFT(j.cname, 1) = ' ', IFNULL(MIN(l.ledname), ''), j.cname) AS party, "
-               "IFNULL(SUM(d.amt), 0) AS amount FROM jcard j LEFT JOIN jcard_det d ON d.jcid = j.jcid "
-               "LEFT JOIN led_dbf l ON LEFT(j.cname, 1) = ' ' "
+               "IFNULL(IF(j.rounded = 'Y', " +
+               whole + ", " + lines +
+               "), 0) AS amount "
+               "FROM jcard j LEFT JOIN jcard_det d ON d.jcid = j.jcid AND d.ttype = '" +
+               std::string(bill ? "B" : "A") +
+               "' LEFT JOIN led_dbf l ON LEFT(j.cname, 1) = ' ' "
                "AND l.ledcode = CAST(SUBSTRING(j.cname, 2, 6) AS SIGNED) "
                "WHERE j.jdate BETWEEN ? AND ? GROUP BY j.jcid ORDER BY j.jdate, j.jcid";
+    }
     case Kind::OtherReceipt:
         return "SELECT v.vno AS doc_key, MIN(v.date) AS date, v.vno AS number, "
                "IFNULL(MIN(IF(v.cr_dr = 'D', l.ledname, NULL)), '') AS party, "
@@ -66,13 +78,11 @@ std::string query_of(const Printable& printable, Side side) {
 
 std::vector<Listed> quotations(const Year& year, Period period) {
     std::vector<Listed> listed;
-    year.db.each<rows::Quotation>("SELECT * FROM quotation WHERE date BETWEEN ? AND ? ORDER BY date, qid",
-                                  {period.from, period.to}, [&](const rows::Quotation& q) {
-                                      const Decimal amount = q.qnt1 * q.price1 + q.qnt2 * q.price2 +
-                                                             q.qnt3 * q.price3 + q.qnt4 * q.price4 +
-                                                             q.qnt5 * q.price5;
-                                      listed.push_back({q.qid, q.date, q.ref_no, q.party, amount});
-                                  });
+    year.db.each<rows::Quotation>(
+        "SELECT * FROM quotation WHERE date BETWEEN ? AND ? ORDER BY date, qid", {period.from, period.to},
+        [&](const rows::Quotation& q) {
+            listed.push_back({q.qid, q.date, q.ref_no, q.party, quotation_total(q)});
+        });
     return listed;
 }
 
@@ -103,7 +113,8 @@ std::vector<Listed> documents_of(const Year& year, const Printable& printable, P
     const bool sided = printable.kind == Kind::Sale || printable.kind == Kind::VehicleBill ||
                        printable.kind == Kind::Form22 || printable.kind == Kind::Purchase;
     std::vector<Listed> listed;
-    year.db.each<Found>(query_of(printable, sided ? year.side : Side::A), {period.from, period.to},
+    const bool round_up = year.settings.ask.round_style == 'U';
+    year.db.each<Found>(query_of(printable, sided ? year.side : Side::A, round_up), {period.from, period.to},
                         [&](const Found& found) {
                             listed.push_back({found.doc_key, found.date, found.number.trimmed(),
                                               found.party.trimmed(), found.amount});

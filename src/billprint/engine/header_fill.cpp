@@ -750,7 +750,12 @@ bool is_gst_document(const Document& document) {
         bool operator()(const PurchaseDocument& p) const { return p.header.is_gst == 'Y'; }
         bool operator()(const ReturnDocument& n) const { return n.header.is_gst == 'Y'; }
         bool operator()(const JobDocument& j) const { return j.header.is_gst == 'Y'; }
-        bool operator()(const OrderDocument&) const { return false; }
+        // An order keeps no mark of its own; its lines carry GST rates in the GST era, and their tax is
+        // valued as SGST and CGST, or IGST, which the totals then take.
+        bool operator()(const OrderDocument& o) const {
+            return std::any_of(o.lines.begin(), o.lines.end(),
+                               [](const auto& line) { return !line.row.gst.is_zero(); });
+        }
         bool operator()(const QuotationDocument&) const { return false; }
         bool operator()(const ReceiptDocument&) const { return false; }
         bool operator()(const PartyBillsDocument&) const { return false; }

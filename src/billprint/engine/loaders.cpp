@@ -78,8 +78,11 @@ PurchaseDocument load_purchase(const Year& year, int key) {
     purchase.side_b = year.side == Side::B;
     purchase.header =
         header_of<rows::Purchase>(db, "SELECT * FROM " + table + " WHERE pno = ?", key, "Purchase");
+    // A batch moved to another godown keeps the number of the purchase that brought it; it is no line of it.
     purchase.lines =
-        placed(db, db.all<rows::Purch1>("SELECT * FROM " + lines + " WHERE pno = ? ORDER BY p_rec_no", {key}),
+        placed(db,
+               db.all<rows::Purch1>(
+                   "SELECT * FROM " + lines + " WHERE pno = ? AND rec_type <> 'T' ORDER BY p_rec_no", {key}),
                false);
     return purchase;
 }

@@ -109,8 +109,9 @@ private:
 
     void read_payments() {
         payments_.clear();
-        // Payment modes belong to sales: another kind's number is no sale's.
-        if (sale())
+        // Payment modes belong to sales: another kind's number is no sale's, and the credit note printed
+        // under a bill for its returns was not paid by the bill's cards.
+        if (sale() && !context_.frame.is_cn)
             payments_ = db_.all<Payment>(
                 "SELECT p.amount, p.bank_name, p.card_no, IFNULL(l.ledname, '') AS ledname FROM pymt_mode p "
                 "LEFT JOIN led_dbf l ON l.ledcode = p.ledcode WHERE p.order_no = ? AND p.amount > 0 ORDER BY p.pid",

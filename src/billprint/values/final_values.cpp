@@ -71,17 +71,20 @@ void complete_totals(PrintContext& context, std::vector<RateRow>& rates,
                 rates.push_back({charge.gst, 0, 0, 0, 0});
                 row = rates.end() - 1;
             }
-            row->taxable += charge.amount;
+            // A deduction's value and taxes are stored as positive amounts; they come off, as the books
+            // take them off the bill.
+            const Decimal sign = addition ? Decimal(1) : Decimal(-1);
+            row->taxable += sign * charge.amount;
             if (terms.out_state) {
-                row->first += charge.igst_amt;
+                row->first += sign * charge.igst_amt;
             } else {
-                row->first += charge.sgst_amt;
-                row->second += charge.cgst_amt;
+                row->first += sign * charge.sgst_amt;
+                row->second += sign * charge.cgst_amt;
             }
-            s.gsgst_amt += charge.sgst_amt;
-            s.gcgst_amt += charge.cgst_amt;
-            s.gigst_amt += charge.igst_amt;
-            s.ggst_amt += gst;
+            s.gsgst_amt += sign * charge.sgst_amt;
+            s.gcgst_amt += sign * charge.cgst_amt;
+            s.gigst_amt += sign * charge.igst_amt;
+            s.ggst_amt += sign * gst;
         }
     }
 

@@ -111,7 +111,8 @@ void PrintedValues::unit_printing(PrintContext& context, const ItemColumn& colum
     const QString picture = column.row.format_fld.trimmed();
     if (!picture.isEmpty()) {
         const QString text = value.is_zero() ? QString(static_cast<int>(picture.size()), ' ')
-                                             : numeric_arrange(picture, value, column.row.text_align, 1);
+                                             : numeric_arrange(picture, value, column.row.text_align,
+                                                               context.table.mqnt_w_dec_zero);
         context.column.mfld += platform::PrintLine(text);
         context.column.xtext += text;
     }
