@@ -137,7 +137,9 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 seed_again(7, "0007_document_formats", "company_seed/71_document_formats.sql"),
                 seed_again(8, "0008_predefined_formats", "company_seed/75_predefined_formats.sql"),
                 renew_formats(12, "0012_finished_formats", earlier_formats),
-                renew_formats(14, "0014_unpainted_document_formats", painted_formats)};
+                renew_formats(14, "0014_unpainted_document_formats", painted_formats),
+                // Number 15 is held for a step that comes with another change; until then it does nothing.
+                {15, "0015_held", [](Connection&) {}}};
     case Structure::master: return {};
     }
     return {};
