@@ -24,6 +24,11 @@ struct DocumentFormats : ::testing::Test {
             canvases.push_back(canvas);
             return RecordingOutputs::save_pages(canvas, kind, stem, mail);
         }
+        QString word; ///< the body of the last Word document
+        QString save_word(const platform::WordDocument& document, const QString& stem) override {
+            word = document.body();
+            return RecordingOutputs::save_word(document, stem);
+        }
     } outputs;
     bool named = name_firm(company);
     Year year = company.year();
@@ -167,6 +172,10 @@ TEST_F(DocumentFormats, EachDocumentIsDrawnOnPagesAndWrittenToWord) {
         }
         print_documents(engine, prompter, {document}, {.type = PrintType::Word});
         EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+        // The lines of the body are typed in too: the bill of the slip and of the acknowledgement.
+        if (document.kind == Kind::DuesSlip || document.kind == Kind::Acknowledgement) {
+            EXPECT_TRUE(outputs.word.contains("A/1")) << static_cast<char>(document.kind);
+        }
     }
 }
 

@@ -530,6 +530,10 @@ void DocumentBodies::dues_slip(PrintContext& context, const PartyBillsDocument& 
         context.amounts.gnet_amt += open;
         context.amounts.gprd_amt += open;
         context.put_line(line, 'I');
+        if (context.word)
+            context.word->paragraph({{.text = line.text(),
+                                      .font = copy.mfont_name,
+                                      .points = static_cast<double>(copy.mfont_size)}});
         if (context.draws() && context.ors) {
             const auto face = font_of(copy.mfont_name, copy.mfont_size, 0);
             context.ors->cur_top += face.line_height();
