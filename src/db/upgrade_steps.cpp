@@ -91,6 +91,16 @@ const std::vector<EarlierFormat> painted_formats = {
     {"definedformat", "Form 22", "39f762b9383354b54cc7d8983c88864178101343a45b63d8f54818d8dd1d68b6"},
 };
 
+/// The acknowledgement and the dues slip as versions 14 and 15 seeded them, which printed a long one on in
+/// the lower half of its sheet, down to the sheet's edge, and without a heading.
+const std::vector<EarlierFormat> half_sheet_formats = {
+    {"bil_form", "Sale Acknowledgement", "c263bad3d99b3fd0d333ae41c3fe6dbb099eaa95e2df8b86e82ed60c69daf9d2"},
+    {"bil_form", "Dues Slip", "53814cf283bebbe862deef997d847561a8693198bb10347725a4efa0a373b3cc"},
+    {"definedformat", "Sale Acknowledgement",
+     "fdb262bb3985510a0e96028731a22480bcd393d7e7475bd5e977f61fde6edb30"},
+    {"definedformat", "Dues Slip", "eb0d095b22923cbad374cfbe43082b60cfc681bf94d3ccc3e9c7287e2c9330fb"},
+};
+
 /// Gives the ready-made formats that still hold the rows of an earlier version the rows of this one's seed
 /// files. A format whose rows differ from those in any way was changed by its user, and keeps them.
 UpgradeStep renew_formats(int number, const QString& name, std::vector<EarlierFormat> formats) {
@@ -137,7 +147,10 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 seed_again(7, "0007_document_formats", "company_seed/71_document_formats.sql"),
                 seed_again(8, "0008_predefined_formats", "company_seed/75_predefined_formats.sql"),
                 renew_formats(12, "0012_finished_formats", earlier_formats),
-                renew_formats(14, "0014_unpainted_document_formats", painted_formats)};
+                renew_formats(14, "0014_unpainted_document_formats", painted_formats),
+                // Number 15 is held for a step that comes with another change; until then it does nothing.
+                {15, "0015_held", [](Connection&) {}},
+                renew_formats(16, "0016_continued_party_bills", half_sheet_formats)};
     case Structure::master: return {};
     }
     return {};

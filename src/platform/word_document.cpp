@@ -1,8 +1,10 @@
 #include "platform/word_document.h"
 
 #include "platform/archive.h"
+#include "platform/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -59,6 +61,61 @@ const char package_relations[] =
     R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" )"
     R"(Target="word/document.xml"/></Relationships>)";
 
+/// The width in whole points that the runs of a cell need on one line, with a little to spare.
+double needed(const WordCell& cell) {
+    double width = 0;
+    for (const auto& run : cell.runs) {
+        const Font font{.family = run.font,
+                        .points = static_cast<int>(run.points + 0.5),
+                        .bold = run.bold,
+                        .underline = run.underline};
+        width += font.width_of(run.text) * 72 / units_per_inch;
+    }
+    return std::round(width) + 2;
+}
+
+/// The widths of the cells of a row in a table `room` points wide.
+std::vector<double> cell_widths(const std::vector<WordCell>& cells, double room) {
+    std::vector<double> widths;
+    int unsized = 0;
+    for (const auto& cell : cells) {
+        widths.push_back(cell.width);
+        room -= cell.width;
+        unsized += cell.width > 0 ? 0 : 1;
+    }
+    room = std::max(0.0, room);
+    if (unsized == 0)
+        return widths;
+    if (unsized == 1 || unsized != static_cast<int>(cells.size())) {
+        for (auto& width : widths)
+            if (width <= 0)
+                width = room / unsized;
+        return widths;
+    }
+    const auto left_and_right = [&](double room) {
+        const double left = needed(cells.front()), right = needed(cells.back());
+        widths.back() = left + right <= room ? right : room * right / (left + right);
+        widths.front() = room - widths.back();
+    };
+    if (cells.size() == 2) {
+        left_and_right(room);
+        return widths;
+    }
+    const double middle = needed(cells[1]);
+    if (std::ranges::all_of(cells[1].runs, [](const WordRun& run) { return run.text.trimmed().isEmpty(); })) {
+        widths[1] = middle;
+        left_and_right(room - middle);
+        return widths;
+    }
+    // Three cells: equal outer cells keep the middle one's text in the middle of the table.
+    double outer = std::max(needed(cells[0]), needed(cells[2]));
+    if (room - 2 * outer < middle)
+        outer = std::max(0.0, (room - middle) / 2);
+    widths[0] = widths[2] = std::min(outer, room / 2);
+    widths[1] = room - widths[0] - widths[2];
+    return widths;
+}
+
 } // namespace
 
 void WordDocument::paragraph(std::vector<WordRun> runs, Align align) { body_ += paragraph_xml(runs, align); }
@@ -66,14 +123,9 @@ void WordDocument::paragraph(std::vector<WordRun> runs, Align align) { body_ += 
 void WordDocument::table_row(std::vector<WordCell> cells, bool rule_above, bool rule_below) {
     if (cells.empty())
         return;
-    // Cells without a width share what the others leave of the width inside the margins.
-    double left = page_.width - page_.left - page_.right;
-    int unsized = 0;
-    for (const auto& cell : cells) {
-        left -= cell.width;
-        unsized += cell.width > 0 ? 0 : 1;
-    }
-    const double even = unsized ? std::max(0.0, left) / unsized : 0;
+    const double inside = page_.width - page_.left - page_.right;
+    const auto widths =
+        cell_widths(cells, page_.table_width > 0 ? std::min(page_.table_width, inside) : inside);
     QString borders;
     if (rule_above || rule_below) {
         borders = "<w:tblBorders>";
@@ -84,14 +136,20 @@ void WordDocument::table_row(std::vector<WordCell> cells, bool rule_above, bool 
         borders += "</w:tblBorders>";
     }
     QString grid, row;
-    for (const auto& cell : cells) {
-        const int width = twips(cell.width > 0 ? cell.width : even);
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+        const auto& cell = cells[at];
+        const int width = twips(widths[at]);
         grid += QString("<w:gridCol w:w=\"%1\"/>").arg(width);
         row += QString("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>").arg(width) +
                paragraph_xml(cell.runs, cell.align) + "</w:tc>";
     }
-    body_ += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/>" + borders +
-             "</w:tblPr><w:tblGrid>" + grid + "</w:tblGrid><w:tr>" + row + "</w:tr></w:tbl>";
+    // The cells keep no margins of their own, so that their texts start at the page's left margin, as the
+    // paragraphs do, and end where the table does.
+    body_ += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblInd w:w=\"0\" w:type=\"dxa\"/>" +
+             borders +
+             "<w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"0\" w:type=\"dxa\"/>"
+             "<w:right w:w=\"0\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>" +
+             grid + "</w:tblGrid><w:tr>" + row + "</w:tr></w:tbl>";
 }
 
 void WordDocument::page_break() { body_ += R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)"; }

@@ -17,11 +17,11 @@ struct WordRun {
     bool underline = false;
 };
 
-/// A cell of a one-row table, with its share of the page's width in points.
+/// A cell of a one-row table, with its share of the table's width in points.
 struct WordCell {
     std::vector<WordRun> runs;
     Align align = Align::Left;
-    double width = 0; ///< 0 shares what the other cells leave
+    double width = 0; ///< 0 shares what the other cells leave, by what each holds
 };
 
 /// A Word document built from paragraphs, one-row tables and breaks, and saved as a .docx file.
@@ -32,6 +32,9 @@ public:
         double width = 612;
         double height = 792;
         double left = 18, right = 18, top = 36, bottom = 36;
+        /// How wide one-row tables run from the left margin; 0, or more than the room, for the whole width
+        /// inside the margins.
+        double table_width = 0;
     };
 
     Page& page() { return page_; }
@@ -39,7 +42,10 @@ public:
 
     /// A paragraph of runs; one without runs is an empty line.
     void paragraph(std::vector<WordRun> runs, Align align = Align::Left);
-    /// A row of one to three cells, ruled above or below when asked.
+    /// A row of one to three cells, ruled above or below when asked. Cells without a width share what the
+    /// others leave: one alone takes it all; of three, the outer two are as wide as the wider of their texts
+    /// needs and the middle one, whose text stays centred on the table, takes the rest; of two, the right one
+    /// is as wide as its text needs. A text that needs more than is left wraps in its cell.
     void table_row(std::vector<WordCell> cells, bool rule_above = false, bool rule_below = false);
     /// Goes on at the top of a new page.
     void page_break();

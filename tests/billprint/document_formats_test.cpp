@@ -24,6 +24,11 @@ struct DocumentFormats : ::testing::Test {
             canvases.push_back(canvas);
             return RecordingOutputs::save_pages(canvas, kind, stem, mail);
         }
+        QString word; ///< the body of the last Word document
+        QString save_word(const platform::WordDocument& document, const QString& stem) override {
+            word = document.body();
+            return RecordingOutputs::save_word(document, stem);
+        }
     } outputs;
     bool named = name_firm(company);
     Year year = company.year();
@@ -167,6 +172,70 @@ TEST_F(DocumentFormats, EachDocumentIsDrawnOnPagesAndWrittenToWord) {
         }
         print_documents(engine, prompter, {document}, {.type = PrintType::Word});
         EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("|").toStdString();
+        // The lines of the body are typed in too: the bill of the slip and of the acknowledgement.
+        if (document.kind == Kind::DuesSlip || document.kind == Kind::Acknowledgement) {
+            EXPECT_TRUE(outputs.word.contains("A/1")) << static_cast<char>(document.kind);
+        }
+    }
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+/// The texts drawn on a page, trimmed.
+std::vector<std::string> texts_on(const platform::Page& page) {
+    std::vector<std::string> texts;
+    for (const auto& mark : page)
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            texts.push_back(text->text.trimmed().toStdString());
+    return texts;
+}
+
+/// A party's list of 70 bills does not fit one page: it goes on to a new page with its heading and captions,
+/// on drawn pages and on the text printer alike, and the foot of the first page keeps its closing rule and
+/// "Continued...." on the sheet.
+TEST_F(DocumentFormats, ALongListOfBillsGoesOnToANewPageWithItsHeadingAndCaptions) {
+    const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
+    PartyBillsDocument bills{asha, QDate(2025, 5, 10), 3, {}};
+    bills.bills.assign(70, {bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
+    const struct {
+        Kind kind;
+        QString number;
+        std::string heading, caption;
+    } documents[] = {{Kind::Acknowledgement, {}, "ACKNOWLEDGEMENT", "Cases"},
+                     {Kind::DuesSlip, "3", "DUES SLIP", "Due Date"}};
+    for (const auto& document : documents) {
+        SCOPED_TRACE(document.heading);
+        const Document printed{document.kind, asha, document.number, Source::Saved, bills};
+        print_documents(engine, prompter, {printed}, {.type = PrintType::Pdf});
+        const auto& canvas = outputs.canvases.back();
+        // 70 lines of 10 points below the heading run past the 1,123 units of an A4 page, not past two.
+        ASSERT_EQ(canvas.pages().size(), 2u);
+        const double foot = canvas.format().size().height();
+        for (const auto& mark : canvas.pages()[0])
+            if (const auto* text = std::get_if<platform::TextMark>(&mark)) {
+                EXPECT_LE(text->at.y() + text->font.line_height(), foot) << text->text.toStdString();
+            }
+        EXPECT_THAT(texts_on(canvas.pages()[0]), Contains("Continued...."));
+        const auto second = texts_on(canvas.pages()[1]);
+        EXPECT_THAT(second, Contains(document.heading));
+        EXPECT_THAT(second, Contains(HasSubstr("Asha Medicals")));
+        EXPECT_THAT(second, Contains(document.caption));
+        if (!document.number.isEmpty()) {
+            EXPECT_THAT(second, Contains("No.3 Continued"));
+        }
+
+        // On the text printer the page of 72 lines breaks before its foot, and the next one opens alike.
+        const auto lines = print(printed);
+        const auto at = std::find(lines.begin(), lines.end(), "Continued on Page 2");
+        ASSERT_NE(at, lines.end());
+        EXPECT_THAT(std::vector(at, lines.end()), Contains(document.heading));
+        EXPECT_THAT(std::vector(at, lines.end()), Contains(HasSubstr("Asha Medicals")));
+        EXPECT_THAT(std::vector(at, lines.end()), Contains(HasSubstr(document.caption)));
+        outputs.saved.clear();
     }
 }
 

@@ -457,6 +457,32 @@ TEST_F(WholeBill, InWordTheCaptionsAndTheTotalsEndWithTheirColumns) {
     EXPECT_FALSE(item.isEmpty());
 }
 
+/// The widths of the cells of each one-row table of a Word document's body, in twentieths of a point.
+std::vector<int> word_table_widths(const QString& body) {
+    std::vector<int> widths;
+    static const QRegularExpression table(R"(<w:tblGrid>(.*?)</w:tblGrid>)"),
+        column(R"x(<w:gridCol w:w="(\d+)")x");
+    for (auto grid = table.globalMatch(body); grid.hasNext();) {
+        int width = 0;
+        for (auto cell = column.globalMatch(grid.next().captured(1)); cell.hasNext();)
+            width += cell.next().captured(1).toInt();
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+TEST_F(WholeBill, InWordTheHeadingAndTheFootEndWithTheItemTable) {
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
+                    {.type = PrintType::Word});
+    // The format's page of 76 characters at ten an inch is 547.2 points wide, as every line of the heading
+    // and the foot; its item line of 129 characters of 7 points (0.6 of a point each) ends at 541.8, a
+    // character short of it. The page itself is 11 inches, which would leave them 3 inches to the right.
+    const auto widths = word_table_widths(outputs.word);
+    ASSERT_GE(widths.size(), 5u);
+    for (const int width : widths)
+        EXPECT_EQ(width, 10944);
+}
+
 TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
     const auto note =
         books.sale_return(asha, "2025-04-12").line("Zinc 20", 2, "100.00", samples::Gst{18}).save();

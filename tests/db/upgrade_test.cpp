@@ -333,6 +333,11 @@ TEST_F(Upgrade, ReadyMadeFormatsLeftAsSeededTakeTheFinishedRowsAndChangedOnesKee
         // The formats of the documents without an item table painted a white ground.
         upgraded.exec("UPDATE " + name + " SET bcolor = NULL" + ready_made +
                       " AND for_name NOT IN ('GST Invoice', 'GST Credit Note')");
+        // The acknowledgement and the dues slip went on in the lower half of the sheet, without a heading.
+        upgraded.exec(
+            "DELETE FROM " + name + ready_made +
+            " AND for_name IN ('Sale Acknowledgement', 'Dues Slip') AND (`portion` = 'V' OR fld_name IN "
+            "('BILL_ON_FULL_PG', 'MBOT_MARGIN'))");
     }
     ASSERT_NE(format_rows(upgraded, "bil_form", "GST Invoice"), format_rows(db, "bil_form", "GST Invoice"));
     // The user renamed the credit note's heading.
@@ -369,8 +374,14 @@ namespace {
 TEST_F(Upgrade, DocumentFormatsOfVersionTwelvePaintNoGroundWhereUnchanged) {
     const char* documents =
         "('Sale Acknowledgement', 'Dues Slip', 'Quotation', 'Other Charge Receipt', 'Form 22')";
-    for (const char* table : {"bil_form", "definedformat"})
+    for (const char* table : {"bil_form", "definedformat"}) {
         db.exec(std::string("UPDATE ") + table + " SET bcolor = NULL WHERE for_name IN " + documents);
+        // The acknowledgement and the dues slip went on in the lower half of the sheet, without a heading.
+        db.exec(
+            std::string("DELETE FROM ") + table +
+            " WHERE for_name IN ('Sale Acknowledgement', 'Dues Slip') AND (`portion` = 'V' OR fld_name IN "
+            "('BILL_ON_FULL_PG', 'MBOT_MARGIN'))");
+    }
     db.exec(
         "UPDATE bil_form SET text_2_prn = 'Customer''s Signature' WHERE for_name = 'Sale Acknowledgement' "
         "AND text_2_prn = 'Party''s Signature'");
@@ -393,8 +404,48 @@ TEST_F(Upgrade, DocumentFormatsOfVersionTwelvePaintNoGroundWhereUnchanged) {
               db.value<int>("SELECT COUNT(*) FROM bil_form WHERE for_name = 'Sale Acknowledgement'"));
     // The designer's copies were all left as seeded.
     EXPECT_EQ(painted("definedformat"), 0);
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows);
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies);
+    // The dues slip takes two settings and three rows of a page header, and each copy the three rows.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 6);
+}
+
+} // namespace
+
+namespace {
+
+/// A company made by versions 14 and 15 printed a long acknowledgement or dues slip on in the lower half of
+/// its sheet, down to the sheet's edge, and an acknowledgement's second half without a heading. Those left as
+/// seeded come to the rows of a new company, which go on to a new page with a heading; one that its user
+/// changed keeps its rows.
+TEST_F(Upgrade, PartyBillFormatsOfVersionFourteenContinueOnANewPageWhereUnchanged) {
+    const char* formats = "('Sale Acknowledgement', 'Dues Slip')";
+    for (const char* table : {"bil_form", "definedformat"})
+        db.exec(std::string("DELETE FROM ") + table + " WHERE for_name IN " + formats +
+                " AND (`portion` = 'V' OR fld_name IN ('BILL_ON_FULL_PG', 'MBOT_MARGIN'))");
+    db.exec("UPDATE bil_form SET text_2_prn = 'Customer''s Signature' WHERE for_name = 'Dues Slip' "
+            "AND text_2_prn = 'Authorised Signatory'");
+    const auto changed = format_rows(db, "bil_form", "Dues Slip");
+    const int rows = db.value<int>("SELECT COUNT(*) FROM bil_form"),
+              copies = db.value<int>("SELECT COUNT(*) FROM definedformat");
+    db::record_version(db, 15);
+
+    EXPECT_EQ(db::upgrade(db, db::Structure::company), newest - 15);
+    TestCompany made;
+    EXPECT_EQ(format_rows(db, "bil_form", "Sale Acknowledgement"),
+              format_rows(made.db(), "bil_form", "Sale Acknowledgement"));
+    const auto renewed = format_rows(db, "bil_form", "Sale Acknowledgement");
+    EXPECT_THAT(renewed, testing::Contains("M|BILL_ON_FULL_PG|1|0|0||||0|0|0"));
+    EXPECT_TRUE(std::ranges::any_of(renewed,
+                                    [](const QString& row) { return row.startsWith("V||ACKNOWLEDGEMENT"); }));
+    EXPECT_EQ(format_rows(db, "bil_form", "Dues Slip"), changed);
+    // The designer's copies were both left as seeded, and take the page header.
+    for (const char* name : {"Sale Acknowledgement", "Dues Slip"})
+        EXPECT_EQ(format_rows(db, "definedformat", name), format_rows(made.db(), "definedformat", name))
+            << name;
+    // Five rows more for the acknowledgement: two settings and three of the page header; three more for each
+    // copy.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 6);
 }
 
 } // namespace

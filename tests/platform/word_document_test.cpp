@@ -3,6 +3,7 @@
 #include "platform/word_document.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -51,6 +52,45 @@ TEST(WordDocument, SavesParagraphsTablesAndThePageAsAPackage) {
     EXPECT_TRUE(xml.contains(R"(<w:tcW w:w="9680" w:type="dxa"/>)"));
     EXPECT_TRUE(xml.contains(R"(<w:pgSz w:w="14400")"));
     EXPECT_TRUE(xml.contains(R"(<w:br w:type="page"/>)"));
+}
+
+/// The widths of the cells of the document's tables, in twentieths of a point.
+std::vector<int> cell_widths(const WordDocument& document) {
+    std::vector<int> widths;
+    static const QRegularExpression cell(R"x(<w:tcW w:w="(\d+)")x");
+    for (auto match = cell.globalMatch(document.body()); match.hasNext();)
+        widths.push_back(match.next().captured(1).toInt());
+    return widths;
+}
+
+TEST(WordDocument, CellsShareTheTableByWhatTheyHold) {
+    WordDocument document;
+    // 612 points less the margins leave 576; the table is 500 wide.
+    document.page().table_width = 500;
+    const WordRun title{.text = QString(50, 'T'), .points = 10};
+    // A title of 50 letters of Courier New 10 needs 300 points: in the middle of three cells of a third each
+    // it would wrap.
+    document.table_row({{}, {{title}, Align::Centre}, {}});
+    // A title of 40 letters beside a copy's name on the right, of 20 letters: 240 and 120 points.
+    document.table_row({{},
+                        {{{.text = QString(40, 'T'), .points = 10}}, Align::Centre},
+                        {{{.text = QString(20, 'C'), .points = 10}}, Align::Right}});
+    // A party's name on the left and a bill's number on the right: the right cell hugs its 10 letters.
+    document.table_row({{{{.text = "Asha Medicals", .points = 10}}},
+                        {{{.text = "No. : 4117", .points = 10}}, Align::Right}});
+    const auto widths = cell_widths(document);
+    ASSERT_EQ(widths.size(), 8u);
+    // The empty outer cells need only the 2 points to spare; the middle one takes the other 496.
+    EXPECT_EQ(widths[0], 40);
+    EXPECT_EQ(widths[1], 9920);
+    EXPECT_EQ(widths[2], 40);
+    // 122 points on either side keep the title in the middle; 256 are left for its 242.
+    EXPECT_EQ(widths[3], 2440);
+    EXPECT_EQ(widths[4], 5120);
+    EXPECT_EQ(widths[5], 2440);
+    // 10 letters are 60 points and 2 to spare; the party's cell takes the other 438.
+    EXPECT_EQ(widths[6], 8760);
+    EXPECT_EQ(widths[7], 1240);
 }
 
 TEST(PrinterCodes, SingleCommandsGiveTheirBytes) {

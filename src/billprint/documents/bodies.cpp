@@ -4,6 +4,7 @@
 #include "billprint/engine/context.h"
 #include "billprint/engine/page_overflow.h"
 #include "billprint/engine/pen.h"
+#include "billprint/engine/upper_portion.h"
 #include "billprint/engine/width_codes.h"
 #include "core/picture.h"
 #include "core/text.h"
@@ -77,6 +78,43 @@ struct BuiltLine {
     platform::Font continuation_font;
 };
 
+/// The page break of text output after a body's line, when the page has four lines or fewer left: the rule,
+/// the page's totals and "Continued on Page", and on the next page the continuation line, the page header and
+/// the captions, as the item table breaks its pages.
+void break_text_page(PrintContext& context, Prompter& prompter, const Year& year) {
+    auto& frame = context.frame;
+    auto& copy = context.copy;
+    if (!text_output(context) || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)
+        return;
+    context.put_line(context.columns.mhor1_line, 'M');
+    if (copy.mline_printed < frame.mpage_len) {
+        if (context.setting(u"TOTAL_ON_ECH_PG").whole() == 1)
+            each_page_total(context, year, prompter);
+        const QString continued = "Continued on Page " + QString::number(frame.mpage_no + 1);
+        if (context.codes_wanted())
+            context.put_line(
+                PrintLine(Codes{Code::Elite, Code::CondenseEnd}) + continued + PrintLine(pica_reset), 'M');
+        else
+            context.put_line(continued, 'M');
+    }
+    while (copy.mline_printed < frame.mpage_len)
+        context.put_line(QString(), 'M');
+    ++frame.mpage_no;
+    copy.mline_printed = 0;
+    for (int blank = 0; blank < 3; ++blank)
+        context.put_line(QString(), 'L');
+    if (!frame.mdoc_no.trimmed().isEmpty()) {
+        const auto contd = context.setting(u"CONTD_TEXT");
+        const QString opening = contd.exists() ? contd.row().text_2_prn.trimmed() : QString("Bill No.");
+        context.put_line(opening + frame.mdoc_no.trimmed() + " Continued", 'L');
+    }
+    upper_print(context, Block::PageHeader, prompter);
+    if (!context.columns.mstr.text().isEmpty()) {
+        context.put_line(context.columns.mstr, 'D');
+        context.put_line(context.columns.mhor2_line, 'D');
+    }
+}
+
 /// Builds the lines of the bodies without an item table from the item columns of the format.
 class LineBuilder {
 public:
@@ -97,39 +135,7 @@ public:
     }
 
     /// The page break of text output after a row, when the page has four lines or fewer left.
-    void check_page(const Year& year) {
-        auto& frame = context_.frame;
-        auto& copy = context_.copy;
-        if (!text_output(context_) || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)
-            return;
-        context_.put_line(context_.columns.mhor1_line, 'M');
-        if (copy.mline_printed < frame.mpage_len) {
-            if (context_.setting(u"TOTAL_ON_ECH_PG").whole() == 1)
-                each_page_total(context_, year, prompter_);
-            const QString continued = "Continued on Page " + QString::number(frame.mpage_no + 1);
-            if (context_.codes_wanted())
-                context_.put_line(PrintLine(Codes{Code::Elite, Code::CondenseEnd}) + continued +
-                                      PrintLine(pica_reset),
-                                  'M');
-            else
-                context_.put_line(continued, 'M');
-        }
-        while (copy.mline_printed < frame.mpage_len)
-            context_.put_line(QString(), 'M');
-        ++frame.mpage_no;
-        copy.mline_printed = 0;
-        for (int blank = 0; blank < 3; ++blank)
-            context_.put_line(QString(), 'L');
-        if (!frame.mdoc_no.trimmed().isEmpty()) {
-            const auto contd = context_.setting(u"CONTD_TEXT");
-            const QString opening = contd.exists() ? contd.row().text_2_prn.trimmed() : QString("Bill No.");
-            context_.put_line(opening + frame.mdoc_no.trimmed() + " Continued", 'L');
-        }
-        if (!context_.columns.mstr.text().isEmpty()) {
-            context_.put_line(context_.columns.mstr, 'D');
-            context_.put_line(context_.columns.mhor2_line, 'D');
-        }
-    }
+    void check_page(const Year& year) { break_text_page(context_, prompter_, year); }
 
 private:
     BuiltLine build(int sub_line, bool first, const std::function<Cell(const ItemColumn&)>& value_of) {
@@ -524,12 +530,18 @@ void DocumentBodies::dues_slip(PrintContext& context, const PartyBillsDocument& 
         context.amounts.gnet_amt += open;
         context.amounts.gprd_amt += open;
         context.put_line(line, 'I');
+        if (context.word)
+            context.word->paragraph({{.text = line.text(),
+                                      .font = copy.mfont_name,
+                                      .points = static_cast<double>(copy.mfont_size)}});
         if (context.draws() && context.ors) {
             const auto face = font_of(copy.mfont_name, copy.mfont_size, 0);
             context.ors->cur_top += face.line_height();
             copy.mlf = face.line_height();
             chk_eject(context, prompter_, true);
         }
+        // A long slip goes on to the next text page as an acknowledgement does, not over the perforation.
+        break_text_page(context, prompter_, year_);
     }
 }
 

@@ -209,6 +209,9 @@ void BillPrint::set_up_word_page() {
     page.top = 36;
     if (const auto width = word_page_width(characters))
         page.width = *width;
+    // The lines of the upper and lower portions end where the format's page ends, as on drawn pages and
+    // on the text printer: its width in characters at the printer's normal ten an inch.
+    page.table_width = context_.frame.mpage_wid * 7.2;
 }
 
 void BillPrint::print_copies(const Document& document) {

@@ -35,7 +35,13 @@ void chk_eject(PrintContext& context, Prompter& prompter, bool is_item, bool rul
     const bool full_page = context.setting(u"BILL_ON_FULL_PG").whole() == 1;
     const bool upper_half = !full_page && !frame.rest_half;
     const double limit = upper_half ? pen.footer_at / 2 : pen.footer_at;
-    const double room = is_item && copy.mrest_prod > 1 ? frame.mbot_margin_height.to_double() : copy.xtheight;
+    // A line keeps the bottom margin free, and the last two of a table what is measured to follow them too.
+    // Without that a body's lines, which measure nothing to follow, ran to the foot of the sheet, and the
+    // closing rule and "Continued...." below it.
+    const double margin = frame.mbot_margin_height.to_double();
+    const double room = !is_item              ? copy.xtheight
+                        : copy.mrest_prod > 1 ? margin
+                                              : std::max(margin, copy.xtheight);
     if (pen.cur_top <= limit - room)
         return;
 

@@ -38,6 +38,12 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement'
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Sale Acknowledgement', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
+SELECT 'Sale Acknowledgement', 'M', 'BILL_ON_FULL_PG', '1', '', 0, 0, '', '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'M' AND fld_name = 'BILL_ON_FULL_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
+SELECT 'Sale Acknowledgement', 'M', 'MBOT_MARGIN', '6', '', 0, 0, '', '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'M' AND fld_name = 'MBOT_MARGIN' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
@@ -65,6 +71,15 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement'
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'U', 'MADDRESS3', 'Address #3 of the Party', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'U' AND fld_name = 'MADDRESS3' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
+SELECT 'Sale Acknowledgement', 'V', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'V' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
+SELECT 'Sale Acknowledgement', 'V', '', 'ACKNOWLEDGEMENT ', 2, 0, '2', 'C', '', '', 'Y', '', 'ACKNOWLEDGEMENT', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'V' AND fld_name = '' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '2');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
+SELECT 'Sale Acknowledgement', 'V', 'PARTY_NAME', 'Name of the Party', 3, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'V' AND fld_name = 'PARTY_NAME' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Sale Acknowledgement', 'H', 'BILL_NO', 'Bill No.', 1, 0, '1', 'L', '', '', 'Y', '', 'Bill No.', 16, '', '', '', '', 0, 0, 128, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Sale Acknowledgement' AND `portion` = 'H' AND fld_name = 'BILL_NO' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '1');
@@ -143,6 +158,12 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `porti
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
 SELECT 'Dues Slip', 'M', 'CONTD_TEXT', '', 'No.', 0, 0, '', '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'CONTD_TEXT' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
+SELECT 'Dues Slip', 'M', 'BILL_ON_FULL_PG', '1', '', 0, 0, '', '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'BILL_ON_FULL_PG' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd, prog_type)
+SELECT 'Dues Slip', 'M', 'MBOT_MARGIN', '6', '', 0, 0, '', '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'M' AND fld_name = 'MBOT_MARGIN' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Dues Slip', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
@@ -170,6 +191,15 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `porti
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Dues Slip', 'U', 'MADDRESS3', 'Address #3 of the Party', 8, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'MADDRESS3' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '1');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
+SELECT 'Dues Slip', 'V', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'V' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
+SELECT 'Dues Slip', 'V', '', 'DUES SLIP ', 2, 0, '2', 'C', '', '', 'Y', '', 'DUES SLIP', 0, '', 'Y', '', '', 0, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'V' AND fld_name = '' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '2');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
+SELECT 'Dues Slip', 'V', 'PARTY_NAME', 'Name of the Party', 3, 0, '1', 'L', '', '', 'Y', 'Y', 'To,', 0, '', 'Y', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'V' AND fld_name = 'PARTY_NAME' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '1');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, prog_type)
 SELECT 'Dues Slip', 'U', 'MDSNO', 'Dues Slip No', 5, 0, '3', 'R', 'L', '', 'Y', 'Y', 'Slip No. :', 0, '', '', '', '', 1, 0, 0, 'COURIER NEW', 10, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'Dues Slip' AND `portion` = 'U' AND fld_name = 'MDSNO' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
