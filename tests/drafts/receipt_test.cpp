@@ -352,6 +352,27 @@ TEST_F(Receipts, TheMoneyReceiptNamesTheSumTheInstrumentAndTheBills) {
     EXPECT_FALSE(lines.contains("Against Following Bills...")) << "the narrow receipt lists no bills";
 }
 
+TEST_F(Receipts, TheMoneyReceiptListsTheBillsItSettlesInTheOrderOfTheirItems) {
+    // A bill entered later but dated earlier stands after the bills entered before it, as the list of
+    // the party's items has them: by kind, then by number.
+    books.sale(customer, "2025-04-20").line("Zinc 20", 1, 200).set("bill_no", "S-3").save();
+    db.exec("UPDATE compinfo SET top_margin = 0");
+    list_items(customer, new_key);
+    listed("S-3").amount = 50;
+    listed("S-2").amount = 100;
+    listed("S-1").amount = 150;
+    const Year year = company.year();
+    const int key = drafts::save_draft(year, cheque(300), tadj).d_rec_nos.at(0);
+
+    platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+    drafts::money_receipt(out, year, key, year.settings, false);
+    QStringList bills;
+    for (const QString& line : text_of(out))
+        if (line.startsWith("S-"))
+            bills << line.left(3);
+    EXPECT_THAT(bills, ElementsAre("S-1", "S-2", "S-3"));
+}
+
 /// The texts drawn on a receipt's first page, each with its face.
 struct Drawn {
     QString text;
