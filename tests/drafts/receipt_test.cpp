@@ -500,6 +500,32 @@ TEST_F(Receipts, TheCollectionListPrintsTheTickedColumnsInTheOrderChosen) {
                 ElementsAre("   0 Records" + QString(27, ' ') + "           0.00"));
 }
 
+TEST_F(Receipts, WithLinesBetweenTheCollectionListBarsEveryColumnAfterTheFirstChosenEvenAnUnprintedOne) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    drafts::Draft draft = cheque(20);
+    draft.split_party = 0;
+    const int key = drafts::save_draft(company.year(), draft, tadj).d_rec_nos.at(0);
+    ReportColumns columns = drafts::collection_list_columns(db);
+    const auto row_of = [&] {
+        platform::Printout out({.type = platform::PrintType::Text, .page_length = 60,
+                                .heading = {.line_between = true}});
+        drafts::print_collection_list(out, company.year(), {key}, columns, drafts::CollectionOrder::Date,
+                                      "RECEIPTS");
+        for (const platform::PrintLine& line : out.lines())
+            if (line.text().contains("ASHA"))
+                return line.text().trimmed();
+        return QString();
+    };
+    // Party 30 and amount 13; the date, first of the columns, is not printed.
+    for (ReportColumn& column : columns)
+        column.print_this = column.fldname == "LEDNAME" || column.fldname == "AMOUNT";
+    EXPECT_EQ(row_of(), "|ASHA MEDICALS" + QString(17, ' ') + "|        20.00");
+    // With the date printed first, it has no bar before it.
+    for (ReportColumn& column : columns)
+        column.print_this = column.print_this || column.fldname == "DATE";
+    EXPECT_EQ(row_of(), "01/06/25|ASHA MEDICALS" + QString(17, ' ') + "|        20.00");
+}
+
 TEST_F(Receipts, TheCriteriaLineNamesTheDatesAndTheBankOnEveryPage) {
     const QDate june1 = day("2025-06-01"), june30 = day("2025-06-30");
     for (const auto& [from, to, bank, expected] :
