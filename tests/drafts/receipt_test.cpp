@@ -507,8 +507,8 @@ TEST_F(Receipts, WithLinesBetweenTheCollectionListBarsEveryColumnAfterTheFirstCh
     const int key = drafts::save_draft(company.year(), draft, tadj).d_rec_nos.at(0);
     ReportColumns columns = drafts::collection_list_columns(db);
     const auto row_of = [&] {
-        platform::Printout out({.type = platform::PrintType::Text, .page_length = 60,
-                                .heading = {.line_between = true}});
+        platform::Printout out(
+            {.type = platform::PrintType::Text, .page_length = 60, .heading = {.line_between = true}});
         drafts::print_collection_list(out, company.year(), {key}, columns, drafts::CollectionOrder::Date,
                                       "RECEIPTS");
         for (const platform::PrintLine& line : out.lines())
