@@ -966,3 +966,23 @@ TEST_F(NoteWindow, APartyMustBeTakenBeforeTheNoteGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, PageDownInThePartyListGoesTwentyTwoRowsFromTheTopRowInView) {
+    // Thirty customers after ASHA MEDICALS, named C01 to C30.
+    for (int n = 1; n <= 30; ++n)
+        books.customer("C" + QString::number(n).rightJustified(2, u'0'));
+    reload();
+    open("CN_DN_TO_PARTY");
+    type("A");
+    press("Home Down Down");
+    EXPECT_EQ(text_of("txtParty"), "C02");
+    // The first row is still the top one in view, so a page of 22 rows leads to the 23rd.
+    press("PgDown");
+    EXPECT_EQ(text_of("txtParty"), "C22");
+    press("PgUp PgUp");
+    EXPECT_EQ(text_of("txtParty"), "ASHA MEDICALS");
+}
+
+} // namespace

@@ -77,6 +77,20 @@ TEST_F(RegisterWindow, IsNarrowedToASupplierHiddenFromNewDocuments) {
     EXPECT_THAT(lines_of("grdReport"), ElementsAre("Pur.Ret.|12/05/25|2|GONE LABS|40.00|Pending||"));
 }
 
+TEST_F(RegisterWindow, PageDownInThePartyListGoesTwentyTwoPartiesFromTheTopOneInView) {
+    // Thirty suppliers before VEDA LABS, named S01 to S30.
+    for (int n = 1; n <= 30; ++n)
+        books.supplier("S" + QString::number(n).rightJustified(2, u'0'));
+    open("DAMAGE_TO_COMP");
+    find<QWidget>("txtparty").setFocus();
+    type("S");
+    press("Home");
+    press("PgDown");
+    EXPECT_EQ(text_of("txtparty"), "S23") << "from the first row, the 23rd";
+    press("PgUp PgUp");
+    EXPECT_EQ(text_of("txtparty"), "S01");
+}
+
 TEST_F(RegisterWindow, SortsByItsFirstTwoHeadingsDrillsDownAndPrints) {
     const int zeta = books.supplier("ZETA PHARMA");
     books.purchase_return(zeta, "2025-05-20").line("ZINC", 2, 50).set("amount", 100).save();

@@ -33,6 +33,8 @@ namespace notes {
 namespace {
 
 constexpr int credit_nature = 1, debit_nature = 2;
+/// The rows that PgDn and PgUp go in the lists of accounts, from the top one in view.
+constexpr int account_page = 22;
 
 std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& accounts) {
     std::vector<ui::PickRow> rows;
@@ -122,7 +124,11 @@ private:
                 // The parties by name and city; a letter that continues no name is refused aloud.
                 .account_rows = pick_rows(note_parties(year.db, mode, year.settings)),
                 .account_layout = {.detail_chars = {20}},
-                .account_rules = {.length = 35, .to_top = true, .unmatched = ui::Unmatched::Warned},
+                .account_rules = {.length = 35,
+                                  .page = account_page,
+                                  .to_top = true,
+                                  .unmatched = ui::Unmatched::Warned,
+                                  .pages_from_top = true},
                 .reference_filter = true,
                 .list_tip = "Double Click To Open",
                 .fresh_order = true,
@@ -947,7 +953,8 @@ private:
     }
 
     Mode mode_;
-    ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {20}});
+    ui::Picker* party_ = new ui::Picker(
+        "txtParty", {.length = 35, .page = account_page, .pages_from_top = true}, {.detail_chars = {20}});
     QLabel* party_balance_ = ui::value_label("lblCurBal");
     QLabel* weekday_ = ui::value_label("lblDay", {}, false);
     ui::ChoiceField* nature_ = new ui::ChoiceField("CBONATURE");
@@ -956,7 +963,8 @@ private:
     ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate", document_date_rules(session()));
     ui::DateBox* date_ = new ui::DateBox("txtDate", note_date_rules(session()));
     ui::TextField* reference_ = new ui::TextField("txtRefno", 16, ui::Typing::Upper);
-    ui::Picker* against_ = new ui::Picker("txtParty1", {.length = 35}, {.detail_chars = {20}});
+    ui::Picker* against_ = new ui::Picker(
+        "txtParty1", {.length = 35, .page = account_page, .pages_from_top = true}, {.detail_chars = {20}});
     QLabel* against_balance_ = ui::value_label("lblCurBal1");
     ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16, ui::Typing::Upper);
     ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate");
