@@ -986,3 +986,23 @@ TEST_F(NoteWindow, PageDownInThePartyListGoesTwentyTwoRowsFromTheTopRowInView) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, PageDownInTheReadyRemarksGoesTenRows) {
+    for (int n = 1; n <= 15; ++n) {
+        const QString number = QString::number(n).rightJustified(2, u'0');
+        db.exec("INSERT INTO narr_set (user_code, narration) VALUES (?, ?)",
+                {"N" + number, "Remark " + number});
+    }
+    open("CN_DN_TO_PARTY");
+    find<QWidget>("txtRemark").setFocus();
+    press("F3", [&] {
+        type("N");
+        press("PgDown");
+        type("\n");
+    });
+    EXPECT_EQ(text_of("txtRemark"), "Remark 11") << "from the first, ten rows on";
+}
+
+} // namespace

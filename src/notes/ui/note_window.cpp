@@ -35,6 +35,8 @@ namespace {
 constexpr int credit_nature = 1, debit_nature = 2;
 /// The rows that PgDn and PgUp go in the lists of accounts, from the top one in view.
 constexpr int account_page = 22;
+/// The rows that PgDn and PgUp go in the ready-made remarks.
+constexpr int remark_page = 10;
 
 std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& accounts) {
     std::vector<ui::PickRow> rows;
@@ -101,7 +103,7 @@ public:
         for (const Narration& narration : narrations(year().db))
             remarks_.push_back({narration.user_code, narration.narration});
         entry()->bind(
-            Qt::Key_F3, [this] { ui::choose_remark(session(), remark_, remarks_); },
+            Qt::Key_F3, [this] { ui::choose_remark(session(), remark_, remarks_, remark_page); },
             [this] { return remark_->hasFocus() && this->mode() != ui::DocumentMode::ViewOnly; });
         show_keys(false);
         shown_ = typed();
