@@ -66,6 +66,24 @@ TEST_F(RegisterWindow, ItsDatesStayInTheYearAndEscStepsBackToTheTypeWhichCloses)
     EXPECT_FALSE(shows("cboType")) << "the register is closed";
 }
 
+TEST_F(RegisterWindow, TheFirstDateLeftByEscLeavesTheLastDateAsItWas) {
+    open("DAMAGE_TO_COMP");
+    press("Enter");
+    type("15/06\n");
+    EXPECT_EQ(text_of("txtDtTo"), "30/06/25");
+    find<QLineEdit>("txtDtTo").selectAll();
+    type("20/06/25");
+    press("Esc");
+    EXPECT_EQ(focused(), "txtDtFrom");
+    press("Esc");
+    EXPECT_EQ(focused(), "cboType");
+    EXPECT_EQ(text_of("txtDtTo"), "20/06/25")
+        << "the month's end is taken only when the first date is left onward";
+    find<QWidget>("txtDtFrom").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("txtDtTo"), "30/06/25");
+}
+
 TEST_F(RegisterWindow, IsNarrowedToASupplierHiddenFromNewDocuments) {
     const int gone = books.supplier("GONE LABS", {{"hidden", "Y"}});
     books.purchase_return(gone, "2025-05-12").line("ZINC", 1, 40).set("amount", 40).save();

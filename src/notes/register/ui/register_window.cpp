@@ -84,7 +84,7 @@ private:
         ui::DateRules rules = ui::year_rules(session());
         rules.outside = ui::Outside::Notice;
         rules.outside_text = "OutSide Financial Year ! ";
-        dates_ = fields->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEnd));
+        dates_ = fields->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEndOnward));
         dates_->from_box()->setObjectName("txtDtFrom");
         dates_->to_box()->setObjectName("txtDtTo");
         dates_->from_box()->set_date({});
