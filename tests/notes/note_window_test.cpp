@@ -1006,3 +1006,32 @@ TEST_F(NoteWindow, PageDownInTheReadyRemarksGoesTenRows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheListsCriteriaLeadToTheNotesAndEscInTheFirstDateLeavesTheList) {
+    const int veda = books.supplier("VEDA LABS");
+    books.credit_note_from(veda, "2025-06-02", against).amount(100).set("ref_no", "N1").save();
+    open("CN_DN_ENTRY");
+    press("Alt+L");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/06\n");
+    EXPECT_EQ(focused(), "txtLDate");
+    type("30/06\n");
+    EXPECT_EQ(focused(), "grdList") << "the last date leads to the notes";
+    find<QWidget>("txtLDate").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "grdList") << "Esc too";
+    find<QWidget>("txtAccount").setFocus();
+    type("VE\n");
+    EXPECT_EQ(focused(), "grdList") << "a party taken";
+    click("txtRefNo");
+    type("N\n");
+    EXPECT_EQ(focused(), "grdList") << "a reference typed";
+    EXPECT_EQ(lines_of("grdList").size(), 1u);
+    find<QWidget>("txtSDate").setFocus();
+    press("Esc");
+    EXPECT_FALSE(shows("grdList")) << "Esc in the first date leaves the list";
+}
+
+} // namespace

@@ -77,6 +77,7 @@ public:
         : DocumentWindow(opening, spec(opening, mode)), mode_(mode),
           year_connection_(opening.argument(3).connection()) {
         lay_out();
+        lead_criteria_to_list();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
@@ -204,6 +205,33 @@ private:
     void keep_unplaced(QWidget* field) {
         field->setParent(this);
         field->hide();
+    }
+
+    /// The list's criteria lead to the notes: the last date however a key leaves it, Esc too, and a party or
+    /// a reference taken by Enter or Tab. The reference box is reached with the mouse alone.
+    void lead_criteria_to_list() {
+        ui::FieldChain& chain = list()->chain();
+        QWidget* to = list_dates().to_box();
+        chain.on_leave(to, [this](ui::Leave leave) {
+            if (leave.by != ui::Leave::Mouse)
+                focus_list();
+        });
+        chain.on_key(to, QKeySequence(Qt::Key_Escape), [this] {
+            relist();
+            focus_list();
+        });
+        if (auto* party = list()->findChild<QWidget*>("txtAccount"))
+            chain.on_leave(party, [this](ui::Leave leave) {
+                if (leave.confirmed() && listed_account() != 0)
+                    focus_list();
+            });
+        if (auto* reference = list()->findChild<QLineEdit*>("txtRefNo")) {
+            reference->setFocusPolicy(Qt::ClickFocus);
+            chain.on_leave(reference, [this, reference](ui::Leave leave) {
+                if (leave.confirmed() && !reference->text().trimmed().isEmpty())
+                    focus_list();
+            });
+        }
     }
 
     void lay_out() {
