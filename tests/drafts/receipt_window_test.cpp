@@ -10,6 +10,8 @@
 #include "samples/books.h"
 #include "support/peer.h"
 #include "support/windows/window_test.h"
+
+#include <QLineEdit>
 #include <QLineEdit>
 
 namespace {
