@@ -2,7 +2,6 @@
 #include "drafts/ui/screens.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
-
 #include "framework/grid_view.h"
 #include "messaging/installation_keys.h"
 #include "platform/files.h"
