@@ -11,7 +11,6 @@
 #include "support/windows/window_test.h"
 
 #include <QLineEdit>
-#include <QLineEdit>
 
 namespace {
 

@@ -1023,6 +1023,10 @@ TEST_F(NoteWindow, TheListsCriteriaLeadToTheNotesAndEscInTheFirstDateLeavesTheLi
     press("Esc");
     EXPECT_EQ(focused(), "grdList") << "Esc too";
     find<QWidget>("txtAccount").setFocus();
+    press("Esc");
+    EXPECT_TRUE(shows("grdList")) << "Esc in the party steps back";
+    EXPECT_EQ(focused(), "txtLDate");
+    find<QWidget>("txtAccount").setFocus();
     type("VE\n");
     EXPECT_EQ(focused(), "grdList") << "a party taken";
     click("txtRefNo");

@@ -120,6 +120,8 @@ private:
                           .escape = ui::Escape::PreviousField},
                 .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
                 .dates_start_empty = true,
+                // Esc steps back through the criteria; from the first date it leaves the list.
+                .list_escape = ui::Escape::PreviousField,
                 .dates_unchecked = true,
                 .types = {{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}},
                 .type_filter = false,
