@@ -1039,3 +1039,24 @@ TEST_F(NoteWindow, TheListsCriteriaLeadToTheNotesAndEscInTheFirstDateLeavesTheLi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, EscInThePartyOrTheAccountGoesToBackAndEscThereLeaves) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n\n\nR1\n");
+    EXPECT_EQ(focused(), "txtParty1");
+    press("Esc");
+    EXPECT_EQ(focused(), "CMDBACK") << "from the account";
+    find<QWidget>("txtParty").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "CMDBACK") << "from the party, nothing asked yet";
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    prompter.answers.push_back(Answer::no);
+    press("Esc");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(window(), nullptr) << "a new note's Back leads out";
+}
+
+} // namespace

@@ -77,6 +77,7 @@ public:
         : DocumentWindow(opening, spec(opening, mode)), mode_(mode),
           year_connection_(opening.argument(3).connection()) {
         lay_out();
+        escape_to_back();
         lead_criteria_to_list();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
@@ -207,6 +208,27 @@ private:
     void keep_unplaced(QWidget* field) {
         field->setParent(this);
         field->hide();
+    }
+
+    /// Esc in the party or the against account goes to Back, and Esc on Back goes back: from a stored note to
+    /// the list, from a new one out of the window, so that the keyboard always leads out.
+    void escape_to_back() {
+        ui::FieldChain& chain = entry()->chain();
+        QWidget* back = entry()->findChild<QWidget*>("CMDBACK");
+        for (QWidget* field : std::initializer_list<QWidget*>{party_, against_})
+            chain.on_key(field, QKeySequence(Qt::Key_Escape), [this, back] {
+                if (back && back->isVisible())
+                    back->setFocus();
+                else
+                    entry()->back();
+            });
+        if (back)
+            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] {
+                if (number() != 0)
+                    this->back();
+                else
+                    entry()->back();
+            });
     }
 
     /// The list's criteria lead to the notes: the last date however a key leaves it, Esc too, and a party or
