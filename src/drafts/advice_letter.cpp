@@ -75,9 +75,6 @@ void bills(Printout& out, const Year& year, int d_rec_no, int party) {
     posting::AdjustmentTable tadj = draft_splits(year.db, d_rec_no, party);
     if (tadj.empty())
         return;
-    std::ranges::sort(tadj, {}, [](const posting::AdjustmentRow& row) {
-        return std::pair(static_cast<char>(row.item.kind), row.item.number);
-    });
     bills_heading(out, bills_width);
     for (const posting::AdjustmentRow& row : tadj) {
         QString line;

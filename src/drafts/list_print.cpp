@@ -173,13 +173,10 @@ void list_prn(Printout& out, const Year& year, const std::vector<int>& d_rec_nos
         const auto found = rows.find(d_rec_no);
         if (found == rows.end())
             continue;
-        QString line = row_line(
-            printed, [&](const PrintColumn& column) { return value_of(found->second, column.key); },
-            line_between);
         // The bar stands before every column but the chooser's first, also when that one is not printed.
-        if (line_between && !chooser_first_printed && !line.isEmpty())
-            line[0] = u'|';
-        listing.lines.push_back(line);
+        listing.lines.push_back(row_line(
+            printed, [&](const PrintColumn& column) { return value_of(found->second, column.key); },
+            line_between, chooser_first_printed));
         total += found->second.amount;
         ++count;
     }

@@ -3,6 +3,8 @@
 #include "platform/canvas.h"
 #include "platform/printout.h"
 
+#include <algorithm>
+
 namespace drafts {
 
 using namespace platform;
@@ -13,6 +15,7 @@ posting::AdjustmentTable draft_splits(db::Connection& db, int d_rec_no, int part
     posting::chk_adj(db, tadj, party, key);
     std::erase_if(
         tadj, [&](const posting::AdjustmentRow& row) { return row.document != key || row.amount.is_zero(); });
+    std::ranges::stable_sort(tadj, {}, &posting::AdjustmentRow::item);
     return tadj;
 }
 

@@ -235,6 +235,7 @@ DateRange::DateRange(const DateRules& rules, RangeFill fill, const QString& betw
             month_ = from().month();
         const bool fills = fill == RangeFill::MonthEndWhenEmpty ? !to().isValid()
                            : fill == RangeFill::MonthEnd        ? true
+                           : fill == RangeFill::MonthEndOnward  ? from_->last_leave().by != Leave::Esc
                                                                 : from_->last_leave().confirmed();
         if (from().isValid() && fills)
             to_->set_date(month_end(from()));

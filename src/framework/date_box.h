@@ -84,6 +84,7 @@ private:
 enum class RangeFill {
     Nothing,
     MonthEnd,          ///< however the first box is left
+    MonthEndOnward,    ///< however the first box is left but by Esc
     MonthEndOnConfirm, ///< only when it is left by Enter or Tab
     /// Into an empty second box only, however the first is left; a month typed into the first box other
     /// than the one that it last held, or a year after the second's, empties the second.

@@ -50,7 +50,8 @@ DocumentWindow::DocumentWindow(const dispatch::Opening& opening, DocumentSpec sp
     : Window(opening), entry_(add_form(spec.entry)), list_(add_form({.name = spec.entry.name + "List",
                                                                      .title = spec.list_title,
                                                                      .look = spec.entry.look,
-                                                                     .extent = Extent::Full})),
+                                                                     .extent = Extent::Full,
+                                                                     .escape = spec.list_escape})),
       mode_label_(value_label("lblMode")), opens_saved_(spec.opens_saved), delete_button_(spec.delete_button),
       fresh_order_(spec.fresh_order), keeps_opened_order_(spec.keeps_opened_order),
       back_leaves_(spec.back_leaves), delete_lines_(spec.delete_lines), delete_lists_(spec.delete_lists) {

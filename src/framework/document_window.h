@@ -78,6 +78,8 @@ struct DocumentSpec {
     /// The list's dates start empty, and an empty one bounds nothing, so that documents dated outside the
     /// year, such as those brought from the one before, are listed too.
     bool dates_start_empty = false;
+    /// What Esc does in the list's criteria; with `Escape::PreviousField` the first of them leaves the list.
+    Escape list_escape = Escape::Back;
     /// The list's dates take any day, also outside the year, and any range, without a message.
     bool dates_unchecked = false;
     /// The types that the list shows and can be narrowed to; empty for none.

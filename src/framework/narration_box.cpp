@@ -30,10 +30,11 @@ private:
 
 } // namespace
 
-void choose_remark(Session& session, TextField* remark, const std::vector<ReadyRemark>& remarks) {
+void choose_remark(Session& session, TextField* remark, const std::vector<ReadyRemark>& remarks, int page) {
     NarrationBox dialog(session, remark);
     auto* box =
-        dialog.add(new Picker("txtnarration", {.length = 20}, {.name_chars = 12, .detail_chars = {50}}));
+        dialog.add(new Picker("txtnarration", {.length = 20, .page = page, .pages_from_top = page > 0},
+                              {.name_chars = 12, .detail_chars = {50}}));
     std::vector<PickRow> rows;
     for (size_t line = 0; line < remarks.size(); ++line)
         rows.push_back({static_cast<int>(line) + 1, remarks[line].code, {remarks[line].text}});

@@ -67,10 +67,10 @@ QString heading_line(const PrintColumns& columns) {
 }
 
 QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,
-                 bool line_between) {
+                 bool line_between, bool first_chosen) {
     QString line;
     for (const PrintColumn& column : columns) {
-        line += line_between && !line.isEmpty() ? '|' : ' ';
+        line += line_between && (!line.isEmpty() || !first_chosen) ? '|' : ' ';
         line += fitted(column, text_of(column));
     }
     return line;

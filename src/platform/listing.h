@@ -20,9 +20,10 @@ QString heading_line(const PrintColumns& columns);
 /// The cells that `text_of` gives, each behind one blank, or behind a bar between columns, and fitted. A text
 /// too long for its column is cut. A figure that does not fit loses the blanks that pad it, and if it still
 /// does not fit it fills the column with "*", as a number picture does, since a cut figure would read as a
-/// smaller one.
+/// smaller one. The bar stands before every column but the first; with `first_chosen` false the columns'
+/// first is not the first of those the user ordered (that one is not printed), and takes a bar too.
 QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,
-                 bool line_between);
+                 bool line_between, bool first_chosen = true);
 
 /// The firm's name, address, tax numbers and drug licence, centred, as far as the heading options tick them.
 void firm_heading(Printout& out);

@@ -1028,3 +1028,20 @@ TEST_F(PaymentWindow, APaymentGoneMeanwhileIsToldOfAndLeftOutOfTheList) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaymentWindow, EscStepsBackThroughTheListsCriteriaAndLeavesTheListFromTheFirstDate) {
+    open("DD_TO_COMPANY");
+    press("Alt+L");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "txtLDate");
+    press("Esc");
+    EXPECT_EQ(focused(), "txtSDate") << "from the last date to the first";
+    EXPECT_TRUE(shows("grdList"));
+    press("Esc");
+    EXPECT_FALSE(shows("grdList")) << "from the first date out of the list";
+}
+
+} // namespace

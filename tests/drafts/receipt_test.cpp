@@ -352,6 +352,27 @@ TEST_F(Receipts, TheMoneyReceiptNamesTheSumTheInstrumentAndTheBills) {
     EXPECT_FALSE(lines.contains("Against Following Bills...")) << "the narrow receipt lists no bills";
 }
 
+TEST_F(Receipts, TheMoneyReceiptListsTheBillsItSettlesInTheOrderOfTheirItems) {
+    // A bill entered later but dated earlier stands after the bills entered before it, as the list of
+    // the party's items has them: by kind, then by number.
+    books.sale(customer, "2025-04-20").line("Zinc 20", 1, 200).set("bill_no", "S-3").save();
+    db.exec("UPDATE compinfo SET top_margin = 0");
+    list_items(customer, new_key);
+    listed("S-3").amount = 50;
+    listed("S-2").amount = 100;
+    listed("S-1").amount = 150;
+    const Year year = company.year();
+    const int key = drafts::save_draft(year, cheque(300), tadj).d_rec_nos.at(0);
+
+    platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+    drafts::money_receipt(out, year, key, year.settings, false);
+    QStringList bills;
+    for (const QString& line : text_of(out))
+        if (line.startsWith("S-"))
+            bills << line.left(3);
+    EXPECT_THAT(bills, ElementsAre("S-1", "S-2", "S-3"));
+}
+
 /// The texts drawn on a receipt's first page, each with its face.
 struct Drawn {
     QString text;
@@ -477,6 +498,32 @@ TEST_F(Receipts, TheCollectionListPrintsTheTickedColumnsInTheOrderChosen) {
                             "   3 Records" + QString(54 - 27, ' ') + "          60.00"));
     EXPECT_THAT(printed(drafts::CollectionOrder::Party, {}),
                 ElementsAre("   0 Records" + QString(27, ' ') + "           0.00"));
+}
+
+TEST_F(Receipts, WithLinesBetweenTheCollectionListBarsEveryColumnAfterTheFirstChosenEvenAnUnprintedOne) {
+    db.exec("UPDATE led_dbf SET balmthd = 'S'");
+    drafts::Draft draft = cheque(20);
+    draft.split_party = 0;
+    const int key = drafts::save_draft(company.year(), draft, tadj).d_rec_nos.at(0);
+    ReportColumns columns = drafts::collection_list_columns(db);
+    const auto row_of = [&] {
+        platform::Printout out(
+            {.type = platform::PrintType::Text, .page_length = 60, .heading = {.line_between = true}});
+        drafts::print_collection_list(out, company.year(), {key}, columns, drafts::CollectionOrder::Date,
+                                      "RECEIPTS");
+        for (const platform::PrintLine& line : out.lines())
+            if (line.text().contains("ASHA"))
+                return line.text().trimmed();
+        return QString();
+    };
+    // Party 30 and amount 13; the date, first of the columns, is not printed.
+    for (ReportColumn& column : columns)
+        column.print_this = column.fldname == "LEDNAME" || column.fldname == "AMOUNT";
+    EXPECT_EQ(row_of(), "|ASHA MEDICALS" + QString(17, ' ') + "|        20.00");
+    // With the date printed first, it has no bar before it.
+    for (ReportColumn& column : columns)
+        column.print_this = column.print_this || column.fldname == "DATE";
+    EXPECT_EQ(row_of(), "01/06/25|ASHA MEDICALS" + QString(17, ' ') + "|        20.00");
 }
 
 TEST_F(Receipts, TheCriteriaLineNamesTheDatesAndTheBankOnEveryPage) {

@@ -10,6 +10,8 @@
 #include "support/peer.h"
 #include "support/windows/window_test.h"
 
+#include <QLineEdit>
+
 namespace {
 
 using testing::ElementsAre;
@@ -986,6 +988,29 @@ TEST_F(ReceiptWindow, AReceiptStaysWithItsBranchAndAPartyTakenByItsAliasIsShownB
     press("End Enter");
     EXPECT_EQ(text_of("txtAmount"), "25.00");
     EXPECT_EQ(branch.currentText(), "SOUTH");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReceiptWindow, TheListsLastDateAndReceiptNumberLeadToTheReceiptsOrBackToTheFirstDate) {
+    db.exec("UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y'");
+    session.create_master();
+    open("DD_FROM_PARTY");
+    press("Alt+L");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/06/25\n");
+    EXPECT_EQ(focused(), "txtLDate");
+    type("30/06/25\n");
+    EXPECT_EQ(focused(), "grdList") << "a last date given";
+    find<QWidget>("TxtRcptNo").setFocus();
+    type("1\n");
+    EXPECT_EQ(focused(), "grdList") << "a receipt number given";
+    find<QLineEdit>("TxtRcptNo").clear();
+    find<QWidget>("TxtRcptNo").setFocus();
+    type("\n");
+    EXPECT_EQ(focused(), "txtSDate") << "no receipt number: back to the first date";
 }
 
 } // namespace

@@ -162,6 +162,31 @@ TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheA
     EXPECT_EQ(book.columns.at(0).width, 8) << "column A is set to width 8";
 }
 
+TEST_F(Registers, WithLinesBetweenABarStandsBeforeEveryColumnButTheFirstChosenEvenWhenThatIsNotPrinted) {
+    const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Payment);
+    ReportColumns columns = register_columns(db, DraftNature::Payment);
+    for (ReportColumn& column : columns)
+        column.print_this = column.fldname == "CHEQUE";
+    const auto data_lines = [&](const ReportColumns& chosen) {
+        platform::Printout out(
+            {.type = platform::PrintType::Text, .page_length = 60, .heading = {.line_between = true}});
+        print_register(out, rows, chosen, {.nature = DraftNature::Payment});
+        QStringList found;
+        for (const platform::PrintLine& line : out.lines())
+            if (line.text().contains("/06/25"))
+                found << line.text().trimmed();
+        return found;
+    };
+    // Date 8, amount 13 and cheque 12, the date first.
+    EXPECT_THAT(data_lines(columns),
+                ElementsAre("04/06/25|" + QString(13, ' ') + "|777", "05/06/25|       400.00|778"));
+    // The remark, not printed, put first: the date takes a bar too.
+    std::rotate(columns.begin(), std::ranges::find(columns, QString("REMARK"), &ReportColumn::fldname),
+                columns.end());
+    EXPECT_THAT(data_lines(columns),
+                ElementsAre("|04/06/25|" + QString(13, ' ') + "|777", "|05/06/25|       400.00|778"));
+}
+
 TEST_F(Registers, ATextPageEndsFiveLinesEarlyWithARuleAsLongAsItsLastRowAndFourEmptyLines) {
     const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Payment);
     ReportColumns columns = register_columns(db, DraftNature::Payment);

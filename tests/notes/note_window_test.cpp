@@ -966,3 +966,97 @@ TEST_F(NoteWindow, APartyMustBeTakenBeforeTheNoteGoesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NoteWindow, PageDownInThePartyListGoesTwentyTwoRowsFromTheTopRowInView) {
+    // Thirty customers after ASHA MEDICALS, named C01 to C30.
+    for (int n = 1; n <= 30; ++n)
+        books.customer("C" + QString::number(n).rightJustified(2, u'0'));
+    reload();
+    open("CN_DN_TO_PARTY");
+    type("A");
+    press("Home Down Down");
+    EXPECT_EQ(text_of("txtParty"), "C02");
+    // The first row is still the top one in view, so a page of 22 rows leads to the 23rd.
+    press("PgDown");
+    EXPECT_EQ(text_of("txtParty"), "C22");
+    press("PgUp PgUp");
+    EXPECT_EQ(text_of("txtParty"), "ASHA MEDICALS");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, PageDownInTheReadyRemarksGoesTenRows) {
+    for (int n = 1; n <= 15; ++n) {
+        const QString number = QString::number(n).rightJustified(2, u'0');
+        db.exec("INSERT INTO narr_set (user_code, narration) VALUES (?, ?)",
+                {"N" + number, "Remark " + number});
+    }
+    open("CN_DN_TO_PARTY");
+    find<QWidget>("txtRemark").setFocus();
+    press("F3", [&] {
+        type("N");
+        press("PgDown");
+        type("\n");
+    });
+    EXPECT_EQ(text_of("txtRemark"), "Remark 11") << "from the first, ten rows on";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, TheListsCriteriaLeadToTheNotesAndEscInTheFirstDateLeavesTheList) {
+    const int veda = books.supplier("VEDA LABS");
+    books.credit_note_from(veda, "2025-06-02", against).amount(100).set("ref_no", "N1").save();
+    open("CN_DN_ENTRY");
+    press("Alt+L");
+    find<QWidget>("txtSDate").setFocus();
+    type("01/06\n");
+    EXPECT_EQ(focused(), "txtLDate");
+    type("30/06\n");
+    EXPECT_EQ(focused(), "grdList") << "the last date leads to the notes";
+    find<QWidget>("txtLDate").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "grdList") << "Esc too";
+    find<QWidget>("txtAccount").setFocus();
+    press("Esc");
+    EXPECT_TRUE(shows("grdList")) << "Esc in the party steps back";
+    EXPECT_EQ(focused(), "txtLDate");
+    find<QWidget>("txtAccount").setFocus();
+    type("VE\n");
+    EXPECT_EQ(focused(), "grdList") << "a party taken";
+    click("txtRefNo");
+    type("N\n");
+    EXPECT_EQ(focused(), "grdList") << "a reference typed";
+    EXPECT_EQ(lines_of("grdList").size(), 1u);
+    find<QWidget>("txtSDate").setFocus();
+    press("Esc");
+    EXPECT_FALSE(shows("grdList")) << "Esc in the first date leaves the list";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoteWindow, EscInThePartyOrTheAccountGoesToBackAndEscThereLeaves) {
+    books.supplier("VEDA LABS");
+    open("CN_DN_ENTRY");
+    type("VE\n\n\n\nR1\n");
+    EXPECT_EQ(focused(), "txtParty1");
+    press("Esc");
+    EXPECT_EQ(focused(), "CMDBACK") << "from the account";
+    find<QWidget>("txtParty").setFocus();
+    press("Esc");
+    EXPECT_EQ(focused(), "CMDBACK") << "from the party, nothing asked yet";
+    EXPECT_THAT(prompter.messages(), IsEmpty());
+    prompter.answers.push_back(Answer::no);
+    press("Esc");
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Save the Changes"));
+    EXPECT_EQ(window(), nullptr) << "a new note's Back leads out";
+}
+
+} // namespace

@@ -66,6 +66,24 @@ TEST_F(RegisterWindow, ItsDatesStayInTheYearAndEscStepsBackToTheTypeWhichCloses)
     EXPECT_FALSE(shows("cboType")) << "the register is closed";
 }
 
+TEST_F(RegisterWindow, TheFirstDateLeftByEscLeavesTheLastDateAsItWas) {
+    open("DAMAGE_TO_COMP");
+    press("Enter");
+    type("15/06\n");
+    EXPECT_EQ(text_of("txtDtTo"), "30/06/25");
+    find<QLineEdit>("txtDtTo").selectAll();
+    type("20/06/25");
+    press("Esc");
+    EXPECT_EQ(focused(), "txtDtFrom");
+    press("Esc");
+    EXPECT_EQ(focused(), "cboType");
+    EXPECT_EQ(text_of("txtDtTo"), "20/06/25")
+        << "the month's end is taken only when the first date is left onward";
+    find<QWidget>("txtDtFrom").setFocus();
+    press("Enter");
+    EXPECT_EQ(text_of("txtDtTo"), "30/06/25");
+}
+
 TEST_F(RegisterWindow, IsNarrowedToASupplierHiddenFromNewDocuments) {
     const int gone = books.supplier("GONE LABS", {{"hidden", "Y"}});
     books.purchase_return(gone, "2025-05-12").line("ZINC", 1, 40).set("amount", 40).save();
@@ -75,6 +93,20 @@ TEST_F(RegisterWindow, IsNarrowedToASupplierHiddenFromNewDocuments) {
     EXPECT_EQ(text_of("txtparty"), "GONE LABS");
     press("Alt+P");
     EXPECT_THAT(lines_of("grdReport"), ElementsAre("Pur.Ret.|12/05/25|2|GONE LABS|40.00|Pending||"));
+}
+
+TEST_F(RegisterWindow, PageDownInThePartyListGoesTwentyTwoPartiesFromTheTopOneInView) {
+    // Thirty suppliers before VEDA LABS, named S01 to S30.
+    for (int n = 1; n <= 30; ++n)
+        books.supplier("S" + QString::number(n).rightJustified(2, u'0'));
+    open("DAMAGE_TO_COMP");
+    find<QWidget>("txtparty").setFocus();
+    type("S");
+    press("Home");
+    press("PgDown");
+    EXPECT_EQ(text_of("txtparty"), "S23") << "from the first row, the 23rd";
+    press("PgUp PgUp");
+    EXPECT_EQ(text_of("txtparty"), "S01");
 }
 
 TEST_F(RegisterWindow, SortsByItsFirstTwoHeadingsDrillsDownAndPrints) {

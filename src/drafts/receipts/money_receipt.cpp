@@ -128,18 +128,16 @@ QStringList mode_lines(const Received& received) {
 QString figure(Decimal amount) { return cell(sum_picture.in_full(amount), 12, Align::Right); }
 
 void bills(Printout& out, const Year& year, int d_rec_no, int party) {
-    posting::AdjustmentTable tadj = draft_splits(year.db, d_rec_no, party);
-    const DocumentKey key{DocumentKind::Draft, d_rec_no};
+    const posting::AdjustmentTable tadj = draft_splits(year.db, d_rec_no, party);
     if (tadj.empty())
         return;
-    std::vector<posting::AdjustmentRow*> rows = posting::rows_in_date_order(tadj, key);
     bills_heading(out, bills_width);
-    for (const posting::AdjustmentRow* row : rows) {
-        const QString head = row->is_advance()
+    for (const posting::AdjustmentRow& row : tadj) {
+        const QString head = row.is_advance()
                                  ? cell("Advance", 15) + QString(2 + 8 + 2 + 12 + 2, u' ')
-                                 : cell(row->dues_natur.trimmed(), 15) + "  " +
-                                       cell(dmy_short(row->date), 8) + "  " + figure(row->bill_amt) + "  ";
-        out.line(head + figure(row->amount));
+                                 : cell(row.dues_natur.trimmed(), 15) + "  " + cell(dmy_short(row.date), 8) +
+                                       "  " + figure(row.bill_amt) + "  ";
+        out.line(head + figure(row.amount));
     }
     out.rule(bills_width, {}, false);
 }

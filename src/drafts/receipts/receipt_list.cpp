@@ -252,10 +252,12 @@ void print_collection_list(Printout& out, const Year& year, const std::vector<in
                            const ReportColumns& columns, CollectionOrder order, const QString& page_title,
                            const QString& criteria) {
     PrintColumns printed;
+    bool first_chosen = false;
     for (const ReportColumn& column : columns) {
         const QString key = column.fldname.trimmed().toUpper();
         if (!column.print_this || !is_known(key))
             continue;
+        first_chosen = first_chosen || &column == &columns.front();
         const bool figure = key == "AMOUNT";
         printed.push_back({key, column.prn_caption.trimmed(), column.prn_width,
                            figure ? Align::Right : Align::Left, figure});
@@ -282,8 +284,10 @@ void print_collection_list(Printout& out, const Year& year, const std::vector<in
     const bool line_between = out.setup().heading.line_between;
     Decimal total;
     for (const Line& line : lines) {
+        // The bar stands before every column but the first of the list, also when that one is not printed.
         listing.lines.push_back(row_line(
-            printed, [&](const PrintColumn& column) { return value_of(line, column.key); }, line_between));
+            printed, [&](const PrintColumn& column) { return value_of(line, column.key); }, line_between,
+            first_chosen));
         total += line.listed.amount;
     }
     print_listing(out, listing);

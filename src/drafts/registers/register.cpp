@@ -235,9 +235,13 @@ void print_register(Printout& out, const std::vector<RegisterRow>& rows, const R
     const PrintColumns printed = printed_columns(columns, heading);
     Listing listing{.heading = heading_line(printed)};
     const bool line_between = out.setup().heading.line_between;
+    // The bar stands before every column but the first of the list, also when that one is not printed.
+    const bool first_chosen = !printed.empty() && !columns.empty() &&
+                              printed.front().key == columns.front().fldname.trimmed().toUpper();
     for (const RegisterRow& row : rows)
         listing.lines.push_back(row_line(
-            printed, [&](const PrintColumn& column) { return value_of(row, column.key); }, line_between));
+            printed, [&](const PrintColumn& column) { return value_of(row, column.key); }, line_between,
+            first_chosen));
     int page = 0;
     lay_out(out, listing, register_title(heading.nature), heading, page);
 

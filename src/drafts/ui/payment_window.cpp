@@ -141,6 +141,8 @@ private:
                 .dates_fill = ui::RangeFill::MonthEndWhenEmpty,
                 // The dates start empty, for the whole year.
                 .dates_start_empty = true,
+                // Esc steps back through the criteria; from the first date it leaves the list.
+                .list_escape = ui::Escape::PreviousField,
                 .account_caption = "Party Name :",
                 .account_rows = std::move(accounts),
                 .account_layout = {.name_chars = 35, .detail_chars = {20}},

@@ -33,6 +33,10 @@ namespace notes {
 namespace {
 
 constexpr int credit_nature = 1, debit_nature = 2;
+/// The rows that PgDn and PgUp go in the lists of accounts, from the top one in view.
+constexpr int account_page = 22;
+/// The rows that PgDn and PgUp go in the ready-made remarks.
+constexpr int remark_page = 10;
 
 std::vector<ui::PickRow> pick_rows(const std::vector<lookups::VoucherAccount>& accounts) {
     std::vector<ui::PickRow> rows;
@@ -73,6 +77,8 @@ public:
         : DocumentWindow(opening, spec(opening, mode)), mode_(mode),
           year_connection_(opening.argument(3).connection()) {
         lay_out();
+        escape_to_back();
+        lead_criteria_to_list();
         read_lists();
         lookups::follow(session(), this, {MasterList::party}, [this] { read_lists(); });
         delete_key_ = entry()->add_hot_key(QKeySequence("Ctrl+T"), "Delete", [this] {
@@ -99,7 +105,7 @@ public:
         for (const Narration& narration : narrations(year().db))
             remarks_.push_back({narration.user_code, narration.narration});
         entry()->bind(
-            Qt::Key_F3, [this] { ui::choose_remark(session(), remark_, remarks_); },
+            Qt::Key_F3, [this] { ui::choose_remark(session(), remark_, remarks_, remark_page); },
             [this] { return remark_->hasFocus() && this->mode() != ui::DocumentMode::ViewOnly; });
         show_keys(false);
         shown_ = typed();
@@ -115,6 +121,8 @@ private:
                           .escape = ui::Escape::PreviousField},
                 .list_title = from_company ? "CN.DN. From Company Editing" : "CN.DN.To Party Editing",
                 .dates_start_empty = true,
+                // Esc steps back through the criteria; from the first date it leaves the list.
+                .list_escape = ui::Escape::PreviousField,
                 .dates_unchecked = true,
                 .types = {{"Credit Note", credit_nature}, {"Debit  Note", debit_nature}},
                 .type_filter = false,
@@ -122,7 +130,11 @@ private:
                 // The parties by name and city; a letter that continues no name is refused aloud.
                 .account_rows = pick_rows(note_parties(year.db, mode, year.settings)),
                 .account_layout = {.detail_chars = {20}},
-                .account_rules = {.length = 35, .to_top = true, .unmatched = ui::Unmatched::Warned},
+                .account_rules = {.length = 35,
+                                  .page = account_page,
+                                  .to_top = true,
+                                  .unmatched = ui::Unmatched::Warned,
+                                  .pages_from_top = true},
                 .reference_filter = true,
                 .list_tip = "Double Click To Open",
                 .fresh_order = true,
@@ -196,6 +208,54 @@ private:
     void keep_unplaced(QWidget* field) {
         field->setParent(this);
         field->hide();
+    }
+
+    /// Esc in the party or the against account goes to Back, and Esc on Back goes back: from a stored note to
+    /// the list, from a new one out of the window, so that the keyboard always leads out.
+    void escape_to_back() {
+        ui::FieldChain& chain = entry()->chain();
+        QWidget* back = entry()->findChild<QWidget*>("CMDBACK");
+        for (QWidget* field : std::initializer_list<QWidget*>{party_, against_})
+            chain.on_key(field, QKeySequence(Qt::Key_Escape), [this, back] {
+                if (back && back->isVisible())
+                    back->setFocus();
+                else
+                    entry()->back();
+            });
+        if (back)
+            chain.on_key(back, QKeySequence(Qt::Key_Escape), [this] {
+                if (number() != 0)
+                    this->back();
+                else
+                    entry()->back();
+            });
+    }
+
+    /// The list's criteria lead to the notes: the last date however a key leaves it, Esc too, and a party or
+    /// a reference taken by Enter or Tab. The reference box is reached with the mouse alone.
+    void lead_criteria_to_list() {
+        ui::FieldChain& chain = list()->chain();
+        QWidget* to = list_dates().to_box();
+        chain.on_leave(to, [this](ui::Leave leave) {
+            if (leave.by != ui::Leave::Mouse)
+                focus_list();
+        });
+        chain.on_key(to, QKeySequence(Qt::Key_Escape), [this] {
+            relist();
+            focus_list();
+        });
+        if (auto* party = list()->findChild<QWidget*>("txtAccount"))
+            chain.on_leave(party, [this](ui::Leave leave) {
+                if (leave.confirmed() && listed_account() != 0)
+                    focus_list();
+            });
+        if (auto* reference = list()->findChild<QLineEdit*>("txtRefNo")) {
+            reference->setFocusPolicy(Qt::ClickFocus);
+            chain.on_leave(reference, [this, reference](ui::Leave leave) {
+                if (leave.confirmed() && !reference->text().trimmed().isEmpty())
+                    focus_list();
+            });
+        }
     }
 
     void lay_out() {
@@ -947,7 +1007,8 @@ private:
     }
 
     Mode mode_;
-    ui::Picker* party_ = new ui::Picker("txtParty", {.length = 35}, {.detail_chars = {20}});
+    ui::Picker* party_ = new ui::Picker(
+        "txtParty", {.length = 35, .page = account_page, .pages_from_top = true}, {.detail_chars = {20}});
     QLabel* party_balance_ = ui::value_label("lblCurBal");
     QLabel* weekday_ = ui::value_label("lblDay", {}, false);
     ui::ChoiceField* nature_ = new ui::ChoiceField("CBONATURE");
@@ -956,7 +1017,8 @@ private:
     ui::DateBox* doc_date_ = new ui::DateBox("txtDocDate", document_date_rules(session()));
     ui::DateBox* date_ = new ui::DateBox("txtDate", note_date_rules(session()));
     ui::TextField* reference_ = new ui::TextField("txtRefno", 16, ui::Typing::Upper);
-    ui::Picker* against_ = new ui::Picker("txtParty1", {.length = 35}, {.detail_chars = {20}});
+    ui::Picker* against_ = new ui::Picker(
+        "txtParty1", {.length = 35, .page = account_page, .pages_from_top = true}, {.detail_chars = {20}});
     QLabel* against_balance_ = ui::value_label("lblCurBal1");
     ui::TextField* bill_no_ = new ui::TextField("TxtBillNo", 16, ui::Typing::Upper);
     ui::DateBox* bill_date_ = new ui::DateBox("txtBillDate");

@@ -262,12 +262,23 @@ private:
                     focus_list();
             });
         // A number typed and confirmed goes on to the receipts that it found.
-        for (auto* box : {list_dd_no_, list()->findChild<ui::TextField*>("TxtRcptNo")})
-            if (box)
-                list()->chain().on_leave(box, [this, box](ui::Leave leave) {
-                    if (leave.confirmed() && !box->value().isEmpty())
-                        focus_list();
-                });
+        list()->chain().on_leave(list_dd_no_, [this](ui::Leave leave) {
+            if (leave.confirmed() && !list_dd_no_->value().isEmpty())
+                focus_list();
+        });
+        // The receipt number goes on to the receipts that it found, and back to the first date otherwise.
+        if (auto* box = list()->findChild<ui::TextField*>("TxtRcptNo"))
+            list()->chain().on_leave(box, [this, box](ui::Leave leave) {
+                if (leave.confirmed() && !box->value().isEmpty())
+                    focus_list();
+                else if (leave.by != ui::Leave::Mouse)
+                    list_dates().from_box()->setFocus();
+            });
+        // So does a last date given.
+        list()->chain().on_leave(list_dates().to_box(), [this](ui::Leave leave) {
+            if (leave.confirmed() && list_dates().to().isValid())
+                focus_list();
+        });
     }
 
     /// Another year starts with no dates, party, document or receipt number; the cash or bank account and

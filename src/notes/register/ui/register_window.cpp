@@ -84,7 +84,7 @@ private:
         ui::DateRules rules = ui::year_rules(session());
         rules.outside = ui::Outside::Notice;
         rules.outside_text = "OutSide Financial Year ! ";
-        dates_ = fields->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEnd));
+        dates_ = fields->add("Date From :", new ui::DateRange(rules, ui::RangeFill::MonthEndOnward));
         dates_->from_box()->setObjectName("txtDtFrom");
         dates_->to_box()->setObjectName("txtDtTo");
         dates_->from_box()->set_date({});
@@ -226,7 +226,9 @@ private:
     ui::Form* report_ = nullptr;
     ui::ChoiceField* type_ = new ui::ChoiceField("cboType");
     ui::DateRange* dates_ = nullptr;
-    ui::Picker* party_ = new ui::Picker("txtparty", {.length = 35}, {.detail_chars = {20}});
+    /// PgDn and PgUp go 22 parties from the top one in view.
+    ui::Picker* party_ = new ui::Picker("txtparty", {.length = 35, .page = 22, .pages_from_top = true},
+                                        {.detail_chars = {20}});
     ui::Grid<Listed>* grid_ = new ui::Grid<Listed>("grdReport", register_columns());
     ui::Grid<ItemTotal>* items_ = new ui::Grid<ItemTotal>("GrdItemSumm", item_columns());
     QLabel* total_ = ui::value_label("LBLTOTAL");
