@@ -262,9 +262,13 @@ TEST_F(ControlAccounts, OnlyABillsChargesReachTheAccountTheyNameNotItsSalesmanOr
     const int anil = books.salesman("Anil");
     const int bill = sale(asha, "2025-04-03", 100).salesman(anil).charge(freight, 20).save().key;
     const int bought = purchase("2025-04-04", 50).save().key;
-    books.insert("oth_info", {{"ent_type", "SLTR"}, {"src_type", 'S'}, {"src_rec_no", bill}, {"data_code", cash}});
     books.insert("oth_info",
-                 {{"ent_type", "SLTR"}, {"src_type", 'P'}, {"src_rec_no", bought}, {"data_code", freight}, {"amount", 3}});
+                 {{"ent_type", "SLTR"}, {"src_type", 'S'}, {"src_rec_no", bill}, {"data_code", cash}});
+    books.insert("oth_info", {{"ent_type", "SLTR"},
+                              {"src_type", 'P'},
+                              {"src_rec_no", bought},
+                              {"data_code", freight},
+                              {"amount", 3}});
 
     EXPECT_EQ(rows(freight), (Lines{"03/04 Sale Bill 1 [Sale] Cr 20.00 S1"}));
     EXPECT_EQ(rows(anil), Lines{});
