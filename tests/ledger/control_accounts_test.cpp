@@ -255,6 +255,27 @@ TEST_F(ControlAccounts, ABillsChargesStandOnTheirAccountUnlessTheBillIsCancelled
                                     "03/04 Sale Bill 1 [Sale] Cr 20.00 S1"}));
 }
 
+TEST_F(ControlAccounts, OnlyABillsChargesReachTheAccountTheyNameNotItsSalesmanOrTransporter) {
+    // A bill names its salesman and its transporter in the same table as its charges; the transporter by a
+    // carrier's code, which may be that of any account.
+    const int freight = books.expense("Freight");
+    const int anil = books.salesman("Anil");
+    const int bill = sale(asha, "2025-04-03", 100).salesman(anil).charge(freight, 20).save().key;
+    const int bought = purchase("2025-04-04", 50).save().key;
+    books.insert("oth_info",
+                 {{"ent_type", "SLTR"}, {"src_type", 'S'}, {"src_rec_no", bill}, {"data_code", cash}});
+    books.insert("oth_info", {{"ent_type", "SLTR"},
+                              {"src_type", 'P'},
+                              {"src_rec_no", bought},
+                              {"data_code", freight},
+                              {"amount", 3}});
+
+    EXPECT_EQ(rows(freight), (Lines{"03/04 Sale Bill 1 [Sale] Cr 20.00 S1"}));
+    EXPECT_EQ(rows(anil), Lines{});
+    EXPECT_EQ(rows(cash), Lines{});
+    EXPECT_EQ(built({freight}).closing_balance(), trial_balance_of(freight));
+}
+
 TEST_F(ControlAccounts, WhatLinesCarryIsSummedByBill) {
     const auto sold = [&] {
         return books.sale(asha, "2025-04-02")

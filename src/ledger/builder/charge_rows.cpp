@@ -121,7 +121,9 @@ bool is_cess(const std::optional<posting::ItemWiseHead>& head) { return !head ||
 
 void charge_data(Build& build) {
     db::Where where = build.own("c.data_code");
-    where.add("c.ent_type NOT IN ('SRCD', 'VEHI') AND c.eff_vat <> 'Y'")
+    // The same table links a bill to its salesman, its transporter (by a carrier's code) and more; only its
+    // charges are postings, as the trial balance takes them.
+    where.add("c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y'")
         .add(purchase_charge_counts(build) + " OR " + sale_charge_counts(build));
     if (build.options.branch != 0)
         where.add("IFNULL(p.br_code, 0) IN (0, ?)", {build.options.branch});
