@@ -128,8 +128,11 @@ Postings note_postings(const ReturnDocument& note, const Year& year, const TaxSl
 }
 
 void post_documents(const Run& run, const std::vector<ReturnDocument>& documents, bool notes) {
+    // A return credited before the period stands in the openings, as a bill or a voucher of those days does;
+    // left out, every party with one would open and close a later period at other figures than its ledger.
+    const Scope year_so_far{run.scope.year_so_far(), run.scope.year_start, run.scope.branch};
     for (const ReturnDocument& document : documents) {
-        const auto date = posting_date(document, run.scope);
+        const auto date = posting_date(document, year_so_far);
         if (!date || is_note(document.salepur) != notes)
             continue;
         note_missing_accounts(document, run.year.settings.ac, run.trb);

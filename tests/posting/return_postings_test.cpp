@@ -49,7 +49,7 @@ TEST_F(ReturnPostings, EachKindOfReturnHasItsAccount) {
                                     {"SALES RETURN", 7}}));
 }
 
-TEST_F(ReturnPostings, OnlyReturnsCreditedInThePeriodCount) {
+TEST_F(ReturnPostings, OnlyReturnsCreditedInTheYearToThePeriodsEndCountTheEarlierOnesInTheOpening) {
     const auto sale_return = [&](const char* date) {
         return books.sale_return(asha, date).line("Zinc", 1, 100);
     };
@@ -63,8 +63,10 @@ TEST_F(ReturnPostings, OnlyReturnsCreditedInThePeriodCount) {
     books.purchase_return(veda, "2025-04-10").line("Zinc", 1, 9).set("cn_date", may.from).save();
 
     const TrialBalance trb = trial_balance(may);
-    EXPECT_EQ(balances_of(trb), (Balances{{"Veda", 9}, {"PURCHASE RETURN", -9}}));
+    EXPECT_EQ(balances_of(trb),
+              (Balances{{"Asha", -100}, {"SALES RETURN", 100}, {"Veda", 9}, {"PURCHASE RETURN", -9}}));
     EXPECT_EQ(trb.account(veda)->op_dr, 9);
+    EXPECT_EQ(trb.account(asha)->op_cr, 100);
 }
 
 TEST_F(ReturnPostings, NoteLinesAddUpWithTheirTaxesNoteByNote) {

@@ -101,6 +101,21 @@ std::vector<std::string> disagreements(const Year& year) {
                 }
             }
 
+        // A trial balance of a later period opens each party at its ledger's balance before it.
+        const posting::TrialBalance later_trb = posting::compute_trial_balance(
+            year, posting::Scope{{later, year.settings.inf.finyr1}, year.settings.inf.finyr});
+        for (const int party : parties) {
+            const posting::TrialRow* row = later_trb.account(party);
+            const Decimal opening = row ? row->op_dr - row->op_cr : Decimal();
+            const Decimal closing = row ? row->bal_dr - row->bal_cr : Decimal();
+            if (opening != ledgers_before_later[party] || closing != ledgers[party])
+                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
+                                ": ledger " + money(ledgers_before_later[party]) + " to " +
+                                money(ledgers[party]) + ", trial balance from " +
+                                later.toString("dd/MM").toStdString() + " " + money(opening) + " to " +
+                                money(closing));
+        }
+
         std::map<int, Decimal> dues;
         for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
                                                                  .from = year.settings.inf.finyr1,
