@@ -145,6 +145,13 @@ rows::LYStk terms_of(const rows::Purch1& line, const std::map<int, PurchaseTerms
     return terms;
 }
 
+/// What a batch holds at the close: the statement counts a line's goods received short, which never came in
+/// and which its opening line does not carry again, so that the next year neither holds nor claims them. The
+/// goods that a return took back have no shortage.
+Decimal held_at_close(const stock::BatchRow& batch, const rows::Purch1& line) {
+    return line.rec_type == 'G' ? batch.cl_qnt : batch.cl_qnt - leading_number(line.short_qnt);
+}
+
 // A batch that has nothing left loses the opening line that an earlier run gave it, unless the receiving
 // year draws on it.
 void remove_line(db::Connection& db, int old_line, int line_no) {
@@ -511,7 +518,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             continue;
         const rows::Purch1& line = found_line->second;
         const auto link = links.find(batch.p_rec_no);
-        if (batch.cl_qnt <= Decimal()) {
+        const Decimal held = held_at_close(batch, line);
+        if (held <= Decimal()) {
             if (link != links.end() && !drawn_on.contains(link->second.curr_rec))
                 remove_opening_line(carry, line, link->second.curr_rec, twin.links);
             continue;
@@ -522,8 +530,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                                   .arg(line.batch.trimmed(), batch.item_name.trimmed());
             continue;
         }
-        OpeningLine opening{
-            .from = &line, .item_code = item->second, .packs = batch.cl_qnt, .rate = batch.flat_rate};
+        OpeningLine opening{.from = &line, .item_code = item->second, .packs = held, .rate = batch.flat_rate};
         if (link == links.end()) {
             opening.number = ++last_line;
             new_links.emplace_back(batch.p_rec_no, opening.number);

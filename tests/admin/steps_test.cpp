@@ -263,6 +263,54 @@ TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
     EXPECT_TRUE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {free_batch}));
 }
 
+TEST_F(CarryStep, GoodsReceivedShortDoNotOpenTheNextYear) {
+    const int supplier = books.supplier("Short Labs");
+    // 10 packs billed, 1 of them not received, 3 sold: 6 are left. 4 billed, 1 short, 3 sold: none.
+    const auto bought = books.purchase(supplier, "2025-04-05")
+                            .line("Short Gel", 10, "20.00")
+                            .batch("S1", "122027")
+                            .set_line("short_qnt", 1)
+                            .line("Gone Gel", 4, "20.00")
+                            .batch("G1", "122027")
+                            .set_line("short_qnt", 1)
+                            .save();
+    const int customer = books.customer("Short Chemists");
+    books.sale(customer, "2025-06-01").line("Short Gel", 3, "30.00").from(bought.batches[0]).save();
+    books.sale(customer, "2025-06-01").line("Gone Gel", 3, "30.00").from(bought.batches[1]).save();
+    const auto openings = [](db::Connection& next) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', batch, quantity, short_qnt = '', pur_price, stock) FROM purch1"
+            " WHERE rec_type = 'O' ORDER BY batch");
+    };
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    EXPECT_THAT(openings(next), ElementsAre("S1 6.000 1 120.0000 6.0000"));
+    EXPECT_EQ(next.value<Decimal>("SELECT stock_qnt FROM product1 WHERE l_y_code = ?",
+                                  {old_year.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?",
+                                                       {bought.batches[0]})}),
+              6);
+    carry_again(stock);
+    EXPECT_THAT(openings(next), ElementsAre("S1 6.000 1 120.0000 6.0000"));
+}
+
+TEST_F(CarryStep, GoodsOfACancelledSaleReturnDoNotOpenTheNextYear) {
+    const int customer = books.customer("Return Chemists");
+    books.purchase(books.supplier("Return Labs"), "2025-04-05")
+        .line("Back Gel", 10, "20.00")
+        .batch("B1", "122027")
+        .save();
+    books.sale(customer, "2025-05-01").line("Back Gel", 6, "30.00").save();
+    books.sale_return(customer, "2025-06-01").line("Back Gel", 2, "30.00").save();
+    books.cancel(books.sale_return(customer, "2025-06-02").line("Back Gel", 3, "30.00").save());
+    // 10 bought, 6 sold, 2 taken back: 4 in the batch bought and 2 in the live return's.
+    db::Connection& next = next_year({.items = true, .heads = true, .stock = true});
+    EXPECT_THAT(
+        next.all<QString>("SELECT CONCAT_WS(' ', batch = '', quantity) FROM purch1 WHERE rec_type = 'O'"
+                          " ORDER BY batch DESC"),
+        ElementsAre("0 4.000", "1 2.000"));
+    EXPECT_EQ(next.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"), 6);
+}
+
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     const int party = books.customer("Last Day Chemists");
     books.purchase(books.supplier("Challan Labs"), "2025-04-05")
