@@ -145,11 +145,13 @@ rows::LYStk terms_of(const rows::Purch1& line, const std::map<int, PurchaseTerms
     return terms;
 }
 
-/// What a batch holds at the close: the statement counts a line's goods received short, which never came in
-/// and which its opening line does not carry again, so that the next year neither holds nor claims them. The
-/// goods that a return took back have no shortage.
+/// What a batch holds at the close, to the thousandth of a pack that its opening line can hold, so that a
+/// later run finds the line as it wrote it. The statement counts a line's goods received short, which never
+/// came in and which the opening line does not carry again, so that the next year neither holds nor claims
+/// them. The goods that a return took back have no shortage.
 Decimal held_at_close(const stock::BatchRow& batch, const rows::Purch1& line) {
-    return line.rec_type == 'G' ? batch.cl_qnt : batch.cl_qnt - leading_number(line.short_qnt);
+    const Decimal short_qnt = line.rec_type == 'G' ? Decimal() : leading_number(line.short_qnt);
+    return (batch.cl_qnt - short_qnt).round(3);
 }
 
 // A batch that has nothing left loses the opening line that an earlier run gave it, unless the receiving

@@ -311,6 +311,28 @@ TEST_F(CarryStep, GoodsOfACancelledSaleReturnDoNotOpenTheNextYear) {
     EXPECT_EQ(next.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"), 6);
 }
 
+TEST_F(CarryStep, ABatchOfLooseUnitsIsCarriedAgainUnchanged) {
+    const int capsule = books.item("Loose Capsule", {{"boxsize", 12}});
+    // 10 packs of 12 and 5 loose capsules: 10 5/12 packs, held to the thousandth of a pack as the line is.
+    books.purchase(books.supplier("Loose Labs"), "2025-04-05")
+        .line(capsule, 10, "24.00")
+        .batch("L1", "122027")
+        .set_line("l_qnt", 5)
+        .save();
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto stock_rows = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.quantity, p.stock, p.stock1, b.stock, b.stock1, i.stock_qnt, i.stock1_qnt)"
+            " FROM purch1 p JOIN bpurch1 b USING (p_rec_no) JOIN product1 i ON i.item_code = p.item_code");
+    };
+    const auto first = stock_rows();
+    ASSERT_EQ(first.size(), 1U);
+    ASSERT_TRUE(first.front().startsWith("10.417 10.4170 ")) << first.front().toStdString();
+    carry_again(stock);
+    EXPECT_EQ(stock_rows(), first);
+}
+
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     const int party = books.customer("Last Day Chemists");
     books.purchase(books.supplier("Challan Labs"), "2025-04-05")
