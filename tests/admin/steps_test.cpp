@@ -115,6 +115,53 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
+TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const auto bills_of = [&](db::Connection& next, int party) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature) FROM op_date o JOIN led_dbf l USING (ledcode)"
+            " WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {party});
+    };
+    // A customer who came into the year with 46 on account and bought for 500 owes 454.
+    const int customer = books.customer("Credit Chemists", bill_wise);
+    books.opening_bill(customer, "ON ACCOUNT", "2025-03-31", "-46.00");
+    const auto sale = books.sale(customer, "2025-06-01").line("Side Gel", 5, "100.00").save();
+    // A supplier paid 300 ahead against a bill of 200 is owed nothing and owes 100: the bill stays its bill.
+    const int supplier = books.supplier("Ahead Labs", bill_wise);
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Side Gel", 20, "10.00").save();
+    books.payment(supplier, "2025-05-01", "300.00").advance("300.00").save();
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    const QString sold =
+        old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {sale.key});
+    EXPECT_THAT(bills_of(next, customer), ElementsAre(sold + "|500.00|D", "ON ACCOUNT|46.00|C"));
+    EXPECT_EQ(
+        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {customer}),
+        "454.00D");
+    const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C"));
+    EXPECT_EQ(
+        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {supplier}),
+        "100.00D");
+}
+
+TEST_F(CarryStep, ABillOpensLessWhatWasPaidOnItByCard) {
+    const int customer = books.customer("Card Chemists", {{"balmthd", 'B'}});
+    // 1,000 with 100 in cash and 300 by card, 200 received against it: 400 open.
+    const auto sale = books.sale(customer, "2025-06-01")
+                          .line("Card Gel", 10, "100.00")
+                          .cash(100)
+                          .card(books.card("Wallet", books.bank("City Bank")), 300)
+                          .save();
+    books.receipt(customer, "2025-06-10", "200.00").settles(sale, "200.00").save();
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT(o.amount, ' ', l.opbal, l.opbalnat) FROM op_date o"
+                                  " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ?",
+                                  {customer}),
+              "400.00 400.00D");
+}
+
 TEST_F(CarryStep, ADebitNotePaidToThePaisaOpensNoBill) {
     const int supplier = books.supplier("Paisa Labs", {{"balmthd", 'B'}});
     books.purchase(supplier, "2025-04-05").line("Paisa Gel", 10, "10.00").save();
