@@ -175,8 +175,9 @@ public:
         vouchers(db, "cr_dr = 'C' AND from_other <> 'P' AND transact NOT IN ('S', 'H')", creditors, false,
                  'C');
         // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less; its
-        // round-off does not carry.
-        const db::Where notes{"r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0", {creditors}};
+        // round-off does not carry, and a cancelled one, which the books leave out, is not open.
+        const db::Where notes{"r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0 AND r.status <> 'X'",
+                              {creditors}};
         const std::map<int, Decimal> note_lines = posting::note_line_totals(db, notes);
         db.each<NoteItem>(
             "SELECT r.return_no, r.ledcode, r.ref_no, r.date, r.amount, r.add_less FROM return1 r WHERE " +

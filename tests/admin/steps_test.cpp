@@ -180,6 +180,20 @@ TEST_F(CarryStep, ADebitNotePaidToThePaisaOpensNoBill) {
                 ElementsAre("P1|100.00"));
 }
 
+TEST_F(CarryStep, ACancelledDebitNoteOpensNoBill) {
+    const int supplier = books.supplier("Noted Labs", {{"balmthd", 'B'}});
+    books.purchase(supplier, "2025-04-05").line("Noted Gel", 10, "10.00").save();
+    const int against = books.expense("Noted Charges");
+    books.debit_note_from(supplier, "2025-05-01", against).line("Noted Gel", 1, "40.00").save();
+    books.cancel(books.debit_note_from(supplier, "2025-05-02", against).line("Noted Gel", 1, "25.00").save());
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS('|', LEFT(o.l_y_code, 1), o.amount) FROM op_date o"
+                                  " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+                                  {supplier}),
+                ElementsAre("P|100.00", "R|40.00"));
+}
+
 TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
     const int supplier = books.supplier("Advance Labs", {{"balmthd", 'B'}});
     const auto bought = books.purchase(supplier, "2025-04-05").line("Advance Gel", 100, "10.00").save();
