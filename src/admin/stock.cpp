@@ -248,6 +248,17 @@ public:
         accounts_ = carry.twin_accounts();
     }
 
+    /// The batch's key in the twin of the year before whose copy here is `line_no`'s copy there; 0 for none.
+    int old_key_of(int line_no) const {
+        const auto copy = lines_.find(line_no);
+        if (copy == lines_.end())
+            return 0;
+        for (const auto& [old_key, link] : links)
+            if (link.curr_rec == copy->second)
+                return old_key;
+        return 0;
+    }
+
     /// The twin's largest line number.
     int last_line = 0;
     /// The twin's links of its opening lines, by the batch's key in the twin of the year before.
@@ -552,6 +563,24 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         else
             twin.place(opening);
         openings.push_back(opening);
+    }
+
+    // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or its
+    // line without stock effect) has nothing left, as one that came down to 0 has.
+    std::set<int> in_statement;
+    for (const stock::BatchRow& batch : batches)
+        in_statement.insert(batch.p_rec_no);
+    for (const auto& [old_key, link] : links) {
+        if (in_statement.contains(old_key) || drawn_on.contains(link.curr_rec))
+            continue;
+        rows::Purch1 old_line;
+        if (const auto found = lines.find(old_key); found != lines.end()) {
+            old_line = found->second;
+        } else {
+            old_line.p_rec_no = old_key;
+            old_line.tag_id = twin.old_key_of(link.curr_rec);
+        }
+        remove_opening_line(carry, old_line, link.curr_rec, twin.links);
     }
 
     carry.progress("Writing Opening Stock");

@@ -394,6 +394,30 @@ TEST_F(CarryStep, ABatchOfLooseUnitsIsCarriedAgainUnchanged) {
     EXPECT_EQ(stock_rows(), first);
 }
 
+TEST_F(CarryStep, CarryingAgainTakesOutTheStockOfAPurchaseDeletedMeanwhile) {
+    const int supplier = books.supplier("Gone Labs");
+    books.purchase(supplier, "2025-04-05").line("Kept Drops", 10, "20.00").batch("K1", "122027").save();
+    const auto deleted =
+        books.purchase(supplier, "2025-04-06").line("Kept Drops", 4, "20.00").batch("D1", "122027").save();
+    const auto stopped =
+        books.purchase(supplier, "2025-04-07").line("Kept Drops", 3, "20.00").batch("N1", "122027").save();
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', batch, quantity) FROM purch1 WHERE rec_type = 'O' ORDER BY batch");
+    };
+    ASSERT_THAT(openings(), ElementsAre("D1 4.000", "K1 10.000", "N1 3.000"));
+
+    // One purchase is deleted in the year before, and another's line no longer moves stock.
+    books.remove(deleted);
+    old_year.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {stopped.batches[0]});
+    carry_again(stock);
+    EXPECT_THAT(openings(), ElementsAre("K1 10.000"));
+    EXPECT_EQ(next.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"), 10);
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'P1'"), 1);
+}
+
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     const int party = books.customer("Last Day Chemists");
     books.purchase(books.supplier("Challan Labs"), "2025-04-05")
