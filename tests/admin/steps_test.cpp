@@ -259,6 +259,44 @@ TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
     EXPECT_EQ(ob_paid(), "0.00");
 }
 
+TEST_F(CarryStep, CarryingAgainTakesOutThePendingDocumentsDeletedMeanwhile) {
+    const int supplier = books.supplier("Deleting Labs", {{"balmthd", 'B'}});
+    const int customer = books.customer("Deleting Chemists");
+    books.purchase(supplier, "2025-04-05").line("Gone Syrup", 40, "30.00").batch("G1", "122027").save();
+    books.sale(customer, "2025-05-01").line("Gone Syrup", 10, "40.00").save();
+    const auto sent_back =
+        books.purchase_return(supplier, "2025-06-01").line("Gone Syrup", 1, "30.00").save();
+    const auto taken_back = books.sale_return(customer, "2025-06-02").line("Gone Syrup", 1, "40.00").save();
+    old_year.exec("UPDATE return1 SET credit_nt = 0 WHERE return_no = ?",
+                  {taken_back.key}); // no credit given yet
+    const auto noted = books.credit_note_from(supplier, "2025-08-01", books.expense("Deleted Difference"))
+                           .amount("300.00")
+                           .advance("300.00")
+                           .save();
+    const auto paid = books.payment(supplier, "2025-09-01", "500.00").advance("500.00").save();
+    const CarryOptions pending{.items = false,
+                               .sale_notes = true,
+                               .purchase_returns = true,
+                               .heads = true,
+                               .stock = false,
+                               .supplier_notes = true};
+    db::Connection& next = next_year(pending);
+    const auto carried = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT(ent_type, ' ', l_y_code) FROM l_y_file WHERE ent_type IN ('R1', 'DR')"
+            " ORDER BY ent_type, l_y_code");
+    };
+    ASSERT_EQ(carried().size(), 4U);
+
+    for (const samples::Saved* gone : {&sent_back, &taken_back, &noted, &paid})
+        books.remove(*gone);
+    carry_again(pending);
+    EXPECT_THAT(carried(), testing::IsEmpty());
+    EXPECT_FALSE(next.exists("SELECT 1 FROM return1"));
+    EXPECT_FALSE(next.exists("SELECT 1 FROM draft"));
+    EXPECT_FALSE(next.exists("SELECT 1 FROM rct_det"));
+}
+
 TEST_F(CarryStep, PurchaseReturnsComeWhileTheCompanyHasNotSettledThem) {
     const int supplier = books.supplier("Return Labs");
     books.purchase(supplier, "2025-04-05").line("Sent Gel", 40, "30.00").batch("S1", "122027").save();
