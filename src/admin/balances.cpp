@@ -57,6 +57,7 @@ struct OpenBill {
     QString link; ///< the letter of its kind and its key in the year before
     int ser_code = 0;
     QDate lr_date;
+    char nature = 'D'; ///< the side of the party's account that it stands on
 };
 
 struct SaleItem {
@@ -66,9 +67,10 @@ struct SaleItem {
     int s_no = 0;
     QDate date, due_on;
     Decimal total, cash;
+    Decimal cards; ///< paid on it by card, which the books credit the party with as cash
     int ser_code = 0;
 };
-DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, ser_code)
+DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, cards, ser_code)
 
 struct PurchaseItem {
     int pno = 0;
@@ -104,8 +106,9 @@ struct OpeningItem {
     QDate inv_date, due_date;
     Decimal amount;
     int ser_code = 0;
+    char nature = ' '; ///< its own, or else its account's opening side
 };
-DB_ROW(OpeningItem, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, ser_code)
+DB_ROW(OpeningItem, o_rec_no, ledcode, bill_no, inv_date, due_date, amount, ser_code, nature)
 
 struct PartyOpening {
     int ledcode = 0;
@@ -137,17 +140,25 @@ public:
                  {debtors}}))
             returned[back.order_no] += back.credited;
         db.each<SaleItem>(
-            "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash, o.ser_code"
-            " FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X' ORDER BY o.order_no",
+            "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash,"
+            " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = o.order_no), 0) AS cards,"
+            " o.ser_code FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X' ORDER BY o.order_no",
             {debtors}, [&](const SaleItem& sale) {
                 const auto back = returned.find(sale.order_no);
-                const Decimal open = sale.total - sale.cash - settled_.of('S', sale.order_no) -
+                const Decimal open = sale.total - sale.cash - sale.cards - settled_.of('S', sale.order_no) -
                                      (back == returned.end() ? Decimal() : back->second);
                 if (open > Decimal())
-                    add({sale.ledcode, sale_bill_no(sale), sale.date, sale.due_on, open,
-                         link('S', sale.order_no), sale.ser_code});
+                    add({sale.ledcode,
+                         sale_bill_no(sale),
+                         sale.date,
+                         sale.due_on,
+                         open,
+                         link('S', sale.order_no),
+                         sale.ser_code,
+                         {},
+                         'D'});
             });
-        vouchers(db, "cr_dr = 'D'", debtors, true);
+        vouchers(db, "cr_dr = 'D'", debtors, true, 'D');
         opening_bills(db, debtors, true);
         opening_balances(db, debtors, 'D');
 
@@ -159,12 +170,14 @@ public:
                 if (open > Decimal())
                     add({purchase.ledcode, purchase.invno, purchase.invrcvdt,
                          purchase.due_date.isValid() ? purchase.due_date : purchase.invrcvdt, open,
-                         link('P', purchase.pno), 0, purchase.lr_date});
+                         link('P', purchase.pno), 0, purchase.lr_date, 'C'});
             });
-        vouchers(db, "cr_dr = 'C' AND from_other <> 'P' AND transact NOT IN ('S', 'H')", creditors, false);
+        vouchers(db, "cr_dr = 'C' AND from_other <> 'P' AND transact NOT IN ('S', 'H')", creditors, false,
+                 'C');
         // A supplier's debit note is open by its lines, or its amount when it has none, and its add/less; its
-        // round-off does not carry.
-        const db::Where notes{"r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0", {creditors}};
+        // round-off does not carry, and a cancelled one, which the books leave out, is not open.
+        const db::Where notes{"r.ledcode IN (?) AND r.salepur = 'L' AND r.credit_nt = 0 AND r.status <> 'X'",
+                              {creditors}};
         const std::map<int, Decimal> note_lines = posting::note_line_totals(db, notes);
         db.each<NoteItem>(
             "SELECT r.return_no, r.ledcode, r.ref_no, r.date, r.amount, r.add_less FROM return1 r WHERE " +
@@ -174,8 +187,15 @@ public:
                     posting::note_value_by_lines(note_lines, note.return_no, note.amount, note.add_less, {});
                 const Decimal open = value - settled_.of('R', note.return_no);
                 if (open > Decimal())
-                    add({note.ledcode, "DN/" + note.ref_no.trimmed(), note.date, note.date, open,
-                         link('R', note.return_no)});
+                    add({note.ledcode,
+                         "DN/" + note.ref_no.trimmed(),
+                         note.date,
+                         note.date,
+                         open,
+                         link('R', note.return_no),
+                         0,
+                         {},
+                         'C'});
             });
         opening_bills(db, creditors, false);
         opening_balances(db, creditors, 'C');
@@ -193,28 +213,43 @@ private:
 
     void add(OpenBill bill) { bills_[bill.ledcode].push_back(std::move(bill)); }
 
-    void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial) {
+    void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial,
+                  char nature) {
         db.each<VoucherItem>(
             "SELECT v_rec_no, ledcode, date, amount, ser_code FROM vouchar WHERE ledcode IN (?) AND " +
                 condition + " ORDER BY v_rec_no",
             {ledgers}, [&](const VoucherItem& line) {
                 const Decimal open = line.amount - settled_.of('V', line.v_rec_no);
                 if (open > Decimal())
-                    add({line.ledcode, "Vouchar", line.date, line.date, open, link('V', line.v_rec_no),
-                         serial ? line.ser_code : 0});
+                    add({line.ledcode,
+                         "Vouchar",
+                         line.date,
+                         line.date,
+                         open,
+                         link('V', line.v_rec_no),
+                         serial ? line.ser_code : 0,
+                         {},
+                         nature});
             });
     }
 
     void opening_bills(db::Connection& db, const db::Value& ledgers, bool serial) {
         db.each<OpeningItem>(
-            "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, ser_code FROM op_date"
-            " WHERE ledcode IN (?) AND bill_no NOT LIKE 'ADVANCE%' ORDER BY o_rec_no",
+            "SELECT o.o_rec_no, o.ledcode, o.bill_no, o.inv_date, o.due_date, o.amount, o.ser_code,"
+            " IF(o.nature = '', l.opbalnat, o.nature) AS nature FROM op_date o JOIN led_dbf l USING (ledcode)"
+            " WHERE o.ledcode IN (?) AND o.bill_no NOT LIKE 'ADVANCE%' ORDER BY o.o_rec_no",
             {ledgers}, [&](const OpeningItem& bill) {
                 const Decimal open = bill.amount - settled_.of('O', bill.o_rec_no);
                 if (!open.is_zero())
-                    add({bill.ledcode, bill.bill_no, bill.inv_date.isValid() ? bill.inv_date : last_day_,
-                         bill.due_date.isValid() ? bill.due_date : last_day_, open, link('O', bill.o_rec_no),
-                         serial ? bill.ser_code : 0});
+                    add({bill.ledcode,
+                         bill.bill_no,
+                         bill.inv_date.isValid() ? bill.inv_date : last_day_,
+                         bill.due_date.isValid() ? bill.due_date : last_day_,
+                         open,
+                         link('O', bill.o_rec_no),
+                         serial ? bill.ser_code : 0,
+                         {},
+                         bill.nature});
             });
     }
 
@@ -226,7 +261,15 @@ private:
                  {ledgers, nature})) {
             const Decimal open = party.opbal - settled_.of('L', party.ledcode);
             if (!open.is_zero())
-                add({party.ledcode, QString(), last_day_, last_day_, open, link('L', party.ledcode)});
+                add({party.ledcode,
+                     QString(),
+                     last_day_,
+                     last_day_,
+                     open,
+                     link('L', party.ledcode),
+                     0,
+                     {},
+                     nature});
         }
     }
 
@@ -317,7 +360,7 @@ void carry_openings(Carry& carry) {
     const OpenBills bills(carry, customers, suppliers);
     db::BulkInsert insert(carry.to, "op_date",
                           {"o_rec_no", "ledcode", "bill_no", "inv_date", "due_date", "amount", "l_y_code",
-                           "ser_code", "lr_date"});
+                           "ser_code", "lr_date", "nature"});
     const std::set<int> bill_wise = [&] {
         std::set<int> all(customers.begin(), customers.end());
         all.insert(suppliers.begin(), suppliers.end());
@@ -337,7 +380,7 @@ void carry_openings(Carry& carry) {
                 numbers.pop_front();
             }
             insert.add({number, copy->ledcode, bill.bill_no, bill.inv_date, bill.due_date, bill.amount,
-                        bill.link, bill.ser_code, bill.lr_date});
+                        bill.link, bill.ser_code, bill.lr_date, bill.nature});
         }
     }
     insert.finish();

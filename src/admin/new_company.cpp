@@ -16,9 +16,11 @@
 #include "db/rows/c_order3.h"
 #include "db/rows/carrier.h"
 #include "db/rows/city.h"
+#include "db/rows/conv_stk.h"
 #include "db/rows/draft.h"
 #include "db/rows/fore_color.h"
 #include "db/rows/godown.h"
+#include "db/rows/gud_tran.h"
 #include "db/rows/led_dbf.h"
 #include "db/rows/mfg.h"
 #include "db/rows/munit.h"
@@ -32,6 +34,7 @@
 #include "db/rows/purch1.h"
 #include "db/rows/purch2.h"
 #include "db/rows/purchase.h"
+#include "db/rows/pymt_mode.h"
 #include "db/rows/rct_det.h"
 #include "db/rows/return1.h"
 #include "db/rows/return2.h"
@@ -202,6 +205,9 @@ void copy_documents(db::Connection& base, db::Connection& made, const CompanyEnt
         copy_table<rows::PartyDis>(base, made);
         copy_table<rows::OthInfo>(base, made, "src_type = 'S'");
         copy_table<rows::VatEff>(base, made, "data_type = 'S'");
+        copy_table<rows::PymtMode>(base, made);
+        copy_table<rows::GudTran>(base, made);
+        copy_table<rows::ConvStk>(base, made);
     }
     if (entry.carry_returns) {
         copy_table<rows::Return1>(base, made);

@@ -202,8 +202,10 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
              "SELECT l.* FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur IN (" + kinds +
              ") ORDER BY l.rt_rec_no"))
         lines.of_return.emplace(line.return_no, std::move(line));
+    std::set<int> still_there;
     for (const rows::Return1& old : carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur IN (" +
                                                                   kinds + ") ORDER BY return_no")) {
+        still_there.insert(old.return_no);
         const bool pending = by_credit ? old.credit_nt != 1 : old.status != '1';
         const auto link = links.find(old.return_no);
         const bool copied = link != links.end();
@@ -233,6 +235,12 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
         const int twin_copy = twin ? mirror(carry, twin_return, old.return_no, copy, values, *twin) : 0;
         carry_return_lines(carry, old, copy, items, accounts, lines, twin ? &*twin : nullptr, twin_copy);
     }
+    // A return deleted in the year before since it was carried is pending no more.
+    const std::set<int> of_kinds =
+        keys_of(carry.to, "SELECT return_no FROM return1 WHERE salepur IN (" + kinds + ")");
+    for (const auto& [old_return, copy] : links)
+        if (!still_there.contains(old_return) && of_kinds.contains(copy))
+            remove_return(carry, old_return, copy);
 }
 
 /// The part of each document of a kind that the year before set against no bill, by the document: the first
@@ -342,8 +350,21 @@ void carry_notes(Carry& carry) {
     std::optional<TwinCodes> twin;
     if (carry.twin)
         twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
-    for (const rows::Return1& note :
-         carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur = 'L' ORDER BY return_no")) {
+    // A note deleted in the year before since it was carried is found by no note of it, and so left to be
+    // taken out with those that are no longer pending.
+    std::vector<rows::Return1> notes =
+        carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur = 'L' ORDER BY return_no");
+    const std::set<int> note_copies = keys_of(carry.to, "SELECT return_no FROM return1 WHERE salepur = 'L'");
+    std::set<int> still_there;
+    for (const rows::Return1& note : notes)
+        still_there.insert(note.return_no);
+    for (const auto& [old_note, copy] : links)
+        if (!still_there.contains(old_note) && note_copies.contains(copy)) {
+            posting::reset_adj(carry.to, {DocumentKind::Return, copy});
+            carry.to.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {copy});
+            remove_return(carry, old_note, copy);
+        }
+    for (const rows::Return1& note : notes) {
         const rows::RctDet* advance = find(advances, note.return_no);
         const bool pending = advance && advance->amount <= value_of_note(lines, note);
         const auto link = links.find(note.return_no);
@@ -402,26 +423,35 @@ void carry_payments(Carry& carry) {
     std::optional<TwinCodes> twin;
     if (carry.twin)
         twin = TwinCodes{carry.twin_accounts(), carry.twin_items()};
-    for (const rows::Draft& payment :
-         carry.from.all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no")) {
+    // A payment with nothing left over, or no longer in the year before, loses its copy.
+    const auto remove_copy = [&](int old_payment, int copy, bool copy_exists) {
+        const auto remove = [&](db::Connection& db, int key, bool exists) {
+            if (exists)
+                posting::reset_adj(db, {DocumentKind::Draft, key});
+            db.exec("DELETE FROM draft WHERE d_rec_no = ?", {key});
+            db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {key});
+            db.exec("DELETE FROM l_y_file WHERE ent_type = 'DR' AND l_y_code = ?", {old_payment});
+        };
+        if (const int twin_copy = twin_of(carry, twin_payment, copy))
+            remove(*carry.twin, twin_copy, true);
+        remove(carry.to, copy, copy_exists);
+    };
+    const std::vector<rows::Draft> payments =
+        carry.from.all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no");
+    std::set<int> still_there;
+    for (const rows::Draft& payment : payments)
+        still_there.insert(payment.d_rec_no);
+    for (const auto& [old_payment, copy] : links)
+        if (!still_there.contains(old_payment))
+            remove_copy(old_payment, copy, copies.contains(copy));
+    for (const rows::Draft& payment : payments) {
         const rows::RctDet* advance = find(advances, payment.d_rec_no);
         const auto link = links.find(payment.d_rec_no);
         const bool copied = link != links.end();
         const bool copy_exists = copied && copies.contains(link->second);
         if (!advance) {
-            if (copied) {
-                const auto remove = [&](db::Connection& db, int key, bool exists) {
-                    if (exists)
-                        posting::reset_adj(db, {DocumentKind::Draft, key});
-                    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {key});
-                    db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {key});
-                    db.exec("DELETE FROM l_y_file WHERE ent_type = 'DR' AND l_y_code = ?",
-                            {payment.d_rec_no});
-                };
-                if (const int twin_copy = twin_of(carry, twin_payment, link->second))
-                    remove(*carry.twin, twin_copy, true);
-                remove(carry.to, link->second, copy_exists);
-            }
+            if (copied)
+                remove_copy(payment.d_rec_no, link->second, copy_exists);
             continue;
         }
         if (!accounts.contains(payment.paid_by) || !accounts.contains(payment.paid_to)) {

@@ -145,6 +145,15 @@ rows::LYStk terms_of(const rows::Purch1& line, const std::map<int, PurchaseTerms
     return terms;
 }
 
+/// What a batch holds at the close, to the thousandth of a pack that its opening line can hold, so that a
+/// later run finds the line as it wrote it. The statement counts a line's goods received short, which never
+/// came in and which the opening line does not carry again, so that the next year neither holds nor claims
+/// them. The goods that a return took back have no shortage.
+Decimal held_at_close(const stock::BatchRow& batch, const rows::Purch1& line) {
+    const Decimal short_qnt = line.rec_type == 'G' ? Decimal() : leading_number(line.short_qnt);
+    return (batch.cl_qnt - short_qnt).round(3);
+}
+
 // A batch that has nothing left loses the opening line that an earlier run gave it, unless the receiving
 // year draws on it.
 void remove_line(db::Connection& db, int old_line, int line_no) {
@@ -237,6 +246,17 @@ public:
             terms_.insert(key);
         items_ = carry.twin_items();
         accounts_ = carry.twin_accounts();
+    }
+
+    /// The batch's key in the twin of the year before whose copy here is `line_no`'s copy there; 0 for none.
+    int old_key_of(int line_no) const {
+        const auto copy = lines_.find(line_no);
+        if (copy == lines_.end())
+            return 0;
+        for (const auto& [old_key, link] : links)
+            if (link.curr_rec == copy->second)
+                return old_key;
+        return 0;
     }
 
     /// The twin's largest line number.
@@ -511,7 +531,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             continue;
         const rows::Purch1& line = found_line->second;
         const auto link = links.find(batch.p_rec_no);
-        if (batch.cl_qnt <= Decimal()) {
+        const Decimal held = held_at_close(batch, line);
+        if (held <= Decimal()) {
             if (link != links.end() && !drawn_on.contains(link->second.curr_rec))
                 remove_opening_line(carry, line, link->second.curr_rec, twin.links);
             continue;
@@ -522,8 +543,7 @@ void cary_stock(Carry& carry, bool with_batch_list) {
                                   .arg(line.batch.trimmed(), batch.item_name.trimmed());
             continue;
         }
-        OpeningLine opening{
-            .from = &line, .item_code = item->second, .packs = batch.cl_qnt, .rate = batch.flat_rate};
+        OpeningLine opening{.from = &line, .item_code = item->second, .packs = held, .rate = batch.flat_rate};
         if (link == links.end()) {
             opening.number = ++last_line;
             new_links.emplace_back(batch.p_rec_no, opening.number);
@@ -543,6 +563,24 @@ void cary_stock(Carry& carry, bool with_batch_list) {
         else
             twin.place(opening);
         openings.push_back(opening);
+    }
+
+    // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or its
+    // line without stock effect) has nothing left, as one that came down to 0 has.
+    std::set<int> in_statement;
+    for (const stock::BatchRow& batch : batches)
+        in_statement.insert(batch.p_rec_no);
+    for (const auto& [old_key, link] : links) {
+        if (in_statement.contains(old_key) || drawn_on.contains(link.curr_rec))
+            continue;
+        rows::Purch1 old_line;
+        if (const auto found = lines.find(old_key); found != lines.end()) {
+            old_line = found->second;
+        } else {
+            old_line.p_rec_no = old_key;
+            old_line.tag_id = twin.old_key_of(link.curr_rec);
+        }
+        remove_opening_line(carry, old_line, link.curr_rec, twin.links);
     }
 
     carry.progress("Writing Opening Stock");

@@ -92,6 +92,36 @@ TEST_F(NewCompany, CarriedSalesBringTheirPurchasesHeadsAndItemsWithTheirFiguresA
     EXPECT_EQ(made.value<int>("SELECT tag_with FROM compinfo"), 0);
 }
 
+TEST_F(NewCompany, CarriedSalesBringWhatWasPaidByCardAndTheMovesBetweenBatches) {
+    samples::Books books(company.db());
+    const int zinc = books.item_code("Zinc 20");
+    const int batch = company.db().value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'Z1'");
+    const int wallet = books.card("Wallet", books.bank("City Bank"));
+    // 300 of a sale of 500 paid by card; 5 packs moved to another godown, 4 turned into another item.
+    books.sale(asha, "2025-04-12").line("Zinc 20", 5, "100.00").from(batch).card(wallet, 300).save();
+    books.transfer(books.godown("Annexe"), "2025-04-13").line(zinc, 5).from(batch).save();
+    books.conversion("2025-04-14").line(zinc, 4).from(batch).line("Zinc Syrup", 2, 40).produced().save();
+    stock::cor_stk(session, {.lregen = true});
+    const auto figures = [](db::Connection& db) {
+        return db.all<QString>(
+            "SELECT CONCAT_WS(' ', ledcode, cldr, clcr) FROM led_dbf WHERE cldr <> 0 OR clcr <> 0 UNION ALL"
+            " SELECT CONCAT_WS(' ', item_code, stock_qnt) FROM product1 WHERE grp_prod = 'P' ORDER BY 1");
+    };
+    const auto in_base = figures(company.db());
+    CompanyEntry carried = entry();
+    // As the window ticks them with the sales.
+    carried.carry_sales = carried.carry_purchases = carried.carry_returns = carried.carry_vouchers = true;
+    carried.carry_heads = carried.with_opening = carried.carry_products = true;
+
+    create_comp(session, carried);
+
+    db::Connection& made = session.db();
+    EXPECT_EQ(made.value<Decimal>("SELECT SUM(amount) FROM pymt_mode"), 300);
+    EXPECT_EQ(samples::stock_faults(made), std::vector<std::string>());
+    EXPECT_EQ(samples::ledger_faults(made), std::vector<std::string>());
+    EXPECT_EQ(figures(made), in_base);
+}
+
 TEST_F(NewCompany, HeadsWithoutOpeningStartAtNothing) {
     CompanyEntry heads = entry();
     heads.carry_heads = true;

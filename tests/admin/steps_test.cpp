@@ -115,6 +115,53 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
+TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const auto bills_of = [&](db::Connection& next, int party) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature) FROM op_date o JOIN led_dbf l USING (ledcode)"
+            " WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {party});
+    };
+    // A customer who came into the year with 46 on account and bought for 500 owes 454.
+    const int customer = books.customer("Credit Chemists", bill_wise);
+    books.opening_bill(customer, "ON ACCOUNT", "2025-03-31", "-46.00");
+    const auto sale = books.sale(customer, "2025-06-01").line("Side Gel", 5, "100.00").save();
+    // A supplier paid 300 ahead against a bill of 200 is owed nothing and owes 100: the bill stays its bill.
+    const int supplier = books.supplier("Ahead Labs", bill_wise);
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Side Gel", 20, "10.00").save();
+    books.payment(supplier, "2025-05-01", "300.00").advance("300.00").save();
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    const QString sold =
+        old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {sale.key});
+    EXPECT_THAT(bills_of(next, customer), ElementsAre(sold + "|500.00|D", "ON ACCOUNT|46.00|C"));
+    EXPECT_EQ(
+        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {customer}),
+        "454.00D");
+    const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C"));
+    EXPECT_EQ(
+        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {supplier}),
+        "100.00D");
+}
+
+TEST_F(CarryStep, ABillOpensLessWhatWasPaidOnItByCard) {
+    const int customer = books.customer("Card Chemists", {{"balmthd", 'B'}});
+    // 1,000 with 100 in cash and 300 by card, 200 received against it: 400 open.
+    const auto sale = books.sale(customer, "2025-06-01")
+                          .line("Card Gel", 10, "100.00")
+                          .cash(100)
+                          .card(books.card("Wallet", books.bank("City Bank")), 300)
+                          .save();
+    books.receipt(customer, "2025-06-10", "200.00").settles(sale, "200.00").save();
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT(o.amount, ' ', l.opbal, l.opbalnat) FROM op_date o"
+                                  " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ?",
+                                  {customer}),
+              "400.00 400.00D");
+}
+
 TEST_F(CarryStep, ADebitNotePaidToThePaisaOpensNoBill) {
     const int supplier = books.supplier("Paisa Labs", {{"balmthd", 'B'}});
     books.purchase(supplier, "2025-04-05").line("Paisa Gel", 10, "10.00").save();
@@ -131,6 +178,20 @@ TEST_F(CarryStep, ADebitNotePaidToThePaisaOpensNoBill) {
                                   " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
                                   {supplier}),
                 ElementsAre("P1|100.00"));
+}
+
+TEST_F(CarryStep, ACancelledDebitNoteOpensNoBill) {
+    const int supplier = books.supplier("Noted Labs", {{"balmthd", 'B'}});
+    books.purchase(supplier, "2025-04-05").line("Noted Gel", 10, "10.00").save();
+    const int against = books.expense("Noted Charges");
+    books.debit_note_from(supplier, "2025-05-01", against).line("Noted Gel", 1, "40.00").save();
+    books.cancel(books.debit_note_from(supplier, "2025-05-02", against).line("Noted Gel", 1, "25.00").save());
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS('|', LEFT(o.l_y_code, 1), o.amount) FROM op_date o"
+                                  " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+                                  {supplier}),
+                ElementsAre("P|100.00", "R|40.00"));
 }
 
 TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
@@ -198,6 +259,44 @@ TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
     EXPECT_EQ(ob_paid(), "0.00");
 }
 
+TEST_F(CarryStep, CarryingAgainTakesOutThePendingDocumentsDeletedMeanwhile) {
+    const int supplier = books.supplier("Deleting Labs", {{"balmthd", 'B'}});
+    const int customer = books.customer("Deleting Chemists");
+    books.purchase(supplier, "2025-04-05").line("Gone Syrup", 40, "30.00").batch("G1", "122027").save();
+    books.sale(customer, "2025-05-01").line("Gone Syrup", 10, "40.00").save();
+    const auto sent_back =
+        books.purchase_return(supplier, "2025-06-01").line("Gone Syrup", 1, "30.00").save();
+    const auto taken_back = books.sale_return(customer, "2025-06-02").line("Gone Syrup", 1, "40.00").save();
+    old_year.exec("UPDATE return1 SET credit_nt = 0 WHERE return_no = ?",
+                  {taken_back.key}); // no credit given yet
+    const auto noted = books.credit_note_from(supplier, "2025-08-01", books.expense("Deleted Difference"))
+                           .amount("300.00")
+                           .advance("300.00")
+                           .save();
+    const auto paid = books.payment(supplier, "2025-09-01", "500.00").advance("500.00").save();
+    const CarryOptions pending{.items = false,
+                               .sale_notes = true,
+                               .purchase_returns = true,
+                               .heads = true,
+                               .stock = false,
+                               .supplier_notes = true};
+    db::Connection& next = next_year(pending);
+    const auto carried = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT(ent_type, ' ', l_y_code) FROM l_y_file WHERE ent_type IN ('R1', 'DR')"
+            " ORDER BY ent_type, l_y_code");
+    };
+    ASSERT_EQ(carried().size(), 4U);
+
+    for (const samples::Saved* gone : {&sent_back, &taken_back, &noted, &paid})
+        books.remove(*gone);
+    carry_again(pending);
+    EXPECT_THAT(carried(), testing::IsEmpty());
+    EXPECT_FALSE(next.exists("SELECT 1 FROM return1"));
+    EXPECT_FALSE(next.exists("SELECT 1 FROM draft"));
+    EXPECT_FALSE(next.exists("SELECT 1 FROM rct_det"));
+}
+
 TEST_F(CarryStep, PurchaseReturnsComeWhileTheCompanyHasNotSettledThem) {
     const int supplier = books.supplier("Return Labs");
     books.purchase(supplier, "2025-04-05").line("Sent Gel", 40, "30.00").batch("S1", "122027").save();
@@ -261,6 +360,100 @@ TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
     EXPECT_THAT(openings(), ElementsAre("F1 12.000 1 1 12.000", "K1 5.000 1 1 5.000"));
     EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {gone_batch}));
     EXPECT_TRUE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {free_batch}));
+}
+
+TEST_F(CarryStep, GoodsReceivedShortDoNotOpenTheNextYear) {
+    const int supplier = books.supplier("Short Labs");
+    // 10 packs billed, 1 of them not received, 3 sold: 6 are left. 4 billed, 1 short, 3 sold: none.
+    const auto bought = books.purchase(supplier, "2025-04-05")
+                            .line("Short Gel", 10, "20.00")
+                            .batch("S1", "122027")
+                            .set_line("short_qnt", 1)
+                            .line("Gone Gel", 4, "20.00")
+                            .batch("G1", "122027")
+                            .set_line("short_qnt", 1)
+                            .save();
+    const int customer = books.customer("Short Chemists");
+    books.sale(customer, "2025-06-01").line("Short Gel", 3, "30.00").from(bought.batches[0]).save();
+    books.sale(customer, "2025-06-01").line("Gone Gel", 3, "30.00").from(bought.batches[1]).save();
+    const auto openings = [](db::Connection& next) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', batch, quantity, short_qnt = '', pur_price, stock) FROM purch1"
+            " WHERE rec_type = 'O' ORDER BY batch");
+    };
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    EXPECT_THAT(openings(next), ElementsAre("S1 6.000 1 120.0000 6.0000"));
+    EXPECT_EQ(next.value<Decimal>("SELECT stock_qnt FROM product1 WHERE l_y_code = ?",
+                                  {old_year.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?",
+                                                       {bought.batches[0]})}),
+              6);
+    carry_again(stock);
+    EXPECT_THAT(openings(next), ElementsAre("S1 6.000 1 120.0000 6.0000"));
+}
+
+TEST_F(CarryStep, GoodsOfACancelledSaleReturnDoNotOpenTheNextYear) {
+    const int customer = books.customer("Return Chemists");
+    books.purchase(books.supplier("Return Labs"), "2025-04-05")
+        .line("Back Gel", 10, "20.00")
+        .batch("B1", "122027")
+        .save();
+    books.sale(customer, "2025-05-01").line("Back Gel", 6, "30.00").save();
+    books.sale_return(customer, "2025-06-01").line("Back Gel", 2, "30.00").save();
+    books.cancel(books.sale_return(customer, "2025-06-02").line("Back Gel", 3, "30.00").save());
+    // 10 bought, 6 sold, 2 taken back: 4 in the batch bought and 2 in the live return's.
+    db::Connection& next = next_year({.items = true, .heads = true, .stock = true});
+    EXPECT_THAT(
+        next.all<QString>("SELECT CONCAT_WS(' ', batch = '', quantity) FROM purch1 WHERE rec_type = 'O'"
+                          " ORDER BY batch DESC"),
+        ElementsAre("0 4.000", "1 2.000"));
+    EXPECT_EQ(next.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"), 6);
+}
+
+TEST_F(CarryStep, ABatchOfLooseUnitsIsCarriedAgainUnchanged) {
+    const int capsule = books.item("Loose Capsule", {{"boxsize", 12}});
+    // 10 packs of 12 and 5 loose capsules: 10 5/12 packs, held to the thousandth of a pack as the line is.
+    books.purchase(books.supplier("Loose Labs"), "2025-04-05")
+        .line(capsule, 10, "24.00")
+        .batch("L1", "122027")
+        .set_line("l_qnt", 5)
+        .save();
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto stock_rows = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.quantity, p.stock, p.stock1, b.stock, b.stock1, i.stock_qnt, i.stock1_qnt)"
+            " FROM purch1 p JOIN bpurch1 b USING (p_rec_no) JOIN product1 i ON i.item_code = p.item_code");
+    };
+    const auto first = stock_rows();
+    ASSERT_EQ(first.size(), 1U);
+    ASSERT_TRUE(first.front().startsWith("10.417 10.4170 ")) << first.front().toStdString();
+    carry_again(stock);
+    EXPECT_EQ(stock_rows(), first);
+}
+
+TEST_F(CarryStep, CarryingAgainTakesOutTheStockOfAPurchaseDeletedMeanwhile) {
+    const int supplier = books.supplier("Gone Labs");
+    books.purchase(supplier, "2025-04-05").line("Kept Drops", 10, "20.00").batch("K1", "122027").save();
+    const auto deleted =
+        books.purchase(supplier, "2025-04-06").line("Kept Drops", 4, "20.00").batch("D1", "122027").save();
+    const auto stopped =
+        books.purchase(supplier, "2025-04-07").line("Kept Drops", 3, "20.00").batch("N1", "122027").save();
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', batch, quantity) FROM purch1 WHERE rec_type = 'O' ORDER BY batch");
+    };
+    ASSERT_THAT(openings(), ElementsAre("D1 4.000", "K1 10.000", "N1 3.000"));
+
+    // One purchase is deleted in the year before, and another's line no longer moves stock.
+    books.remove(deleted);
+    old_year.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {stopped.batches[0]});
+    carry_again(stock);
+    EXPECT_THAT(openings(), ElementsAre("K1 10.000"));
+    EXPECT_EQ(next.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"), 10);
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'P1'"), 1);
 }
 
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {

@@ -193,9 +193,8 @@ TEST_F(Movements, SeesTheCallersTransactionAndStopsAtAFailedStep) {
     }
     EXPECT_EQ(item_row(zinc).cl_qnt, 0);
 
-    company.db().exec("RENAME TABLE return2 TO lost");
-    EXPECT_THAT([&] { statement(); },
-                testing::ThrowsMessage<Failure>(testing::EndsWith("doesn't exist /16")));
+    company.db().exec("RENAME TABLE c_order1 TO lost");
+    EXPECT_THAT([&] { statement(); }, testing::ThrowsMessage<Failure>(testing::EndsWith("doesn't exist /7")));
 }
 
 TEST(WholeYear, EveryBatchClosesOnTheStockThatTheTriggersKept) {

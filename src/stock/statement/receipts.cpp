@@ -105,9 +105,14 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     const std::string opening = "p1.not_ef_stk <> 'Y' AND p1.pno = 0";
     const std::string moved = " AND p1.rec_type = 'T'";
     const std::string not_moved = " AND p1.rec_type NOT IN ('J', 'T')";
+    // Goods taken back are in stock while a live return names their batch: a cancelled one took nothing back.
+    const std::string taken_back_live =
+        " AND (p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = "
+        "rl.return_no WHERE rl.p_rec_no = p1.p_rec_no AND rr.status <> 'X'))";
 
     std::vector<Kind> kinds = {
-        {of_header, header, bought + not_moved, "p." + dated, true, "p.br_code", count_purchase},
+        {of_header, header, bought + not_moved + taken_back_live, "p." + dated, true, "p.br_code",
+         count_purchase},
         {of_header, header + transfer, bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
         {of_first_purchase, transfer + carried, opening + moved, "gt.tran_date", true, "gt.br_code",
          count_transfer},

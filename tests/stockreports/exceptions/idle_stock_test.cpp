@@ -90,6 +90,18 @@ TEST_F(IdleStock, OverStockIsTheClosingStockBeyondTheNetSalesOfThePeriod) {
     EXPECT_EQ(row.ov_st_val, 735);
 }
 
+TEST_F(IdleStock, TheGoodsOfACancelledSaleReturnAreNotInStock) {
+    const int held = buy(zinc, 10, "Z", first.addDays(1));
+    batch_item = {{held, zinc}};
+    sell(held, 6, first.addDays(2));
+    books.cancel(books.sale_return(party, first.addDays(3)).line(zinc, 4, 30).save());
+
+    QStringList rows;
+    for (const stock::ImmovableRow& row : report(IdleKind::Immovable, 90, as_on).immovable)
+        rows << row.batch.trimmed() + "|" + row.cl_qnt.text();
+    EXPECT_THAT(rows, ElementsAre("Z|4")) << "the cancelled return took nothing back";
+}
+
 TEST_F(IdleStock, WithoutADateTheBuildRunsToTheLatestDocument) {
     buy(zinc, 10, "Z", first.addDays(3));
     EXPECT_EQ(build_idle_report(company.year(), {IdleKind::Immovable, {}, 1, false, idle_choices(db)}).to,
