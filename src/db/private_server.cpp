@@ -30,6 +30,8 @@ constexpr auto patience = 5min;
 constexpr auto last_server_patience = 1min;
 /// A server that keeps failing is left alone.
 constexpr int most_restarts = 5;
+/// The redo log of a server whose saves must last, on the disk as one file of this size.
+constexpr int full_durability_log_mb = 512;
 
 [[noreturn]] void fail(const QString& reason) {
     throw Error(0, "The data server could not be started.\n" + reason);
@@ -75,6 +77,11 @@ QStringList server_arguments(const PrivateServer::Options& options) {
                   << "--innodb-doublewrite=0"
                   << "--innodb-flush-method=nosync"
                   << "--innodb-log-file-size=16M";
+    else
+        // A save that rewrites a year's lines, such as a godown move, writes about 160 MB of redo; in the
+        // server's own 96 MB the statement stops again and again until pages are written out to make room.
+        // The server sizes an existing folder's log anew at its start.
+        arguments << QString("--innodb-log-file-size=%1M").arg(full_durability_log_mb);
     return arguments;
 }
 

@@ -31,6 +31,28 @@ TEST(PrivateServer, KeepsEveryCommittedSaveThroughACrash) {
     EXPECT_FALSE(socket_folder.permissions() & (QFile::ExeGroup | QFile::ExeOther));
 }
 
+TEST(PrivateServer, GivesAFolderWithTheServersOwnLogALargerOneAndKeepsItsData) {
+    const QString folder = scratch_folder();
+    const QString log = folder + "/data/ib_logfile0";
+    constexpr std::int64_t server_default = 96 << 20;
+    constexpr std::int64_t ours = 512 << 20;
+    {
+        const db::PrivateServer server(folder);
+        db::Connection db(server.endpoint());
+        db.exec_script("CREATE DATABASE books;\nCREATE TABLE books.bill (number INT);\n");
+        db.exec("INSERT INTO books.bill VALUES (1), (2)");
+        // As a folder made before the log was sized: the server's own size, on the disk at the end.
+        db.exec("SET GLOBAL innodb_log_file_size = " + std::to_string(server_default));
+    }
+    ASSERT_EQ(QFileInfo(log).size(), server_default);
+
+    const db::PrivateServer server(folder);
+    db::Connection db(server.endpoint());
+    EXPECT_THAT(db.all<int>("SELECT number FROM books.bill ORDER BY number"), testing::ElementsAre(1, 2));
+    EXPECT_EQ(db.value<std::int64_t>("SELECT @@innodb_log_file_size"), ours);
+    EXPECT_EQ(QFileInfo(log).size(), ours);
+}
+
 TEST(PrivateServer, ReadsAndWritesFilesOnlyInAFolderOfItsOwn) {
     db::Connection db(test_server());
     const QString outside = scratch_folder() + "/written.txt";
