@@ -91,7 +91,7 @@ const std::vector<EarlierFormat> painted_formats = {
     {"definedformat", "Form 22", "39f762b9383354b54cc7d8983c88864178101343a45b63d8f54818d8dd1d68b6"},
 };
 
-/// The acknowledgement and the dues slip as versions 14 and 15 seeded them, which printed a long one on in
+/// The acknowledgement and the dues slip as version 14 seeded them, which printed a long one on in
 /// the lower half of its sheet, down to the sheet's edge, and without a heading.
 const std::vector<EarlierFormat> half_sheet_formats = {
     {"bil_form", "Sale Acknowledgement", "c263bad3d99b3fd0d333ae41c3fe6dbb099eaa95e2df8b86e82ed60c69daf9d2"},
@@ -148,9 +148,7 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 seed_again(8, "0008_predefined_formats", "company_seed/75_predefined_formats.sql"),
                 renew_formats(12, "0012_finished_formats", earlier_formats),
                 renew_formats(14, "0014_unpainted_document_formats", painted_formats),
-                // Number 15 is held for a step that comes with another change; until then it does nothing.
-                {15, "0015_held", [](Connection&) {}},
-                renew_formats(16, "0016_continued_party_bills", half_sheet_formats)};
+                renew_formats(15, "0015_continued_party_bills", half_sheet_formats)};
     case Structure::master: return {};
     }
     return {};

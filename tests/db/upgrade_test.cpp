@@ -413,7 +413,7 @@ TEST_F(Upgrade, DocumentFormatsOfVersionTwelvePaintNoGroundWhereUnchanged) {
 
 namespace {
 
-/// A company made by versions 14 and 15 printed a long acknowledgement or dues slip on in the lower half of
+/// A company made by version 14 printed a long acknowledgement or dues slip on in the lower half of
 /// its sheet, down to the sheet's edge, and an acknowledgement's second half without a heading. Those left as
 /// seeded come to the rows of a new company, which go on to a new page with a heading; one that its user
 /// changed keeps its rows.
@@ -427,9 +427,9 @@ TEST_F(Upgrade, PartyBillFormatsOfVersionFourteenContinueOnANewPageWhereUnchange
     const auto changed = format_rows(db, "bil_form", "Dues Slip");
     const int rows = db.value<int>("SELECT COUNT(*) FROM bil_form"),
               copies = db.value<int>("SELECT COUNT(*) FROM definedformat");
-    db::record_version(db, 15);
+    db::record_version(db, 14);
 
-    EXPECT_EQ(db::upgrade(db, db::Structure::company), newest - 15);
+    EXPECT_EQ(db::upgrade(db, db::Structure::company), newest - 14);
     TestCompany made;
     EXPECT_EQ(format_rows(db, "bil_form", "Sale Acknowledgement"),
               format_rows(made.db(), "bil_form", "Sale Acknowledgement"));
