@@ -437,7 +437,8 @@ TEST_F(Restore, AStatementThatReachesBeyondItsBooksIsRefusedAndChangesNothing) {
     const QByteArray dump = platform::read_file(folder + "/tran.sql");
     const QByteArray own_use =
         "USE " + QByteArray::fromStdString(db::quoted_name(company.db().database())) + ";\n";
-    const qsizetype middle = dump.indexOf("LOCK TABLES", dump.size() / 2);
+    // At the beginning of a line, so that an "UNLOCK TABLES" is not split.
+    const qsizetype middle = dump.indexOf("\nLOCK TABLES", dump.size() / 2) + 1;
     ASSERT_GT(middle, 0);
     const std::pair<const char*, std::function<QByteArray(const QByteArray&)>> places[] = {
         {"alone", [&](const QByteArray& lines) { return own_use + lines + "\n"; }},
