@@ -17,6 +17,12 @@ namespace {
 
 constexpr unsigned connect_timeout_seconds = 5;
 
+/// The ways of logging in under which the password never leaves this computer: the server sends a challenge
+/// and gets back a proof. The library would otherwise follow a server that asks for the password as typed
+/// (the clear-text and dialog ways) or under a key of the server's own choosing, and whatever answers at the
+/// settings' address, over a link without encryption, would read it.
+constexpr auto proven_logins = "mysql_native_password,client_ed25519";
+
 /// The rules that our statements rely on, whatever a shared server's own defaults are.
 constexpr const char* session_setup[] = {
     "SET NAMES utf8mb4 COLLATE utf8mb4_general_ci",
@@ -98,6 +104,7 @@ void Connection::connect() {
     mysql_options(handle.get(), MYSQL_OPT_PROTOCOL, &protocol);
     mysql_options(handle.get(), MYSQL_OPT_CONNECT_TIMEOUT, &connect_timeout_seconds);
     mysql_options(handle.get(), MYSQL_OPT_LOCAL_INFILE, &no_local_files);
+    mysql_optionsv(handle.get(), MARIADB_OPT_RESTRICTED_AUTH, proven_logins);
     mysql_options(handle.get(), MYSQL_SET_CHARSET_NAME, "utf8mb4");
     for (const char* statement : session_setup)
         mysql_options(handle.get(), MYSQL_INIT_COMMAND, statement);

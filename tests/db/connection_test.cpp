@@ -1,6 +1,7 @@
 #include "db/bulk_insert.h"
 #include "db/rows/led_dbf.h"
 #include "db/transaction.h"
+#include "support/peer.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -11,6 +12,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 namespace {
@@ -240,3 +242,20 @@ TEST(Records, AnUpdateWritesOnlyWhatChanged) {
 }
 
 } // namespace
+
+/// The ways of logging in by which a server that merely answers at the settings' address, over a link without
+/// encryption, would learn the password: as typed, or under a key of the server's own choosing.
+constexpr const char* revealing_logins[] = {"mysql_clear_password", "dialog", "caching_sha2_password"};
+
+TEST(Login, NoServerLearnsThePasswordByAskingForItInAnotherWay) {
+    for (const char* way : revealing_logins) {
+        SCOPED_TRACE(way);
+        const Peer peer(QString("database:") + way);
+        const db::Endpoint server{.host = "127.0.0.1", .port = peer.port(), .password = Peer::password};
+
+        EXPECT_THROW(db::Connection{server}, db::Error);
+        ASSERT_FALSE(peer.received().empty()); // the client answered the greeting
+        for (const QJsonObject& packet : peer.received())
+            EXPECT_THAT(packet["login"].toString().toStdString(), Not(HasSubstr(Peer::password)));
+    }
+}

@@ -6,14 +6,16 @@
 
 #include <vector>
 
-/// A real HTTPS, SMTP or FTP server on loopback, which lives as long as this object.
+/// A real HTTPS, SMTP or FTP server on loopback, or a database server's greeting, which lives as long as this
+/// object.
 class Peer {
 public:
     /// The password of every mail and FTP login. The FTP users are "backups", "bills" and, read-only,
     /// "reader".
     static constexpr auto password = "s3cret&=";
 
-    /// `kind` is "web", "smtp", "smtps", "starttls" or "ftp".
+    /// `kind` is "web", "smtp", "smtps", "starttls", "ftp", or "database:" and a way of logging in (such as
+    /// "dialog") that the greeting asks a client to switch to; it then hangs up, having logged every packet.
     explicit Peer(const QString& kind);
     ~Peer();
 
@@ -32,7 +34,9 @@ public:
     void reply(const QString& path, const QByteArray& body, const QByteArray& status = "200");
     /// The web requests so far, each as "METHOD /path?query body".
     QStringList requests() const;
-    /// The mails so far: their headers by name, and "login", "recipients", "html" and "files".
+    /// The mails so far: their headers by name, and "login", "recipients", "html" and "files". For a database
+    /// server, each packet that a client sent, as "login" (a byte a character; what the client hid under the
+    /// server's key, once opened).
     std::vector<QJsonObject> received() const;
 
 private:

@@ -101,8 +101,66 @@ def ftp():
     return server.address[1], server.serve_forever
 
 
+def database(plugin):
+    """Greets as a database server and asks for the login by PLUGIN; records each packet of a client."""
+    import socket
+    import struct
+
+    listener = socket.create_server(("127.0.0.1", 0))
+    scramble = b"abcdefghijklmnopqrst"
+    capabilities = 0x1 | 0x4 | 0x8 | 0x200 | 0x8000 | 0x80000 | 0x200000
+    if plugin == "caching_sha2_password":
+        subprocess.run("openssl genpkey -algorithm RSA -out rsa.pem".split(), check=True, capture_output=True)
+        public_key = subprocess.run("openssl pkey -in rsa.pem -pubout".split(), check=True, capture_output=True).stdout
+
+    def send(connection, number, payload):
+        connection.sendall(struct.pack("<I", len(payload))[:3] + bytes([number]) + payload)
+
+    def receive(connection):
+        head = connection.recv(4, socket.MSG_WAITALL)
+        if len(head) < 4:
+            raise EOFError
+        body = connection.recv(head[0] | head[1] << 8 | head[2] << 16, socket.MSG_WAITALL)
+        record(login=body.decode("latin-1"))
+        return head[3] + 1, body
+
+    def revealed(encrypted):
+        with open("sealed", "wb") as sealed:
+            sealed.write(encrypted)
+        opened = subprocess.run("openssl pkeyutl -decrypt -inkey rsa.pem -pkeyopt rsa_padding_mode:oaep -in sealed"
+                                .split(), capture_output=True).stdout
+        return bytes(byte ^ scramble[at % len(scramble)] for at, byte in enumerate(opened))
+
+    def converse(connection):
+        greeting = bytes([10]) + b"5.5.5-10.11.0-MariaDB\0" + struct.pack("<I", 7) + scramble[:8] + b"\0"
+        greeting += struct.pack("<HBHH", capabilities & 0xFFFF, 45, 2, capabilities >> 16) + bytes([21]) + bytes(10)
+        send(connection, 0, greeting + scramble[8:] + b"\0mysql_native_password\0")
+        number, _ = receive(connection)
+        question = b"\x04Password: " if plugin == "dialog" else scramble + b"\0"
+        send(connection, number, b"\xfe" + plugin.encode() + b"\0" + question)
+        number, _ = receive(connection)
+        if plugin == "caching_sha2_password":
+            send(connection, number, b"\x01\x04")
+            number, asked = receive(connection)
+            if asked == b"\x02":
+                send(connection, number, b"\x01" + public_key)
+                record(login=revealed(receive(connection)[1]).decode("latin-1"))
+
+    def serve():
+        while True:
+            connection = listener.accept()[0]
+            try:
+                converse(connection)
+            except (EOFError, OSError):
+                pass
+            connection.close()
+
+    return listener.getsockname()[1], serve
+
+
+kind, _, variant = kind.partition(":")
 port, serve = {"web": web, "smtp": smtp, "smtps": lambda: smtp(implicit=tls()),
-               "starttls": lambda: smtp(raised=tls()), "ftp": ftp}[kind]()
+               "starttls": lambda: smtp(raised=tls()), "ftp": ftp, "database": lambda: database(variant)}[kind]()
 threading.Thread(target=serve, daemon=True).start()
 print(port, flush=True)
 sys.stdin.read()
