@@ -4,6 +4,7 @@
 #include "framework/output/preview.h"
 #include "platform/listing.h"
 #include "session/session.h"
+#include "session/year.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace ui {
 
 using platform::PrintLine;
 
-platform::Printout layout_report(const ReportLayout& report, const platform::Firm& firm) {
+platform::Printout layout_report(const ReportLayout& report, const platform::Firm& firm, int left_margin) {
     qsizetype width = std::max<qsizetype>(report.columns.size(), report.width);
     for (const LayoutLine& line : report.lines)
         width = std::max(width, line.text.size());
@@ -20,6 +21,7 @@ platform::Printout layout_report(const ReportLayout& report, const platform::Fir
     platform::Printout out({.type = platform::PrintType::Pages,
                             .font = {.family = body.family, .points = fit.points},
                             .orientation = fit.orientation,
+                            .left_margin = left_margin,
                             .heading = {.firm_name = report.firm_name},
                             .firm = firm});
 
@@ -44,7 +46,9 @@ platform::Printout layout_report(const ReportLayout& report, const platform::Fir
 }
 
 void show_report_layout(Session& session, const ReportLayout& report, QWidget* over) {
-    preview_pages(session, layout_report(report, firm_of(session.context())).canvas(), over);
+    // The output dialog's margin spinner holds 5 to 50.
+    const int left_margin = std::clamp(session.context().ac.left_marg, 5, 50);
+    preview_pages(session, layout_report(report, firm_of(session.context()), left_margin).canvas(), over);
 }
 
 } // namespace ui

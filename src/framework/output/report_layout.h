@@ -28,10 +28,13 @@ struct ReportLayout {
     std::vector<LayoutLine> lines = {};
 };
 
-/// Lays the report out on drawn pages, in a fixed-pitch face small enough for its widest line.
-platform::Printout layout_report(const ReportLayout& report, const platform::Firm& firm);
+/// Lays the report out on drawn pages, in a fixed-pitch face small enough for its widest line, `left_margin`
+/// page units from the left edge of the sheet.
+platform::Printout layout_report(const ReportLayout& report, const platform::Firm& firm,
+                                 int left_margin = platform::PrintSetup{}.left_margin);
 
-/// Shows the report's pages in a preview, from which they are printed through the printer dialog.
+/// Shows the report's pages in a preview, from which they are printed through the printer dialog. The pages
+/// keep the company's left margin of drawn reports, as the output dialog offers it.
 void show_report_layout(Session& session, const ReportLayout& report, QWidget* over);
 
 } // namespace ui
