@@ -7,6 +7,9 @@
 #include "session/session.h"
 #include "session/settings.h"
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace admin {
@@ -45,22 +48,77 @@ std::vector<std::vector<QString>> shared_out(std::vector<SourceTable> tables, st
     return shared;
 }
 
-/// Copies every row of the tables, several tables at a time. Each copying connection reads the source as of
-/// one moment, the same for all: they begin while the source's tables are locked against writing.
-void copy_rows(const db::Endpoint& server, const QString& source, const QString& target,
+/// Makes the target's tables, in the order in which the copiers come to them, and lets each copier wait for
+/// the next of its own.
+class TableMaker {
+public:
+    TableMaker(const QString& source, const QString& target, const std::vector<std::vector<QString>>& shares)
+        : source_(source), target_(target) {
+        const std::size_t rounds = std::ranges::max(shares, {}, &std::vector<QString>::size).size();
+        for (std::size_t round = 0; round < rounds; ++round) {
+            for (const std::vector<QString>& share : shares) {
+                if (round < share.size()) {
+                    place_[share[round]] = order_.size();
+                    order_.push_back(share[round]);
+                }
+            }
+        }
+    }
+
+    /// Makes them all, each like its source; throws after telling the copiers that waited that it has.
+    void make_all(db::Connection& server) {
+        for (const QString& table : order_) {
+            try {
+                server.exec("CREATE TABLE " + table_in(target_, table) + " LIKE " + table_in(source_, table));
+            } catch (...) {
+                const std::scoped_lock lock(mutex_);
+                failed_ = true;
+                made_changed_.notify_all();
+                throw;
+            }
+            const std::scoped_lock lock(mutex_);
+            made_ += 1;
+            made_changed_.notify_all();
+        }
+    }
+
+    /// Returns once the table is made; throws when it never will be.
+    void wait_for(const QString& table) {
+        std::unique_lock lock(mutex_);
+        made_changed_.wait(lock, [&] { return made_ > place_.at(table) || failed_; });
+        if (made_ <= place_.at(table))
+            throw db::Error(0, "The table " + table + " of the copy could not be made.");
+    }
+
+private:
+    QString source_;
+    QString target_;
+    std::vector<QString> order_;
+    std::map<QString, std::size_t> place_;
+    std::mutex mutex_;
+    std::condition_variable made_changed_;
+    std::size_t made_ = 0;
+    bool failed_ = false;
+};
+
+/// Gives the target a table of each of the source's, with its keys and indexes, and all their rows as of
+/// one moment, several tables at a time. Each copying connection reads the source as of that moment, the
+/// same for all: they begin while the source's tables are locked against writing. The tables are made
+/// meanwhile, by `server`, so that the largest, which takes the longest, is begun at once.
+void copy_rows(db::Connection& server, const QString& source, const QString& target,
                const std::vector<SourceTable>& tables) {
     constexpr std::size_t copiers = 4;
     std::vector<std::unique_ptr<db::Connection>> connections;
     std::vector<std::unique_ptr<db::Transaction>> transactions;
     for (std::size_t at = 0; at < copiers; ++at) {
-        auto& copier = *connections.emplace_back(std::make_unique<db::Connection>(server));
+        auto& copier = *connections.emplace_back(std::make_unique<db::Connection>(server.endpoint()));
         // Into empty tables without these checks the server loads in bulk and builds the indexes afterwards;
         // the rows come from tables that hold the same keys, so nothing goes unchecked. Row logging keeps
         // the reads consistent reads, without locks.
         copier.exec("SET SESSION unique_checks = 0, foreign_key_checks = 0, binlog_format = 'ROW'");
     }
     {
-        db::Connection lock(server);
+        db::Connection lock(server.endpoint());
         QStringList locked;
         for (const SourceTable& table : tables)
             locked << QString::fromStdString(table_in(source, table.name)) + " READ";
@@ -71,21 +129,32 @@ void copy_rows(const db::Endpoint& server, const QString& source, const QString&
     }
 
     const std::vector<std::vector<QString>> shares = shared_out(tables, copiers);
+    TableMaker maker(source, target, shares);
+    std::exception_ptr making_failure;
     std::vector<std::exception_ptr> failures(copiers);
     {
         std::vector<std::jthread> threads;
         for (std::size_t at = 0; at < copiers; ++at) {
             threads.emplace_back([&, at] {
                 try {
-                    for (const QString& table : shares[at])
+                    for (const QString& table : shares[at]) {
+                        maker.wait_for(table);
                         connections[at]->exec("INSERT INTO " + table_in(target, table) + " SELECT * FROM " +
                                               table_in(source, table));
+                    }
                 } catch (...) {
                     failures[at] = std::current_exception();
                 }
             });
         }
+        try {
+            maker.make_all(server);
+        } catch (...) {
+            making_failure = std::current_exception();
+        }
     }
+    if (making_failure)
+        std::rethrow_exception(making_failure);
     for (const std::exception_ptr& failure : failures) {
         if (failure)
             std::rethrow_exception(failure);
@@ -101,9 +170,7 @@ void copy_tables(db::Connection& server, const QString& source, const QString& t
         "SELECT table_name AS name, data_length + index_length AS size FROM information_schema.tables "
         "WHERE table_schema = ? AND table_type = 'BASE TABLE' ORDER BY table_name",
         {source});
-    for (const SourceTable& table : tables)
-        server.exec("CREATE TABLE " + table_in(target, table.name) + " LIKE " + table_in(source, table.name));
-    copy_rows(server.endpoint(), source, target, tables);
+    copy_rows(server, source, target, tables);
     for (const char* table : {"compinfo", "ask_field", "ac_dbf"})
         server.exec("UPDATE " + table_in(target, table) + " SET ccode = ?", {ccode});
 }

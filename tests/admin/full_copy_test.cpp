@@ -28,6 +28,14 @@ struct FullCopy : testing::Test, TestSession {
             columns.erase(coded);
         return row_digests(db, columns);
     }
+    /// Every key of every table, with its columns in their order.
+    QString keys_of(const QString& database) {
+        return server.value<QString>(
+            "SELECT GROUP_CONCAT(table_name, '.', index_name, ':', non_unique, ':', seq_in_index, ':', "
+            "column_name ORDER BY table_name, index_name, seq_in_index SEPARATOR ' ') "
+            "FROM information_schema.statistics WHERE table_schema = ?",
+            {database});
+    }
     db::Connection server{test_server()};
 };
 
@@ -38,6 +46,7 @@ TEST_F(FullCopy, CopiesEveryTableWithItsRowsUnderTheNextFreeCodeAndListsItInTheS
 
     db::Connection copy(test_server(), database(4));
     EXPECT_EQ(rows_of(copy), rows_of(company.db()));
+    EXPECT_EQ(keys_of(database(4)), keys_of(company.db().database()));
     EXPECT_EQ(copy.value<QString>("SELECT GROUP_CONCAT(DISTINCT ccode) FROM compinfo"), "4");
     EXPECT_EQ(copy.value<int>("SELECT ccode FROM ac_dbf"), 4);
     EXPECT_EQ(copy.value<int>("SELECT COUNT(*) FROM information_schema.triggers WHERE trigger_schema = ?",
@@ -75,6 +84,17 @@ TEST_F(FullCopy, AFailureDropsTheCopyAndLeavesNoCodeTaken) {
     EXPECT_FALSE(
         server.exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {database(4)}));
     EXPECT_EQ(session.ccode(), TestCompany::ccode);
+}
+
+TEST_F(FullCopy, ATableThatCannotBeMadeEndsTheCopyAndDropsIt) {
+    // The copy's own mark of a database in the making is already there when the tables are made.
+    company.db().exec("CREATE TABLE unfinished (mark INT)");
+    company.db().exec("INSERT INTO unfinished (mark) VALUES (1)");
+
+    EXPECT_THROW(copy_data(session), db::Error);
+
+    EXPECT_FALSE(
+        server.exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {database(4)}));
 }
 
 } // namespace
