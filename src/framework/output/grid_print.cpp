@@ -105,12 +105,14 @@ void print_grid(platform::Printout& out, const GridView& grid, const GridTitle& 
     platform::print_listing(out, listing);
 
     out.rule(width, {}, false);
-    if (!has_totals(grid, printed_indexes(grid)))
-        return;
-    out.line(platform::bold(platform::row_line(
-        columns, [&](const PrintColumn& column) { return grid.total_text(column_of(column)).trimmed(); },
-        line_between)));
-    out.rule(width, {}, false);
+    if (has_totals(grid, printed_indexes(grid))) {
+        out.line(platform::bold(platform::row_line(
+            columns, [&](const PrintColumn& column) { return grid.total_text(column_of(column)).trimmed(); },
+            line_between)));
+        out.rule(width, {}, false);
+    }
+    for (const QString& line : title.closing)
+        out.line(PrintLine{line});
 }
 
 std::optional<QString> print_grid(OutputDialog& dialog, Purpose purpose, const GridView& grid,

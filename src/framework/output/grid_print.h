@@ -3,6 +3,7 @@
 #include "framework/output/output_dialog.h"
 
 #include <QDate>
+#include <QStringList>
 
 namespace ui {
 
@@ -13,6 +14,8 @@ struct GridTitle {
     QString title;
     QDate from = {}; ///< the period, which is left out while either end is null
     QDate to = {};
+    /// Lines that close the list under its last rule, such as the totals that a window shows beside its grid.
+    QStringList closing = {};
 };
 
 /// The columns of a grid's list: those that it shows, but no buttons, each as wide as its cells or its
@@ -24,8 +27,8 @@ int grid_print_width(const GridView& grid);
 
 /// Lays out the lines that the grid shows, in its order and under its filter, as a plain list: the firm
 /// heading as the heading panel ticks it, the title, the period and the page number, the shown columns, and
-/// the totals pinned under the grid below a rule. Every page after the first repeats the title, the period
-/// and the column heading.
+/// the totals pinned under the grid below a rule, then the title's closing lines. Every page after the first
+/// repeats the title, the period and the column heading.
 void print_grid(platform::Printout& out, const GridView& grid, const GridTitle& title);
 
 /// Proposes the grid's width to the dialog, then shows it for `purpose` and delivers the grid's list as it is

@@ -1,6 +1,9 @@
 #include "support/windows/window_test.h"
+#include "platform/files.h"
 #include "reports/free_goods_tax/ui/screens.h"
 #include "samples/books.h"
+
+#include <QDir>
 
 namespace {
 
@@ -10,6 +13,9 @@ using testing::ElementsAre;
 struct FreeGoodsWindow : WindowTest {
     FreeGoodsWindow() {
         reports::add_free_goods_tax_screens(screens);
+        company.db().exec("UPDATE compinfo SET is_dmp = 'Y', paper_back = 0");
+        print_to(QDir(settings.rep_path()).filePath("printer"));
+        reload();
         books.sale(asha, "2025-05-04")
             .line("Zinc", 10, "100.00", Gst{12})
             .free(5)
@@ -48,6 +54,36 @@ TEST_F(FreeGoodsWindow, LeavingTheFromDateEndsTheRangeAtItsMonthAndBuildsTheLedg
     EXPECT_EQ(text_of("hotF6"), "Detail");
     press("Esc");
     EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(FreeGoodsWindow, ThePrintEndsWithTheTotalsAndTheBalanceThatTheWindowShows) {
+    const int supplier = books.supplier("ZEN PHARMA");
+    // A free offer of 2 on 10 bought, tax charged on the free goods: 12.00 of VAT, 2.00 of it on the free
+    // ones.
+    books.purchase(supplier, "2025-05-10")
+        .line("Zinc", 10, "50.00", Gst{12})
+        .free(2)
+        .set("vat_on_fr", "Y")
+        .set_line("vat_amt", "12.00")
+        .save();
+    open("FREEVATLEDGER");
+    type("010525\n");
+    type("300625\n");
+    // Debit 2.00; credit 10.00 (30.00 on 5 free of 15) and 20.00 (60.00 on 5 of 15): 30.00, the balance
+    // Cr.28.00.
+    EXPECT_EQ(text_of("lblTotal"), "Total Dr.:2.00  Cr.:30.00");
+    EXPECT_EQ(text_of("lblBalance"), "Balance :Cr.28.00");
+    for (const char* view : {"detail", "summary"}) {
+        press("Ctrl+P", [&] {
+            click("ChkPreview");
+            press("Alt+O");
+        });
+        const QString printed =
+            QString::fromLatin1(platform::read_file(QDir(settings.rep_path()).filePath("printer")));
+        EXPECT_TRUE(printed.contains("Total Dr.:2.00  Cr.:30.00")) << view << "\n" << printed.toStdString();
+        EXPECT_TRUE(printed.contains("Balance :Cr.28.00")) << view;
+        press("F6");
+    }
 }
 
 TEST_F(FreeGoodsWindow, EscapeInEitherDateBoxClosesTheWindow) {

@@ -20,6 +20,12 @@ TEST_F(Movements, OpeningThenADaysPurchaseAndSaleRunToTheBalance) {
     EXPECT_EQ(band.estimate, "");
     EXPECT_EQ(band.issued, "0");
     EXPECT_EQ(band.balance, "7");
+    // The opening value is written as a quantity is, whole when it has no fraction (10 at 20). The opening
+    // rows that the filter puts in place of the undated ones are of class 0, so the receipt value is the
+    // purchase alone (5 at 20); the money figures carry two places.
+    EXPECT_EQ(band.opening_value, "200");
+    EXPECT_EQ(band.receipt_value, "100.00");
+    EXPECT_EQ(band.sale_value, "240.00");
     EXPECT_EQ(rows[2].src_rec.front(), 'S');
     EXPECT_EQ(rows[1].src_rec.front(), 'P');
 }

@@ -82,8 +82,9 @@ private:
     }
 
     void print() {
+        // The totals and the balance close the list as they stand under the grid.
         print_grid(*dialog_, Purpose::Print, shown_grid(),
-                   {"VAT ON FREE DETAIL", dates_->from(), dates_->to()});
+                   {"VAT ON FREE DETAIL", dates_->from(), dates_->to(), {totals_->text(), balance_->text()}});
     }
 
     void export_view() {
