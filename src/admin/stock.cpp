@@ -566,7 +566,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
     }
 
     // A batch carried before that the statement no longer holds (its purchase deleted or cancelled, or its
-    // line without stock effect) has nothing left, as one that came down to 0 has.
+    // line without stock effect) has nothing left, as one that came down to 0 has. On side B the statement
+    // holds only the lines that have a side B copy: a line without one is out of its sight, not gone.
     std::set<int> in_statement;
     for (const stock::BatchRow& batch : batches)
         in_statement.insert(batch.p_rec_no);
@@ -575,6 +576,8 @@ void cary_stock(Carry& carry, bool with_batch_list) {
             continue;
         rows::Purch1 old_line;
         if (const auto found = lines.find(old_key); found != lines.end()) {
+            if (carry.side == Side::B && !side_b.contains(old_key))
+                continue;
             old_line = found->second;
         } else {
             old_line.p_rec_no = old_key;

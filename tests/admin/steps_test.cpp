@@ -456,6 +456,31 @@ TEST_F(CarryStep, CarryingAgainTakesOutTheStockOfAPurchaseDeletedMeanwhile) {
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'P1'"), 1);
 }
 
+TEST_F(CarryStep, CarryingAgainOnSideBKeepsTheOpeningsOfBatchesThatSideBDoesNotHold) {
+    const int supplier = books.supplier("Side Labs");
+    books.purchase(supplier, "2025-04-05").line("Both Gel", 5, "30.00").batch("B1", "122027").save();
+    const auto only_a =
+        books.purchase(supplier, "2025-04-06").line("Only Gel", 7, "30.00").batch("A1", "122027").save();
+    old_year.exec("DELETE FROM bpurch1 WHERE p_rec_no = ?", {only_a.batches[0]});
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const auto openings = [&] {
+        return next.all<QString>("SELECT CONCAT_WS(' ', p.batch, p.quantity, p.stock, f.l_y_code IS NOT NULL,"
+                                 " s.f_p_rec_no IS NOT NULL) FROM purch1 p"
+                                 " LEFT JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no"
+                                 " LEFT JOIN l_y_stk s ON s.t_p_rec_no = p.p_rec_no"
+                                 " WHERE p.rec_type = 'O' ORDER BY p.batch");
+    };
+    ASSERT_THAT(openings(), ElementsAre("A1 7.000 7.0000 1 1", "B1 5.000 5.0000 1 1"));
+
+    // Side B sees only the batch that it holds; the other is still in the year before, with its 7 packs.
+    YearRun on_side_b = run(2);
+    on_side_b.side = Side::B;
+    admin::carry_again(on_side_b, stock);
+    EXPECT_THAT(openings(), ElementsAre("A1 7.000 7.0000 1 1", "B1 5.000 5.0000 1 1"));
+    EXPECT_EQ(next.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"), 12);
+}
+
 TEST_F(CarryStep, AChallanMovesWithWhatHangsOnItOrStaysWhenItCannot) {
     const int party = books.customer("Last Day Chemists");
     books.purchase(books.supplier("Challan Labs"), "2025-04-05")
