@@ -27,6 +27,7 @@ struct GodownWindow : WindowTest {
 TEST_F(GodownWindow, GodownsAreTypedAndTheStockMovedOnlyWhenAsked) {
     open("GODOWN_ENT");
     EXPECT_EQ(text_of("lblHeading"), "GODOWN ENTRY ENTRY/EDITING");
+    EXPECT_EQ(form().windowTitle(), "GODOWN ENTRY / EDITING");
     press("Enter Enter");
     EXPECT_THAT(said(), ElementsAre("Input Godown Name ! "));
     // The only godown takes the stock without a question.

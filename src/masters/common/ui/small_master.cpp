@@ -36,7 +36,8 @@ SmallMaster::SmallMaster(const dispatch::Opening& opening, const MasterTable& ma
           new RecordList(session(), master, words_.count_word, words_.detail_chars, words_.detail_first))),
       box_(entry_->add(new TabbedBox(rows_))) {
     entry_->band().hide();
-    entry_->setWindowTitle(words_.noun + " Entry / Editing");
+    entry_->setWindowTitle(words_.entry_title.isEmpty() ? words_.noun + " Entry / Editing"
+                                                        : words_.entry_title);
     box_->setMinimumWidth(least_width);
     rows_->add("S.No.", serial_);
     add_buttons();

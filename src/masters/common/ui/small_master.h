@@ -22,6 +22,7 @@ struct MasterWords {
     int detail_chars = 0;           ///< the width of the list's second column
     bool detail_first = false;      ///< the list shows the detail before the name
     QString edit_mark = " EDIT - "; ///< marks the window's bar while the list is for editing
+    QString entry_title = {};       ///< the entry window's title; the noun and " Entry / Editing" when empty
 };
 
 /// The window of every small master: an entry form with New, Edit, Save and the rest, and a list form to

@@ -15,7 +15,8 @@ public:
                        .name_is_empty = "Godown Name is Empty...",
                        .detail_chars = 6,
                        .detail_first = true,
-                       .edit_mark = " EDIT-"}) {
+                       .edit_mark = " EDIT-",
+                       .entry_title = "GODOWN ENTRY / EDITING"}) {
         name_ = add_name("Godown  Name :", 30);
         add_field("Godown Code :", user_code_);
         add_field("Allow Sale ? :", alow_sale_);
