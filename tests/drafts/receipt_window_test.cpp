@@ -404,6 +404,27 @@ TEST_F(ReceiptWindow, AReceiptDrilledIntoShowsItsBranchAndClosesOnSave) {
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, '|', br_code = ?) FROM draft", {north + 1}), "6.00|1");
 }
 
+TEST_F(ReceiptWindow, AReceiptEditedWhileSalesmenAreNotAskedKeepsItsSalesman) {
+    // Taken by a salesman while the company asked for one; it no longer does.
+    const int ravi = books.salesman("RAVI");
+    const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+    db.update("draft",
+              {{"date", "20250601"},
+               {"paid_to", 1},
+               {"paid_by", bharat},
+               {"amount", 5},
+               {"cash_bank", 'C'},
+               {"cash_bank1", '2'},
+               {"mr_code", ravi}},
+              "d_rec_no = ?", {key});
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("6\n");
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, '|', mr_code = ?) FROM draft", {ravi}), "6.00|1");
+}
+
 TEST_F(ReceiptWindow, AYearWhoseBooksAreGoneLeavesTheYearShownBeforeAndItsList) {
     db::Connection& last = company.add_company(2, financial_year_of(day("2024-04-01")));
     db::Connection& before = company.add_company(3, financial_year_of(day("2023-04-01")));

@@ -695,7 +695,8 @@ private:
         draft.dd_date = dd_date_->date();
         draft.bank = bank_->value();
         draft.ser_code = series_->isVisible() ? series_->code() : 0;
-        draft.mr_code = salesman_->isVisible() ? salesman_->code() : 0;
+        // A stored receipt keeps the salesman it was taken by, also where salesmen are no longer asked.
+        draft.mr_code = salesman_->isVisible() || number() != 0 ? salesman_->code() : 0;
         draft.mr_book_id = book_id_;
         draft.mr_no = rcpt_no_->value();
         return draft;
