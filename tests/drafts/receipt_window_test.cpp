@@ -179,6 +179,19 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
                     .contains("A sum of Rs.:35.00"));
 }
 
+TEST_F(ReceiptWindow, TheFreezeOfTheDateIsToldBeforeAnEmptyParty) {
+    open("DD_FROM_PARTY");
+    type("06/06/25\n");
+    // The party is passed by with the mouse, and the date is frozen meanwhile by another computer.
+    find<QWidget>("txtAmount").setFocus();
+    type("25");
+    db.exec("UPDATE oth_setting SET rec_freez_date = '20250610'");
+    press("Alt+S");
+    EXPECT_THAT(prompter.notices, ElementsAre("Data is Freezed in This Date"));
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+}
+
 TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDatesAndTheBank) {
     db.exec("UPDATE led_dbf SET balmthd = 'S'");
     open("DD_FROM_PARTY");
