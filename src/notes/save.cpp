@@ -104,8 +104,7 @@ void release_settlements(db::Connection& db, int return_no) {
         return;
     db.exec("UPDATE rct_det SET sorc_rec = 0, sorc_type = 'A' WHERE sorc_type = 'R' AND sorc_rec = ?",
             {return_no});
-    db.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ? AND salepur <> 'X'",
-            {settled, return_no});
+    db.exec("UPDATE return1 SET adj_amt = adj_amt - ? WHERE return_no = ?", {settled, return_no});
 }
 
 void take_own_splits_back(db::Connection& db, int return_no) {

@@ -149,6 +149,19 @@ TEST_F(PaymentWindow, BillsSettledElsewhereMeanwhileAreReadAgainWhenTheSaveIsRef
     EXPECT_EQ(focused(), "txtDate");
 }
 
+TEST_F(PaymentWindow, TheFreezeOfTheDateIsToldBeforeAnEmptyPaidTo) {
+    open("DD_TO_COMPANY");
+    type("01/06/25\n");
+    // The accounts are passed by with the mouse, and the date is frozen meanwhile by another computer.
+    find<QWidget>("txtAmount").setFocus();
+    type("25");
+    db.exec("UPDATE oth_setting SET payment_freez_date = '20250610'");
+    press("Alt+S");
+    EXPECT_THAT(prompter.notices, ElementsAre("Data is Freezed in This Date"));
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+}
+
 TEST_F(PaymentWindow, TheHighlightedAccountShowsItsAddressItsLicenceAndItsBalanceAsItStands) {
     books.supplier("ARUN TRADERS", {{"address2", "STATION ROAD"}, {"tin_vat", "27001"}});
     db.exec("UPDATE led_dbf SET address1 = '12 MG ROAD', address2 = '', dlno = 'MH-20/51', tin_vat = '27456' "

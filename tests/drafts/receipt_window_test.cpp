@@ -179,6 +179,19 @@ TEST_F(ReceiptWindow, AFrozenDateIsRefusedWhereItStandsAndTheEntryStaysOpen) {
                     .contains("A sum of Rs.:35.00"));
 }
 
+TEST_F(ReceiptWindow, TheFreezeOfTheDateIsToldBeforeAnEmptyParty) {
+    open("DD_FROM_PARTY");
+    type("06/06/25\n");
+    // The party is passed by with the mouse, and the date is frozen meanwhile by another computer.
+    find<QWidget>("txtAmount").setFocus();
+    type("25");
+    db.exec("UPDATE oth_setting SET rec_freez_date = '20250610'");
+    press("Alt+S");
+    EXPECT_THAT(prompter.notices, ElementsAre("Data is Freezed in This Date"));
+    EXPECT_THAT(prompter.take_messages(), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM draft"), 0);
+}
+
 TEST_F(ReceiptWindow, ThePartyAndTheBankNarrowTheListApartAndThePrintNamesTheDatesAndTheBank) {
     db.exec("UPDATE led_dbf SET balmthd = 'S'");
     open("DD_FROM_PARTY");
@@ -402,6 +415,27 @@ TEST_F(ReceiptWindow, AReceiptDrilledIntoShowsItsBranchAndClosesOnSave) {
     press("Alt+S");
     EXPECT_EQ(window(), nullptr) << "the window closes once its receipt is saved";
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, '|', br_code = ?) FROM draft", {north + 1}), "6.00|1");
+}
+
+TEST_F(ReceiptWindow, AReceiptEditedWhileSalesmenAreNotAskedKeepsItsSalesman) {
+    // Taken by a salesman while the company asked for one; it no longer does.
+    const int ravi = books.salesman("RAVI");
+    const int key = db.insert("draft", {{"sno", "1"}, {"dd_nature", 'I'}});
+    db.update("draft",
+              {{"date", "20250601"},
+               {"paid_to", 1},
+               {"paid_by", bharat},
+               {"amount", 5},
+               {"cash_bank", 'C'},
+               {"cash_bank1", '2'},
+               {"mr_code", ravi}},
+              "d_rec_no = ?", {key});
+    dispatch::switch_prog(session, "D" + QString::number(key), "");
+    find<QWidget>("txtAmount").setFocus();
+    press("Ctrl+A");
+    type("6\n");
+    press("Alt+S");
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(amount, '|', mr_code = ?) FROM draft", {ravi}), "6.00|1");
 }
 
 TEST_F(ReceiptWindow, AYearWhoseBooksAreGoneLeavesTheYearShownBeforeAndItsList) {

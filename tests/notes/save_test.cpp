@@ -228,6 +228,30 @@ TEST_F(NoteSave, ACompanysNoteSettledByAPaymentTurnsThatSettlementIntoAnAdvance)
     expect_rebuilt_alike();
 }
 
+TEST_F(NoteSave, APartysDebitNoteSettledByAReceiptIsPaidNothingOnceThatSettlementIsAnAdvance) {
+    // A debit note of 250.00 to Asha, which a receipt of hers settles for 100.00.
+    Note note{.mode = Mode::ToParty,
+              .credit = false,
+              .ledcode = asha,
+              .against = rate_difference,
+              .date = QDate(2025, 6, 1),
+              .ref_no = notes::proposed_reference(db, false, 0),
+              .amount = 250};
+    const int number = notes::save_note(company.year(), note, tadj).return_no;
+    const int receipt = books.receipt(asha, "2025-06-02", 100).save().key;
+    posting::add_adj(db, {DocumentKind::Draft, receipt},
+                     {.item = {posting::ItemKind::note, number}, .amount = 100});
+    ASSERT_THAT(samples::settlement_faults(db), IsEmpty());
+
+    // Saved again at 300.00: the receipt's 100.00 is its advance, and nothing stands paid on the note.
+    note.return_no = number;
+    note.amount = 300;
+    notes::save_note(company.year(), note, tadj);
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, sorc_rec, ' ', amount) FROM rct_det"), "A0 100.00");
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {number}), 0);
+    EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
+}
+
 TEST_F(NoteSave, IsRefusedWithoutWritingAnything) {
     Note note = credit_note();
     note.ref_no = "7";

@@ -863,6 +863,10 @@ private:
             field->setFocus();
             return false;
         };
+        // The date's lock and freeze are told before what the fields lack.
+        if (!may_save_on(draft.date) ||
+            !may_save_past_freeze(session().prompter(), year().db, DraftNature::Payment, draft.date))
+            return false;
         if (!draft.date.isValid())
             return false;
         if (realised() && draft.amount.is_zero())
@@ -871,8 +875,7 @@ private:
             return refuse(paid_to_, "Paid to is Empty..");
         if (draft.paid_by == 0)
             return refuse(paid_thru_, "Paid Thru is Empty..");
-        return may_save_past_freeze(session().prompter(), year().db, DraftNature::Payment, draft.date) &&
-               may_save_on(draft.date);
+        return true;
     }
 
     bool save_document() override {

@@ -695,7 +695,8 @@ private:
         draft.dd_date = dd_date_->date();
         draft.bank = bank_->value();
         draft.ser_code = series_->isVisible() ? series_->code() : 0;
-        draft.mr_code = salesman_->isVisible() ? salesman_->code() : 0;
+        // A stored receipt keeps the salesman it was taken by, also where salesmen are no longer asked.
+        draft.mr_code = salesman_->isVisible() || number() != 0 ? salesman_->code() : 0;
         draft.mr_book_id = book_id_;
         draft.mr_no = rcpt_no_->value();
         return draft;
@@ -708,6 +709,10 @@ private:
             field->setFocus();
             return false;
         };
+        // The date's lock and freeze are told before what the fields lack.
+        if (!may_save_on(draft.date) ||
+            !may_save_past_freeze(session().prompter(), year().db, DraftNature::Receipt, draft.date))
+            return false;
         if (!draft.date.isValid() || draft.amount.is_zero())
             return false;
         if (draft.paid_by == 0)
@@ -716,8 +721,7 @@ private:
             return refuse(mode_, "The Cash Account is not set in the Account Settings (Cash A/c)");
         if (draft.mode != cash_mode && draft.paid_to == 0)
             return refuse(account_, "Received In is Empty..");
-        return may_save_past_freeze(session().prompter(), year().db, DraftNature::Receipt, draft.date) &&
-               may_save_on(draft.date);
+        return true;
     }
 
     bool save_document() override {
