@@ -9,7 +9,7 @@ CREATE TABLE return1 (
     amount DECIMAL(14,2) NOT NULL DEFAULT 0, -- return total; on L/X notes lines come on top
     status CHAR(1) NOT NULL DEFAULT '', -- blank active, X cancelled, 1 settled, 2 partial, 3 received
     add_less DECIMAL(14,2) NOT NULL DEFAULT 0, -- signed addition or deduction
-    adj_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- amount other documents settled; not kept for X notes
+    adj_amt DECIMAL(14,2) NOT NULL DEFAULT 0, -- amount other documents settled against it
     br_code INT NOT NULL DEFAULT 0,
     case_eff CHAR(1) NOT NULL DEFAULT '', -- Y case quantities count
     cash_dis DECIMAL(8,2) NOT NULL DEFAULT 0, -- cash discount per cent
