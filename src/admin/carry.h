@@ -78,10 +78,15 @@ void cary_chalan(Carry& carry);
 void cary_items(Carry& carry);
 void cary_stock(Carry& carry, bool with_batch_list);
 void change_p_rec(Carry& carry);
-void cary_balance(Carry& carry, bool with_balance);
+/// With `with_supplier_notes`, the advances that `cary_sup_cn` brings as documents stand in the receiving
+/// year as those documents, and so not among the parties' open bills.
+void cary_balance(Carry& carry, bool with_balance, bool with_supplier_notes);
 void cary_pr_pcn(Carry& carry, char salepur);
 void cary_sl_pcn(Carry& carry);
 void cary_sup_cn(Carry& carry);
+/// What `cary_sup_cn` brings of the advances of notes from companies and of payments, by the party's code in
+/// the year before, debit above 0.
+std::map<int, Decimal> advances_carried_as_documents(Carry& carry);
 void cary_batch_list(Carry& carry);
 void cary_batch_neg_stock(Carry& carry);
 

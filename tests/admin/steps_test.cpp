@@ -111,7 +111,8 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     EXPECT_THAT(bills_of(next, beyond),
                 ElementsAre(number_of(later) + "|500.00|20250801|S", "OB1|-50.00|20250331|O"));
     EXPECT_THAT(bills_of(next, in_credit), testing::IsEmpty());
-    EXPECT_THAT(bills_of(next, supplier), ElementsAre("INV-7|200.00|20250405|P"));
+    // What the supplier was paid beyond its bill stands on account, so that its bills add up to its opening.
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre("INV-7|200.00|20250405|P", "ON ACCOUNT|300.00|20260331|A"));
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
@@ -127,7 +128,8 @@ TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
     const int customer = books.customer("Credit Chemists", bill_wise);
     books.opening_bill(customer, "ON ACCOUNT", "2025-03-31", "-46.00");
     const auto sale = books.sale(customer, "2025-06-01").line("Side Gel", 5, "100.00").save();
-    // A supplier paid 300 ahead against a bill of 200 is owed nothing and owes 100: the bill stays its bill.
+    // A supplier paid 300 ahead against a bill of 200 is owed nothing and owes 100: the bill stays its bill,
+    // and the payment stands on account.
     const int supplier = books.supplier("Ahead Labs", bill_wise);
     const auto bought = books.purchase(supplier, "2025-04-05").line("Side Gel", 20, "10.00").save();
     books.payment(supplier, "2025-05-01", "300.00").advance("300.00").save();
@@ -140,7 +142,7 @@ TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
         next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {customer}),
         "454.00D");
     const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
-    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C"));
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C", "ON ACCOUNT|300.00|D"));
     EXPECT_EQ(
         next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {supplier}),
         "100.00D");
