@@ -148,6 +148,82 @@ TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
         "100.00D");
 }
 
+TEST_F(CarryStep, EveryDocumentStillOpenInAPartysAccountComesAsABillOfItsOwnSide) {
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const auto bills_of = [&](db::Connection& next, int party) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature, LEFT(o.l_y_code, 1)) FROM op_date o"
+            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {party});
+    };
+    const auto opening_of = [&](db::Connection& next, int party) {
+        return next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    const auto ref_of = [&](const samples::Saved& note) {
+        return old_year.value<QString>("SELECT TRIM(ref_no) FROM return1 WHERE return_no = ?", {note.key});
+    };
+    const int charges = books.expense("Open Charges");
+    // Each customer bought for 500 and has one document of another kind: 500 less 46 brought in on
+    // account, plus a debit note of 710, less the 40 of goods returned with a credit note, less a credit
+    // voucher line of 120, less a receipt of 300 set against nothing.
+    struct Case {
+        const char* name;
+        std::function<std::optional<samples::Saved>(int party)> document;
+        const char* opening;
+        const char* note;  ///< how the second bill's number begins when it is a note's, before its reference
+        const char* other; ///< the second bill, with a note's number left out
+    };
+    const std::vector<Case> cases{
+        {"Credit Start",
+         [&](int party) {
+             books.opening_balance(party, "-46.00");
+             return std::nullopt;
+         },
+         "454.00D", "", "|46.00|C|L"},
+        {"Debited Chemists",
+         [&](int party) { return books.debit_note_to(party, "2025-07-01", charges).amount("710.00").save(); },
+         "1210.00D", "DN/", "|710.00|D|R"},
+        {"Returning Chemists",
+         [&](int party) { return books.sale_return(party, "2025-07-01").line("Open Gel", 1, "40.00").save(); },
+         "460.00D", "CN/", "|40.00|C|R"},
+        {"Journal Chemists",
+         [&](int party) {
+             books.voucher("2025-07-01").credit(party, "120.00").debit(charges, "120.00").save();
+             return std::nullopt;
+         },
+         "380.00D", "", "Vouchar|120.00|C|V"},
+        {"Advance Chemists",
+         [&](int party) {
+             books.receipt(party, "2025-07-01", "300.00").advance("300.00").save();
+             return std::nullopt;
+         },
+         "200.00D", "", "ON ACCOUNT|300.00|C|A"},
+    };
+    std::vector<std::tuple<int, QString, std::optional<samples::Saved>>> made;
+    for (const Case& one : cases) {
+        const int party = books.customer(one.name, bill_wise);
+        const auto sale = books.sale(party, "2025-06-01").line("Open Gel", 5, "100.00").save();
+        made.emplace_back(party, old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?",
+                                                         {sale.key}),
+                          one.document(party));
+    }
+    // A supplier billed 200 and debited 80 by a journal is owed 120.
+    const int supplier = books.supplier("Journal Labs", bill_wise);
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Open Gel", 20, "10.00").save();
+    books.voucher("2025-07-01").debit(supplier, "80.00").credit(charges, "80.00").save();
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const auto& [party, sold, note] = made[n];
+        const QString other = (note ? cases[n].note + ref_of(*note) : QString()) + cases[n].other;
+        EXPECT_THAT(bills_of(next, party), ElementsAre(sold + "|500.00|D|S", other)) << cases[n].name;
+        EXPECT_EQ(opening_of(next, party), cases[n].opening) << cases[n].name;
+    }
+    const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C|P", "Vouchar|80.00|D|V"));
+    EXPECT_EQ(opening_of(next, supplier), "120.00C");
+}
+
 TEST_F(CarryStep, ABillOpensLessWhatWasPaidOnItByCard) {
     const int customer = books.customer("Card Chemists", {{"balmthd", 'B'}});
     // 1,000 with 100 in cash and 300 by card, 200 received against it: 400 open.
