@@ -158,8 +158,11 @@ QString sale_bill_no(const SaleItem& sale) {
 /// kinds.
 class OpenBills {
 public:
-    OpenBills(Carry& carry, const std::vector<int>& customers, const std::vector<int>& suppliers)
-        : settled_(carry.from), used_(carry.from), last_day_(carry.from_settings.period().to) {
+    /// `as_documents`: returns that come into the receiving year as themselves, and so are no bills there.
+    OpenBills(Carry& carry, const std::vector<int>& customers, const std::vector<int>& suppliers,
+              const std::set<int>& as_documents)
+        : settled_(carry.from), used_(carry.from), as_documents_(as_documents),
+          last_day_(carry.from_settings.period().to) {
         db::Connection& db = carry.from;
         const db::Value debtors = db::list(customers);
         const db::Value creditors = db::list(suppliers);
@@ -315,7 +318,12 @@ private:
     void returns(const Year& year, const db::Where& where, bool customers) {
         const char bills_side = customers ? 'D' : 'C';
         for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
-            const char nature = note.party_side() == DrCr::Dr ? 'D' : 'C';
+            if (as_documents_.contains(note.return_no))
+                continue;
+            // Goods taken back credit a customer and goods sent back debit a supplier; a note stands on its
+            // own side.
+            const char nature = is_note(note.salepur) ? (note.party_side() == DrCr::Dr ? 'D' : 'C')
+                                                      : (customers ? 'C' : 'D');
             const bool item = nature == bills_side;
             const Decimal open = posting::party_amount(note, year) -
                                  (item ? settled_.of('R', note.return_no) : used_.of_return(note.return_no));
@@ -355,6 +363,7 @@ private:
 
     Settlements settled_;
     Used used_;
+    const std::set<int>& as_documents_;
     QDate last_day_;
     std::map<int, std::vector<OpenBill>> bills_;
 };
@@ -380,7 +389,7 @@ DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code)
 // The closing balance of every account of the balance-carrying groups becomes its opening in the receiving
 // year, and a bill-wise party gets the bills that were open at the end as its opening bills again. A bill
 // carried before keeps its number, so that what the receiving year set against it stays with it.
-void carry_openings(Carry& carry, bool with_supplier_notes) {
+void carry_openings(Carry& carry, const CarryOptions& options) {
     const Year year = carry.from_year();
     const posting::Scope scope = posting::Scope::whole(year);
     if (carry.warn_of_false_accounts)
@@ -441,7 +450,8 @@ void carry_openings(Carry& carry, bool with_supplier_notes) {
     int counter = carry.to.value<int>("SELECT COALESCE(MAX(o_rec_no), 10000) FROM op_date");
     carry.to.exec("DELETE FROM op_date WHERE ledcode IN (?)", {db::list(parties)});
 
-    const OpenBills bills(carry, customers, suppliers);
+    const CarriedDocuments as_documents = carried_as_documents(carry, options);
+    const OpenBills bills(carry, customers, suppliers, as_documents.returns);
     db::BulkInsert insert(carry.to, "op_date",
                           {"o_rec_no", "ledcode", "bill_no", "inv_date", "due_date", "amount", "l_y_code",
                            "ser_code", "lr_date", "nature"});
@@ -451,8 +461,6 @@ void carry_openings(Carry& carry, bool with_supplier_notes) {
         return all;
     }();
     const QDate last_day = carry.from_settings.period().to;
-    const std::map<int, Decimal> as_documents =
-        with_supplier_notes ? advances_carried_as_documents(carry) : std::map<int, Decimal>();
     for (const auto& [copy, balance] : written) {
         if (!bill_wise.contains(copy->l_y_code) || (copy->org_group != "31" && copy->org_group != "32") ||
             copy->balmthd != 'B')
@@ -464,7 +472,8 @@ void carry_openings(Carry& carry, bool with_supplier_notes) {
         // account, so that the bills add up to the opening; an advance that comes over as a document of its
         // own stands there instead.
         Decimal left = balance.nature == 'C' ? -balance.amount : balance.amount;
-        if (const auto carried = as_documents.find(copy->l_y_code); carried != as_documents.end())
+        if (const auto carried = as_documents.by_party.find(copy->l_y_code);
+            carried != as_documents.by_party.end())
             left -= carried->second;
         for (const OpenBill& bill : open)
             left -= bill.nature == 'C' ? -bill.amount : bill.amount;
@@ -489,10 +498,10 @@ void carry_openings(Carry& carry, bool with_supplier_notes) {
 
 } // namespace
 
-void cary_balance(Carry& carry, bool with_balance, bool with_supplier_notes) {
+void cary_balance(Carry& carry, const CarryOptions& options) {
     carry_masters_of_accounts(carry);
-    if (with_balance)
-        carry_openings(carry, with_supplier_notes);
+    if (options.balances)
+        carry_openings(carry, options);
 }
 
 } // namespace admin

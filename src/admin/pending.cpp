@@ -6,6 +6,8 @@
 #include "db/rows/return1.h"
 #include "db/rows/return2.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/return_postings.h"
+#include "posting/returns.h"
 #include "session/document_key.h"
 
 #include <optional>
@@ -492,8 +494,9 @@ void carry_payments(Carry& carry) {
 
 } // namespace
 
-std::map<int, Decimal> advances_carried_as_documents(Carry& carry) {
-    std::map<int, Decimal> carried;
+CarriedDocuments carried_as_documents(Carry& carry, const CarryOptions& options) {
+    CarriedDocuments documents;
+    std::map<int, Decimal>& carried = documents.by_party;
     const CodeMap accounts = carry.accounts();
     const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
     // A copy deleted in the receiving year is not made again while its link stays.
@@ -502,6 +505,25 @@ std::map<int, Decimal> advances_carried_as_documents(Carry& carry) {
         return link == links.end() || copies.contains(link->second);
     };
     const std::map<int, int> note_links = links_of(carry.to, "R1");
+    // A return to a company that stands credited comes as itself, and the supplier's outstanding reads it.
+    std::string sent_back;
+    if (options.purchase_returns)
+        sent_back = "'P'";
+    if (options.breakage_returns)
+        sent_back += sent_back.empty() ? "'M'" : ", 'M'";
+    if (!sent_back.empty()) {
+        const Year year = carry.from_year();
+        for (const posting::ReturnDocument& sent : posting::read_returns(
+                 year, {"r.salepur IN (" + sent_back + ") AND r.status <> '1' AND r.credit_nt = 1 AND r.cn_date <> ''",
+                        {}})) {
+            if (!accounts.contains(sent.ledcode) || !kept(note_links, copies, sent.return_no))
+                continue;
+            carried[sent.ledcode] += posting::party_amount(sent, year);
+            documents.returns.insert(sent.return_no);
+        }
+    }
+    if (!options.supplier_notes)
+        return documents;
     const std::map<int, rows::RctDet> note_advances = advances_of(carry.from, 'R');
     const NoteLines lines = lines_of_notes(carry.from);
     for (const rows::Return1& note :
@@ -521,7 +543,7 @@ std::map<int, Decimal> advances_carried_as_documents(Carry& carry) {
             kept(payment_links, payment_copies, payment.d_rec_no))
             carried[payment.paid_to] += advance->amount;
     }
-    return carried;
+    return documents;
 }
 
 // Purchase returns ('P') or damage sent to companies ('M') that the company has not settled.

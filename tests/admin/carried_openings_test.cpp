@@ -20,63 +20,92 @@ struct Party {
     QString org_group;
     Decimal opening; ///< debit above 0
     Decimal items;   ///< what its open items come to, debit above 0
+    bool has_items = false;
 };
-DB_ROW(Party, ledcode, org_group, opening, items)
+DB_ROW(Party, ledcode, org_group, opening, items, has_items)
 
-TEST(CarriedOpenings, EverySampleCustomerAndSupplierOpensWithItemsThatAddUpToItsBalance) {
-    samples::make_sample_company(test_server(), "carriedopen", day("2026-06-15"));
-    const CarryResult result =
-        create_next_year({test_server(), "carriedopen", samples::sample_this_year, Side::A, true},
-                         {.items = false, .balances = true, .heads = true, .stock = false});
-    db::Connection next(test_server(), db::company_database("carriedopen", result.ccode));
-    const Year year{next, YearSettings::read(next)};
-
-    const auto parties = next.all<Party>(
+std::vector<Party> bill_wise_parties(db::Connection& db) {
+    return db.all<Party>(
         "SELECT l.ledcode, l.org_group, IF(l.opbalnat = 'C', -l.opbal, l.opbal) AS opening,"
         " COALESCE((SELECT SUM(IF(IF(o.nature = '', l.opbalnat, o.nature) = 'C', -o.amount, o.amount))"
-        " FROM op_date o WHERE o.ledcode = l.ledcode), 0) AS items FROM led_dbf l"
-        " WHERE l.balmthd = 'B' AND l.org_group IN ('31', '32') AND l.opbal <> 0"
-        " AND EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode) ORDER BY l.ledcode");
-    ASSERT_GT(parties.size(), 100U);
-    std::vector<std::string> differ;
+        " FROM op_date o WHERE o.ledcode = l.ledcode), 0) AS items,"
+        " EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode) AS has_items FROM led_dbf l"
+        " WHERE l.balmthd = 'B' AND l.org_group IN ('31', '32') ORDER BY l.ledcode");
+}
+
+/// The parties whose items do not add up to their opening, and those whose ledger doubts its opening bills.
+std::vector<std::string> items_apart(const Year& year, const std::vector<Party>& parties) {
+    std::vector<std::string> apart;
     std::vector<int> codes;
     for (const Party& party : parties) {
         codes.push_back(party.ledcode);
-        if (party.items != party.opening)
-            differ.push_back(std::to_string(party.ledcode) + ": items " + party.items.std_text() +
-                             ", opening " + party.opening.std_text());
+        if (party.has_items && party.items != party.opening)
+            apart.push_back(std::to_string(party.ledcode) + ": items " + party.items.std_text() + ", opening " +
+                            party.opening.std_text());
     }
-    EXPECT_THAT(differ, testing::IsEmpty());
-
-    // Each party's ledger raises no doubt about its opening bills, and its outstanding is its ledger.
-    std::map<int, Decimal> ledgers;
-    std::vector<std::string> doubted;
     ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
-        ledgers[codes[place]] = built.closing_balance();
         for (const ledger::Account& account : built.accounts)
             if (account.opening_bills_differ)
-                doubted.push_back(std::to_string(codes[place]));
+                apart.push_back(std::to_string(codes[place]) + ": the ledger doubts its opening bills");
     });
-    EXPECT_THAT(doubted, testing::IsEmpty());
+    return apart;
+}
+
+/// The parties whose outstanding is not their ledger.
+std::vector<std::string> outstanding_apart(const Year& year, const std::vector<Party>& parties) {
+    std::vector<std::string> apart;
     for (const bool suppliers : {false, true}) {
         outstanding::OutstandingRequest request{.with_unadjusted = true};
+        std::vector<int> codes;
         for (const Party& party : parties)
-            if ((party.org_group == db::group::suppliers) == suppliers)
+            if ((party.org_group == db::group::suppliers) == suppliers) {
                 request.parties.push_back({.ledcode = party.ledcode});
-        std::map<int, Decimal> open;
+                codes.push_back(party.ledcode);
+            }
+        std::map<int, Decimal> ledgers, open;
+        ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
+            ledgers[codes[place]] = built.closing_balance();
+        });
         for (const outstanding::OutstandingRow& row :
              (suppliers ? outstanding::supplier_outstanding : outstanding::customer_outstanding)(year, request)
                  .rows)
             if (row.kind == outstanding::RowKind::Item)
                 open[row.ledcode] += row.outstanding();
-        std::vector<std::string> apart;
-        for (const outstanding::ChosenParty& party : request.parties)
-            if (open[party.ledcode] * (suppliers ? -1 : 1) != ledgers[party.ledcode])
-                apart.push_back(std::to_string(party.ledcode) + ": ledger " +
-                                ledgers[party.ledcode].std_text() + ", outstanding " +
-                                open[party.ledcode].std_text());
-        EXPECT_THAT(apart, testing::IsEmpty()) << (suppliers ? "suppliers" : "customers");
+        for (const int party : codes)
+            if (open[party] * (suppliers ? -1 : 1) != ledgers[party])
+                apart.push_back(std::to_string(party) + ": ledger " + ledgers[party].std_text() +
+                                ", outstanding " + open[party].std_text());
     }
+    return apart;
+}
+
+TEST(CarriedOpenings, EverySampleCustomerAndSupplierOpensWithItemsThatAddUpToItsBalance) {
+    samples::make_sample_company(test_server(), "carriedopen", day("2026-06-15"));
+    const YearRun from{test_server(), "carriedopen", samples::sample_this_year, Side::A, true};
+    const CarryResult result =
+        create_next_year(from, {.items = false, .balances = true, .heads = true, .stock = false});
+    db::Connection next(test_server(), db::company_database("carriedopen", result.ccode));
+    const Year year{next, YearSettings::read(next)};
+    std::vector<Party> parties = bill_wise_parties(next);
+    ASSERT_GT(std::ranges::count_if(parties, [](const Party& party) { return party.has_items; }), 100);
+    EXPECT_THAT(items_apart(year, parties), testing::IsEmpty());
+    EXPECT_THAT(outstanding_apart(year, parties), testing::IsEmpty());
+
+    // Carried again with the pending returns, notes and payments, which come as documents of their own and
+    // count in the outstanding by themselves.
+    YearRun again = from;
+    again.ccode = result.ccode;
+    carry_again(again, {.items = false,
+                        .balances = true,
+                        .sale_notes = true,
+                        .purchase_returns = true,
+                        .heads = true,
+                        .stock = false,
+                        .supplier_notes = true,
+                        .breakage_returns = true});
+    ASSERT_TRUE(next.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'R1'"));
+    parties = bill_wise_parties(next);
+    EXPECT_THAT(outstanding_apart(year, parties), testing::IsEmpty());
 }
 
 } // namespace

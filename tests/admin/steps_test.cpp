@@ -224,6 +224,42 @@ TEST_F(CarryStep, EveryDocumentStillOpenInAPartysAccountComesAsABillOfItsOwnSide
     EXPECT_EQ(opening_of(next, supplier), "120.00C");
 }
 
+TEST_F(CarryStep, AnAdvanceStandsOnAccountUnlessItComesAsADocumentOfItsOwn) {
+    // Billed 1,000, paid 900 of which 200 ahead, credited 300 by a note set against nothing and 50 by a
+    // return: the supplier is owed 300 on its bill and has been paid 250 beyond what it is owed.
+    const int supplier = books.supplier("Ahead Pharma", {{"balmthd", 'B'}});
+    const auto bought =
+        books.purchase(supplier, "2025-04-05").line("Ahead Gel", 100, "10.00").batch("A1", "122027").save();
+    const auto sent = books.purchase_return(supplier, "2025-09-01").line("Ahead Gel", 5, "10.00").save();
+    books.payment(supplier, "2025-07-01", "900.00").settles(bought, "700.00").advance("200.00").save();
+    books.credit_note_from(supplier, "2025-08-01", books.expense("Ahead Difference"))
+        .amount("300.00")
+        .advance("300.00")
+        .save();
+    CarryOptions options{.items = false, .balances = true, .heads = true, .stock = false};
+    db::Connection& next = next_year(options);
+    const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    const auto bills = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature) FROM op_date o JOIN led_dbf l USING (ledcode)"
+            " WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {supplier});
+    };
+    const QString credited =
+        "CN/" + old_year.value<QString>("SELECT TRIM(ref_no) FROM return1 WHERE return_no = ?", {sent.key});
+    EXPECT_THAT(bills(), ElementsAre(invoice + "|300.00|C", credited + "|50.00|D", "ON ACCOUNT|500.00|D"));
+    EXPECT_EQ(
+        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {supplier}),
+        "250.00D");
+
+    // Carried as a payment of 200, a note of 300 and the return itself, they stand no longer among the bills.
+    options.supplier_notes = true;
+    options.purchase_returns = true;
+    carry_again(options);
+    EXPECT_THAT(bills(), ElementsAre(invoice + "|300.00|C"));
+    EXPECT_EQ(next.value<QString>("SELECT SUM(amount) FROM rct_det WHERE sorc_type = 'A'"), "500.00");
+}
+
 TEST_F(CarryStep, ABillOpensLessWhatWasPaidOnItByCard) {
     const int customer = books.customer("Card Chemists", {{"balmthd", 'B'}});
     // 1,000 with 100 in cash and 300 by card, 200 received against it: 400 open.
