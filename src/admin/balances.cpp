@@ -69,8 +69,8 @@ public:
 private:
     static void read(db::Connection& db, const std::string& condition, std::map<int, Decimal>& sums) {
         db.each<UsedSum>("SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s WHERE " + condition +
-                         " GROUP BY s.v_rec_no",
-                     {}, [&](const UsedSum& row) { sums[row.v_rec_no] = row.amount; });
+                             " GROUP BY s.v_rec_no",
+                         {}, [&](const UsedSum& row) { sums[row.v_rec_no] = row.amount; });
     }
 
     static Decimal of(const std::map<int, Decimal>& sums, int key) {
@@ -199,15 +199,17 @@ public:
         opening_balances(db, debtors, 'D');
         // Beyond these, each document that stands open in the customer's account: a debit note to it, and on
         // the credit side what its credit voucher lines, credit notes and returns credited apart from their
-        // bills have not yet been set against, and a credit opening balance.
-        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('I', 'E')", debtors, true, 'C');
+        // bills have not yet been set against, and a credit opening balance. Voucher lines that bills make
+        // are left to the bills, and lines that post nowhere are none.
+        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('S', 'H', 'I', 'E')", debtors, true, 'C');
         opening_balances(db, debtors, 'C');
-        returns(carry.from_year(),
-                {"r.ledcode IN (?) AND (r.salepur = 'X' OR r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND"
-                 " r.eff_ac = 'Y' AND r.cn_date <> '' OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no"
-                 " NOT IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.bil_status <> 'X'))",
-                 {debtors}},
-                true);
+        returns(
+            carry.from_year(),
+            {"r.ledcode IN (?) AND (r.salepur = 'X' OR r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND"
+             " r.eff_ac = 'Y' AND r.cn_date <> '' OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no"
+             " NOT IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.bil_status <> 'X'))",
+             {debtors}},
+            true);
 
         db.each<PurchaseItem>(
             "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, cash FROM purchase"
@@ -246,9 +248,10 @@ public:
             });
         opening_bills(db, creditors, false);
         opening_balances(db, creditors, 'C');
-        // And on the debit side what its debit voucher lines and its credit notes and returns have not yet
-        // been set against, and a debit opening balance.
-        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E')", creditors, false, 'D');
+        // And on the debit side what its debit voucher lines (but those that bills make, as above) and its
+        // credit notes and returns have not yet been set against, and a debit opening balance.
+        vouchers(db, "cr_dr = 'D' AND from_other <> 'P' AND transact NOT IN ('S', 'H', 'I', 'E')", creditors,
+                 false, 'D');
         opening_balances(db, creditors, 'D');
         returns(carry.from_year(),
                 {"r.ledcode IN (?) AND r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND"
@@ -313,8 +316,8 @@ private:
             });
     }
 
-    /// The returns and notes of the parties that `where` chooses: one on the side of the party's bills is open
-    /// by what was set against it, one on the other side by what it has not set against bills.
+    /// The returns and notes of the parties that `where` chooses: one on the side of the party's bills is
+    /// open by what was set against it, one on the other side by what it has not set against bills.
     void returns(const Year& year, const db::Where& where, bool customers) {
         const char bills_side = customers ? 'D' : 'C';
         for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
@@ -322,8 +325,8 @@ private:
                 continue;
             // Goods taken back credit a customer and goods sent back debit a supplier; a note stands on its
             // own side.
-            const char nature = is_note(note.salepur) ? (note.party_side() == DrCr::Dr ? 'D' : 'C')
-                                                      : (customers ? 'C' : 'D');
+            const char nature =
+                is_note(note.salepur) ? (note.party_side() == DrCr::Dr ? 'D' : 'C') : (customers ? 'C' : 'D');
             const bool item = nature == bills_side;
             const Decimal open = posting::party_amount(note, year) -
                                  (item ? settled_.of('R', note.return_no) : used_.of_return(note.return_no));
@@ -478,8 +481,15 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
         for (const OpenBill& bill : open)
             left -= bill.nature == 'C' ? -bill.amount : bill.amount;
         if (!left.is_zero())
-            open.push_back({copy->l_y_code, on_account, last_day, last_day, left.abs(),
-                            "A" + QString::number(copy->l_y_code), 0, {}, left < Decimal() ? 'C' : 'D'});
+            open.push_back({copy->l_y_code,
+                            on_account,
+                            last_day,
+                            last_day,
+                            left.abs(),
+                            "A" + QString::number(copy->l_y_code),
+                            0,
+                            {},
+                            left < Decimal() ? 'C' : 'D'});
         for (const OpenBill& bill : open) {
             std::deque<int>& numbers = former[{copy->ledcode, bill.link}];
             int number = 0;

@@ -79,8 +79,8 @@ void cary_chalan(Carry& carry);
 void cary_items(Carry& carry);
 void cary_stock(Carry& carry, bool with_batch_list);
 void change_p_rec(Carry& carry);
-/// With "With  Balance", what the options bring into the receiving year as documents of their own stands there
-/// as those documents, and so not among the parties' open bills.
+/// With "With  Balance", what the options bring into the receiving year as documents of their own stands
+/// there as those documents, and so not among the parties' open bills.
 void cary_balance(Carry& carry, const CarryOptions& options);
 void cary_pr_pcn(Carry& carry, char salepur);
 void cary_sl_pcn(Carry& carry);

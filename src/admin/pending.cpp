@@ -337,11 +337,13 @@ Decimal value_of_note(const NoteLines& lines, const rows::Return1& note) {
 NoteLines lines_of_notes(db::Connection& db) {
     const std::string of_notes =
         " FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur = 'L' GROUP BY l.return_no";
-    return {sums_of(db, "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt +"
-                        " CAST(l.cst_amt AS DECIMAL(18, 2)) + l.igst_amt) AS amount" +
-                            of_notes),
-            sums_of(db, "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt) AS amount" +
-                            of_notes)};
+    return {
+        sums_of(db, "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt +"
+                    " CAST(l.cst_amt AS DECIMAL(18, 2)) + l.igst_amt) AS amount" +
+                        of_notes),
+        sums_of(db,
+                "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt) AS amount" +
+                    of_notes)};
 }
 
 /// Whether the advance left of a note from a company goes into the receiving year as a document.
@@ -513,9 +515,10 @@ CarriedDocuments carried_as_documents(Carry& carry, const CarryOptions& options)
         sent_back += sent_back.empty() ? "'M'" : ", 'M'";
     if (!sent_back.empty()) {
         const Year year = carry.from_year();
-        for (const posting::ReturnDocument& sent : posting::read_returns(
-                 year, {"r.salepur IN (" + sent_back + ") AND r.status <> '1' AND r.credit_nt = 1 AND r.cn_date <> ''",
-                        {}})) {
+        for (const posting::ReturnDocument& sent :
+             posting::read_returns(year, {"r.salepur IN (" + sent_back +
+                                              ") AND r.status <> '1' AND r.credit_nt = 1 AND r.cn_date <> ''",
+                                          {}})) {
             if (!accounts.contains(sent.ledcode) || !kept(note_links, copies, sent.return_no))
                 continue;
             carried[sent.ledcode] += posting::party_amount(sent, year);

@@ -40,8 +40,8 @@ std::vector<std::string> items_apart(const Year& year, const std::vector<Party>&
     for (const Party& party : parties) {
         codes.push_back(party.ledcode);
         if (party.has_items && party.items != party.opening)
-            apart.push_back(std::to_string(party.ledcode) + ": items " + party.items.std_text() + ", opening " +
-                            party.opening.std_text());
+            apart.push_back(std::to_string(party.ledcode) + ": items " + party.items.std_text() +
+                            ", opening " + party.opening.std_text());
     }
     ledger::each_ledger(year, codes, {}, [&](std::size_t place, const ledger::Ledger& built) {
         for (const ledger::Account& account : built.accounts)
@@ -67,7 +67,8 @@ std::vector<std::string> outstanding_apart(const Year& year, const std::vector<P
             ledgers[codes[place]] = built.closing_balance();
         });
         for (const outstanding::OutstandingRow& row :
-             (suppliers ? outstanding::supplier_outstanding : outstanding::customer_outstanding)(year, request)
+             (suppliers ? outstanding::supplier_outstanding : outstanding::customer_outstanding)(year,
+                                                                                                 request)
                  .rows)
             if (row.kind == outstanding::RowKind::Item)
                 open[row.ledcode] += row.outstanding();

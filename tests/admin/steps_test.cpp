@@ -112,7 +112,8 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
                 ElementsAre(number_of(later) + "|500.00|20250801|S", "OB1|-50.00|20250331|O"));
     EXPECT_THAT(bills_of(next, in_credit), testing::IsEmpty());
     // What the supplier was paid beyond its bill stands on account, so that its bills add up to its opening.
-    EXPECT_THAT(bills_of(next, supplier), ElementsAre("INV-7|200.00|20250405|P", "ON ACCOUNT|300.00|20260331|A"));
+    EXPECT_THAT(bills_of(next, supplier),
+                ElementsAre("INV-7|200.00|20250405|P", "ON ACCOUNT|300.00|20260331|A"));
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
@@ -184,7 +185,9 @@ TEST_F(CarryStep, EveryDocumentStillOpenInAPartysAccountComesAsABillOfItsOwnSide
          [&](int party) { return books.debit_note_to(party, "2025-07-01", charges).amount("710.00").save(); },
          "1210.00D", "DN/", "|710.00|D|R"},
         {"Returning Chemists",
-         [&](int party) { return books.sale_return(party, "2025-07-01").line("Open Gel", 1, "40.00").save(); },
+         [&](int party) {
+             return books.sale_return(party, "2025-07-01").line("Open Gel", 1, "40.00").save();
+         },
          "460.00D", "CN/", "|40.00|C|R"},
         {"Journal Chemists",
          [&](int party) {
@@ -203,9 +206,9 @@ TEST_F(CarryStep, EveryDocumentStillOpenInAPartysAccountComesAsABillOfItsOwnSide
     for (const Case& one : cases) {
         const int party = books.customer(one.name, bill_wise);
         const auto sale = books.sale(party, "2025-06-01").line("Open Gel", 5, "100.00").save();
-        made.emplace_back(party, old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?",
-                                                         {sale.key}),
-                          one.document(party));
+        made.emplace_back(
+            party, old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {sale.key}),
+            one.document(party));
     }
     // A supplier billed 200 and debited 80 by a journal is owed 120.
     const int supplier = books.supplier("Journal Labs", bill_wise);
