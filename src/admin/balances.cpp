@@ -48,6 +48,39 @@ private:
     std::map<std::pair<char, int>, Decimal> sums_;
 };
 
+struct UsedSum {
+    int v_rec_no = 0;
+    Decimal amount;
+};
+DB_ROW(UsedSum, v_rec_no, amount)
+
+/// What each return or note, and each voucher line, of the year before set against items as a document that
+/// settles them: the rest of it is still the party's to use.
+class Used {
+public:
+    explicit Used(db::Connection& db) {
+        read(db, "s.vrec_type IN ('R', 'B', 'C')", returns_);
+        read(db, "s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O')", lines_);
+    }
+
+    Decimal of_return(int return_no) const { return of(returns_, return_no); }
+    Decimal of_line(int v_rec_no) const { return of(lines_, v_rec_no); }
+
+private:
+    static void read(db::Connection& db, const std::string& condition, std::map<int, Decimal>& sums) {
+        db.each<UsedSum>("SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s WHERE " + condition +
+                             " GROUP BY s.v_rec_no",
+                         {}, [&](const UsedSum& row) { sums[row.v_rec_no] = row.amount; });
+    }
+
+    static Decimal of(const std::map<int, Decimal>& sums, int key) {
+        const auto found = sums.find(key);
+        return found == sums.end() ? Decimal() : found->second;
+    }
+
+    std::map<int, Decimal> returns_, lines_;
+};
+
 /// A bill still open at the end of the year before, as it opens the receiving year.
 struct OpenBill {
     int ledcode = 0; ///< in the year before
@@ -125,8 +158,11 @@ QString sale_bill_no(const SaleItem& sale) {
 /// kinds.
 class OpenBills {
 public:
-    OpenBills(Carry& carry, const std::vector<int>& customers, const std::vector<int>& suppliers)
-        : settled_(carry.from), last_day_(carry.from_settings.period().to) {
+    /// `as_documents`: returns that come into the receiving year as themselves, and so are no bills there.
+    OpenBills(Carry& carry, const std::vector<int>& customers, const std::vector<int>& suppliers,
+              const std::set<int>& as_documents)
+        : settled_(carry.from), used_(carry.from), as_documents_(as_documents),
+          last_day_(carry.from_settings.period().to) {
         db::Connection& db = carry.from;
         const db::Value debtors = db::list(customers);
         const db::Value creditors = db::list(suppliers);
@@ -161,6 +197,19 @@ public:
         vouchers(db, "cr_dr = 'D'", debtors, true, 'D');
         opening_bills(db, debtors, true);
         opening_balances(db, debtors, 'D');
+        // Beyond these, each document that stands open in the customer's account: a debit note to it, and on
+        // the credit side what its credit voucher lines, credit notes and returns credited apart from their
+        // bills have not yet been set against, and a credit opening balance. Voucher lines that bills make
+        // are left to the bills, and lines that post nowhere are none.
+        vouchers(db, "cr_dr = 'C' AND transact NOT IN ('S', 'H', 'I', 'E')", debtors, true, 'C');
+        opening_balances(db, debtors, 'C');
+        returns(
+            carry.from_year(),
+            {"r.ledcode IN (?) AND (r.salepur = 'X' OR r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND"
+             " r.eff_ac = 'Y' AND r.cn_date <> '' OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no"
+             " NOT IN (SELECT o.order_no FROM c_order o WHERE o.ledcode = r.ledcode AND o.bil_status <> 'X'))",
+             {debtors}},
+            true);
 
         db.each<PurchaseItem>(
             "SELECT pno, ledcode, invno, invrcvdt, due_date, lr_date, invval, cash FROM purchase"
@@ -199,6 +248,16 @@ public:
             });
         opening_bills(db, creditors, false);
         opening_balances(db, creditors, 'C');
+        // And on the debit side what its debit voucher lines (but those that bills make, as above) and its
+        // credit notes and returns have not yet been set against, and a debit opening balance.
+        vouchers(db, "cr_dr = 'D' AND from_other <> 'P' AND transact NOT IN ('S', 'H', 'I', 'E')", creditors,
+                 false, 'D');
+        opening_balances(db, creditors, 'D');
+        returns(carry.from_year(),
+                {"r.ledcode IN (?) AND r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND"
+                 " r.cn_date <> '')",
+                 {creditors}},
+                false);
     }
 
     /// The bills of one party, in the order of their kinds and keys.
@@ -213,13 +272,17 @@ private:
 
     void add(OpenBill bill) { bills_[bill.ledcode].push_back(std::move(bill)); }
 
+    /// Lines on the side of the party's bills are open by what was set against them; lines on the other side
+    /// by what they have not set against bills.
     void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial,
                   char nature) {
+        const char bills_side = serial ? 'D' : 'C';
         db.each<VoucherItem>(
             "SELECT v_rec_no, ledcode, date, amount, ser_code FROM vouchar WHERE ledcode IN (?) AND " +
                 condition + " ORDER BY v_rec_no",
             {ledgers}, [&](const VoucherItem& line) {
-                const Decimal open = line.amount - settled_.of('V', line.v_rec_no);
+                const Decimal open = line.amount - (nature == bills_side ? settled_.of('V', line.v_rec_no)
+                                                                         : used_.of_line(line.v_rec_no));
                 if (open > Decimal())
                     add({line.ledcode,
                          "Vouchar",
@@ -253,6 +316,34 @@ private:
             });
     }
 
+    /// The returns and notes of the parties that `where` chooses: one on the side of the party's bills is
+    /// open by what was set against it, one on the other side by what it has not set against bills.
+    void returns(const Year& year, const db::Where& where, bool customers) {
+        const char bills_side = customers ? 'D' : 'C';
+        for (const posting::ReturnDocument& note : posting::read_returns(year, where)) {
+            if (as_documents_.contains(note.return_no))
+                continue;
+            // Goods taken back credit a customer and goods sent back debit a supplier; a note stands on its
+            // own side.
+            const char nature =
+                is_note(note.salepur) ? (note.party_side() == DrCr::Dr ? 'D' : 'C') : (customers ? 'C' : 'D');
+            const bool item = nature == bills_side;
+            const Decimal open = posting::party_amount(note, year) -
+                                 (item ? settled_.of('R', note.return_no) : used_.of_return(note.return_no));
+            if (open <= Decimal())
+                continue;
+            add({note.ledcode,
+                 (item ? "DN/" : "CN/") + note.ref_no.trimmed(),
+                 item || !note.cn_date.isValid() ? note.date : note.cn_date,
+                 item || !note.cn_date.isValid() ? note.date : note.cn_date,
+                 open,
+                 link('R', note.return_no),
+                 customers ? note.ser_code : 0,
+                 {},
+                 nature});
+        }
+    }
+
     // An opening balance taken as one bill, for a party that had no opening bills.
     void opening_balances(db::Connection& db, const db::Value& ledgers, char nature) {
         for (const PartyOpening& party : db.all<PartyOpening>(
@@ -274,9 +365,14 @@ private:
     }
 
     Settlements settled_;
+    Used used_;
+    const std::set<int>& as_documents_;
     QDate last_day_;
     std::map<int, std::vector<OpenBill>> bills_;
 };
+
+/// The bill number of what a party's carried balance holds beyond its open documents.
+constexpr char on_account[] = "ON ACCOUNT";
 
 struct Opening {
     int ledcode = 0;
@@ -296,7 +392,7 @@ DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code)
 // The closing balance of every account of the balance-carrying groups becomes its opening in the receiving
 // year, and a bill-wise party gets the bills that were open at the end as its opening bills again. A bill
 // carried before keeps its number, so that what the receiving year set against it stays with it.
-void carry_openings(Carry& carry) {
+void carry_openings(Carry& carry, const CarryOptions& options) {
     const Year year = carry.from_year();
     const posting::Scope scope = posting::Scope::whole(year);
     if (carry.warn_of_false_accounts)
@@ -357,7 +453,8 @@ void carry_openings(Carry& carry) {
     int counter = carry.to.value<int>("SELECT COALESCE(MAX(o_rec_no), 10000) FROM op_date");
     carry.to.exec("DELETE FROM op_date WHERE ledcode IN (?)", {db::list(parties)});
 
-    const OpenBills bills(carry, customers, suppliers);
+    const CarriedDocuments as_documents = carried_as_documents(carry, options);
+    const OpenBills bills(carry, customers, suppliers, as_documents.returns);
     db::BulkInsert insert(carry.to, "op_date",
                           {"o_rec_no", "ledcode", "bill_no", "inv_date", "due_date", "amount", "l_y_code",
                            "ser_code", "lr_date", "nature"});
@@ -366,11 +463,34 @@ void carry_openings(Carry& carry) {
         all.insert(suppliers.begin(), suppliers.end());
         return all;
     }();
+    const QDate last_day = carry.from_settings.period().to;
     for (const auto& [copy, balance] : written) {
         if (!bill_wise.contains(copy->l_y_code) || (copy->org_group != "31" && copy->org_group != "32") ||
             copy->balmthd != 'B')
             continue;
-        for (const OpenBill& bill : bills.of(copy->l_y_code)) {
+        std::vector<OpenBill> open = bills.of(copy->l_y_code);
+        if (open.empty())
+            continue;
+        // What the documents leave of the balance, such as the advances of receipts and payments, stands on
+        // account, so that the bills add up to the opening; an advance that comes over as a document of its
+        // own stands there instead.
+        Decimal left = balance.nature == 'C' ? -balance.amount : balance.amount;
+        if (const auto carried = as_documents.by_party.find(copy->l_y_code);
+            carried != as_documents.by_party.end())
+            left -= carried->second;
+        for (const OpenBill& bill : open)
+            left -= bill.nature == 'C' ? -bill.amount : bill.amount;
+        if (!left.is_zero())
+            open.push_back({copy->l_y_code,
+                            on_account,
+                            last_day,
+                            last_day,
+                            left.abs(),
+                            "A" + QString::number(copy->l_y_code),
+                            0,
+                            {},
+                            left < Decimal() ? 'C' : 'D'});
+        for (const OpenBill& bill : open) {
             std::deque<int>& numbers = former[{copy->ledcode, bill.link}];
             int number = 0;
             if (numbers.empty()) {
@@ -388,10 +508,10 @@ void carry_openings(Carry& carry) {
 
 } // namespace
 
-void cary_balance(Carry& carry, bool with_balance) {
+void cary_balance(Carry& carry, const CarryOptions& options) {
     carry_masters_of_accounts(carry);
-    if (with_balance)
-        carry_openings(carry);
+    if (options.balances)
+        carry_openings(carry, options);
 }
 
 } // namespace admin

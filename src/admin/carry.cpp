@@ -73,7 +73,7 @@ void run_steps(Carry& carry, const CarryOptions& options) {
     }
     if (options.heads) {
         carry.progress("Carrying A/c Heads");
-        cary_balance(carry, options.balances);
+        cary_balance(carry, options);
     }
     if (options.purchase_returns) {
         carry.progress("Carrying Pending Purchase Return ");

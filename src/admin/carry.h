@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
 
 /// The carry of a financial year into the next: masters, balances, stock and pending documents.
 namespace admin {
@@ -78,10 +79,20 @@ void cary_chalan(Carry& carry);
 void cary_items(Carry& carry);
 void cary_stock(Carry& carry, bool with_batch_list);
 void change_p_rec(Carry& carry);
-void cary_balance(Carry& carry, bool with_balance);
+/// With "With  Balance", what the options bring into the receiving year as documents of their own stands
+/// there as those documents, and so not among the parties' open bills.
+void cary_balance(Carry& carry, const CarryOptions& options);
 void cary_pr_pcn(Carry& carry, char salepur);
 void cary_sl_pcn(Carry& carry);
 void cary_sup_cn(Carry& carry);
+/// What the steps of pending documents bring into the receiving year that its outstanding reads in a party's
+/// account: the advances of notes from companies and of payments, and the returns to companies that stand
+/// credited.
+struct CarriedDocuments {
+    std::map<int, Decimal> by_party; ///< by the party's code in the year before, debit above 0
+    std::set<int> returns;           ///< the returns among them, by their number in the year before
+};
+CarriedDocuments carried_as_documents(Carry& carry, const CarryOptions& options);
 void cary_batch_list(Carry& carry);
 void cary_batch_neg_stock(Carry& carry);
 

@@ -6,6 +6,8 @@
 #include "db/rows/return1.h"
 #include "db/rows/return2.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/return_postings.h"
+#include "posting/returns.h"
 #include "session/document_key.h"
 
 #include <optional>
@@ -332,19 +334,28 @@ Decimal value_of_note(const NoteLines& lines, const rows::Return1& note) {
            (note.eff_tax_ac == 'Y' ? note.tax_amt : Decimal()) + note.add_less;
 }
 
+NoteLines lines_of_notes(db::Connection& db) {
+    const std::string of_notes =
+        " FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur = 'L' GROUP BY l.return_no";
+    return {
+        sums_of(db, "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt +"
+                    " CAST(l.cst_amt AS DECIMAL(18, 2)) + l.igst_amt) AS amount" +
+                        of_notes),
+        sums_of(db,
+                "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt) AS amount" +
+                    of_notes)};
+}
+
+/// Whether the advance left of a note from a company goes into the receiving year as a document.
+bool note_is_pending(const NoteLines& lines, const rows::Return1& note, const rows::RctDet* advance) {
+    return advance && advance->amount <= value_of_note(lines, note);
+}
+
 void carry_notes(Carry& carry) {
     const std::map<int, int> links = links_of(carry.to, "R1");
     const CodeMap accounts = carry.accounts();
     const std::map<int, rows::RctDet> advances = advances_of(carry.from, 'R');
-    const std::string of_notes =
-        " FROM return2 l JOIN return1 r USING (return_no) WHERE r.salepur = 'L' GROUP BY l.return_no";
-    const NoteLines lines{
-        sums_of(carry.from, "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt +"
-                            " CAST(l.cst_amt AS DECIMAL(18, 2)) + l.igst_amt) AS amount" +
-                                of_notes),
-        sums_of(carry.from,
-                "SELECT l.return_no AS `key`, SUM(CAST(l.prd_amt AS DECIMAL(18, 2)) + l.vat_amt) AS amount" +
-                    of_notes)};
+    const NoteLines lines = lines_of_notes(carry.from);
     const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
     const std::map<int, Decimal> sums = split_sums(carry.to, DocumentKind::Return);
     std::optional<TwinCodes> twin;
@@ -366,7 +377,7 @@ void carry_notes(Carry& carry) {
         }
     for (const rows::Return1& note : notes) {
         const rows::RctDet* advance = find(advances, note.return_no);
-        const bool pending = advance && advance->amount <= value_of_note(lines, note);
+        const bool pending = note_is_pending(lines, note, advance);
         const auto link = links.find(note.return_no);
         const bool copied = link != links.end();
         const bool copy_exists = copied && copies.contains(link->second);
@@ -484,6 +495,59 @@ void carry_payments(Carry& carry) {
 }
 
 } // namespace
+
+CarriedDocuments carried_as_documents(Carry& carry, const CarryOptions& options) {
+    CarriedDocuments documents;
+    std::map<int, Decimal>& carried = documents.by_party;
+    const CodeMap accounts = carry.accounts();
+    const std::set<int> copies = keys_of(carry.to, "SELECT return_no FROM return1");
+    // A copy deleted in the receiving year is not made again while its link stays.
+    const auto kept = [](const std::map<int, int>& links, const std::set<int>& copies, int key) {
+        const auto link = links.find(key);
+        return link == links.end() || copies.contains(link->second);
+    };
+    const std::map<int, int> note_links = links_of(carry.to, "R1");
+    // A return to a company that stands credited comes as itself, and the supplier's outstanding reads it.
+    std::string sent_back;
+    if (options.purchase_returns)
+        sent_back = "'P'";
+    if (options.breakage_returns)
+        sent_back += sent_back.empty() ? "'M'" : ", 'M'";
+    if (!sent_back.empty()) {
+        const Year year = carry.from_year();
+        for (const posting::ReturnDocument& sent :
+             posting::read_returns(year, {"r.salepur IN (" + sent_back +
+                                              ") AND r.status <> '1' AND r.credit_nt = 1 AND r.cn_date <> ''",
+                                          {}})) {
+            if (!accounts.contains(sent.ledcode) || !kept(note_links, copies, sent.return_no))
+                continue;
+            carried[sent.ledcode] += posting::party_amount(sent, year);
+            documents.returns.insert(sent.return_no);
+        }
+    }
+    if (!options.supplier_notes)
+        return documents;
+    const std::map<int, rows::RctDet> note_advances = advances_of(carry.from, 'R');
+    const NoteLines lines = lines_of_notes(carry.from);
+    for (const rows::Return1& note :
+         carry.from.all<rows::Return1>("SELECT * FROM return1 WHERE salepur = 'L' ORDER BY return_no")) {
+        const rows::RctDet* advance = find(note_advances, note.return_no);
+        if (note_is_pending(lines, note, advance) && accounts.contains(note.ledcode) &&
+            kept(note_links, copies, note.return_no))
+            carried[note.ledcode] += note.credit_nt == 1 ? advance->amount : -advance->amount;
+    }
+    const std::map<int, int> payment_links = links_of(carry.to, "DR");
+    const std::set<int> payment_copies = keys_of(carry.to, "SELECT d_rec_no FROM draft");
+    const std::map<int, rows::RctDet> payment_advances = advances_of(carry.from, 'D');
+    for (const rows::Draft& payment :
+         carry.from.all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no")) {
+        const rows::RctDet* advance = find(payment_advances, payment.d_rec_no);
+        if (advance && accounts.contains(payment.paid_by) && accounts.contains(payment.paid_to) &&
+            kept(payment_links, payment_copies, payment.d_rec_no))
+            carried[payment.paid_to] += advance->amount;
+    }
+    return documents;
+}
 
 // Purchase returns ('P') or damage sent to companies ('M') that the company has not settled.
 void cary_pr_pcn(Carry& carry, char salepur) { carry_returns(carry, salepur == 'P' ? "'P'" : "'M'", false); }

@@ -111,7 +111,9 @@ TEST_F(CarryStep, ABillWisePartyOpensWithTheBillsThatItsSplitsLeaveOpen) {
     EXPECT_THAT(bills_of(next, beyond),
                 ElementsAre(number_of(later) + "|500.00|20250801|S", "OB1|-50.00|20250331|O"));
     EXPECT_THAT(bills_of(next, in_credit), testing::IsEmpty());
-    EXPECT_THAT(bills_of(next, supplier), ElementsAre("INV-7|200.00|20250405|P"));
+    // What the supplier was paid beyond its bill stands on account, so that its bills add up to its opening.
+    EXPECT_THAT(bills_of(next, supplier),
+                ElementsAre("INV-7|200.00|20250405|P", "ON ACCOUNT|300.00|20260331|A"));
     EXPECT_EQ(next.value<QString>("SELECT MIN(o_rec_no) FROM op_date"), "10001");
 }
 
@@ -127,7 +129,8 @@ TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
     const int customer = books.customer("Credit Chemists", bill_wise);
     books.opening_bill(customer, "ON ACCOUNT", "2025-03-31", "-46.00");
     const auto sale = books.sale(customer, "2025-06-01").line("Side Gel", 5, "100.00").save();
-    // A supplier paid 300 ahead against a bill of 200 is owed nothing and owes 100: the bill stays its bill.
+    // A supplier paid 300 ahead against a bill of 200 is owed nothing and owes 100: the bill stays its bill,
+    // and the payment stands on account.
     const int supplier = books.supplier("Ahead Labs", bill_wise);
     const auto bought = books.purchase(supplier, "2025-04-05").line("Side Gel", 20, "10.00").save();
     books.payment(supplier, "2025-05-01", "300.00").advance("300.00").save();
@@ -140,10 +143,124 @@ TEST_F(CarryStep, EachOpenBillKeepsTheSideOfWhatItCameFrom) {
         next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {customer}),
         "454.00D");
     const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
-    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C"));
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C", "ON ACCOUNT|300.00|D"));
     EXPECT_EQ(
         next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {supplier}),
         "100.00D");
+}
+
+TEST_F(CarryStep, EveryDocumentStillOpenInAPartysAccountComesAsABillOfItsOwnSide) {
+    const samples::Fields bill_wise{{"balmthd", 'B'}};
+    const auto bills_of = [&](db::Connection& next, int party) {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature, LEFT(o.l_y_code, 1)) FROM op_date o"
+            " JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {party});
+    };
+    const auto opening_of = [&](db::Connection& next, int party) {
+        return next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    const auto ref_of = [&](const samples::Saved& note) {
+        return old_year.value<QString>("SELECT TRIM(ref_no) FROM return1 WHERE return_no = ?", {note.key});
+    };
+    const int charges = books.expense("Open Charges");
+    // Each customer bought for 500 and has one document of another kind: 500 less 46 brought in on
+    // account, plus a debit note of 710, less the 40 of goods returned with a credit note, less a credit
+    // voucher line of 120, less a receipt of 300 set against nothing.
+    struct Case {
+        const char* name;
+        std::function<std::optional<samples::Saved>(int party)> document;
+        const char* opening;
+        const char* note;  ///< how the second bill's number begins when it is a note's, before its reference
+        const char* other; ///< the second bill, with a note's number left out
+    };
+    const std::vector<Case> cases{
+        {"Credit Start",
+         [&](int party) {
+             books.opening_balance(party, "-46.00");
+             return std::nullopt;
+         },
+         "454.00D", "", "|46.00|C|L"},
+        {"Debited Chemists",
+         [&](int party) { return books.debit_note_to(party, "2025-07-01", charges).amount("710.00").save(); },
+         "1210.00D", "DN/", "|710.00|D|R"},
+        {"Returning Chemists",
+         [&](int party) {
+             return books.sale_return(party, "2025-07-01").line("Open Gel", 1, "40.00").save();
+         },
+         "460.00D", "CN/", "|40.00|C|R"},
+        {"Journal Chemists",
+         [&](int party) {
+             books.voucher("2025-07-01").credit(party, "120.00").debit(charges, "120.00").save();
+             return std::nullopt;
+         },
+         "380.00D", "", "Vouchar|120.00|C|V"},
+        {"Advance Chemists",
+         [&](int party) {
+             books.receipt(party, "2025-07-01", "300.00").advance("300.00").save();
+             return std::nullopt;
+         },
+         "200.00D", "", "ON ACCOUNT|300.00|C|A"},
+    };
+    std::vector<std::tuple<int, QString, std::optional<samples::Saved>>> made;
+    for (const Case& one : cases) {
+        const int party = books.customer(one.name, bill_wise);
+        const auto sale = books.sale(party, "2025-06-01").line("Open Gel", 5, "100.00").save();
+        made.emplace_back(
+            party, old_year.value<QString>("SELECT bill_no FROM c_order WHERE order_no = ?", {sale.key}),
+            one.document(party));
+    }
+    // A supplier billed 200 and debited 80 by a journal is owed 120.
+    const int supplier = books.supplier("Journal Labs", bill_wise);
+    const auto bought = books.purchase(supplier, "2025-04-05").line("Open Gel", 20, "10.00").save();
+    books.voucher("2025-07-01").debit(supplier, "80.00").credit(charges, "80.00").save();
+
+    db::Connection& next = next_year({.items = false, .balances = true, .heads = true, .stock = false});
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const auto& [party, sold, note] = made[n];
+        const QString other = (note ? cases[n].note + ref_of(*note) : QString()) + cases[n].other;
+        EXPECT_THAT(bills_of(next, party), ElementsAre(sold + "|500.00|D|S", other)) << cases[n].name;
+        EXPECT_EQ(opening_of(next, party), cases[n].opening) << cases[n].name;
+    }
+    const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    EXPECT_THAT(bills_of(next, supplier), ElementsAre(invoice + "|200.00|C|P", "Vouchar|80.00|D|V"));
+    EXPECT_EQ(opening_of(next, supplier), "120.00C");
+}
+
+TEST_F(CarryStep, AnAdvanceStandsOnAccountUnlessItComesAsADocumentOfItsOwn) {
+    // Billed 1,000, paid 900 of which 200 ahead, credited 300 by a note set against nothing and 50 by a
+    // return: the supplier is owed 300 on its bill and has been paid 250 beyond what it is owed.
+    const int supplier = books.supplier("Ahead Pharma", {{"balmthd", 'B'}});
+    const auto bought =
+        books.purchase(supplier, "2025-04-05").line("Ahead Gel", 100, "10.00").batch("A1", "122027").save();
+    const auto sent = books.purchase_return(supplier, "2025-09-01").line("Ahead Gel", 5, "10.00").save();
+    books.payment(supplier, "2025-07-01", "900.00").settles(bought, "700.00").advance("200.00").save();
+    books.credit_note_from(supplier, "2025-08-01", books.expense("Ahead Difference"))
+        .amount("300.00")
+        .advance("300.00")
+        .save();
+    CarryOptions options{.items = false, .balances = true, .heads = true, .stock = false};
+    db::Connection& next = next_year(options);
+    const QString invoice = old_year.value<QString>("SELECT invno FROM purchase WHERE pno = ?", {bought.key});
+    const auto bills = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS('|', o.bill_no, o.amount, o.nature) FROM op_date o JOIN led_dbf l USING (ledcode)"
+            " WHERE l.l_y_code = ? ORDER BY o.o_rec_no",
+            {supplier});
+    };
+    const QString credited =
+        "CN/" + old_year.value<QString>("SELECT TRIM(ref_no) FROM return1 WHERE return_no = ?", {sent.key});
+    EXPECT_THAT(bills(), ElementsAre(invoice + "|300.00|C", credited + "|50.00|D", "ON ACCOUNT|500.00|D"));
+    EXPECT_EQ(
+        next.value<QString>("SELECT CONCAT(opbal, opbalnat) FROM led_dbf WHERE l_y_code = ?", {supplier}),
+        "250.00D");
+
+    // Carried as a payment of 200, a note of 300 and the return itself, they stand no longer among the bills.
+    options.supplier_notes = true;
+    options.purchase_returns = true;
+    carry_again(options);
+    EXPECT_THAT(bills(), ElementsAre(invoice + "|300.00|C"));
+    EXPECT_EQ(next.value<QString>("SELECT SUM(amount) FROM rct_det WHERE sorc_type = 'A'"), "500.00");
 }
 
 TEST_F(CarryStep, ABillOpensLessWhatWasPaidOnItByCard) {
