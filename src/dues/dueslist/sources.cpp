@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <set>
 
 // Each source is read once for all the parties of a run, in date order, and its entries are appended to
 // their party's lists in the order in which a day's entries stand: openings, sales with their settlements,
@@ -250,9 +251,18 @@ private:
         for (OpeningBill& bill : year_.db.all<OpeningBill>(sql + " ORDER BY o_rec_no", values))
             bills[bill.ledcode].push_back(std::move(bill));
         const std::map<int, Decimal> settled = settlements('O', bills);
+        // A salesman's own bills leave out the opening bills of others; the whole balance stands in only for
+        // a party that keeps no opening bills at all.
+        std::set<int> with_bills;
+        if (criteria_.salesman_bills)
+            for (const int ledcode : year_.db.all<int>(
+                     "SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(with_balance)}))
+                with_bills.insert(ledcode);
         for (int ledcode : with_balance) {
             const std::size_t i = place_.at(ledcode);
             const DuesParty& party = parties_[i];
+            if (with_bills.contains(ledcode) && !bills.contains(ledcode))
+                continue;
             if (!bills.contains(ledcode)) {
                 const QDate day_before = year_.settings.inf.finyr.addDays(-1);
                 if (party.opbalnat == credit_side)
