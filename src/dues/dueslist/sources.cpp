@@ -258,6 +258,11 @@ private:
             for (const int ledcode : year_.db.all<int>(
                      "SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(with_balance)}))
                 with_bills.insert(ledcode);
+        std::vector<int> balances;
+        for (const int ledcode : with_balance)
+            if (bill_wise(place_.at(ledcode)) && !with_bills.contains(ledcode) && !bills.contains(ledcode))
+                balances.push_back(ledcode);
+        const std::map<int, Decimal> balances_settled = settled_items('L', balances);
         for (int ledcode : with_balance) {
             const std::size_t i = place_.at(ledcode);
             const DuesParty& party = parties_[i];
@@ -265,10 +270,15 @@ private:
                 continue;
             if (!bills.contains(ledcode)) {
                 const QDate day_before = year_.settings.inf.finyr.addDays(-1);
-                if (party.opbalnat == credit_side)
+                if (party.opbalnat == credit_side) {
                     credit(ledcode, entry(day_before, party.opbal, {}, day_before));
-                else
+                } else {
                     debit(ledcode, entry(day_before, party.opbal, "Opening", day_before));
+                    // Settled bill by bill, a balance owed is followed by what was set against it, as a bill
+                    // is.
+                    if (bill_wise(i))
+                        add_settlement(ledcode, balances_settled, ledcode);
+                }
                 continue;
             }
             for (const OpeningBill& bill : bills[ledcode]) {
@@ -297,6 +307,11 @@ private:
                     else
                         numbers.push_back(item.order_no);
                 }
+        return settled_items(kind, numbers);
+    }
+
+    /// What the live splits set against each of the given items of a kind.
+    std::map<int, Decimal> settled_items(char kind, const std::vector<int>& numbers) const {
         std::map<int, Decimal> sums;
         if (numbers.empty())
             return sums;

@@ -395,5 +395,18 @@ TEST_F(DuesList, ASalesmansOwnBillsLeaveOutTheOpeningBillsOfOtherSalesmen) {
     EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("3000.00", "2000.00"));
 }
 
+TEST_F(DuesList, ASalesmansOwnBillsTakeAnOpeningBalanceWithWhatSettledIt) {
+    const int ravi = books.salesman("Ravi");
+    const int vikas = books.customer("Vikas Medicals");
+    const samples::Saved opening = books.opening_balance(vikas, 800);
+    books.sale(vikas, "2025-05-02").line("Zinc 20", 1, 400).salesman(ravi).save();
+    books.receipt(vikas, "2025-05-10", 500).settles(opening, 500).save();
+
+    DuesCriteria criteria = as_on("2025-05-31", {});
+    criteria.salesman_bills = ravi;
+    // 800 less the 500 set against it, and the bill of 400.
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("300.00", "400.00"));
+}
+
 } // namespace
 } // namespace dues
