@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <set>
 
 // Each source is read once for all the parties of a run, in date order, and its entries are appended to
 // their party's lists in the order in which a day's entries stand: openings, sales with their settlements,
@@ -250,15 +251,34 @@ private:
         for (OpeningBill& bill : year_.db.all<OpeningBill>(sql + " ORDER BY o_rec_no", values))
             bills[bill.ledcode].push_back(std::move(bill));
         const std::map<int, Decimal> settled = settlements('O', bills);
+        // A salesman's own bills leave out the opening bills of others; the whole balance stands in only for
+        // a party that keeps no opening bills at all.
+        std::set<int> with_bills;
+        if (criteria_.salesman_bills)
+            for (const int ledcode : year_.db.all<int>(
+                     "SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(with_balance)}))
+                with_bills.insert(ledcode);
+        std::vector<int> balances;
+        for (const int ledcode : with_balance)
+            if (bill_wise(place_.at(ledcode)) && !with_bills.contains(ledcode) && !bills.contains(ledcode))
+                balances.push_back(ledcode);
+        const std::map<int, Decimal> balances_settled = settled_items('L', balances);
         for (int ledcode : with_balance) {
             const std::size_t i = place_.at(ledcode);
             const DuesParty& party = parties_[i];
+            if (with_bills.contains(ledcode) && !bills.contains(ledcode))
+                continue;
             if (!bills.contains(ledcode)) {
                 const QDate day_before = year_.settings.inf.finyr.addDays(-1);
-                if (party.opbalnat == credit_side)
+                if (party.opbalnat == credit_side) {
                     credit(ledcode, entry(day_before, party.opbal, {}, day_before));
-                else
+                } else {
                     debit(ledcode, entry(day_before, party.opbal, "Opening", day_before));
+                    // Settled bill by bill, a balance owed is followed by what was set against it, as a bill
+                    // is.
+                    if (bill_wise(i))
+                        add_settlement(ledcode, balances_settled, ledcode);
+                }
                 continue;
             }
             for (const OpeningBill& bill : bills[ledcode]) {
@@ -287,6 +307,11 @@ private:
                     else
                         numbers.push_back(item.order_no);
                 }
+        return settled_items(kind, numbers);
+    }
+
+    /// What the live splits set against each of the given items of a kind.
+    std::map<int, Decimal> settled_items(char kind, const std::vector<int>& numbers) const {
         std::map<int, Decimal> sums;
         if (numbers.empty())
             return sums;

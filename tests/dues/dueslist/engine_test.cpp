@@ -374,5 +374,39 @@ TEST_F(DuesList, ASalesmansOwnBillsAreSettledByTheirOwnSplits) {
     EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("300.00", "600.00"));
 }
 
+TEST_F(DuesList, ASalesmansOwnBillsLeaveOutTheOpeningBillsOfOtherSalesmen) {
+    const int ravi = books.salesman("Ravi");
+    const int mohan = books.salesman("Mohan");
+    const int chetan = books.customer("Chetan Pharma");
+    const int vikas = books.customer("Vikas Medicals");
+    // Chetan opens at 5,000 made of bills of Mohan's; Vikas at 800 without bills.
+    books.opening_bill(chetan, "OB-1", "2025-03-10", 3000, {{"rep_code", mohan}});
+    books.opening_bill(chetan, "OB-2", "2025-03-15", 2000, {{"rep_code", mohan}});
+    books.opening_balance(vikas, 800);
+    books.sale(chetan, "2025-05-01").line("Zinc 20", 1, 1000).salesman(ravi).save();
+    books.sale(vikas, "2025-05-02").line("Zinc 20", 1, 400).salesman(ravi).save();
+
+    DuesCriteria criteria = as_on("2025-05-31", {});
+    criteria.salesman_bills = ravi;
+    // Ravi's list holds his bills of 1,000 and 400 and the opening of 800 that no bill splits; the 5,000 of
+    // Mohan's bills are Mohan's.
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("1000.00", "800.00", "400.00"));
+    criteria.salesman_bills = mohan;
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("3000.00", "2000.00"));
+}
+
+TEST_F(DuesList, ASalesmansOwnBillsTakeAnOpeningBalanceWithWhatSettledIt) {
+    const int ravi = books.salesman("Ravi");
+    const int vikas = books.customer("Vikas Medicals");
+    const samples::Saved opening = books.opening_balance(vikas, 800);
+    books.sale(vikas, "2025-05-02").line("Zinc 20", 1, 400).salesman(ravi).save();
+    books.receipt(vikas, "2025-05-10", 500).settles(opening, 500).save();
+
+    DuesCriteria criteria = as_on("2025-05-31", {});
+    criteria.salesman_bills = ravi;
+    // 800 less the 500 set against it, and the bill of 400.
+    EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("300.00", "400.00"));
+}
+
 } // namespace
 } // namespace dues
