@@ -39,7 +39,8 @@ std::string money(Decimal amount) { return amount.std_text(); }
 /// another side for them, so that ledger is a register of the claims to make.
 Decimal claims_listed(const Year& year) {
     return year.db.value<Decimal>(
-        "SELECT COALESCE(SUM(ROUND(CAST(l.short_qnt AS DECIMAL(15, 4)) * l.flat_rate / l.quantity, 2)), 0) "
+        "SELECT COALESCE(SUM(ROUND(CAST(l.short_qnt AS DECIMAL(15, 4)) * CAST(l.flat_rate AS DECIMAL(20, 7)) / "
+        "l.quantity, 2)), 0) "
         "FROM purch1 l JOIN purchase p USING (pno) WHERE l.short_qnt NOT IN ('', '0') AND l.quantity <> 0 "
         "AND l.rec_type <> 'T' AND p.inv_stat <> 'X'");
 }
@@ -247,7 +248,7 @@ TEST_P(OneBalanceAfterRandomWork, EveryReportAgrees) {
     EXPECT_THAT(disagreements(company.year()), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::Values(1U, 2U, 3U));
+INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceAfterRandomWork, testing::Values(1U, 2U, 3U, 5U, 16U));
 
 } // namespace
 } // namespace outstanding
