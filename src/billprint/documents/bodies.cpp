@@ -86,29 +86,7 @@ void break_text_page(PrintContext& context, Prompter& prompter, const Year& year
     auto& copy = context.copy;
     if (!text_output(context) || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)
         return;
-    context.put_line(context.columns.mhor1_line, 'M');
-    if (copy.mline_printed < frame.mpage_len) {
-        if (context.setting(u"TOTAL_ON_ECH_PG").whole() == 1)
-            each_page_total(context, year, prompter);
-        const QString continued = "Continued on Page " + QString::number(frame.mpage_no + 1);
-        if (context.codes_wanted())
-            context.put_line(
-                PrintLine(Codes{Code::Elite, Code::CondenseEnd}) + continued + PrintLine(pica_reset), 'M');
-        else
-            context.put_line(continued, 'M');
-    }
-    while (copy.mline_printed < frame.mpage_len)
-        context.put_line(QString(), 'M');
-    ++frame.mpage_no;
-    copy.mline_printed = 0;
-    for (int blank = 0; blank < 3; ++blank)
-        context.put_line(QString(), 'L');
-    if (!frame.mdoc_no.trimmed().isEmpty()) {
-        const auto contd = context.setting(u"CONTD_TEXT");
-        const QString opening = contd.exists() ? contd.row().text_2_prn.trimmed() : QString("Bill No.");
-        context.put_line(opening + frame.mdoc_no.trimmed() + " Continued", 'L');
-    }
-    upper_print(context, Block::PageHeader, prompter);
+    turn_text_page(context, year, prompter, {.closing = " Continued"});
     if (!context.columns.mstr.text().isEmpty()) {
         context.put_line(context.columns.mstr, 'D');
         context.put_line(context.columns.mhor2_line, 'D');

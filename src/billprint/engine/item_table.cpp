@@ -955,32 +955,8 @@ void ItemTableDriver::print_line(PrintContext& context, const ItemLine& line, co
     auto& frame = context.frame;
     if (!text_output || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)
         return;
-    context.put_line(context.columns.mhor1_line, 'M');
-    if (copy.mline_printed < frame.mpage_len) {
-        if (context.setting(u"TOTAL_ON_ECH_PG").whole() == 1)
-            each_page_total(context, year_, prompter_);
-        const QString continued = "Continued on Page " + QString::number(frame.mpage_no + 1);
-        if (context.codes_wanted())
-            context.put_line(platform::PrintLine(platform::Codes{Code::Elite, Code::CondenseEnd}) +
-                                 continued +
-                                 platform::PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd}),
-                             'M');
-        else
-            context.put_line(continued, 'M');
-    }
-    while (copy.mline_printed < frame.mpage_len)
-        context.put_line(QString(), 'M');
-    ++frame.mpage_no;
-    copy.mline_printed = 0;
-    for (int blank = 0; blank < 3; ++blank)
-        context.put_line(QString(), 'L');
-    if (!frame.mdoc_no.trimmed().isEmpty()) {
-        const auto contd = context.setting(u"CONTD_TEXT");
-        const QString opening =
-            contd.exists() ? contd.row().text_2_prn.trimmed() + "/J" : QString("Bill No./I");
-        context.put_line(opening + frame.mdoc_no.trimmed() + " Continued ", 'L');
-    }
-    upper_print(context, Block::PageHeader, prompter_);
+    turn_text_page(context, year_, prompter_,
+                   {.after_text = "/J", .after_default = "/I", .closing = " Continued "});
     context.columns.mhor1_line = {};
     context.columns.mhor2_line = {};
     print_prod_header(context);

@@ -139,4 +139,37 @@ void each_page_total(PrintContext& context, const Year& year, Prompter& prompter
     final_amt_print(context, Pass::Print, TotalsMode::PageTotal, year.db, prompter);
 }
 
+void turn_text_page(PrintContext& context, const Year& year, Prompter& prompter,
+                    const ContinuedWords& words) {
+    auto& frame = context.frame;
+    auto& copy = context.copy;
+    context.put_line(context.columns.mhor1_line, 'M');
+    if (copy.mline_printed < frame.mpage_len) {
+        if (context.setting(u"TOTAL_ON_ECH_PG").whole() == 1)
+            each_page_total(context, year, prompter);
+        const QString continued = "Continued on Page " + QString::number(frame.mpage_no + 1);
+        using platform::Code;
+        if (context.codes_wanted())
+            context.put_line(platform::PrintLine(platform::Codes{Code::Elite, Code::CondenseEnd}) +
+                                 continued +
+                                 platform::PrintLine(platform::Codes{Code::Pica, Code::CondenseEnd}),
+                             'M');
+        else
+            context.put_line(continued, 'M');
+    }
+    while (copy.mline_printed < frame.mpage_len)
+        context.put_line(QString(), 'M');
+    ++frame.mpage_no;
+    copy.mline_printed = 0;
+    for (int blank = 0; blank < 3; ++blank)
+        context.put_line(QString(), 'L');
+    if (!frame.mdoc_no.trimmed().isEmpty()) {
+        const auto contd = context.setting(u"CONTD_TEXT");
+        const QString opening = contd.exists() ? contd.row().text_2_prn.trimmed() + words.after_text
+                                               : "Bill No." + words.after_default;
+        context.put_line(opening + frame.mdoc_no.trimmed() + words.closing, 'L');
+    }
+    upper_print(context, Block::PageHeader, prompter);
+}
+
 } // namespace billprint

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Prompter;
 struct Year;
 struct YearSettings;
@@ -22,5 +24,19 @@ void page_total_values(PrintContext& context, const YearSettings& settings);
 /// Prints the totals of a text page at its break (`each_page_total`): those values, then the totals block's
 /// rows of print order 1.
 void each_page_total(PrintContext& context, const Year& year, Prompter& prompter);
+
+/// What stands around the document's number in the continuation line of a text page: after the format's
+/// `CONTD_TEXT`, or after "Bill No." when the format has none, and at the line's end.
+struct ContinuedWords {
+    QString after_text;
+    QString after_default;
+    QString closing;
+};
+
+/// Turns a text page after a line (`break_text_page`): the rule, the page's totals when the format asks, and
+/// "Continued on Page", blank lines to the page's end, then on the next page three blank lines, the
+/// continuation line when the document has a number, and the page header. The caller follows with its
+/// captions.
+void turn_text_page(PrintContext& context, const Year& year, Prompter& prompter, const ContinuedWords& words);
 
 } // namespace billprint
