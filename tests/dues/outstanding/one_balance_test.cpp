@@ -117,50 +117,30 @@ std::vector<std::string> disagreements(const Year& year) {
                                 money(closing));
         }
 
-        std::map<int, Decimal> dues;
-        for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
-                                                                 .from = year.settings.inf.finyr1,
-                                                                 .report_on = dues::ReportOn::BillDate,
-                                                                 .with_advance = true,
-                                                                 .parties = parties})
-                                                .summary)
-            dues[party.ledcode] += party.amount;
-        for (const int party : parties)
-            if (dues[party] * sign != ledgers[party])
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
-                                ": ledger " + money(ledgers[party]) + ", dues list " +
-                                money(dues[party] * sign));
+        // The dues list run by bill date with the advances, held to the ledger it should equal.
+        const std::string who = suppliers ? "supplier " : "customer ";
+        const auto hold_dues_list = [&](dues::DuesCriteria criteria, const std::map<int, Decimal>& ledger,
+                                        const std::string& ledger_words, const std::string& list_words) {
+            criteria.suppliers = suppliers;
+            criteria.report_on = dues::ReportOn::BillDate;
+            criteria.with_advance = true;
+            criteria.parties = parties;
+            std::map<int, Decimal> listed;
+            for (const dues::PartyDues& party : dues::get_data(year, criteria).summary)
+                listed[party.ledcode] += party.amount;
+            for (const int party : parties)
+                if (listed[party] * sign != ledger.at(party))
+                    found.push_back(who + std::to_string(party) + ": ledger " + money(ledger.at(party)) +
+                                    ledger_words + ", dues list" + list_words + " " +
+                                    money(listed[party] * sign));
+        };
+        const std::string day_later = later.toString("dd/MM").toStdString();
+        hold_dues_list({.from = year.settings.inf.finyr1}, ledgers, "", "");
         // A period that starts later in the year carries in what came before it, and a run as on the day
         // before takes nothing of what came after.
-        std::map<int, Decimal> period_dues, earlier_dues;
-        for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
-                                                                 .from = later,
-                                                                 .period = true,
-                                                                 .to = year.settings.inf.finyr1,
-                                                                 .report_on = dues::ReportOn::BillDate,
-                                                                 .with_advance = true,
-                                                                 .parties = parties})
-                                                .summary)
-            period_dues[party.ledcode] += party.amount;
-        for (const int party : parties)
-            if (period_dues[party] * sign != ledgers[party])
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
-                                ": ledger " + money(ledgers[party]) + ", dues list from " +
-                                later.toString("dd/MM").toStdString() + " " +
-                                money(period_dues[party] * sign));
-        for (const dues::PartyDues& party : dues::get_data(year, {.suppliers = suppliers,
-                                                                 .from = later.addDays(-1),
-                                                                 .report_on = dues::ReportOn::BillDate,
-                                                                 .with_advance = true,
-                                                                 .parties = parties})
-                                                .summary)
-            earlier_dues[party.ledcode] += party.amount;
-        for (const int party : parties)
-            if (earlier_dues[party] * sign != ledgers_before_later[party])
-                found.push_back((suppliers ? "supplier " : "customer ") + std::to_string(party) +
-                                ": ledger " + money(ledgers_before_later[party]) + " before " +
-                                later.toString("dd/MM").toStdString() + ", dues list " +
-                                money(earlier_dues[party] * sign));
+        hold_dues_list({.from = later, .period = true, .to = year.settings.inf.finyr1}, ledgers, "",
+                       " from " + day_later);
+        hold_dues_list({.from = later.addDays(-1)}, ledgers_before_later, " before " + day_later, "");
 
         // The dues that a bill and an SMS give: what the party owes, nothing when it is owed.
         for (const int party : parties)
