@@ -72,11 +72,12 @@ struct Named {
     std::unordered_map<int, QString> ser_names; ///< of each bill series
 
     Named(const Year& year, bool with_bill_series) {
-        year.db.each<Account>("SELECT ledcode, ledname, address1, city_code FROM led_dbf", {},
-                              [&](Account& account) { accounts.emplace(account.ledcode, std::move(account)); });
+        year.db.each<Account>(
+            "SELECT ledcode, ledname, address1, city_code FROM led_dbf", {},
+            [&](Account& account) { accounts.emplace(account.ledcode, std::move(account)); });
         places = db::by_code<QString>(year.db, "SELECT city_code AS code, city_name AS value FROM city");
-        series = db::by_code<QString>(year.db,
-                                      "SELECT book_id AS code, series AS value FROM mr_rcpt_book WHERE book_id <> 0");
+        series = db::by_code<QString>(
+            year.db, "SELECT book_id AS code, series AS value FROM mr_rcpt_book WHERE book_id <> 0");
         if (with_bill_series)
             ser_names = db::by_code<QString>(
                 year.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type WHERE ser_code <> 0");
@@ -92,23 +93,22 @@ struct Named {
         const auto party = accounts.find(receipt.paid_by);
         if (party == accounts.end())
             return std::nullopt;
-        return ListedReceipt{.d_rec_no = receipt.d_rec_no,
-                             .date = receipt.date,
-                             .paid_by = receipt.paid_by,
-                             .paid_to = receipt.paid_to,
-                             .ledname = party->second.ledname,
-                             .address1 = party->second.address1,
-                             .city_name = party->second.city_code == 0
-                                              ? QString()
-                                              : text_of(places, party->second.city_code),
-                             .cash_bank = receipt.cash_bank,
-                             .dd_no = receipt.dd_no,
-                             .cheque = receipt.cheque,
-                             .amount = receipt.amount,
-                             .dd_status = receipt.dd_status,
-                             .br_code = receipt.br_code,
-                             .mr_no = receipt.mr_no,
-                             .series = text_of(series, receipt.mr_book_id)};
+        return ListedReceipt{
+            .d_rec_no = receipt.d_rec_no,
+            .date = receipt.date,
+            .paid_by = receipt.paid_by,
+            .paid_to = receipt.paid_to,
+            .ledname = party->second.ledname,
+            .address1 = party->second.address1,
+            .city_name = party->second.city_code == 0 ? QString() : text_of(places, party->second.city_code),
+            .cash_bank = receipt.cash_bank,
+            .dd_no = receipt.dd_no,
+            .cheque = receipt.cheque,
+            .amount = receipt.amount,
+            .dd_status = receipt.dd_status,
+            .br_code = receipt.br_code,
+            .mr_no = receipt.mr_no,
+            .series = text_of(series, receipt.mr_book_id)};
     }
 };
 
@@ -130,22 +130,19 @@ struct Line {
 std::vector<Line> read_lines(const Year& year, const std::vector<int>& d_rec_nos) {
     if (d_rec_nos.empty())
         return {};
-    std::vector<int> wanted = d_rec_nos;
-    std::ranges::sort(wanted);
     // Numbers that fill at least half of their span are read as that span, the others in it passed over:
     // the server finds thousands of numbers one by one at several times the cost of reading past a few.
-    const std::int64_t least = wanted.front(), most = wanted.back();
-    const bool as_span = 2 * static_cast<std::int64_t>(wanted.size()) >= most - least + 1;
+    const auto [lowest, highest] = std::ranges::minmax(d_rec_nos);
+    const std::int64_t least = lowest, most = highest;
+    const bool as_span = 2 * static_cast<std::int64_t>(d_rec_nos.size()) >= most - least + 1;
     const auto receipts = year.db.all<StoredReceipt>(
         listed_columns + ", d.ser_code, d.bank, d.clear_date, d.dd_date FROM draft d WHERE " +
             (as_span ? "d.d_rec_no BETWEEN ? AND ?" : "d.d_rec_no IN (?)"),
         as_span ? db::Values{least, most} : db::Values{db::list(d_rec_nos)});
     const Named named(year, true);
     std::unordered_map<int, Line> found;
-    found.reserve(wanted.size());
-    for (const StoredReceipt& receipt : receipts) {
-        if (!std::ranges::binary_search(wanted, receipt.d_rec_no))
-            continue;
+    found.reserve(receipts.size());
+    for (const StoredReceipt& receipt : receipts)
         if (std::optional<ListedReceipt> listed = named.listed(receipt)) {
             const auto in_ac = named.accounts.find(receipt.paid_to);
             found.emplace(receipt.d_rec_no,
@@ -154,7 +151,6 @@ std::vector<Line> read_lines(const Year& year, const std::vector<int>& d_rec_nos
                                 Named::text_of(named.ser_names, receipt.ser_code), receipt.bank,
                                 receipt.clear_date, receipt.dd_date}});
         }
-    }
     std::vector<Line> lines;
     lines.reserve(d_rec_nos.size());
     for (const int d_rec_no : d_rec_nos)
@@ -167,11 +163,17 @@ std::vector<Line> read_lines(const Year& year, const std::vector<int>& d_rec_nos
 enum class Field { Date, LedName, InAc, CityName, ClearDate, DdDate, DdNo, Bank, SerCode, Mode, Amount };
 
 std::optional<Field> field_of(const QString& key) {
-    static const std::map<QString, Field> fields{
-        {"DATE", Field::Date},         {"LEDNAME", Field::LedName}, {"IN_AC", Field::InAc},
-        {"CITY_NAME", Field::CityName}, {"CLEAR_DATE", Field::ClearDate}, {"DD_DATE", Field::DdDate},
-        {"DD_NO", Field::DdNo},        {"BANK", Field::Bank},        {"SER_CODE", Field::SerCode},
-        {"MODE", Field::Mode},         {"AMOUNT", Field::Amount}};
+    static const std::map<QString, Field> fields{{"DATE", Field::Date},
+                                                 {"LEDNAME", Field::LedName},
+                                                 {"IN_AC", Field::InAc},
+                                                 {"CITY_NAME", Field::CityName},
+                                                 {"CLEAR_DATE", Field::ClearDate},
+                                                 {"DD_DATE", Field::DdDate},
+                                                 {"DD_NO", Field::DdNo},
+                                                 {"BANK", Field::Bank},
+                                                 {"SER_CODE", Field::SerCode},
+                                                 {"MODE", Field::Mode},
+                                                 {"AMOUNT", Field::Amount}};
     const auto found = fields.find(key);
     return found == fields.end() ? std::nullopt : std::optional(found->second);
 }
@@ -283,9 +285,10 @@ std::vector<ListedReceipt> read_receipts(const Year& year, QDate from, QDate to)
     if (to.isValid())
         where.add("d.date <= ?", {to});
     // Read newest key first, which needs no sort on the server, and then put newest day first.
-    auto receipts = year.db.all<StoredReceipt>(listed_columns + " FROM draft d WHERE d.dd_nature <> 'O' AND " +
-                                                   where.sql + " ORDER BY d.d_rec_no DESC",
-                                               where.values);
+    auto receipts =
+        year.db.all<StoredReceipt>(listed_columns + " FROM draft d WHERE d.dd_nature <> 'O' AND " +
+                                       where.sql + " ORDER BY d.d_rec_no DESC",
+                                   where.values);
     std::ranges::stable_sort(receipts, std::ranges::greater{}, &StoredReceipt::date);
     const Named named(year, false);
     std::vector<ListedReceipt> listed;
@@ -384,9 +387,9 @@ void print_collection_list(Printout& out, const Year& year, const std::vector<in
     for (const Line& line : lines) {
         // The bar stands before every column but the first of the list, also when that one is not printed.
         listing.lines.push_back(row_line(
-            printed, [&](const PrintColumn& column) { return value_of(line, fields[&column - printed.data()]); },
-            line_between,
-            first_chosen));
+            printed,
+            [&](const PrintColumn& column) { return value_of(line, fields[&column - printed.data()]); },
+            line_between, first_chosen));
         total += line.listed.amount;
     }
     print_listing(out, listing);

@@ -30,7 +30,8 @@ struct StoredDraft {
     int ser_code = 0;
     char dd_status = ' ';
 };
-DB_ROW(StoredDraft, d_rec_no, dd_date, dd_no, cheque, amount, commission, paid_by, paid_to, ser_code, dd_status)
+DB_ROW(StoredDraft, d_rec_no, dd_date, dd_no, cheque, amount, commission, paid_by, paid_to, ser_code,
+       dd_status)
 
 using namespace platform;
 
@@ -144,8 +145,7 @@ std::vector<RegisterRow> read_register(const Year& year, DraftNature nature) {
                                            values);
     std::ranges::stable_sort(drafts, {}, &StoredDraft::dd_date);
 
-    const auto names =
-        db::by_code<QString>(year.db, "SELECT ledcode AS code, ledname AS value FROM led_dbf");
+    const auto names = db::by_code<QString>(year.db, "SELECT ledcode AS code, ledname AS value FROM led_dbf");
     // The first remark of a draft is its own.
     const auto remarks = db::by_code<QString>(
         year.db,
@@ -162,7 +162,7 @@ std::vector<RegisterRow> read_register(const Year& year, DraftNature nature) {
     rows.reserve(drafts.size());
     for (StoredDraft& draft : drafts) {
         // A supplier whose account is gone is no party that a choice can match.
-        const int party = nature == DraftNature::Receipt ? draft.paid_by
+        const int party = nature == DraftNature::Receipt  ? draft.paid_by
                           : names.contains(draft.paid_to) ? draft.paid_to
                                                           : 0;
         rows.push_back({.d_rec_no = draft.d_rec_no,
