@@ -507,24 +507,21 @@ TEST_F(Receipts, TheListAndItsPrintNameEachReceiptsOwnPartyBookAndSeriesAndPrint
               {customer});
     const int series = books.insert("sl_type", {{"ser_name", "A"}});
     const int book = books.insert("mr_rcpt_book", {{"series", "B7"}});
+    // The list reads no totals, which only an update of a draft would post.
     const auto draft = [&](char nature, const char* date, int paid_by, int paid_to, int amount,
                            const char* bank_name, int book_id = 0, int ser_code = 0) {
-        const int key = db.insert("draft", {{"dd_nature", nature}});
-        db.update("draft",
-                  {{"date", date},
-                   {"paid_by", paid_by},
-                   {"paid_to", paid_to},
-                   {"amount", Decimal(amount)},
-                   {"cash_bank", 'Q'},
-                   {"dd_no", "1"},
-                   {"bank", bank_name},
-                   {"mr_book_id", book_id},
-                   {"mr_no", book_id != 0 ? "5" : ""},
-                   {"ser_code", ser_code},
-                   {"dd_date", "20250529"},
-                   {"clear_date", "20250605"}},
-                  "d_rec_no = ?", {key});
-        return key;
+        return books.insert("draft", {{"dd_nature", nature},
+                                      {"date", date},
+                                      {"paid_by", paid_by},
+                                      {"paid_to", paid_to},
+                                      {"amount", Decimal(amount)},
+                                      {"cash_bank", 'Q'},
+                                      {"bank", bank_name},
+                                      {"mr_book_id", book_id},
+                                      {"mr_no", book_id != 0 ? "5" : ""},
+                                      {"ser_code", ser_code},
+                                      {"dd_date", "20250529"},
+                                      {"clear_date", "20250605"}});
     };
     const int a = draft('I', "20250603", customer, bank, 10, "ZEN", book, series);
     const int b = draft('I', "20250601", other, bank, 20, "AXIS");
