@@ -54,7 +54,9 @@ const std::vector<Indexed> added{
     {"BPURCHASE", {"PNO", "LEDCODE", "TAG_ID"}},
     {"RCT_DET", {"SORC_REC", "V_REC_NO"}},
     {"RETURN1", {"RETURN_NO", "ORDER_NO", "SALEPUR", "RETAIL", "DATE", "LEDCODE", "VAT_ON", "CN_DATE",
-                 "CREDIT_NT", "SER_CODE", "STATUS", "TAG_ID"}},
+                 "CREDIT_NT", "SER_CODE", "STATUS", "TAG_ID",
+                 // An account's ledger finds the notes that name it on any of three columns.
+                 "AGAINST", "CLAIM_AC"}},
     {"RETURN2", {"RETURN_NO", "SP_REC_NO", "P_REC_NO", "ITEM_CODE", "NOT_EF_STK", "VAT_ON", "TAG_ID",
                  "RT_REC_NO"}},
     {"RT_SLAB", {"ENT_TYPE", "ITEM_CODE", "BILL_ICODE"}},
@@ -90,6 +92,9 @@ const std::vector<Indexed> added{
     {"STK_EFF", {"P_REC_NO"}},
     {"TCS_DN", {"RETURN_NO"}},
     {"THAN_DETAIL", {"S_REC_NO"}},
+    // The receiving bank of a bill, by which a bank's ledger finds what was paid into it.
+    {"C_ORDER", {"BANK"}},
+    {"BSALES", {"BANK"}},
 };
 // clang-format on
 

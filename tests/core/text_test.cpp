@@ -61,6 +61,13 @@ TEST(Dates, AreStoredAndShown) {
     EXPECT_EQ(ymd(day), "20240209");
     EXPECT_EQ(dmy(day), "09/02/2024");
     EXPECT_EQ(dmy_short(day), "09/02/24");
+    for (const auto& [shown, full, short_form] :
+         {std::tuple{QDate(2005, 12, 31), "31/12/2005", "31/12/05"},
+          std::tuple{QDate(2000, 1, 1), "01/01/2000", "01/01/00"},
+          std::tuple{QDate(999, 7, 4), "04/07/0999", "04/07/99"}, std::tuple{QDate(), "", ""}}) {
+        EXPECT_EQ(dmy(shown), full);
+        EXPECT_EQ(dmy_short(shown), short_form);
+    }
     EXPECT_EQ(date_from_ymd("20240209"), day);
     EXPECT_EQ(date_from_ymd("2024-02-09"), day);
     for (const char* text : {"", "20230229", "2024020", "2024AB09", "00000000"})

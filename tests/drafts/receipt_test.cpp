@@ -12,6 +12,8 @@
 #include "support/faults.h"
 #include "support/test_company.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -498,6 +500,77 @@ TEST_F(Receipts, TheCollectionListPrintsTheTickedColumnsInTheOrderChosen) {
                             "   3 Records" + QString(54 - 27, ' ') + "          60.00"));
     EXPECT_THAT(printed(drafts::CollectionOrder::Party, {}),
                 ElementsAre("   0 Records" + QString(27, ' ') + "           0.00"));
+}
+
+TEST_F(Receipts, TheListAndItsPrintNameEachReceiptsOwnPartyBookAndSeriesAndPrintOnlyTheReceiptsGiven) {
+    db.update("led_dbf", {{"city_code", books.city("SALEM")}, {"address1", "12 MAIN ROAD"}}, "ledcode = ?",
+              {customer});
+    const int series = books.insert("sl_type", {{"ser_name", "A"}});
+    const int book = books.insert("mr_rcpt_book", {{"series", "B7"}});
+    // The list reads no totals, which only an update of a draft would post.
+    const auto draft = [&](char nature, const char* date, int paid_by, int paid_to, int amount,
+                           const char* bank_name, int book_id = 0, int ser_code = 0) {
+        return books.insert("draft", {{"dd_nature", nature},
+                                      {"date", date},
+                                      {"paid_by", paid_by},
+                                      {"paid_to", paid_to},
+                                      {"amount", Decimal(amount)},
+                                      {"cash_bank", 'Q'},
+                                      {"bank", bank_name},
+                                      {"mr_book_id", book_id},
+                                      {"mr_no", book_id != 0 ? "5" : ""},
+                                      {"ser_code", ser_code},
+                                      {"dd_date", "20250529"},
+                                      {"clear_date", "20250605"}});
+    };
+    const int a = draft('I', "20250603", customer, bank, 10, "ZEN", book, series);
+    const int b = draft('I', "20250601", other, bank, 20, "AXIS");
+    draft('O', "20250602", bank, other, 5, "");
+    const int c = draft('I', "20250603", customer, bank, 30, "AXIS");
+    draft('I', "20250602", 99999, bank, 40, "AXIS"); // from a party that is gone
+    const int d = draft('I', "20250602", other, bank, 50, "");
+
+    std::vector<QString> listed;
+    for (const drafts::ListedReceipt& row : drafts::read_receipts(company.year(), day("2025-04-01"), {}))
+        listed.push_back(QStringList{QString::number(row.d_rec_no), row.ledname, row.city_name, row.fuladd(),
+                                     row.rcpt_no(), row.amount.text(2)}
+                             .join('|'));
+    EXPECT_THAT(listed,
+                ElementsAre(QString::number(c) + "|ASHA MEDICALS|SALEM|12 MAIN ROAD, SALEM||30.00",
+                            QString::number(a) + "|ASHA MEDICALS|SALEM|12 MAIN ROAD, SALEM|B7/5|10.00",
+                            QString::number(d) + "|BHARAT STORES||||50.00",
+                            QString::number(b) + "|BHARAT STORES||||20.00"))
+        << "newest day first, and the later of a day first; no payment, nor the receipt of a party gone";
+
+    // Date, party, area, amount, received in, bank, instrument date, clearing date and series.
+    ReportColumns columns = drafts::collection_list_columns(db);
+    for (ReportColumn& column : columns)
+        column.print_this = column.fldname != "MODE" && column.fldname != "DD_NO";
+    const auto printed = [&](drafts::CollectionOrder order, const std::vector<int>& numbers) {
+        platform::Printout out({.type = platform::PrintType::Text, .page_length = 60});
+        drafts::print_collection_list(out, company.year(), numbers, columns, order, "RECEIPTS");
+        QStringList lines;
+        for (const platform::PrintLine& line : out.lines())
+            if (const QString text = line.text().simplified();
+                text.contains(QRegularExpression("^\\d\\d/06/25 ")) || text.contains("Records"))
+                lines << text;
+        return lines;
+    };
+    const QString line_a = "03/06/25 ASHA MEDICALS SALEM 10.00 CITY BANK ZEN 29/05/25 05/06/25 A",
+                  line_b = "01/06/25 BHARAT STORES 20.00 CITY BANK AXIS 29/05/25 05/06/25",
+                  line_c = "03/06/25 ASHA MEDICALS SALEM 30.00 CITY BANK AXIS 29/05/25 05/06/25",
+                  line_d = "02/06/25 BHARAT STORES 50.00 CITY BANK 29/05/25 05/06/25";
+    // By date, party and bank: of one day and party AXIS comes before ZEN. Hand sums: 20 + 50 + 30 + 10.
+    EXPECT_THAT(printed(drafts::CollectionOrder::Date, {a, b, c, d}),
+                ElementsAre(line_b, line_d, line_c, line_a, "4 Records 110.00"));
+    // By party and date; two of one party and day stay in the order given.
+    EXPECT_THAT(printed(drafts::CollectionOrder::Party, {a, b, c, d}),
+                ElementsAre(line_a, line_c, line_b, line_d, "4 Records 110.00"));
+    // Numbers close together and far apart: only those given are printed, 20 + 50 + 10 and 20 + 50.
+    EXPECT_THAT(printed(drafts::CollectionOrder::Date, {d, a, b}),
+                ElementsAre(line_b, line_d, line_a, "3 Records 80.00"));
+    EXPECT_THAT(printed(drafts::CollectionOrder::Date, {d, b}),
+                ElementsAre(line_b, line_d, "2 Records 70.00"));
 }
 
 TEST_F(Receipts, WithLinesBetweenTheCollectionListBarsEveryColumnAfterTheFirstChosenEvenAnUnprintedOne) {

@@ -162,6 +162,44 @@ TEST_F(Registers, TheOutgoingRegisterListsBlankChequesAndPrintsItsTotalUnderTheA
     EXPECT_EQ(book.columns.at(0).width, 8) << "column A is set to width 8";
 }
 
+TEST_F(Registers, DraftsStandByDateWhateverTheirKeysEachWithItsFirstRemarkAndAMissingAccountLeftBlank) {
+    // Entered after the others, dated before them all; then one from a party and one to a supplier whose
+    // accounts are gone.
+    const int late = made.draft('I', "20250531", made.asha, made.bank, "70", 'C', "");
+    const int gone = made.draft('I', "20250602", 99999, made.bank, "15", 'C', "");
+    const int unpaid = made.draft('O', "20250604", made.bank, 99998, "60", 'Q', "", "779");
+    db.insert("narration", {{"ent_type", "DR"}, {"s_no", 1}, {"narration", "second"}});
+    db.insert("narration", {{"ent_type", "DR"}, {"s_no", late}, {"narration", "  LATE ENTRY  "}});
+    db.insert("narration", {{"ent_type", "DR"}, {"s_no", unpaid}, {"narration", "NO SUPPLIER"}});
+
+    std::vector<QString> receipts;
+    for (const RegisterRow& row : read_register(company.year(), DraftNature::Receipt))
+        receipts.push_back(QStringList{row.dd_date.toString("dd/MM"), QString::number(row.d_rec_no),
+                                       row.amount.text(2), row.paid_thru, QString::number(row.party),
+                                       row.remark.left(3)}
+                               .join('|'));
+    const QString asha = QString::number(made.asha), bharat = QString::number(made.bharat);
+    EXPECT_THAT(receipts,
+                ElementsAre("31/05|" + QString::number(late) + "|70.00|ASHA MEDICALS|" + asha + "|LAT",
+                            "01/06|1|300.00|BHARAT STORES|" + bharat + "|rrr",
+                            "01/06|2|200.00|ASHA MEDICALS|" + asha + "|",
+                            "02/06|3|50.00|ASHA MEDICALS|" + asha + "|",
+                            "02/06|" + QString::number(gone) + "|15.00||99999|",
+                            "03/06|4|25.00|BHARAT STORES|" + bharat + "|"))
+        << "by date, and by key within a day; the first remark holds";
+    EXPECT_EQ(read_register(company.year(), DraftNature::Receipt).front().remark, "LATE ENTRY");
+
+    std::vector<QString> payments;
+    for (const RegisterRow& row : read_register(company.year(), DraftNature::Payment))
+        payments.push_back(
+            QStringList{row.cheque, row.paid_thru, row.paid_to, QString::number(row.party), row.remark}.join(
+                '|'));
+    EXPECT_THAT(payments, ElementsAre("777|CITY BANK|VEDA LABS|" + QString::number(made.veda) + "|",
+                                      "779|CITY BANK||0|NO SUPPLIER",
+                                      "778|CITY BANK|VEDA LABS|" + QString::number(made.veda) + "|"))
+        << "a supplier that is gone is no party";
+}
+
 TEST_F(Registers, WithLinesBetweenABarStandsBeforeEveryColumnButTheFirstChosenEvenWhenThatIsNotPrinted) {
     const std::vector<RegisterRow> rows = read_register(company.year(), DraftNature::Payment);
     ReportColumns columns = register_columns(db, DraftNature::Payment);

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/picture.h"
+#include "db/by_code.h"
 #include "db/row.h"
 #include "db/where.h"
 #include "drafts/draft.h"
@@ -11,13 +12,13 @@
 #include "session/year.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace drafts {
-
-DB_ROW(ListedReceipt, d_rec_no, date, paid_by, paid_to, ledname, address1, city_name, cash_bank, dd_no,
-       cheque, amount, dd_status, br_code, mr_no, series)
 
 namespace {
 
@@ -28,14 +29,88 @@ constexpr Picture count_picture("9999");
 constexpr Picture total_picture("99,99,99,999.99");
 constexpr int page_width = 79;
 
-/// The receipts of the year, newest first.
-const std::string listed_receipts =
-    "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, l.ledname, l.address1, "
-    "CASE WHEN l.city_code = 0 THEN '' ELSE COALESCE(c.city_name, '') END AS city_name, d.cash_bank, d.dd_no, "
-    "d.cheque, d.amount, d.dd_status, d.br_code, d.mr_no, COALESCE(b.series, '') AS series FROM draft d "
-    "JOIN led_dbf l ON l.ledcode = d.paid_by LEFT JOIN city c ON c.city_code = l.city_code "
-    "LEFT JOIN mr_rcpt_book b ON b.book_id = d.mr_book_id AND d.mr_book_id <> 0 "
-    "WHERE d.dd_nature <> 'O' AND ";
+/// A receipt's own row: the list reads the first columns, a printed line all of them.
+struct StoredReceipt {
+    int d_rec_no = 0;
+    QDate date;
+    int paid_by = 0;
+    int paid_to = 0;
+    char cash_bank = ' ';
+    QString dd_no;
+    QString cheque;
+    Decimal amount;
+    char dd_status = ' ';
+    int br_code = 0;
+    QString mr_no;
+    int mr_book_id = 0;
+    int ser_code = 0;
+    QString bank;
+    QDate clear_date;
+    QDate dd_date;
+};
+DB_ROW(StoredReceipt, d_rec_no, date, paid_by, paid_to, cash_bank, dd_no, cheque, amount, dd_status, br_code,
+       mr_no, mr_book_id, ser_code, bank, clear_date, dd_date)
+
+const std::string listed_columns = "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.cash_bank, d.dd_no, "
+                                   "d.cheque, d.amount, d.dd_status, d.br_code, d.mr_no, d.mr_book_id";
+
+/// An account as the lists name it: a party with its address and place, or the account received into.
+struct Account {
+    int ledcode = 0;
+    QString ledname;
+    QString address1;
+    int city_code = 0;
+};
+DB_ROW(Account, ledcode, ledname, address1, city_code)
+
+/// What the receipts' rows name: the accounts, places, receipt books and bill series are each read once,
+/// whole, which costs less than finding them again for every receipt.
+struct Named {
+    std::unordered_map<int, Account> accounts;
+    std::unordered_map<int, QString> places;
+    std::unordered_map<int, QString> series;    ///< of each receipt book
+    std::unordered_map<int, QString> ser_names; ///< of each bill series
+
+    Named(const Year& year, bool with_bill_series) {
+        year.db.each<Account>(
+            "SELECT ledcode, ledname, address1, city_code FROM led_dbf", {},
+            [&](Account& account) { accounts.emplace(account.ledcode, std::move(account)); });
+        places = db::by_code<QString>(year.db, "SELECT city_code AS code, city_name AS value FROM city");
+        series = db::by_code<QString>(
+            year.db, "SELECT book_id AS code, series AS value FROM mr_rcpt_book WHERE book_id <> 0");
+        if (with_bill_series)
+            ser_names = db::by_code<QString>(
+                year.db, "SELECT ser_code AS code, ser_name AS value FROM sl_type WHERE ser_code <> 0");
+    }
+
+    static QString text_of(const std::unordered_map<int, QString>& texts, int code) {
+        const auto found = texts.find(code);
+        return found == texts.end() ? QString() : found->second;
+    }
+
+    /// The listed receipt; none when its party is gone.
+    std::optional<ListedReceipt> listed(const StoredReceipt& receipt) const {
+        const auto party = accounts.find(receipt.paid_by);
+        if (party == accounts.end())
+            return std::nullopt;
+        return ListedReceipt{
+            .d_rec_no = receipt.d_rec_no,
+            .date = receipt.date,
+            .paid_by = receipt.paid_by,
+            .paid_to = receipt.paid_to,
+            .ledname = party->second.ledname,
+            .address1 = party->second.address1,
+            .city_name = party->second.city_code == 0 ? QString() : text_of(places, party->second.city_code),
+            .cash_bank = receipt.cash_bank,
+            .dd_no = receipt.dd_no,
+            .cheque = receipt.cheque,
+            .amount = receipt.amount,
+            .dd_status = receipt.dd_status,
+            .br_code = receipt.br_code,
+            .mr_no = receipt.mr_no,
+            .series = text_of(series, receipt.mr_book_id)};
+    }
+};
 
 /// What a printed line shows of a receipt beside its listed row.
 struct Printed {
@@ -51,53 +126,31 @@ struct Line {
     Printed printed;
 };
 
-/// A receipt with all that a printed line may show, in one row.
-struct PrintedRow {
-    int d_rec_no = 0;
-    QDate date;
-    int paid_by = 0;
-    int paid_to = 0;
-    QString ledname;
-    QString address1;
-    QString city_name;
-    char cash_bank = ' ';
-    QString dd_no;
-    QString cheque;
-    Decimal amount;
-    char dd_status = ' ';
-    int br_code = 0;
-    QString mr_no;
-    QString series;
-    QString in_ac;
-    QString ser_name;
-    QString bank;
-    QDate clear_date;
-    QDate dd_date;
-};
-DB_ROW(PrintedRow, d_rec_no, date, paid_by, paid_to, ledname, address1, city_name, cash_bank, dd_no, cheque,
-       amount, dd_status, br_code, mr_no, series, in_ac, ser_name, bank, clear_date, dd_date)
-
 /// The receipts given, in their order, read in one query.
 std::vector<Line> read_lines(const Year& year, const std::vector<int>& d_rec_nos) {
     if (d_rec_nos.empty())
         return {};
+    // Numbers that fill at least half of their span are read as that span, the others in it passed over:
+    // the server finds thousands of numbers one by one at several times the cost of reading past a few.
+    const auto [lowest, highest] = std::ranges::minmax(d_rec_nos);
+    const std::int64_t least = lowest, most = highest;
+    const bool as_span = 2 * static_cast<std::int64_t>(d_rec_nos.size()) >= most - least + 1;
+    const auto receipts = year.db.all<StoredReceipt>(
+        listed_columns + ", d.ser_code, d.bank, d.clear_date, d.dd_date FROM draft d WHERE " +
+            (as_span ? "d.d_rec_no BETWEEN ? AND ?" : "d.d_rec_no IN (?)"),
+        as_span ? db::Values{least, most} : db::Values{db::list(d_rec_nos)});
+    const Named named(year, true);
     std::unordered_map<int, Line> found;
-    found.reserve(d_rec_nos.size());
-    year.db.each<PrintedRow>(
-        "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, l.ledname, l.address1, "
-        "CASE WHEN l.city_code = 0 THEN '' ELSE COALESCE(c.city_name, '') END AS city_name, d.cash_bank, d.dd_no, "
-        "d.cheque, d.amount, d.dd_status, d.br_code, d.mr_no, COALESCE(b.series, '') AS series, "
-        "COALESCE(a.ledname, '') AS in_ac, COALESCE(s.ser_name, '') AS ser_name, d.bank, d.clear_date, d.dd_date "
-        "FROM draft d JOIN led_dbf l ON l.ledcode = d.paid_by LEFT JOIN city c ON c.city_code = l.city_code "
-        "LEFT JOIN mr_rcpt_book b ON b.book_id = d.mr_book_id AND d.mr_book_id <> 0 "
-        "LEFT JOIN led_dbf a ON a.ledcode = d.paid_to "
-        "LEFT JOIN sl_type s ON s.ser_code = d.ser_code AND d.ser_code <> 0 WHERE d.d_rec_no IN (?)",
-        {db::list(d_rec_nos)}, [&](const PrintedRow& row) {
-            found[row.d_rec_no] = {{row.d_rec_no, row.date, row.paid_by, row.paid_to, row.ledname,
-                                    row.address1, row.city_name, row.cash_bank, row.dd_no, row.cheque,
-                                    row.amount, row.dd_status, row.br_code, row.mr_no, row.series},
-                                   {row.in_ac, row.ser_name, row.bank, row.clear_date, row.dd_date}};
-        });
+    found.reserve(receipts.size());
+    for (const StoredReceipt& receipt : receipts)
+        if (std::optional<ListedReceipt> listed = named.listed(receipt)) {
+            const auto in_ac = named.accounts.find(receipt.paid_to);
+            found.emplace(receipt.d_rec_no,
+                          Line{std::move(*listed),
+                               {in_ac == named.accounts.end() ? QString() : in_ac->second.ledname,
+                                Named::text_of(named.ser_names, receipt.ser_code), receipt.bank,
+                                receipt.clear_date, receipt.dd_date}});
+        }
     std::vector<Line> lines;
     lines.reserve(d_rec_nos.size());
     for (const int d_rec_no : d_rec_nos)
@@ -106,37 +159,60 @@ std::vector<Line> read_lines(const Year& year, const std::vector<int>& d_rec_nos
     return lines;
 }
 
-QString value_of(const Line& line, const QString& key) {
+/// What a printed column shows, named by its `FLDNAME`.
+enum class Field { Date, LedName, InAc, CityName, ClearDate, DdDate, DdNo, Bank, SerCode, Mode, Amount };
+
+std::optional<Field> field_of(const QString& key) {
+    static const std::map<QString, Field> fields{{"DATE", Field::Date},
+                                                 {"LEDNAME", Field::LedName},
+                                                 {"IN_AC", Field::InAc},
+                                                 {"CITY_NAME", Field::CityName},
+                                                 {"CLEAR_DATE", Field::ClearDate},
+                                                 {"DD_DATE", Field::DdDate},
+                                                 {"DD_NO", Field::DdNo},
+                                                 {"BANK", Field::Bank},
+                                                 {"SER_CODE", Field::SerCode},
+                                                 {"MODE", Field::Mode},
+                                                 {"AMOUNT", Field::Amount}};
+    const auto found = fields.find(key);
+    return found == fields.end() ? std::nullopt : std::optional(found->second);
+}
+
+QString value_of(const Line& line, Field field) {
     const ListedReceipt& row = line.listed;
-    if (key == "DATE")
-        return dmy_short(row.date);
-    if (key == "LEDNAME")
-        return row.ledname.trimmed();
-    if (key == "IN_AC")
-        return line.printed.in_ac.trimmed();
-    if (key == "CITY_NAME")
-        return ' ' + row.city_name.trimmed();
-    if (key == "CLEAR_DATE")
-        return dmy_short(line.printed.clear_date);
-    if (key == "DD_DATE")
-        return dmy_short(line.printed.dd_date);
-    if (key == "DD_NO")
-        return row.dd_no.trimmed();
-    if (key == "BANK")
-        return line.printed.bank.trimmed();
-    if (key == "SER_CODE")
-        return line.printed.ser_name.trimmed();
-    if (key == "MODE")
-        return row.mode();
-    if (key == "AMOUNT")
-        return row.amount.is_zero() ? QString() : column_picture.format(row.amount).trimmed();
+    switch (field) {
+    case Field::Date: return dmy_short(row.date);
+    case Field::LedName: return row.ledname.trimmed();
+    case Field::InAc: return line.printed.in_ac.trimmed();
+    case Field::CityName: return ' ' + row.city_name.trimmed();
+    case Field::ClearDate: return dmy_short(line.printed.clear_date);
+    case Field::DdDate: return dmy_short(line.printed.dd_date);
+    case Field::DdNo: return row.dd_no.trimmed();
+    case Field::Bank: return line.printed.bank.trimmed();
+    case Field::SerCode: return line.printed.ser_name.trimmed();
+    case Field::Mode: return row.mode();
+    case Field::Amount: return row.amount.is_zero() ? QString() : column_picture.format(row.amount).trimmed();
+    }
     return {};
 }
 
-bool is_known(const QString& key) {
-    static const QStringList known{"DATE",     "LEDNAME", "IN_AC", "CITY_NAME", "CLEAR_DATE", "DD_NO",
-                                   "SER_CODE", "BANK",    "MODE",  "DD_DATE",   "AMOUNT"};
-    return known.contains(key);
+/// Appends `number` as `QString::number` writes it, with noughts before it up to `width` places.
+void append_padded(QString& key, int number, int width) {
+    std::array<char, 16> digits{};
+    const char* const end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    for (auto size = end - digits.begin(); size < width; ++size)
+        key += u'0';
+    key += QLatin1StringView(digits.begin(), end);
+}
+
+/// Appends the day as "yyyyMMdd", or nothing for none.
+void append_day(QString& key, QDate day) {
+    if (!day.isValid())
+        return;
+    if (day.year() < 1000 || day.year() > 9999)
+        key += day.toString("yyyyMMdd");
+    else
+        append_padded(key, day.year() * 10000 + day.month() * 100 + day.day(), 8);
 }
 
 void put_in_order(std::vector<Line>& lines, CollectionOrder order) {
@@ -145,14 +221,25 @@ void put_in_order(std::vector<Line>& lines, CollectionOrder order) {
     keys.reserve(lines.size());
     for (std::size_t at = 0; at < lines.size(); ++at) {
         const ListedReceipt& row = lines[at].listed;
-        const QString bank = lines[at].printed.bank.trimmed().toUpper();
-        const QString party = QString::number(row.paid_by).rightJustified(6, u'0');
-        const QString date = row.date.toString("yyyyMMdd");
+        QString key;
+        key.reserve(32);
         switch (order) {
-        case CollectionOrder::Party: keys.emplace_back(party + date, at); break;
-        case CollectionOrder::Bank: keys.emplace_back(bank + '\x01' + date + party, at); break;
-        case CollectionOrder::Date: keys.emplace_back(date + party + bank, at); break;
+        case CollectionOrder::Party:
+            append_padded(key, row.paid_by, 6);
+            append_day(key, row.date);
+            break;
+        case CollectionOrder::Bank:
+            key += lines[at].printed.bank.trimmed().toUpper() + '\x01';
+            append_day(key, row.date);
+            append_padded(key, row.paid_by, 6);
+            break;
+        case CollectionOrder::Date:
+            append_day(key, row.date);
+            append_padded(key, row.paid_by, 6);
+            key += lines[at].printed.bank.trimmed().toUpper();
+            break;
         }
+        keys.emplace_back(std::move(key), at);
     }
     std::ranges::stable_sort(keys, {}, &std::pair<QString, std::size_t>::first);
     std::vector<Line> ordered;
@@ -197,8 +284,19 @@ std::vector<ListedReceipt> read_receipts(const Year& year, QDate from, QDate to)
         where.add("d.date >= ?", {from});
     if (to.isValid())
         where.add("d.date <= ?", {to});
-    return year.db.all<ListedReceipt>(listed_receipts + where.sql + " ORDER BY d.date DESC, d.d_rec_no DESC",
-                                      where.values);
+    // Read newest key first, which needs no sort on the server, and then put newest day first.
+    auto receipts =
+        year.db.all<StoredReceipt>(listed_columns + " FROM draft d WHERE d.dd_nature <> 'O' AND " +
+                                       where.sql + " ORDER BY d.d_rec_no DESC",
+                                   where.values);
+    std::ranges::stable_sort(receipts, std::ranges::greater{}, &StoredReceipt::date);
+    const Named named(year, false);
+    std::vector<ListedReceipt> listed;
+    listed.reserve(receipts.size());
+    for (const StoredReceipt& receipt : receipts)
+        if (std::optional<ListedReceipt> row = named.listed(receipt))
+            listed.push_back(std::move(*row));
+    return listed;
 }
 
 QString receipt_list_total(int count, Decimal total) {
@@ -252,11 +350,14 @@ void print_collection_list(Printout& out, const Year& year, const std::vector<in
                            const ReportColumns& columns, CollectionOrder order, const QString& page_title,
                            const QString& criteria) {
     PrintColumns printed;
+    std::vector<Field> fields; // of each printed column
     bool first_chosen = false;
     for (const ReportColumn& column : columns) {
         const QString key = column.fldname.trimmed().toUpper();
-        if (!column.print_this || !is_known(key))
+        const std::optional<Field> field = field_of(key);
+        if (!column.print_this || !field)
             continue;
+        fields.push_back(*field);
         first_chosen = first_chosen || &column == &columns.front();
         const bool figure = key == "AMOUNT";
         printed.push_back({key, column.prn_caption.trimmed(), column.prn_width,
@@ -286,8 +387,9 @@ void print_collection_list(Printout& out, const Year& year, const std::vector<in
     for (const Line& line : lines) {
         // The bar stands before every column but the first of the list, also when that one is not printed.
         listing.lines.push_back(row_line(
-            printed, [&](const PrintColumn& column) { return value_of(line, column.key); }, line_between,
-            first_chosen));
+            printed,
+            [&](const PrintColumn& column) { return value_of(line, fields[&column - printed.data()]); },
+            line_between, first_chosen));
         total += line.listed.amount;
     }
     print_listing(out, listing);

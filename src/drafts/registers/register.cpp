@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/picture.h"
+#include "db/by_code.h"
 #include "db/row.h"
 #include "platform/listing.h"
 #include "platform/printout.h"
@@ -10,13 +11,27 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace drafts::registers {
 
-DB_ROW(RegisterRow, d_rec_no, dd_date, dd_no, cheque, amount, commission, paid_thru, paid_to, remark, party,
-       ser_code, dd_status)
-
 namespace {
+
+/// A draft of a register as its row holds it, with the codes of its two accounts.
+struct StoredDraft {
+    int d_rec_no = 0;
+    QDate dd_date;
+    QString dd_no;
+    QString cheque;
+    Decimal amount;
+    Decimal commission;
+    int paid_by = 0;
+    int paid_to = 0;
+    int ser_code = 0;
+    char dd_status = ' ';
+};
+DB_ROW(StoredDraft, d_rec_no, dd_date, dd_no, cheque, amount, commission, paid_by, paid_to, ser_code,
+       dd_status)
 
 using namespace platform;
 
@@ -114,28 +129,54 @@ void lay_out(Printout& out, Listing& listing, const QString& title, const Regist
 
 std::vector<RegisterRow> read_register(const Year& year, DraftNature nature) {
     const Period period = year.settings.period();
+    const db::Values values{QString(QChar(static_cast<char>(nature))), period.from, period.to};
+    const std::string of_the_year = "d.dd_nature = ? AND d.date BETWEEN ? AND ?";
     // A receipt's number stands under "Cheque No." for a cheque and under "Draft No." for a draft.
     const std::string numbers = nature == DraftNature::Receipt
                                     ? "CASE WHEN d.cash_bank = 'D' THEN d.dd_no ELSE '' END AS dd_no, "
                                       "CASE WHEN d.cash_bank = 'Q' THEN d.dd_no ELSE d.cheque END AS cheque, "
                                     : "d.dd_no, d.cheque, ";
-    const std::string party = nature == DraftNature::Receipt ? "d.paid_by" : "COALESCE(t.ledcode, 0)";
-    auto rows = year.db.all<RegisterRow>(
-        "SELECT d.d_rec_no, d.date AS dd_date, " + numbers +
-            "d.amount, d.commission, COALESCE(b.ledname, '') AS paid_thru, COALESCE(t.ledname, '') AS paid_to, "
-            "COALESCE((SELECT narration FROM narration WHERE ent_type = 'DR' AND s_no = d.d_rec_no "
-            "ORDER BY auto_id LIMIT 1), '') AS remark, " +
-            party +
-            " AS party, d.ser_code, d.dd_status FROM draft d LEFT JOIN led_dbf b ON b.ledcode = d.paid_by "
-            "LEFT JOIN led_dbf t ON t.ledcode = d.paid_to WHERE d.dd_nature = ? AND d.date BETWEEN ? AND ? "
-            "ORDER BY d.date, d.d_rec_no",
-        {QString(QChar(static_cast<char>(nature))), period.from, period.to});
-    for (RegisterRow& row : rows) {
-        row.paid_thru = row.paid_thru.trimmed().left(name_width);
-        row.paid_to = row.paid_to.trimmed().left(name_width);
-        row.remark = row.remark.trimmed().left(remark_width);
-        row.dd_no = row.dd_no.trimmed();
-        row.cheque = row.cheque.trimmed();
+    // The drafts come in the order of their keys, which the server reads without sorting. The names and
+    // the remarks take one query each rather than a search for every draft.
+    auto drafts = year.db.all<StoredDraft>("SELECT d.d_rec_no, d.date AS dd_date, " + numbers +
+                                               "d.amount, d.commission, d.paid_by, d.paid_to, d.ser_code, "
+                                               "d.dd_status FROM draft d WHERE " +
+                                               of_the_year + " ORDER BY d.d_rec_no",
+                                           values);
+    std::ranges::stable_sort(drafts, {}, &StoredDraft::dd_date);
+
+    const auto names = db::by_code<QString>(year.db, "SELECT ledcode AS code, ledname AS value FROM led_dbf");
+    // The first remark of a draft is its own.
+    const auto remarks = db::by_code<QString>(
+        year.db,
+        "SELECT n.s_no AS code, n.narration AS value FROM narration n JOIN draft d ON d.d_rec_no = n.s_no "
+        "WHERE n.ent_type = 'DR' AND " +
+            of_the_year + " ORDER BY n.auto_id",
+        values);
+    const auto text_of = [](const std::unordered_map<int, QString>& texts, int code, int width) {
+        const auto found = texts.find(code);
+        return found == texts.end() ? QString() : found->second.trimmed().left(width);
+    };
+
+    std::vector<RegisterRow> rows;
+    rows.reserve(drafts.size());
+    for (StoredDraft& draft : drafts) {
+        // A supplier whose account is gone is no party that a choice can match.
+        const int party = nature == DraftNature::Receipt  ? draft.paid_by
+                          : names.contains(draft.paid_to) ? draft.paid_to
+                                                          : 0;
+        rows.push_back({.d_rec_no = draft.d_rec_no,
+                        .dd_date = draft.dd_date,
+                        .dd_no = draft.dd_no.trimmed(),
+                        .cheque = draft.cheque.trimmed(),
+                        .amount = draft.amount,
+                        .commission = draft.commission,
+                        .paid_thru = text_of(names, draft.paid_by, name_width),
+                        .paid_to = text_of(names, draft.paid_to, name_width),
+                        .remark = text_of(remarks, draft.d_rec_no, remark_width),
+                        .party = party,
+                        .ser_code = draft.ser_code,
+                        .dd_status = draft.dd_status});
     }
     return rows;
 }
