@@ -19,6 +19,7 @@
 #include "transfer/invoice_import.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace transfer {
@@ -385,6 +386,11 @@ private:
     std::vector<db::Values> rows_;
 };
 
+/// Whether the settings there say that a draw on no batch, as every copied one is, moves no stock.
+bool estimates_move_no_stock(db::Connection& to) {
+    return !to.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
+}
+
 void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
                     Exported& done) {
     const std::vector<int> keys = documents_of(run.purchases.parties);
@@ -561,7 +567,14 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     new_twin_lines.write(to, {.only = sale_line_columns}, line_given);
     new_schemes.write(to, taking(scheme_columns), {"src_rec_no"});
     // A draw finds its line and sale, and is not linked to any batch there.
-    new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
+    // Where they move none, the draw triggers are told so, and need not read the settings again for each
+    // draw: the transaction sees them as read here to its end.
+    {
+        std::optional<db::SessionFlag> idle;
+        if (estimates_move_no_stock(to))
+            idle.emplace(to, "estimates_move_no_stock");
+        new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
+    }
     // The sales post by the update of their amounts, once their lines stand.
     totals.write(to);
 }

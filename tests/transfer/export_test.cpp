@@ -116,6 +116,19 @@ TEST_F(Export, CopiesThePeriodUnderTheTaggedCodesAndKeepsItsTotalsAndStockTrue) 
     EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order"), 2);
 }
 
+TEST_F(Export, ASaleCopiedOnNoBatchLowersTheStockThereWhereEstimatesCount) {
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
+    there.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+
+    export_documents(here, there, may);
+    // The 50 packs bought, less the 10 sold, which draw on no batch there.
+    EXPECT_EQ(there.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?",
+                                   {there_of("product1", "item_code", zinc)}),
+              Decimal("40"));
+    EXPECT_EQ(samples::stock_faults(there), std::vector<std::string>{});
+}
+
 TEST_F(Export, ListsEveryUntaggedPartyItemAndLedgerEachTimeItIsMet) {
     const int walk_in = books_here.customer("Walk In");
     const int salt = books_here.item("Salt 1");
