@@ -18,6 +18,7 @@
 #include "db/transaction.h"
 #include "transfer/invoice_import.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -316,6 +317,13 @@ std::vector<int> documents_of(const std::vector<Use>& parties) {
     return keys;
 }
 
+/// Rows in the order of a column of theirs.
+template <class Row, class Member>
+std::vector<Row> sorted_by(std::vector<Row> rows, Member member) {
+    std::ranges::sort(rows, {}, member);
+    return rows;
+}
+
 /// Groups rows read in one query by a column of theirs.
 template <class Row, class Member>
 std::multimap<int, Row> grouped(std::vector<Row> rows, Member member) {
@@ -427,10 +435,15 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
     Pending<rows::Purchase> new_headers;
     Pending<rows::Bpurchase> new_twins;
     Pending<rows::OthInfo> new_links;
-    Pending<rows::Purch1> new_lines;
-    Pending<rows::Bpurch1> new_twin_lines;
+    // A batch that holds stock is written with it, and its twin with the line's quantities and stock, as
+    // the update of the batch's quantities gives them; the remainders of all of them are then posted in one
+    // write a side. The rare batch that holds none is given its quantities by an update, whose triggers post
+    // whatever that moves.
+    Pending<rows::Purch1> new_lines, new_stocked_lines;
+    Pending<rows::Bpurch1> new_twin_lines, new_stocked_twin_lines;
     LaterValues stock("purch1",
                       {"p_rec_no", "quantity", "free", "deal", "short_qnt", "l_qnt", "stock", "stock1"});
+    int first_line = 0, last_line = 0;
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
@@ -445,22 +458,46 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
         for (const rows::Purch1* line : rows_of(lines, key)) {
             const int item = run.tags.item_there(line->item_code);
             const int p_rec_no = line_keys.take();
-            new_lines.add(*line, {p_rec_no, pno, item});
-            for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no))
-                new_twin_lines.add(*twin, {p_rec_no, pno, item});
+            first_line = first_line == 0 ? p_rec_no : first_line;
+            last_line = p_rec_no;
             const LineStock bought = bought_stock(line->quantity, line->free, line->deal, line->boxsize,
                                                   line->short_qnt, line->l_qnt);
-            stock.add({p_rec_no, line->quantity, line->free, line->deal, line->short_qnt, line->l_qnt,
-                       bought.stock, bought.stock1});
+            if (bought.stock.is_zero() && bought.stock1.is_zero()) {
+                new_lines.add(*line, {p_rec_no, pno, item});
+                for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no))
+                    new_twin_lines.add(*twin, {p_rec_no, pno, item});
+                stock.add({p_rec_no, line->quantity, line->free, line->deal, line->short_qnt, line->l_qnt,
+                           bought.stock, bought.stock1});
+                continue;
+            }
+            const db::Values quantities{line->quantity, line->free,   line->deal,   line->short_qnt,
+                                        line->l_qnt,    bought.stock, bought.stock1};
+            db::Values given{p_rec_no, pno, item};
+            given.insert(given.end(), quantities.begin(), quantities.end());
+            new_stocked_lines.add(*line, given);
+            for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no)) {
+                db::Values twin_given{p_rec_no, pno, item, line->boxsize};
+                twin_given.insert(twin_given.end(), quantities.begin(), quantities.end());
+                new_stocked_twin_lines.add(*twin, std::move(twin_given));
+            }
         }
         ++done.purchases;
     }
     const std::vector<std::string> header_given{"pno", "ledcode", "vno"},
-        line_given{"p_rec_no", "pno", "item_code"};
+        line_given{"p_rec_no", "pno", "item_code"},
+        stocked_given{"p_rec_no", "pno",       "item_code", "quantity", "free",
+                      "deal",     "short_qnt", "l_qnt",     "stock",    "stock1"},
+        stocked_twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
+                           "deal",     "short_qnt", "l_qnt",     "stock",   "stock1"};
     new_headers.write(to, {.only = purchase_columns}, header_given);
     new_twins.write(to, {.only = bpurchase_columns}, header_given);
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
-    // The batches stand without their quantities until their twins do: the stock then reaches both sides.
+    new_stocked_lines.write(to, {.only = batch_columns}, stocked_given);
+    new_stocked_twin_lines.write(to, {.only = twin_batch_columns}, stocked_twin_given);
+    if (first_line != 0)
+        to.exec("CALL post_new_remainders(?, ?)", {first_line, last_line});
+    // The other batches stand without their quantities until their twins do: the stock then reaches both
+    // sides.
     new_lines.write(to, {.only = batch_columns}, line_given);
     new_twin_lines.write(to, {.only = twin_batch_columns}, line_given);
     stock.write(to);
@@ -489,11 +526,13 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                                             "'SLMR') ORDER BY o.auto_id",
                                         period),
                 &rows::OthInfo::src_rec_no);
+    // Put in order here: the server would sort the whole rows, which costs it more than the read.
     const auto lines =
-        grouped(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON s.order_no = "
-                                        "c.order_no WHERE " +
-                                            sale_range + " ORDER BY c.s_rec_no",
-                                        period),
+        grouped(sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON "
+                                                  "s.order_no = c.order_no WHERE " +
+                                                      sale_range,
+                                                  period),
+                          &rows::COrder1::s_rec_no),
                 &rows::COrder1::order_no);
     const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
                                  "c.order_no WHERE " +

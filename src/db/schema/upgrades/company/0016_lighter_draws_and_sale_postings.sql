@@ -1,4 +1,0 @@
--- The insert trigger of draws lets a writer that has read the settings once spare reading them for each draw
--- on no batch, and a sale or purchase without cash no longer looks up the cash account. Nothing stored
--- changes: the triggers and routines that an opening lays anew after any step are all that this version
--- brings.
