@@ -99,12 +99,12 @@ const Names twin_batch_columns{
     "adjustment", "incl_tax",  "vat_on",     "case_rate",  "casesize",   "case_qnt",  "oth_charge",
     "disc_amt",   "tax_in_rt", "flat_rate",  "rec_type",   "not_ef_stk", "gst",       "oth_chr_am",
     "oth_chr_pr", "out_state", "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
-// A sale takes its amount by an update, which is what posts it.
-const Names sale_columns{"date",      "time",      "bill_no", "s_no",       "bil_status", "vat_on",
-                         "vat_on_fr", "rounded",   "calcode", "case_eff",   "inv_type",   "challan_no",
-                         "paid_amt",  "sale_type", "app_no",  "not_ef_stk", "ser_code",   "user_id",
-                         "system_id", "hypo_code", "oth_amt", "due_on",     "is_gst",     "bill_suffix",
-                         "reg_unreg", "idstate",   "tcs_amt", "tcs_per"};
+// A sale is written with its amount, and posted with the others once they all stand.
+const Names sale_columns{"date",        "time",      "total",     "bill_no", "s_no",       "bil_status",
+                         "vat_on",      "vat_on_fr", "rounded",   "calcode", "case_eff",   "inv_type",
+                         "challan_no",  "paid_amt",  "sale_type", "app_no",  "not_ef_stk", "ser_code",
+                         "user_id",     "system_id", "hypo_code", "oth_amt", "due_on",     "is_gst",
+                         "bill_suffix", "reg_unreg", "idstate",   "tcs_amt", "tcs_per"};
 const Names twin_sale_columns{"bill_no",    "date",      "total",     "time",       "rounded",  "tx_inv",
                               "bil_status", "vat_on",    "vat_on_fr", "yes_tin",    "paid_amt", "calcode",
                               "inv_type",   "case_eff",  "sale_type", "not_ef_stk", "ser_code", "user_id",
@@ -562,11 +562,13 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     Pending<rows::COrder1> new_lines;
     Pending<rows::Bsales1> new_twin_lines;
     Pending<rows::COrder3> new_draws;
-    LaterValues totals("c_order", {"order_no", "total"});
+    int first_sale = 0, last_sale = 0;
     for (const int key : keys) {
         const rows::COrder& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
         const int order_no = sale_keys.take();
+        first_sale = first_sale == 0 ? order_no : first_sale;
+        last_sale = order_no;
         // Copied as a credit sale: the cash stays with the books that took it.
         new_headers.add(header, {order_no, party, Decimal(), 'C'});
         for (const rows::Bsales* twin : rows_of(twins, key))
@@ -592,7 +594,6 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
             for (const rows::COrder3* draw : rows_of(draws, line->s_rec_no))
                 new_draws.add(*draw, {s_rec_no, 0});
         }
-        totals.add({order_no, header.total});
         ++done.sales;
     }
     const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr"},
@@ -614,8 +615,9 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
             idle.emplace(to, "estimates_move_no_stock");
         new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
     }
-    // The sales post by the update of their amounts, once their lines stand.
-    totals.write(to);
+    // The sales post, as each would by the update of its amount, once their lines stand.
+    if (first_sale != 0)
+        to.exec("CALL post_new_sales(?, ?)", {first_sale, last_sale});
 }
 
 void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,

@@ -30,6 +30,24 @@ CREATE PROCEDURE post_sale(direction INT, status CHAR(1), party INT, total DECIM
         END IF;
     END IF//
 
+-- Puts the sales with the keys `first` to `last` into the running totals, in one write an account: what post_sale
+-- gives each of them, for a writer of many sales that writes them with their amounts at once. An account is
+-- written when a sale posts anything to it, as post_to_account does.
+CREATE PROCEDURE post_new_sales(first INT, last INT)
+BEGIN
+    UPDATE led_dbf l
+    JOIN (SELECT ledcode, SUM(total - cash) AS debit FROM c_order
+          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND total <> cash
+          GROUP BY ledcode) n ON n.ledcode = l.ledcode
+    SET l.cldr = l.cldr + n.debit;
+    UPDATE led_dbf l
+    JOIN (SELECT SUM(cash) AS debit FROM c_order
+          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND cash <> 0
+          HAVING COUNT(*) > 0) n
+    SET l.cldr = l.cldr + n.debit
+    WHERE l.ledcode = (SELECT cash_ac FROM ac_dbf LIMIT 1);
+END//
+
 -- The account that money taken by a card or wallet goes to: the bank that its card account names, or the
 -- account itself.
 CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
