@@ -18,7 +18,9 @@
 #include "db/transaction.h"
 #include "transfer/invoice_import.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace transfer {
@@ -97,12 +99,12 @@ const Names twin_batch_columns{
     "adjustment", "incl_tax",  "vat_on",     "case_rate",  "casesize",   "case_qnt",  "oth_charge",
     "disc_amt",   "tax_in_rt", "flat_rate",  "rec_type",   "not_ef_stk", "gst",       "oth_chr_am",
     "oth_chr_pr", "out_state", "casesize3",  "disc_mth",   "disc1_amt",  "net_rate"};
-// A sale takes its amount by an update, which is what posts it.
-const Names sale_columns{"date",      "time",      "bill_no", "s_no",       "bil_status", "vat_on",
-                         "vat_on_fr", "rounded",   "calcode", "case_eff",   "inv_type",   "challan_no",
-                         "paid_amt",  "sale_type", "app_no",  "not_ef_stk", "ser_code",   "user_id",
-                         "system_id", "hypo_code", "oth_amt", "due_on",     "is_gst",     "bill_suffix",
-                         "reg_unreg", "idstate",   "tcs_amt", "tcs_per"};
+// A sale is written with its amount, and posted with the others once they all stand.
+const Names sale_columns{"date",        "time",      "total",     "bill_no", "s_no",       "bil_status",
+                         "vat_on",      "vat_on_fr", "rounded",   "calcode", "case_eff",   "inv_type",
+                         "challan_no",  "paid_amt",  "sale_type", "app_no",  "not_ef_stk", "ser_code",
+                         "user_id",     "system_id", "hypo_code", "oth_amt", "due_on",     "is_gst",
+                         "bill_suffix", "reg_unreg", "idstate",   "tcs_amt", "tcs_per"};
 const Names twin_sale_columns{"bill_no",    "date",      "total",     "time",       "rounded",  "tx_inv",
                               "bil_status", "vat_on",    "vat_on_fr", "yes_tin",    "paid_amt", "calcode",
                               "inv_type",   "case_eff",  "sale_type", "not_ef_stk", "ser_code", "user_id",
@@ -315,6 +317,13 @@ std::vector<int> documents_of(const std::vector<Use>& parties) {
     return keys;
 }
 
+/// Rows in the order of a column of theirs.
+template <class Row, class Member>
+std::vector<Row> sorted_by(std::vector<Row> rows, Member member) {
+    std::ranges::sort(rows, {}, member);
+    return rows;
+}
+
 /// Groups rows read in one query by a column of theirs.
 template <class Row, class Member>
 std::multimap<int, Row> grouped(std::vector<Row> rows, Member member) {
@@ -385,6 +394,11 @@ private:
     std::vector<db::Values> rows_;
 };
 
+/// Whether the settings there say that a draw on no batch, as every copied one is, moves no stock.
+bool estimates_move_no_stock(db::Connection& to) {
+    return !to.exists("SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1");
+}
+
 void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,
                     Exported& done) {
     const std::vector<int> keys = documents_of(run.purchases.parties);
@@ -421,10 +435,15 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
     Pending<rows::Purchase> new_headers;
     Pending<rows::Bpurchase> new_twins;
     Pending<rows::OthInfo> new_links;
-    Pending<rows::Purch1> new_lines;
-    Pending<rows::Bpurch1> new_twin_lines;
+    // A batch that holds stock is written with it, and its twin with the line's quantities and stock, as
+    // the update of the batch's quantities gives them; the remainders of all of them are then posted in one
+    // write a side. The rare batch that holds none is given its quantities by an update, whose triggers post
+    // whatever that moves.
+    Pending<rows::Purch1> new_lines, new_stocked_lines;
+    Pending<rows::Bpurch1> new_twin_lines, new_stocked_twin_lines;
     LaterValues stock("purch1",
                       {"p_rec_no", "quantity", "free", "deal", "short_qnt", "l_qnt", "stock", "stock1"});
+    int first_line = 0, last_line = 0;
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
@@ -439,22 +458,46 @@ void copy_purchases(db::Connection& from, db::Connection& to, const Run& run, co
         for (const rows::Purch1* line : rows_of(lines, key)) {
             const int item = run.tags.item_there(line->item_code);
             const int p_rec_no = line_keys.take();
-            new_lines.add(*line, {p_rec_no, pno, item});
-            for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no))
-                new_twin_lines.add(*twin, {p_rec_no, pno, item});
+            first_line = first_line == 0 ? p_rec_no : first_line;
+            last_line = p_rec_no;
             const LineStock bought = bought_stock(line->quantity, line->free, line->deal, line->boxsize,
                                                   line->short_qnt, line->l_qnt);
-            stock.add({p_rec_no, line->quantity, line->free, line->deal, line->short_qnt, line->l_qnt,
-                       bought.stock, bought.stock1});
+            if (bought.stock.is_zero() && bought.stock1.is_zero()) {
+                new_lines.add(*line, {p_rec_no, pno, item});
+                for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no))
+                    new_twin_lines.add(*twin, {p_rec_no, pno, item});
+                stock.add({p_rec_no, line->quantity, line->free, line->deal, line->short_qnt, line->l_qnt,
+                           bought.stock, bought.stock1});
+                continue;
+            }
+            const db::Values quantities{line->quantity, line->free,   line->deal,   line->short_qnt,
+                                        line->l_qnt,    bought.stock, bought.stock1};
+            db::Values given{p_rec_no, pno, item};
+            given.insert(given.end(), quantities.begin(), quantities.end());
+            new_stocked_lines.add(*line, given);
+            for (const rows::Bpurch1* twin : rows_of(twin_lines, line->p_rec_no)) {
+                db::Values twin_given{p_rec_no, pno, item, line->boxsize};
+                twin_given.insert(twin_given.end(), quantities.begin(), quantities.end());
+                new_stocked_twin_lines.add(*twin, std::move(twin_given));
+            }
         }
         ++done.purchases;
     }
     const std::vector<std::string> header_given{"pno", "ledcode", "vno"},
-        line_given{"p_rec_no", "pno", "item_code"};
+        line_given{"p_rec_no", "pno", "item_code"},
+        stocked_given{"p_rec_no", "pno",       "item_code", "quantity", "free",
+                      "deal",     "short_qnt", "l_qnt",     "stock",    "stock1"},
+        stocked_twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
+                           "deal",     "short_qnt", "l_qnt",     "stock",   "stock1"};
     new_headers.write(to, {.only = purchase_columns}, header_given);
     new_twins.write(to, {.only = bpurchase_columns}, header_given);
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
-    // The batches stand without their quantities until their twins do: the stock then reaches both sides.
+    new_stocked_lines.write(to, {.only = batch_columns}, stocked_given);
+    new_stocked_twin_lines.write(to, {.only = twin_batch_columns}, stocked_twin_given);
+    if (first_line != 0)
+        to.exec("CALL post_new_remainders(?, ?)", {first_line, last_line});
+    // The other batches stand without their quantities until their twins do: the stock then reaches both
+    // sides.
     new_lines.write(to, {.only = batch_columns}, line_given);
     new_twin_lines.write(to, {.only = twin_batch_columns}, line_given);
     stock.write(to);
@@ -483,11 +526,13 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
                                             "'SLMR') ORDER BY o.auto_id",
                                         period),
                 &rows::OthInfo::src_rec_no);
+    // Put in order here: the server would sort the whole rows, which costs it more than the read.
     const auto lines =
-        grouped(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON s.order_no = "
-                                        "c.order_no WHERE " +
-                                            sale_range + " ORDER BY c.s_rec_no",
-                                        period),
+        grouped(sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON "
+                                                  "s.order_no = c.order_no WHERE " +
+                                                      sale_range,
+                                                  period),
+                          &rows::COrder1::s_rec_no),
                 &rows::COrder1::order_no);
     const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
                                  "c.order_no WHERE " +
@@ -517,11 +562,13 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     Pending<rows::COrder1> new_lines;
     Pending<rows::Bsales1> new_twin_lines;
     Pending<rows::COrder3> new_draws;
-    LaterValues totals("c_order", {"order_no", "total"});
+    int first_sale = 0, last_sale = 0;
     for (const int key : keys) {
         const rows::COrder& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
         const int order_no = sale_keys.take();
+        first_sale = first_sale == 0 ? order_no : first_sale;
+        last_sale = order_no;
         // Copied as a credit sale: the cash stays with the books that took it.
         new_headers.add(header, {order_no, party, Decimal(), 'C'});
         for (const rows::Bsales* twin : rows_of(twins, key))
@@ -547,7 +594,6 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
             for (const rows::COrder3* draw : rows_of(draws, line->s_rec_no))
                 new_draws.add(*draw, {s_rec_no, 0});
         }
-        totals.add({order_no, header.total});
         ++done.sales;
     }
     const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr"},
@@ -561,9 +607,17 @@ void copy_sales(db::Connection& from, db::Connection& to, const Run& run, const 
     new_twin_lines.write(to, {.only = sale_line_columns}, line_given);
     new_schemes.write(to, taking(scheme_columns), {"src_rec_no"});
     // A draw finds its line and sale, and is not linked to any batch there.
-    new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
-    // The sales post by the update of their amounts, once their lines stand.
-    totals.write(to);
+    // Where they move none, the draw triggers are told so, and need not read the settings again for each
+    // draw: the transaction sees them as read here to its end.
+    {
+        std::optional<db::SessionFlag> idle;
+        if (estimates_move_no_stock(to))
+            idle.emplace(to, "estimates_move_no_stock");
+        new_draws.write(to, {.only = {"quantity", "rec_type"}, .new_key = true}, {"s_rec_no", "p_rec_no"});
+    }
+    // The sales post, as each would by the update of its amount, once their lines stand.
+    if (first_sale != 0)
+        to.exec("CALL post_new_sales(?, ?)", {first_sale, last_sale});
 }
 
 void copy_returns(db::Connection& from, db::Connection& to, const Run& run, const db::Values& period,

@@ -53,6 +53,16 @@ TEST_F(LedgerTriggers, BillsPaymentsAndReceipts) {
                    "party 0/500, cash 500/0");
 }
 
+TEST_F(LedgerTriggers, SalesWrittenWithTheirAmountsPostTogetherAsEachWould) {
+    // A cancelled sale, and one outside the keys, post nothing; a walk-in customer's cash reaches the cash
+    // account alone.
+    run(R"(INSERT INTO c_order (order_no, ledcode, total, cash, bil_status) VALUES
+               (1, 501, 500, 200, ''), (2, 501, 300, 0, ''), (3, 502, 100, 0, 'X'), (4, -1, 400, 400, ''),
+               (5, 502, 50, 0, '');)");
+    db.exec("CALL post_new_sales(1, 4)");
+    EXPECT_EQ(totals(), "party 600/0, cash 600/0");
+}
+
 TEST_F(LedgerTriggers, ReturnsPostByTheirKind) {
     const char* const from_customer = "party 0/100, other 100/0";
     const char* const to_supplier = "party 100/0, other 0/100";

@@ -1,5 +1,7 @@
 #include "upkeep_test.h"
 
+#include "db/transaction.h"
+
 namespace {
 
 /// Items 1 and 2, and batch 1 of item 1 on both sides: 10 packs of 10, five packs to the case.
@@ -124,6 +126,15 @@ TEST_F(StockTriggers, AnEstimateCountsOnlyWhereTheCompanyWantsItAndThenOnlyOnce)
         run("DELETE FROM c_order3;");
         EXPECT_EQ(side_a(), "10 100 2");
     }
+}
+
+TEST_F(StockTriggers, AWriterThatFoundEstimatesIdleSparesOnlyTheDrawsOnNoBatchTheirTest) {
+    const db::SessionFlag idle(db, "estimates_move_no_stock");
+    draw('S', 2, 0, 15);
+    EXPECT_EQ(side_a(), "10 100 2");
+    draw('S', 1, 1, 4);
+    EXPECT_EQ(batches(), "6 60");
+    EXPECT_EQ(side_a(), "6 60 1.2");
 }
 
 TEST_F(StockTriggers, AChangedDrawGivesItsOldQuantityBackToItsOldBatch) {

@@ -116,6 +116,69 @@ TEST_F(Export, CopiesThePeriodUnderTheTaggedCodesAndKeepsItsTotalsAndStockTrue) 
     EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order"), 2);
 }
 
+struct Batch {
+    Decimal quantity;
+    QString free;
+    int boxsize = 0;
+    Decimal stock;
+    Decimal stock1;
+
+    friend bool operator==(const Batch&, const Batch&) = default;
+};
+DB_ROW(Batch, quantity, free, boxsize, stock, stock1)
+
+struct ItemStock {
+    Decimal stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk;
+
+    friend bool operator==(const ItemStock&, const ItemStock&) = default;
+};
+DB_ROW(ItemStock, stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk)
+
+TEST_F(Export, BringsEachBatchInWithItsStockOnBothSidesAndTheItemsTotals) {
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 20, "80.00", Gst{12})
+        .free(2)
+        .set_line("boxsize", 10)
+        .set_line("casesize", "4")
+        .line(zinc, 6, "80.00", Gst{12})
+        .set_line("boxsize", 10)
+        .set_line("casesize", "4")
+        .no_stock()
+        .line(zinc, 0, "80.00", Gst{12})
+        .set_line("boxsize", 10)
+        .save();
+
+    export_documents(here, there, may);
+    // The batches and their twins hold what they bring: 20 packs and 2 free of 10 units, 6 packs, nothing.
+    const std::vector<Batch> batches{{Decimal("20"), "2", 10, Decimal("22"), Decimal("220")},
+                                     {Decimal("6"), "", 10, Decimal("6"), Decimal("60")},
+                                     {Decimal(), "", 10, Decimal(), Decimal()}};
+    const std::string columns = "SELECT quantity, free, boxsize, stock, stock1 FROM ";
+    EXPECT_EQ(there.all<Batch>(columns + "purch1 ORDER BY p_rec_no"), batches);
+    EXPECT_EQ(there.all<Batch>(columns + "bpurch1 ORDER BY p_rec_no"), batches);
+    // Side A counts only the batch that moves stock, 22 packs in cases of 4; side B counts both, 28 packs.
+    EXPECT_EQ(
+        there.first<ItemStock>("SELECT stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk "
+                               "FROM product1 WHERE item_code = ?",
+                               {there_of("product1", "item_code", zinc)}),
+        (ItemStock{Decimal("22"), Decimal("220"), Decimal("5.5"), Decimal("28"), Decimal("280"),
+                   Decimal("7")}));
+    EXPECT_EQ(samples::stock_faults(there), std::vector<std::string>{});
+}
+
+TEST_F(Export, ASaleCopiedOnNoBatchLowersTheStockThereWhereEstimatesCount) {
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 50, "80.00", Gst{12}).batch("Z1", "122027").save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 10, "100.00", Gst{12}).save();
+    there.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+
+    export_documents(here, there, may);
+    // The 50 packs bought, less the 10 sold, which draw on no batch there.
+    EXPECT_EQ(there.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?",
+                                   {there_of("product1", "item_code", zinc)}),
+              Decimal("40"));
+    EXPECT_EQ(samples::stock_faults(there), std::vector<std::string>{});
+}
+
 TEST_F(Export, ListsEveryUntaggedPartyItemAndLedgerEachTimeItIsMet) {
     const int walk_in = books_here.customer("Walk In");
     const int salt = books_here.item("Salt 1");

@@ -11,18 +11,42 @@ CREATE PROCEDURE post_to_account(code INT, debit DECIMAL(18,2), credit DECIMAL(1
 CREATE PROCEDURE post_to_side(code INT, is_debit BOOL, amount DECIMAL(18,2))
     CALL post_to_account(code, IF(is_debit, amount, 0), IF(is_debit, 0, amount))//
 
+-- The cash account is looked up only for a document that has cash to post: most have none, and the lookup
+-- costs as much as a posting.
 CREATE PROCEDURE post_purchase(direction INT, status CHAR(1), supplier INT, invval DECIMAL(18,2),
                                cash DECIMAL(18,2))
     IF status <> 'X' THEN
         CALL post_to_account(supplier, direction * cash, direction * invval);
-        CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
+        IF cash <> 0 THEN
+            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
+        END IF;
     END IF//
 
 CREATE PROCEDURE post_sale(direction INT, status CHAR(1), party INT, total DECIMAL(18,2), cash DECIMAL(18,2))
     IF status <> 'X' THEN
         CALL post_to_account(party, direction * (total - cash), 0);
-        CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash, 0);
+        IF cash <> 0 THEN
+            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * cash, 0);
+        END IF;
     END IF//
+
+-- Puts the sales with the keys `first` to `last` into the running totals, in one write an account: what post_sale
+-- gives each of them, for a writer of many sales that writes them with their amounts at once. An account is
+-- written when a sale posts anything to it, as post_to_account does.
+CREATE PROCEDURE post_new_sales(first INT, last INT)
+BEGIN
+    UPDATE led_dbf l
+    JOIN (SELECT ledcode, SUM(total - cash) AS debit FROM c_order
+          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND total <> cash
+          GROUP BY ledcode) n ON n.ledcode = l.ledcode
+    SET l.cldr = l.cldr + n.debit;
+    UPDATE led_dbf l
+    JOIN (SELECT SUM(cash) AS debit FROM c_order
+          WHERE order_no BETWEEN first AND last AND bil_status <> 'X' AND cash <> 0
+          HAVING COUNT(*) > 0) n
+    SET l.cldr = l.cldr + n.debit
+    WHERE l.ledcode = (SELECT cash_ac FROM ac_dbf LIMIT 1);
+END//
 
 -- The account that money taken by a card or wallet goes to: the bank that its card account names, or the
 -- account itself.

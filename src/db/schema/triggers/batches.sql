@@ -102,9 +102,13 @@ CREATE TRIGGER del_bpurch1 AFTER DELETE ON bpurch1 FOR EACH ROW
     CALL post_remainder('-', 'B', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize)//
 
 -- A draw on no batch mostly moves nothing. Testing that here, as post_draw does, spares the call, which costs
--- more than the test, when a writer inserts many such draws at once.
+-- more than the test, when a writer inserts many such draws at once. Such a writer can spare the test too: it
+-- reads the settings once in its transaction, which then sees them so to its end, and where they say that
+-- estimates move no stock it sets the session's @estimates_move_no_stock while it writes.
 CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
-    IF NEW.p_rec_no > 0 OR EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
+    IF NEW.p_rec_no > 0
+       OR @estimates_move_no_stock IS NULL
+          AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
     END IF//
 

@@ -1,0 +1,5 @@
+-- The insert trigger of draws lets a writer that has read the settings once spare reading them for each draw
+-- on no batch, a sale or purchase without cash no longer looks up the cash account, and two routines post many
+-- batches written with their stock, and many sales written with their amounts, at once. Nothing stored
+-- changes: the triggers and routines that an opening lays anew after any step are all that this version
+-- brings.
