@@ -357,9 +357,11 @@ private:
         const std::string table = sale_table(year_.side);
         // Found through the sale number's index, each line costs a second look-up by its key. When the run
         // lists most of the side's sales, one pass over all the lines, each joined to its sale, is cheaper;
-        // the server does not see that for itself, so the join is then ordered for it.
-        const bool most = static_cast<std::int64_t>(bills) * 2 >
-                          year_.db.value<std::int64_t>("SELECT COUNT(*) FROM " + table);
+        // the server does not see that for itself, so the join is then ordered for it. The span of the sale
+        // numbers, read from the key at once, stands in for the count of sales, which it never falls below.
+        const std::int64_t span = year_.db.value<std::int64_t>(
+            "SELECT COALESCE(MAX(order_no) - MIN(order_no) + 1, 0) FROM " + table);
+        const bool most = static_cast<std::int64_t>(bills) * 2 > span;
         const std::string lines = most ? table + "1 l STRAIGHT_JOIN " : table + "1 l JOIN ";
         std::map<int, Decimal> base;
         db::Values values;
