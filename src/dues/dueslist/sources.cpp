@@ -45,22 +45,21 @@ struct SaleBill {
 };
 DB_ROW(SaleBill, order_no, ledcode, date, due_on, bill_no, challan_no, s_no, cash, rounded, is_gst, tcs_amt)
 
-/// The figures of a sale line, several of which are kept as text.
+/// The figures of a sale line. Those kept as text are read as the numbers that they begin with; the server
+/// adds up those kept as numbers.
 struct SaleLine {
     int order_no = 0;
-    QString prd_amt{};
-    Decimal vat_amt{};
-    QString disc_per_amt{};
-    QString scm_amt{};
-    Decimal disc_amt{};
-    QString ad_chr_per_u{};
+    Decimal prd_amt{};
+    Decimal disc_per_amt{};
+    Decimal scm_amt{};
+    Decimal ad_chr_per_u{};
     Decimal tot_qnt{};
-    QString oth_chr_am{};
-    QString cst_amt{};
-    Decimal igst_amt{};
+    Decimal oth_chr_am{};
+    Decimal cst_amt{};
+    Decimal numbers{}; ///< the tax, less the discount amount, with the IGST of a GST sale
 };
-DB_ROW(SaleLine, order_no, prd_amt, vat_amt, disc_per_amt, scm_amt, disc_amt, ad_chr_per_u, tot_qnt,
-       oth_chr_am, cst_amt, igst_amt)
+DB_ROW(SaleLine, order_no, prd_amt, disc_per_amt, scm_amt, ad_chr_per_u, tot_qnt, oth_chr_am, cst_amt,
+       numbers)
 
 /// A line of a return kept inside a sale, or of a note; a return without lines gives one empty line.
 struct ReturnLine {
@@ -353,22 +352,33 @@ private:
         return where;
     }
 
-    std::map<int, Decimal> sale_amounts() const {
+    /// What the lines of the run's sales come to, by sale. `bills` is how many sales the run lists.
+    std::map<int, Decimal> sale_amounts(std::size_t bills) const {
         const std::string table = sale_table(year_.side);
+        // Found through the sale number's index, each line costs a second look-up by its key. When the run
+        // lists most of the side's sales, one pass over all the lines, each joined to its sale, is cheaper;
+        // the server does not see that for itself, so the join is then ordered for it. The span of the sale
+        // numbers, read from the key at once, stands in for the count of sales, which it never falls below.
+        const std::int64_t span = year_.db.value<std::int64_t>(
+            "SELECT COALESCE(MAX(order_no) - MIN(order_no) + 1, 0) FROM " + table);
+        const bool most = static_cast<std::int64_t>(bills) * 2 > span;
+        const std::string lines = most ? table + "1 l STRAIGHT_JOIN " : table + "1 l JOIN ";
         std::map<int, Decimal> base;
         db::Values values;
         const std::string where = sales_where(values);
+        auto last = base.end();
         year_.db.each<SaleLine>(
-            "SELECT l.order_no, l.prd_amt, l.vat_amt, l.disc_per_amt, l.scm_amt, l.disc_amt, l.ad_chr_per_u, "
-            "l.tot_qnt, l.oth_chr_am, IF(s.is_gst = 'Y', l.cst_amt, '') AS cst_amt, "
-            "IF(s.is_gst = 'Y', l.igst_amt, 0) AS igst_amt FROM " +
-                table + "1 l JOIN " + table + " s ON s.order_no = l.order_no WHERE " + where,
+            "SELECT l.order_no, l.prd_amt, l.disc_per_amt, l.scm_amt, l.ad_chr_per_u, l.tot_qnt, l.oth_chr_am, "
+            "IF(s.is_gst = 'Y', l.cst_amt, '') AS cst_amt, "
+            "l.vat_amt - l.disc_amt + IF(s.is_gst = 'Y', l.igst_amt, 0) AS numbers FROM " +
+                lines + table + " s ON s.order_no = l.order_no WHERE " + where,
             values, [&](const SaleLine& line) {
-                base[line.order_no] += leading_number(line.prd_amt) + line.vat_amt -
-                                       leading_number(line.disc_per_amt) - leading_number(line.scm_amt) -
-                                       line.disc_amt + leading_number(line.ad_chr_per_u) * line.tot_qnt +
-                                       leading_number(line.oth_chr_am) + leading_number(line.cst_amt) +
-                                       line.igst_amt;
+                // A sale's lines mostly come one after another.
+                if (last == base.end() || last->first != line.order_no)
+                    last = base.try_emplace(line.order_no).first;
+                last->second += line.prd_amt - line.disc_per_amt - line.scm_amt +
+                                line.ad_chr_per_u * line.tot_qnt + line.oth_chr_am + line.cst_amt +
+                                line.numbers;
             });
         return base;
     }
@@ -453,7 +463,10 @@ private:
             values, [&](SaleBill& sale) { sales[sale.ledcode].push_back(std::move(sale)); });
         if (sales.empty())
             return;
-        const std::map<int, Decimal> base = sale_amounts();
+        std::size_t bills = 0;
+        for (const auto& [ledcode, party_bills] : sales)
+            bills += party_bills.size();
+        const std::map<int, Decimal> base = sale_amounts(bills);
         const std::map<int, KeptReturns> kept = kept_returns();
         const std::map<int, Decimal> charges = other_charges();
         const std::map<int, Decimal> settled = settlements('S', sales);

@@ -173,6 +173,50 @@ TEST_F(DuesList, CashOnABillComesOffAndCashBeyondItSettlesLaterBills) {
     EXPECT_THAT(open_amounts(run(as_on("2025-04-30", {asha}))), ElementsAre("150.00"));
 }
 
+TEST_F(DuesList, ASaleComesToItsLinesFiguresWithTheirTaxesOnlyOnAGstBillWhicheverBillsTheRunTakes) {
+    const auto with = [](samples::Entry& bill,
+                         const std::vector<std::pair<const char*, db::Value>>& columns) {
+        for (const auto& [column, value] : columns)
+            bill.set_line(column, value);
+    };
+    samples::Entry plain = books.sale(asha, "2025-04-01").set("is_gst", "N").line("Zinc 20", 1, 100);
+    with(plain, {{"prd_amt", "1000.50"},
+                 {"vat_amt", "50.0250"},
+                 {"disc_per_amt", "10.005"},
+                 {"scm_amt", "5"},
+                 {"disc_amt", "2.5"},
+                 {"ad_chr_per_u", "0.25"},
+                 {"tot_qnt", 12},
+                 {"oth_chr_am", "7.10"},
+                 {"cst_amt", "9.00"},
+                 {"igst_amt", 4}});
+    plain.line("Zinc 20", 1, 100);
+    with(plain, {{"prd_amt", "200.00"}, {"vat_amt", 0}, {"cst_amt", ""}, {"igst_amt", 0}});
+    const samples::Saved first = plain.save();
+    samples::Entry gst = books.sale(asha, "2025-04-02").set("is_gst", "Y").line("Zinc 20", 1, 100);
+    with(gst, {{"prd_amt", "500.00"}, {"vat_amt", 30}, {"cst_amt", "30.00"}, {"igst_amt", 0}});
+    gst.line("Zinc 20", 1, 100);
+    with(gst, {{"prd_amt", "100.00"}, {"vat_amt", 0}, {"cst_amt", ""}, {"igst_amt", 12}});
+    gst.save();
+    // A line added to the first bill later stands after the second bill's lines.
+    books.insert("c_order1", {{"order_no", first.key}, {"prd_amt", "40.00"}});
+    const int bina = books.customer("Bina Stores", {{"balmthd", "O"}});
+    for (const char* date : {"2025-04-03", "2025-04-04", "2025-04-05"})
+        sale(bina, date, 100, "B/1");
+
+    // 1,000.50 + 50.025 - 10.005 - 5 - 2.50 + 0.25 x 12 + 7.10 + 200 + 40, without the taxes of a GST bill;
+    // 500 + 30 + 30 and 100 + 12.
+    const auto ashas = [&](const Dues& dues) {
+        QStringList amounts;
+        for (const DuesRow& row : dues.rows)
+            if (row.kind == RowKind::Party && row.ledcode == asha)
+                amounts << row.amount.text(3);
+        return amounts;
+    };
+    EXPECT_THAT(ashas(run(as_on("2025-04-30", {asha}))), ElementsAre("1283.120", "672.000"));
+    EXPECT_THAT(ashas(run(as_on("2025-04-30", {asha, bina}))), ElementsAre("1283.120", "672.000"));
+}
+
 TEST_F(DuesList, AReturnKeptBesideARoundedBillComesOffAsTheBooksCreditItUnlessItIsNettedWithin) {
     const samples::Saved bill = books.sale(asha, "2025-04-01").line("Zinc 20", 1, "1000.40").rounded().save();
     books.return_beside(bill, asha, "2025-04-01").line("Zinc 20", 1, "100.60").save();
