@@ -113,22 +113,25 @@ Candidates read_candidates(db::Connection& db, int company) {
         batch.prd_type = item.prd_type;
         batch.rate = leading_number(line.flat_rate);
     };
-    db.each<StockLine>(sql, values, [&](const StockLine& line) {
-        const auto bill = line.opening ? bills.end() : bills.find(line.pno);
-        if (bill != bills.end() && bill->second.cancelled)
-            return;
-        found.item_stock[line.item_code] += line.stock;
-        const auto item = items.find(line.item_code);
-        if (!line.listed || item == items.end())
-            return;
-        if (!line.opening)
-            return take(line, item->second, bill == bills.end() ? nullptr : &bill->second);
-        const auto first = carried.find(line.p_rec_no);
-        if (first == carried.end())
-            return take(line, item->second, nullptr);
-        for (const Invoice& invoice : first->second)
-            take(line, item->second, &invoice);
-    });
+    db.each<StockLine>(
+        sql, values,
+        [&](const StockLine& line) {
+            const auto bill = line.opening ? bills.end() : bills.find(line.pno);
+            if (bill != bills.end() && bill->second.cancelled)
+                return;
+            found.item_stock[line.item_code] += line.stock;
+            const auto item = items.find(line.item_code);
+            if (!line.listed || item == items.end())
+                return;
+            if (!line.opening)
+                return take(line, item->second, bill == bills.end() ? nullptr : &bill->second);
+            const auto first = carried.find(line.p_rec_no);
+            if (first == carried.end())
+                return take(line, item->second, nullptr);
+            for (const Invoice& invoice : first->second)
+                take(line, item->second, &invoice);
+        },
+        db::Transfer::Text);
     std::ranges::stable_sort(found.batches, {},
                              [](const Candidate& batch) { return std::pair(batch.icode, batch.p_rec_no); });
     return found;

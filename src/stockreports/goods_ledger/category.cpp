@@ -398,13 +398,15 @@ Keyed<DrawnBatch> chk_category_batches(const Build& build, Masters& masters, boo
     only_category(build, most_items, where, "p1.item_code");
     Keyed<DrawnBatch> batches;
     build.year.db.each<BatchLine>(
-        sql + (where.sql.empty() ? "" : " WHERE " + where.sql), where.values, [&](const BatchLine& line) {
+        sql + (where.sql.empty() ? "" : " WHERE " + where.sql), where.values,
+        [&](const BatchLine& line) {
             if (!masters.item(line.item_code))
                 return;
             batches.add(line.key, DrawnBatch{line.batch, line.exp_dt, masters.maker(line.mfg_code)});
             if (with_purchases)
                 add_purchase(build, masters, bills, line, read);
-        });
+        },
+        db::Transfer::Text);
     batches.index();
     return batches;
 }
@@ -461,16 +463,19 @@ DrawnSums category_draws(const Build& build, bool most_items, int largest_key) {
         only_category(build, most_items, where, "s1.item_code");
     }
     DrawnSums draws(largest_key);
-    build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " +
-                                    where.sql + " ORDER BY c3.auto_id",
-                                where.values, [&](const DrawKey& draw) {
-                                    DrawnSum* line = draws.at(draw.s_rec_no);
-                                    if (!line)
-                                        return;
-                                    line->drawn += draw.quantity;
-                                    if (line->first_batch == 0)
-                                        line->first_batch = draw.p_rec_no;
-                                });
+    build.year.db.each<DrawKey>(
+        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " + where.sql +
+            " ORDER BY c3.auto_id",
+        where.values,
+        [&](const DrawKey& draw) {
+            DrawnSum* line = draws.at(draw.s_rec_no);
+            if (!line)
+                return;
+            line->drawn += draw.quantity;
+            if (line->first_batch == 0)
+                line->first_batch = draw.p_rec_no;
+        },
+        db::Transfer::Text);
     return draws;
 }
 
@@ -563,7 +568,8 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
             "s1.cst_amt, " +
             taxes_less_discount("s1") + " AS taxes_less_discount FROM bsales1 s1" +
             (where.sql.empty() ? "" : " WHERE " + where.sql),
-        where.values, [&](const SaleLine& line) {
+        where.values,
+        [&](const SaleLine& line) {
             const ItemName* item = masters.item(line.item_code);
             if (!item)
                 return; // an item of another category
@@ -633,11 +639,14 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
                     .bill_val = bill.bill_val,
                 };
             });
-        });
+        },
+        db::Transfer::Text);
 }
 
 } // namespace
 
+// The batch lines, the draws and the sale lines of a large category are many rows of numbers and short texts,
+// which travel as text (`db::Transfer::Text`): the client then reads each where it arrives.
 void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const SalePurchase choice = build.request.sale_purchase;
     const bool most_items = holds_most_items(build);
