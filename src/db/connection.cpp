@@ -196,8 +196,10 @@ void Connection::exec_script(std::string_view script) {
         exec(statement);
 }
 
-Rows Connection::query(std::string_view sql, const Values& values, const Layout& layout) {
+Rows Connection::query(std::string_view sql, const Values& values, const Layout& layout, Transfer transfer) {
     make_ready(sql);
+    if (transfer == Transfer::Text && values.empty())
+        return {std::make_unique<Statement>(handle_.get(), sql, Statement::AsText{}), layout};
     return {std::make_unique<Statement>(handle_.get(), sql, values), layout};
 }
 

@@ -13,6 +13,12 @@ namespace db {
 
 class Statement;
 
+/// How the rows of a query travel. `Text` suits a query that binds no values and gives very many rows: the
+/// server sends each value as its text, which the client reads where it arrives, where a bound query has
+/// every value converted and copied before it is read. Both read the same values; a query with values goes
+/// bound.
+enum class Transfer { Bound, Text };
+
 /// The rows of one query, read one at a time as the server sends them.
 class Rows {
 public:
@@ -52,8 +58,9 @@ public:
 
     /// Streams the rows to `visit(Row&)`, which must not use this connection.
     template <class Row, class Visit>
-    void each(std::string_view sql, const Values& values, Visit&& visit) {
-        Rows rows = query(sql, values, layout_of<Row>());
+    void each(std::string_view sql, const Values& values, Visit&& visit,
+              Transfer transfer = Transfer::Bound) {
+        Rows rows = query(sql, values, layout_of<Row>(), transfer);
         for (Row row{}; rows.next(&row); row = Row{})
             visit(row);
     }
@@ -115,7 +122,8 @@ private:
     friend class Snapshot;
     friend class SessionFlag;
 
-    Rows query(std::string_view sql, const Values& values, const Layout& layout);
+    Rows query(std::string_view sql, const Values& values, const Layout& layout,
+               Transfer transfer = Transfer::Bound);
     void update_changed(const Layout& layout, const void* stored, const void* row);
     void connect();
     void make_ready(std::string_view sql);

@@ -92,7 +92,48 @@ Statement::Statement(st_mysql* connection, std::string_view sql)
     prepare(sql);
 }
 
-Statement::~Statement() { handle_.reset(); }
+/// The result of a query sent as text, read row by row as the server sends it.
+struct Statement::TextRows {
+    MYSQL* connection = nullptr;
+    MYSQL_RES* result = nullptr;
+    MYSQL_ROW row = nullptr;
+    unsigned long* lengths = nullptr;
+
+    /// Reads what is left of the rows, and of any further results, so that the connection serves again; as a
+    /// failed prepared statement does, a failure inside a transaction is followed by an empty statement.
+    ~TextRows() {
+        if (result)
+            mysql_free_result(result);
+        while (mysql_errno(connection) == 0 && mysql_more_results(connection) &&
+               mysql_next_result(connection) == 0)
+            mysql_free_result(mysql_use_result(connection));
+        if (mysql_errno(connection) != 0 && (connection->server_status & SERVER_STATUS_IN_TRANS) != 0)
+            mysql_query(connection, "DO 0");
+    }
+};
+
+Statement::Statement(st_mysql* connection, std::string_view sql, AsText)
+    : handle_(nullptr, close_statement), buffers_(std::make_unique<Buffers>()),
+      text_(std::make_unique<TextRows>()) {
+    beginning_ = sql.substr(0, 200);
+    text_->connection = connection;
+    if (mysql_real_query(connection, sql.data(), sql.size()) != 0)
+        throw error_for(mysql_errno(connection), mysql_error(connection));
+    text_->result = mysql_use_result(connection);
+    if (!text_->result) {
+        if (mysql_errno(connection) != 0)
+            throw error_for(mysql_errno(connection), mysql_error(connection));
+        return;
+    }
+    const MYSQL_FIELD* columns = mysql_fetch_fields(text_->result);
+    for (unsigned index = 0, count = mysql_num_fields(text_->result); index < count; ++index)
+        names_.push_back(QByteArray(columns[index].name).toLower().toStdString());
+}
+
+Statement::~Statement() {
+    text_.reset();
+    handle_.reset();
+}
 
 st_mysql* Statement::connection() const { return handle_->mysql; }
 
@@ -143,6 +184,18 @@ void Statement::bind_result() {
 }
 
 bool Statement::fetch() {
+    if (text_) {
+        if (!text_->result)
+            return false;
+        text_->row = mysql_fetch_row(text_->result);
+        if (!text_->row) {
+            if (mysql_errno(text_->connection) != 0)
+                throw error_for(mysql_errno(text_->connection), mysql_error(text_->connection));
+            return false;
+        }
+        text_->lengths = mysql_fetch_lengths(text_->result);
+        return true;
+    }
     const int status = names_.empty() ? MYSQL_NO_DATA : mysql_stmt_fetch(handle_.get());
     if (status == MYSQL_NO_DATA)
         return false;
@@ -168,6 +221,10 @@ void Statement::fetch_long_cells() {
 }
 
 Cell Statement::cell(std::size_t column) const {
+    if (text_) {
+        const char* const text = text_->row[column];
+        return {{text ? text : "", text ? text_->lengths[column] : 0}, text == nullptr};
+    }
     const Buffers::Column& buffer = buffers_->columns[column];
     return {{buffer.bytes.data(), buffer.is_null ? 0 : buffer.length}, buffer.is_null != 0};
 }

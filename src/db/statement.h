@@ -10,12 +10,16 @@ struct st_mysql_stmt;
 
 namespace db {
 
-/// A prepared statement that has been run, and its result. Only this folder uses it.
+/// A prepared statement that has been run, and its result; or a query sent as text, whose rows come as text.
+/// Only this folder uses it.
 class Statement {
 public:
     Statement(st_mysql* connection, std::string_view sql, const Values& values);
     /// Only prepares `sql`, which has no lists, to be run by `run`.
     Statement(st_mysql* connection, std::string_view sql);
+    /// Runs `sql`, which binds nothing, as text; its rows give their cells where the client library got them.
+    struct AsText {};
+    Statement(st_mysql* connection, std::string_view sql, AsText);
     ~Statement();
 
     /// Runs the prepared statement again with other values; it gives no rows.
@@ -45,6 +49,8 @@ private:
     std::string beginning_; ///< of its text, for a message
     std::vector<std::string> names_;
     std::unique_ptr<Buffers> buffers_;
+    struct TextRows;
+    std::unique_ptr<TextRows> text_;
 };
 
 /// The error to throw for what the client library reports, in plain words where its own are not.

@@ -192,6 +192,63 @@ TEST_F(Database, AFailureAmongTheRowsIsSaidAndTheConnectionServesAgain) {
     EXPECT_THAT(ids(), IsEmpty());
 }
 
+/// Rows sent as text read as the bound ones do, nulls, decimals, dates, quotes and other scripts among them;
+/// a failure among them is said, and a reader that stops early leaves the connection ready.
+TEST_F(Database, RowsSentAsTextAreTheRowsSentBound) {
+    db.exec("INSERT INTO entry VALUES (1, 'O''Neil \\\\ \"दवा\"', -123456789012345.000000000001, '20250410', "
+            "'C', 'Y', NULL), (2, '', 0.5, '', 'D', 'N', -7), (3, NULL, NULL, NULL, NULL, NULL, 0)");
+    const auto read = [&](const std::string& sql, db::Transfer transfer) {
+        std::vector<QString> rows;
+        db.each<Entry>(
+            sql, {},
+            [&](const Entry& row) {
+                rows.push_back(QString("%1|%2|%3|%4|%5|%6|%7")
+                                   .arg(row.id)
+                                   .arg(row.name, row.amount.text(), row.date.toString(Qt::ISODate))
+                                   .arg(static_cast<char>(row.nature))
+                                   .arg(row.billed)
+                                   .arg(row.mark ? QString::number(*row.mark) : "null"));
+            },
+            transfer);
+        return rows;
+    };
+    for (const std::string sql :
+         {"SELECT * FROM entry ORDER BY id",
+          "SELECT COUNT(*) AS id, SUM(amount) AS amount, MAX(date) AS date, MIN(mark) AS mark FROM entry"}) {
+        const std::vector<QString> bound = read(sql, db::Transfer::Bound);
+        EXPECT_EQ(read(sql, db::Transfer::Text), bound) << sql;
+        EXPECT_FALSE(bound.empty());
+    }
+    EXPECT_THAT(read("SELECT * FROM entry WHERE id = 1", db::Transfer::Text),
+                ElementsAre("1|O'Neil \\ \"दवा\"|-123456789012345.000000000001|2025-04-10|C|1|null"));
+
+    const auto overflow = [&] {
+        db.each<QString>(
+            "SELECT ~0 - 5 + seq FROM seq_1_to_10", {}, [](const QString&) {}, db::Transfer::Text);
+    };
+    EXPECT_THAT(overflow, ThrowsMessage<db::Error>(HasSubstr("out of range")));
+    EXPECT_THROW(
+        db.each<int>(
+            "SELECT id FROM entry", {}, [](int) { throw db::Error(0, "enough"); }, db::Transfer::Text),
+        db::Error);
+    EXPECT_THROW(db.each<int>(
+                     "SELECT nothing FROM entry", {}, [](int) {}, db::Transfer::Text),
+                 db::Error);
+    EXPECT_THAT(ids(), ElementsAre(1, 2, 3));
+
+    const auto read_until_dropped = [&] {
+        db.each<int>(
+            "SELECT seq FROM seq_1_to_100000000", {},
+            [&](int number) {
+                if (number == 1)
+                    drop_connection();
+            },
+            db::Transfer::Text);
+    };
+    EXPECT_THAT(read_until_dropped, ThrowsMessage<db::Error>(HasSubstr("data server was lost")));
+    EXPECT_THAT(ids(), ElementsAre(1, 2, 3));
+}
+
 TEST_F(Database, ASaveThatLosesADeadlockCannotGoOnWithoutItsBeginning) {
     const std::function<void()> waits_for_the_second_row[] = {
         [&] { db.all<int>("SELECT id FROM entry WHERE id >= 2 FOR UPDATE"); },

@@ -6,48 +6,135 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <unordered_map>
 
 namespace stockreports {
 namespace {
 
-/// A batch in stock that has an expiry, as it is read.
-struct Candidate : ExpiryRow {
-    QString flat_rate;
-};
-DB_ROW(Candidate, icode, particular, mfg, packsize, batch, ledcode, ledname, invno, invsedt, stock, exp_dt,
-       flat_rate, p_rec_no, cum_stk, prd_type)
-
-struct ItemStock {
-    int item_code = 0;
+/// A purchase line that counts in stock, as it is read: every such line adds to its item's total, and those
+/// in stock with an expiry are the candidates.
+struct StockLine {
+    int item_code = 0, pno = 0, p_rec_no = 0;
+    bool opening = false; ///< carried opening stock, whose supplier is that of its first purchase
+    bool listed = false;  ///< in stock with an expiry
     Decimal stock;
+    QString batch, exp_dt, flat_rate;
 };
-DB_ROW(ItemStock, item_code, stock)
+DB_ROW(StockLine, item_code, pno, p_rec_no, opening, listed, stock, batch, exp_dt, flat_rate)
 
-const char* const candidates_sql =
-    "SELECT l.item_code AS icode, p.item_name AS particular, COALESCE(c.packsize, '') AS mfg, p.packsize, "
-    "l.batch, COALESCE(IF(l.rec_type = 'O', y.ledcode, d.ledcode), 0) AS ledcode, COALESCE(a.ledname, '') AS "
-    "ledname, COALESCE(IF(l.rec_type = 'O', y.invno, d.invno), '') AS invno, COALESCE(IF(l.rec_type = 'O', "
-    "y.invsedt, d.invsedt), '') AS invsedt, l.stock, l.exp_dt, l.flat_rate, l.p_rec_no, p.cum_stk, p.prd_type "
-    "FROM purch1 l JOIN product1 p ON p.item_code = l.item_code "
-    "LEFT JOIN product1 c ON c.item_code = p.under "
-    "LEFT JOIN purchase d ON d.pno = l.pno AND l.rec_type <> 'O' "
-    "LEFT JOIN l_y_stk y ON y.t_p_rec_no = l.p_rec_no AND l.rec_type = 'O' "
-    "LEFT JOIN led_dbf a ON a.ledcode = IF(l.rec_type = 'O', y.ledcode, d.ledcode) "
-    // A cancelled purchase brought no stock, so its batches are not there to expire.
-    "WHERE l.exp_dt <> '' AND l.stock > 0 AND l.not_ef_stk <> 'Y' AND NOT (d.inv_stat <=> 'X')";
+/// An item or company, with what a batch row shows of it.
+struct Item {
+    int item_code = 0, under = 0;
+    QString item_name, packsize;
+    char cum_stk = ' ', prd_type = ' ';
+};
+DB_ROW(Item, item_code, under, item_name, packsize, cum_stk, prd_type)
 
-/// Every batch of these items that counts in stock, those of cancelled purchases apart.
-std::map<int, Decimal> total_stock(db::Connection& db, const std::set<int>& items) {
-    std::map<int, Decimal> totals;
-    if (items.empty())
-        return totals;
-    db.each<ItemStock>(
-        "SELECT l.item_code, SUM(l.stock) AS stock FROM purch1 l LEFT JOIN purchase d ON d.pno = l.pno AND "
-        "l.rec_type <> 'O' WHERE l.item_code IN (?) AND l.not_ef_stk <> 'Y' AND NOT (d.inv_stat <=> 'X') "
-        "GROUP BY l.item_code",
-        {db::list(items)}, [&](const ItemStock& item) { totals[item.item_code] = item.stock.round(); });
-    return totals;
+/// A supplier's invoice: a purchase document, or the first purchase of carried opening stock.
+struct Invoice {
+    int key = 0, ledcode = 0;
+    QString invno;
+    QDate invsedt;
+    bool cancelled = false;
+};
+DB_ROW(Invoice, key, ledcode, invno, invsedt, cancelled)
+
+struct Ledger {
+    int ledcode = 0;
+    QString ledname;
+};
+DB_ROW(Ledger, ledcode, ledname)
+
+/// The rows of a table by their key, each table read once.
+template <class Row>
+std::unordered_map<int, Row> by_key(db::Connection& db, const std::string& sql, int Row::*key) {
+    std::unordered_map<int, Row> rows;
+    db.each<Row>(sql, {}, [&](Row& row) { rows.try_emplace(row.*key, std::move(row)); });
+    return rows;
+}
+
+/// A batch in stock that has an expiry, with the rate at which its stock is valued.
+struct Candidate : ExpiryRow {
+    Decimal rate;
+};
+
+/// The batches in stock with an expiry, in the order of their items and lines, and the stock of every item in
+/// all its lines.
+struct Candidates {
+    std::vector<Candidate> batches;
+    std::unordered_map<int, Decimal> item_stock;
+};
+
+/// Each table is read once, whole, and joined here: the server finding the item, bill and supplier of each
+/// line would cost it more than reading those tables. A cancelled purchase brought no stock, so its lines
+/// neither count nor are listed.
+Candidates read_candidates(db::Connection& db, int company) {
+    const auto items =
+        by_key<Item>(db, "SELECT item_code, under, item_name, packsize, cum_stk, prd_type FROM product1",
+                     &Item::item_code);
+    const auto bills = by_key<Invoice>(db,
+                                       "SELECT pno AS `key`, ledcode, invno, invsedt, inv_stat = 'X' AS "
+                                       "cancelled FROM purchase",
+                                       &Invoice::key);
+    // The first purchases of carried opening stock, by the batch that they opened.
+    std::map<int, std::vector<Invoice>> carried;
+    db.each<Invoice>("SELECT t_p_rec_no AS `key`, ledcode, invno, invsedt FROM l_y_stk ORDER BY f_p_rec_no",
+                     {}, [&](Invoice& first) { carried[first.key].push_back(std::move(first)); });
+    const auto ledgers = by_key<Ledger>(db, "SELECT ledcode, ledname FROM led_dbf", &Ledger::ledcode);
+
+    std::string sql =
+        "SELECT item_code, pno, p_rec_no, rec_type = 'O' AS opening, exp_dt <> '' AND stock > 0 "
+        "AS listed, stock, batch, exp_dt, flat_rate FROM purch1 WHERE not_ef_stk <> 'Y'";
+    db::Values values;
+    if (company != 0) {
+        sql += " AND item_code IN (SELECT item_code FROM product1 WHERE under = ?)";
+        values.emplace_back(company);
+    }
+    Candidates found;
+    const auto take = [&](const StockLine& line, const Item& item, const Invoice* invoice) {
+        Candidate& batch = found.batches.emplace_back();
+        batch.icode = line.item_code;
+        batch.particular = item.item_name;
+        if (const auto maker = items.find(item.under); maker != items.end())
+            batch.mfg = maker->second.packsize;
+        batch.packsize = item.packsize;
+        batch.batch = line.batch;
+        if (invoice) {
+            batch.ledcode = invoice->ledcode;
+            if (const auto supplier = ledgers.find(invoice->ledcode); supplier != ledgers.end())
+                batch.ledname = supplier->second.ledname;
+            batch.invno = invoice->invno;
+            batch.invsedt = invoice->invsedt;
+        }
+        batch.stock = line.stock;
+        batch.exp_dt = line.exp_dt;
+        batch.p_rec_no = line.p_rec_no;
+        batch.cum_stk = item.cum_stk;
+        batch.prd_type = item.prd_type;
+        batch.rate = leading_number(line.flat_rate);
+    };
+    db.each<StockLine>(
+        sql, values,
+        [&](const StockLine& line) {
+            const auto bill = line.opening ? bills.end() : bills.find(line.pno);
+            if (bill != bills.end() && bill->second.cancelled)
+                return;
+            found.item_stock[line.item_code] += line.stock;
+            const auto item = items.find(line.item_code);
+            if (!line.listed || item == items.end())
+                return;
+            if (!line.opening)
+                return take(line, item->second, bill == bills.end() ? nullptr : &bill->second);
+            const auto first = carried.find(line.p_rec_no);
+            if (first == carried.end())
+                return take(line, item->second, nullptr);
+            for (const Invoice& invoice : first->second)
+                take(line, item->second, &invoice);
+        },
+        db::Transfer::Text);
+    std::ranges::stable_sort(found.batches, {},
+                             [](const Candidate& batch) { return std::pair(batch.icode, batch.p_rec_no); });
+    return found;
 }
 
 /// The group that a batch falls in; none when it is not listed. Limits are visited from the smallest, and the
@@ -112,30 +199,22 @@ ExpiryList expiring_batches(db::Connection& db, const ExpiryCriteria& given) {
     std::ranges::stable_sort(by_limit, {}, [&](std::size_t place) { return criteria.limits[place]; });
 
     db::Snapshot snapshot(db);
-    std::string sql = candidates_sql;
-    db::Values values;
-    if (criteria.company != 0) {
-        sql += " AND p.under = ?";
-        values.emplace_back(criteria.company);
-    }
+    Candidates candidates = read_candidates(db, criteria.company);
     std::map<int, std::vector<ExpiryRow>> groups;
-    std::set<int> items;
-    db.each<Candidate>(sql, values, [&](Candidate& batch) {
+    for (Candidate& batch : candidates.batches) {
         const std::optional<QDate> expiry = expiry_day(batch.exp_dt);
         if (!expiry)
-            return;
+            continue;
         const std::optional<int> group = group_of(criteria, by_limit, *expiry);
         if (!group)
-            return;
+            continue;
         ExpiryRow& row = groups[*group].emplace_back(static_cast<ExpiryRow&&>(batch));
         row.pos_in_dim = *group;
         row.day_remain = static_cast<int>(criteria.as_on.daysTo(*expiry));
         row.exp_mn_dt = conv_exp(row.exp_dt) + "-" + row.exp_dt.mid(4, 2);
         row.stock = row.stock.round(2);
-        row.amount = (row.stock * leading_number(batch.flat_rate)).round(2);
-        items.insert(row.icode);
-    });
-    const std::map<int, Decimal> totals = total_stock(db, items);
+        row.amount = (row.stock * batch.rate).round(2);
+    }
 
     ExpiryList list;
     for (auto& [group, batches] : groups) {
@@ -149,8 +228,7 @@ ExpiryList expiring_batches(db::Connection& db, const ExpiryCriteria& given) {
             });
         Decimal amount;
         for (ExpiryRow& batch : batches) {
-            const auto total = totals.find(batch.icode);
-            batch.tot_stock = total == totals.end() ? Decimal() : total->second;
+            batch.tot_stock = candidates.item_stock[batch.icode].round();
             amount += batch.amount;
         }
         const QString heading =

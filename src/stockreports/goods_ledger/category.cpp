@@ -52,7 +52,12 @@ public:
     Keyed& operator=(Keyed&&) = default;
     template <class Key>
     Keyed(db::Connection& db, const std::string& sql, const db::Values& values, Key key) {
-        db.each<Row>(sql, values, [&](Row& row) { rows_.try_emplace(row.*key, std::move(row)); });
+        db.each<Row>(sql, values, [&](Row& row) { add(row.*key, std::move(row)); });
+        index();
+    }
+    /// Keeps the first row of each key; `index` then makes the table by key.
+    void add(int code, Row row) { rows_.try_emplace(code, std::move(row)); }
+    void index() {
         int largest = 0;
         for (const auto& [code, row] : rows_)
             largest = std::max(largest, code);
@@ -137,15 +142,18 @@ struct BatchLine {
     char rec_type = ' ', not_ef_stk = ' ';
     QString batch, exp_dt, free, deal, casesize;
     Decimal quantity, l_qnt, flat_rate, price, discount, mrp;
-    bool has_header = false;
-    int header_ledcode = 0;
+};
+DB_ROW(BatchLine, key, number, item_code, mfg_code, br_code, boxsize, rec_type, not_ef_stk, batch, exp_dt,
+       free, deal, casesize, quantity, l_qnt, flat_rate, price, discount, mrp)
+
+/// What a purchase row takes from its bill.
+struct PurchaseBill {
+    int number = 0, ledcode = 0;
     QString doc_no;
     QDate date;
     char status = ' ', inv_type = ' ';
 };
-DB_ROW(BatchLine, key, number, item_code, mfg_code, br_code, boxsize, rec_type, not_ef_stk, batch, exp_dt,
-       free, deal, casesize, quantity, l_qnt, flat_rate, price, discount, mrp, has_header, header_ledcode,
-       doc_no, date, status, inv_type)
+DB_ROW(PurchaseBill, number, ledcode, doc_no, date, status, inv_type)
 
 /// What a sale row takes from the batch that its line drew on first.
 struct DrawnBatch {
@@ -225,13 +233,14 @@ public:
         platform::prefer_large_pages(rows_.data() + rows_.size(),
                                      (rows_.capacity() - rows_.size()) * sizeof(Movement));
     }
-    /// A new row at its place, for the caller to fill as a sale.
-    /// A sale row, at its place.
-    void add_sale(Movement row, int key) {
-        const Place at = place(row.tdate, row.nature, row.bill_val, 1, key, 0);
+    /// A sale row at its place, which `make` gives where it stands in the ledger: a large category has many,
+    /// which are then neither moved nor copied.
+    template <class Make>
+    void add_sale(QDate date, char side, int bill_val, int key, Make make) {
+        const Place at = place(date, side, bill_val, 1, key, 0);
         flush_before(&at);
         append(at);
-        rows_.push_back(std::move(row));
+        rows_.emplace_back(MadeWhereItStands<Make>{std::move(make)});
     }
     void finish() {
         flush_before(nullptr);
@@ -261,6 +270,12 @@ public:
     }
 
 private:
+    /// What a row is made from where it is put.
+    template <class Make>
+    struct MadeWhereItStands {
+        Make make;
+        operator Movement() { return make(); }
+    };
     struct Place {
         quint64 first, second;
         std::uint32_t at;
@@ -320,10 +335,11 @@ void take_party(Movement& row, const PartyName& party) {
 }
 
 /// The purchase row of a batch line, when the line is a billed purchase of the category's items.
-void add_purchase(const Build& build, Masters& masters, const BatchLine& line, InBalanceOrder& read) {
+void add_purchase(const Build& build, Masters& masters, const Keyed<PurchaseBill>& bills,
+                  const BatchLine& line, InBalanceOrder& read) {
     const ItemName* item = masters.item(line.item_code);
-    if (!item || !line.has_header || line.number == 0 || is_any_of(line.rec_type, "GCT") ||
-        is_any_of(line.inv_type, "RI") ||
+    const PurchaseBill* bill = line.number != 0 ? bills.find(line.number) : nullptr;
+    if (!item || !bill || is_any_of(line.rec_type, "GCT") || is_any_of(bill->inv_type, "RI") ||
         (build.request.br_code != 0 && line.br_code != build.request.br_code))
         return;
     const Decimal packs =
@@ -333,11 +349,11 @@ void add_purchase(const Build& build, Masters& masters, const BatchLine& line, I
     row.pur_qty = row.quantity = build.units.convert(packs, line.casesize, line.casesize).round(3);
     if (row.pur_qty == 0)
         return;
-    row.ledcode = line.header_ledcode;
-    if (const PartyName* party = masters.party(line.header_ledcode))
+    row.ledcode = bill->ledcode;
+    if (const PartyName* party = masters.party(bill->ledcode))
         take_party(row, *party);
-    row.tdate = line.date;
-    row.cancelled = line.status == 'X';
+    row.tdate = bill->date;
+    row.cancelled = bill->status == 'X';
     row.discount = line.discount;
     row.disc_scm = percent_text(line.discount);
     row.mrp = line.mrp;
@@ -345,7 +361,7 @@ void add_purchase(const Build& build, Masters& masters, const BatchLine& line, I
     if (const QString maker = masters.maker(line.mfg_code); !is_blank(maker))
         row.mfg_name = maker;
     row.src_rec = purchase_key(line.number);
-    row.doc_no = line.doc_no;
+    row.doc_no = bill->doc_no;
     static const QString purchase = "Pur.";
     row.tran_nat = purchase;
     row.nature = nature::receipt;
@@ -358,9 +374,10 @@ void add_purchase(const Build& build, Masters& masters, const BatchLine& line, I
 }
 
 /// One pass over the category's batch lines: the purchase rows, when they are wanted, and what each batch
-/// tells the sale rows that drew on it.
-std::unordered_map<int, DrawnBatch> chk_category_batches(const Build& build, Masters& masters,
-                                                         bool most_items, InBalanceOrder& read) {
+/// tells the sale rows that drew on it. The purchase bills are read apart, each once: the server finding the
+/// bill of every line would cost more than reading them all.
+Keyed<DrawnBatch> chk_category_batches(const Build& build, Masters& masters, bool most_items,
+                                       InBalanceOrder& read) {
     const bool with_purchases = build.request.sale_purchase != SalePurchase::SaleOnly;
     const std::string casesize = build.units.choice == QuantityOn::Third ? "p1.casesize3" : "p1.casesize";
     std::string sql = "SELECT p1.p_rec_no AS `key`, p1.item_code, p1.mfg_code, p1.batch, p1.exp_dt";
@@ -368,23 +385,29 @@ std::unordered_map<int, DrawnBatch> chk_category_batches(const Build& build, Mas
         sql +=
             ", p1.pno AS number, p1.br_code, p1.boxsize, p1.rec_type, p1.not_ef_stk, p1.free, p1.deal, " +
             casesize +
-            " AS casesize, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, p1.discount, p1.mrp, "
-            "h.pno IS NOT NULL AS has_header, h.ledcode AS header_ledcode, h.invno AS doc_no, "
-            "h.invrcvdt AS date, h.inv_stat AS status, h.inv_type FROM bpurch1 p1 LEFT JOIN bpurchase h "
-            "ON p1.pno <> 0 AND h.pno = p1.pno";
-    else
-        sql += " FROM bpurch1 p1";
+            " AS casesize, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, p1.discount, p1.mrp";
+    sql += " FROM bpurch1 p1";
+    const Keyed<PurchaseBill> bills =
+        with_purchases
+            ? Keyed<PurchaseBill>(build.year.db,
+                                  "SELECT pno AS number, ledcode, invno AS doc_no, invrcvdt AS date, "
+                                  "inv_stat AS status, inv_type FROM bpurchase",
+                                  {}, &PurchaseBill::number)
+            : Keyed<PurchaseBill>();
     db::Where where;
     only_category(build, most_items, where, "p1.item_code");
-    std::unordered_map<int, DrawnBatch> batches;
+    Keyed<DrawnBatch> batches;
     build.year.db.each<BatchLine>(
-        sql + (where.sql.empty() ? "" : " WHERE " + where.sql), where.values, [&](const BatchLine& line) {
+        sql + (where.sql.empty() ? "" : " WHERE " + where.sql), where.values,
+        [&](const BatchLine& line) {
             if (!masters.item(line.item_code))
                 return;
-            batches.try_emplace(line.key, DrawnBatch{line.batch, line.exp_dt, masters.maker(line.mfg_code)});
+            batches.add(line.key, DrawnBatch{line.batch, line.exp_dt, masters.maker(line.mfg_code)});
             if (with_purchases)
-                add_purchase(build, masters, line, read);
-        });
+                add_purchase(build, masters, bills, line, read);
+        },
+        db::Transfer::Text);
+    batches.index();
     return batches;
 }
 
@@ -440,16 +463,19 @@ DrawnSums category_draws(const Build& build, bool most_items, int largest_key) {
         only_category(build, most_items, where, "s1.item_code");
     }
     DrawnSums draws(largest_key);
-    build.year.db.each<DrawKey>("SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " +
-                                    where.sql + " ORDER BY c3.auto_id",
-                                where.values, [&](const DrawKey& draw) {
-                                    DrawnSum* line = draws.at(draw.s_rec_no);
-                                    if (!line)
-                                        return;
-                                    line->drawn += draw.quantity;
-                                    if (line->first_batch == 0)
-                                        line->first_batch = draw.p_rec_no;
-                                });
+    build.year.db.each<DrawKey>(
+        "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " + where.sql +
+            " ORDER BY c3.auto_id",
+        where.values,
+        [&](const DrawKey& draw) {
+            DrawnSum* line = draws.at(draw.s_rec_no);
+            if (!line)
+                return;
+            line->drawn += draw.quantity;
+            if (line->first_batch == 0)
+                line->first_batch = draw.p_rec_no;
+        },
+        db::Transfer::Text);
     return draws;
 }
 
@@ -518,7 +544,7 @@ Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
 }
 
 void chk_category_sales(const Build& build, Masters& masters, bool most_items,
-                        const std::unordered_map<int, DrawnBatch>& batches, const Keyed<SaleBill>& bills,
+                        const Keyed<DrawnBatch>& batches, const Keyed<SaleBill>& bills,
                         InBalanceOrder& read) {
     const int largest_key = build.year.db.value<int>("SELECT IFNULL(MAX(s_rec_no), 0) FROM bsales1");
     const DrawnSums draws = category_draws(build, most_items, largest_key);
@@ -542,7 +568,8 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
             "s1.cst_amt, " +
             taxes_less_discount("s1") + " AS taxes_less_discount FROM bsales1 s1" +
             (where.sql.empty() ? "" : " WHERE " + where.sql),
-        where.values, [&](const SaleLine& line) {
+        where.values,
+        [&](const SaleLine& line) {
             const ItemName* item = masters.item(line.item_code);
             if (!item)
                 return; // an item of another category
@@ -561,14 +588,14 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
             const QString* batch_text = &line.batch;
             const QString* expiry = &line.exp_dt;
             const QString* maker = &item->company;
-            const auto batch = drawn.first_batch != 0 ? batches.find(drawn.first_batch) : batches.end();
-            if (batch != batches.end()) {
+            if (const DrawnBatch* batch =
+                    drawn.first_batch != 0 ? batches.find(drawn.first_batch) : nullptr) {
                 if (is_blank(line.batch)) {
-                    batch_text = &batch->second.batch;
-                    expiry = &batch->second.exp_dt;
+                    batch_text = &batch->batch;
+                    expiry = &batch->exp_dt;
                 }
-                if (!is_blank(batch->second.mfg_name))
-                    maker = &batch->second.mfg_name;
+                if (!is_blank(batch->mfg_name))
+                    maker = &batch->mfg_name;
             }
             static const QString none;
             const PartyName* party = bill.party;
@@ -577,8 +604,8 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
                                           line.taxes_less_discount);
             // Made whole at once, as its fields stand, rather than filled in one by one: a large category has
             // many.
-            read.add_sale(
-                Movement{
+            read.add_sale(bill.date, nature::issue, bill.bill_val, line.key, [&] {
+                return Movement{
                     .item_code = line.item_code,
                     .ledname = bill.counter ? bill.name : party->ledname,
                     .ledcode = bill.header_ledcode,
@@ -610,19 +637,22 @@ void chk_category_sales(const Build& build, Masters& masters, bool most_items,
                     .quantity = quantity,
                     .name_addr = bill.counter ? bill.name_addr : party->name_addr,
                     .bill_val = bill.bill_val,
-                },
-                line.key);
-        });
+                };
+            });
+        },
+        db::Transfer::Text);
 }
 
 } // namespace
 
+// The batch lines, the draws and the sale lines of a large category are many rows of numbers and short texts,
+// which travel as text (`db::Transfer::Text`): the client then reads each where it arrives.
 void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const SalePurchase choice = build.request.sale_purchase;
     const bool most_items = holds_most_items(build);
     Masters masters = read_masters(build);
     InBalanceOrder read(rows);
-    const auto batches = chk_category_batches(build, masters, most_items, read);
+    const Keyed<DrawnBatch> batches = chk_category_batches(build, masters, most_items, read);
     if (choice != SalePurchase::PurchaseOnly)
         chk_category_sales(build, masters, most_items, batches, sale_bills(build, masters), read);
     else

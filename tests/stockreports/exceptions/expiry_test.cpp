@@ -101,6 +101,45 @@ TEST_F(Expiry, ExpiredBatchesComeLatestFirstWithoutCancelledPurchases) {
         << "a batch that expires on the day has no days left";
 }
 
+/// A bought batch shows its bill's supplier and invoice, carried opening stock those of its first purchase,
+/// and a line without a bill none; batches of one item and expiry stand in the order of their lines. The
+/// item's total stock is 10 + 4 + 8 + 3, with the cancelled 5 and the 2 kept out of stock left out.
+TEST_F(Expiry, EachBatchShowsTheSupplierOfItsFirstPurchaseAndStandsInTheOrderOfItsLine) {
+    const int bought = buy(zinc, 10, "BOUGHT", "082025");
+    const int later = buy(zinc, 4, "LATER", "082025", "2025-04-09");
+    const int carried =
+        books.opening_stock().line(zinc, 8, 20).batch("CARRIED", "082025", 50).save().lines[0];
+    const int loose = books.opening_stock().line(zinc, 3, 20).batch("LOOSE", "082025", 50).save().lines[0];
+    const int cancelled = buy(zinc, 5, "X", "082025");
+    const int kept_out = buy(zinc, 2, "KEPT", "082025");
+    const int negative = buy(zinc, 1, "NEGATIVE", "082025");
+    buy(zinc, 6, "UNDATED", "");
+    db.exec("UPDATE purch1 SET stock = -1 WHERE p_rec_no = ?", {negative});
+    db.exec("UPDATE purch1 SET rec_type = 'T', pno = 999 WHERE p_rec_no = ?", {loose});
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {cancelled});
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {kept_out});
+    const int earlier_supplier = books.supplier("Ayur Traders");
+    db.exec("INSERT INTO l_y_stk (t_p_rec_no, ledcode, invno, invsedt) VALUES (?, ?, 'OLD/7', '20240310')",
+            {carried, earlier_supplier});
+    for (const auto& [line, invno, date] :
+         {std::tuple(bought, "V/12", "20250405"), {later, "V/13", "20250409"}})
+        db.exec(
+            "UPDATE purchase SET invno = ?, invsedt = ? WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {invno, date, line});
+
+    const ExpiryList list = expiring_batches(db, {.limits = {90}, .as_on = QDate(2025, 6, 21)});
+    QStringList batches;
+    for (const ExpiryRow& row : list.rows)
+        if (row.is_batch())
+            batches << QString("%1|%2|%3|%4|%5")
+                           .arg(row.batch, row.ledname, row.invno, row.invsedt.toString(Qt::ISODate),
+                                row.tot_stock.text());
+    EXPECT_THAT(batches,
+                ElementsAre("BOUGHT|Veda Labs|V/12|2025-04-05|30", "LATER|Veda Labs|V/13|2025-04-09|30",
+                            "CARRIED|Ayur Traders|OLD/7|2024-03-10|30", "LOOSE||||30"));
+}
+
 class SelfBreakage : public Expiry {
 protected:
     QString counters(int raised = 0) {

@@ -406,6 +406,71 @@ TEST_F(Views, ACategorySaleRowTakesTheFirstBatchItsLineDrewOn) {
     EXPECT_EQ(rows[0].batch, "B2");
 }
 
+/// A category of two items lists each billed purchase line under its bill and each billed sale line with all
+/// that it drew, and nothing of another category, a purchase return bill or a sale on one side only: cough
+/// syrup bought 10 and sold 4 and 3, cold syrup bought 20 (and 2 on a cancelled bill) and sold 6 in two
+/// draws.
+TEST_F(Views, ACategoryListsEachLineOfItsItemsWithItsBillAndAllItDrew) {
+    const int category = books.insert("mfg", {{"mfg_name", "Syrups"}, {"ent_type", "C"}});
+    const int cough = books.item("Cough Syrup", {{"under", maker}, {"type_code", category}});
+    const int cold = books.item("Cold Syrup", {{"under", maker}, {"type_code", category}});
+    const auto bought = books.purchase(supplier, "2025-05-01")
+                            .line(cough, 10, 20)
+                            .batch("C1", "122027", 50)
+                            .line(cold, 20, 20)
+                            .batch("K1", "082026", 40)
+                            .set("invno", "V/101")
+                            .save();
+    const int c1 = bought.lines[0], k1 = bought.lines[1];
+    const int zinc_batch = buy(zinc, "2025-05-01", 30, 20);
+    const auto returned = books.purchase(supplier, "2025-05-04")
+                              .line(cough, 5, 20)
+                              .batch("C2", "122027", 50)
+                              .set("invno", "V/102")
+                              .save();
+    const auto cancelled = books.purchase(supplier, "2025-05-04")
+                               .line(cold, 2, 20)
+                               .batch("K2", "082026", 40)
+                               .set("invno", "V/103")
+                               .save();
+    company.db().exec("UPDATE bpurchase SET inv_type = 'R' WHERE pno = ?", {returned.key});
+    company.db().exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {cancelled.key});
+    books.sale(party, "2025-05-02")
+        .line(cough, 4, 30)
+        .from(c1)
+        .line(cold, 6, 30)
+        .from(k1, 2)
+        .from(k1, 4)
+        .line(zinc, 3, 30)
+        .from(zinc_batch)
+        .set("bill_no", "A/1")
+        .save();
+    books.sale(party, "2025-05-03").line(cough, 3, 30).from(c1).set("bill_no", "A/2").save();
+    books.sale(party, "2025-05-03").line(cough, 1, 30).from(c1).unbilled().save();
+
+    const auto rows =
+        ledger({.type = ReportType::CategoryReport, .code = category, .sale_purchase = SalePurchase::Both});
+    std::vector<std::string> listed;
+    std::map<QString, std::pair<Decimal, Decimal>> by_item; // bought, sold
+    for (const Movement& row : rows) {
+        listed.push_back(QString("%1 %2 %3 %4 %5 %6 %7 %8%9")
+                             .arg(row.tran_nat, row.tdate.toString("dd"), row.doc_no, row.ledname,
+                                  row.item_name, row.quantity.text(), row.batch, row.exp_dt,
+                                  row.cancelled ? " X" : "")
+                             .toStdString());
+        (row.tran_type == 1 ? by_item[row.item_name].first : by_item[row.item_name].second) += row.quantity;
+    }
+    EXPECT_THAT(listed, ElementsAre("Pur. 01 V/101 Veda Labs Cough Syrup 10 C1 12/2027",
+                                    "Pur. 01 V/101 Veda Labs Cold Syrup 20 K1 08/2026",
+                                    "Sale 02 A/1 Asha Medicals Cough Syrup 4 C1 12/2027",
+                                    "Sale 02 A/1 Asha Medicals Cold Syrup 6 K1 08/2026",
+                                    "Sale 03 A/2 Asha Medicals Cough Syrup 3 C1 12/2027",
+                                    "Pur. 04 V/103 Veda Labs Cold Syrup 2 K2 08/2026 X"));
+    EXPECT_EQ(by_item["Cough Syrup"], std::pair(Decimal(10), Decimal(7)));
+    EXPECT_EQ(by_item["Cold Syrup"], std::pair(Decimal(22), Decimal(6)));
+    EXPECT_EQ(by_item.size(), 2u);
+}
+
 /// The net value's texts are rounded to two places and its number columns added as they stand: 100.01 less
 /// 10.00 and 1.2345, with 5.5555, less 0.01, with 2.25 and 3.33, is 99.901; half the line drawn carries half.
 TEST_F(Views, ASaleRowCarriesItsLinesNetValueInTheCategoryReportAsInTheLedger) {
