@@ -9,6 +9,7 @@
 #include "db/row.h"
 #include "db/transaction.h"
 #include "db/where.h"
+#include "platform/large_pages.h"
 #include "session/report_columns.h"
 #include "session/side_tables.h"
 
@@ -147,6 +148,7 @@ struct Build {
     template <class Line>
     DetailRow* start_row(std::vector<DetailRow>& rows, const Line& line, int document) const {
         count(rows);
+        platform::make_room_in_large_pages(rows);
         DetailRow& row = rows.emplace_back();
         if (!fill(row, line.item_code, line.ledcode)) {
             rows.pop_back();
@@ -276,7 +278,7 @@ std::vector<DetailRow> Build::sale_lines() const {
                            });
     const bool keeps_scheme = settings().ac.prod_sl_stmt_wo_scm == 'Y';
     std::vector<DetailRow> rows;
-    int last_bill = -1;
+    int last_bill = -1, last_salesman = 0;
     QString last_reference;
     year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
         DetailRow* started = start_row(rows, line, line.order_no);
@@ -294,17 +296,18 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.srate = rate_of_line(line.sale_price, line.rate_of, line.casesize, line.quantity);
         row.free_qnt = free_of(line.tot_qnt, line.free, line.deal, line.deal_written);
         row.tran_type = 'S';
-        // The lines of a bill come together, and share its reference.
+        // The lines of a bill come together, and share its reference and salesman.
         if (line.order_no != last_bill) {
             last_bill = line.order_no;
             last_reference = !line.bill_no.trimmed().isEmpty() ? line.bill_no
                              : year.side == Side::A            ? "S.No." + QString::number(line.s_no)
                                                                : QString("S.No.");
+            const auto found = salesman_of.find(line.order_no);
+            last_salesman = found != salesman_of.end() ? found->second : 0;
         }
         row.sorc_rec = last_reference;
         row.total = line.total;
-        if (const auto found = salesman_of.find(line.order_no); found != salesman_of.end())
-            row.mr_code = found->second;
+        row.mr_code = last_salesman;
         row.vat_amt = line.vat_amt;
         row.cst_amt = line.cst_amt;
         row.igst_amt = line.igst_amt;
