@@ -117,6 +117,34 @@ TEST_F(Build, CashSalesGoWhenAPartyOrAreaIsChosen) {
     EXPECT_EQ(narrowed.city->name, "Kollam");
 }
 
+TEST_F(Build, LinesComeByBillWithTheirBillsFiguresAlsoALineWrittenToAnEarlierBillLater) {
+    const int mani = books.salesman("Mani");
+    books.sale(party, "2025-05-10").line(iron, 1, 20).set("bill_no", "A/1").salesman(mani).save();
+    books.sale(party, "2025-05-11").line(iron, 2, 20).set("bill_no", "A/2").save();
+    for (int cash = 0; cash < 3; ++cash)
+        books.sale(0, "2025-05-12").line(iron, 5, 20).save();
+    const int first = company.db().value<int>("SELECT MIN(order_no) FROM c_order");
+    company.db().exec("INSERT INTO c_order1 (order_no, item_code, quantity, tot_qnt, prd_amt) "
+                      "VALUES (?, ?, 3, 3, '60.00')",
+                      {first, iron});
+
+    const auto shown = [](const Statement& statement) {
+        std::vector<QString> lines;
+        for (const DetailRow& row : statement.tsldtl)
+            lines.push_back(row.sorc_rec + "|" + row.qnt.text() + "|" + QString::number(row.mr_code != 0) + "|" +
+                            row.date.toString("dd"));
+        return lines;
+    };
+    Criteria criteria = criteria_of(Mode::Sale);
+    EXPECT_THAT(shown(build(criteria)),
+                ElementsAre("A/1|1|1|10", "A/1|3|1|10", "A/2|2|0|11", "3|5|0|12", "4|5|0|12",
+                            "5|5|0|12"))
+        << "every sale taken";
+    tick(criteria.parties, party);
+    EXPECT_THAT(shown(build(criteria)), ElementsAre("A/1|1|1|10", "A/1|3|1|10", "A/2|2|0|11"))
+        << "the sales of one party";
+}
+
 TEST_F(Build, AnItemWithAnAliasCountsOnceUnderItsOwnName) {
     run("UPDATE product1 SET alias_name = 'Ferrous' WHERE item_code = " + std::to_string(iron));
     books.sale(party, "2025-05-10").line(iron, 3, 20).save();
