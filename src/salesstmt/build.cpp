@@ -656,12 +656,23 @@ void fill_stock(db::Connection& db, std::vector<ProductRow>& rows) {
     std::vector<int> items;
     for (const ProductRow& row : rows)
         items.push_back(row.item_code);
-    std::map<int, Decimal> stock;
-    db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' "
-                       "AND item_code IN (?) GROUP BY item_code",
-                       {db::list(items)}, [&](const ItemStock& item) { stock[item.item_code] = item.stock; });
+    std::unordered_map<int, Decimal> stock;
+    const auto add = [&](const ItemStock& item) { stock.emplace(item.item_code, item.stock); };
+    // A long list costs the server more than the stock of the items left out.
+    constexpr std::size_t most_listed = 1000;
+    if (items.size() <= most_listed)
+        db.each<ItemStock>("SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' "
+                           "AND item_code IN (?) GROUP BY item_code",
+                           {db::list(items)}, add);
+    else
+        db.each<ItemStock>(
+            "SELECT item_code, SUM(stock) AS stock FROM purch1 WHERE not_ef_stk <> 'Y' GROUP BY item_code",
+            {}, add);
     for (ProductRow& row : rows)
-        row.stock = stock.contains(row.item_code) ? stock[row.item_code].round() : Decimal();
+        if (const auto found = stock.find(row.item_code); found != stock.end())
+            row.stock = found->second.round();
+        else
+            row.stock = Decimal();
 }
 
 } // namespace salesstmt

@@ -1,9 +1,13 @@
 #include "tests/salesstmt/statement_fixture.h"
 
+#include <map>
+#include <numeric>
+
 namespace salesstmt {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 using Build = StatementFixture;
 
 /// A sale line whose stored amounts are given, so that its value can be worked out by hand.
@@ -131,18 +135,37 @@ TEST_F(Build, LinesComeByBillWithTheirBillsFiguresAlsoALineWrittenToAnEarlierBil
     const auto shown = [](const Statement& statement) {
         std::vector<QString> lines;
         for (const DetailRow& row : statement.tsldtl)
-            lines.push_back(row.sorc_rec + "|" + row.qnt.text() + "|" + QString::number(row.mr_code != 0) + "|" +
-                            row.date.toString("dd"));
+            lines.push_back(row.sorc_rec + "|" + row.qnt.text() + "|" + QString::number(row.mr_code != 0) +
+                            "|" + row.date.toString("dd"));
         return lines;
     };
     Criteria criteria = criteria_of(Mode::Sale);
     EXPECT_THAT(shown(build(criteria)),
-                ElementsAre("A/1|1|1|10", "A/1|3|1|10", "A/2|2|0|11", "3|5|0|12", "4|5|0|12",
-                            "5|5|0|12"))
+                ElementsAre("A/1|1|1|10", "A/1|3|1|10", "A/2|2|0|11", "3|5|0|12", "4|5|0|12", "5|5|0|12"))
         << "every sale taken";
     tick(criteria.parties, party);
     EXPECT_THAT(shown(build(criteria)), ElementsAre("A/1|1|1|10", "A/1|3|1|10", "A/2|2|0|11"))
         << "the sales of one party";
+}
+
+TEST_F(Build, EachProductGetsTheStockOfItsBatchesThatCountAlsoInALongList) {
+    company.db().exec("INSERT INTO purch1 (item_code, stock, not_ef_stk) VALUES (5, 12.4, ''), (5, 3, ''), "
+                      "(1001, 7, ''), (7, 100, 'Y'), (7, 2.5, ''), (2000, 9, '')");
+    std::vector<int> longer(1001);
+    std::iota(longer.begin(), longer.end(), 1);
+    for (const std::vector<int>& items : {std::vector{5, 7, 1001}, longer}) {
+        std::vector<ProductRow> rows(items.size());
+        for (std::size_t index = 0; index < items.size(); ++index)
+            rows[index].item_code = items[index];
+        fill_stock(company.db(), rows);
+        std::map<int, Decimal> stock;
+        for (const ProductRow& row : rows)
+            if (!row.stock.is_zero())
+                stock[row.item_code] = row.stock;
+        EXPECT_THAT(stock, ElementsAre(Pair(5, 15), Pair(7, 3), Pair(1001, 7)))
+            << items.size()
+            << " products: 12.4 + 3, and 2.5 without the batch that counts for no stock, rounded";
+    }
 }
 
 TEST_F(Build, AnItemWithAnAliasCountsOnceUnderItsOwnName) {
