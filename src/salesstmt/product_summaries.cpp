@@ -192,6 +192,9 @@ Walk by_party_names(const Statement& statement, bool by_mrp) {
         party_codes);
 }
 
+/// Whether two texts are the same, which texts shared from one entry are at a glance.
+bool same_text(const QString& a, const QString& b) { return a.constData() == b.constData() || a == b; }
+
 /// Texts made from a name, once for each code: a summary of the year has a row for each of its groups, and
 /// most groups of one code repeat its text.
 class TextsByCode {
@@ -199,7 +202,7 @@ public:
     template <class Make>
     const QString& of(int code, const QString& name, Make make) {
         auto [place, fresh] = texts_.try_emplace(code);
-        if (fresh || place->second.first != name)
+        if (fresh || !same_text(place->second.first, name))
             place->second = {name, make(name)};
         return place->second.second;
     }
@@ -208,18 +211,36 @@ private:
     std::unordered_map<int, std::pair<QString, QString>> texts_;
 };
 
-/// A product row under a party or city: the product's name in 30 places after 5 blanks.
-SummaryRow product_row(const DetailRow& line, const Figures& figures, TextsByCode& texts) {
-    SummaryRow row;
-    row.item_name =
-        texts.of(line.item_code, line.item_name, [&](const QString&) { return product_text(line); });
-    row.packsize = line.packsize;
-    row.item_code = line.item_code;
-    row.prod_code = line.prod_code;
-    row.qnt = figures.qnt;
-    row.tot_value = figures.value;
-    return row;
-}
+/// The product rows under a party or city: the product's name in 30 places after 5 blanks, its pack size,
+/// number and code. The lines of a product share the texts of its entry in the product list, so a row is
+/// made once for each product and copied; a line whose texts are others makes its own.
+class ProductRows {
+public:
+    SummaryRow of(const DetailRow& line, const Figures& figures) {
+        auto [place, fresh] = made_.try_emplace(line.item_code);
+        Made& made = place->second;
+        if (fresh || !same_text(made.name, line.item_name) || !same_text(made.row.packsize, line.packsize) ||
+            !same_text(made.row.prod_code, line.prod_code)) {
+            made.name = line.item_name;
+            made.row = SummaryRow{};
+            made.row.item_name = product_text(line);
+            made.row.packsize = line.packsize;
+            made.row.item_code = line.item_code;
+            made.row.prod_code = line.prod_code;
+        }
+        SummaryRow row = made.row;
+        row.qnt = figures.qnt;
+        row.tot_value = figures.value;
+        return row;
+    }
+
+private:
+    struct Made {
+        QString name; ///< the line's name, from which the row's text is made
+        SummaryRow row;
+    };
+    std::unordered_map<int, Made> made_;
+};
 
 SummaryRow total_row(const QString& caption, const Figures& figures, bool with_quantity) {
     SummaryRow row;
@@ -349,12 +370,12 @@ void party_product_bill(const Statement& statement, std::vector<SummaryRow>& row
 
 /// The product rows of a group, one for each run of `same`, with the group's total after them.
 template <class Same>
-Figures product_rows(const Walk& walk, std::size_t begin, std::size_t end, Same same, TextsByCode& texts,
+Figures product_rows(const Walk& walk, std::size_t begin, std::size_t end, Same same, ProductRows& products,
                      std::vector<SummaryRow>& rows) {
     Figures group;
     runs(walk, begin, end, same, [&](std::size_t first, std::size_t last) {
         const Figures item = added(walk, first, last);
-        rows.push_back(product_row(*walk[first].line, item, texts));
+        rows.push_back(products.of(*walk[first].line, item));
         group += item;
     });
     return group;
@@ -364,7 +385,7 @@ void party_product(const Statement& statement, std::vector<SummaryRow>& rows) {
     const Walk walk = by_party_names(statement, false);
     platform::reserve_in_large_pages(rows, 2 * runs_of(walk, code<0>) + runs_of(walk, party_and_item));
     const QString party_total = QString(15, ' ') + "Party Total :";
-    TextsByCode product_texts;
+    ProductRows products;
     runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t end) {
         const DetailRow& first = *walk[begin].line;
         party_heading(rows, first);
@@ -373,7 +394,7 @@ void party_product(const Statement& statement, std::vector<SummaryRow>& rows) {
         heading.item_name = heading.item_name.trimmed();
         if (!heading.city_name.trimmed().isEmpty())
             heading.item_name = cut(heading.item_name + "," + heading.city_name.trimmed());
-        const Figures party = product_rows(walk, begin, end, code<1>, product_texts, rows);
+        const Figures party = product_rows(walk, begin, end, code<1>, products, rows);
         rows.push_back(total_row(party_total, party, true));
     });
 }
@@ -404,7 +425,7 @@ void party_product_mrp(db::Connection& db, const Statement& statement, std::vect
     });
     const auto salesmen = salesmen_of(db, first_sales);
     const QString party_total = QString(15, ' ') + "Party Total :";
-    TextsByCode product_texts;
+    ProductRows products;
     runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t end) {
         const DetailRow& first = *walk[begin].line;
         SummaryRow& heading = rows.emplace_back();
@@ -419,7 +440,7 @@ void party_product_mrp(db::Connection& db, const Statement& statement, std::vect
             if (const auto found = salesmen.find(first.order_no); found != salesmen.end())
                 heading.mr_name = found->second;
         const std::size_t start = rows.size();
-        const Figures party = product_rows(walk, begin, end, same, product_texts, rows);
+        const Figures party = product_rows(walk, begin, end, same, products, rows);
         // Each product row carries the MRP of its group.
         std::size_t row = start;
         runs(walk, begin, end, same,
@@ -439,13 +460,13 @@ void city_product(const Statement& statement, std::vector<SummaryRow>& rows) {
         });
     platform::reserve_in_large_pages(rows, 2 * runs_of(walk, code<0>) + runs_of(walk, party_and_item));
     const QString area_total = QString(15, ' ') + "Area Total :";
-    TextsByCode product_texts;
+    ProductRows products;
     runs(walk, 0, walk.size(), code<0>, [&](std::size_t begin, std::size_t end) {
         SummaryRow& heading = rows.emplace_back();
         heading.data_type = 'A';
         heading.item_name = cut(walk[begin].line->city_name);
         heading.city_name = walk[begin].line->city_name;
-        const Figures city = product_rows(walk, begin, end, code<1>, product_texts, rows);
+        const Figures city = product_rows(walk, begin, end, code<1>, products, rows);
         rows.push_back(total_row(area_total, city, true));
     });
 }
