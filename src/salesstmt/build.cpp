@@ -337,9 +337,12 @@ std::vector<DetailRow> Build::sale_lines() const {
     db::Values values;
     // Where the sales are most of the table, the line table is read as it is stored, which the server does
     // several times as fast as it finds each sale's lines; the lines of other sales are passed over.
-    // Otherwise the server finds the lines of the sales taken.
-    const auto all_sales = year.db.value<std::int64_t>("SELECT COUNT(*) FROM " + head);
-    if (static_cast<std::int64_t>(sales.size()) * 2 > all_sales) {
+    // Otherwise, and where products are chosen, the server finds the lines of the sales taken.
+    const auto most_sales = [&] {
+        return static_cast<std::int64_t>(sales.size()) * 2 >
+               year.db.value<std::int64_t>("SELECT COUNT(*) FROM " + head);
+    };
+    if (!codes.products && most_sales()) {
         sql += "FROM " + head + "1 o1 WHERE " + lines.sql;
         values = lines.values;
     } else {
