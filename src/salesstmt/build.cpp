@@ -266,9 +266,9 @@ Decimal free_of(Decimal quantity, const QString& free, const QString& deal) {
     return free_of(quantity, leading_number(free), leading_number(deal), !is_blank(deal));
 }
 
-/// The lines in the order of their sales and, within a sale, of their numbers, which is how a reading of
-/// the sales' lines by sale gives them. A reading of the line table as stored gives them so already unless
-/// bills were written over one another.
+/// The lines in the order of their sales and, within a sale, of their numbers, as finding each sale's lines
+/// gives them. The line table as stored gives them so already, unless a line was added to an earlier bill
+/// after later bills were written.
 void in_bill_order(std::vector<DetailRow>& rows) {
     const auto before = [](const DetailRow& a, const DetailRow& b) {
         return std::pair(a.order_no, a.rec_no) < std::pair(b.order_no, b.rec_no);

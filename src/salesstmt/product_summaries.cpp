@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <limits>
 #include <tuple>
 #include <unordered_map>
@@ -193,7 +192,9 @@ Walk by_party_names(const Statement& statement, bool by_mrp) {
 }
 
 /// Whether two texts are the same, which texts shared from one entry are at a glance.
-bool same_text(const QString& a, const QString& b) { return a.constData() == b.constData() || a == b; }
+bool same_text(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
 
 /// Texts made from a name, once for each code: a summary of the year has a row for each of its groups, and
 /// most groups of one code repeat its text.
