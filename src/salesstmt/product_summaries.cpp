@@ -213,34 +213,29 @@ private:
 };
 
 /// The product rows under a party or city: the product's name in 30 places after 5 blanks, its pack size,
-/// number and code. The lines of a product share the texts of its entry in the product list, so a row is
-/// made once for each product and copied; a line whose texts are others makes its own.
+/// number and code. The lines take their product columns from the item's own entry, so the item code alone
+/// tells a product's row: it is made from the product's first line and copied to its other groups.
 class ProductRows {
 public:
-    SummaryRow of(const DetailRow& line, const Figures& figures) {
-        auto [place, fresh] = made_.try_emplace(line.item_code);
-        Made& made = place->second;
-        if (fresh || !same_text(made.name, line.item_name) || !same_text(made.row.packsize, line.packsize) ||
-            !same_text(made.row.prod_code, line.prod_code)) {
-            made.name = line.item_name;
-            made.row = SummaryRow{};
-            made.row.item_name = product_text(line);
-            made.row.packsize = line.packsize;
-            made.row.item_code = line.item_code;
-            made.row.prod_code = line.prod_code;
+    /// The row of the product of a step whose second code is the item's.
+    SummaryRow of(const Step& step, const Figures& figures) {
+        auto [place, fresh] = made_.try_emplace(step.codes[1]);
+        SummaryRow& made = place->second;
+        if (fresh) {
+            const DetailRow& line = *step.line;
+            made.item_name = product_text(line);
+            made.packsize = line.packsize;
+            made.item_code = line.item_code;
+            made.prod_code = line.prod_code;
         }
-        SummaryRow row = made.row;
+        SummaryRow row = made;
         row.qnt = figures.qnt;
         row.tot_value = figures.value;
         return row;
     }
 
 private:
-    struct Made {
-        QString name; ///< the line's name, from which the row's text is made
-        SummaryRow row;
-    };
-    std::unordered_map<int, Made> made_;
+    std::unordered_map<int, SummaryRow> made_;
 };
 
 SummaryRow total_row(const QString& caption, const Figures& figures, bool with_quantity) {
@@ -376,7 +371,7 @@ Figures product_rows(const Walk& walk, std::size_t begin, std::size_t end, Same 
     Figures group;
     runs(walk, begin, end, same, [&](std::size_t first, std::size_t last) {
         const Figures item = added(walk, first, last);
-        rows.push_back(products.of(*walk[first].line, item));
+        rows.push_back(products.of(walk[first], item));
         group += item;
     });
     return group;
